@@ -1,0 +1,60 @@
+#include "QsLog.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+
+namespace QsLogging {
+
+const char *levelWord(Level level)
+{
+    switch (level) {
+    case TraceLevel: return "TRACE";
+    case DebugLevel: return "DEBUG";
+    case InfoLevel: return "INFO ";
+    case WarnLevel: return "WARN ";
+    case ErrorLevel: return "ERROR";
+    case FatalLevel: return "FATAL";
+    case OffLevel: break;
+    }
+    return "";
+}
+
+Logger &Logger::instance()
+{
+    static Logger logger; // thread-safe initialisation
+    return logger;
+}
+
+Logger::Logger()
+{
+    mDestinations.reserve(2);
+}
+
+void Logger::addDestination(DestinationPtr destination)
+{
+    Q_ASSERT(destination);
+    QMutexLocker lock(&mMutex);
+    mDestinations.push_back(destination);
+}
+
+void Logger::write(const QString &message, Level level)
+{
+    QMutexLocker lock(&mMutex);
+    for (const DestinationPtr &d : qAsConst(mDestinations))
+        d->write(message, level);
+}
+
+QString formatLogLine(Level level, const QString &text)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(QLatin1String(levelWord(level)),
+             QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz")), text);
+}
+
+Logger::Helper::~Helper()
+{
+    qtDebug.reset(); // flushes the stream into the buffer
+    Logger::instance().write(formatLogLine(level, buffer), level);
+}
+
+} // namespace QsLogging

@@ -1,0 +1,23 @@
+#include "mainwindow.h"
+
+#include "log/TaskLogger.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QCoreApplication::applicationName());
+    setCentralWidget(new QWidget(this));
+    resize(1280, 800);
+
+    TaskLogger::instance().start();
+
+    showNormal();
+}
+
+MainWindow::~MainWindow()
+{
+    TaskLogger::instance().stop();
+}
