@@ -117,6 +117,8 @@ void FileDestination::write(const QString &message, Level)
         mOutputStream.setDevice(&mFile);
         mOutputStream.setCodec("UTF-8");
     }
+    if (!mFile.isOpen())
+        return; // the debugger output still has the line
     mOutputStream << message << '\n';
     mOutputStream.flush();
 }

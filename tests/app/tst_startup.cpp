@@ -1,0 +1,186 @@
+// Start-up as the user meets it: the real program, each run with its own
+// temporary, data and configuration folders.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Sandbox
+{
+    QTemporaryDir root;
+    QString tmp() const { return root.filePath("tmp"); }
+    QString pub() const { return root.filePath("pub"); }
+    QString dataHome() const { return root.filePath("xdg-data"); }
+    QString configHome() const { return root.filePath("xdg-config"); }
+    QString dataDir() const { return pub() + "/Beamdesk"; }
+    QString configDir() const { return dataHome() + "/Corvane/Beamdesk"; }
+    QString logFile() const { return dataDir() + "/BeamdeskLOG.log"; }
+
+    Sandbox()
+    {
+        for (const QString &d : {tmp(), pub(), dataHome(), configHome()})
+            QDir().mkpath(d);
+    }
+
+    void start(QProcess &p) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", tmp());
+        env.insert("PUBLIC", pub());
+        env.insert("XDG_DATA_HOME", dataHome());
+        env.insert("XDG_CONFIG_HOME", configHome());
+        env.insert("XDG_RUNTIME_DIR", tmp());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        p.start(QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk"), QStringList());
+        QVERIFY(p.waitForStarted(10000));
+    }
+};
+
+QString readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool waitForText(const QString &path, const QString &text, int ms = 15000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (readAll(path).contains(text))
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void stop(QProcess &p)
+{
+    if (p.state() != QProcess::NotRunning) {
+        p.terminate();
+        if (!p.waitForFinished(5000)) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    }
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartThenSecondStart()
+    {
+        Sandbox box;
+        QProcess first;
+        box.start(first);
+        QVERIFY(waitForText(box.logFile(), "Cloned  \"" + box.configDir() + "/Projectors.csv\" true"));
+        QTest::qWait(300);
+        QVERIFY2(first.state() == QProcess::Running, "the program keeps running until it is closed");
+        stop(first);
+
+        QDir config(box.configDir());
+        for (const char *f : {"Config.ini", "Schedule.csv", "Projectors.csv"})
+            QVERIFY2(config.exists(f), f);
+        QVERIFY(QDir(box.dataDir() + "/Log").exists());
+
+        const QStringList lines = readAll(box.logFile()).split('\n', Qt::SkipEmptyParts);
+        const QRegularExpression lead("^INFO  \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\S*startup\\.cpp @ \\d+ ");
+        QVERIFY(lines.size() >= 12);
+        for (int i = 0; i < 8; ++i)
+            QVERIFY2(lead.match(lines[i]).hasMatch(), qPrintable(lines[i]));
+        QVERIFY(lines[0].endsWith(QString(61, '#') + ' '));
+        QVERIFY(lines[1].contains("Applicaiton: \"Beamdesk\" \"Corvane Beamdesk\" "));
+        QVERIFY(lines[2].contains("App Version: \"3.1.10.9749\" "));
+        QVERIFY(lines[3].contains("Built with Qt 5.15"));
+        QVERIFY(lines[4].contains("QsLog2 version: 2.1 \"" + box.logFile() + "\" "));
+        QVERIFY(lines[5].contains("Running on OS:"));
+        QVERIFY(lines[6].contains("MachineHostName:"));
+        QVERIFY(lines[7].endsWith(QString(61, '-') + ' '));
+        QVERIFY(lines[8].contains("Config Path Created:"));
+        for (int i = 9; i < 12; ++i)
+            QVERIFY2(lines[i].contains("Cloned ") && lines[i].endsWith(" true "), qPrintable(lines[i]));
+
+        // The user edits Config.ini; a second start finds everything and keeps it.
+        const QString edited = "[Default]\nTheme=1\nLanguage=de_DE\n";
+        {
+            QFile ini(config.filePath("Config.ini"));
+            QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ini.write(edited.toUtf8());
+        }
+        QProcess second;
+        box.start(second);
+        QVERIFY(waitForText(box.logFile(), "Found \"" + box.configDir() + "/Projectors.csv\""));
+        stop(second);
+        QCOMPARE(readAll(config.filePath("Config.ini")), edited);
+        const QString log = readAll(box.logFile());
+        QCOMPARE(log.count(QString(61, '#')), 2);
+        QVERIFY(log.contains("Found Config Path:"));
+        QCOMPARE(log.count("Cloned "), 3);
+    }
+
+    void secondInstanceExitsWithStatusOne()
+    {
+        Sandbox box;
+        QProcess first;
+        box.start(first);
+        QVERIFY(waitForText(box.logFile(), "Projectors.csv"));
+        QTest::qWait(200);
+        const QByteArray before = readAll(box.logFile()).toUtf8();
+
+        QProcess second;
+        box.start(second);
+        QVERIFY(second.waitForFinished(15000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(second.readAllStandardError()).contains("Corvane Beamdesk is running!"));
+        QCOMPARE(readAll(box.logFile()).toUtf8(), before);
+        stop(first);
+    }
+
+    void loginFlagEndsWithoutWindow_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("endsAtOnce");
+        QTest::newRow("true") << "true" << true;
+        QTest::newRow("other text") << "yes" << true;
+        QTest::newRow("false") << "false" << false;
+        QTest::newRow("zero") << "0" << false;
+    }
+
+    void loginFlagEndsWithoutWindow()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, endsAtOnce);
+        Sandbox box;
+        QDir().mkpath(box.configDir());
+        QFile ini(box.configDir() + "/Beamdesk.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(("[Default]\nLogin=" + value + "\n").toUtf8());
+        ini.close();
+
+        QProcess p;
+        box.start(p);
+        const bool finished = p.waitForFinished(endsAtOnce ? 15000 : 2000);
+        QCOMPARE(finished, endsAtOnce);
+        if (endsAtOnce) {
+            QCOMPARE(p.exitCode(), 0);
+            QVERIFY(!QDir(box.dataDir() + "/Log").entryList({"*.tasklog.txt"}, QDir::Files).size());
+        } else {
+            QVERIFY(waitForText(box.logFile(), "Projectors.csv"));
+            stop(p);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
