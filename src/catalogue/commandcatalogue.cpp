@@ -92,6 +92,7 @@ bool CommandCatalogue::loadBlock(const QString &ip, const QString &model, const 
         return false;
     }
     const QString path = catalogueFileForModel(pluginDir, model, modelMap);
+    qDebug() << "loadBlock" << ip << model << modelMap.value(model) << path;
     if (path.isEmpty()) {
         LOG_ERROR() << "Add CSV FAIL:" << pluginDir + QLatin1Char('/') + model + QStringLiteral(".csv")
                     << "(no catalogue for model" << model << ")";
