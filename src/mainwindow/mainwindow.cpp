@@ -12,6 +12,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(new QWidget(this));
     resize(1280, 800);
 
+    // command catalogue
+    buildModelRef();
+    buildPhotoRef();
+    initWidgetFuncNameMap();
+    mCmdCsvList = listCmdCsvFiles();
+    loadCmdFile();
+
     TaskLogger::instance().start();
 
     showNormal();

@@ -1,6 +1,19 @@
 #pragma once
 
+#include "catalogue/cataloguecsv.h"
+
 #include <QMainWindow>
+#include <QMap>
+#include <QPair>
+#include <QSize>
+#include <QStringList>
+
+class CommandCatalogue;
+class QComboBox;
+class QLineEdit;
+class QSlider;
+class QSpinBox;
+class QStandardItemModel;
 
 // The application's main window: the hub that owns the projector tree, the
 // panels and the command link. It shows itself at the end of construction.
@@ -10,4 +23,91 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // --- command catalogue ---
+public:
+    // Model name -> catalogue file name; panel or model name -> picture file.
+    void buildModelRef();
+    void buildPhotoRef();
+    QStringList listCmdCsvFiles();
+    void loadCmdFile();
+    void readCommandListFromCSV(const QString &path);
+    void checkString(QString &field, QChar separator);
+    void updateCMDTableIPcategory(const QString &ip, const QString &model);
+    void removeCMDTableIP(const QString &ip);
+    bool isIPInCMDTable(const QString &ip);
+    QString pluginFolder() const;
+    CommandCatalogue *commandCatalogue() const { return mCatalogue; }
+
+    QString getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key, int keyColumn);
+    QString getCMDitemByColumnKey(int column, const QString &key, int keyColumn);
+    QString getCmdValueByIP(const QString &ip, const QString &name);
+    QString cmdName2opByIP(const QString &name, const QString &ip);
+    QString cmdName2opCurrentIP(const QString &name);
+    QString cmdName2queryByIP(const QString &name, const QString &ip);
+    QStringList getCmdItemListByIP(const QString &key, int keyColumn, const QString &ip);
+    QStringList getCmdItemList(const QString &key, int keyColumn);
+    QStringList cmdOp2NameList(const QString &op);
+    QString getCmdValueByObjectName(const QString &ip, const QString &objectName);
+    bool cmdNameNotFoundByIP(const QString &objectName, const QString &ip);
+    void convertCmdResultValue(const QString &ip, const QString &op, QString &value);
+
+    QString getModelNameByIP(const QString &ip);
+    bool isModelFamilyMKII(const QString &ip);
+    bool isModelFamilyK1(const QString &ip);
+    bool isTiAsic7451(const QString &ip);
+    QString getIChip(const QString &ip);
+    int getDctVersion(const QString &ip);
+    int getDctType(const QString &ip, int width, int height);
+    QString getCmdLeadingByIP(const QString &ip);
+    QSize getNativeResolution(const QString &ip);
+    int getSmoothPictureValue(const QString &ip);
+    QString getCustomPowerLevelOp(const QString &ip);
+    QString getColorTemperatureOp(const QString &ip);
+    QStringList getColorTemperatureList(const QString &ip);
+    bool hasCustomWarpCmd(const QString &ip);
+    bool hasLensUp3Cmd(const QString &ip);
+    bool hasLensZoomIn3Cmd(const QString &ip);
+    bool hasLensFocusNear3Cmd(const QString &ip);
+    QString getHsgHueOp(const QString &ip, char colour);
+    QString getHsgSaturationOp(const QString &ip, char colour);
+    QString getHsgGainOp(const QString &ip, char colour);
+    QString getHsgWhiteGainOp(const QString &ip, char colour);
+
+    void initWidgetFuncNameMap();
+
+    void tabWidgetControlPanel_updateSliderFromCMDCSV2(const QString &ip, QSlider *slider, const QString &function);
+    void tabWidgetControlPanel_updateSliderFromCMDCSVByIP(const QString &ip, QSlider *slider, const QString &op);
+    void tabWidgetControlPanel_updateSliderFromCMDCSV(QSlider *slider, const QString &op);
+    void tabWidgetControlPanel_updateSliderFromProject(const QString &ip, QSlider *slider,
+                                                       const QString &function, const QString &value);
+    void tabWidgetControlPanel_updateSpinBoxFromCMDCSV2(const QString &ip, QSpinBox *spin, const QString &function);
+    void tabWidgetControlPanel_updateSpinBoxFromCMDCSVByIP(const QString &ip, QSpinBox *spin, const QString &op);
+    void tabWidgetControlPanel_updateSpinBoxFromCMDCSV(QSpinBox *spin, const QString &op);
+    void tabWidgetControlPanel_updateSpinBoxFromProject(const QString &ip, QSpinBox *spin,
+                                                        const QString &function, const QString &value);
+    void tabWidgetControlPanel_updateLineEditsFromCMDCSVByIP(const QString &ip, QLineEdit *edit, const QString &op);
+    void tabWidgetControlPanel_updateLineEditsFromCMDCSV(QLineEdit *edit, const QString &op);
+    void tabWidgetControlPanel_updateComboBoxFromCMDCSV1(const char *context, QComboBox *box, const QString &op,
+                                                         const QString &ip, const QStringList &disabledLabels);
+    void tabWidgetControlPanel_updateComboBoxFromProject(const QString &ip, const char *context, QComboBox *box,
+                                                         const QString &function, const QString &value);
+    void tabWidgetControlPanel_updateComboBoxFromCMDCSV(const char *context, QComboBox *box, const QString &op);
+
+    QMap<QString, QString> mapModel;
+    QMap<QString, QString> mapPhoto;
+    QString mCurrentModel;
+    QString mCmdFile = QStringLiteral("default.csv");
+    QStringList mCmdCsvList;
+    QStandardItemModel *CmdTable = nullptr;
+    QMap<QString, QString> objectName2FuncName;
+    QList<QPair<QString, QString>> readableSettings;
+
+signals:
+    void sigPassCmdModel(QStandardItemModel *model);
+
+private:
+    CommandCatalogue *mCatalogue = nullptr;
+    Catalogue::QuotedCsvReader mQuotedReader; // holds the pending row between checkString calls
+    // --- end command catalogue ---
 };

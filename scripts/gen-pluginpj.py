@@ -1,0 +1,372 @@
+#!/usr/bin/env python3
+"""Writes the shipped plug-in folder data/pluginPJ/ from the caption table.
+
+Every function that a control of the caption table (src/catalogue/
+captiontable_data.cpp) stands for gets a row in each model's catalogue, so the
+catalogues and the panels cannot drift apart. Run it after editing the caption
+table or the model descriptions below:
+
+    python3 scripts/gen-pluginpj.py
+
+Only the Python 3 standard library is used.
+"""
+
+import json
+import os
+import re
+import struct
+import sys
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TABLE = os.path.join(ROOT, "src", "catalogue", "captiontable_data.cpp")
+OUT = os.path.join(ROOT, "data", "pluginPJ")
+
+HEADER = "Category,Function Name,OP Command,Value,Access,Minimum,Maximum,Labels"
+
+
+def read_caption_table():
+    text = open(TABLE, encoding="ascii").read()
+    body = text.split('R"CAPTIONS(', 1)[1].split(')CAPTIONS"', 1)[0]
+    rows = []
+    for line in body.split("\n"):
+        if not line.strip():
+            continue
+        name, _, caption = line.partition(",")
+        rows.append((name.strip(), " ".join(caption.split())))
+    return rows
+
+
+def functions_of(rows):
+    """Function name -> (category, control kind) in table order, first use wins."""
+    functions = {}
+    category = None
+    for name, caption in rows:
+        if name.startswith("Proj_Cate_"):
+            category = name[len("Proj_Cate_"):]
+            continue
+        if "Category_" in name:
+            continue
+        if not caption.startswith("("):
+            continue
+        function = caption.strip("()")
+        if function not in functions:
+            functions[function] = (category, kind_of(name))
+    return functions
+
+
+def kind_of(name):
+    for prefix, kind in (("doublespinbox", "number"), ("spinbox", "number"), ("slider", "number"),
+                         ("combobox", "list"), ("checkBox", "list"), ("lineedit", "text"),
+                         ("timeedit", "time"), ("dateedit", "date"), ("label_", "colour"),
+                         ("_text", "info"), ("text", "info")):
+        if name.startswith(prefix):
+            return kind
+    return "action"  # push buttons, tool buttons and the "private" rows
+
+
+OFF_ON = ["Off", "On"]
+
+# Value lists shared by all models unless a model overrides them.
+LISTS = {
+    "Auto Source": OFF_ON, "Shutter": ["Open", "Closed"],
+    "Color Space": ["Auto", "RGB", "YUV"], "HDMI Range": ["Auto", "Full", "Limited"],
+    "HDMI Format": ["Auto", "Video", "PC"], "Color Gamut": ["Native", "Rec.709", "DCI-P3", "Rec.2020"],
+    "PIP Option": ["Off", "PIP", "PBP"],
+    "PIP Position": ["Top Left", "Top Right", "Bottom Left", "Bottom Right"],
+    "Gamma": ["1.8", "2.0", "2.2", "2.4", "2.6", "Film", "Graphics"],
+    "Dynamic Black": OFF_ON, "Light Off Timer": ["Off", "5 s", "10 s", "30 s"], "Freeze": OFF_ON,
+    "HDR": ["Off", "Auto"], "HDR Mode": ["Bright", "Standard", "Film", "Detail"],
+    "Color Mode": ["Native", "Color Max", "MCGD", "TCGD"], "Color Max": OFF_ON,
+    "Auto Test Pattern": OFF_ON, "Smooth Picture": OFF_ON, "Default Color Gamut": ["Native", "Rec.709"],
+    "Lens Type": ["Standard", "Short Throw", "Long Throw", "Ultra Short Throw"],
+    "Test Pattern": ["Off", "Grid", "White", "Black", "Red", "Green", "Blue", "Color Bar", "Checkerboard"],
+    "Lens Lock": OFF_ON,
+    "3D Format": ["Off", "Auto", "Frame Sequential", "Top/Bottom", "Side-by-Side", "Frame Packing"],
+    "3D Eye Swap": ["Normal", "Swap"], "3D DLP Link": OFF_ON,
+    "3D DarkTime": ["0.5 ms", "1.0 ms", "1.5 ms", "2.0 ms"], "3D SyncReference": ["Internal", "External"],
+    "Language": ["English", "Deutsch", "Français", "Español", "日本語", "中文"],
+    "Auto PowerOff": ["Off", "10 min", "20 min", "30 min", "60 min"],
+    "Auto PowerOn": OFF_ON, "Background": ["Black", "Blue", "Logo", "None"],
+    "Startup Logo": ["Default", "Neutral", "Custom"], "Screen Format": ["16:10", "16:9", "4:3"],
+    "Trigger": ["Off", "On", "Auto 3D"], "Trigger 2": ["Off", "On", "Auto 3D"],
+    "Remote Sensor": ["Front", "Rear", "Front + Rear", "HDBaseT"],
+    "OSD MenuPosition": ["Center", "Top Left", "Top Right", "Bottom Left", "Bottom Right"],
+    "OSD MenuTransparency": ["0%", "25%", "50%", "75%"], "OSD TimeOut": ["5 s", "10 s", "30 s", "Always"],
+    "OSD MessageBox": OFF_ON, "OSD Rotation": ["0", "90", "180", "270"],
+    "Projection Mode": ["Front", "Rear", "Ceiling Front", "Ceiling Rear"],
+    "Cooling Condition": ["Auto", "Table", "Ceiling", "Portrait"], "Altitude": OFF_ON,
+    "Light Power": ["Normal", "Eco", "Constant", "Custom"], "Constant Brightness": OFF_ON,
+    "Network StandbyPower": ["Eco", "Active"], "Network Mode": ["Ethernet", "HDBaseT"],
+    "Network DHCP": OFF_ON, "Network AMX": OFF_ON,
+    "EdgeBlend": OFF_ON, "EdgeBlend AlignPattern": OFF_ON,
+    "EdgeBlend Select": ["Top", "Bottom", "Left", "Right"], "Uniformity Mode": OFF_ON,
+    "Warp Wall Corner Mode": ["Off", "Horizontal", "Vertical"], "Active Warp": ["Off", "Basic", "Custom"],
+    "Custom Warp": ["Off", "Memory 1", "Memory 2", "Memory 3"],
+    "Custom Masking": ["Off", "Memory 1", "Memory 2", "Memory 3"], "DBF": OFF_ON,
+    "Pic Mute Config": ["Black", "Blue", "Logo"], "Schedule Enable": OFF_ON,
+}
+
+
+def number_range(function):
+    """Default (minimum, maximum, value) of a numeric function."""
+    rules = [
+        (r"^(Brightness|Contrast|Saturation|Hue)$", (-50, 50, 0)),
+        (r"^Sharpness$", (0, 31, 15)),
+        (r"^Noise Reduction$", (0, 10, 0)),
+        (r"^Brilliant Color$", (1, 10, 10)),
+        (r"^InputBalance", (-50, 50, 0)),
+        (r"^HSG .*(Gain)$", (0, 200, 100)),
+        (r"^HSG ", (-99, 99, 0)),
+        (r"^Color MCGD .G|^Color TCGD \d .G", (0, 100, 100)),
+        (r"^Color [MT]CGD", (0, 1000, 333)),
+        (r"^3D SyncDelay$", (0, 200, 0)),
+        (r"^Remote Sensor Code$", (1, 99, 1)),
+        (r"^Custom PowerLevel$", (30, 100, 100)),
+        (r"^EdgeBlend (White|Black)Level", (0, 255, 0)),
+        (r"^EdgeBlend .* Start$", (0, 1000, 0)),
+        (r"^Uniformity Location", (0, 100, 50)),
+        (r"^Uniformity .* Gain$", (0, 200, 100)),
+        (r"^Warp Keystone Rotation$", (-10, 10, 0)),
+        (r"^Warp Keystone", (-40, 40, 0)),
+        (r"^Warp Rotation$", (-10, 10, 0)),
+        (r"^Warp PinBarrel Ratio$", (0, 100, 50)),
+        (r"^Warp PinBarrel", (-100, 100, 0)),
+        (r"^Warp .* Corner[HV]$", (0, 500, 0)),
+        (r"^Warp Wall Corner", (-100, 100, 0)),
+        (r"^Blanking ", (0, 500, 0)),
+        (r"^Warp Arc ", (-100, 100, 0)),
+        (r"^Clock Time Zone$", (-12, 14, 0)),
+    ]
+    for pattern, rng in rules:
+        if re.search(pattern, function):
+            return rng
+    raise SystemExit("no range for numeric function %r" % function)
+
+
+def dotted(function, category):
+    return ".".join(re.findall(r"[a-z0-9]+", function.lower()))
+
+
+def camel(function, category):
+    return category[:3].lower() + "." + "".join(w[:1].upper() + w[1:] for w in re.findall(r"[A-Za-z0-9]+", function))
+
+
+def underscored(function, category):
+    return "_".join(re.findall(r"[a-z0-9]+", function.lower()))
+
+
+# Keys every projector shares: "op model ?" is answered by all of them, the
+# discovery stores the firmware version under "SW.VERSION".
+FIXED_KEYS = {"Model Name": "model", "Software Version": "SW.VERSION", "Projector Status": "status",
+              "Serial Number": "serial", "Power On": "power.on", "Power Off": "power.off"}
+
+INPUTS_4K = ["HDMI 1", "HDMI 2", "DisplayPort", "HDBaseT", "12G-SDI"]
+
+MODELS = [
+    {
+        "name": "QT-4K750", "family": "K1", "key": dotted, "mac": "00:1B:44:11:3A:B7",
+        "serial": "QT750K1000123", "aliases": ["QT-4K750", "QT-4K750B", "QT-4K700"],
+        "photo": "QT-Series.png", "colour": (40, 90, 160),
+        "properties": {"I Chip": "DDP4422", "DCT Version": "2[0x02]", "TI ASIC": "7451", "Leading": "*"},
+        "values": {"Signal Format": "3840x2160@60Hz", "H Refresh Rate": "135.0 kHz",
+                   "V Refresh Rate": "60.00 Hz", "Pixel Clock MHz": "594.0", "Smooth Picture": "1 [On]",
+                   "Active Source": "HDMI 1"},
+        "lists": {"Input Select": INPUTS_4K, "PIP Input": INPUTS_4K,
+                  "Aspect Ratio": ["4:3", "16:9", "16:10", "Native", "Auto"],
+                  "PictureMode": ["Presentation", "Bright", "Cinema", "sRGB", "DICOM SIM.", "User"],
+                  "ColorTemperature": ["Warm", "Standard", "Cool", "Cold", "Native"],
+                  "EDID": ["1.4", "2.0", "2.0 HDR"]},
+        "ranges": {"Custom PowerLevel": (30, 100, 100)},
+    },
+    {
+        "name": "QX-W9000", "family": "MKII", "key": camel, "mac": "00:1B:44:22:4C:01",
+        "serial": "QXW9M2000456", "aliases": ["QX-W9000", "QX-W8500"],
+        "photo": "QX-Series.png", "colour": (150, 60, 40),
+        "properties": {"I Chip": "DDP4720", "DCT Version": "1[0x01]", "TI ASIC": "7450", "Leading": "&"},
+        "values": {"Signal Format": "1920x1200@60Hz", "H Refresh Rate": "74.0 kHz",
+                   "V Refresh Rate": "59.95 Hz", "Pixel Clock MHz": "154.0", "Smooth Picture": "0 [Off]",
+                   "Active Source": "HDMI 2"},
+        "lists": {"Input Select": ["HDMI 1", "HDMI 2", "DVI-D", "HDBaseT"],
+                  "PIP Input": ["HDMI 1", "HDMI 2", "DVI-D", "HDBaseT"],
+                  "Aspect Ratio": ["Auto", "4:3", "16:09", "16:10"],
+                  "PictureMode": ["Bright", "Presentation", "Movie", "Game", "User"],
+                  "ColorTemperature": ["5400K", "6500K", "7500K", "9300K"],
+                  "EDID": ["1.4", "2.0"]},
+        "ranges": {"Brightness": (0, 100, 50), "Contrast": (0, 100, 50), "Custom PowerLevel": (20, 100, 100),
+                   "Warp KeystoneH": (-30, 30, 0),
+                   "Warp KeystoneV": (-30, 30, 0)},
+    },
+    {
+        "name": "QL-1080", "family": "Standard", "key": underscored, "mac": "00:1B:44:33:5D:9E",
+        "serial": "QL1080S000789", "aliases": ["QL-1080", "QL-1080S"],
+        "photo": "QL-Series.png", "colour": (60, 130, 70),
+        "properties": {"I Chip": "DDP3021", "DCT Version": "0", "TI ASIC": "", "Leading": "op"},
+        "values": {"Signal Format": "1920x1080@60Hz", "H Refresh Rate": "67.5 kHz",
+                   "V Refresh Rate": "60.00 Hz", "Pixel Clock MHz": "148.5", "Smooth Picture": "0",
+                   "Active Source": "VGA"},
+        "lists": {"Input Select": ["HDMI 1", "HDMI 2", "VGA"], "PIP Input": ["HDMI 1", "HDMI 2", "VGA"],
+                  "Aspect Ratio": ["4:3", "16:9", "Native"],
+                  "PictureMode": ["Standard", "Bright", "Movie"],
+                  "ColorTemperature": ["Warm", "Standard", "Cool"],
+                  # An empty label: value 1 is not offered.
+                  "Gamma": ["1.8", "", "2.2", "2.4"],
+                  # This family answers in minutes; the list counts five-minute steps.
+                  "Auto PowerOff": ["Off"] + ["%d min" % (5 * i) for i in range(1, 13)],
+                  "EDID": ["1.4"]},
+        "ranges": {"Brightness": (0, 100, 50), "Contrast": (0, 100, 50), "Sharpness": (0, 15, 8),
+                   "Custom PowerLevel": (50, 100, 100)},
+        "comments": True,
+    },
+]
+
+INFO_VALUES = {
+    "Motor Ver.": "M1.02", "F336 Ver.": "F2.10", "Light Time Hours": "120", "Lamp1 Hours": "120",
+    "Lamp2 Hours": "0", "Filter Hours": "40", "Total Hours": "300", "Error Code": "0",
+    "TI": "28", "TC": "41", "Water Pump": "0", "Software Version": "1.0.4",
+}
+
+
+def row_for(model, function, category, kind):
+    key = FIXED_KEYS.get(function) or model["key"](function, category)
+    if kind == "number":
+        lo, hi, value = model["ranges"].get(function, number_range(function))
+        if function == "Custom PowerLevel":
+            lo, hi, value = model["ranges"]["Custom PowerLevel"]
+        return [category, function, key, str(value), "=?", str(lo), str(hi)]
+    if kind == "list":
+        if function.startswith("EDID Mode"):
+            labels = model["lists"]["EDID"]
+        else:
+            labels = model["lists"].get(function) or LISTS.get(function) or OFF_ON
+        value = model["values"].get(function, "0")
+        return [category, function, key, value, "=?", "0", str(len(labels) - 1)] + labels
+    if kind == "info":
+        if function == "Model Name":
+            value = model["name"]
+        elif function == "Serial Number":
+            value = model["serial"]
+        elif function == "Network MAC":
+            value = model["mac"]
+        elif re.match(r"^(FAN\d+)$", function):
+            value = "1200"
+        elif re.match(r"^Temp\d$", function):
+            value = "35"
+        else:
+            value = model["values"].get(function, INFO_VALUES.get(function, ""))
+        return [category, function, key, value, "?", "", ""]
+    if kind == "text":
+        values = {"Network IP Address": "192.168.0.100", "Network SubnetMask": "255.255.255.0",
+                  "Network Gateway": "192.168.0.1", "Network DNS": "192.168.0.1"}
+        return [category, function, key, values.get(function, ""), "=?", "", ""]
+    if kind == "time":
+        return [category, function, key, "08:00", "=?", "", ""]
+    if kind == "date":
+        return [category, function, key, "2026-01-01", "=?", "", ""]
+    if kind == "colour":
+        return [category, function, key, "#00FF00", "=?", "", ""]
+    return [category, function, key, "", "=", "", ""]
+
+
+def extra_rows(model):
+    props = [["Property", "Model Family", "", model["family"], "", "", ""]]
+    for name, value in model["properties"].items():
+        props.append(["Property", name, "", value, "", "", ""])
+    status = ["Status", "Projector Status", "status", "0", "?", "0", "4",
+              "Standby", "Warming Up", "Power On", "Cooling Down", "Error"]
+    light = [["Status", "Light Source", model["key"]("Light Source", "Status"), "0", "?",
+              "0", "1", "Laser", "Lamp"],
+             ["Status", "Light Source Life", model["key"]("Light Source Life", "Status"), "20000", "?", "", ""]]
+    rows = props + [status] + light
+    if model.get("comments"):
+        rows.append(["~Service", "Debug Dump", "debug_dump", "", "=", "", ""])
+        rows.append(["Lens", "xxxLens Calibrate", "lens_calibrate", "", "=", "", ""])
+        rows.append(["Service", "~Fan Test", "fan_test", "", "=", "", ""])
+    return rows
+
+
+def write_csv(path, header, rows):
+    for row in rows:
+        for field in row:
+            if "," in field or '"' in field or "\n" in field:
+                raise SystemExit("%s: field %r cannot be written unquoted" % (path, field))
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write(header + "\r\n")
+        for row in rows:
+            f.write(",".join(row) + "\r\n")
+
+
+def write_png(path, width, height, colour):
+    raw = b""
+    for y in range(height):
+        band = y > height * 2 // 3
+        pixel = bytes((255, 255, 255)) if band else bytes(colour)
+        raw += b"\x00" + pixel * width
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+CONSOLE_ROWS = [
+    ["Power", "Power On", "power.on", "", "=", "", ""],
+    ["Power", "Power Off", "power.off", "", "=", "", ""],
+    ["Status", "Model Name", "model", "", "?", "", ""],
+    ["Status", "Projector Status", "status", "", "?", "0", "4", "Standby", "Warming Up", "Power On",
+     "Cooling Down", "Error"],
+    ["Status", "Serial Number", "serial", "", "?", "", ""],
+    ["Status", "Software Version", "SW.VERSION", "", "?", "", ""],
+    ["Input", "Input Select", "input.select", "0", "=?", "0", "2", "HDMI 1", "HDMI 2", "\"Other, see model\""],
+    ["Input", "HDMI Range", "hdmi.range", "0", "=?", "0", "2", "Auto", "\"Full (0-255)\"",
+     "\"Limited (16-235)\""],
+    ["Picture", "Brightness", "brightness", "0", "=?", "-50", "50"],
+    ["Picture", "Contrast", "contrast", "0", "=?", "-50", "50"],
+    ["Shutter", "Shutter", "shutter", "0", "=?", "0", "1", "Open", "Closed"],
+    ["Test", "Test Pattern", "test.pattern", "0", "=?", "0", "2", "Off", "Grid", "\"White \"\"full\"\"\""],
+]
+
+
+def main():
+    functions = functions_of(read_caption_table())
+    os.makedirs(OUT, exist_ok=True)
+    for name in os.listdir(OUT):
+        if name.endswith((".csv", ".png", ".json")):
+            os.remove(os.path.join(OUT, name))
+
+    for model in MODELS:
+        rows = [row_for(model, f, cat, kind) for f, (cat, kind) in functions.items()]
+        rows += extra_rows(model)
+        keys = {}
+        for row in rows:
+            if row[0].startswith("~") or row[1].startswith(("~", "xxx")) or not row[2]:
+                continue
+            if keys.setdefault(row[2].lower(), row[1]) != row[1]:
+                raise SystemExit("%s: key %s used by %s and %s" % (model["name"], row[2], keys[row[2].lower()], row[1]))
+        write_csv(os.path.join(OUT, model["name"] + ".csv"), HEADER, rows)
+        write_png(os.path.join(OUT, model["photo"]), 160, 90, model["colour"])
+
+    # The console reads its file's first line as a row; the tilde keeps the
+    # header out of the table. Quoted fields are written as they are.
+    with open(os.path.join(OUT, "default.csv"), "w", encoding="utf-8", newline="") as f:
+        f.write("~Category,Function Name,OP Command,Value,Access,Minimum,Maximum,Labels\r\n")
+        for row in CONSOLE_ROWS:
+            f.write(",".join(row) + "\r\n")
+    write_png(os.path.join(OUT, "default.png"), 160, 90, (90, 90, 90))
+
+    models = [{m["name"] + ".csv": m["aliases"]} for m in MODELS]
+    with open(os.path.join(OUT, "modelref.json"), "w", encoding="utf-8") as f:
+        json.dump({"models": models}, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+    photos = [{m["photo"]: m["aliases"]} for m in MODELS]
+    with open(os.path.join(OUT, "photoref.json"), "w", encoding="utf-8") as f:
+        json.dump({"photos": photos}, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+    print("%d functions, %d models written to %s" % (len(functions), len(MODELS), OUT))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

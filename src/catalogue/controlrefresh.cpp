@@ -1,0 +1,270 @@
+#include "catalogue/controlrefresh.h"
+
+#include "catalogue/commandcatalogue.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardItemModel>
+
+namespace ControlRefresh {
+namespace {
+
+using Col = CommandCatalogue::Column;
+
+QString stripParentheses(QString name)
+{
+    name.remove(QLatin1Char('('));
+    name.remove(QLatin1Char(')'));
+    return name;
+}
+
+// Applies minimum, maximum and value independently; true when the value was set.
+template <typename Control>
+bool applyRange(const CommandCatalogue &cat, const QString &ip, Control *control, const QString &key,
+                int keyColumn, const QString *valueText)
+{
+    bool ok = false;
+    const int minimum = cat.itemByColumnKeyByIP(ip, Col::ColMin, key, keyColumn).toInt(&ok);
+    if (ok)
+        control->setMinimum(minimum);
+    const int maximum = cat.itemByColumnKeyByIP(ip, Col::ColMax, key, keyColumn).toInt(&ok);
+    if (ok)
+        control->setMaximum(maximum);
+    const QString text = valueText ? *valueText : cat.itemByColumnKeyByIP(ip, Col::ColValue, key, keyColumn);
+    const int value = text.toInt(&ok);
+    if (!ok)
+        return false;
+    control->setValue(value);
+    control->setEnabled(true);
+    return true;
+}
+
+void refreshSlider(const CommandCatalogue &cat, const QString &ip, QSlider *slider, const QString &key,
+                   int keyColumn, const QString *valueText)
+{
+    if (!slider)
+        return;
+    slider->setEnabled(false);
+    if (key.isEmpty()) {
+        qDebug() << "Slider CMDCSV is Empty!!! Do nothing!";
+        return;
+    }
+    if (applyRange(cat, ip, slider, key, keyColumn, valueText))
+        slider->setTickInterval(1);
+}
+
+void refreshSpin(const CommandCatalogue &cat, const QString &ip, QSpinBox *spin, const QString &key,
+                 int keyColumn, const QString *valueText)
+{
+    if (!spin)
+        return;
+    spin->setEnabled(false);
+    if (key.isEmpty()) {
+        qDebug() << "Spin CMDCSV is Empty!!! Do nothing!";
+        return;
+    }
+    if (applyRange(cat, ip, spin, key, keyColumn, valueText))
+        spin->setKeyboardTracking(false);
+}
+
+bool isLensMemoryBox(const QComboBox *box)
+{
+    return box->objectName() == QLatin1String("comboboxLensMem");
+}
+
+// Fills the box with the non-empty labels, datum = index; returns false when
+// there was nothing to fill.
+bool fillIndexed(const char *context, QComboBox *box, const QString &key, const QStringList &labels,
+                 const QStringList &disabledLabels)
+{
+    if (labels.isEmpty() || (labels.size() == 1 && labels.first().isNull())) {
+        qDebug() << key << "NULL CMDCSV data ";
+        return false;
+    }
+    for (int i = 0; i < labels.size(); ++i) {
+        const QString &label = labels.at(i);
+        if (label.isEmpty())
+            continue;
+        box->addItem(QCoreApplication::translate(context, label.toUtf8().constData()),
+                     QStringLiteral("%1").arg(i));
+        if (!disabledLabels.isEmpty() && disabledLabels.contains(label))
+            setComboItemDisabled(box, label);
+    }
+    return true;
+}
+
+bool selectByDatum(QComboBox *box, const QString &valueText)
+{
+    const QString first = valueText.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemData(i).toString().compare(first, Qt::CaseInsensitive) == 0) {
+            box->setCurrentIndex(i);
+            box->setEnabled(true);
+            qDebug() << "ComboBox Matched:" << valueText << " , current index = " << i;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void sliderByName(const CommandCatalogue &cat, const QString &ip, QSlider *slider, const QString &function)
+{
+    refreshSlider(cat, ip, slider, stripParentheses(function), Col::ColFunction, nullptr);
+}
+
+void sliderFromProject(const CommandCatalogue &cat, const QString &ip, QSlider *slider,
+                       const QString &function, const QString &valueText)
+{
+    refreshSlider(cat, ip, slider, stripParentheses(function), Col::ColFunction, &valueText);
+}
+
+void spinBoxByName(const CommandCatalogue &cat, const QString &ip, QSpinBox *spin, const QString &function)
+{
+    refreshSpin(cat, ip, spin, stripParentheses(function), Col::ColFunction, nullptr);
+}
+
+void spinBoxFromProject(const CommandCatalogue &cat, const QString &ip, QSpinBox *spin,
+                        const QString &function, const QString &valueText)
+{
+    refreshSpin(cat, ip, spin, stripParentheses(function), Col::ColFunction, &valueText);
+}
+
+void sliderByOp(const CommandCatalogue &cat, const QString &ip, QSlider *slider, const QString &op)
+{
+    refreshSlider(cat, ip, slider, op, Col::ColOp, nullptr);
+}
+
+void spinBoxByOp(const CommandCatalogue &cat, const QString &ip, QSpinBox *spin, const QString &op)
+{
+    refreshSpin(cat, ip, spin, op, Col::ColOp, nullptr);
+}
+
+void lineEditByOp(const CommandCatalogue &cat, const QString &ip, QLineEdit *edit, const QString &op)
+{
+    if (!edit)
+        return;
+    edit->setEnabled(false);
+    if (op.isEmpty()) {
+        qDebug() << "LineEdit CMDCSV is Empty!!! Do nothing!";
+        return;
+    }
+    const QString value = cat.itemByColumnKeyByIP(ip, Col::ColValue, op, Col::ColOp);
+    if (value.isEmpty()) {
+        qDebug() << op << "No CMDCSV data!";
+        return;
+    }
+    edit->setText(value);
+    qDebug() << op << "CSV data:" << value;
+    edit->setEnabled(true);
+}
+
+void comboBoxByOp(const CommandCatalogue &cat, const char *context, QComboBox *box, const QString &op,
+                  const QString &ip, const QStringList &disabledLabels)
+{
+    if (!box || isLensMemoryBox(box))
+        return;
+    box->clear();
+    box->setEnabled(false);
+    if (op.isEmpty()) {
+        qDebug() << "ComboBox CMDCSV is Empty!!! Do nothing!";
+        return;
+    }
+    if (!fillIndexed(context, box, op, cat.itemListByIP(op, Col::ColOp, ip), disabledLabels))
+        return;
+    selectByDatum(box, cat.itemByColumnKeyByIP(ip, Col::ColValue, op, Col::ColOp));
+}
+
+void comboBoxFromProject(const CommandCatalogue &cat, const QString &ip, const char *context,
+                         QComboBox *box, const QString &function, const QString &valueText)
+{
+    if (!box || isLensMemoryBox(box))
+        return;
+    const QString name = stripParentheses(function);
+    box->clear();
+    box->setEnabled(false);
+    if (name.isEmpty()) {
+        qDebug() << "ComboBox CMDCSV is Empty!!! Do nothing!";
+        return;
+    }
+    if (!fillIndexed(context, box, name, cat.itemListByIP(name, Col::ColFunction, ip), QStringList()))
+        return;
+    if (selectByDatum(box, valueText))
+        return;
+    bool ok = false;
+    const int index = valueText.toInt(&ok);
+    if (ok) {
+        box->setCurrentIndex(index);
+        box->setEnabled(true);
+    }
+}
+
+void comboBoxForCurrent(const CommandCatalogue &cat, const char *context, QComboBox *box, const QString &op)
+{
+    if (!box || isLensMemoryBox(box))
+        return;
+    box->clear();
+    box->setEnabled(false);
+    if (op.isEmpty()) {
+        qDebug() << "ComboBox CMDCSV is Empty!!! Do nothing!";
+        return;
+    }
+    const QStringList labels = cat.itemList(op, Col::ColOp);
+    if (labels.isEmpty() || (labels.size() == 1 && labels.first().isNull())) {
+        qDebug() << op << "NULL CMDCSV data ";
+        return;
+    }
+    const bool ownModel = box->objectName() == QLatin1String("comboboxTestPattern");
+    QStandardItemModel *model = ownModel ? new QStandardItemModel(box) : nullptr;
+    for (QString label : labels) {
+        if (label == QLatin1String("16:09"))
+            label = QStringLiteral("16:9");
+        const QString text = QCoreApplication::translate(context, label.toUtf8().constData());
+        if (model) {
+            auto *item = new QStandardItem(text);
+            item->setData(label, Qt::UserRole);
+            model->appendRow(item);
+        } else {
+            box->addItem(text, label);
+        }
+    }
+    if (model)
+        box->setModel(model); // the box deletes its previous model when it owned it
+    const QString value = QCoreApplication::translate(
+        context, cat.itemByColumnKey(Col::ColValue, op, Col::ColOp).toUtf8().constData());
+    for (int i = 0; i < box->count(); ++i) {
+        if (value.contains(QLatin1Char('[') + box->itemData(i).toString() + QLatin1Char(']'))) {
+            box->setCurrentIndex(i);
+            box->setEnabled(true);
+            qDebug() << "ComboBox Matched:" << value << " , current index = " << i;
+            return;
+        }
+    }
+}
+
+} // namespace ControlRefresh
+
+void setComboItemDisabled(QComboBox *box, const QString &label)
+{
+    auto *model = box ? qobject_cast<QStandardItemModel *>(box->model()) : nullptr;
+    if (!model || model->rowCount() == 0)
+        return;
+    QStandardItem *target = nullptr;
+    for (int r = 0; r < model->rowCount() && !target; ++r) {
+        QStandardItem *item = model->item(r, 0);
+        if (item && item->text() == label)
+            target = item;
+    }
+    if (!target)
+        target = model->item(model->rowCount() - 1, 0);
+    if (!target)
+        return;
+    target->setFlags(target->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+    target->setData(QColor(Qt::gray), Qt::ForegroundRole);
+}

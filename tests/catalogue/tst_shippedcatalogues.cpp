@@ -1,0 +1,193 @@
+#include "catalogue/captiontable.h"
+#include "catalogue/commandcatalogue.h"
+#include "catalogue/modelref.h"
+#include "common/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The plug-in folder that the build puts beside the program.
+static QString shippedPluginDir()
+{
+    return QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ");
+}
+
+class TestShippedCatalogues : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyPanelFunctionResolves_data();
+    void everyPanelFunctionResolves();
+    void modelsDiffer();
+    void referenceFiles();
+    void mainWindowStartsWithTheCatalogue();
+    void hostileModelNamesFromProjectors();
+
+private:
+    QTemporaryDir mTemp;
+};
+
+void TestShippedCatalogues::initTestCase()
+{
+    QVERIFY(mTemp.isValid());
+    QVERIFY2(QFileInfo(shippedPluginDir() + "/default.csv").isFile(), "the build copies data/pluginPJ");
+    LogCapture::install();
+}
+
+void TestShippedCatalogues::everyPanelFunctionResolves_data()
+{
+    QTest::addColumn<QString>("model");
+    const QStringList models = Catalogue::listCmdCsvFiles(shippedPluginDir());
+    int count = 0;
+    for (const QString &model : models) {
+        if (model == QLatin1String("default"))
+            continue;
+        QTest::newRow(qPrintable(model)) << model;
+        ++count;
+    }
+    QVERIFY(count >= 3);
+}
+
+void TestShippedCatalogues::everyPanelFunctionResolves()
+{
+    QFETCH(QString, model);
+    CommandCatalogue cat;
+    cat.readConsoleFile(shippedPluginDir() + "/default.csv", &cat);
+    const QString ip = QStringLiteral("127.0.0.2");
+    QVERIFY(cat.loadBlock(ip, model, shippedPluginDir(), Catalogue::buildModelRef(shippedPluginDir())));
+    QVERIFY(!LogCapture::contains(LogCapture::install().take(), "Catalogue"));
+
+    Catalogue::WidgetFuncMap map;
+    Catalogue::ReadableSettings readable;
+    Catalogue::parseCaptionTable(QString::fromLatin1(Catalogue::captionTableText()), &map, &readable);
+    QStringList missing;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (!it.value().startsWith(QLatin1Char('(')))
+            continue; // category rows and the rename button stand for no function
+        if (cat.cmdName2opByIP(it.value(), ip).isEmpty())
+            missing << it.key() + "=" + it.value();
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    QCOMPARE(cat.modelNameByIP(ip), model);
+    QCOMPARE(cat.cmdName2queryByIP("Model Name", ip), QStringLiteral("op model ?"));
+}
+
+void TestShippedCatalogues::modelsDiffer()
+{
+    CommandCatalogue cat;
+    cat.readConsoleFile(QString(), &cat);
+    const QMap<QString, QString> map = Catalogue::buildModelRef(shippedPluginDir());
+    QVERIFY(cat.loadBlock("127.0.0.11", "QT-4K750", shippedPluginDir(), map));
+    QVERIFY(cat.loadBlock("127.0.0.12", "QX-W9000", shippedPluginDir(), map));
+    QVERIFY(cat.loadBlock("127.0.0.13", "QL-1080", shippedPluginDir(), map));
+
+    QVERIFY(cat.isModelFamilyK1("127.0.0.11"));
+    QVERIFY(cat.isModelFamilyMKII("127.0.0.12"));
+    QVERIFY(!cat.isModelFamilyK1("127.0.0.13") && !cat.isModelFamilyMKII("127.0.0.13"));
+    QCOMPARE(cat.nativeResolution("127.0.0.11"), QSize(3840, 2160));
+    QCOMPARE(cat.nativeResolution("127.0.0.12"), QSize(1920, 1200));
+    QCOMPARE(cat.cmdLeadingByIP("127.0.0.11"), QStringLiteral("*"));
+    QCOMPARE(cat.cmdLeadingByIP("127.0.0.12"), QStringLiteral("&127.0.0.12."));
+    QCOMPARE(cat.cmdLeadingByIP("127.0.0.13"), QStringLiteral("op "));
+    QVERIFY(cat.cmdName2opByIP("Brightness", "127.0.0.11") != cat.cmdName2opByIP("Brightness", "127.0.0.12"));
+    QVERIFY(cat.colorTemperatureList("127.0.0.11") != cat.colorTemperatureList("127.0.0.12"));
+    QCOMPARE(cat.dctType("127.0.0.12", 1920, 1200), 4);
+    QCOMPARE(cat.dctType("127.0.0.11", 1920, 1200), 1);
+
+    // The family that answers in minutes: 15 minutes is list entry 3.
+    const QString op = cat.cmdName2opByIP("Auto PowerOff", "127.0.0.13");
+    QString value = QStringLiteral("15");
+    cat.convertCmdResultValue("127.0.0.13", op, value, QStringLiteral("QL-1080"));
+    QCOMPARE(value, QStringLiteral("3 [15 min]"));
+}
+
+void TestShippedCatalogues::referenceFiles()
+{
+    const QMap<QString, QString> models = Catalogue::buildModelRef(shippedPluginDir());
+    QCOMPARE(models.value("QT-4K750"), QStringLiteral("QT-4K750.csv"));
+    QCOMPARE(models.value("QX-W8500"), QStringLiteral("QX-W9000.csv"));
+    QCOMPARE(models.value("default"), QStringLiteral("default.csv"));
+    for (const QString &file : models)
+        QVERIFY2(QFileInfo(shippedPluginDir() + "/" + file).isFile(), qPrintable(file));
+
+    const QMap<QString, QString> photos = Catalogue::buildPhotoRef(shippedPluginDir());
+    QCOMPARE(photos.value("QL-1080S"), QStringLiteral("QL-Series.png"));
+    QCOMPARE(photos.value("default"), QStringLiteral("default.png"));
+    for (const QString &file : photos)
+        QVERIFY2(!QImage(shippedPluginDir() + "/" + file).isNull(), qPrintable(file));
+
+    // Broken reference files add nothing and name the problem in the log.
+    const QString dir = mTemp.path() + "/broken";
+    writeFile(dir + "/modelref.json", "{\"models\": [ {\"A.csv\": [\"A\"] ");
+    writeFile(dir + "/B.csv", "h\n");
+    writeFile(dir + "/$undo$C.csv", "h\n");
+    LogCapture::install().take();
+    const QMap<QString, QString> partial = Catalogue::buildModelRef(dir);
+    QCOMPARE(partial.keys(), QStringList{"B"});
+    QVERIFY(LogCapture::contains(LogCapture::install().take(), "Cannot parse"));
+}
+
+void TestShippedCatalogues::mainWindowStartsWithTheCatalogue()
+{
+    appDir = QStringLiteral(BEAMDESK_BIN_DIR);
+    logDir = mTemp.path();
+    MainWindow window;
+    QVERIFY(window.CmdTable);
+    QCOMPARE(window.CmdTable->rowCount(), 12);
+    QCOMPARE(window.CmdTable->item(6, 9)->text(), QStringLiteral("Other, see model"));
+    QCOMPARE(window.objectName2FuncName.size(), 572);
+    QCOMPARE(window.readableSettings.size(), 498);
+    QVERIFY(window.mCmdCsvList.contains("QL-1080"));
+    QCOMPARE(window.mapModel.value("QT-4K700"), QStringLiteral("QT-4K750.csv"));
+
+    // An alias of modelref.json loads the catalogue it names.
+    window.updateCMDTableIPcategory("127.0.0.5", "QX-W8500");
+    QVERIFY(window.isIPInCMDTable("127.0.0.5"));
+    QVERIFY(window.isModelFamilyMKII("127.0.0.5"));
+    QCOMPARE(window.getCmdLeadingByIP("127.0.0.5"), QStringLiteral("&127.0.0.5."));
+    QCOMPARE(window.cmdName2queryByIP("Brightness", "127.0.0.5"), QStringLiteral("op pic.Brightness ?"));
+    QCOMPARE(window.getCmdValueByObjectName("127.0.0.5", "textModelName_Info"), QStringLiteral("QX-W9000"));
+    QVERIFY(!window.cmdNameNotFoundByIP("sliderBrightness", "127.0.0.5"));
+    QVERIFY(window.cmdNameNotFoundByIP("pushbuttonRename", "127.0.0.5"));
+    QVERIFY(window.cmdNameNotFoundByIP("noSuchWidget", "127.0.0.5"));
+
+    window.mCurrentModel = QStringLiteral("QL-1080");
+    window.updateCMDTableIPcategory("127.0.0.6", "QL-1080");
+    QString value = QStringLiteral("60");
+    window.convertCmdResultValue("127.0.0.6", window.cmdName2opByIP("(Auto PowerOff)", "127.0.0.6"), value);
+    QCOMPARE(value, QStringLiteral("12 [60 min]"));
+
+    window.removeCMDTableIP("127.0.0.5");
+    QVERIFY(!window.isIPInCMDTable("127.0.0.5"));
+    QVERIFY(window.isIPInCMDTable("127.0.0.6"));
+}
+
+void TestShippedCatalogues::hostileModelNamesFromProjectors()
+{
+    appDir = QStringLiteral(BEAMDESK_BIN_DIR);
+    logDir = mTemp.path();
+    MainWindow window;
+    const int models = window.mapModel.size();
+    const int functions = window.objectName2FuncName.size();
+    for (const QString &model : {QStringLiteral("../pluginPJ/QT-4K750"), QStringLiteral("..\\QT-4K750"),
+                                 QStringLiteral("/etc/passwd"), QStringLiteral("NoSuchModel")}) {
+        window.updateCMDTableIPcategory("127.0.0.7", model);
+        QVERIFY2(!window.isIPInCMDTable("127.0.0.7"), qPrintable(model));
+        QVERIFY(window.cmdName2opByIP("Brightness", "127.0.0.7").isNull());
+    }
+    QVERIFY(LogCapture::contains(LogCapture::install().take(), "Add CSV FAIL:"));
+    window.getCmdValueByObjectName("127.0.0.7", "noSuchWidget");
+    // Failed lookups leave the maps as they were: an unknown model stays unknown.
+    QCOMPARE(window.mapModel.size(), models);
+    QVERIFY(!window.mapModel.contains("NoSuchModel"));
+    QCOMPARE(window.objectName2FuncName.size(), functions);
+}
+
+QTEST_MAIN(TestShippedCatalogues)
+#include "tst_shippedcatalogues.moc"
