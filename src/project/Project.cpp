@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -82,9 +83,14 @@ bool saveBytes(const QString &path, const QByteArray &bytes)
 bool writeDocument(const QString &path, const QDomDocument &doc)
 {
     const QByteArray bytes = doc.toByteArray(4);
-    QDomDocument check;
-    QString message;
-    if (!check.setContent(bytes, &message)) {
+    // QDom writes characters XML forbids (control characters in a value)
+    // without complaint; the strict stream reader finds them.
+    QXmlStreamReader check(bytes);
+    check.setNamespaceProcessing(false);
+    while (!check.atEnd())
+        check.readNext();
+    if (check.hasError()) {
+        const QString message = QStringLiteral("line %1: %2").arg(check.lineNumber()).arg(check.errorString());
         setError(QStringLiteral("The project data for %1 cannot be written as XML (%2); "
                                 "the file was left unchanged.")
                      .arg(path, message));

@@ -69,7 +69,7 @@ bool underscoreNeedsEscape(const QString &s, int i)
 
 void appendEscape(QString &out, QChar c)
 {
-    out += QStringLiteral("_x%1_").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    out += QStringLiteral("_x%1_").arg(QString::number(c.unicode(), 16).toUpper(), 4, QLatin1Char('0'));
 }
 
 } // namespace
