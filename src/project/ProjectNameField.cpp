@@ -2,6 +2,7 @@
 
 #include "Project.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +40,7 @@ bool update(const QString &name, QLabel *path, QLabel *tip, QPushButton *ok)
         return false;
     const bool exists = QFileInfo::exists(filePath);
     if (exists) {
-        tip->setText(QStringLiteral("Project already exist."));
+        tip->setText(QCoreApplication::translate("ProjectNameField", "Project already exist."));
         tip->setToolTip(tip->text());
     } else {
         tip->clear();

@@ -109,6 +109,7 @@ private slots:
     void deleteProject_removesExactlyOneFolder();
     void deleteProject_strayFileAndOutsideRoot();
     void deleteProject_doesNotFollowSymlinkedFolder();
+    void deleteProject_failureReported();
 
 private:
     void useProject(const QString &name);
@@ -682,6 +683,20 @@ void TestProjectStore::deleteProject_doesNotFollowSymlinkedFolder()
     QString error;
     Project::deleteProject(Project::projectFilePathFor("Link"), &error);
     QVERIFY(QFileInfo::exists(precious + "/keep.txt"));
+}
+
+void TestProjectStore::deleteProject_failureReported()
+{
+    if (isRoot())
+        QSKIP("permissions do not stop root");
+    QVERIFY(Project::createProjectFile(projectFile));
+    const QString root = Project::projectRoot();
+    QFile::setPermissions(root, QFile::ReadOwner | QFile::ExeOwner);
+    QString error;
+    const bool removed = Project::deleteProject(projectFile, &error);
+    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!removed);
+    QVERIFY2(error.contains("Cannot remove"), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestProjectStore)
