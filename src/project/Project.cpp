@@ -329,7 +329,9 @@ QString Project::deletionTarget(const QString &path)
     if (canonicalRoot.isEmpty())
         return QString();
     const QString canonicalFolder = folderInfo.canonicalFilePath();
-    if (file.fileName() == name + kProjectSuffix && isValidProjectName(name) && !folderInfo.isSymLink()
+    // The folder must be a real, direct child of the project root, named like
+    // the file: "." and ".." never are.
+    if (file.fileName() == name + kProjectSuffix && !name.isEmpty() && !folderInfo.isSymLink()
         && canonicalOrEmpty(folder + QStringLiteral("/..")) == canonicalRoot)
         return folder;
     // A project file that does not stand in a folder of its own: only the

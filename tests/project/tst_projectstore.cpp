@@ -633,6 +633,14 @@ void TestProjectStore::deleteProject_removesExactlyOneFolder()
     QVERIFY(QFileInfo::exists(Project::projectFilePathFor("ab")));
     QVERIFY(QFileInfo::exists(Project::projectRoot() + "/Demo"));
     QVERIFY(QFileInfo(Project::projectRoot()).isDir());
+    // A folder made by hand with a name the dialogs would refuse.
+    const QString spaced = Project::projectRoot() + "/Old Hall/Old Hall.bdk";
+    QDir().mkpath(QFileInfo(spaced).path());
+    writeAll(spaced, "<Beamdesk/>");
+    QVERIFY(Project::deleteProject(spaced, &error));
+    QVERIFY(!QFileInfo::exists(Project::projectRoot() + "/Old Hall"));
+    QVERIFY(QFileInfo::exists(Project::projectFilePathFor("ab")));
+
     // Already gone: still a success.
     QVERIFY(Project::deleteProject(Project::projectFilePathFor("a"), &error));
 }
