@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class QListWidgetItem;
+
+namespace Ui {
+class DialogOpenProject;
+}
+
+// Lists the projects below the project root, lets the user choose one to open
+// (with or without writing its settings to the projectors) or delete one.
+// TODO(frameless): derive from CDialog and place a CTitlebar into frameTitlebar.
+class DialogOpenProject : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DialogOpenProject(QWidget *parent = nullptr);
+    ~DialogOpenProject() override;
+
+    QString projectPath() const;
+    bool isWriteToProjectorChecked() const;
+    void fillProjectList();
+
+    void loadWriteOption();
+    void saveWriteOption();
+
+public slots:
+    void slotChangeTheme(int theme);
+    void on_pushButtonOK_clicked();
+    void on_pushButtonCancel_clicked();
+    void on_btnCloseWin_clicked();
+    void on_listWidget_Project_itemClicked(QListWidgetItem *item);
+    void on_listWidget_Project_itemDoubleClicked(QListWidgetItem *item);
+    void on_toolButton_BitmapDel_clicked();
+
+private:
+    Ui::DialogOpenProject *ui;
+    int m_theme = 0;
+};

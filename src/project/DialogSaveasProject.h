@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class DialogSaveasProject;
+}
+
+// Asks for the name under which the current project is saved and creates its
+// folder. Confirming "Overwrite" for an existing project replaces that
+// project's file with a fresh one and its projector list with the current
+// project's, so nothing of the old project mixes into the new one.
+// TODO(frameless): derive from CDialog and place a CTitlebar into frameTitlebar.
+class DialogSaveasProject : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DialogSaveasProject(QWidget *parent = nullptr);
+    ~DialogSaveasProject() override;
+
+    QString projectPath() const;
+
+public slots:
+    void on_lineeditName_textChanged(const QString &arg1);
+    void on_pushButtonOK_clicked();
+    void on_pushButtonCancel_clicked();
+    void on_btnCloseWin_clicked();
+
+private:
+    Ui::DialogSaveasProject *ui;
+};

@@ -1,0 +1,619 @@
+#include "Project.h"
+
+#include "XmlElementName.h"
+#include "common/globals.h"
+#include "log/QsLog.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString g_lastError;
+
+void clearError()
+{
+    g_lastError.clear();
+}
+
+void setError(const QString &text)
+{
+    g_lastError = text;
+}
+
+const QString kProjectSuffix = QStringLiteral(".bdk");
+
+QString nowText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd  HH:mm:ss"));
+}
+
+// Reads and parses the whole file. The file is closed again on return.
+bool readDocument(const QString &path, QDomDocument &doc)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(QStringLiteral("Cannot open the project file %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!doc.setContent(&file, &message, &line, &column)) {
+        setError(QStringLiteral("The project file %1 is not valid XML (line %2, column %3: %4).")
+                     .arg(path)
+                     .arg(line)
+                     .arg(column)
+                     .arg(message));
+        qWarning().noquote() << "[Project]" << g_lastError;
+        return false;
+    }
+    return true;
+}
+
+// Writes bytes to path through a temporary file that replaces the old one only
+// once everything is on disk.
+bool saveBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        setError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// Serialises the document with 4 blanks per level and replaces the file with
+// it. A document that would not read back is not written at all.
+bool writeDocument(const QString &path, const QDomDocument &doc)
+{
+    const QByteArray bytes = doc.toByteArray(4);
+    // QDom writes characters XML forbids (control characters in a value)
+    // without complaint; the strict stream reader finds them.
+    QXmlStreamReader check(bytes);
+    check.setNamespaceProcessing(false);
+    while (!check.atEnd())
+        check.readNext();
+    if (check.hasError()) {
+        const QString message = QStringLiteral("line %1: %2").arg(check.lineNumber()).arg(check.errorString());
+        setError(QStringLiteral("The project data for %1 cannot be written as XML (%2); "
+                                "the file was left unchanged.")
+                     .arg(path, message));
+        LOG_ERROR() << g_lastError;
+        return false;
+    }
+    if (!saveBytes(path, bytes)) {
+        LOG_ERROR() << g_lastError;
+        return false;
+    }
+    return true;
+}
+
+QDomElement findByIp(const QDomDocument &doc, const QString &tag, const QString &ip, bool last)
+{
+    QDomElement found;
+    const QDomNodeList list = doc.elementsByTagName(tag);
+    for (int i = 0; i < list.size(); ++i) {
+        const QDomElement e = list.item(i).toElement();
+        if (e.attribute(QStringLiteral("ip")) == ip) {
+            found = e;
+            if (!last)
+                break;
+        }
+    }
+    return found;
+}
+
+QDomElement firstDescendant(const QDomElement &parent, const QString &tag)
+{
+    return parent.elementsByTagName(tag).item(0).toElement();
+}
+
+QDomElement childOrNew(QDomDocument &doc, QDomElement &parent, const QString &tag)
+{
+    QDomElement e = parent.firstChildElement(tag);
+    if (e.isNull()) {
+        e = doc.createElement(tag);
+        parent.appendChild(e);
+    }
+    return e;
+}
+
+void setElementText(QDomDocument &doc, QDomElement &e, const QString &text)
+{
+    QDomNode first = e.firstChild();
+    if (first.isNull())
+        e.appendChild(doc.createTextNode(text));
+    else if (first.isText() || first.isCDATASection())
+        first.setNodeValue(text);
+    else
+        e.insertBefore(doc.createTextNode(text), first);
+}
+
+QString elementText(const QDomElement &e)
+{
+    const QDomNode first = e.firstChild();
+    return first.isNull() ? QString() : first.nodeValue();
+}
+
+QDomElement textElement(QDomDocument &doc, const QString &tag, const QString &text)
+{
+    QDomElement e = doc.createElement(tag);
+    e.appendChild(doc.createTextNode(text));
+    return e;
+}
+
+QDomDocument freshDocument()
+{
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version = \"1.0\" encoding = \"UTF-8\"")));
+    QDomElement root = doc.createElement(QStringLiteral("Beamdesk"));
+    root.setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    root.setAttribute(QStringLiteral("date"), nowText());
+    doc.appendChild(root);
+    return doc;
+}
+
+// Stores the masking pairs below the record element.
+void storeEntries(QDomDocument &doc, QDomElement &record, const MaskingEntryList &entries)
+{
+    for (const auto &entry : entries) {
+        const QString tag = XmlElementName::encode(entry.first);
+        if (tag.isEmpty())
+            continue;
+        QDomElement e = childOrNew(doc, record, tag);
+        setElementText(doc, e, entry.second);
+    }
+}
+
+QDomElement maskingElement(QDomDocument &doc)
+{
+    QDomElement masking = doc.elementsByTagName(QStringLiteral("Masking")).item(0).toElement();
+    if (masking.isNull()) {
+        masking = doc.createElement(QStringLiteral("Masking"));
+        doc.documentElement().appendChild(masking);
+    }
+    return masking;
+}
+
+QString canonicalOrEmpty(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+} // namespace
+
+QString Project::lastError()
+{
+    return g_lastError;
+}
+
+QString Project::projectRoot()
+{
+    return dataDir + QStringLiteral("/Project");
+}
+
+QString Project::projectFilePathFor(const QString &name)
+{
+    return projectRoot() + QLatin1Char('/') + name + QLatin1Char('/') + name + kProjectSuffix;
+}
+
+bool Project::isValidProjectName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    static const QString forbidden = QStringLiteral(" \\/:*?\"<>|");
+    bool onlyDots = true;
+    for (const QChar c : name) {
+        if (forbidden.contains(c) || c.unicode() == 0)
+            return false;
+        if (c != QLatin1Char('.'))
+            onlyDots = false;
+    }
+    return !onlyDots;
+}
+
+bool Project::createProjectFolder(const QString &name)
+{
+    clearError();
+    const QString folder = projectRoot() + QLatin1Char('/') + name;
+    if (!isValidProjectName(name)) {
+        setError(QStringLiteral("\"%1\" is not a valid project name.").arg(name));
+        qWarning().noquote() << "User Data Path Created FAIL!" << folder;
+        return false;
+    }
+    if (QDir(folder).exists() || QDir().mkpath(folder))
+        return true;
+    setError(QStringLiteral("Cannot create the folder %1.").arg(folder));
+    qWarning().noquote() << "User Data Path Created FAIL!" << folder;
+    return false;
+}
+
+bool Project::copyProjectorList()
+{
+    clearError();
+    if (projectDir.isEmpty()) {
+        setError(QStringLiteral("No project folder is set."));
+        return false;
+    }
+    const QString target = projectDir + QStringLiteral("/Projectors.csv");
+    if (QFileInfo::exists(target)) {
+        setError(QStringLiteral("%1 already exists.").arg(target));
+        return false;
+    }
+    if (!QFile::copy(appDir + QStringLiteral("/Projectors.csv"), target)) {
+        setError(QStringLiteral("Cannot copy the projector list to %1.").arg(target));
+        return false;
+    }
+    return true;
+}
+
+bool Project::createProjectFile(const QString &path)
+{
+    clearError();
+    if (path.isEmpty()) {
+        setError(QStringLiteral("No project file is set."));
+        return false;
+    }
+    if (QFileInfo::exists(path))
+        return true;
+    if (!writeDocument(path, freshDocument())) {
+        qDebug().noquote() << "[DialogAddProject]  createProjectFile() - open file for xml write fail.";
+        return false;
+    }
+    return true;
+}
+
+bool Project::touchVersionDate(const QString &path)
+{
+    if (!createProjectFile(path))
+        return false;
+    QDomDocument doc;
+    if (!readDocument(path, doc))
+        return false;
+    QDomElement root = doc.documentElement();
+    root.setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    root.setAttribute(QStringLiteral("date"), nowText());
+    return writeDocument(path, doc);
+}
+
+bool Project::replaceProject(const QString &path, const QString &sourceProjectorList)
+{
+    clearError();
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString targetList = folder + QStringLiteral("/Projectors.csv");
+    const QString canonicalSource = canonicalOrEmpty(sourceProjectorList);
+    const bool sameList = !canonicalSource.isEmpty() && canonicalSource == canonicalOrEmpty(targetList);
+    if (!sameList) {
+        QFile source(sourceProjectorList);
+        if (source.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = source.readAll();
+            source.close();
+            if (!saveBytes(targetList, bytes)) {
+                LOG_ERROR() << g_lastError;
+                return false;
+            }
+        } else if (QFileInfo::exists(targetList) && !QFile::remove(targetList)) {
+            // Without a list to copy, the new project starts without one too.
+            setError(QStringLiteral("Cannot remove %1.").arg(targetList));
+            LOG_ERROR() << g_lastError;
+            return false;
+        }
+    }
+    return writeDocument(path, freshDocument());
+}
+
+QString Project::deletionTarget(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    const QString name = QDir(folder).dirName();
+    const QFileInfo folderInfo(folder);
+    const QString canonicalRoot = canonicalOrEmpty(projectRoot());
+    if (canonicalRoot.isEmpty())
+        return QString();
+    const QString canonicalFolder = folderInfo.canonicalFilePath();
+    // The folder must be a real, direct child of the project root, named like
+    // the file: "." and ".." never are.
+    if (file.fileName() == name + kProjectSuffix && !name.isEmpty() && !folderInfo.isSymLink()
+        && canonicalOrEmpty(folder + QStringLiteral("/..")) == canonicalRoot)
+        return folder;
+    // A project file that does not stand in a folder of its own: only the
+    // file, and only when it lies below the project root.
+    if (canonicalFolder == canonicalRoot || canonicalFolder.startsWith(canonicalRoot + QLatin1Char('/')))
+        return file.absoluteFilePath();
+    return QString();
+}
+
+bool Project::deleteProject(const QString &path, QString *error)
+{
+    clearError();
+    auto fail = [error](const QString &text) {
+        setError(text);
+        LOG_ERROR() << text;
+        if (error)
+            *error = text;
+        return false;
+    };
+
+    const QFileInfo file(path);
+    const QFileInfo folderInfo(file.absolutePath());
+    if (!folderInfo.exists() && !folderInfo.isSymLink())
+        return true; // already gone with its folder
+
+    const QString target = deletionTarget(path);
+    if (target.isEmpty())
+        return fail(QStringLiteral("%1 is not inside the project folder %2.").arg(path, projectRoot()));
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isDir() && !targetInfo.isSymLink()) {
+        if (!QDir(target).removeRecursively())
+            return fail(QStringLiteral("Cannot remove the folder %1.").arg(target));
+        return true;
+    }
+    if (!targetInfo.exists() && !targetInfo.isSymLink())
+        return true;
+    if (!QFile::remove(target))
+        return fail(QStringLiteral("Cannot remove the file %1.").arg(target));
+    return true;
+}
+
+bool Project::saveAdjustSettings(const QString &ip, const QList<AdjustItem> &items)
+{
+    qDebug().noquote() << "[Project]  saveAdjustSettings() - ip = " + ip;
+    clearError();
+    QDomDocument doc;
+    if (!readDocument(projectFile, doc))
+        return false;
+
+    QDomElement adjust = findByIp(doc, QStringLiteral("Adjust"), ip, false);
+    if (adjust.isNull()) {
+        adjust = doc.createElement(QStringLiteral("Adjust"));
+        adjust.setAttribute(QStringLiteral("ip"), ip);
+        doc.documentElement().appendChild(adjust);
+    }
+    for (const AdjustItem &item : items) {
+        const QString categoryTag = XmlElementName::encode(item.category);
+        const QString itemTag = XmlElementName::encode(item.item);
+        if (categoryTag.isEmpty() || itemTag.isEmpty())
+            continue;
+        QDomElement category = childOrNew(doc, adjust, categoryTag);
+        QDomElement element = childOrNew(doc, category, itemTag);
+        setElementText(doc, element, item.value);
+    }
+    return writeDocument(projectFile, doc);
+}
+
+QMap<QString, AdjustItem> Project::loadAdjustSettings(const QString &ip, const QStringList &names)
+{
+    clearError();
+    QMap<QString, AdjustItem> result;
+    QDomDocument doc;
+    if (!readDocument(projectFile, doc))
+        return result;
+    const QDomElement adjust = findByIp(doc, QStringLiteral("Adjust"), ip, false);
+    if (adjust.isNull())
+        return result;
+    for (const QString &name : names) {
+        AdjustItem record;
+        record.item = name;
+        const QString tag = XmlElementName::encode(name);
+        if (!tag.isEmpty()) {
+            const QDomElement e = firstDescendant(adjust, tag);
+            if (!e.isNull()) {
+                record.category = XmlElementName::decode(e.parentNode().toElement().tagName());
+                record.value = elementText(e);
+            }
+        }
+        result.insert(name, record);
+    }
+    return result;
+}
+
+QList<AdjustItem> Project::loadAllAdjustSettings(const QString &path, const QString &ip)
+{
+    clearError();
+    QList<AdjustItem> result;
+    QDomDocument doc;
+    if (!readDocument(path, doc))
+        return result;
+    const QDomElement adjust = findByIp(doc, QStringLiteral("Adjust"), ip, false);
+    for (QDomElement category = adjust.firstChildElement(); !category.isNull();
+         category = category.nextSiblingElement()) {
+        const QString categoryName = XmlElementName::decode(category.tagName());
+        for (QDomElement item = category.firstChildElement(); !item.isNull();
+             item = item.nextSiblingElement()) {
+            result.append({categoryName, XmlElementName::decode(item.tagName()), elementText(item)});
+        }
+    }
+    return result;
+}
+
+bool Project::saveCustomWarpSlot(const CustomWarpSlotInfo &info)
+{
+    clearError();
+    QDomDocument doc;
+    if (!readDocument(projectFile, doc))
+        return false;
+    const QDomElement matched = findByIp(doc, QStringLiteral("CustomWarp"), info.ip, true);
+    QDomElement fresh = doc.createElement(QStringLiteral("CustomWarp"));
+    fresh.setAttribute(QStringLiteral("ip"), info.ip);
+    if (matched.isNull())
+        doc.documentElement().appendChild(fresh);
+    else
+        matched.parentNode().replaceChild(fresh, matched);
+    QDomElement slot = doc.createElement(QStringLiteral("CurrSlot"));
+    slot.setAttribute(QStringLiteral("slot"), QString::number(info.slot));
+    fresh.appendChild(slot);
+    return writeDocument(projectFile, doc);
+}
+
+int Project::loadCustomWarpSlot(const QString &ip)
+{
+    clearError();
+    QDomDocument doc;
+    if (!readDocument(projectFile, doc))
+        return 0;
+    const QDomElement warp = findByIp(doc, QStringLiteral("CustomWarp"), ip, false);
+    if (warp.isNull())
+        return 0;
+    bool ok = false;
+    const int slot =
+        firstDescendant(warp, QStringLiteral("CurrSlot")).attribute(QStringLiteral("slot")).toInt(&ok);
+    return ok ? slot : 0;
+}
+
+bool Project::saveSurfaceMesh(const SurfaceMeshInfo &info)
+{
+    if (!createProjectFile(projectFile))
+        return false;
+    QDomDocument doc;
+    if (!readDocument(projectFile, doc)) {
+        qDebug().noquote() << "[Project] saveSurfaceMesh, setContect err";
+        return false;
+    }
+
+    QDomElement matched;
+    const QDomNodeList meshes = doc.elementsByTagName(QStringLiteral("SurfaceMesh"));
+    for (int i = 0; i < meshes.size(); ++i) {
+        const QDomElement e = meshes.item(i).toElement();
+        if (e.attribute(QStringLiteral("ip")) == info.ip
+            && e.attribute(QStringLiteral("slot")).toInt() == info.slot
+            && e.attribute(QStringLiteral("dct_type")).toInt() == info.dctType)
+            matched = e;
+    }
+
+    QDomElement mesh = doc.createElement(QStringLiteral("SurfaceMesh"));
+    mesh.setAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
+    mesh.setAttribute(QStringLiteral("ip"), info.ip);
+    mesh.setAttribute(QStringLiteral("slot"), QString::number(info.slot));
+    mesh.setAttribute(QStringLiteral("dct_type"), QString::number(info.dctType));
+    if (matched.isNull())
+        doc.documentElement().appendChild(mesh);
+    else
+        matched.parentNode().replaceChild(mesh, matched);
+
+    QDomElement screen = doc.createElement(QStringLiteral("ScreenGeo"));
+    screen.setAttribute(QStringLiteral("height"), QString::number(info.height));
+    screen.setAttribute(QStringLiteral("width"), QString::number(info.width));
+    screen.setAttribute(QStringLiteral("type"), info.type);
+    mesh.appendChild(screen);
+    QDomElement grids = doc.createElement(QStringLiteral("Grids"));
+    grids.setAttribute(QStringLiteral("rows"), QString::number(info.rows));
+    grids.setAttribute(QStringLiteral("columns"), QString::number(info.columns));
+    mesh.appendChild(grids);
+    mesh.appendChild(textElement(doc, QStringLiteral("DCT_Head"), info.dctHead));
+    mesh.appendChild(textElement(doc, QStringLiteral("DCT_Data"), info.dctData));
+    mesh.appendChild(textElement(doc, QStringLiteral("Coordinate"), info.coordinate));
+    return writeDocument(projectFile, doc);
+}
+
+bool Project::saveMaskingProject(const QString &ip, const MaskingEntryList &entries)
+{
+    clearError();
+    QDomDocument doc;
+    if (!readDocument(projectFile, doc))
+        return false;
+    QDomElement masking = maskingElement(doc);
+    QDomElement record = findByIp(doc, QStringLiteral("MaskingProj"), ip, false);
+    if (record.isNull()) {
+        record = doc.createElement(QStringLiteral("MaskingProj"));
+        record.setAttribute(QStringLiteral("ip"), ip);
+        masking.appendChild(record);
+    }
+    storeEntries(doc, record, entries);
+    return writeDocument(projectFile, doc);
+}
+
+QString Project::loadMaskingProject(const QString &ip, const QString &name)
+{
+    clearError();
+    QDomDocument doc;
+    const QString tag = XmlElementName::encode(name);
+    if (tag.isEmpty() || !readDocument(projectFile, doc))
+        return QString();
+    const QDomNodeList list = doc.elementsByTagName(QStringLiteral("MaskingProj"));
+    for (int i = 0; i < list.size(); ++i) {
+        const QDomElement e = list.item(i).toElement();
+        if (e.attribute(QStringLiteral("ip")) != ip)
+            continue;
+        const QDomElement entry = firstDescendant(e, tag);
+        if (!entry.isNull())
+            return elementText(entry);
+    }
+    return QString();
+}
+
+bool Project::saveMaskingSlotJson(const QString &ip, int slot, const MaskingEntryList &entries)
+{
+    clearError();
+    QDomDocument doc;
+    if (!readDocument(projectFile, doc))
+        return false;
+    QDomElement masking = maskingElement(doc);
+    const QString slotText = QString::number(slot);
+    QDomElement record;
+    const QDomNodeList list = doc.elementsByTagName(QStringLiteral("MaskingSlot"));
+    for (int i = 0; i < list.size() && record.isNull(); ++i) {
+        const QDomElement e = list.item(i).toElement();
+        if (e.attribute(QStringLiteral("ip")) == ip && e.attribute(QStringLiteral("slot")) == slotText)
+            record = e;
+    }
+    if (record.isNull()) {
+        record = doc.createElement(QStringLiteral("MaskingSlot"));
+        record.setAttribute(QStringLiteral("ip"), ip);
+        record.setAttribute(QStringLiteral("slot"), slotText);
+        masking.appendChild(record);
+    }
+    storeEntries(doc, record, entries);
+    return writeDocument(projectFile, doc);
+}
+
+QString Project::loadMaskingSlotJson(const QString &ip, const QString &slot, const QString &name)
+{
+    clearError();
+    QDomDocument doc;
+    const QString tag = XmlElementName::encode(name);
+    if (tag.isEmpty() || !readDocument(projectFile, doc))
+        return QString();
+    const QDomNodeList list = doc.elementsByTagName(QStringLiteral("MaskingSlot"));
+    for (int i = 0; i < list.size(); ++i) {
+        const QDomElement e = list.item(i).toElement();
+        if (e.attribute(QStringLiteral("ip")) != ip || e.attribute(QStringLiteral("slot")) != slot)
+            continue;
+        const QDomElement entry = firstDescendant(e, tag);
+        if (!entry.isNull())
+            return elementText(entry);
+    }
+    return QString();
+}
+
+bool Project::loadDownloadedFlag(const QString &ip)
+{
+    clearError();
+    QDomDocument doc;
+    if (!readDocument(projectFile, doc))
+        return false;
+    const QDomElement projector = findByIp(doc, QStringLiteral("Projector"), ip, false);
+    if (projector.isNull())
+        return false;
+    return firstDescendant(projector, QStringLiteral("Downloaded"))
+               .attribute(QStringLiteral("flag"))
+               .toInt()
+           != 0;
+}

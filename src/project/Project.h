@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// One projector setting stored in the project: the category element, the item
+// element within it and the stored value.
+struct AdjustItem
+{
+    QString category;
+    QString item;
+    QString value;
+};
+
+// One warp mesh of the custom warp editor as the project stores it.
+struct SurfaceMeshInfo
+{
+    QString ip;
+    int slot = 0;
+    int dctType = 0;
+    int rows = 0;
+    int columns = 0;
+    int width = 0;
+    int height = 0;
+    QString type; // screen type: "flat" or "curve"
+    QString dctHead;
+    QString dctData;
+    QString coordinate;
+};
+
+// The current custom warp memory slot of one projector (0 none, 1 and 2 the
+// user memories).
+struct CustomWarpSlotInfo
+{
+    QString ip;
+    int slot = 0;
+};
+
+// Ordered (element name, text) pairs of a masking record.
+using MaskingEntryList = QList<QPair<QString, QString>>;
+
+// The project file store. A project is the folder dataDir/Project/<name> with
+// the XML file <name>.bdk in it. Every operation opens the file, parses it
+// completely, reads or changes one part and, for a change, writes the whole
+// document back; nothing is cached between calls. Operations without a path
+// argument work on the current project file (the global projectFile).
+//
+// Writes go through QSaveFile: the file on disk is either the old or the new
+// document, never a half-written one. A document that would not parse is
+// never written, and a file that does not parse is never overwritten.
+// Category, item and entry names pass through XmlElementName, so any
+// non-empty text can be stored and reads back unchanged.
+class Project : public QObject
+{
+    Q_OBJECT
+public:
+    // --- project folders and names ---
+    // dataDir + "/Project"
+    static QString projectRoot();
+    // dataDir + "/Project/" + name + "/" + name + ".bdk"
+    static QString projectFilePathFor(const QString &name);
+    // A usable project name: not empty, none of the characters
+    // blank \ / : * ? " < > | and not made of dots only ("." and "..").
+    static bool isValidProjectName(const QString &name);
+
+    static bool createProjectFolder(const QString &name);
+    static bool copyProjectorList();
+    static bool createProjectFile(const QString &path);
+    static bool touchVersionDate(const QString &path);
+
+    // Makes the project file at path a fresh project (bare root) and gives its
+    // folder a copy of the projector list sourceProjectorList, replacing what
+    // was there; both through QSaveFile. Used when "Save as" overwrites an
+    // existing project.
+    static bool replaceProject(const QString &path, const QString &sourceProjectorList);
+
+    // Removes the project whose file is at path: the folder
+    // projectRoot()/<name> for a file projectRoot()/<name>/<name>.bdk, or only
+    // the file itself when it does not stand in a project folder of its own.
+    // A folder that is already gone counts as removed. On failure, *error
+    // (when given) says why.
+    static bool deleteProject(const QString &path, QString *error = nullptr);
+    // What deleteProject(path) would remove: the project folder, or the file
+    // alone; empty when it would refuse (outside the project root).
+    static QString deletionTarget(const QString &path);
+
+    // --- settings ---
+    static bool saveAdjustSettings(const QString &ip, const QList<AdjustItem> &items);
+    static QMap<QString, AdjustItem> loadAdjustSettings(const QString &ip, const QStringList &names);
+    static QList<AdjustItem> loadAllAdjustSettings(const QString &path, const QString &ip);
+
+    // --- custom warp ---
+    static bool saveCustomWarpSlot(const CustomWarpSlotInfo &info);
+    static int loadCustomWarpSlot(const QString &ip);
+    static bool saveSurfaceMesh(const SurfaceMeshInfo &info);
+
+    // --- masking ---
+    static bool saveMaskingProject(const QString &ip, const MaskingEntryList &entries);
+    static QString loadMaskingProject(const QString &ip, const QString &name);
+    static bool saveMaskingSlotJson(const QString &ip, int slot, const MaskingEntryList &entries);
+    static QString loadMaskingSlotJson(const QString &ip, const QString &slot, const QString &name);
+
+    static bool loadDownloadedFlag(const QString &ip);
+
+    // Why the last failed operation of this class failed (empty after a
+    // success). For messages to the user; the GUI thread is the only caller.
+    static QString lastError();
+
+private:
+    Project() = delete;
+};

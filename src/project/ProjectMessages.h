@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The message boxes of the project dialogs go through this one function, so
+// that the application's own message box can take the place of QMessageBox in
+// one spot.
+struct ProjectMessage
+{
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    bool centred = false; // text and buttons centred
+};
+
+// Shows the box modally with parent as its parent; returns the standard
+// button pressed (0 when the box was closed otherwise).
+int showProjectMessage(QWidget *parent, const ProjectMessage &message);
+
+// Replaces the box by a function, for tests that drive the dialogs without a
+// user; an empty function restores the box.
+using ProjectMessageHandler = std::function<int(QWidget *, const ProjectMessage &)>;
+void setProjectMessageHandler(const ProjectMessageHandler &handler);
