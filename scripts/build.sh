@@ -8,4 +8,6 @@ if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S . -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
+# New forms in an existing build folder: make AUTOUIC look at the sources again.
+rm -f "$BUILD_DIR"/src/beamdesk_core_autogen/timestamp
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
