@@ -10,6 +10,15 @@ CFramelessWindow::CFramelessWindow(QWidget *parent) : QMainWindow(parent)
     applyFramelessStyle(m_resizeable);
 }
 
+CFramelessWindow::~CFramelessWindow()
+{
+    // The children outlive this part of the object; they must not call back.
+    if (m_titleBar)
+        disconnect(m_titleBar, nullptr, this, nullptr);
+    for (QWidget *w : qAsConst(m_ignoredWidgets))
+        disconnect(w, nullptr, this, nullptr);
+}
+
 void CFramelessWindow::applyFramelessStyle(bool resizeable)
 {
     // Changing the window flags hides a visible window.

@@ -23,6 +23,7 @@ class CFramelessWindow : public QMainWindow
     Q_OBJECT
 public:
     explicit CFramelessWindow(QWidget *parent = nullptr);
+    ~CFramelessWindow() override;
 
     void applyFramelessStyle(bool resizeable);
     void setBorderWidth(int width);

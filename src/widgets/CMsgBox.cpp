@@ -116,7 +116,9 @@ void CMsgBox::retranslateButtons()
 void CMsgBox::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateButtons();
+        // The button box hears of the change after the box and then resets its
+        // standard texts, so the box's own texts are set once that is done.
+        QMetaObject::invokeMethod(this, &CMsgBox::retranslateButtons, Qt::QueuedConnection);
         return;
     }
     QWidget::changeEvent(event);
