@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 using namespace Frameless;
@@ -180,6 +181,19 @@ void TestFramelessHitTest::windowHitTest()
     QCOMPARE(at(central, QPoint(300, 200)), HitNone);
     QCOMPARE(at(central, QPoint(1, 200)), HitLeft);
     QCOMPARE(at(central, QPoint(598, 398)), HitBottomRight);
+
+    // A double click on the caption maximises and restores the window; one on
+    // a button of the title bar does not.
+    QWindow *handle = window.windowHandle();
+    QVERIFY(handle);
+    const QPoint captionInWindow = titleBar->mapTo(&window, QPoint(300, 20));
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, captionInWindow);
+    QTRY_VERIFY(window.isMaximized());
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, titleBar->mapTo(&window, QPoint(300, 20)));
+    QTRY_VERIFY(!window.isMaximized());
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, button->mapTo(&window, button->rect().center()));
+    QTest::qWait(50);
+    QVERIFY(!window.isMaximized());
 
     window.setFixedWidth(600);
     QCOMPARE(at(central, QPoint(1, 200)), HitNone);

@@ -1,5 +1,5 @@
 // Developer demo of the widget kit.
-//   beamdesk-widgets-demo [--light] [--no-box]
+//   beamdesk-widgets-demo [--light] [--notice] [--no-box]
 #include "common/globals.h"
 #include "widgets/CFramelessWindow.h"
 #include "widgets/CMsgBox.h"
@@ -123,6 +123,8 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Widget kit demo"));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("light"), QStringLiteral("Use the light theme.")});
+    parser.addOption({QStringLiteral("notice"),
+                      QStringLiteral("Show a self-closing notice instead of a question.")});
     parser.addOption({QStringLiteral("no-box"), QStringLiteral("Do not open the message box.")});
     parser.process(app);
 
@@ -138,7 +140,22 @@ int main(int argc, char *argv[])
     window.setGeometry(60, 50, 1040, 660);
     window.show();
 
-    if (!parser.isSet(QStringLiteral("no-box"))) {
+    if (parser.isSet(QStringLiteral("notice"))) {
+        auto *box = new CMsgBox(&window);
+        box->setModal(true);
+        box->setTitle(QObject::tr("Save"));
+        box->setText(QObject::tr("The project is saved as file:") + QLatin1Char('\n')
+                     + QStringLiteral("/home/user/Beamdesk/Project/Hall/Hall.bdk"));
+        box->setTextAlignment(Qt::AlignCenter);
+        box->setStandardButtons(QDialogButtonBox::NoButton);
+        box->setMinimizeButtonVisible(false);
+        box->setMaximizeButtonVisible(false);
+        box->resize(400, 200);
+        QTimer::singleShot(200, box, [box]() {
+            box->show();
+            box->startCountdown(15000);
+        });
+    } else if (!parser.isSet(QStringLiteral("no-box"))) {
         auto *box = new CMsgBox(&window);
         box->setTitle(QObject::tr("Attention"));
         box->setText(QObject::tr("Save changes to projector before leaving ?"));
