@@ -73,4 +73,6 @@ void CToolBox::changeEvent(QEvent *event)
 {
     if (isVisible() && event->type() == QEvent::EnabledChange)
         updateIcons();
+    // Style, font and palette changes still relayout the tabs.
+    QToolBox::changeEvent(event);
 }
