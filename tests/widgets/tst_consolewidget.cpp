@@ -52,6 +52,7 @@ private slots:
     void init();
     void appendKeepsFormatAndScrollsToEnd();
     void menuOrder();
+    void rightClickShowsMenu();
     void copyAndSelectAll();
     void clear();
     void saveToDefaultFileName();
@@ -105,6 +106,24 @@ void TestConsoleWidget::menuOrder()
     QCOMPARE(texts, QStringList({"Copy", "Select All", "Save", "-", "Clear"}));
     QCOMPARE(action(console, "actionCopy")->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
     QCOMPARE(action(console, "actionSelectAll")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+}
+
+void TestConsoleWidget::rightClickShowsMenu()
+{
+    ConsoleWidget console(nullptr);
+    console.resize(300, 200);
+    console.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    QWidget *shown = nullptr;
+    QTimer::singleShot(0, [&]() {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        shown = QApplication::activePopupWidget();
+        shown->close();
+    });
+    QWidget *viewport = textPane(console)->viewport();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20), viewport->mapToGlobal(QPoint(20, 20)));
+    QCoreApplication::sendEvent(viewport, &click);
+    QCOMPARE(shown, console.contextMenu());
 }
 
 void TestConsoleWidget::copyAndSelectAll()

@@ -1,5 +1,7 @@
 // Developer demo of the widget kit.
-//   beamdesk-widgets-demo [--light] [--notice] [--no-box]
+//   beamdesk-widgets-demo [--light] [--notice] [--no-box] [--grab-box FILE]
+// --grab-box draws the message box as a see-through window (as under a
+// compositor) onto a grey backdrop, saves it to FILE and quits.
 #include "common/globals.h"
 #include "widgets/CFramelessWindow.h"
 #include "widgets/CMsgBox.h"
@@ -17,6 +19,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
@@ -126,6 +129,9 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("notice"),
                       QStringLiteral("Show a self-closing notice instead of a question.")});
     parser.addOption({QStringLiteral("no-box"), QStringLiteral("Do not open the message box.")});
+    parser.addOption({QStringLiteral("grab-box"),
+                      QStringLiteral("Save the see-through message box to <file> and quit."),
+                      QStringLiteral("file")});
     parser.process(app);
 
     dataDir = QDir::tempPath();
@@ -135,6 +141,10 @@ int main(int argc, char *argv[])
                          : QStringLiteral(":/qss/style_black.qss"));
     if (qss.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromLatin1(qss.readAll()));
+
+    const QString grabFile = parser.value(QStringLiteral("grab-box"));
+    if (!grabFile.isEmpty())
+        CDialog::setTranslucencyOverride(1);
 
     DemoWindow window(theme);
     window.setGeometry(60, 50, 1040, 660);
@@ -164,6 +174,18 @@ int main(int argc, char *argv[])
         box->setMaximizeButtonVisible(false);
         box->resize(420, 200);
         QTimer::singleShot(200, box, [box]() { box->show(); });
+        if (!grabFile.isEmpty()) {
+            QTimer::singleShot(800, box, [box, grabFile]() {
+                const QPixmap shot = box->grab();
+                QPixmap backdrop(shot.size());
+                backdrop.fill(QColor(QStringLiteral("#808080")));
+                QPainter painter(&backdrop);
+                painter.drawPixmap(0, 0, shot);
+                painter.end();
+                backdrop.save(grabFile);
+                QCoreApplication::quit();
+            });
+        }
     }
     return app.exec();
 }
