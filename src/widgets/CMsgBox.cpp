@@ -19,7 +19,6 @@ CMsgBox::CMsgBox(QWidget *parent) : CDialog(parent), ui(new Ui::CMsgBox)
 
     ui->label_Text->setTextFormat(Qt::AutoText);
     ui->label_Text->setOpenExternalLinks(true);
-    ui->label_Text->setTextInteractionFlags(Qt::TextBrowserInteraction);
 
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &CMsgBox::slotUpdateTimer);
