@@ -1,0 +1,47 @@
+#include "CDialog.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
+
+#ifdef BEAMDESK_HAVE_X11EXTRAS
+#include <QX11Info>
+#endif
+
+namespace {
+int translucencyOverride = -1;
+}
+
+bool CDialog::translucencySupported()
+{
+    if (translucencyOverride >= 0)
+        return translucencyOverride != 0;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+#ifdef BEAMDESK_HAVE_X11EXTRAS
+        return QX11Info::isCompositingManagerRunning();
+#else
+        return false;
+#endif
+    }
+    return true;
+}
+
+void CDialog::setTranslucencyOverride(int supported)
+{
+    translucencyOverride = supported < 0 ? -1 : (supported ? 1 : 0);
+}
+
+CDialog::CDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    if (translucencySupported()) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        auto *shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setOffset(1.0, 1.0);
+        shadow->setColor(QColor(0, 0, 0, 255));
+        shadow->setBlurRadius(12.0);
+        setGraphicsEffect(shadow);
+        setProperty("opaqueFrame", false);
+    } else {
+        setProperty("opaqueFrame", true);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+// Base of the program's dialogs: a frameless window whose visible panel (the
+// form's "frameRadius") floats on a see-through background with a soft drop
+// shadow around it.
+//
+// See-through windows need a compositing window manager. Where there is none
+// (a bare X11 session), the dialog is drawn opaque instead: no shadow, and the
+// dynamic property "opaqueFrame" is true so that the style sheets can drop the
+// transparent band around the panel and fill it with the theme colour.
+class CDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CDialog(QWidget *parent = nullptr);
+
+    // Whether see-through top-level windows are drawn as such on this display.
+    static bool translucencySupported();
+    // Forces the answer of translucencySupported() (-1 goes back to detection).
+    static void setTranslucencyOverride(int supported);
+};

@@ -1,0 +1,124 @@
+#include "CMsgBox.h"
+#include "ui_CMsgBox.h"
+
+#include "widgets/CTitlebar.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+CMsgBox::CMsgBox(QWidget *parent) : CDialog(parent), ui(new Ui::CMsgBox)
+{
+    ui->setupUi(this);
+
+    m_titleBar = new CTitlebar(this);
+    installEventFilter(m_titleBar);
+    auto *titleLayout = new QVBoxLayout(ui->frameTitlebar);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    titleLayout->addWidget(m_titleBar);
+
+    ui->label_Text->setTextFormat(Qt::AutoText);
+    ui->label_Text->setOpenExternalLinks(true);
+
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &CMsgBox::slotUpdateTimer);
+    connect(ui->buttonBox, &QDialogButtonBox::clicked, this, &CMsgBox::onButtonClicked);
+}
+
+CMsgBox::~CMsgBox()
+{
+    delete ui;
+}
+
+void CMsgBox::setTitle(const QString &title)
+{
+    setWindowTitle(title);
+}
+
+void CMsgBox::setText(const QString &text)
+{
+    ui->label_Text->setText(text);
+}
+
+void CMsgBox::setTextAlignment(Qt::Alignment alignment)
+{
+    ui->label_Text->setAlignment(alignment);
+}
+
+void CMsgBox::setMinimizeButtonVisible(bool visible)
+{
+    m_titleBar->setMinButtonVisible(visible);
+}
+
+void CMsgBox::setMaximizeButtonVisible(bool visible)
+{
+    m_titleBar->setMaxButtonVisible(visible);
+}
+
+void CMsgBox::setStandardButtons(QDialogButtonBox::StandardButtons buttons)
+{
+    if (buttons == QDialogButtonBox::NoButton) {
+        ui->frameButtonBox->setFixedHeight(0);
+        return;
+    }
+    ui->buttonBox->setStandardButtons(buttons);
+    if (ui->buttonBox->buttons().size() < 3)
+        ui->buttonBox->setStyleSheet(QStringLiteral("QPushButton { min-width: 120px; }"));
+    else
+        ui->buttonBox->setStyleSheet(QStringLiteral("QPushButton { min-width: 72px; }"));
+    retranslateButtons();
+}
+
+void CMsgBox::setCenterButtons(bool center)
+{
+    ui->buttonBox->setCenterButtons(center);
+}
+
+void CMsgBox::startCountdown(int ms)
+{
+    m_end = QDeadlineTimer(ms, Qt::PreciseTimer);
+    m_timer->start(100);
+    slotUpdateTimer();
+}
+
+void CMsgBox::onButtonClicked(QAbstractButton *button)
+{
+    done(ui->buttonBox->standardButton(button));
+}
+
+void CMsgBox::slotUpdateTimer()
+{
+    if (m_end.isForever())
+        return;
+    const qint64 left = m_end.remainingTime();
+    // Nearest whole second, an exact half going up: 3500 ms shows 4, 400 ms shows 0.
+    const qint64 seconds = (left + 500) / 1000;
+    ui->label_Sec->setText(QStringLiteral("(%1)").arg(seconds));
+    if (left <= 0) {
+        m_timer->stop();
+        close();
+    }
+}
+
+void CMsgBox::retranslateButtons()
+{
+    if (QPushButton *b = ui->buttonBox->button(QDialogButtonBox::Yes))
+        b->setText(tr("Yes"));
+    if (QPushButton *b = ui->buttonBox->button(QDialogButtonBox::No))
+        b->setText(tr("No"));
+    if (QPushButton *b = ui->buttonBox->button(QDialogButtonBox::Ok))
+        b->setText(tr("Ok"));
+    if (QPushButton *b = ui->buttonBox->button(QDialogButtonBox::Cancel))
+        b->setText(tr("Cancel"));
+}
+
+void CMsgBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // The button box hears of the change after the box and then resets its
+        // standard texts, so the box's own texts are set once that is done.
+        QMetaObject::invokeMethod(this, &CMsgBox::retranslateButtons, Qt::QueuedConnection);
+        return;
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "widgets/CDialog.h"
+
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
+
+class CTitlebar;
+class QAbstractButton;
+class QTimer;
+
+namespace Ui {
+class CMsgBox;
+}
+
+// The program's message box: a frameless CDialog with a title bar, a text, an
+// optional count-down label and a row of standard buttons. exec() returns the
+// standard button pressed, or 0 when the box was closed by its title bar, by
+// Escape or by the end of its count-down.
+class CMsgBox : public CDialog
+{
+    Q_OBJECT
+public:
+    explicit CMsgBox(QWidget *parent = nullptr);
+    ~CMsgBox() override;
+
+    void setTitle(const QString &title);
+    void setText(const QString &text);
+    void setTextAlignment(Qt::Alignment alignment);
+    void setMinimizeButtonVisible(bool visible);
+    void setMaximizeButtonVisible(bool visible);
+    void setStandardButtons(QDialogButtonBox::StandardButtons buttons);
+    void setCenterButtons(bool center);
+    // Closes the box by itself after `ms` milliseconds, showing the seconds left.
+    void startCountdown(int ms);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void onButtonClicked(QAbstractButton *button);
+    void slotUpdateTimer();
+
+private:
+    void retranslateButtons();
+
+    Ui::CMsgBox *ui;
+    CTitlebar *m_titleBar;
+    QTimer *m_timer;
+    // End of the count-down on the monotonic clock, so that it neither jumps
+    // with the wall clock nor breaks when the count-down crosses midnight.
+    QDeadlineTimer m_end{QDeadlineTimer::Forever};
+};

@@ -1,0 +1,78 @@
+#include "CToolBox.h"
+
+#include <QEvent>
+#include <QPixmap>
+
+CToolBox::CToolBox(QWidget *parent) : QToolBox(parent) {}
+
+void CToolBox::slotChangeTheme(int theme)
+{
+    m_theme = theme;
+    updateIcons();
+}
+
+void CToolBox::on_toolBox_currentChanged(int)
+{
+    updateIcons();
+}
+
+int CToolBox::iconSize() const
+{
+    return (m_theme == 0 || m_theme == 1) ? 16 : 20;
+}
+
+QString CToolBox::iconNameForPage(int index) const
+{
+    const bool themed = m_theme == 0 || m_theme == 1;
+    const QString themePart = m_theme == 0 ? QStringLiteral("_bb")
+                              : m_theme == 1 ? QStringLiteral("_wb")
+                                             : QStringLiteral("-blue");
+    const QString statePart = (!themed || isItemEnabled(index)) ? QString()
+                                                                : QStringLiteral("_disabled");
+    const QString pattern = index == currentIndex() ? QStringLiteral(":/images/arrow-expand%1%2.png")
+                                                    : QStringLiteral(":/images/arrow-collapse%1%2.png");
+    return pattern.arg(statePart, themePart);
+}
+
+void CToolBox::updateIcons()
+{
+    const int size = iconSize();
+    for (int i = 0; i < count(); ++i) {
+        const QPixmap pixmap = QPixmap(iconNameForPage(i))
+                                   .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        setItemIcon(i, QIcon(pixmap));
+    }
+}
+
+void CToolBox::showEvent(QShowEvent *event)
+{
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        for (int i = count() - 1; i >= 0; --i) {
+            if (itemText(i) != QLatin1String("Hide"))
+                continue;
+            const QList<QWidget *> all = findChildren<QWidget *>();
+            for (QWidget *w : all) {
+                if (w->objectName().contains(QLatin1String("pageHide")))
+                    w->hide();
+            }
+            removeItem(i);
+        }
+    }
+    updateIcons();
+    if (!m_currentChangedConnected) {
+        // Page changes refresh the arrows from the first show on.
+        connect(this, &QToolBox::currentChanged, this, &CToolBox::on_toolBox_currentChanged,
+                Qt::UniqueConnection);
+        m_currentChangedConnected = true;
+    }
+    QToolBox::showEvent(event);
+}
+
+void CToolBox::changeEvent(QEvent *event)
+{
+    if (isVisible() && event->type() == QEvent::EnabledChange)
+        updateIcons();
+    // Style, font and palette changes still relayout the tabs.
+    QToolBox::changeEvent(event);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QToolBox>
+
+// Tool box in which the task panels stack their sections. Each section title
+// carries an arrow that points open for the current section and closed for the
+// others, drawn for the colour theme and greyed for disabled sections.
+// Sections titled "Hide" are removed when the box is first shown.
+class CToolBox : public QToolBox
+{
+    Q_OBJECT
+public:
+    explicit CToolBox(QWidget *parent = nullptr);
+
+    int theme() const { return m_theme; }
+    // Resource name of the arrow picture of page `index` for the current
+    // theme, page state and current page.
+    QString iconNameForPage(int index) const;
+    // Edge length of the page icons for the current theme.
+    int iconSize() const;
+
+public slots:
+    void slotChangeTheme(int theme);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_toolBox_currentChanged(int index);
+
+private:
+    void updateIcons();
+
+    bool m_shownOnce = false;
+    int m_theme = 0;
+    bool m_currentChangedConnected = false;
+};

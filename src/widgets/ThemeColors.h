@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+
+// Program-wide colours that follow the colour theme, for widgets that paint
+// with their own colours. Theme 1 is the light theme; every other index uses
+// the dark colours.
+extern QColor themeBackgroundColor;
+extern QColor themeTextColor;
+extern QColor themeDisabledTextColor;
+extern int themeColorsIndex;
+
+// Switches the colours to `theme`; does nothing when it is already current.
+void applyThemeColors(int theme);

@@ -1,0 +1,299 @@
+#include "widgets/CToolBox.h"
+#include "widgets/MyTreeIP.h"
+#include "widgets/ThemeColors.h"
+
+#include <QLabel>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Projector tree fixture: two groups, "Hall" with projectors A, B, C and
+// "Foyer" with D. Column 1 holds the projector's name, columns 6 and 7 its
+// place in the layout grid.
+struct TreeFixture
+{
+    MyTreeIP tree;
+    QTreeWidgetItem *hall = nullptr;
+    QTreeWidgetItem *foyer = nullptr;
+
+    TreeFixture()
+    {
+        tree.setColumnCount(9);
+        tree.resize(600, 400);
+        hall = group(QStringLiteral("Hall"));
+        foyer = group(QStringLiteral("Foyer"));
+        projector(hall, QStringLiteral("A"), 0, 0);
+        projector(hall, QStringLiteral("B"), 1, 0);
+        projector(hall, QStringLiteral("C"), 0, 1);
+        projector(foyer, QStringLiteral("D"), 0, 0);
+        tree.expandAll();
+        tree.show();
+    }
+    QTreeWidgetItem *group(const QString &name)
+    {
+        auto *item = new QTreeWidgetItem(&tree, QStringList{name});
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsDropEnabled);
+        return item;
+    }
+    void projector(QTreeWidgetItem *parent, const QString &name, int col, int row)
+    {
+        auto *item = new QTreeWidgetItem(parent);
+        item->setText(1, name);
+        item->setText(2, QStringLiteral("127.0.0.%1").arg(parent->childCount() + 2));
+        item->setText(6, QString::number(col));
+        item->setText(7, QString::number(row));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
+    }
+    QTreeWidgetItem *find(const QString &name) const
+    {
+        const auto found = tree.findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 1);
+        return found.value(0);
+    }
+    // "Hall: A B C | Foyer: D(0,0)" with each projector's name and grid place.
+    QString describe() const
+    {
+        QStringList groups;
+        for (int g = 0; g < tree.topLevelItemCount(); ++g) {
+            QTreeWidgetItem *grp = tree.topLevelItem(g);
+            QStringList lines;
+            for (int i = 0; i < grp->childCount(); ++i) {
+                QTreeWidgetItem *p = grp->child(i);
+                lines << QStringLiteral("%1(%2,%3)").arg(p->text(1), p->text(6), p->text(7));
+            }
+            groups << grp->text(0) + QStringLiteral(": ") + lines.join(QLatin1Char(' '));
+        }
+        return groups.join(QStringLiteral(" | "));
+    }
+    // Drags `dragged` over the viewport point and drops it there, as Qt's
+    // drag and drop would deliver it.
+    void dragAndDrop(QTreeWidgetItem *dragged, const QPoint &pos)
+    {
+        tree.setCurrentItem(dragged);
+        QMimeData *mime = tree.model()->mimeData({tree.currentIndex()});
+        QDragEnterEvent enter(pos, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree.viewport(), &enter);
+        QDragMoveEvent move(pos, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree.viewport(), &move);
+        QDropEvent drop(pos, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree.viewport(), &drop);
+        delete mime;
+    }
+};
+
+} // namespace
+
+class TestSmallWidgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void treeDrop_data();
+    void treeDrop();
+    void treePressOnUnselectableLine();
+    void toolBoxIconNames_data();
+    void toolBoxIconNames();
+    void toolBoxIconsDrawn();
+    void toolBoxDisableRefreshesArrows();
+    void toolBoxRemovesHidePages();
+    void themeColors();
+};
+
+void TestSmallWidgets::treeDrop_data()
+{
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("target"); // projector name, group name, or "" for empty space
+    QTest::addColumn<QString>("where");  // "on", "upper" or "lower" part of the target line
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<QString>("result");
+
+    const QString unchanged = QStringLiteral("Hall: A(0,0) B(1,0) C(0,1) | Foyer: D(0,0)");
+    QTest::newRow("onto another group: appended, place cleared")
+        << "A" << "Foyer" << "on" << true << "Hall: B(1,0) C(0,1) | Foyer: D(0,0) A(,)";
+    QTest::newRow("onto its own group: appended, place kept")
+        << "A" << "Hall" << "on" << true << "Hall: B(1,0) C(0,1) A(0,0) | Foyer: D(0,0)";
+    QTest::newRow("below a projector of its group: place kept")
+        << "A" << "B" << "lower" << true << "Hall: B(1,0) A(0,0) C(0,1) | Foyer: D(0,0)";
+    QTest::newRow("above a projector of its group")
+        << "C" << "A" << "upper" << true << "Hall: C(0,1) A(0,0) B(1,0) | Foyer: D(0,0)";
+    QTest::newRow("below a projector of another group: place cleared")
+        << "B" << "D" << "lower" << true << "Hall: A(0,0) C(0,1) | Foyer: D(0,0) B(,)";
+    QTest::newRow("above a projector of another group")
+        << "D" << "A" << "upper" << true << "Hall: D(,) A(0,0) B(1,0) C(0,1) | Foyer: ";
+    QTest::newRow("empty space: nothing changes") << "A" << "" << "on" << false << unchanged;
+}
+
+void TestSmallWidgets::treeDrop()
+{
+    QFETCH(QString, dragged);
+    QFETCH(QString, target);
+    QFETCH(QString, where);
+    QFETCH(bool, dropped);
+    QFETCH(QString, result);
+
+    TreeFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.tree));
+    QSignalSpy spy(&f.tree, &MyTreeIP::sigDropped);
+
+    QPoint pos;
+    if (target.isEmpty()) {
+        pos = QPoint(50, f.tree.viewport()->height() - 5);
+    } else {
+        QTreeWidgetItem *t = f.find(target);
+        if (!t)
+            t = f.tree.findItems(target, Qt::MatchExactly, 0).value(0);
+        QVERIFY(t);
+        const QRect r = f.tree.visualItemRect(t);
+        pos = where == QLatin1String("upper") ? QPoint(r.center().x(), r.top() + r.height() / 4 + 1)
+              : where == QLatin1String("lower") ? QPoint(r.center().x(), r.bottom() - r.height() / 4)
+                                                : r.center();
+    }
+    f.dragAndDrop(f.find(dragged), pos);
+    QCOMPARE(f.describe(), result);
+    QCOMPARE(spy.count(), dropped ? 1 : 0);
+}
+
+void TestSmallWidgets::treePressOnUnselectableLine()
+{
+    TreeFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.tree));
+    QTreeWidgetItem *b = f.find(QStringLiteral("B"));
+    f.tree.setCurrentItem(b);
+    QTest::mouseClick(f.tree.viewport(), Qt::LeftButton, {}, f.tree.visualItemRect(f.foyer).center());
+    QCOMPARE(f.tree.currentItem(), b);
+    QVERIFY(!f.foyer->isSelected());
+
+    QTreeWidgetItem *d = f.find(QStringLiteral("D"));
+    QTest::mouseClick(f.tree.viewport(), Qt::LeftButton, {}, f.tree.visualItemRect(d).center());
+    QCOMPARE(f.tree.currentItem(), d);
+}
+
+void TestSmallWidgets::toolBoxIconNames_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("size");
+    // Page 3 current, page 2 disabled.
+    QTest::newRow("dark") << 0
+                          << QStringList{":/images/arrow-collapse_bb.png",
+                                         ":/images/arrow-collapse_disabled_bb.png",
+                                         ":/images/arrow-expand_bb.png",
+                                         ":/images/arrow-collapse_bb.png"}
+                          << 16;
+    QTest::newRow("light") << 1
+                           << QStringList{":/images/arrow-collapse_wb.png",
+                                          ":/images/arrow-collapse_disabled_wb.png",
+                                          ":/images/arrow-expand_wb.png",
+                                          ":/images/arrow-collapse_wb.png"}
+                           << 16;
+    QTest::newRow("blue: disabled same as enabled") << 2
+                                                    << QStringList{":/images/arrow-collapse-blue.png",
+                                                                   ":/images/arrow-collapse-blue.png",
+                                                                   ":/images/arrow-expand-blue.png",
+                                                                   ":/images/arrow-collapse-blue.png"}
+                                                    << 20;
+}
+
+void TestSmallWidgets::toolBoxIconNames()
+{
+    QFETCH(int, theme);
+    QFETCH(QStringList, names);
+    QFETCH(int, size);
+    CToolBox box;
+    for (int i = 0; i < 4; ++i)
+        box.addItem(new QLabel(QString::number(i)), QStringLiteral("Page %1").arg(i + 1));
+    box.setItemEnabled(1, false);
+    box.setCurrentIndex(2);
+    box.slotChangeTheme(theme);
+    QStringList shown;
+    for (int i = 0; i < box.count(); ++i) {
+        shown << box.iconNameForPage(i);
+        // Every named picture is compiled in.
+        QVERIFY2(!QPixmap(box.iconNameForPage(i)).isNull(), qPrintable(box.iconNameForPage(i)));
+    }
+    QCOMPARE(shown, names);
+    QCOMPARE(box.iconSize(), size);
+}
+
+// The page icons are the named pictures scaled to the icon size, and a page
+// change moves the open arrow.
+void TestSmallWidgets::toolBoxIconsDrawn()
+{
+    CToolBox box;
+    box.addItem(new QLabel(QStringLiteral("one")), QStringLiteral("One"));
+    box.addItem(new QLabel(QStringLiteral("two")), QStringLiteral("Two"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QImage expand = QPixmap(QStringLiteral(":/images/arrow-expand_bb.png"))
+                              .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              .toImage();
+    auto iconImage = [&](int page) {
+        return box.itemIcon(page).pixmap(16, 16).toImage().convertToFormat(expand.format());
+    };
+    QCOMPARE(iconImage(0), expand);
+    QVERIFY(iconImage(1) != expand);
+    box.setCurrentIndex(1);
+    QCOMPARE(iconImage(1), expand);
+    QVERIFY(iconImage(0) != expand);
+}
+
+void TestSmallWidgets::toolBoxDisableRefreshesArrows()
+{
+    QWidget panel;
+    auto *box = new CToolBox(&panel);
+    box->addItem(new QLabel(QStringLiteral("one")), QStringLiteral("One"));
+    box->addItem(new QLabel(QStringLiteral("two")), QStringLiteral("Two"));
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QImage collapseDisabled = QPixmap(QStringLiteral(":/images/arrow-collapse_disabled_bb.png"))
+                                        .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                        .toImage();
+    panel.setEnabled(false);
+    QCOMPARE(box->iconNameForPage(1), QStringLiteral(":/images/arrow-collapse_disabled_bb.png"));
+    QCOMPARE(box->itemIcon(1).pixmap(16, 16).toImage().convertToFormat(collapseDisabled.format()),
+             collapseDisabled);
+}
+
+void TestSmallWidgets::toolBoxRemovesHidePages()
+{
+    CToolBox box;
+    box.addItem(new QLabel(QStringLiteral("one")), QStringLiteral("One"));
+    auto *hidden = new QWidget;
+    auto *hiddenChild = new QLabel(QStringLiteral("secret"), hidden);
+    hiddenChild->setObjectName(QStringLiteral("label_pageHide_secret"));
+    hidden->setObjectName(QStringLiteral("pageHide"));
+    box.addItem(hidden, QStringLiteral("Hide"));
+    box.addItem(new QLabel(QStringLiteral("three")), QStringLiteral("hide")); // case matters
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.count(), 2);
+    QCOMPARE(box.itemText(0), QStringLiteral("One"));
+    QCOMPARE(box.itemText(1), QStringLiteral("hide"));
+    QVERIFY(hiddenChild->isHidden());
+    QVERIFY(hidden->isHidden());
+}
+
+void TestSmallWidgets::themeColors()
+{
+    QCOMPARE(themeColorsIndex, 0);
+    QCOMPARE(themeBackgroundColor, QColor(QStringLiteral("#222222")));
+    applyThemeColors(1);
+    QCOMPARE(themeBackgroundColor, QColor(QStringLiteral("#F2F2F2")));
+    QCOMPARE(themeTextColor, QColor(QStringLiteral("#222222")));
+    QCOMPARE(themeDisabledTextColor, QColor(QStringLiteral("#CCCCCC")));
+    // A second call with the same index changes nothing, even after a caller
+    // painted over a colour.
+    themeTextColor = QColor(Qt::green);
+    applyThemeColors(1);
+    QCOMPARE(themeTextColor, QColor(Qt::green));
+    applyThemeColors(2);
+    QCOMPARE(themeColorsIndex, 2);
+    QCOMPARE(themeBackgroundColor, QColor(QStringLiteral("#222222")));
+    QCOMPARE(themeTextColor, QColor(QStringLiteral("#FFFFFF")));
+    QCOMPARE(themeDisabledTextColor, QColor(QStringLiteral("#595959")));
+    applyThemeColors(0);
+    QCOMPARE(themeColorsIndex, 0);
+}
+
+QTEST_MAIN(TestSmallWidgets)
+#include "tst_smallwidgets.moc"
