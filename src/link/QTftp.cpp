@@ -147,7 +147,7 @@ void QTftp::client_get(QString file, QString host, int blocks)
     const QByteArray name = lastComponent(file).toUtf8();
     const QString localPath = dataDir + QLatin1Char('/') + file;
     if (name.isEmpty() || name.size() > MaxFileNameBytes) {
-        qWarning("tftp: file name \"%s\" does not fit a request", name.constData());
+        qWarning("tftp: a file name of %d bytes does not fit a request", int(name.size()));
         emit error(FileError);
         return;
     }
@@ -369,7 +369,7 @@ void QTftp::client_put(QString path, QString host)
     const QByteArray name = fileName.toUtf8();
     QFile in(path);
     if (name.isEmpty() || name.size() > MaxFileNameBytes) {
-        qWarning("tftp: file name \"%s\" does not fit a request", name.constData());
+        qWarning("tftp: a file name of %d bytes does not fit a request", int(name.size()));
         emit error(FileError);
         return;
     }

@@ -65,7 +65,8 @@ public:
     int finals() const { return sent.size() + received.size() + errors.size(); }
     bool waitFinals(int n, int timeoutMs = 30000)
     {
-        return waitUntil([&] { return finals() >= n; }, timeoutMs);
+        // fileSentCalibration follows fileSent as a queued signal of its own.
+        return waitUntil([&] { return finals() >= n && sentCalibration.size() >= sent.size(); }, timeoutMs);
     }
     void clear()
     {

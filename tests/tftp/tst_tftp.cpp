@@ -321,7 +321,7 @@ void TftpTest::abortStopsUpload()
     const QString path = src.path() + "/aborted.bin";
     QVERIFY(writeFile(path, patternData(100000, 9)));
     m_client->startPut(path, m_simHost);
-    // Block 2 is acknowledged, block 3 never is: the upload is in the middle.
+    // The first blocks are acknowledged, block 3 never is: the upload is in the middle.
     QVERIFY(waitUntil([&] { return m_rec->progress.size() >= 2; }, 10000));
     QVERIFY(m_rec->errors.isEmpty());
     m_client->abort();
