@@ -218,14 +218,13 @@ void TftpTest::faultyServerStillDelivers_data()
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("block");
     QTest::addColumn<bool>("foreignHost"); // the fault's packets come from another address
-    const int size = 5000; // ten blocks
-    Q_UNUSED(size)
     for (bool upload : {false, true}) {
         const char *dir = upload ? "put" : "get";
         QTest::addRow("%s-duplicate-block", dir) << upload << int(SimTftpServer::DuplicateBlock) << 2 << false;
         QTest::addRow("%s-duplicate-last-block", dir) << upload << int(SimTftpServer::DuplicateBlock) << 10 << false;
         QTest::addRow("%s-drop-block", dir) << upload << int(SimTftpServer::DropBlock) << 4 << false;
         QTest::addRow("%s-stray-from-other-port", dir) << upload << int(SimTftpServer::OtherPort) << 2 << false;
+        QTest::addRow("%s-client-packet-lost", dir) << upload << int(SimTftpServer::LoseIncoming) << 3 << false;
     }
     // Before the transfer port is known, only the requested host may answer.
     QTest::newRow("get-first-block-from-other-host") << false << int(SimTftpServer::OtherPort) << 1 << true;

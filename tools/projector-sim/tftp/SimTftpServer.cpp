@@ -60,6 +60,7 @@ struct SimTftpServer::Session
     bool lastSent = false;      // download: the short block is out
     bool done = false;          // upload: complete, lingering to acknowledge repeats
     bool silent = false;
+    bool lostOne = false;       // LoseIncoming has struck
     QByteArray lastPacket;
     int retriesLeft = 0;
 };
@@ -142,7 +143,8 @@ bool SimTftpServer::faultFromName(const QString &name, Fault *fault)
     static const QHash<QString, Fault> names = {
         {QStringLiteral("none"), NoFault},       {QStringLiteral("drop"), DropBlock},
         {QStringLiteral("duplicate"), DuplicateBlock}, {QStringLiteral("error"), SendError},
-        {QStringLiteral("other-port"), OtherPort}, {QStringLiteral("silent"), StaySilent}};
+        {QStringLiteral("other-port"), OtherPort}, {QStringLiteral("silent"), StaySilent},
+        {QStringLiteral("lose"), LoseIncoming}};
     const auto it = names.constFind(name.trimmed().toLower());
     if (it == names.constEnd())
         return false;
@@ -355,6 +357,10 @@ void SimTftpServer::readSession(Session *s)
             // repeat of an older one is ignored (no apprentice's resends).
             if (opcode != OpAck || block != s->block)
                 continue;
+            if (faultAt(LoseIncoming, s) && !s->lostOne) {
+                s->lostOne = true; // as if lost: DATA goes out again on time-out
+                continue;
+            }
             s->timer->stop();
             if (s->lastSent) {
                 finish(s, true);
@@ -372,6 +378,10 @@ void SimTftpServer::readSession(Session *s)
         }
         if (s->done || block != quint16(s->block + 1))
             continue;
+        if (m_fault == LoseIncoming && s->index + 1 == m_faultBlock && !s->lostOne) {
+            s->lostOne = true; // as if lost: the client has to send it again
+            continue;
+        }
         const QByteArray payload = d.mid(4, BlockSize);
         if (!payload.isEmpty() && s->target->write(payload) != payload.size()) {
             sendError(s->socket, s->peer, s->peerPort, 3, QStringLiteral("Disk full or allocation exceeded"));

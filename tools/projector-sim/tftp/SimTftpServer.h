@@ -25,7 +25,8 @@ public:
         DuplicateBlock,  // the DATA or ACK of the block is sent twice
         SendError,       // an ERROR packet instead of the block's DATA or ACK (block 0: the request)
         OtherPort,       // the block's DATA or ACK comes first, with wrong content, from another port
-        StaySilent       // no answer from the block on (block 0: requests are ignored)
+        StaySilent,      // no answer from the block on (block 0: requests are ignored)
+        LoseIncoming     // the client's first ACK (download) or DATA (upload) of the block is ignored
     };
     Q_ENUM(Fault)
 
@@ -58,7 +59,7 @@ public:
     int activeTransfers() const { return m_sessions.size(); }
 
     // Parses a fault name as used on the simulator's command line:
-    // "none", "drop", "duplicate", "error", "other-port", "silent".
+    // "none", "drop", "duplicate", "error", "other-port", "silent", "lose".
     static bool faultFromName(const QString &name, Fault *fault);
 
 signals:
