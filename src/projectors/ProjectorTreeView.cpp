@@ -34,15 +34,15 @@ void ProjectorTreeView::dropEvent(QDropEvent *event)
         return;
     }
     // The last drag move has set the indicator for this position.
-    const DropIndicatorPosition position = dropIndicatorPosition();
+    const DropPlace place = dropIndicatorPosition() == AboveItem ? Before
+                          : dropIndicatorPosition() == BelowItem ? After : Onto;
     // The move is done here; the drag source must not remove anything.
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
-    moveProjector(dragged, target, position);
+    moveProjector(dragged, target, place);
 }
 
-bool ProjectorTreeView::moveProjector(QTreeWidgetItem *dragged, QTreeWidgetItem *target,
-                                      QAbstractItemView::DropIndicatorPosition position)
+bool ProjectorTreeView::moveProjector(QTreeWidgetItem *dragged, QTreeWidgetItem *target, DropPlace place)
 {
     if (!dragged || !target || dragged == target || !dragged->parent())
         return false; // only projectors move; groups stay top-level
@@ -60,7 +60,7 @@ bool ProjectorTreeView::moveProjector(QTreeWidgetItem *dragged, QTreeWidgetItem 
         newGroup->addChild(copy);
     } else {
         int index = newGroup->indexOfChild(target);
-        if (position == QAbstractItemView::BelowItem || position == QAbstractItemView::OnItem)
+        if (place != Before)
             ++index;
         newGroup->insertChild(index, copy);
     }

@@ -10,12 +10,14 @@ class ProjectorTreeView : public QTreeWidget
 public:
     explicit ProjectorTreeView(QWidget *parent = nullptr);
 
-    // Moves a projector item onto a group (OnItem) or before or after a
-    // projector (AboveItem, BelowItem). A projector that changes its group
+    // Where a dragged projector goes relative to the item it is dropped on.
+    enum DropPlace { Onto, Before, After };
+
+    // Moves a projector item into a group (appended) or before or after a
+    // projector (Onto a projector counts as After). A projector that changes its group
     // loses its grid column and row (columns 6 and 7). Returns false for
     // anything that is not a projector or not a valid place.
-    bool moveProjector(QTreeWidgetItem *dragged, QTreeWidgetItem *target,
-                       QAbstractItemView::DropIndicatorPosition position);
+    bool moveProjector(QTreeWidgetItem *dragged, QTreeWidgetItem *target, DropPlace place);
 
 signals:
     void sigDropped();
