@@ -22,10 +22,12 @@ public:
     QString ip() const { return mIP; }
     int port() const { return mPort; }
 
+    // For the close button of the title bar.
+    void on_btnCloseWin_clicked();
+
 public slots:
     void on_pushButtonOK_clicked();
     void on_pushButtonCancel_clicked();
-    void on_btnCloseWin_clicked();
 
 private:
     Ui::DialogAddProjector *ui;

@@ -23,10 +23,12 @@ public:
     // Replaces the existence check (the parent's file by default).
     void setGroupExists(std::function<bool(const QString &)> check) { mGroupExists = std::move(check); }
 
+    // For the close button of the title bar.
+    void on_btnCloseWin_clicked();
+
 public slots:
     void on_pushButtonOK_clicked();
     void on_pushButtonCancel_clicked();
-    void on_btnCloseWin_clicked();
 
 private:
     Ui::DialogRenameGroup *ui;

@@ -22,11 +22,13 @@ public:
     QString name() const { return mName; }
     int port() const { return mPort; }
 
+    // For the close button of the title bar.
+    void on_btnCloseWin_clicked();
+
 public slots:
     void on_lineeditIpAddress_editingFinished();
     void on_pushButtonOK_clicked();
     void on_pushButtonCancel_clicked();
-    void on_btnCloseWin_clicked();
 
 private:
     Ui::DialogRenameProjector *ui;

@@ -49,7 +49,7 @@ void ProjectorTreeWidget::on_treeWidget_customContextMenuRequested(const QPoint 
 {
     QMenu *menu = contextMenuFor(ui->treeWidget->itemAt(pos));
     if (menu)
-        menu->exec(ui->treeWidget->mapToGlobal(pos + QPoint(6, 6)));
+        menu->exec(ui->treeWidget->viewport()->mapToGlobal(pos + QPoint(6, 6)));
 }
 
 // ---------------------------------------------------------------- inline rename
@@ -67,8 +67,6 @@ void ProjectorTreeWidget::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item,
             QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + address));
         return;
     }
-    if (isFoundGroup(item->parent()) && column != ColIcon)
-        return; // discovered projectors are named after their model, not saved
     if (mEditor)
         ui->treeWidget->removeItemWidget(mEditItem, mEditColumn);
     mEditItem = item;
@@ -425,7 +423,7 @@ void ProjectorTreeWidget::slotDropped()
 
 void ProjectorTreeWidget::slotDiscover()
 {
-    mDiscoverProgress->setValue(0);
+    mDiscoverProgress->reset(); // also keeps it from showing by itself
     mDiscoverBar->setFormat(QString());
     mDiscoverBar->setValue(0);
     QString first;

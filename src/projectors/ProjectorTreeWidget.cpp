@@ -146,6 +146,7 @@ void ProjectorTreeWidget::createDiscoverProgress()
     mDiscoverBar->setRange(0, 100);
     mDiscoverBar->setValue(0);
     mDiscoverProgress->setBar(mDiscoverBar);
+    mDiscoverProgress->reset(); // no delayed show of its own
     mDiscoverProgress->close();
 }
 

@@ -114,6 +114,7 @@ class TestProjectorTree : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { qRegisterMetaType<QTreeWidgetItem *>("QTreeWidgetItem*"); }
     void init();
     void cleanup();
 
@@ -505,6 +506,15 @@ void TestProjectorTree::foundGroupRebuilt()
     QCOMPARE(childIPs(found), QStringList({"10.0.0.5", "10.0.0.6"})); // saved ones stay out
     QCOMPARE(mTree->getConnectedIPs(), QStringList({"10.0.0.5", "10.0.0.6"}));
     QCOMPARE(mTree->getProjectorCount(), 5);
+    // "Found" is never offered for renaming or deleting.
+    QCOMPARE(mTree->contextMenuFor(found)->objectName(), QString("groupMenu"));
+    for (QAction *a : mTree->contextMenuFor(found)->actions())
+        if (a->objectName() == "actionRenameGroup" || a->objectName() == "actionDelGroup")
+            QVERIFY(!a->isVisible());
+    for (QAction *a : mTree->contextMenuFor(mTree->findGroupItem("Hall"))->actions())
+        if (a->objectName() == "actionRenameGroup" || a->objectName() == "actionDelGroup")
+            QVERIFY(a->isVisible());
+    QCOMPARE(mTree->contextMenuFor(found->child(0))->objectName(), QString("projMenu"));
 
     mTree->checkFoundGroup({"10.0.0.6"});
     QCOMPARE(mTree->topLevelItemCount(), 3);
