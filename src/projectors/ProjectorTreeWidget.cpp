@@ -234,7 +234,8 @@ void ProjectorTreeWidget::loadProjectorFile()
         mHost->removeStatusRow(ip);
         mHost->removeUdpProjector(ip);
     }
-    mProjectorFile = projectDir + QStringLiteral("/Projectors.csv");
+    // Without a current project there is no list to read or write.
+    mProjectorFile = projectDir.isEmpty() ? QString() : projectDir + QStringLiteral("/Projectors.csv");
     initIPtree();
     clearIPtreeConnection();
 }

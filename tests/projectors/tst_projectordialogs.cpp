@@ -19,6 +19,7 @@ private slots:
     void cleanup();
 
     void addDialogStartsEmpty();
+    void tabOrder();
     void addDialogChecks_data();
     void addDialogChecks();
     void addDialogPresetsGroupAndPort();
@@ -67,6 +68,28 @@ void TestProjectorDialogs::addDialogStartsEmpty()
     // Only digits go into the address field.
     QTest::keyClicks(ip, "ab1");
     QVERIFY(!ip->text().contains('a'));
+}
+
+static QStringList tabChain(QWidget *first, int count)
+{
+    QStringList names;
+    QWidget *w = first;
+    while (names.size() < count) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled())
+            names << w->objectName();
+        w = w->nextInFocusChain();
+    }
+    return names;
+}
+
+void TestProjectorDialogs::tabOrder()
+{
+    DialogAddProjector add({"Hall"});
+    QCOMPARE(tabChain(add.findChild<QLineEdit *>("lineeditName"), 5),
+             QStringList({"lineeditName", "lineeditIpIP", "comboboxGroup", "pushButtonOK", "pushButtonCancel"}));
+    DialogRenameGroup group;
+    QCOMPARE(tabChain(group.findChild<QLineEdit *>("lineeditName"), 3),
+             QStringList({"lineeditName", "pushButtonOK", "pushButtonCancel"}));
 }
 
 void TestProjectorDialogs::addDialogChecks_data()

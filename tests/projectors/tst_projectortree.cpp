@@ -62,6 +62,8 @@ public:
     void sendCommands(const QString &ip, const QStringList &cmds, int port) override
     { calls << QString("sendCommands %1 %2 %3").arg(ip, cmds.join('|')).arg(port); }
     void refreshProjector(const QString &ip) override { calls << "refreshProjector " + ip; }
+    void showSearchProgress(int percent, bool found) override
+    { calls << QString("showSearchProgress %1 %2").arg(percent).arg(found); }
     bool statusPollEnabled() const override { return poll; }
     void setStatusPollEnabled(bool on) override { poll = on; }
     void runReadDialog(const QStringList &ips) override { reads << ips; pollDuringRead << poll; }
@@ -134,6 +136,9 @@ private slots:
     void editProjectorSignals();
     void refreshStatusIconsAndMarkers_data();
     void refreshStatusIconsAndMarkers();
+    void themeChangeRedrawsIcons();
+    void probeResults();
+    void noProjectNoFile();
     void projectorLimit();
     void readFailureNeverOverwritten();
     void readGroupSkipsOfflineProjectors();
@@ -600,6 +605,48 @@ void TestProjectorTree::refreshStatusIconsAndMarkers()
         QCOMPARE(iconImage(item->icon(0)), before);
     else
         QCOMPARE(iconImage(item->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(iconCode, 0)));
+}
+
+void TestProjectorTree::themeChangeRedrawsIcons()
+{
+    load(kTwoGroups);
+    mHost->codes.insert("192.168.0.21", 2);
+    QTreeWidgetItem *online = mTree->findProjectorItem("192.168.0.21");
+    QTreeWidgetItem *offline = mTree->findProjectorItem("192.168.0.22");
+    offline->setStatusTip(0, "connected");
+    mTree->slotChangeTheme(1);
+    QCOMPARE(iconImage(online->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(2, 1)));
+    QCOMPARE(online->statusTip(0), QString("connected"));
+    QCOMPARE(iconImage(offline->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(6, 1)));
+    QCOMPARE(offline->statusTip(0), QString("connected")); // marker kept
+    QCOMPARE(ProjectorTreeWidget::statusIconPath(3, 2), QString(":/images/network_yellow.png"));
+    QCOMPARE(ProjectorTreeWidget::statusIconPath(-3, 0), QString(":/images/network1_grey_bb.png"));
+    QVERIFY(!ProjectorTreeWidget::statusIcon(4, 0).isNull());
+}
+
+void TestProjectorTree::probeResults()
+{
+    load(kTwoGroups);
+    mTree->slotFoundIP("10.9.9.9", 2, 10); // not in the tree: nothing at all
+    QVERIFY(mHost->calls.isEmpty());
+    mTree->slotFoundIP("192.168.0.21", 0, 20); // no answer: only the progress
+    QCOMPARE(mHost->calls, QStringList({"showSearchProgress 20 0"}));
+    QVERIFY(mTree->getConnectedIPs().isEmpty());
+    mTree->slotFoundIP("192.168.0.21", 2, 30);
+    QCOMPARE(mTree->getConnectedIPs(), QStringList({"192.168.0.21"}));
+    QCOMPARE(mHost->calls.last(), QString("showSearchProgress 30 1"));
+    mTree->clearIPtreeConnection();
+    QVERIFY(mTree->getConnectedIPs().isEmpty());
+}
+
+void TestProjectorTree::noProjectNoFile()
+{
+    projectDir.clear();
+    mTree->loadProjectorFile();
+    QVERIFY(mTree->projectorFile().isEmpty());
+    QCOMPARE(mTree->topLevelItemCount(), 0);
+    QVERIFY(!mTree->saveTree());
+    QCOMPARE(mBoxes.size(), 1);
 }
 
 void TestProjectorTree::projectorLimit()
