@@ -105,6 +105,9 @@ void SimTcpServer::onReadyRead(QTcpSocket *s)
         }
         if (mMis.silent || lineNo <= mMis.dropFirst)
             continue;
+        if (mMis.answerLimit >= 0 && it->answered >= mMis.answerLimit)
+            continue;
+        ++it->answered;
 
         // The command acts at once; only its answer is late.
         const QByteArray reply = mProjector->handleCommand(QString::fromLatin1(line)).toUtf8() + "\r\n";

@@ -18,6 +18,7 @@ struct SimMisbehaviour
     int splitDelayMs = 100;
     bool merge = false;    // hold each reply back and write it together with the next one
     int closeAfter = -1;   // close the connection after N replies (0: at the first command)
+    int answerLimit = -1;  // answer only the first N commands of each connection, then stay silent
 };
 
 // The TCP command server of one simulated projector: reads command lines
@@ -41,6 +42,7 @@ private:
         QByteArray rx;
         int lines = 0;
         int replies = 0;
+        int answered = 0;
         QByteArray held; // merge mode: reply waiting for the next one
     };
 

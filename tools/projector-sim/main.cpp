@@ -85,6 +85,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("split-delay"), QStringLiteral("Pause between the two pieces in ms (default 100)."), QStringLiteral("ms")},
         {QStringLiteral("merge"), QStringLiteral("Hold each reply back and write it together with the next one.")},
         {QStringLiteral("close-after"), QStringLiteral("Close the connection after N replies (0: at the first command)."), QStringLiteral("n")},
+        {QStringLiteral("answer-limit"), QStringLiteral("Answer only the first N commands of each connection."), QStringLiteral("n")},
         {QStringLiteral("nack"), QStringLiteral("Refuse every command with \"nack KEY = VALUE\".")},
     });
     p.process(app);
@@ -105,6 +106,7 @@ int main(int argc, char *argv[])
     mis.splitDelayMs = intOption(p, QStringLiteral("split-delay"), 100, &ok);
     mis.merge = p.isSet(QStringLiteral("merge"));
     mis.closeAfter = intOption(p, QStringLiteral("close-after"), -1, &ok);
+    mis.answerLimit = intOption(p, QStringLiteral("answer-limit"), -1, &ok);
     const bool nack = p.isSet(QStringLiteral("nack"));
 
     QList<SimProjectorConfig> configs;
