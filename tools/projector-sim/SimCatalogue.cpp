@@ -37,6 +37,9 @@ SimCatalogue SimCatalogue::builtIn(const QString &model)
     c.add(readOnlyKey(QStringLiteral("sw.version"), QStringLiteral("1.0.0")));
     c.add(readOnlyKey(QStringLiteral("total.hours"), QStringLiteral("1234")));
     c.add(readOnlyKey(QStringLiteral("error.code"), QStringLiteral("0")));
+    // The projector's error record, one reply line per entry.
+    c.add(readOnlyKey(QStringLiteral("prerr.1"), QStringLiteral("1: E021 1 120 1234 100/200/12 0/0/0 45/38 1200")));
+    c.add(readOnlyKey(QStringLiteral("prerr.2"), QStringLiteral("2: E000 0 0 0 0/0/0 0/0/0 0/0 0")));
     c.add(numericKey(QStringLiteral("brightness"), 50, 0, 100));
     c.add(numericKey(QStringLiteral("contrast"), 50, 0, 100));
     c.add(listKey(QStringLiteral("shutter"), 0, {QStringLiteral("Off"), QStringLiteral("On")}));
