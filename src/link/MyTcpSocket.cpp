@@ -200,6 +200,9 @@ void MyTcpSocket::handleReply(const QByteArray &reply, int elapsed)
 
     if (!last) {
         emit sigMySocketEnding(iCurrentCmdIndex, count, 0, progress);
+        // Receivers stop the watchdog when they take a reply; the next
+        // command is guarded again from here (and from its write on).
+        watchDog.start(iTimeout);
         connected();
         return;
     }
