@@ -90,6 +90,8 @@ private slots:
     void timeoutAfterFirstOfThree();
     void unreachableProjectorEndsAndIsReleased();
     void projectorClosingMidBatchIsAFailure();
+    void emptyCommandEndsThroughWatchdog();
+    void simulatorReplyForms();
     void keyHelpers_data();
     void keyHelpers();
 };
@@ -243,6 +245,38 @@ void TestLinkSocket::projectorClosingMidBatchIsAFailure()
     QVERIFY(waitUntil([&] { return run->sock.isNull(); }, 4000)); // well before the watchdog
     QVERIFY(hasError(*run, 999));
     QCOMPARE(run->results.size(), 1);
+}
+
+void TestLinkSocket::emptyCommandEndsThroughWatchdog()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {}));
+    const QString ip = sim.addresses.first();
+    std::unique_ptr<Run> run(startBatch(ip, sim.port, {QStringLiteral("op status ?"), QString()}, 300));
+    QVERIFY(waitUntil([&] { return run->sock.isNull(); }, 5000));
+    QCOMPARE(run->results.size(), 1);
+    QVERIFY(hasError(*run, 999));
+    QCOMPARE(run->endings[1].value(3).toString(), QStringLiteral("999Timeout! TargetIP:%1 Cmd:\"\"").arg(ip));
+    QCOMPARE(sim.received(ip), QList<QByteArray>{"op status ?\r\n"});
+}
+
+void TestLinkSocket::simulatorReplyForms()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {QStringLiteral("--model"), QStringLiteral("SIM-MKII")}));
+    const QStringList cmds{QStringLiteral("op model ?"),        QStringLiteral("op brightness = 70"),
+                           QStringLiteral("op brightness ?"),   QStringLiteral("op brightness = 700"),
+                           QStringLiteral("op model = X"),      QStringLiteral("op no.such.key ?"),
+                           QStringLiteral("op power.on"),       QStringLiteral("op status ?"),
+                           QStringLiteral("hello")};
+    std::unique_ptr<Run> run(startBatch(sim.addresses.first(), sim.port, cmds, 2000));
+    QVERIFY(waitUntil([&] { return run->disconnected; }, 5000));
+    QCOMPARE(run->results,
+             (QStringList{QStringLiteral("OP MODEL = SIM-MKII\r\n"), QStringLiteral("OP BRIGHTNESS = 70\r\n"),
+                          QStringLiteral("OP BRIGHTNESS = 70\r\n"), QStringLiteral("nack BRIGHTNESS = 70\r\n"),
+                          QStringLiteral("nack MODEL = SIM-MKII\r\n"), QStringLiteral("nack NO.SUCH.KEY\r\n"),
+                          QStringLiteral("OP POWER.ON\r\n"), QStringLiteral("OP STATUS = 1\r\n"),
+                          QStringLiteral("nack\r\n")}));
 }
 
 void TestLinkSocket::keyHelpers_data()
