@@ -40,6 +40,8 @@ private slots:
     void checkAllPrintsCollectedEnds();
     void errorRecordNamedAfterBatchProjector();
     void shutterAndInput();
+    void checkAllEndedByTimeout();
+    void groupPower();
 
 private:
     std::unique_ptr<QTemporaryDir> mDir;
@@ -325,6 +327,58 @@ void TestLinkMainWindow::shutterAndInput()
     w->sendInputSelect(ip, QStringLiteral("SDI")); // no such label: nothing sent
     QTest::qWait(400);
     QCOMPARE(sim.received(ip).size(), 2);
+}
+
+void TestLinkMainWindow::checkAllEndedByTimeout()
+{
+    w->connectedIPs = QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.4")};
+    w->checkAllPending = true;
+    w->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.2>\r\nOP A = 1\r\nOP B = 2\r\n"));
+    QVERIFY(w->consoleLines.isEmpty()); // fewer ends than projectors: nothing yet
+    const QString timeout = QStringLiteral("999Timeout! TargetIP:127.0.0.3 Cmd:\"op b ?\"");
+    w->slotMySocketEnding(1, 2, 999, timeout);
+    QCOMPARE(w->consoleLines, (QStringList{QString(), QStringLiteral("127.0.0.2>\r\nOP A = 1\r\nOP B = 2\r\n"),
+                                           QStringLiteral("(1/2)") + timeout}));
+    QVERIFY(!w->checkAllPending);
+    w->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.4>\r\nOP A = 1\r\nOP B = 2\r\n"));
+    QCOMPARE(w->consoleLines.size(), 3); // the request is over
+}
+
+void TestLinkMainWindow::groupPower()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {}));
+    const QString ip = sim.addresses.first();
+    w->tcpPort = sim.port;
+    w->powerSchedule.onAll = {50};
+    w->powerSchedule.offAll = {50};
+    QStringList questions;
+    bool answer = true;
+    w->linkHooks.confirm = [&](const QString &title, const QString &text) {
+        questions << title + QLatin1Char('|') + text;
+        return answer;
+    };
+    w->linkHooks.currentTreeItemText = [] { return QString(); }; // a projector row is current
+    w->linkHooks.currentGroupIPs = [ip] { return QStringList{ip}; };
+    QStringList askedGroups;
+    w->linkHooks.groupIPs = [&askedGroups, ip](const QString &g) { askedGroups << g; return QStringList{ip}; };
+
+    w->powerOnCurrentGroup();
+    QCOMPARE(questions.value(0), QStringLiteral("Power On|Group : \n\nDo you want to switch on all projectors of this group ?"
+                                                "\nPlease wait for status update if you click [Ok]."));
+    QVERIFY(w->consoleLines.first().startsWith(QLatin1String("--- Group Power On ---")));
+    QVERIFY(waitUntil([&] { return sim.received(ip).size() == 2; }, 3000));
+    QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n", "op power.on\r\n"}));
+
+    answer = false;
+    QTest::qWait(400);
+    w->powerOffGroup(QStringLiteral("Hall"));
+    QVERIFY(questions.value(1).startsWith(QLatin1String("Power Off|Group : Hall\n\n")));
+    QVERIFY(askedGroups.isEmpty()); // cancelled before the group was read
+    answer = true;
+    w->powerOffGroup(QStringLiteral("Hall"));
+    QCOMPARE(askedGroups, QStringList{QStringLiteral("Hall")});
+    QVERIFY(waitUntil([&] { return sim.received(ip).contains("op power.off\r\n"); }, 3000));
 }
 
 QTEST_MAIN(TestLinkMainWindow)
