@@ -33,12 +33,12 @@ public:
         return false;
     }
 
-    // Starts it with explicit --projector specs (addresses chosen by the test).
-    bool startProjectors(const QStringList &specs, const QStringList &extra)
+    // Starts it with explicit --projector entries (addresses chosen by the test).
+    bool startProjectors(const QStringList &entries, const QStringList &extra)
     {
         addresses.clear();
         QStringList args;
-        for (const QString &s : specs)
+        for (const QString &s : entries)
             args << QStringLiteral("--projector") << s;
         return runWith(args + extra);
     }

@@ -14,7 +14,7 @@ struct SimMisbehaviour
     bool silent = false;   // never answer
     int dropFirst = 0;     // ignore the first N command lines of each connection
     int delayMs = 0;       // answer N ms late
-    bool split = false;    // write each reply in two pieces, splitDelayMs apart
+    bool split = false;    // write each reply in two parts, splitDelayMs apart
     int splitDelayMs = 100;
     bool merge = false;    // hold each reply back and write it together with the next one
     int closeAfter = -1;   // close the connection after N replies (0: at the first command)

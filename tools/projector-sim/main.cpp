@@ -26,9 +26,9 @@ bool isLoopback(const QString &address)
 }
 
 // "ADDR[:PORT][,model=NAME][,state=N]"
-bool parseProjectorSpec(const QString &spec, SimProjectorConfig *cfg)
+bool parseProjectorOption(const QString &entry, SimProjectorConfig *cfg)
 {
-    const QStringList parts = spec.split(QLatin1Char(','));
+    const QStringList parts = entry.split(QLatin1Char(','));
     const QStringList hostPort = parts.value(0).split(QLatin1Char(':'));
     cfg->address = hostPort.value(0);
     if (hostPort.size() > 1) {
@@ -75,14 +75,14 @@ int main(int argc, char *argv[])
         {QStringLiteral("port"), QStringLiteral("TCP command port (default 7000; 23 needs privileges)."), QStringLiteral("port")},
         {QStringLiteral("model"), QStringLiteral("Model name (default SIM-K1)."), QStringLiteral("name")},
         {QStringLiteral("state"), QStringLiteral("Power state at start: 0 standby, 2 imaging, 4 error."), QStringLiteral("n")},
-        {QStringLiteral("projector"), QStringLiteral("One projector, ADDR[:PORT][,model=NAME][,state=N]; repeatable, replaces --count."), QStringLiteral("spec")},
+        {QStringLiteral("projector"), QStringLiteral("One projector, ADDR[:PORT][,model=NAME][,state=N]; repeatable, replaces --count."), QStringLiteral("entry")},
         {QStringLiteral("warm-up"), QStringLiteral("Warm-up time in ms (default 2000)."), QStringLiteral("ms")},
         {QStringLiteral("cool-down"), QStringLiteral("Cool-down time in ms (default 2000)."), QStringLiteral("ms")},
         {QStringLiteral("silent"), QStringLiteral("Never answer.")},
         {QStringLiteral("drop-first"), QStringLiteral("Ignore the first N command lines of each connection."), QStringLiteral("n")},
         {QStringLiteral("delay"), QStringLiteral("Answer N ms late."), QStringLiteral("ms")},
-        {QStringLiteral("split"), QStringLiteral("Write each reply in two pieces.")},
-        {QStringLiteral("split-delay"), QStringLiteral("Pause between the two pieces in ms (default 100)."), QStringLiteral("ms")},
+        {QStringLiteral("split"), QStringLiteral("Write each reply in two parts.")},
+        {QStringLiteral("split-delay"), QStringLiteral("Pause between the two parts in ms (default 100)."), QStringLiteral("ms")},
         {QStringLiteral("merge"), QStringLiteral("Hold each reply back and write it together with the next one.")},
         {QStringLiteral("close-after"), QStringLiteral("Close the connection after N replies (0: at the first command)."), QStringLiteral("n")},
         {QStringLiteral("answer-limit"), QStringLiteral("Answer only the first N commands of each connection."), QStringLiteral("n")},
@@ -111,10 +111,10 @@ int main(int argc, char *argv[])
 
     QList<SimProjectorConfig> configs;
     if (p.isSet(QStringLiteral("projector"))) {
-        for (const QString &spec : p.values(QStringLiteral("projector"))) {
+        for (const QString &entry : p.values(QStringLiteral("projector"))) {
             SimProjectorConfig cfg = base;
-            if (!parseProjectorSpec(spec, &cfg)) {
-                err << "error: bad --projector \"" << spec << "\" (loopback addresses only)\n";
+            if (!parseProjectorOption(entry, &cfg)) {
+                err << "error: bad --projector \"" << entry << "\" (loopback addresses only)\n";
                 return 2;
             }
             configs.append(cfg);
