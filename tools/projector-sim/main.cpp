@@ -1,9 +1,11 @@
 // beamdesk-projector-sim: plays one or more projectors on loopback addresses.
 #include "SimProjector.h"
 #include "SimTcpServer.h"
+#include "tftp/SimTftpServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHostAddress>
 #include <QTextStream>
 
@@ -87,6 +89,12 @@ int main(int argc, char *argv[])
         {QStringLiteral("close-after"), QStringLiteral("Close the connection after N replies (0: at the first command)."), QStringLiteral("n")},
         {QStringLiteral("answer-limit"), QStringLiteral("Answer only the first N commands of each connection."), QStringLiteral("n")},
         {QStringLiteral("nack"), QStringLiteral("Refuse every command with \"nack KEY = VALUE\".")},
+        {QStringLiteral("no-tftp"), QStringLiteral("Serve no TFTP.")},
+        {QStringLiteral("tftp-port"), QStringLiteral("TFTP port (default 69, needs privileges)."), QStringLiteral("port")},
+        {QStringLiteral("tftp-dir"), QStringLiteral("Folder for transferred files, one sub-folder per projector address (default: a folder in the temporary folder)."), QStringLiteral("dir")},
+        {QStringLiteral("tftp-fault"), QStringLiteral("TFTP misbehaviour: none, drop, duplicate, error, other-port, silent, lose."), QStringLiteral("fault")},
+        {QStringLiteral("tftp-fault-block"), QStringLiteral("Block at which the TFTP fault happens (default 1; 0: the request)."), QStringLiteral("n")},
+        {QStringLiteral("tftp-timeout"), QStringLiteral("TFTP retransmission time in ms (default 500)."), QStringLiteral("ms")},
     });
     p.process(app);
 
@@ -108,6 +116,19 @@ int main(int argc, char *argv[])
     mis.closeAfter = intOption(p, QStringLiteral("close-after"), -1, &ok);
     mis.answerLimit = intOption(p, QStringLiteral("answer-limit"), -1, &ok);
     const bool nack = p.isSet(QStringLiteral("nack"));
+    const bool tftpOn = !p.isSet(QStringLiteral("no-tftp"));
+    const int tftpPort = intOption(p, QStringLiteral("tftp-port"), 69, &ok);
+    const int tftpFaultBlock = intOption(p, QStringLiteral("tftp-fault-block"), 1, &ok);
+    const int tftpTimeout = intOption(p, QStringLiteral("tftp-timeout"), 500, &ok);
+    const QString tftpDir = p.isSet(QStringLiteral("tftp-dir"))
+                                ? p.value(QStringLiteral("tftp-dir"))
+                                : QDir::tempPath() + QStringLiteral("/beamdesk-projector-sim-tftp");
+    SimTftpServer::Fault tftpFault = SimTftpServer::Fault();
+    if (p.isSet(QStringLiteral("tftp-fault"))
+        && !SimTftpServer::faultFromName(p.value(QStringLiteral("tftp-fault")), &tftpFault)) {
+        err << "error: unknown --tftp-fault \"" << p.value(QStringLiteral("tftp-fault")) << "\"\n";
+        return 2;
+    }
 
     QList<SimProjectorConfig> configs;
     if (p.isSet(QStringLiteral("projector"))) {
@@ -160,7 +181,21 @@ int main(int argc, char *argv[])
             o.flush();
         });
         endpoints << ep;
+
+        if (tftpOn) {
+            auto *tftp = new SimTftpServer(&app);
+            const QString root = tftpDir + QLatin1Char('/') + cfg.address;
+            QDir().mkpath(root);
+            tftp->setRootDir(root);
+            if (p.isSet(QStringLiteral("tftp-fault")))
+                tftp->setFault(tftpFault, tftpFaultBlock);
+            tftp->setRetransmit(tftpTimeout, 5);
+            if (!tftp->listen(QHostAddress(cfg.address), quint16(tftpPort)))
+                err << "warning: no TFTP on " << cfg.address << ':' << tftpPort << ": "
+                    << tftp->errorString() << '\n';
+        }
     }
+    err.flush();
     out << "ready " << endpoints.join(QLatin1Char(' ')) << '\n';
     out.flush();
     return app.exec();
