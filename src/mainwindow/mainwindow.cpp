@@ -176,6 +176,7 @@ MainWindow::~MainWindow()
     delete mMaskEditHistory;
     mMaskEditHistory = nullptr;
     TaskLogger::instance().stop();
+    delete mSplash;
 }
 
 void MainWindow::showSplashScreen()

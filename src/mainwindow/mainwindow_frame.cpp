@@ -116,8 +116,12 @@ void MainWindow::updateWindowTitle()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     MainWindowBase::resizeEvent(event);
-    if (mShownOnce && mLabelProjectFile)
+    if (mShownOnce && mLabelProjectFile) {
         mLabelProjectFile->setFixedWidth(qMax(0, width() - 550));
+        // The menu bar sizes its corner widgets only when it is laid out itself.
+        if (QWidget *corner = ui->menubar->cornerWidget(Qt::TopLeftCorner))
+            corner->adjustSize();
+    }
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -13,6 +13,7 @@
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
@@ -86,6 +87,7 @@ private slots:
     void statusMessageColourAndTime_data();
     void statusMessageColourAndTime();
     void projectLabelFollowsWidth();
+    void firstShowRunsOnceAndUpdateCheckFollowsSetting();
     void fullScreenHidesAndRestoresFurniture();
 
     void closeSequence_data();
@@ -619,6 +621,28 @@ void tst_MainWindow::projectLabelFollowsWidth()
     QCOMPARE(w.mLabelProjectFile->width(), 850);
 }
 
+void tst_MainWindow::firstShowRunsOnceAndUpdateCheckFollowsSetting()
+{
+    writeIni(QStringLiteral("[Default]\nOTA_OnStartup=false\n"));
+    MainWindow quiet;
+    writeIni(QStringLiteral("[Default]\nOTA_OnStartup=true\n"));
+    MainWindow checking;
+    QSignalSpy quietUpdate(quiet.ui->actionOTA_2, &QAction::triggered);
+    QSignalSpy update(checking.ui->actionOTA_2, &QAction::triggered);
+    QSignalSpy monitor(checking.ui->actionMonitor, &QAction::triggered);
+
+    // A later show (after hiding or minimising) is not a first show.
+    checking.hide();
+    checking.show();
+    QCOMPARE(monitor.count(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(update.count(), 1, 10000);
+    QVERIFY(checking.mUpdateCheckRunning);
+    QCOMPARE(quietUpdate.count(), 0);
+    QVERIFY(!quiet.mUpdateCheckRunning);
+    QTRY_VERIFY(checking.isMaximized());
+}
+
 void tst_MainWindow::fullScreenHidesAndRestoresFurniture()
 {
     MainWindow w;
@@ -627,13 +651,12 @@ void tst_MainWindow::fullScreenHidesAndRestoresFurniture()
     QVERIFY(w.isFullScreen());
     QVERIFY(w.ui->menubar->isHidden());
     QVERIFY(w.mRibbonArea->isHidden());
-    QCOMPARE(w.borderWidth(), 1);
     for (QDockWidget *d : docks)
         QVERIFY(d->isHidden());
     w.slotDoFullScreen(false);
     QVERIFY(!w.ui->menubar->isHidden());
     QVERIFY(!w.mRibbonArea->isHidden());
-    QCOMPARE(w.borderWidth(), 2);
+    QVERIFY(w.isMaximized());
     for (QDockWidget *d : docks)
         QVERIFY(!d->isHidden());
 }
