@@ -116,6 +116,8 @@ void MainWindow::updateWindowTitle()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     MainWindowBase::resizeEvent(event);
+    if (mShownOnce && btnMaxWin)
+        btnMaxWin->setChecked(isMaximized());
     if (mShownOnce && mLabelProjectFile) {
         mLabelProjectFile->setFixedWidth(qMax(0, width() - 550));
         // The menu bar sizes its corner widgets only when it is laid out itself.

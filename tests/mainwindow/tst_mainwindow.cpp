@@ -93,6 +93,7 @@ private slots:
     void closeSequence_data();
     void closeSequence();
     void dockLayoutRoundTrip();
+    void firstStartSplitsDocks();
 };
 
 void tst_MainWindow::init()
@@ -730,6 +731,16 @@ void tst_MainWindow::dockLayoutRoundTrip()
     QVERIFY(again.mDockLayout->isFloating());
     QCOMPARE(again.dockWidgetArea(again.mDockSettings), Qt::LeftDockWidgetArea);
     QCOMPARE(again.dockWidgetArea(again.mDockCommonSettings), Qt::RightDockWidgetArea);
+}
+
+void tst_MainWindow::firstStartSplitsDocks()
+{
+    MainWindow w;
+    QCoreApplication::processEvents();
+    const double left = double(w.mDockProjectorList->height()) / w.mDockLayout->height();
+    const double right = double(w.mDockSettings->height()) / w.mDockCommonSettings->height();
+    QVERIFY2(left > 2.5 && left < 3.5, qPrintable(QString::number(left)));
+    QVERIFY2(right > 2.5 && right < 3.5, qPrintable(QString::number(right)));
 }
 
 QTEST_MAIN(tst_MainWindow)
