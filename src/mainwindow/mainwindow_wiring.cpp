@@ -137,9 +137,6 @@ void MainWindow::connectViewsAndPanels()
 
 void MainWindow::connectMasking()
 {
-    MaskingWidget *panel = mMaskingWidget;
-    MaskingAlignWarpWidget *align = mMaskingAlignWarpWidget;
-
     connectMaskingBlock(mMaskLayoutWidget, true);
     connect(mMaskSingleWidget, &MaskSingleWidget::sigChangeViewMode, this, &MainWindow::slotMaskLayout);
     connect(mMaskLayoutWidget, &MaskLayoutWidget::sigChangeViewMode, this, &MainWindow::slotMaskSingle);
@@ -148,8 +145,6 @@ void MainWindow::connectMasking()
     connect(mMaskLayoutWidget, &MaskLayoutWidget::sigMaskViewClicked, this, &MainWindow::slotMaskWidgetIPSelected);
     connect(mMaskLayoutWidget, &MaskLayoutWidget::sigMaskViewClicked, this,
             [this](QString sIP) { selectProjectorTreeItem(sIP); });
-    Q_UNUSED(panel)
-    Q_UNUSED(align)
 }
 
 // One block of the masking connections: the panel to the view, the view to
