@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -94,6 +95,7 @@ private slots:
     void closeSequence();
     void dockLayoutRoundTrip();
     void firstStartSplitsDocks();
+    void titleBarButtons();
 };
 
 void tst_MainWindow::init()
@@ -741,6 +743,24 @@ void tst_MainWindow::firstStartSplitsDocks()
     const double right = double(w.mDockSettings->height()) / w.mDockCommonSettings->height();
     QVERIFY2(left > 2.5 && left < 3.5, qPrintable(QString::number(left)));
     QVERIFY2(right > 2.5 && right < 3.5, qPrintable(QString::number(right)));
+}
+
+void tst_MainWindow::titleBarButtons()
+{
+    MainWindow w;
+    QTRY_VERIFY(w.isMaximized()); // the first show maximises
+    QVERIFY(w.btnMaxWin->isCheckable());
+    QTest::mouseClick(w.btnMaxWin, Qt::LeftButton);
+    QTRY_VERIFY(!w.isMaximized());
+    QTest::mouseClick(w.btnMaxWin, Qt::LeftButton);
+    QTRY_VERIFY(w.isMaximized());
+    QVERIFY(w.btnMaxWin->isChecked());
+
+    QTest::mouseClick(w.btnCloseWin, Qt::LeftButton);
+    QTRY_VERIFY(!w.isVisible());
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    QVERIFY(ini.contains(QStringLiteral("Dock/MainWindow.windowState")));
+    QCOMPARE(ini.value(QStringLiteral("Dock/MainWindow.isMaximized")).toBool(), true);
 }
 
 QTEST_MAIN(tst_MainWindow)
