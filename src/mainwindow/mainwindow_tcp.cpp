@@ -1,6 +1,7 @@
 // The main window's command link: senders, power, shutter and input commands,
 // and the end handler of every connection the main window starts.
 #include "mainwindow.h"
+#include "widgets/ConsoleWidget.h"
 
 #include "common/globals.h"
 #include "link/MyTcpSocket.h"
@@ -371,10 +372,10 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
         } else {
             displayLogMessage(line);
         }
-        if (statusProgressLabel)
-            statusProgressLabel->hide();
-        if (statusProgressBar)
-            statusProgressBar->hide();
+        if (mBatchLabel)
+            mBatchLabel->hide();
+        if (mStatusProgressBar)
+            mStatusProgressBar->hide();
         return;
     }
     if (index < count) {
@@ -407,16 +408,18 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
             checkAllPending = false;
         }
     }
-    if (statusProgressLabel)
-        statusProgressLabel->hide();
-    if (statusProgressBar)
-        statusProgressBar->hide();
+    if (mBatchLabel)
+        mBatchLabel->hide();
+    if (mStatusProgressBar)
+        mStatusProgressBar->hide();
 }
 
 // ------------------------------------- minimal main-window services (stand-ins)
 
 void MainWindow::displayLogMessage(QString s)
 {
+    if (mConsole)
+        mConsole->appendText(s);
     consoleLines << s;
     if (consoleLines.size() > 5000)
         consoleLines.erase(consoleLines.begin(), consoleLines.begin() + 1000);
@@ -426,38 +429,8 @@ void MainWindow::displayLogMessage(QString s)
     }
 }
 
-void MainWindow::displayStatusMessage(QString s)
-{
-    if (s.startsWith(QLatin1String("Err"))) {
-        statusBar()->setStyleSheet(QStringLiteral("QStatusBar{color:#259959}"));
-        statusBar()->showMessage(s);
-    } else {
-        statusBar()->setStyleSheet(QStringLiteral("QStatusBar{color:#424344}"));
-        statusBar()->showMessage(s, 3000);
-    }
-}
 
-void MainWindow::setupLinkStatusBar()
-{
-    if (statusProgressLabel)
-        return;
-    statusProgressLabel = new QLabel(this);
-    statusProgressBar = new QProgressBar(this);
-    statusBar()->addPermanentWidget(statusProgressLabel);
-    statusBar()->addPermanentWidget(statusProgressBar);
-    statusProgressLabel->hide();
-    statusProgressBar->hide();
-}
 
-void MainWindow::showStatusBar(const QString &text, const QStringList &items)
-{
-    setupLinkStatusBar();
-    statusProgressLabel->setText(text);
-    statusProgressBar->setMaximum(items.size());
-    statusProgressTotal = items.size();
-    statusProgressCounter = 1;
-    statusProgressBar->setValue(1);
-}
 
 void MainWindow::slotLogFile(QString startTime)
 {
