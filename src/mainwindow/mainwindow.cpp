@@ -21,6 +21,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     TaskLogger::instance().start();
 
+    // project actions and logs
+    initProjectActionsAndLogs();
+
     showNormal();
 }
 
