@@ -35,7 +35,6 @@ const char *const MakerWebSite = "https://www.corvane.com";
 void showTimedNotice(QWidget *parent, const QString &title, const QString &text, int ms, bool modal)
 {
     auto *box = new QMessageBox(parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("timedNotice"));
     box->setWindowTitle(title);
     box->setText(text);
@@ -45,7 +44,11 @@ void showTimedNotice(QWidget *parent, const QString &title, const QString &text,
         label->setAlignment(Qt::AlignCenter);
     box->resize(400, 200);
     box->show();
-    QTimer::singleShot(ms, box, &QWidget::close);
+    // A message box without buttons ignores close(); hide and delete it.
+    QTimer::singleShot(ms, box, [box] {
+        box->hide();
+        box->deleteLater();
+    });
 }
 
 } // namespace
