@@ -160,8 +160,10 @@ public:
     bool saveProjectAs(const QString &path);
     QString mProjectFilePath;
 
-    // Console log and log files; the console widget listens to
-    // ConsoleLog::lineShown.
+    // Console log and log files. The console dock's ConsoleWidget is to be
+    // connected to ConsoleLog::lineShown(text, colour): take its
+    // currentCharFormat, set the foreground to colour, setCurrentCharFormat,
+    // appendText(text). listTasks and mTaskLogLines live in ConsoleLog.
     ConsoleLog *consoleLog() const { return mConsoleLog; }
 
     // Model, resolution and projector-map lookups.
