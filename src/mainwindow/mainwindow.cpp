@@ -51,6 +51,7 @@ MainWindow::MainWindow(QWidget *parent)
     btnFontSize->hide();
 
     connectStatusRelays();
+    initProjectActionsAndLogs();
 
     setBorderWidth(8);
     showSplashScreen();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/cataloguecsv.h"
+#include "common/ProjectorNetInfo.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -8,7 +9,10 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+
 class CommandCatalogue;
+class ConsoleLog;
 class QComboBox;
 class QLineEdit;
 class QSlider;
@@ -17,7 +21,6 @@ class QStandardItemModel;
 
 // --- command link ---
 #include "link/CommandLinkSupport.h"
-#include "link/ProjectorNetInfo.h"
 
 #include <QMap>
 #include <QStringList>
@@ -232,9 +235,6 @@ public:
     // later: console view, status bar, log export, status query and state.
     QStringList consoleLines;
     QMap<QString, QString> lastStatusValue; // "STATUS" per address
-    void displayLogMessage(QString s);
-    void slotLogFile(QString startTime);
-    bool saveLogFile(const QString &name, const QStringList &lines);
     void refreshTaskPanel(const QString &ip);
     void slotCmdResult(QString sIP, QString sResult);
     int queryStatusBlocking(const QString &ip, int port);
@@ -270,7 +270,6 @@ public:
     void saveDockState();
     void updateWindowTitle();
     void showStatusBar(const QString &name, const QStringList &items);
-    void setCurrentProject(const QString &path);
 
     // What one status-poll tick does: whether it broadcasts and whether it
     // queues the unforced status check.
@@ -404,7 +403,6 @@ private:
     bool mShownOnce = false;
     int mBatchValue = 0;
     int mBatchTotal = 0;
-    QString mProjectFilePath;
 
     // Frame, docks and status bar.
     QToolButton *btnLanguage = nullptr;
@@ -475,6 +473,7 @@ private:
     // being built elsewhere; today it only logs that it ran.
     void stubStep(const char *name);
     void traceStep(const char *name); // records a step that is in place
+    void wireProjectHooks();
     void logLocalInterfaces();                 // "Found Local Network: ..." per interface
     void connectStatusRelays();                // sigNewCheckStatus ... sigGetStatusCmd to their slots
     void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
@@ -551,4 +550,97 @@ public slots:
                          QList<QVector4D> &correctionList);
     void slotSetDefWarpParm();
     // --- end stand-ins for main-window slots of later work ---
+
+    // --- project actions and logs ---
+public:
+    // Hooks to parts of the window that other areas own (the frame's settings
+    // members, the projector tree, the status cycle, the layout view). An
+    // unset hook does nothing and answers with a neutral value.
+    struct ProjectActionHooks
+    {
+        std::function<bool()> statusPollEnabled;              // _bEnableStatusPoll
+        std::function<void(bool)> setStatusPollEnabled;
+        std::function<int()> statusPollMinutes;               // _iStatusPoll
+        std::function<void(int)> setStatusPollMinutes;        // mStatusPollTimer interval = minutes x 60000
+        std::function<void()> readIni;                        // MainWindow::readIni
+        std::function<QString()> configuredLocalIp;           // _INI_LocalIP
+        std::function<int()> configuredTcpPort;               // _iTcpPort
+        std::function<void(bool)> setTakeConfiguredLocalIp;   // the flag read by the next interface choice
+        std::function<void(const QString &, const QString &)> searchProjector; // slotSearchProjector
+        std::function<void()> retranslateRibbonLabels;
+        std::function<void()> updateWindowTitle;
+        std::function<QStringList()> connectedIPs;            // slConnectedIP
+        std::function<int()> theme;                           // _iTheme
+        std::function<void()> readAllProjectors;              // ProjectorTreeWidget::slotReadAllProjectors
+        std::function<void()> writeAllProjectors;             // ProjectorTreeWidget::slotWriteAllProjectors
+        std::function<void()> saveWarpsToProject;             // GeoMultiMain::saveWarpsToProject
+        std::function<void(const QString &)> refreshAddressStatus; // check state 3, status query + polling batch
+        std::function<void()> startUpdater;                   // the online update (OTA)
+        std::function<void()> checkPluginFilesUpdate;
+        std::function<QList<QPair<QString, int>>()> treeEntries; // (address, port) in tree order
+        std::function<void(const ProjectorNetMap &)> storeProjectorMap; // mapPJNet = map
+        std::function<QStringList(const QList<QPair<QString, int>> &)> probeAddresses; // IPfinder::findIPs
+        std::function<int(const QString &)> projectorStatusCode;
+        std::function<bool()> statusTableVisible;             // tableViewStatus visible
+        std::function<bool()> calibrationActive;              // mRoruzUviruvActive
+        std::function<QString()> currentGroup;                // _currGroup
+        std::function<bool()> layoutEditEnabled;              // LayoutWidget Edit button
+        std::function<void(bool)> setLayoutEditEnabled;       // LayoutWidget::setEditEnabled
+    };
+    ProjectActionHooks mProjectHooks;
+
+    // Project actions.
+    void setCurrentProject(const QString &path);
+    bool createProject(const QString &path);
+    bool openProjectFile(const QString &path);
+    bool saveProjectAs(const QString &path);
+    QString mProjectFilePath;
+
+    // Console log and log files. The console dock's ConsoleWidget is to be
+    // connected to ConsoleLog::lineShown(text, colour): take its
+    // currentCharFormat, set the foreground to colour, setCurrentCharFormat,
+    // appendText(text). listTasks and mTaskLogLines live in ConsoleLog.
+    ConsoleLog *consoleLog() const { return mConsoleLog; }
+
+    // Model, resolution and projector-map lookups.
+    int getCmdIntValueByIP(const QString &ip, const QString &name, int defaultValue);
+    QString getCmdValueTextByIP(const QString &ip, const QString &name);
+    QSize getModelNativeResolution(const QString &ip);
+    QSize getEffectiveResolution(const QString &ip);
+    QSize getActiveResolution(const QString &ip);
+    void buildProjectorMap(ProjectorNetMap &map);
+    QStringList refreshProjectorMap();
+    bool isGroupLayoutFull(const QString &group);
+
+public slots:
+    void slotNewProject();
+    void slotOpenProject();
+    bool slotSaveProject();
+    bool slotSaveAsProject();
+    void on_actionRefreshNetwork_triggered();
+    void on_actionOTA_2_triggered();
+    void on_actionOTA_triggered();
+    void on_actionHelp_triggered();
+    void on_actionContact_triggered();
+    void on_actionAbout_triggered();
+    void on_actionUsers_triggered();
+    void on_actionNetwork_triggered();
+
+    void displayLogMessage(QString s);
+    void slotLogFile(QString tag);
+    void saveTaskLogFile(QString tag);
+    void saveLogFile(QString name, QStringList lines);
+    void on_actionOpen_Log_Location_triggered();
+
+    void slotDecideLayoutEditEnable();
+    void slotNetworkOnlineStateChanged(bool isOnline);
+
+signals:
+
+private:
+    void initProjectActionsAndLogs();
+    bool pollingBeforeProjectAction() const;
+    void setPollingForProjectAction(bool on);
+    ConsoleLog *mConsoleLog = nullptr;
+    // --- end project actions and logs ---
 };

@@ -187,11 +187,3 @@ void MainWindow::slotSaveFontSizeLevel(int level)
     writeDefaultKey(QStringLiteral("FontSizeLevel"), level);
 }
 
-void MainWindow::setCurrentProject(const QString &path)
-{
-    mProjectFilePath = path;
-    projectFile = path;
-    projectDir = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
-    writeDefaultKey(QStringLiteral("LastProject"), path);
-    updateWindowTitle();
-}

@@ -9,6 +9,7 @@
 #include "widgets/ThemeColors.h"
 
 #include <QDockWidget>
+#include <QTimer>
 
 void MainWindow::traceStep(const char *name)
 {
@@ -65,4 +66,28 @@ QWidget *MainWindow::createConsole(QDockWidget *dock)
     auto *console = new ConsoleWidget(this, dock);
     console->setFunctionNameMap(&objectName2FuncName);
     return console;
+}
+
+// The project actions reach the frame's settings and state through hooks;
+// these are the ones the window can already serve.
+void MainWindow::wireProjectHooks()
+{
+    ProjectActionHooks &h = mProjectHooks;
+    h.statusPollEnabled = [this] { return _bEnableStatusPoll; };
+    h.setStatusPollEnabled = [this](bool on) { _bEnableStatusPoll = on; };
+    h.statusPollMinutes = [this] { return _iStatusPoll; };
+    h.setStatusPollMinutes = [this](int minutes) {
+        _iStatusPoll = qBound(1, minutes, 60);
+        if (mStatusPollTimer)
+            mStatusPollTimer->start(_iStatusPoll * 60000);
+    };
+    h.readIni = [this] { readIni(); };
+    h.configuredLocalIp = [this] { return _INI_LocalIP; };
+    h.configuredTcpPort = [this] { return _iTcpPort; };
+    h.retranslateRibbonLabels = [this] { retranslateRibbonLabels(); };
+    h.updateWindowTitle = [this] { updateWindowTitle(); };
+    h.connectedIPs = [this] { return slConnectedIP; };
+    h.theme = [this] { return _iTheme; };
+    h.projectorStatusCode = [this](const QString &ip) { return getProjectorStatusCode(ip); };
+    h.statusTableVisible = [this] { return ui && ui->tableViewStatus->isVisible(); };
 }

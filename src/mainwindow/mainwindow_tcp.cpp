@@ -416,48 +416,11 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
 
 // ------------------------------------- minimal main-window services (stand-ins)
 
-void MainWindow::displayLogMessage(QString s)
-{
-    if (mConsole)
-        mConsole->appendText(s);
-    consoleLines << s;
-    if (consoleLines.size() > 5000)
-        consoleLines.erase(consoleLines.begin(), consoleLines.begin() + 1000);
-    if (s.contains(QLatin1String("<END>"))) {
-        const QTime t = QTime::fromString(s.section(QLatin1Char('@'), 1).trimmed(), QStringLiteral("hh:mm:ss.zzz"));
-        pendingTaskTimes.removeOne(t);
-    }
-}
 
 
 
 
-void MainWindow::slotLogFile(QString startTime)
-{
-    qDebug() << "[MainWindow] slotLogFile" << startTime;
-}
 
-bool MainWindow::saveLogFile(const QString &name, const QStringList &lines)
-{
-    const QString path = dataDir + QLatin1Char('/')
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd_hhmmss")) + QLatin1Char('_')
-                         + name;
-    QDir().mkpath(dataDir);
-    QFile f(path);
-    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    for (const QString &l : lines) {
-        if (ok)
-            ok = f.write((l + QStringLiteral("\r\n")).toUtf8()) >= 0;
-    }
-    if (ok) {
-        f.close();
-        statusBar()->showMessage(name + tr(" Info. Exported!"), 3000);
-    } else {
-        LOG_ERROR() << "Log file save Error!" << path;
-        statusBar()->showMessage(tr("Log file save Error!"));
-    }
-    return ok;
-}
 
 void MainWindow::refreshTaskPanel(const QString &ip)
 {

@@ -24,6 +24,7 @@ int showProjectMessage(QWidget *parent, const ProjectMessage &message)
     box.setWindowTitle(message.title);
     box.setText(message.text);
     box.setStandardButtons(message.buttons);
+    box.setIcon(message.icon);
     box.resize(400, 200);
     if (message.centred) {
         if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))

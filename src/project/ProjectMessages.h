@@ -16,6 +16,7 @@ struct ProjectMessage
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     bool centred = false; // text and buttons centred
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
 // Shows the box modally with parent as its parent; returns the standard

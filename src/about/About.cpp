@@ -1,0 +1,71 @@
+#include "About.h"
+#include "ui_About.h"
+
+#include "about/SupportedModels.h"
+#include "common/globals.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#ifndef BEAMDESK_VERSION_STRING
+#define BEAMDESK_VERSION_STRING "0"
+#endif
+
+About::About(QWidget *parent, const QString &pluginDir) : QDialog(parent), ui(new Ui::About), mPluginDir(pluginDir)
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("About") + QLatin1Char(' ') + QStringLiteral("Beamdesk"));
+
+    loadSupportedModels();
+
+    QLabel *const links[] = {ui->label_ReleaseNotes, ui->label_Qt,           ui->label_OpenCV,
+                             ui->label_QuaZip,       ui->label_Hidapi,       ui->label_NotoSansCJK,
+                             ui->label_DejaVu};
+    for (QLabel *label : links) {
+        label->setTextFormat(Qt::RichText);
+        label->setOpenExternalLinks(true);
+    }
+    ui->label_ReleaseNotes->setText(linkHtml(QStringLiteral("_Release_Notes.html"), QStringLiteral("Release notes")));
+
+    const struct
+    {
+        QLabel *label;
+        const char *url;
+    } credits[] = {
+        {ui->label_Qt, "https://www.qt.io"},
+        {ui->label_OpenCV, "https://opencv.org"},
+        {ui->label_QuaZip, "https://github.com/stachenov/quazip"},
+        {ui->label_Hidapi, "https://github.com/libusb/hidapi"},
+        {ui->label_NotoSansCJK, "https://github.com/notofonts/noto-cjk"},
+        {ui->label_DejaVu, "https://dejavu-fonts.github.io"},
+    };
+    for (const auto &credit : credits) {
+        const QString url = QString::fromLatin1(credit.url);
+        credit.label->setText(linkHtml(url, url));
+    }
+
+    ui->label_Version->setText(QStringLiteral(BEAMDESK_VERSION_STRING));
+    ui->label_Copyright->setText(QStringLiteral("Copyright \u00A9 Corvane. All rights reserved."));
+}
+
+About::~About()
+{
+    delete ui;
+}
+
+QString About::linkHtml(const QString &url, const QString &text)
+{
+    return QStringLiteral("<a href=%1 style=color:#0CC9E2; text-decoration:none>%2</a>").arg(url, text);
+}
+
+void About::loadSupportedModels()
+{
+    const QString base = appDir.isEmpty() ? QCoreApplication::applicationDirPath() : appDir;
+    const QString dir = mPluginDir.isEmpty() ? base + QStringLiteral("/pluginPJ") : mPluginDir;
+    ui->plainTextEdit->setPlainText(supportedModelsText(dir));
+}
+
+void About::on_pushButton_Ok_clicked()
+{
+    reject();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace Ui {
+class About;
+}
+
+// The About dialog: program version, release-notes link, the projector models
+// of the installed command catalogues, the legal notice and the credits of
+// what the program is built on.
+// TODO(frameless): derive from CDialog and place a CTitlebar (minimise and
+// maximise hidden) into frameTitlebar once the widget kit is in.
+class About : public QDialog
+{
+    Q_OBJECT
+public:
+    // pluginDir: the command catalogue folder; appDir + "/pluginPJ" when empty.
+    explicit About(QWidget *parent = nullptr, const QString &pluginDir = QString());
+    ~About() override;
+
+    void loadSupportedModels();
+
+    // One link as the dialog shows it: target and text the same address.
+    static QString linkHtml(const QString &url, const QString &text);
+
+public slots:
+    void on_pushButton_Ok_clicked();
+
+private:
+    Ui::About *ui;
+    QString mPluginDir;
+};

@@ -1,0 +1,331 @@
+// Project actions of the main window: New, Open, Save, Save as, the status
+// refresh, help, contact, About and the settings dialogs.
+#include "mainwindow/mainwindow.h"
+#include "widgets/ConsoleWidget.h"
+
+#include <QTextCharFormat>
+
+#include "about/About.h"
+#include "common/DesktopUrl.h"
+#include "common/globals.h"
+#include "consolelog/ConsoleLog.h"
+#include "log/QsLog.h"
+#include "project/DialogAddProject.h"
+#include "project/DialogOpenProject.h"
+#include "project/DialogSaveasProject.h"
+#include "project/Project.h"
+#include "project/ProjectMessages.h"
+#include "settings/DialogNetworkConfig.h"
+#include "settings/DialogUserConfig.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace {
+
+const char *const MakerWebSite = "https://www.corvane.com";
+
+// A box without buttons that closes itself after ms milliseconds; the caller
+// goes on at once.
+void showTimedNotice(QWidget *parent, const QString &title, const QString &text, int ms, bool modal)
+{
+    auto *box = new QMessageBox(parent);
+    box->setObjectName(QStringLiteral("timedNotice"));
+    box->setWindowTitle(title);
+    box->setText(text);
+    box->setStandardButtons(QMessageBox::NoButton);
+    box->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setAlignment(Qt::AlignCenter);
+    box->resize(400, 200);
+    box->show();
+    // A message box without buttons ignores close(); hide and delete it.
+    QTimer::singleShot(ms, box, [box] {
+        box->hide();
+        box->deleteLater();
+    });
+}
+
+} // namespace
+
+void MainWindow::initProjectActionsAndLogs()
+{
+    mConsoleLog = new ConsoleLog(this);
+    mConsoleLog->setConnectedSource([this] {
+        return mProjectHooks.connectedIPs ? !mProjectHooks.connectedIPs().isEmpty() : true;
+    });
+    mConsoleLog->setThemeSource([this] { return mProjectHooks.theme ? mProjectHooks.theme() : 0; });
+    connect(this, &MainWindow::sigDecideLayoutEditEnable, this, &MainWindow::slotDecideLayoutEditEnable);
+    connect(mConsoleLog, &ConsoleLog::lineShown, this, [this](const QString &text, const QColor &colour) {
+        if (!mConsole)
+            return;
+        QTextCharFormat format = mConsole->currentCharFormat();
+        format.setForeground(colour);
+        mConsole->setCurrentCharFormat(format);
+        mConsole->appendText(text);
+    });
+    wireProjectHooks();
+}
+
+bool MainWindow::pollingBeforeProjectAction() const
+{
+    return mProjectHooks.statusPollEnabled ? mProjectHooks.statusPollEnabled() : false;
+}
+
+void MainWindow::setPollingForProjectAction(bool on)
+{
+    if (mProjectHooks.setStatusPollEnabled)
+        mProjectHooks.setStatusPollEnabled(on);
+}
+
+void MainWindow::setCurrentProject(const QString &path)
+{
+    mProjectFilePath = path;
+    projectDir = QFileInfo(path).path();
+    projectFile = path;
+    {
+        QSettings settings(configDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("Default"));
+        settings.setValue(QStringLiteral("LastProject"), path);
+        settings.endGroup();
+        settings.sync();
+    }
+    QCoreApplication::processEvents();
+    if (mProjectHooks.updateWindowTitle)
+        mProjectHooks.updateWindowTitle();
+}
+
+bool MainWindow::createProject(const QString &path)
+{
+    Project::createProjectFile(path);
+    setCurrentProject(path);
+    Project::copyProjectorList();
+    return true;
+}
+
+bool MainWindow::openProjectFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ProjectMessage message{QStringLiteral("Open Beamdesk Project file"), QStringLiteral("Open file fail."),
+                               QMessageBox::Ok, false};
+        message.icon = QMessageBox::Critical;
+        showProjectMessage(this, message);
+        return false;
+    }
+
+    {
+        QSettings appSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+        appSettings.setValue(QStringLiteral("defaultBDK_Dir"), QFileInfo(path).absoluteFilePath());
+    }
+
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError()) {
+        LOG_ERROR() << "Not a project file:" << path << xml.errorString();
+        showProjectMessage(this, {tr("Error"), tr("Invalid file for Beamdesk project."), QMessageBox::Ok, false});
+        return false;
+    }
+
+    setCurrentProject(path);
+    file.close();
+    emit sigProjectLoaded();
+    return true;
+}
+
+void MainWindow::slotNewProject()
+{
+    auto *dialog = new DialogAddProject(this);
+    if (dialog->exec() != QDialog::Accepted) {
+        delete dialog;
+        return;
+    }
+    const QString path = dialog->projectPath();
+    Project::createProjectFile(path);
+    setCurrentProject(path);
+    Project::copyProjectorList();
+    QTimer::singleShot(300, this, [this, path] {
+        if (openProjectFile(path))
+            emit sigOpenProject_clicked();
+    });
+    delete dialog;
+}
+
+void MainWindow::slotOpenProject()
+{
+    auto *dialog = new DialogOpenProject(this);
+    dialog->fillProjectList();
+    dialog->slotChangeTheme(mProjectHooks.theme ? mProjectHooks.theme() : 0);
+    QString path;
+    bool write = false;
+    if (dialog->exec() == QDialog::Accepted) {
+        path = dialog->projectPath();
+        write = dialog->isWriteToProjectorChecked();
+    }
+    delete dialog;
+    if (path.isEmpty())
+        return;
+
+    const bool polling = pollingBeforeProjectAction();
+    setPollingForProjectAction(false);
+    if (openProjectFile(path)) {
+        emit sigOpenProject_clicked();
+        if (write) {
+            QTimer::singleShot(3000, this, [this] {
+                if (mProjectHooks.writeAllProjectors)
+                    mProjectHooks.writeAllProjectors();
+            });
+        }
+    }
+    setPollingForProjectAction(polling);
+}
+
+bool MainWindow::slotSaveProject()
+{
+    if (mProjectFilePath.isEmpty())
+        return slotSaveAsProject();
+    const bool polling = pollingBeforeProjectAction();
+    setPollingForProjectAction(false);
+    if (mProjectHooks.readAllProjectors)
+        mProjectHooks.readAllProjectors();
+    setPollingForProjectAction(polling);
+    return true;
+}
+
+bool MainWindow::slotSaveAsProject()
+{
+    const bool polling = pollingBeforeProjectAction();
+    setPollingForProjectAction(false);
+    const auto restorePolling = qScopeGuard([this, polling] { setPollingForProjectAction(polling); });
+
+    QString path;
+    {
+        DialogSaveasProject dialog(this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        path = dialog.projectPath();
+    }
+    const QString source = projectDir + QStringLiteral("/Projectors.csv");
+    if (!saveProjectAs(path))
+        return false;
+
+    const QString target = projectDir + QStringLiteral("/Projectors.csv");
+    if (!QFileInfo::exists(target))
+        QFile::copy(source, target);
+
+    showTimedNotice(this, tr("Save"), tr("The project is saved as file:") + QLatin1Char('\n') + path, 5000, true);
+
+    if (mProjectHooks.readAllProjectors)
+        mProjectHooks.readAllProjectors();
+    QLOG_DEBUG() << "slotSaveAsProject~1";
+    return true;
+}
+
+bool MainWindow::saveProjectAs(const QString &path)
+{
+    if (!Project::touchVersionDate(path))
+        return false;
+    setCurrentProject(path);
+    if (mProjectHooks.saveWarpsToProject)
+        mProjectHooks.saveWarpsToProject();
+    return true;
+}
+
+void MainWindow::on_actionRefreshNetwork_triggered()
+{
+    const QStringList addresses = mProjectHooks.connectedIPs ? mProjectHooks.connectedIPs() : QStringList();
+    showTimedNotice(this, tr("Refresh all status"), tr("Please wait") + QLatin1Char('\n'),
+                    addresses.size() * 1000 + 4000, false);
+    for (int i = 0; i < addresses.size(); ++i) {
+        const QString ip = addresses.at(i);
+        QTimer::singleShot(500 + 1000 * i, this, [this, ip] {
+            if (mProjectHooks.refreshAddressStatus)
+                mProjectHooks.refreshAddressStatus(ip);
+        });
+    }
+}
+
+void MainWindow::on_actionOTA_2_triggered()
+{
+    // The online update of the program itself comes with the updater.
+    if (mProjectHooks.startUpdater)
+        mProjectHooks.startUpdater();
+    else
+        LOG_INFO() << "Online update is not available in this build.";
+}
+
+void MainWindow::on_actionOTA_triggered()
+{
+    if (mProjectHooks.checkPluginFilesUpdate)
+        mProjectHooks.checkPluginFilesUpdate();
+}
+
+void MainWindow::on_actionHelp_triggered()
+{
+    openDesktopUrl(QUrl::fromLocalFile(appDir + QStringLiteral("/doc")));
+}
+
+void MainWindow::on_actionContact_triggered()
+{
+    const QString text =
+        tr("Contact us with comments, suggestions, and feedback <br>on how we can make things better for our "
+           "customers.")
+        + QStringLiteral("<br><br>")
+        + QStringLiteral("URL Link : <a href=%1 style=color:#0CC9E2; text-decoration:none>%1</a>")
+              .arg(QString::fromLatin1(MakerWebSite));
+    showProjectMessage(this, {tr("Contact us"), text, QMessageBox::Ok, false});
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    About about(this);
+    about.exec();
+}
+
+void MainWindow::on_actionUsers_triggered()
+{
+    const int before = mProjectHooks.statusPollMinutes ? mProjectHooks.statusPollMinutes() : 0;
+    int result = QDialog::Rejected;
+    {
+        DialogUserConfig dialog(this);
+        result = dialog.exec();
+    }
+    if (mProjectHooks.readIni)
+        mProjectHooks.readIni();
+    const int after = mProjectHooks.statusPollMinutes ? mProjectHooks.statusPollMinutes() : 0;
+    if (after != before && mProjectHooks.setStatusPollMinutes)
+        mProjectHooks.setStatusPollMinutes(after);
+    if (result == QDialog::Accepted && pollingBeforeProjectAction() && mProjectHooks.searchProjector)
+        mProjectHooks.searchProjector(QString(), QString());
+}
+
+void MainWindow::on_actionNetwork_triggered()
+{
+    int result = QDialog::Rejected;
+    {
+        DialogNetworkConfig dialog(this);
+        dialog.setLocalIP(mProjectHooks.configuredLocalIp ? mProjectHooks.configuredLocalIp() : QString());
+        result = dialog.exec();
+    }
+    if (mProjectHooks.readIni)
+        mProjectHooks.readIni();
+    if (result != QDialog::Accepted)
+        return;
+    if (mProjectHooks.setTakeConfiguredLocalIp)
+        mProjectHooks.setTakeConfiguredLocalIp(true);
+    if (mProjectHooks.searchProjector)
+        mProjectHooks.searchProjector(QString(), QString());
+    if (mProjectHooks.setTakeConfiguredLocalIp)
+        mProjectHooks.setTakeConfiguredLocalIp(false);
+    if (mProjectHooks.retranslateRibbonLabels)
+        mProjectHooks.retranslateRibbonLabels();
+}

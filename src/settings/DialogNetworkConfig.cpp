@@ -1,0 +1,131 @@
+#include "DialogNetworkConfig.h"
+#include "ui_DialogNetworkConfig.h"
+
+#include "common/globals.h"
+
+#include <QCoreApplication>
+#include <QIntValidator>
+#include <QPushButton>
+#include <QSettings>
+
+DialogNetworkConfig::DialogNetworkConfig(QWidget *parent) : QDialog(parent), ui(new Ui::DialogNetworkConfig)
+{
+    ui->setupUi(this);
+
+    ui->lineEdit_IpTotal->setValidator(new QIntValidator(0, 9999, this));
+    ui->lineEdit_IpTotal->setProperty("max", 255);
+    ui->lineEdit_TcpPort->setValidator(new QIntValidator(0, 99999, this));
+    ui->lineEdit_TcpPort->setProperty("max", 65535);
+
+    connect(ui->lineEdit_IpTotal, &QLineEdit::editingFinished, this,
+            &DialogNetworkConfig::slotLineEdit_editingFinished);
+    connect(ui->lineEdit_TcpPort, &QLineEdit::editingFinished, this,
+            &DialogNetworkConfig::slotLineEdit_editingFinished);
+    // "Save && Close" stays disabled while the port is empty or 0.
+    connect(ui->lineEdit_TcpPort, &QLineEdit::textChanged, this, &DialogNetworkConfig::updateApplyEnabled);
+
+    ui->label_IpTotal->hide();
+    ui->lineEdit_IpTotal->hide();
+}
+
+DialogNetworkConfig::~DialogNetworkConfig()
+{
+    delete ui;
+}
+
+QString DialogNetworkConfig::configFile() const
+{
+    return mConfigFile.isEmpty() ? configDir + QStringLiteral("/Config.ini") : mConfigFile;
+}
+
+bool DialogNetworkConfig::isValidTcpPort(const QString &text)
+{
+    bool ok = false;
+    const int port = text.toInt(&ok, 10);
+    return ok && port >= 1 && port <= 65535;
+}
+
+void DialogNetworkConfig::showEvent(QShowEvent *event)
+{
+    loadSettings();
+    QDialog::showEvent(event);
+}
+
+void DialogNetworkConfig::selectAddress(const QString &ip)
+{
+    // Exact match: 10.0.0.1 must not select 10.0.0.10.
+    const int index = ui->comboBoxLocalIP->findText(ip.trimmed(), Qt::MatchFixedString);
+    ui->comboBoxLocalIP->setCurrentIndex(index);
+    mUnlistedLocalIP = index < 0 ? ip : QString();
+}
+
+void DialogNetworkConfig::setLocalIP(const QString &ip)
+{
+    ui->comboBoxLocalIP->clear();
+    ui->comboBoxLocalIP->addItems(mAddresses ? mAddresses() : localIpv4Addresses());
+    selectAddress(ip);
+}
+
+void DialogNetworkConfig::loadSettings()
+{
+    QSettings settings(configFile(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Default"));
+    selectAddress(settings.value(QStringLiteral("LocalIP"), QStringLiteral("127.0.0.1")).toString());
+    ui->lineEdit_IpTotal->setText(settings.value(QStringLiteral("IpTotal"), 25).toString());
+    ui->lineEdit_TcpPort->setText(settings.value(QStringLiteral("TcpPort"), 7000).toString());
+    ui->lineEdit_UdpPortRX->setText(QString::number(UdpPortRx));
+    ui->lineEdit_UdpPortTX->setText(QString::number(UdpPortTx));
+    settings.endGroup();
+    updateApplyEnabled();
+}
+
+void DialogNetworkConfig::saveSettings()
+{
+    if (!isValidTcpPort(ui->lineEdit_TcpPort->text()))
+        return;
+    {
+        QSettings settings(configFile(), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("Default"));
+        const QString localIp =
+            ui->comboBoxLocalIP->currentIndex() >= 0 ? ui->comboBoxLocalIP->currentText() : mUnlistedLocalIP;
+        settings.setValue(QStringLiteral("LocalIP"), localIp);
+        settings.setValue(QStringLiteral("IpTotal"), ui->lineEdit_IpTotal->text());
+        settings.setValue(QStringLiteral("TcpPort"), ui->lineEdit_TcpPort->text());
+        settings.setValue(QStringLiteral("UdpPort"), ui->lineEdit_UdpPortRX->text());
+        settings.endGroup();
+        settings.sync();
+    }
+    QCoreApplication::processEvents();
+}
+
+void DialogNetworkConfig::on_pushButtonApply_clicked()
+{
+    if (!isValidTcpPort(ui->lineEdit_TcpPort->text()))
+        return;
+    saveSettings();
+    accept();
+}
+
+void DialogNetworkConfig::on_pushButtonClose_clicked()
+{
+    reject();
+}
+
+void DialogNetworkConfig::slotLineEdit_editingFinished()
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (!edit)
+        return;
+    bool ok = false;
+    const int value = edit->text().toInt(&ok, 10);
+    const int max = edit->property("max").toInt();
+    if (ok && value > max)
+        edit->setText(QString::number(max));
+}
+
+void DialogNetworkConfig::updateApplyEnabled()
+{
+    const bool valid = isValidTcpPort(ui->lineEdit_TcpPort->text());
+    ui->pushButtonApply->setEnabled(valid);
+    ui->lineEdit_TcpPort->setToolTip(valid ? QString() : tr("Enter a port from 1 to 65535"));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace Ui {
+class DialogNetworkConfig;
+}
+
+// "Network Config": the local interface (by its IPv4 address) through which
+// projectors are reached and the projectors' TCP command port; it also shows
+// the fixed discovery ports. Values come from and go back to group "Default"
+// of the settings file and are reloaded each time the dialog is shown.
+// TODO(frameless): derive from CDialog and place a CTitlebar (minimise and
+// maximise hidden) into frameTitlebar once the widget kit is in.
+class DialogNetworkConfig : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int UdpPortRx = 35069;
+    static constexpr int UdpPortTx = 35070;
+
+    explicit DialogNetworkConfig(QWidget *parent = nullptr);
+    ~DialogNetworkConfig() override;
+
+    // The settings file read and written; configDir + "/Config.ini" by default.
+    void setConfigFile(const QString &path) { mConfigFile = path; }
+    QString configFile() const;
+    // Where the offered addresses come from; localIpv4Addresses() by default.
+    void setAddressSource(std::function<QStringList()> source) { mAddresses = std::move(source); }
+
+    // Fills the list with the machine's addresses and selects the one equal
+    // to ip (none when it is not among them).
+    void setLocalIP(const QString &ip);
+
+    void loadSettings();
+    void saveSettings();
+
+    // A TCP port text the dialog accepts: a decimal number from 1 to 65535.
+    static bool isValidTcpPort(const QString &text);
+
+public slots:
+    void on_pushButtonApply_clicked();
+    void on_pushButtonClose_clicked();
+    void slotLineEdit_editingFinished();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void selectAddress(const QString &ip);
+    void updateApplyEnabled();
+
+    Ui::DialogNetworkConfig *ui;
+    QString mConfigFile;
+    std::function<QStringList()> mAddresses;
+    // A stored address that is not offered now is written back unchanged.
+    QString mUnlistedLocalIP;
+};

@@ -1,0 +1,148 @@
+#include "DialogUserConfig.h"
+#include "ui_DialogUserConfig.h"
+
+#include "common/DesktopUrl.h"
+#include "common/globals.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QUrl>
+
+namespace {
+
+struct Language
+{
+    const char *name;
+    const char *code;
+};
+
+// Display text and stored code; "Finnish" stores sv_FI.
+const Language Languages[] = {
+    {"English", "en_US"},  {"Français", "fr_FR"}, {"Español", "es_ES"}, {"Deutsch", "de_DE"},
+    {"Italiana", "it_IT"}, {"Swedish", "sv_SE"},  {"Finnish", "sv_FI"}, {"Russian", "ru_RU"},
+    {"简体中文", "zh_CN"}, {"繁體中文", "zh_TW"}, {"日本語", "ja_JP"},  {"한국어", "ko_KR"},
+};
+
+} // namespace
+
+DialogUserConfig::DialogUserConfig(QWidget *parent) : QDialog(parent), ui(new Ui::DialogUserConfig)
+{
+    ui->setupUi(this);
+
+    ui->checkBox_Polling->setAccessibleName(QStringLiteral("checkbox_switch"));
+    ui->checkBox_OTA->setAccessibleName(QStringLiteral("checkbox_switch"));
+    ui->lineEdit_StatusPoll->hide();
+
+    ui->spinBox_StatusPoll->setToolTip(
+        QStringLiteral("%1~%2").arg(ui->spinBox_StatusPoll->minimum()).arg(ui->spinBox_StatusPoll->maximum()));
+    ui->spinBox_KeepLog->setToolTip(
+        QStringLiteral("%1~%2").arg(ui->spinBox_KeepLog->minimum()).arg(ui->spinBox_KeepLog->maximum()));
+
+    ui->toolButtonLogFolder->setStyleSheet(QStringLiteral(
+        "background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;"));
+    ui->toolButtonClearLog->setStyleSheet(
+        QStringLiteral("QToolButton { image: url(:/images/%1.png); background: transparent; min-width: 20px; "
+                       "min-height: 20px;}QToolButton:hover { image: url(:/images/%1_hover.png); background: "
+                       "transparent; }")
+            .arg(QStringLiteral("scheduler_del")));
+
+    ui->label_CmdFiles->hide();
+    ui->lineEdit_CmdFile->hide();
+    ui->toolButtonClearLog->hide();
+    ui->label_Language->hide();
+    ui->comboBoxLanguage->hide();
+}
+
+DialogUserConfig::~DialogUserConfig()
+{
+    delete ui;
+}
+
+QString DialogUserConfig::configFile() const
+{
+    return mConfigFile.isEmpty() ? configDir + QStringLiteral("/Config.ini") : mConfigFile;
+}
+
+void DialogUserConfig::showEvent(QShowEvent *event)
+{
+    loadSettings();
+    QDialog::showEvent(event);
+}
+
+void DialogUserConfig::loadSettings()
+{
+    QSettings settings(configFile(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Default"));
+
+    if (!mLanguages) {
+        mLanguages = new QStandardItemModel(this);
+        for (const Language &l : Languages) {
+            auto *item = new QStandardItem(QString::fromUtf8(l.name));
+            item->setData(QString::fromLatin1(l.code), Qt::UserRole);
+            mLanguages->appendRow(item);
+        }
+        ui->comboBoxLanguage->setModel(mLanguages);
+    }
+    const QString language = settings.value(QStringLiteral("Language"), QStringLiteral("en_US")).toString();
+    int current = -1;
+    for (int i = 0; i < mLanguages->rowCount(); ++i) {
+        if (mLanguages->item(i)->data(Qt::UserRole).toString().contains(language, Qt::CaseInsensitive)) {
+            current = i;
+            break;
+        }
+    }
+    ui->comboBoxLanguage->setCurrentIndex(current);
+    mUnmatchedLanguage = current < 0 ? language : QString();
+
+    const QString cmdFile = settings.value(QStringLiteral("CmdFile"), QStringLiteral("KT5521R.csv")).toString();
+    ui->lineEdit_CmdFile->setText(cmdFile);
+    ui->lineEdit_CmdFile->setToolTip(cmdFile);
+
+    ui->checkBox_Polling->setChecked(settings.value(QStringLiteral("EnableStatusPoll"), true).toBool());
+    ui->spinBox_StatusPoll->setValue(settings.value(QStringLiteral("StatusPoll"), 5).toInt());
+    ui->spinBox_KeepLog->setValue(settings.value(QStringLiteral("KeepLog"), 7).toInt());
+
+    const QString logFolder = mLogFolder.isEmpty() ? logDir : mLogFolder;
+    ui->lineEdit_LogFilesLocation->setText(logFolder);
+    ui->lineEdit_LogFilesLocation->setToolTip(logFolder);
+
+    ui->checkBox_OTA->setChecked(settings.value(QStringLiteral("OTA_OnStartup"), true).toBool());
+    settings.endGroup();
+}
+
+void DialogUserConfig::saveSettings()
+{
+    {
+        QSettings settings(configFile(), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("Default"));
+        const QString language = ui->comboBoxLanguage->currentIndex() >= 0
+                                     ? ui->comboBoxLanguage->currentData(Qt::UserRole).toString()
+                                     : mUnmatchedLanguage;
+        settings.setValue(QStringLiteral("Language"), language);
+        settings.setValue(QStringLiteral("CmdFile"), ui->lineEdit_CmdFile->text());
+        settings.setValue(QStringLiteral("EnableStatusPoll"), ui->checkBox_Polling->isChecked());
+        settings.setValue(QStringLiteral("StatusPoll"), ui->spinBox_StatusPoll->value());
+        settings.setValue(QStringLiteral("KeepLog"), ui->spinBox_KeepLog->value());
+        settings.setValue(QStringLiteral("OTA_OnStartup"), ui->checkBox_OTA->isChecked());
+        settings.endGroup();
+        settings.sync();
+    }
+    QCoreApplication::processEvents();
+}
+
+void DialogUserConfig::on_pushButtonApply_clicked()
+{
+    saveSettings();
+    accept();
+}
+
+void DialogUserConfig::on_pushButtonClose_clicked()
+{
+    reject();
+}
+
+void DialogUserConfig::on_toolButtonLogFolder_clicked()
+{
+    openDesktopUrl(QUrl::fromLocalFile(ui->lineEdit_LogFilesLocation->text()));
+}

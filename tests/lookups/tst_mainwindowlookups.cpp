@@ -1,0 +1,185 @@
+#include "common/globals.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const char kHeader[] = "Category,Function Name,OP Command,Value,Access,Minimum,Maximum,Labels\n";
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+} // namespace
+
+// The main window's lookups over a real command table loaded from a fixture
+// plug-in folder.
+class TestMainWindowLookups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void catalogueValues();
+    void resolutions();
+    void activeResolutionFollowsState();
+    void projectorMapAndProbe();
+    void groupLayoutOfCurrentProject();
+    void layoutEditButton();
+
+private:
+    QTemporaryDir mTemp;
+    MainWindow *mWindow = nullptr;
+};
+
+void TestMainWindowLookups::initTestCase()
+{
+    QVERIFY(mTemp.isValid());
+    appDir = mTemp.path() + "/app";
+    dataDir = mTemp.path() + "/data";
+    logDir = mTemp.path() + "/log";
+    configDir = mTemp.path() + "/config";
+    for (const QString &d : {appDir + "/pluginPJ", dataDir, logDir, configDir})
+        QVERIFY(QDir().mkpath(d));
+    writeFile(appDir + "/pluginPJ/K4.csv", QByteArray(kHeader)
+                                               + "Property,Model Name,model,K4,?,,\n"
+                                                 "Property,Native Resolution Width,,3840,,,\n"
+                                                 "Property,Native Resolution Height,,2400,,,\n"
+                                                 "Status,Signal Format,sig,3840x2160@60Hz,?,,\n"
+                                                 "Picture,Smooth Picture,smooth,2[Auto],=?,0,2,Off,On,Auto\n"
+                                                 "Property,Lens Load Timeout,,40000,,,\n"
+                                                 "Property,Logo Compressed,,12abc,,,\n"
+                                                 "Property,TI ASIC,,7451,,,\n");
+    writeFile(appDir + "/pluginPJ/Half.csv", QByteArray(kHeader)
+                                                 + "Property,Model Name,model,Norrak Lumen 27500 4K-UHD,?,,\n"
+                                                   "Property,Native Resolution Width,,3840,,,\n"
+                                                   "Property,Native Resolution Height,,2160,,,\n");
+    writeFile(appDir + "/pluginPJ/Hd.csv", QByteArray(kHeader)
+                                               + "Property,Native Resolution Width,,,,,\n"
+                                                 "Property,Native Resolution Height,,1080,,,\n");
+    mWindow = new MainWindow;
+    mWindow->updateCMDTableIPcategory("127.0.0.2", "K4");
+    mWindow->updateCMDTableIPcategory("127.0.0.3", "Half");
+    mWindow->updateCMDTableIPcategory("127.0.0.4", "Hd");
+    QVERIFY(mWindow->isIPInCMDTable("127.0.0.4"));
+}
+
+void TestMainWindowLookups::catalogueValues()
+{
+    QCOMPARE(mWindow->getCmdIntValueByIP("127.0.0.2", "Lens Load Timeout", 1), 40000);
+    QCOMPARE(mWindow->getCmdIntValueByIP("127.0.0.2", "lens load TIMEOUT", 1), 40000);
+    QCOMPARE(mWindow->getCmdIntValueByIP("127.0.0.2", "Logo Compressed", 1), 1);
+    QCOMPARE(mWindow->getCmdIntValueByIP("127.0.0.2", "No Such Function", 9), 9);
+    QCOMPARE(mWindow->getCmdIntValueByIP("127.0.0.3", "Lens Load Timeout", 40000), 40000);
+    QCOMPARE(mWindow->getCmdValueTextByIP("127.0.0.2", "TI ASIC"), QStringLiteral("7451"));
+    QVERIFY(mWindow->getCmdValueTextByIP("127.0.0.3", "TI ASIC").isEmpty());
+    // The address must match exactly: 127.0.0.2 is not 127.0.0.20.
+    QVERIFY(mWindow->getCmdValueTextByIP("127.0.0.20", "TI ASIC").isEmpty());
+}
+
+void TestMainWindowLookups::resolutions()
+{
+    QCOMPARE(mWindow->getModelNativeResolution("127.0.0.2"), QSize(3840, 2400));
+    QCOMPARE(mWindow->getEffectiveResolution("127.0.0.2"), QSize(3840, 2400));
+    QCOMPARE(mWindow->getModelNativeResolution("127.0.0.3"), QSize(3840, 2160));
+    QCOMPARE(mWindow->getEffectiveResolution("127.0.0.3"), QSize(1920, 1200));
+    QCOMPARE(mWindow->getModelNativeResolution("127.0.0.4"), QSize(1920, 1200));
+    QCOMPARE(mWindow->getEffectiveResolution("127.0.0.4"), QSize(1920, 1080));
+    QCOMPARE(mWindow->getModelNativeResolution("10.9.9.9"), QSize(1920, 1200));
+    QCOMPARE(mWindow->getEffectiveResolution("10.9.9.9"), QSize(1920, 1200));
+}
+
+void TestMainWindowLookups::activeResolutionFollowsState()
+{
+    QMap<QString, int> states{{"127.0.0.2", 2}, {"127.0.0.3", 0}};
+    mWindow->mProjectHooks.projectorStatusCode = [&states](const QString &ip) { return states.value(ip, -1); };
+    QCOMPARE(mWindow->getActiveResolution("127.0.0.2"), QSize(3840, 2400));
+    QCOMPARE(mWindow->getActiveResolution("127.0.0.3"), QSize(100, 100));
+    states["127.0.0.3"] = 2;
+    QCOMPARE(mWindow->getActiveResolution("127.0.0.3"), QSize(1920, 1200));
+    mWindow->mProjectHooks.projectorStatusCode = nullptr;
+    QCOMPARE(mWindow->getActiveResolution("127.0.0.2"), QSize(100, 100));
+}
+
+void TestMainWindowLookups::projectorMapAndProbe()
+{
+    ProjectorNetMap stored;
+    QList<QPair<QString, int>> probed;
+    mWindow->mProjectHooks.treeEntries = [] {
+        return QList<QPair<QString, int>>{{"127.0.0.9", 7000}, {"127.0.0.10", 0}, {"127.0.0.9", 23}};
+    };
+    mWindow->mProjectHooks.configuredTcpPort = [] { return 4352; };
+    mWindow->mProjectHooks.storeProjectorMap = [&stored](const ProjectorNetMap &map) { stored = map; };
+    mWindow->mProjectHooks.probeAddresses = [&probed](const QList<QPair<QString, int>> &list) {
+        probed = list;
+        return QStringList{list.first().first};
+    };
+    QCOMPARE(mWindow->refreshProjectorMap(), QStringList{"127.0.0.10"});
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(stored.value("127.0.0.9").port, 23);
+    QCOMPARE(stored.value("127.0.0.10").port, 0); // the map keeps the tree's port
+    const QList<QPair<QString, int>> expected{{"127.0.0.10", 4352}, {"127.0.0.9", 23}};
+    QCOMPARE(probed, expected);
+
+    ProjectorNetMap own{{"x", ProjectorNetInfo()}};
+    mWindow->buildProjectorMap(own);
+    QCOMPARE(own.keys(), (QStringList{"127.0.0.10", "127.0.0.9"}));
+}
+
+void TestMainWindowLookups::groupLayoutOfCurrentProject()
+{
+    const QString folder = mTemp.path() + "/project";
+    QVERIFY(QDir().mkpath(folder));
+    projectDir = folder;
+    writeFile(folder + "/Projectors.csv", "Group, Select, IP, Name, Col, Row, Port, Model\n"
+                                          "Wall,1,,,2,1\n"
+                                          " ,1,127.0.0.2,L,0,0,7000,\n"
+                                          " ,1,127.0.0.3,R,1,0,7000,\n"
+                                          "Holes,1,,,2,1\n"
+                                          " ,1,127.0.0.4,L,0,0,7000,\n"
+                                          " ,1,127.0.0.5,R,0,0,7000,\n");
+    QVERIFY(mWindow->isGroupLayoutFull("Wall"));
+    QVERIFY(!mWindow->isGroupLayoutFull("Holes"));
+    QVERIFY(!mWindow->isGroupLayoutFull("Missing"));
+    projectDir = mTemp.path() + "/nowhere";
+    QVERIFY(!mWindow->isGroupLayoutFull("Wall"));
+}
+
+void TestMainWindowLookups::layoutEditButton()
+{
+    bool enabled = true;
+    bool tableVisible = true;
+    bool calibration = false;
+    QString group = "Found";
+    auto &h = mWindow->mProjectHooks;
+    h.layoutEditEnabled = [&enabled] { return enabled; };
+    h.setLayoutEditEnabled = [&enabled](bool on) { enabled = on; };
+    h.statusTableVisible = [&tableVisible] { return tableVisible; };
+    h.calibrationActive = [&calibration] { return calibration; };
+    h.currentGroup = [&group] { return group; };
+
+    emit mWindow->sigDecideLayoutEditEnable();
+    QVERIFY(!enabled);
+    calibration = true;
+    emit mWindow->sigDecideLayoutEditEnable();
+    QVERIFY(enabled);
+    tableVisible = false;
+    emit mWindow->sigDecideLayoutEditEnable();
+    QVERIFY(enabled); // kept
+    calibration = false;
+    emit mWindow->sigDecideLayoutEditEnable();
+    QVERIFY(!enabled);
+    tableVisible = true;
+    group = "Hall";
+    emit mWindow->sigDecideLayoutEditEnable();
+    QVERIFY(enabled);
+}
+
+QTEST_MAIN(TestMainWindowLookups)
+#include "tst_mainwindowlookups.moc"

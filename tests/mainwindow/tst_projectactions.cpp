@@ -1,0 +1,471 @@
+#include "common/DesktopUrl.h"
+#include "common/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "project/Project.h"
+#include "project/ProjectMessages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Runs f on the next modal dialog as soon as it is up.
+void whenModal(std::function<void(QWidget *)> f)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, f] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        f(modal);
+    });
+    timer->start();
+}
+
+template <typename T>
+T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("missing child %s", name);
+    return c;
+}
+
+QString lastProject()
+{
+    QSettings s(configDir + "/Config.ini", QSettings::IniFormat);
+    return s.value("Default/LastProject").toString();
+}
+
+QMessageBox *notice(QWidget *window, const QString &title)
+{
+    for (QMessageBox *box : window->findChildren<QMessageBox *>("timedNotice")) {
+        if (box->windowTitle() == title)
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestProjectActions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void setCurrentProjectRecordsEverywhere();
+    void createProjectMakesFileAndList();
+    void openProjectFileResults();
+    void newProjectFromDialog();
+    void openProjectFromDialogWritesLater();
+    void openCancelledChangesNothing();
+    void saveWithoutProjectIsSaveAs();
+    void saveReadsProjectorsWithPollingOff();
+    void saveAsMakesNewCurrentProject();
+    void refreshStatusStaggersAddresses();
+    void usersDialogRereadsSettings();
+    void networkDialogRestartsSearchWhenAccepted();
+    void networkDialogCancelled();
+    void helpContactAboutAndUpdate();
+
+private:
+    QString makeProject(const QString &name, const QByteArray &projectors = QByteArray());
+
+    QTemporaryDir mTemp;
+    MainWindow *mWindow = nullptr;
+    QList<ProjectMessage> mMessages;
+    QList<QUrl> mOpened;
+    QList<bool> mPollChanges;
+    bool mPolling = true;
+};
+
+void TestProjectActions::initTestCase()
+{
+    QVERIFY(mTemp.isValid());
+    QCoreApplication::setOrganizationName("Corvane");
+    QCoreApplication::setApplicationName("Beamdesk");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mTemp.path() + "/native");
+    appDir = mTemp.path() + "/app";
+    dataDir = mTemp.path() + "/data";
+    logDir = mTemp.path() + "/log";
+    configDir = mTemp.path() + "/config";
+    for (const QString &d : {appDir, dataDir, logDir, configDir})
+        QVERIFY(QDir().mkpath(d));
+    writeFile(appDir + "/Projectors.csv", "Group, Select, IP, Name, Col, Row, Port, Model\n");
+    setProjectMessageHandler([this](QWidget *, const ProjectMessage &m) {
+        mMessages << m;
+        return int(QMessageBox::Ok);
+    });
+    setDesktopUrlHandler([this](const QUrl &url) {
+        mOpened << url;
+        return true;
+    });
+    mWindow = new MainWindow;
+}
+
+void TestProjectActions::init()
+{
+    mMessages.clear();
+    mOpened.clear();
+    mPollChanges.clear();
+    mPolling = true;
+    mWindow->mProjectHooks = MainWindow::ProjectActionHooks();
+    mWindow->mProjectHooks.statusPollEnabled = [this] { return mPolling; };
+    mWindow->mProjectHooks.setStatusPollEnabled = [this](bool on) {
+        mPolling = on;
+        mPollChanges << on;
+    };
+}
+
+void TestProjectActions::cleanup()
+{
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+QString TestProjectActions::makeProject(const QString &name, const QByteArray &projectors)
+{
+    Project::createProjectFolder(name);
+    const QString path = Project::projectFilePathFor(name);
+    Project::createProjectFile(path);
+    if (!projectors.isEmpty())
+        writeFile(QFileInfo(path).path() + "/Projectors.csv", projectors);
+    return path;
+}
+
+void TestProjectActions::setCurrentProjectRecordsEverywhere()
+{
+    int titles = 0;
+    mWindow->mProjectHooks.updateWindowTitle = [&titles] { ++titles; };
+    const QString path = dataDir + "/Project/One/One.bdk";
+    mWindow->setCurrentProject(path);
+    QCOMPARE(mWindow->mProjectFilePath, path);
+    QCOMPARE(projectFile, path);
+    QCOMPARE(projectDir, dataDir + "/Project/One");
+    QCOMPARE(lastProject(), path);
+    QCOMPARE(titles, 1);
+}
+
+void TestProjectActions::createProjectMakesFileAndList()
+{
+    Project::createProjectFolder("Untitled");
+    const QString path = Project::projectFilePathFor("Untitled");
+    QVERIFY(mWindow->createProject(path));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(readAll(projectDir + "/Projectors.csv"), readAll(appDir + "/Projectors.csv"));
+    QCOMPARE(lastProject(), path);
+}
+
+void TestProjectActions::openProjectFileResults()
+{
+    const QString good = makeProject("Good");
+    const QString bad = dataDir + "/notxml.bdk";
+    writeFile(bad, "this is not XML");
+    mWindow->setCurrentProject(good);
+    QSignalSpy loaded(mWindow, &MainWindow::sigProjectLoaded);
+
+    QVERIFY(!mWindow->openProjectFile(bad));
+    QCOMPARE(mMessages.size(), 1);
+    QCOMPARE(mMessages.last().title, QStringLiteral("Error"));
+    QCOMPARE(mMessages.last().text, QStringLiteral("Invalid file for Beamdesk project."));
+    QCOMPARE(lastProject(), good);
+    QCOMPARE(projectFile, good);
+    QCOMPARE(loaded.count(), 0);
+    QSettings native;
+    QCOMPARE(native.value("defaultBDK_Dir").toString(), QFileInfo(bad).absoluteFilePath());
+
+    QVERIFY(!mWindow->openProjectFile(dataDir + "/missing.bdk"));
+    QCOMPARE(mMessages.last().title, QStringLiteral("Open Beamdesk Project file"));
+    QCOMPARE(mMessages.last().text, QStringLiteral("Open file fail."));
+    QCOMPARE(projectFile, good);
+
+    const QString other = makeProject("Other");
+    QVERIFY(mWindow->openProjectFile(other));
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(projectFile, other);
+    QCOMPARE(lastProject(), other);
+    QCOMPARE(mMessages.size(), 2);
+}
+
+void TestProjectActions::newProjectFromDialog()
+{
+    QSignalSpy opened(mWindow, &MainWindow::sigOpenProject_clicked);
+    whenModal([](QWidget *dialog) {
+        QTest::keyClicks(child<QLineEdit>(dialog, "lineeditName"), "Alpha");
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
+    });
+    mWindow->slotNewProject();
+    const QString path = dataDir + "/Project/Alpha/Alpha.bdk";
+    QCOMPARE(projectFile, path);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(QFile::exists(dataDir + "/Project/Alpha/Projectors.csv"));
+    QCOMPARE(opened.count(), 0); // the project is opened 300 ms later
+    QTRY_COMPARE(opened.count(), 1);
+    QVERIFY(mPollChanges.isEmpty());
+    QCOMPARE(lastProject(), path);
+}
+
+void TestProjectActions::openProjectFromDialogWritesLater()
+{
+    const QString path = makeProject("Beta");
+    mWindow->setCurrentProject(makeProject("Current"));
+    int writes = 0;
+    bool pollingDuringOpen = true;
+    mWindow->mProjectHooks.writeAllProjectors = [&writes] { ++writes; };
+    QSignalSpy opened(mWindow, &MainWindow::sigOpenProject_clicked);
+    connect(mWindow, &MainWindow::sigOpenProject_clicked, this, [&] { pollingDuringOpen = mPolling; });
+    whenModal([path](QWidget *dialog) {
+        auto *list = child<QListWidget>(dialog, "listWidget_Project");
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->data(Qt::UserRole).toString() == QFileInfo(path).absoluteFilePath()) {
+                list->setCurrentRow(i);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(i)).center());
+            }
+        }
+        child<QCheckBox>(dialog, "checkBox_Write")->setChecked(true);
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
+    });
+    mWindow->slotOpenProject();
+    QCOMPARE(projectFile, QFileInfo(path).absoluteFilePath());
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(!pollingDuringOpen);
+    QCOMPARE(mPollChanges, (QList<bool>{false, true}));
+    QCOMPARE(writes, 0);
+    QTest::qWait(1500);
+    QCOMPARE(writes, 0); // not before three seconds
+    QTRY_COMPARE_WITH_TIMEOUT(writes, 1, 5000);
+    disconnect(mWindow, &MainWindow::sigOpenProject_clicked, this, nullptr);
+}
+
+void TestProjectActions::openCancelledChangesNothing()
+{
+    const QString current = makeProject("Stay");
+    mWindow->setCurrentProject(current);
+    whenModal([](QWidget *dialog) { QTest::mouseClick(child<QPushButton>(dialog, "pushButtonCancel"), Qt::LeftButton); });
+    mWindow->slotOpenProject();
+    QCOMPARE(projectFile, current);
+    QVERIFY(mPollChanges.isEmpty());
+}
+
+void TestProjectActions::saveWithoutProjectIsSaveAs()
+{
+    mWindow->mProjectFilePath.clear();
+    int reads = 0;
+    mWindow->mProjectHooks.readAllProjectors = [&reads] { ++reads; };
+    bool sawSaveAs = false;
+    whenModal([&sawSaveAs](QWidget *dialog) {
+        sawSaveAs = dialog->objectName() == "DialogSaveasProject";
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonCancel"), Qt::LeftButton);
+    });
+    QVERIFY(!mWindow->slotSaveProject());
+    QVERIFY(sawSaveAs);
+    QCOMPARE(reads, 0);
+    QVERIFY(mPolling); // on stays on
+    QCOMPARE(mPollChanges, (QList<bool>{false, true}));
+}
+
+void TestProjectActions::saveReadsProjectorsWithPollingOff()
+{
+    mWindow->setCurrentProject(makeProject("Saved"));
+    bool pollingDuringRead = true;
+    mWindow->mProjectHooks.readAllProjectors = [&] { pollingDuringRead = mPolling; };
+    QVERIFY(mWindow->slotSaveProject());
+    QVERIFY(!pollingDuringRead);
+    QVERIFY(mPolling);
+}
+
+void TestProjectActions::saveAsMakesNewCurrentProject()
+{
+    const QByteArray list = "Group, Select, IP, Name, Col, Row, Port, Model\nHall,1,,,1,1\n ,1,127.0.0.2,A,0,0,7000,\n";
+    const QString old = makeProject("Source", list);
+    mWindow->setCurrentProject(old);
+    int reads = 0;
+    int warps = 0;
+    QString currentAtWarps;
+    mWindow->mProjectHooks.readAllProjectors = [&reads] { ++reads; };
+    mWindow->mProjectHooks.saveWarpsToProject = [&] {
+        ++warps;
+        currentAtWarps = projectFile;
+    };
+    whenModal([](QWidget *dialog) {
+        QTest::keyClicks(child<QLineEdit>(dialog, "lineeditName"), "Gamma");
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
+    });
+    QVERIFY(mWindow->slotSaveAsProject());
+    const QString path = dataDir + "/Project/Gamma/Gamma.bdk";
+    QCOMPARE(projectFile, path);
+    QCOMPARE(lastProject(), path);
+    QCOMPARE(readAll(dataDir + "/Project/Gamma/Projectors.csv"), list);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(readAll(path)));
+    QCOMPARE(doc.documentElement().attribute("version"), QStringLiteral("1.0"));
+    QVERIFY(!doc.documentElement().attribute("date").isEmpty());
+    QCOMPARE(reads, 1);
+    QCOMPARE(warps, 1);
+    QCOMPARE(currentAtWarps, path);
+    QVERIFY(mPolling);
+    QMessageBox *box = notice(mWindow, "Save");
+    QVERIFY(box);
+    QVERIFY(box->text().endsWith("\n" + path));
+    QTRY_VERIFY_WITH_TIMEOUT(!notice(mWindow, "Save"), 8000); // closes itself
+    QCOMPARE(readAll(old.section('/', 0, -2) + "/Projectors.csv"), list);
+}
+
+void TestProjectActions::refreshStatusStaggersAddresses()
+{
+    QStringList refreshed;
+    mWindow->mProjectHooks.connectedIPs = [] { return QStringList{"127.0.0.3", "127.0.0.2", "127.0.0.4"}; };
+    mWindow->mProjectHooks.refreshAddressStatus = [&refreshed](const QString &ip) { refreshed << ip; };
+    mWindow->on_actionRefreshNetwork_triggered();
+    QVERIFY(refreshed.isEmpty());
+    QMessageBox *box = notice(mWindow, "Refresh all status");
+    QVERIFY(box);
+    QVERIFY(!box->isModal());
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed, (QStringList{"127.0.0.3", "127.0.0.2", "127.0.0.4"}), 6000);
+
+    refreshed.clear();
+    mWindow->mProjectHooks.connectedIPs = [] { return QStringList(); };
+    mWindow->on_actionRefreshNetwork_triggered();
+    QTest::qWait(700);
+    QVERIFY(refreshed.isEmpty());
+}
+
+void TestProjectActions::usersDialogRereadsSettings()
+{
+    int minutes = 9;
+    int rereads = 0;
+    QList<int> intervals;
+    QStringList searches;
+    auto &h = mWindow->mProjectHooks;
+    h.statusPollMinutes = [&minutes] { return minutes; };
+    h.readIni = [&] {
+        ++rereads;
+        QSettings s(configDir + "/Config.ini", QSettings::IniFormat);
+        minutes = s.value("Default/StatusPoll", 9).toInt();
+    };
+    h.setStatusPollMinutes = [&intervals](int m) { intervals << m; };
+    h.searchProjector = [&searches](const QString &a, const QString &b) { searches << a + "|" + b; };
+
+    whenModal([](QWidget *dialog) {
+        child<QSpinBox>(dialog, "spinBox_StatusPoll")->setValue(20);
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonApply"), Qt::LeftButton);
+    });
+    mWindow->on_actionUsers_triggered();
+    QCOMPARE(rereads, 1);
+    QCOMPARE(intervals, QList<int>{20});
+    QCOMPARE(searches, QStringList{"|"});
+
+    // Cancelled: re-read all the same, no new search, no interval change.
+    whenModal([](QWidget *dialog) { QTest::mouseClick(child<QPushButton>(dialog, "pushButtonClose"), Qt::LeftButton); });
+    mWindow->on_actionUsers_triggered();
+    QCOMPARE(rereads, 2);
+    QCOMPARE(intervals, QList<int>{20});
+    QCOMPARE(searches.size(), 1);
+}
+
+void TestProjectActions::networkDialogRestartsSearchWhenAccepted()
+{
+    writeFile(configDir + "/Config.ini", "[Default]\nTcpPort=7000\n");
+    QStringList events;
+    bool take = false;
+    auto &h = mWindow->mProjectHooks;
+    h.configuredLocalIp = [] { return QStringLiteral("127.0.0.1"); };
+    h.readIni = [&events] { events << "readIni"; };
+    h.setTakeConfiguredLocalIp = [&](bool on) {
+        take = on;
+        events << QStringLiteral("take=%1").arg(on);
+    };
+    h.searchProjector = [&](const QString &, const QString &) { events << QStringLiteral("search take=%1").arg(take); };
+    h.retranslateRibbonLabels = [&events] { events << "ribbon"; };
+    whenModal([](QWidget *dialog) {
+        auto *port = child<QLineEdit>(dialog, "lineEdit_TcpPort");
+        port->clear();
+        QTest::keyClicks(port, "4352");
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonApply"), Qt::LeftButton);
+    });
+    mWindow->on_actionNetwork_triggered();
+    QCOMPARE(events, (QStringList{"readIni", "take=1", "search take=1", "take=0", "ribbon"}));
+    QSettings s(configDir + "/Config.ini", QSettings::IniFormat);
+    QCOMPARE(s.value("Default/TcpPort").toString(), QStringLiteral("4352"));
+}
+
+void TestProjectActions::networkDialogCancelled()
+{
+    QStringList events;
+    auto &h = mWindow->mProjectHooks;
+    h.readIni = [&events] { events << "readIni"; };
+    h.searchProjector = [&](const QString &, const QString &) { events << "search"; };
+    whenModal([](QWidget *dialog) { QTest::mouseClick(child<QPushButton>(dialog, "pushButtonClose"), Qt::LeftButton); });
+    mWindow->on_actionNetwork_triggered();
+    QCOMPARE(events, QStringList{"readIni"});
+}
+
+void TestProjectActions::helpContactAboutAndUpdate()
+{
+    mWindow->on_actionHelp_triggered();
+    QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(appDir + "/doc")});
+
+    mWindow->on_actionContact_triggered();
+    QCOMPARE(mMessages.size(), 1);
+    QCOMPARE(mMessages.first().title, QStringLiteral("Contact us"));
+    const QString text = mMessages.first().text;
+    QVERIFY(text.startsWith("Contact us with comments, suggestions, and feedback <br>on how we can make things "
+                            "better for our customers.<br><br>URL Link : <a href="));
+    QCOMPARE(text.count("https://www.corvane.com"), 2);
+
+    bool aboutShown = false;
+    whenModal([&aboutShown](QWidget *dialog) {
+        aboutShown = dialog->objectName() == "About";
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButton_Ok"), Qt::LeftButton);
+    });
+    mWindow->on_actionAbout_triggered();
+    QVERIFY(aboutShown);
+
+    mWindow->on_actionOTA_2_triggered(); // no updater yet: nothing happens
+    int updates = 0;
+    int pluginChecks = 0;
+    mWindow->mProjectHooks.startUpdater = [&updates] { ++updates; };
+    mWindow->mProjectHooks.checkPluginFilesUpdate = [&pluginChecks] { ++pluginChecks; };
+    mWindow->on_actionOTA_2_triggered();
+    mWindow->on_actionOTA_triggered();
+    QCOMPARE(updates, 1);
+    QCOMPARE(pluginChecks, 1);
+}
+
+QTEST_MAIN(TestProjectActions)
+#include "tst_projectactions.moc"
