@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/CDialog.h"
+
+class CTitlebar;
 
 namespace Ui {
 class DialogAddProject;
@@ -8,8 +10,7 @@ class DialogAddProject;
 
 // Asks for the name of a new project and creates its folder; the caller reads
 // the project file path through projectPath() after exec().
-// TODO(frameless): derive from CDialog and place a CTitlebar into frameTitlebar.
-class DialogAddProject : public QDialog
+class DialogAddProject : public CDialog
 {
     Q_OBJECT
 public:
@@ -26,4 +27,5 @@ public slots:
 
 private:
     Ui::DialogAddProject *ui;
+    CTitlebar *m_titleBar = nullptr;
 };

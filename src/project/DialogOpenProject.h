@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/CDialog.h"
 
 class QListWidgetItem;
+
+class CTitlebar;
 
 namespace Ui {
 class DialogOpenProject;
@@ -10,8 +12,7 @@ class DialogOpenProject;
 
 // Lists the projects below the project root, lets the user choose one to open
 // (with or without writing its settings to the projectors) or delete one.
-// TODO(frameless): derive from CDialog and place a CTitlebar into frameTitlebar.
-class DialogOpenProject : public QDialog
+class DialogOpenProject : public CDialog
 {
     Q_OBJECT
 public:
@@ -36,5 +37,6 @@ public slots:
 
 private:
     Ui::DialogOpenProject *ui;
+    CTitlebar *m_titleBar = nullptr;
     int m_theme = 0;
 };
