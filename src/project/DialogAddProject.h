@@ -19,11 +19,14 @@ public:
 
     QString projectPath() const;
 
+    // The title bar's close button; connected by hand, since the bar is
+    // built after the form's slots are connected by name.
+    void on_btnCloseWin_clicked();
+
 public slots:
     void on_lineeditName_textChanged(const QString &arg1);
     void on_pushButtonOK_clicked();
     void on_pushButtonCancel_clicked();
-    void on_btnCloseWin_clicked();
 
 private:
     Ui::DialogAddProject *ui;

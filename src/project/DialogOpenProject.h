@@ -26,11 +26,14 @@ public:
     void loadWriteOption();
     void saveWriteOption();
 
+    // The title bar's close button; connected by hand, since the bar is
+    // built after the form's slots are connected by name.
+    void on_btnCloseWin_clicked();
+
 public slots:
     void slotChangeTheme(int theme);
     void on_pushButtonOK_clicked();
     void on_pushButtonCancel_clicked();
-    void on_btnCloseWin_clicked();
     void on_listWidget_Project_itemClicked(QListWidgetItem *item);
     void on_listWidget_Project_itemDoubleClicked(QListWidgetItem *item);
     void on_toolButton_BitmapDel_clicked();
