@@ -8,6 +8,7 @@
 #include "link/SendGuard.h"
 #include "link/TcpPortRule.h"
 #include "log/QsLog.h"
+#include "widgets/CMsgBox.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -50,9 +50,14 @@ void MainWindow::initCommandLink()
         return labels.isEmpty() ? CommandLink::fallbackValueLabels(key) : getCmdItemListByIP(key, 2, ip);
     };
     linkHooks.confirm = [this](const QString &title, const QString &text) {
-        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, this);
+        CMsgBox box(this);
+        box.setTitle(title);
+        box.setText(text);
+        box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        box.setMinimizeButtonVisible(false);
+        box.setMaximizeButtonVisible(false);
         box.resize(540, 200);
-        return box.exec() == QMessageBox::Ok;
+        return box.exec() == QDialogButtonBox::Ok;
     };
     linkHooks.groupHasEnabledSchedule = [](const QString &) { return false; };
     linkHooks.currentGroupIPs = [] { return QStringList(); };

@@ -1,15 +1,22 @@
 #include "DialogAddProject.h"
 #include "ui_DialogAddProject.h"
 
+#include "widgets/DialogTitlebar.h"
+
+#include <QToolButton>
+
 #include "Project.h"
 #include "ProjectMessages.h"
 #include "ProjectNameField.h"
 
 #include <QFileInfo>
 
-DialogAddProject::DialogAddProject(QWidget *parent) : QDialog(parent), ui(new Ui::DialogAddProject)
+DialogAddProject::DialogAddProject(QWidget *parent) : CDialog(parent), ui(new Ui::DialogAddProject)
 {
     ui->setupUi(this);
+    m_titleBar = installDialogTitlebar(this, ui->frameTitlebar);
+    connect(titlebarCloseButton(m_titleBar), &QToolButton::clicked, this,
+            &DialogAddProject::on_btnCloseWin_clicked);
     ProjectNameField::setup(ui->lineeditName);
     on_lineeditName_textChanged(QString());
     ui->lineeditName->setFocus();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/CDialog.h"
+
+class CTitlebar;
 
 namespace Ui {
 class DialogAddProject;
@@ -8,8 +10,7 @@ class DialogAddProject;
 
 // Asks for the name of a new project and creates its folder; the caller reads
 // the project file path through projectPath() after exec().
-// TODO(frameless): derive from CDialog and place a CTitlebar into frameTitlebar.
-class DialogAddProject : public QDialog
+class DialogAddProject : public CDialog
 {
     Q_OBJECT
 public:
@@ -18,12 +19,16 @@ public:
 
     QString projectPath() const;
 
+    // The title bar's close button; connected by hand, since the bar is
+    // built after the form's slots are connected by name.
+    void on_btnCloseWin_clicked();
+
 public slots:
     void on_lineeditName_textChanged(const QString &arg1);
     void on_pushButtonOK_clicked();
     void on_pushButtonCancel_clicked();
-    void on_btnCloseWin_clicked();
 
 private:
     Ui::DialogAddProject *ui;
+    CTitlebar *m_titleBar = nullptr;
 };

@@ -1,6 +1,10 @@
 #include "DialogOpenProject.h"
 #include "ui_DialogOpenProject.h"
 
+#include "widgets/DialogTitlebar.h"
+
+#include <QToolButton>
+
 #include "Project.h"
 #include "ProjectMessages.h"
 #include "common/globals.h"
@@ -25,9 +29,12 @@ bool isSameOrInside(const QString &path, const QString &target)
 
 } // namespace
 
-DialogOpenProject::DialogOpenProject(QWidget *parent) : QDialog(parent), ui(new Ui::DialogOpenProject)
+DialogOpenProject::DialogOpenProject(QWidget *parent) : CDialog(parent), ui(new Ui::DialogOpenProject)
 {
     ui->setupUi(this);
+    m_titleBar = installDialogTitlebar(this, ui->frameTitlebar);
+    connect(titlebarCloseButton(m_titleBar), &QToolButton::clicked, this,
+            &DialogOpenProject::on_btnCloseWin_clicked);
     slotChangeTheme(0);
     ui->checkBox_Write->setChecked(true);
     ui->toolButton_BitmapDel->setEnabled(false);

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/CDialog.h"
 
 class QListWidgetItem;
+
+class CTitlebar;
 
 namespace Ui {
 class DialogOpenProject;
@@ -10,8 +12,7 @@ class DialogOpenProject;
 
 // Lists the projects below the project root, lets the user choose one to open
 // (with or without writing its settings to the projectors) or delete one.
-// TODO(frameless): derive from CDialog and place a CTitlebar into frameTitlebar.
-class DialogOpenProject : public QDialog
+class DialogOpenProject : public CDialog
 {
     Q_OBJECT
 public:
@@ -25,16 +26,20 @@ public:
     void loadWriteOption();
     void saveWriteOption();
 
+    // The title bar's close button; connected by hand, since the bar is
+    // built after the form's slots are connected by name.
+    void on_btnCloseWin_clicked();
+
 public slots:
     void slotChangeTheme(int theme);
     void on_pushButtonOK_clicked();
     void on_pushButtonCancel_clicked();
-    void on_btnCloseWin_clicked();
     void on_listWidget_Project_itemClicked(QListWidgetItem *item);
     void on_listWidget_Project_itemDoubleClicked(QListWidgetItem *item);
     void on_toolButton_BitmapDel_clicked();
 
 private:
     Ui::DialogOpenProject *ui;
+    CTitlebar *m_titleBar = nullptr;
     int m_theme = 0;
 };

@@ -1,6 +1,10 @@
 #include "DialogSaveasProject.h"
 #include "ui_DialogSaveasProject.h"
 
+#include "widgets/DialogTitlebar.h"
+
+#include <QToolButton>
+
 #include "Project.h"
 #include "ProjectMessages.h"
 #include "ProjectNameField.h"
@@ -9,9 +13,12 @@
 #include <QFileInfo>
 
 DialogSaveasProject::DialogSaveasProject(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogSaveasProject)
+    : CDialog(parent), ui(new Ui::DialogSaveasProject)
 {
     ui->setupUi(this);
+    m_titleBar = installDialogTitlebar(this, ui->frameTitlebar);
+    connect(titlebarCloseButton(m_titleBar), &QToolButton::clicked, this,
+            &DialogSaveasProject::on_btnCloseWin_clicked);
     ProjectNameField::setup(ui->lineeditName);
     on_lineeditName_textChanged(QString());
     ui->lineeditName->setFocus();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/CDialog.h"
+
+class CTitlebar;
 
 namespace Ui {
 class DialogSaveasProject;
@@ -10,8 +12,7 @@ class DialogSaveasProject;
 // folder. Confirming "Overwrite" for an existing project replaces that
 // project's file with a fresh one and its projector list with the current
 // project's, so nothing of the old project mixes into the new one.
-// TODO(frameless): derive from CDialog and place a CTitlebar into frameTitlebar.
-class DialogSaveasProject : public QDialog
+class DialogSaveasProject : public CDialog
 {
     Q_OBJECT
 public:
@@ -20,12 +21,16 @@ public:
 
     QString projectPath() const;
 
+    // The title bar's close button; connected by hand, since the bar is
+    // built after the form's slots are connected by name.
+    void on_btnCloseWin_clicked();
+
 public slots:
     void on_lineeditName_textChanged(const QString &arg1);
     void on_pushButtonOK_clicked();
     void on_pushButtonCancel_clicked();
-    void on_btnCloseWin_clicked();
 
 private:
     Ui::DialogSaveasProject *ui;
+    CTitlebar *m_titleBar = nullptr;
 };

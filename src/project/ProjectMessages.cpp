@@ -1,7 +1,10 @@
 #include "ProjectMessages.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
+#include "widgets/CMsgBox.h"
+
+static_assert(int(QMessageBox::Ok) == int(QDialogButtonBox::Ok)
+                  && int(QMessageBox::Cancel) == int(QDialogButtonBox::Cancel),
+              "message-box and button-box values differ");
 
 namespace {
 ProjectMessageHandler &handlerSlot()
@@ -20,18 +23,16 @@ int showProjectMessage(QWidget *parent, const ProjectMessage &message)
 {
     if (handlerSlot())
         return handlerSlot()(parent, message);
-    QMessageBox box(parent);
-    box.setWindowTitle(message.title);
+    CMsgBox box(parent);
+    box.setTitle(message.title);
     box.setText(message.text);
-    box.setStandardButtons(message.buttons);
-    box.setIcon(message.icon);
+    box.setStandardButtons(QDialogButtonBox::StandardButtons(int(message.buttons)));
+    box.setMinimizeButtonVisible(false);
+    box.setMaximizeButtonVisible(false);
     box.resize(400, 200);
     if (message.centred) {
-        if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-            label->setAlignment(Qt::AlignCenter);
-        if (auto *buttons = box.findChild<QDialogButtonBox *>())
-            buttons->setCenterButtons(true);
+        box.setTextAlignment(Qt::AlignCenter);
+        box.setCenterButtons(true);
     }
-    const int result = box.exec();
-    return box.clickedButton() ? result : 0;
+    return box.exec();
 }

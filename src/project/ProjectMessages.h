@@ -8,8 +8,8 @@
 class QWidget;
 
 // The message boxes of the project dialogs go through this one function, so
-// that the application's own message box can take the place of QMessageBox in
-// one spot.
+// that tests can answer them. The buttons are given as QMessageBox values,
+// which are the same numbers as those of QDialogButtonBox.
 struct ProjectMessage
 {
     QString title;

@@ -1,14 +1,20 @@
 #include "projectors/DialogAddProjector.h"
 #include "ui_DialogAddProjector.h"
 
+#include "widgets/DialogTitlebar.h"
+
+#include <QToolButton>
+
 #include "projectors/ProjectorMessages.h"
 #include "projectors/ProjectorNameRules.h"
 
 DialogAddProjector::DialogAddProjector(const QStringList &groups, QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogAddProjector)
+    : CDialog(parent), ui(new Ui::DialogAddProjector)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    m_titleBar = installDialogTitlebar(this, ui->frameTitlebar);
+    connect(titlebarCloseButton(m_titleBar), &QToolButton::clicked, this,
+            &DialogAddProjector::on_btnCloseWin_clicked);
     ui->comboboxGroup->addItems(groups);
 }
 
@@ -34,7 +40,9 @@ void DialogAddProjector::on_pushButtonOK_clicked()
     if (error.isEmpty() && ui->comboboxGroup->currentIndex() < 0)
         error = tr("Add a group first.");
     if (!error.isEmpty()) {
-        ProjectorMessages::notify(this, tr("Add a Projector"), error, QSize(400, 200));
+        ProjectorMessages::Request request{tr("Add a Projector"), error, false, QSize(400, 200)};
+        request.noButtons = true;
+        ProjectorMessages::show(this, request);
         return;
     }
     mGroupIndex = ui->comboboxGroup->currentIndex();

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/CDialog.h"
 #include <QStringList>
+
+class CTitlebar;
 
 namespace Ui { class DialogAddProjector; }
 
 // Asks for a new projector's name, address, port and group.
-class DialogAddProjector : public QDialog
+class DialogAddProjector : public CDialog
 {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ public slots:
 
 private:
     Ui::DialogAddProjector *ui;
+    CTitlebar *m_titleBar = nullptr;
     QStringList mExistingIPs;
     int mGroupIndex = -1;
     QString mName;

@@ -1,15 +1,21 @@
 #include "projectors/DialogRenameGroup.h"
 #include "ui_DialogRenameGroup.h"
 
+#include "widgets/DialogTitlebar.h"
+
+#include <QToolButton>
+
 #include "projectors/ProjectorMessages.h"
 #include "projectors/ProjectorNameRules.h"
 #include "projectors/ProjectorTreeWidget.h"
 
 DialogRenameGroup::DialogRenameGroup(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogRenameGroup)
+    : CDialog(parent), ui(new Ui::DialogRenameGroup)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    m_titleBar = installDialogTitlebar(this, ui->frameTitlebar);
+    connect(titlebarCloseButton(m_titleBar), &QToolButton::clicked, this,
+            &DialogRenameGroup::on_btnCloseWin_clicked);
     if (auto *tree = qobject_cast<ProjectorTreeWidget *>(parent))
         mGroupExists = [tree](const QString &name) { return tree->groupExistsInFile(name); };
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/CDialog.h"
 #include <functional>
+
+class CTitlebar;
 
 namespace Ui { class DialogRenameGroup; }
 
 // Gives a group a new name. Refuses names the projector list file already
 // has as a group, and names the file cannot hold.
-class DialogRenameGroup : public QDialog
+class DialogRenameGroup : public CDialog
 {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ public slots:
 
 private:
     Ui::DialogRenameGroup *ui;
+    CTitlebar *m_titleBar = nullptr;
     QString mName;
     std::function<bool(const QString &)> mGroupExists;
 };

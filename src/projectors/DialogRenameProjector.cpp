@@ -1,14 +1,20 @@
 #include "projectors/DialogRenameProjector.h"
 #include "ui_DialogRenameProjector.h"
 
+#include "widgets/DialogTitlebar.h"
+
+#include <QToolButton>
+
 #include "projectors/ProjectorMessages.h"
 #include "projectors/ProjectorNameRules.h"
 
 DialogRenameProjector::DialogRenameProjector(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogRenameProjector)
+    : CDialog(parent), ui(new Ui::DialogRenameProjector)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    m_titleBar = installDialogTitlebar(this, ui->frameTitlebar);
+    connect(titlebarCloseButton(m_titleBar), &QToolButton::clicked, this,
+            &DialogRenameProjector::on_btnCloseWin_clicked);
 }
 
 DialogRenameProjector::~DialogRenameProjector()
@@ -66,7 +72,9 @@ void DialogRenameProjector::on_pushButtonOK_clicked()
     if (error.isEmpty())
         error = ProjectorNameRules::projectorNameError(name);
     if (!error.isEmpty()) {
-        ProjectorMessages::notify(this, tr("Edit Failed"), error, QSize(540, 200));
+        ProjectorMessages::Request request{tr("Edit Failed"), error, false, QSize(540, 200)};
+        request.offsetInParent = true;
+        ProjectorMessages::show(this, request);
         return;
     }
     mIP = address;

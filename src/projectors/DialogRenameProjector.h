@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/CDialog.h"
 #include <QStringList>
+
+class CTitlebar;
 
 namespace Ui { class DialogRenameProjector; }
 
 // "Edit Projector": changes a projector's name, address and port.
-class DialogRenameProjector : public QDialog
+class DialogRenameProjector : public CDialog
 {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ public slots:
 
 private:
     Ui::DialogRenameProjector *ui;
+    CTitlebar *m_titleBar = nullptr;
     QString mIP;
     QStringList mExistingIPs;
     QString mName;

@@ -1,6 +1,6 @@
 #include "projectors/ProjectorMessages.h"
 
-#include <QMessageBox>
+#include "widgets/CMsgBox.h"
 
 namespace ProjectorMessages {
 
@@ -15,18 +15,30 @@ void setHandler(Handler h)
     handler() = std::move(h);
 }
 
-static bool show(QWidget *parent, const Request &request)
+bool show(QWidget *parent, const Request &request)
 {
     if (handler())
         return handler()(request);
-    QMessageBox box(parent);
-    box.setWindowTitle(request.title);
+    CMsgBox box(parent);
+    box.setTitle(request.title);
     box.setText(request.text);
-    box.setStandardButtons(request.question ? (QMessageBox::Ok | QMessageBox::Cancel)
-                                            : QMessageBox::Ok);
-    if (request.size.isValid())
-        box.resize(request.size);
-    return box.exec() == QMessageBox::Ok;
+    if (request.noButtons) {
+        box.setStandardButtons(QDialogButtonBox::NoButton);
+        box.setTextAlignment(Qt::AlignCenter);
+    } else {
+        box.setStandardButtons(request.question ? (QDialogButtonBox::Ok | QDialogButtonBox::Cancel)
+                                                : QDialogButtonBox::Ok);
+    }
+    box.setMinimizeButtonVisible(false);
+    box.setMaximizeButtonVisible(false);
+    box.resize(request.size.isValid() ? request.size : QSize(540, 200));
+    if (request.offsetInParent && parent) {
+        const QWidget *win = parent->window();
+        const QPoint corner = win->isWindow() ? win->pos() : win->mapToGlobal(QPoint(0, 0));
+        box.move(corner + QPoint((win->width() - box.width()) / 3,
+                                 (win->height() - box.height()) / 3));
+    }
+    return box.exec() == QDialogButtonBox::Ok;
 }
 
 void notify(QWidget *parent, const QString &title, const QString &text, const QSize &size)

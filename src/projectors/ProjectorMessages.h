@@ -16,6 +16,11 @@ struct Request
     QString text;
     bool question = false; // OK and Cancel; otherwise a notice with OK
     QSize size;
+    // A notice without buttons, its text centred; closed by its title bar.
+    bool noButtons = false;
+    // Placed inside the parent, a third of the size difference from its
+    // top-left corner, instead of centred on it.
+    bool offsetInParent = false;
 };
 
 // Shows a notice (one OK button).
@@ -24,6 +29,9 @@ void notify(QWidget *parent, const QString &title, const QString &text,
 // Asks a question; true on OK.
 bool ask(QWidget *parent, const QString &title, const QString &text,
          const QSize &size = QSize(540, 200));
+
+// Shows the box a request describes; true when OK was pressed.
+bool show(QWidget *parent, const Request &request);
 
 // Replaces the boxes, e.g. in tests: the handler returns the answer
 // (true = OK). An empty function restores the boxes.

@@ -4,8 +4,15 @@
 
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "widgets/CMsgBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +49,8 @@ private slots:
     void shutterAndInput();
     void checkAllEndedByTimeout();
     void groupPower();
+    void confirmAsksInMessageBox_data();
+    void confirmAsksInMessageBox();
 
 private:
     std::unique_ptr<QTemporaryDir> mDir;
@@ -379,6 +388,60 @@ void TestLinkMainWindow::groupPower()
     w->powerOffGroup(QStringLiteral("Hall"));
     QCOMPARE(askedGroups, QStringList{QStringLiteral("Hall")});
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op power.off\r\n"); }, 3000));
+}
+
+void TestLinkMainWindow::confirmAsksInMessageBox_data()
+{
+    QTest::addColumn<QString>("press"); // empty: the title bar's close button
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("ok") << "Ok" << true;
+    QTest::newRow("cancel") << "Cancel" << false;
+    QTest::newRow("closed") << "" << false;
+}
+
+void TestLinkMainWindow::confirmAsksInMessageBox()
+{
+    QFETCH(QString, press);
+    QFETCH(bool, answer);
+    QString title, text;
+    QStringList buttons;
+    QSize size;
+    bool minMaxHidden = false;
+    QObject *parent = nullptr;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        auto *box = qobject_cast<CMsgBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        parent = box->parent();
+        title = box->findChild<QLabel *>(QStringLiteral("label_WindowTitle"))->text();
+        text = box->findChild<QLabel *>(QStringLiteral("label_Text"))->text();
+        size = box->size();
+        minMaxHidden = box->findChild<QToolButton *>(QStringLiteral("btnMinWin"))->isHidden()
+                       && box->findChild<QToolButton *>(QStringLiteral("btnMaxWin"))->isHidden();
+        const auto all = box->findChild<QDialogButtonBox *>()->buttons();
+        for (QAbstractButton *b : all)
+            buttons << b->text();
+        buttons.sort();
+        if (press.isEmpty()) {
+            box->findChild<QToolButton *>(QStringLiteral("btnCloseWin"))->click();
+            return;
+        }
+        for (QAbstractButton *b : all)
+            if (b->text() == press)
+                b->click();
+    });
+    poll.start();
+    const bool result = w->linkHooks.confirm(QStringLiteral("Power On"), QStringLiteral("Sure?"));
+    QCOMPARE(result, answer);
+    QCOMPARE(parent, static_cast<QObject *>(w.get()));
+    QCOMPARE(title, QStringLiteral("Power On"));
+    QCOMPARE(text, QStringLiteral("Sure?"));
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Ok")}));
+    QCOMPARE(size, QSize(540, 200));
+    QVERIFY(minMaxHidden);
 }
 
 QTEST_MAIN(TestLinkMainWindow)
