@@ -11,12 +11,14 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSizeGrip>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,8 +47,15 @@ LayoutEditor::LayoutEditor(QWidget *parent) : CDialog(parent), ui(new Ui::Layout
     titleLayout->addWidget(mTitleBar);
     mTitleBar->setMinButtonVisible(false);
     mTitleBar->setMaxButtonVisible(true);
+    // The title bar shows titles set from now on; hand it the form's.
+    const QString title = windowTitle();
+    setWindowTitle(QString());
+    setWindowTitle(title);
+    if (auto *close = mTitleBar->findChild<QToolButton *>(QStringLiteral("btnCloseWin")))
+        connect(close, &QToolButton::clicked, this, &LayoutEditor::on_btnCloseWin_clicked);
 
     ui->splitter->setStretchFactor(1, 4);
+    ui->splitter->setSizes({280, 640});
     ui->treeWidget->viewport()->installEventFilter(this);
 
     // The form's own size grip is off; this one sits at the bottom right of
@@ -199,8 +208,10 @@ void LayoutEditor::loadUnplacedList()
     ui->treeWidget->clear();
     for (const auto &entry : qAsConst(mUnplaced))
         addListEntry(entry.first, entry.second);
+    ui->treeWidget->setRootIsDecorated(false);
     ui->treeWidget->setAnimated(true);
     ui->treeWidget->expandAll();
+    ui->treeWidget->header()->setMinimumSectionSize(0);
     ui->treeWidget->setColumnWidth(0, 0);
     ui->treeWidget->setColumnWidth(1, 120);
     ui->treeWidget->setColumnWidth(2, 120);

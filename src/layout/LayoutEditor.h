@@ -53,12 +53,14 @@ public:
 
     static constexpr int kMaxCells = 100;
 
+    // The title bar's close button (connected in the constructor).
+    void on_btnCloseWin_clicked();
+
 public slots:
     void on_pushButtonSave_clicked();
     void on_pushButtonCancel_clicked();
     void on_spinBoxCol_valueChanged(int value);
     void on_spinBoxRow_valueChanged(int value);
-    void on_btnCloseWin_clicked();
     void slotGridDropped(QString fromIP, QString toIP, QString wgtProjName, int col, int row);
     void slotGridRemoved(int col, int row);
 

@@ -11,6 +11,7 @@ LayoutEditorProjWidget::LayoutEditorProjWidget(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QString()); // a free cell has no name
     ui->label_Position->hide();
+    ui->pushButton_Remove->hide();
     setAcceptDrops(true);
 }
 
@@ -32,6 +33,8 @@ QString LayoutEditorProjWidget::name() const
 void LayoutEditorProjWidget::setIP(const QString &ip)
 {
     ui->label_IP->setText(ip);
+    // A free cell has nothing to remove.
+    ui->pushButton_Remove->setVisible(!ip.isEmpty());
 }
 
 void LayoutEditorProjWidget::setName(const QString &name)

@@ -36,6 +36,10 @@ DialogSearchProjector::DialogSearchProjector(const QString &localIP, QWidget *pa
     titleLayout->addWidget(mTitleBar);
     mTitleBar->setMinButtonVisible(false);
     mTitleBar->setMaxButtonVisible(false);
+    // The title bar shows titles set from now on; hand it the form's.
+    const QString title = windowTitle();
+    setWindowTitle(QString());
+    setWindowTitle(title);
     // The form's slots were connected before the title bar existed.
     if (auto *close = mTitleBar->findChild<QToolButton *>(QStringLiteral("btnCloseWin")))
         connect(close, &QToolButton::clicked, this, &DialogSearchProjector::on_btnCloseWin_clicked);

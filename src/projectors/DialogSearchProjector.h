@@ -35,6 +35,9 @@ public:
 public slots:
     void on_pushButtonOK_clicked();
     void on_pushButtonCancel_clicked();
+
+public:
+    // The title bar's close button (connected in the constructor).
     void on_btnCloseWin_clicked();
 
 private:
