@@ -57,6 +57,7 @@ private slots:
     void neverSaveOverAFailedRead();
     void missingFileSavesHeaderOnly();
     void foreignDropsAreRefused();
+    void otherBytesPassThrough();
 
 private:
     void writeFile(const QByteArray &bytes);
@@ -442,6 +443,35 @@ void TestLayoutEditor::foreignDropsAreRefused()
     // An address that is not in the list changes nothing.
     editor.slotGridDropped(QStringLiteral("10.9.9.9"), QString(), QString(), 1, 0);
     QVERIFY(cell->ip().isEmpty());
+}
+
+// Lines of other groups are written back as stored (trimmed), also when a
+// name is not UTF-8; a six-field row is written with empty port and model.
+void TestLayoutEditor::otherBytesPassThrough()
+{
+    writeFile(kHeader
+              + "Hall,1,,,1,1,extra\n"
+                " ,1,10.0.0.1,Left,0,0\n"
+                " ,1,10.0.0.2,Right,,,7000,K1,more\n"
+                "Caf\xe9,1,,,1,1\n"
+                "  ,1,10.0.1.1,Entr\xe9\x65,0,0,7000,  \n"
+                "hall,1,,,1,1\n"
+                " ,1,10.0.2.1,Other,0,0,7000,\n");
+    LayoutEditor editor;
+    editor.setFilePath(mFile);
+    editor.setGroup(QStringLiteral("Hall"));
+    spin(editor, "spinBoxCol")->setValue(2);
+    editor.slotGridDropped(QStringLiteral("10.0.0.2"), QString(), QString(), 1, 0);
+    button(editor, "pushButtonSave")->click();
+    QVERIFY(editor.isSaved());
+    QCOMPARE(readFile(), kHeader
+                 + "Hall,1,,,2,1\n"
+                   " ,1,10.0.0.1,Left,0,0,,\n"
+                   " ,1,10.0.0.2,Right,1,0,7000,K1\n"
+                   "Caf\xe9,1,,,1,1\n"
+                   ",1,10.0.1.1,Entr\xe9\x65,0,0,7000,\n"
+                   "hall,1,,,1,1\n"
+                   ",1,10.0.2.1,Other,0,0,7000,\n");
 }
 
 QTEST_MAIN(TestLayoutEditor)
