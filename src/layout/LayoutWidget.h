@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+
+class LayoutPreviewIconWidget;
+class QTreeWidgetItem;
+
+namespace Ui {
+class LayoutWidget;
+}
+
+// The layout view: the projectors of the current group as a grid of tiles,
+// placed where the group's layout in "Projectors.csv" puts them, each tile
+// coloured by its projector's state. The main window owns it and drives it;
+// what the view needs of the main window it gets through the providers below.
+//
+// Main window wiring:
+//   sigOpenProject_clicked  -> slotOpenProject_clicked
+//   sigChangeTheme(int)     -> slotChangeTheme
+//   sigLayoutEditClicked    -> MainWindow::slotLayout
+//   sigLayPrevIconClicked   -> MainWindow::slotLayPrevIconClicked
+//   sigChangeIPGroup        -> the calibration panel
+// and on a group change, an opened project and the tree's sigLayoutRenew /
+// sigLayoutSaved: clearTiles(), then loadLayout() (or buildTiles() with the
+// "Found" items); after a group change selectTile() and setGroupName().
+class LayoutWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LayoutWidget(QWidget *parent = nullptr);
+    ~LayoutWidget() override;
+
+    // Providers (the main window's getProjectorStatusCode, getNativeResolution,
+    // _currGroup and current theme index). Without them: state 6, 1920 x 1200,
+    // no group, theme 0.
+    void setStatusProvider(std::function<int(const QString &ip)> provider);
+    void setResolutionProvider(std::function<QSize(const QString &ip)> provider);
+    void setCurrentGroupProvider(std::function<QString()> provider);
+    void setThemeProvider(std::function<int()> provider);
+    // The projector list file; projectDir + "/Projectors.csv" when not set.
+    void setProjectorFile(const QString &path);
+    QString projectorFile() const;
+
+    void loadLayout();
+    void buildTiles(const QList<QTreeWidgetItem *> &items);
+    void clearTiles();
+
+    void refreshStatus(const QString &ip, const QString &key, const QString &value);
+    void updateTileResolution(const QString &ip);
+    void selectTile(const QString &ip);
+    void resetTileStyles();
+    void setGroupName(const QString &name);
+    void setEditEnabled(bool enabled);
+
+    int gridColumnCount() const;
+    int gridRowCount() const;
+    int columnCount() const { return mColumns; }
+    int rowCount() const { return mRows; }
+    int theme() const { return mTheme; }
+
+    // Every tile of the view, placeholders included.
+    QList<LayoutPreviewIconWidget *> tiles() const;
+
+public slots:
+    void slotOpenProject_clicked();
+    void slotChangeTheme(int theme);
+    void on_toolButton_Edit_clicked();
+
+signals:
+    void sigLayoutEditClicked();
+    void sigChangeIPGroup(QString GroupName);
+    // A click on a projector's tile (connect to MainWindow::slotLayPrevIconClicked).
+    void sigLayPrevIconClicked(QString sIP);
+    // Carries theme changes to the projector tiles.
+    void sigTileTheme(int theme);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateEditIcon();
+    LayoutPreviewIconWidget *makeTile(const QString &ip, const QString &name);
+    void showSize(int columns, int rows);
+    int statusOf(const QString &ip) const;
+    QSize resolutionOf(const QString &ip) const;
+
+    int mColumns = 0;
+    int mRows = 0;
+    int mTheme = 0;
+    QString mProjectorFile;
+    std::function<int(const QString &)> mStatusProvider;
+    std::function<QSize(const QString &)> mResolutionProvider;
+    std::function<QString()> mGroupProvider;
+    std::function<int()> mThemeProvider;
+    Ui::LayoutWidget *ui;
+};
