@@ -18,6 +18,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     initWidgetFuncNameMap();
     mCmdCsvList = listCmdCsvFiles();
     loadCmdFile();
+    CmdStartPageReload(mCmdFile.section(QLatin1Char('.'), 0, 0)); // command console
 
     TaskLogger::instance().start();
 

@@ -27,6 +27,12 @@ class QLabel;
 class QProgressBar;
 class SendGuard;
 // --- end command link ---
+// --- command console ---
+#include "console/CommandConsole.h"
+
+class QAbstractButton;
+class QModelIndex;
+// --- end command console ---
 
 // The application's main window: the hub that owns the projector tree, the
 // panels and the command link. It shows itself at the end of construction.
@@ -123,6 +129,36 @@ private:
     CommandCatalogue *mCatalogue = nullptr;
     Catalogue::QuotedCsvReader mQuotedReader; // holds the pending row between checkString calls
     // --- end command catalogue ---
+    // --- command console ---
+public:
+    // The console page: filter buttons from the console's command file or
+    // from one projector's catalogue, the start page of a model, and the
+    // commands a click, a double click or Send produce (CommandConsole).
+    void initCmdConsoleFilter(const QString &path);
+    void updateCmdCategoryButtons(const QString &csvName);
+    void CmdStartPageReload(const QString &panel);
+    CommandConsole *cmdConsole();
+    // What the console page and the command console dialog ask of the window.
+    Console::Context cmdConsoleContext();
+    // Sources of the selected address, the status table's current row and the
+    // discovery reply count, set by the owners of those widgets.
+    Console::ConsoleSources cmdConsoleSources;
+
+public slots:
+    void on_buttonBox_clicked(QAbstractButton *button);
+    void on_tableViewCmd_clicked(const QModelIndex &index);
+    void on_tableViewCmd_doubleClicked(const QModelIndex &index);
+    void on_pushButton_SendCmd_clicked();
+    // Opens the command console dialog for the current model.
+    void openCmdWidget();
+
+signals:
+    void sigTableViewCmd_doubleClicked(QString sOpCmd);
+
+private:
+    void ensureCmdConsole();
+    CommandConsole *mCmdConsole = nullptr;
+    // --- end command console ---
     // --- command link ---
 public:
     // Senders: one connection (MyTcpSocket) per call, with a same-projector guard.

@@ -46,6 +46,7 @@ void MainWindow::readCommandListFromCSV(const QString &path)
     if (!mCatalogue)
         mCatalogue = new CommandCatalogue(this);
     CmdTable = mCatalogue->readConsoleFile(path, this);
+    initCmdConsoleFilter(path); // command console
 }
 
 void MainWindow::checkString(QString &field, QChar separator)
