@@ -167,6 +167,8 @@ void CommandConsole::buildProjectorButtons(const QString &csvName, const QString
     QPushButton *model = addButton(caption, "btnCmdModel", true);
     model->setProperty("csv", name);
     model->setToolTip(name + QStringLiteral(".csv"));
+    if (!mCmdFilterModel) // normally made from the console file first
+        createProxy();
     if (list.opened) {
         for (const QString &category : list.categories) {
             if (category == QLatin1String("Beamtools"))
@@ -220,14 +222,6 @@ void CommandConsole::showStartPage(const QString &name)
 
 // ------------------------------------------------------------------ handlers
 
-void CommandConsole::showAllRows()
-{
-    if (!mCmdFilterModel)
-        return;
-    for (int r = 0; r < mCmdFilterModel->rowCount(); ++r)
-        mW.tableViewCmd->setRowHidden(r, false);
-}
-
 void CommandConsole::buttonClicked(QAbstractButton *button)
 {
     if (!button)
@@ -240,9 +234,8 @@ void CommandConsole::buttonClicked(QAbstractButton *button)
     button->setChecked(true);
     if (!mCmdFilterModel)
         return;
-    // Rows hidden for the "Feature" category are positions in the view, not
-    // rows of the table: show them again before the filter changes.
-    showAllRows();
+    // Rows hidden for the "Feature" category stay hidden while they pass the
+    // filter; the view drops their state when the filter removes them.
 
     if (button->accessibleName() == QLatin1String("btnCmdModel")) {
         mW.stackedWidgetCmd->setCurrentIndex(0);

@@ -168,7 +168,6 @@ signals:
 private:
     QPushButton *addButton(const QString &caption, const char *accessibleName, bool setPolicy);
     void createProxy();
-    void showAllRows();
     QString traceTag() const;
 
     Kind mKind;
