@@ -133,6 +133,18 @@ void CommandConsole::createProxy()
     proxy->setFilterWildcard(QStringLiteral("*"));
     mCmdFilterModel = proxy;
     mW.tableViewCmd->setModel(proxy);
+    if (mKind == Kind::MainPage) {
+        // The page lists address and category, function, key, value, access
+        // and range; the value labels (columns grow with every catalogue
+        // block) stay in the table for the lookups.
+        auto hideLabels = [this, proxy] {
+            for (int c = 0; c < proxy->columnCount(); ++c)
+                mW.tableViewCmd->setColumnHidden(c, c >= 7);
+        };
+        hideLabels();
+        mW.tableViewCmd->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        connect(proxy, &QAbstractItemModel::columnsInserted, this, hideLabels);
+    }
     // The view no longer uses the old proxy.
     if (old)
         old->deleteLater();
