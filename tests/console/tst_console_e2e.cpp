@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,6 +29,7 @@ class TestConsoleE2E : public QObject
 private slots:
     void init();
     void cleanup();
+    void startPageAtStart();
     void pickTypeAndRead();
     void dialogSendsThroughTheMainWindow();
 
@@ -111,6 +114,22 @@ void TestConsoleE2E::doubleClickRow(QTableView *view, int row)
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
+void TestConsoleE2E::startPageAtStart()
+{
+    // Built from the console's command file: its buttons, no click, start page.
+    const CommandConsole::Widgets ui = CommandConsole::Widgets::find(w.get());
+    QVERIFY(ui.isComplete());
+    QStringList captions;
+    for (QAbstractButton *b : ui.buttonBox->buttons())
+        captions << b->text();
+    QCOMPARE(captions, (QStringList{"default", "Power", "Status", "Input", "Picture", "Shutter", "Test"}));
+    QVERIFY(ui.buttonBox->buttons().first()->isChecked());
+    QCOMPARE(ui.stackedWidgetCmd->currentIndex(), 0);
+    QVERIFY(!ui.labelModelName->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(ui.tableViewCmd->model()->rowCount(), w->CmdTable->rowCount());
+    QVERIFY(w->cmdConsole()->category().isEmpty());
+}
+
 void TestConsoleE2E::pickTypeAndRead()
 {
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -171,7 +190,10 @@ void TestConsoleE2E::dialogSendsThroughTheMainWindow()
         doubleClickRow(view, rowOf(view, QStringLiteral("Contrast")));
         dialog->reject();
     });
-    w->openCmdWidget();
+    // Until the others panel opens it, the console page's button does.
+    auto *open = w->findChild<QPushButton *>(QStringLiteral("pushButton_OpenCmdWidget"));
+    QVERIFY(open);
+    QTest::mouseClick(open, Qt::LeftButton);
     QVERIFY(ran);
     QCOMPARE(title, QStringLiteral("QT-4K750 Command"));
     QCOMPARE(buttons.value(0), QStringLiteral("QT-4K750"));
