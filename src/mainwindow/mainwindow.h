@@ -88,6 +88,12 @@ enum class ScreenType;
 namespace Ui {
 class MainWindow;
 }
+// --- command console ---
+#include "console/CommandConsole.h"
+
+class QAbstractButton;
+class QModelIndex;
+// --- end command console ---
 
 // The application's main window: the hub that owns the projector tree, the
 // panels and the command link. It shows itself at the end of construction.
@@ -95,6 +101,8 @@ class MainWindow : public MainWindowBase
 {
     Q_OBJECT
     friend class tst_MainWindow;
+    friend class TestConsoleE2E;
+    friend class TestLinkMainWindow;
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
@@ -170,8 +178,8 @@ public:
                                                          const QString &function, const QString &value);
     void tabWidgetControlPanel_updateComboBoxFromCMDCSV(const char *context, QComboBox *box, const QString &op);
 
-    QMap<QString, QString> mapModel;
-    QMap<QString, QString> mapPhoto;
+    QMap<QString, QString> mModelCsvMap;
+    QMap<QString, QString> mModelPhotoMap;
     QString mCurrentModel;
     QString mCmdFile = QStringLiteral("default.csv");
     QStringList mCmdCsvList;
@@ -184,6 +192,34 @@ private:
     CommandCatalogue *mCatalogue = nullptr;
     Catalogue::QuotedCsvReader mQuotedReader; // holds the pending row between checkString calls
     // --- end command catalogue ---
+    // --- command console ---
+public:
+    // The console page: filter buttons from the console's command file or
+    // from one projector's catalogue, the start page of a model, and the
+    // commands a click, a double click or Send produce (CommandConsole).
+    void initCmdConsoleFilter(const QString &path);
+    void updateCmdCategoryButtons(const QString &csvName);
+    void CmdStartPageReload(const QString &panel);
+    CommandConsole *cmdConsole();
+    // What the console page and the command console dialog ask of the window.
+    Console::Context cmdConsoleContext();
+    // Sources of the selected address, the status table's current row and the
+    // discovery reply count, set by the owners of those widgets.
+    Console::ConsoleSources cmdConsoleSources;
+
+public slots:
+    void on_buttonBox_clicked(QAbstractButton *button);
+    void on_tableViewCmd_clicked(const QModelIndex &index);
+    void on_tableViewCmd_doubleClicked(const QModelIndex &index);
+    void on_pushButton_SendCmd_clicked();
+    // Opens the command console dialog for the current model.
+    void openCmdWidget();
+
+
+private:
+    void ensureCmdConsole();
+    CommandConsole *mCmdConsole = nullptr;
+    // --- end command console ---
     // --- command link ---
 public:
     // Senders: one connection (MyTcpSocket) per call, with a same-projector guard.
@@ -219,13 +255,11 @@ public slots:
 
 public:
     // Main-window state the link reads and writes.
-    int tcpPort = 7000;                            // Config.ini [Default] "TcpPort"
     QMap<QString, ProjectorNetInfo> projectorMap;  // per projector address
-    QStringList connectedIPs;
     QList<QTime> pendingTaskTimes;
     bool checkAllPending = false;
-    QMap<QString, int> CheckStatusState;
-    int ClickTreeState = 0;
+    QMap<QString, int> mCheckStatusState;
+    int mClickTreeState = 0;
     QString clickedIP;
     QString currentGroupName;
     CommandLinkHooks linkHooks;
@@ -474,6 +508,7 @@ private:
     void stubStep(const char *name);
     void traceStep(const char *name); // records a step that is in place
     void wireProjectHooks();
+    void wireConsoleSources();
     void logLocalInterfaces();                 // "Found Local Network: ..." per interface
     void connectStatusRelays();                // sigNewCheckStatus ... sigGetStatusCmd to their slots
     void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
@@ -569,7 +604,7 @@ public:
         std::function<void(const QString &, const QString &)> searchProjector; // slotSearchProjector
         std::function<void()> retranslateRibbonLabels;
         std::function<void()> updateWindowTitle;
-        std::function<QStringList()> connectedIPs;            // slConnectedIP
+        std::function<QStringList()> connectedIPs;             // slConnectedIP
         std::function<int()> theme;                           // _iTheme
         std::function<void()> readAllProjectors;              // ProjectorTreeWidget::slotReadAllProjectors
         std::function<void()> writeAllProjectors;             // ProjectorTreeWidget::slotWriteAllProjectors

@@ -20,12 +20,12 @@ QString MainWindow::pluginFolder() const
 
 void MainWindow::buildModelRef()
 {
-    mapModel = Catalogue::buildModelRef(pluginFolder());
+    mModelCsvMap = Catalogue::buildModelRef(pluginFolder());
 }
 
 void MainWindow::buildPhotoRef()
 {
-    mapPhoto = Catalogue::buildPhotoRef(pluginFolder());
+    mModelPhotoMap = Catalogue::buildPhotoRef(pluginFolder());
 }
 
 QStringList MainWindow::listCmdCsvFiles()
@@ -46,6 +46,7 @@ void MainWindow::readCommandListFromCSV(const QString &path)
     if (!mCatalogue)
         mCatalogue = new CommandCatalogue(this);
     CmdTable = mCatalogue->readConsoleFile(path, this);
+    initCmdConsoleFilter(path); // command console
 }
 
 void MainWindow::checkString(QString &field, QChar separator)
@@ -65,7 +66,7 @@ void MainWindow::checkString(QString &field, QChar separator)
 void MainWindow::updateCMDTableIPcategory(const QString &ip, const QString &model)
 {
     if (mCatalogue)
-        mCatalogue->loadBlock(ip, model, pluginFolder(), mapModel);
+        mCatalogue->loadBlock(ip, model, pluginFolder(), mModelCsvMap);
 }
 
 void MainWindow::removeCMDTableIP(const QString &ip)

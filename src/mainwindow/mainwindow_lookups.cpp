@@ -56,8 +56,8 @@ QStringList MainWindow::refreshProjectorMap()
     buildProjectorMap(map);
     if (mProjectHooks.storeProjectorMap)
         mProjectHooks.storeProjectorMap(map);
-    const int tcpPort = mProjectHooks.configuredTcpPort ? mProjectHooks.configuredTcpPort() : 7000;
-    const QList<QPair<QString, int>> probes = Lookups::probeList(map, tcpPort);
+    const int _iTcpPort = mProjectHooks.configuredTcpPort ? mProjectHooks.configuredTcpPort() : 7000;
+    const QList<QPair<QString, int>> probes = Lookups::probeList(map, _iTcpPort);
     return mProjectHooks.probeAddresses ? mProjectHooks.probeAddresses(probes) : QStringList();
 }
 

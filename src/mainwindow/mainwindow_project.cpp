@@ -73,6 +73,7 @@ void MainWindow::initProjectActionsAndLogs()
         mConsole->appendText(text);
     });
     wireProjectHooks();
+    wireConsoleSources();
 }
 
 bool MainWindow::pollingBeforeProjectAction() const

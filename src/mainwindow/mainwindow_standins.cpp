@@ -79,13 +79,6 @@ QWidget *MainWindow::createLayoutView(QDockWidget *dock)
 }
 
 
-QWidget *MainWindow::createOthersMainView()
-{
-    stubStep("createOthersMainView");
-    auto *view = new QWidget();
-    view->setObjectName(QStringLiteral("othersMainView"));
-    return view;
-}
 
 void MainWindow::connectPowerButton() { stubStep("connectPowerButton"); }
 void MainWindow::initProject() { stubStep("initProject"); }
@@ -99,7 +92,6 @@ QStringList MainWindow::refreshProjectorMapStep()
 
 void MainWindow::createStatusTableStep() { stubStep("createStatusTable"); }
 void MainWindow::loadTreeModelCataloguesStep() { stubStep("loadTreeModelCatalogues"); }
-void MainWindow::cmdStartPageReloadStep() { stubStep("CmdStartPageReload"); }
 void MainWindow::connectStatusTableRow() { stubStep("connectStatusTableRow"); }
 void MainWindow::createStatusColumnMenuStep() { stubStep("createStatusColumnMenu"); }
 void MainWindow::startDiscoveryReceiver() { stubStep("startDiscoveryReceiver"); }

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "mainwindow/placeholders/stubtrace.h"
+#include "console/OthersMainWidget.h"
 #include "widgets/ConsoleWidget.h"
 #include "widgets/ThemeColors.h"
 
@@ -90,4 +91,32 @@ void MainWindow::wireProjectHooks()
     h.theme = [this] { return _iTheme; };
     h.projectorStatusCode = [this](const QString &ip) { return getProjectorStatusCode(ip); };
     h.statusTableVisible = [this] { return ui && ui->tableViewStatus->isVisible(); };
+}
+
+void MainWindow::cmdStartPageReloadStep()
+{
+    traceStep("CmdStartPageReload");
+    CmdStartPageReload(mCmdFile.section(QLatin1Char('.'), 0, 0));
+}
+
+QWidget *MainWindow::createOthersMainView()
+{
+    traceStep("createOthersMainView");
+    auto *view = new OthersMainWidget(this, nullptr);
+    view->setObjectName(QStringLiteral("othersMainView"));
+    return view;
+}
+
+// Where the command console takes its projector from.
+void MainWindow::wireConsoleSources()
+{
+    cmdConsoleSources.selectedIp = [this] { return ui ? ui->comboboxIP->currentText() : QString(); };
+    cmdConsoleSources.statusRowIp = [this] {
+        if (!ui || !ui->tableViewStatus->model())
+            return QString();
+        const QModelIndex current = ui->tableViewStatus->currentIndex();
+        if (!current.isValid())
+            return QString();
+        return ui->tableViewStatus->model()->index(current.row(), 0).data().toString();
+    };
 }

@@ -70,7 +70,7 @@ void MainWindow::initCommandLink()
 
 int MainWindow::getTcpPortByIP(const QString &ip) const
 {
-    return tcpPortByRule(projectorMap.value(ip).port, tcpPort);
+    return tcpPortByRule(projectorMap.value(ip).port, _iTcpPort);
 }
 
 void MainWindow::delayMs(int ms)
@@ -132,7 +132,7 @@ void MainWindow::sendMyTcpCmds(const QTime &startTime, const QString &ip, const 
 void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames)
 {
     checkAllPending = true;
-    for (const QString &ip : connectedIPs) {
+    for (const QString &ip : slConnectedIP) {
         QStringList cmds;
         for (const QString &name : funcNames) {
             const QString key = linkHooks.cmdName2opByIP ? linkHooks.cmdName2opByIP(name, ip) : QString();
@@ -143,7 +143,7 @@ void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &fu
         startTime = startTime.addMSecs(pendingTaskTimes.size());
         pendingTaskTimes.append(startTime);
         showStatusBar(tr("Check All"), cmds);
-        sendMyTcpCmds(startTime, ip, cmds, tcpPort, true);
+        sendMyTcpCmds(startTime, ip, cmds, _iTcpPort, true);
     }
 }
 
@@ -166,7 +166,7 @@ QStringList MainWindow::sendTcpCmdSync(const QString &ip, int port, const QStrin
 
 void MainWindow::slotGetStatusCmd(QString ip)
 {
-    sendMyTcpCmd(ip, QStringLiteral("op status ?"), tcpPort);
+    sendMyTcpCmd(ip, QStringLiteral("op status ?"), _iTcpPort);
 }
 
 // ------------------------------------------------------ power, shutter, input
@@ -174,13 +174,13 @@ void MainWindow::slotGetStatusCmd(QString ip)
 void MainWindow::sendPowerOn(const QString &ip)
 {
     delayMs(powerSchedule.powerDelayMs);
-    sendMyTcpCmd(ip, QStringLiteral("op power.on"), tcpPort);
+    sendMyTcpCmd(ip, QStringLiteral("op power.on"), _iTcpPort);
 }
 
 void MainWindow::sendPowerOff(const QString &ip)
 {
     delayMs(powerSchedule.powerDelayMs);
-    sendMyTcpCmd(ip, QStringLiteral("op power.off"), tcpPort);
+    sendMyTcpCmd(ip, QStringLiteral("op power.off"), _iTcpPort);
 }
 
 void MainWindow::slotSetPower(QString sIP, bool flag)
@@ -210,7 +210,7 @@ void MainWindow::powerProjectors(const QStringList &ips, bool on)
 {
     QCoreApplication::processEvents();
     for (const QString &ip : ips) {
-        queryStatusBlocking(ip, tcpPort);
+        queryStatusBlocking(ip, _iTcpPort);
         QCoreApplication::processEvents();
         const int code = getProjectorStatusCode(ip);
         const QString turning = on ? tr("Turning On:") : tr("Turning Off:");
@@ -289,7 +289,7 @@ void MainWindow::sendShutter(const QString &ip, int value)
     const QString key = linkHooks.cmdName2opByIP ? linkHooks.cmdName2opByIP(QStringLiteral("Shutter"), ip) : QString();
     if (key.isEmpty() || ip.isEmpty())
         return;
-    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value), tcpPort);
+    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value), _iTcpPort);
 }
 
 void MainWindow::sendShutterToIPs(const QStringList &ips, int value)
@@ -313,7 +313,7 @@ void MainWindow::sendInputSelect(const QString &ip, const QString &inputName)
     const int index = CommandLink::findInputLabel(labels, inputName);
     if (index < 0)
         return;
-    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(index), tcpPort);
+    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(index), _iTcpPort);
 }
 
 void MainWindow::sendInputSelectToIPs(const QStringList &ips, const QString &inputName)
@@ -337,28 +337,28 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
         const QString ip = CommandLink::timeoutTextAddress(text);
         if (!ip.isEmpty()) {
             const int follow = powerSchedule.followUpMs;
-            int &state = CheckStatusState[ip];
+            int &state = mCheckStatusState[ip];
             if (state == 1) {
-                qDebug() << "slotMySocketEnding  CheckStatusState  <GetStatus>";
+                qDebug() << "slotMySocketEnding  mCheckStatusState  <GetStatus>";
                 if (ip == clickedIP && linkHooks.setSignalControlsEnabled)
                     linkHooks.setSignalControlsEnabled(false);
                 state = 2;
-                QTimer::singleShot(follow, this, [this, ip] { sendMyTcpCmd(ip, QStringLiteral("op status?"), tcpPort); });
+                QTimer::singleShot(follow, this, [this, ip] { sendMyTcpCmd(ip, QStringLiteral("op status?"), _iTcpPort); });
             } else if (state == 2) {
-                qDebug() << "slotMySocketEnding  CheckStatusState  <GetStatus1>";
+                qDebug() << "slotMySocketEnding  mCheckStatusState  <GetStatus1>";
                 emit sigGotReturnStatusValue(ip, QStringLiteral("-1"));
-                QTimer::singleShot(follow, this, [this, ip] { CheckStatusState[ip] = 5; });
+                QTimer::singleShot(follow, this, [this, ip] { mCheckStatusState[ip] = 5; });
             }
-            if (ClickTreeState == 1) {
-                qDebug() << "slotMySocketEnding  ClickTreeState  <GetStatus>";
+            if (mClickTreeState == 1) {
+                qDebug() << "slotMySocketEnding  mClickTreeState  <GetStatus>";
                 if (linkHooks.setSignalControlsEnabled)
                     linkHooks.setSignalControlsEnabled(false);
-                ClickTreeState = 2;
-                QTimer::singleShot(follow, this, [this, ip] { sendMyTcpCmd(ip, QStringLiteral("op status?"), tcpPort); });
-            } else if (ClickTreeState == 2) {
-                qDebug() << "slotMySocketEnding  ClickTreeState  <GetStatus1>";
+                mClickTreeState = 2;
+                QTimer::singleShot(follow, this, [this, ip] { sendMyTcpCmd(ip, QStringLiteral("op status?"), _iTcpPort); });
+            } else if (mClickTreeState == 2) {
+                qDebug() << "slotMySocketEnding  mClickTreeState  <GetStatus1>";
                 emit sigGotReturnStatusValue(ip, QStringLiteral("-1"));
-                QTimer::singleShot(follow, this, [this] { ClickTreeState = 0; });
+                QTimer::singleShot(follow, this, [this] { mClickTreeState = 0; });
             }
         }
     }
@@ -402,9 +402,9 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
     statusBar()->showMessage(QStringLiteral("%1 ").arg(count) + tr("commands executed!"), 3000);
     if (checkAllPending) {
         ++endingCount;
-        qDebug() << "Ending Count:" << endingCount << connectedIPs.size();
+        qDebug() << "Ending Count:" << endingCount << slConnectedIP.size();
         endingLines << text;
-        if (endingCount >= connectedIPs.size()) {
+        if (endingCount >= slConnectedIP.size()) {
             displayLogMessage(QString());
             for (const QString &l : qAsConst(endingLines))
                 displayLogMessage(QStringLiteral("<<<<<< ") + l);
@@ -429,7 +429,7 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
 
 void MainWindow::refreshTaskPanel(const QString &ip)
 {
-    if (connectedIPs.contains(ip) && linkHooks.refreshTaskPanel)
+    if (slConnectedIP.contains(ip) && linkHooks.refreshTaskPanel)
         linkHooks.refreshTaskPanel(ip);
 }
 

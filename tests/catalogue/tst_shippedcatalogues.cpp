@@ -144,7 +144,7 @@ void TestShippedCatalogues::mainWindowStartsWithTheCatalogue()
     QCOMPARE(window.objectName2FuncName.size(), 572);
     QCOMPARE(window.readableSettings.size(), 498);
     QVERIFY(window.mCmdCsvList.contains("QL-1080"));
-    QCOMPARE(window.mapModel.value("QT-4K700"), QStringLiteral("QT-4K750.csv"));
+    QCOMPARE(window.mModelCsvMap.value("QT-4K700"), QStringLiteral("QT-4K750.csv"));
 
     // An alias of modelref.json loads the catalogue it names.
     window.updateCMDTableIPcategory("127.0.0.5", "QX-W8500");
@@ -173,7 +173,7 @@ void TestShippedCatalogues::hostileModelNamesFromProjectors()
     appDir = QStringLiteral(BEAMDESK_BIN_DIR);
     logDir = mTemp.path();
     MainWindow window;
-    const int models = window.mapModel.size();
+    const int models = window.mModelCsvMap.size();
     const int functions = window.objectName2FuncName.size();
     for (const QString &model : {QStringLiteral("../pluginPJ/QT-4K750"), QStringLiteral("..\\QT-4K750"),
                                  QStringLiteral("/etc/passwd"), QStringLiteral("NoSuchModel")}) {
@@ -184,8 +184,8 @@ void TestShippedCatalogues::hostileModelNamesFromProjectors()
     QVERIFY(LogCapture::contains(LogCapture::install().take(), "Add CSV FAIL:"));
     window.getCmdValueByObjectName("127.0.0.7", "noSuchWidget");
     // Failed lookups leave the maps as they were: an unknown model stays unknown.
-    QCOMPARE(window.mapModel.size(), models);
-    QVERIFY(!window.mapModel.contains("NoSuchModel"));
+    QCOMPARE(window.mModelCsvMap.size(), models);
+    QVERIFY(!window.mModelCsvMap.contains("NoSuchModel"));
     QCOMPARE(window.objectName2FuncName.size(), functions);
 }
 

@@ -96,9 +96,9 @@ void TestLinkMainWindow::portRuleOnTheWire()
     const QString ip = sim.addresses.first();
     if (record >= 0)
         w->projectorMap[ip].port = record == 0 ? port : record;
-    w->tcpPort = viaFallback ? port : 1;
+    w->_iTcpPort = viaFallback ? port : 1;
     QCOMPARE(w->getTcpPortByIP(ip), int(port));
-    w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), w->tcpPort);
+    w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), w->_iTcpPort);
     QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op status ?\r\n"});
     QCOMPARE(replies, QStringList{QStringLiteral("OP STATUS = 0\r\n")});
@@ -109,9 +109,9 @@ void TestLinkMainWindow::fastSeriesEndsWithNewestValue()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->tcpPort = sim.port;
+    w->_iTcpPort = sim.port;
     for (int v = 1; v <= 10; ++v) {
-        w->sendMyTcpCmd(ip, QStringLiteral("op brightness = %1").arg(v * 5), w->tcpPort);
+        w->sendMyTcpCmd(ip, QStringLiteral("op brightness = %1").arg(v * 5), w->_iTcpPort);
         QTest::qWait(30);
     }
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 50\r\n"); }, 5000));
@@ -120,7 +120,7 @@ void TestLinkMainWindow::fastSeriesEndsWithNewestValue()
     QCOMPARE(sets.first(), QByteArray("op brightness = 5\r\n"));
     QCOMPARE(sets.last(), QByteArray("op brightness = 50\r\n"));
     replies.clear();
-    w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->tcpPort);
+    w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->_iTcpPort);
     QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
     QCOMPARE(replies, QStringList{QStringLiteral("OP BRIGHTNESS = 50\r\n")});
 }
@@ -131,12 +131,12 @@ void TestLinkMainWindow::separateGuardsAndOtherAddresses()
     QVERIFY(sim.start(2, {}));
     const QString a = sim.addresses[0];
     const QString b = sim.addresses[1];
-    w->tcpPort = sim.port;
-    w->sendMyTcpCmd(a, QStringLiteral("op contrast = 3"), w->tcpPort);
-    w->sendMyTcpCmds(QTime::currentTime(), a, {QStringLiteral("op model ?")}, w->tcpPort);
-    w->sendMyTcpCmd(b, QStringLiteral("op contrast = 4"), w->tcpPort);
-    w->sendMyTcpCmd(QString(), QStringLiteral("op contrast = 9"), w->tcpPort); // changes nothing
-    w->sendMyTcpCmd(a, QStringLiteral("op brightness ?"), w->tcpPort);         // A after B: sent
+    w->_iTcpPort = sim.port;
+    w->sendMyTcpCmd(a, QStringLiteral("op contrast = 3"), w->_iTcpPort);
+    w->sendMyTcpCmds(QTime::currentTime(), a, {QStringLiteral("op model ?")}, w->_iTcpPort);
+    w->sendMyTcpCmd(b, QStringLiteral("op contrast = 4"), w->_iTcpPort);
+    w->sendMyTcpCmd(QString(), QStringLiteral("op contrast = 9"), w->_iTcpPort); // changes nothing
+    w->sendMyTcpCmd(a, QStringLiteral("op brightness ?"), w->_iTcpPort);         // A after B: sent
     QVERIFY(waitUntil([&] { return replies.size() == 4; }, 5000));
     const QList<QByteArray> rxA = sim.received(a);
     QCOMPARE(rxA.size(), 3);
@@ -151,14 +151,14 @@ void TestLinkMainWindow::statusTimeoutFollowUp()
     SimProcess sim;
     QVERIFY(sim.start(1, {QStringLiteral("--silent")}));
     const QString ip = sim.addresses.first();
-    w->tcpPort = sim.port;
+    w->_iTcpPort = sim.port;
     w->clickedIP = ip;
     QList<bool> enabled;
     w->linkHooks.setSignalControlsEnabled = [&enabled](bool on) { enabled << on; };
     QSignalSpy status(w.get(), &MainWindow::sigGotReturnStatusValue);
-    w->CheckStatusState[ip] = 1;
+    w->mCheckStatusState[ip] = 1;
     emit w->sigGetStatusCmd(ip);
-    QVERIFY(waitUntil([&] { return w->CheckStatusState.value(ip) == 5; }, 10000));
+    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 10000));
     QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n", "op status ?\r\n", "op status?\r\n", "op status?\r\n"}));
     QCOMPARE(status.size(), 1);
     QCOMPARE(status[0], (QVariantList{ip, QStringLiteral("-1")}));
@@ -194,7 +194,7 @@ void TestLinkMainWindow::powerList()
     }
     QVERIFY(started);
     const QString a = base + QStringLiteral("2"), b = base + QStringLiteral("3"), c = base + QStringLiteral("4");
-    w->tcpPort = 7000;
+    w->_iTcpPort = 7000;
     w->powerSchedule.onAll = {100, 200};
     w->powerSchedule.offAll = {100, 200, 300};
     QSignalSpy checks(w.get(), &MainWindow::sigNewCheckStatus);
@@ -220,8 +220,8 @@ void TestLinkMainWindow::setPowerSequenceWithStatusChecks()
     SimProcess sim;
     QVERIFY(sim.start(1, {QStringLiteral("--warm-up"), QStringLiteral("400"), QStringLiteral("--cool-down"), QStringLiteral("400")}));
     const QString ip = sim.addresses.first();
-    w->tcpPort = sim.port;
-    w->connectedIPs << ip;
+    w->_iTcpPort = sim.port;
+    w->slConnectedIP << ip;
     w->powerSchedule.onByIP = {350, 1200};
     w->powerSchedule.offByIP = {350, 1200};
     w->powerSchedule.onRefreshAfterMs = 100;
@@ -254,7 +254,7 @@ void TestLinkMainWindow::scheduledGroupAsksBeforePower()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->tcpPort = sim.port;
+    w->_iTcpPort = sim.port;
     w->currentGroupName = QStringLiteral("Hall");
     QStringList groupsAsked;
     w->linkHooks.groupHasEnabledSchedule = [&groupsAsked](const QString &g) { groupsAsked << g; return true; };
@@ -279,8 +279,8 @@ void TestLinkMainWindow::checkAllPrintsCollectedEnds()
 {
     SimProcess sim;
     QVERIFY(sim.start(2, {}));
-    w->tcpPort = sim.port;
-    w->connectedIPs = sim.addresses;
+    w->_iTcpPort = sim.port;
+    w->slConnectedIP = sim.addresses;
     w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(),
                                 {QStringLiteral("Model Name"), QStringLiteral("Projector Status"), QStringLiteral("No Such Function")});
     QVERIFY(w->checkAllPending);
@@ -303,9 +303,9 @@ void TestLinkMainWindow::errorRecordNamedAfterBatchProjector()
     SimProcess sim;
     QVERIFY(sim.start(2, {}));
     const QString ip = sim.addresses[1];
-    w->tcpPort = sim.port;
+    w->_iTcpPort = sim.port;
     w->clickedIP = sim.addresses[0]; // another projector is the selected one
-    w->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op prerr.1 ?"), QStringLiteral("op prerr.2 ?")}, w->tcpPort);
+    w->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op prerr.1 ?"), QStringLiteral("op prerr.2 ?")}, w->_iTcpPort);
     QDir dir(dataDir);
     QVERIFY(waitUntil([&] { return !dir.entryList({QStringLiteral("*_PRERRLOG.txt")}).isEmpty(); }, 5000));
     const QStringList files = dir.entryList({QStringLiteral("*_PRERRLOG.txt")});
@@ -325,7 +325,7 @@ void TestLinkMainWindow::shutterAndInput()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->tcpPort = sim.port;
+    w->_iTcpPort = sim.port;
     w->sendShutterToIPs({ip, ip}, 1); // the same address twice: sent once
     QTest::qWait(700);
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op shutter = 1\r\n"});
@@ -340,7 +340,7 @@ void TestLinkMainWindow::shutterAndInput()
 
 void TestLinkMainWindow::checkAllEndedByTimeout()
 {
-    w->connectedIPs = QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.4")};
+    w->slConnectedIP = QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.4")};
     w->checkAllPending = true;
     w->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.2>\r\nOP A = 1\r\nOP B = 2\r\n"));
     QVERIFY(w->consoleLines.isEmpty()); // fewer ends than projectors: nothing yet
@@ -358,7 +358,7 @@ void TestLinkMainWindow::groupPower()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->tcpPort = sim.port;
+    w->_iTcpPort = sim.port;
     w->powerSchedule.onAll = {50};
     w->powerSchedule.offAll = {50};
     QStringList questions;

@@ -1,0 +1,115 @@
+#include "console/OthersMainWidget.h"
+
+#include "ui_OthersMainWidget.h"
+
+#include "console/OthersDelegate.h"
+#include "console/TableModelOthers.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+
+OthersMainWidget::OthersMainWidget(MainWindow *mainWindow, QWidget *parent) : QWidget(parent)
+{
+    if (mainWindow)
+        mSelectedIp = mainWindow->cmdConsoleContext().selectedIp;
+    setup();
+}
+
+OthersMainWidget::OthersMainWidget(std::function<QString()> selectedIp, QWidget *parent)
+    : QWidget(parent), mSelectedIp(std::move(selectedIp))
+{
+    setup();
+}
+
+OthersMainWidget::~OthersMainWidget()
+{
+    delete ui;
+}
+
+void OthersMainWidget::setup()
+{
+    ui = new Ui::OthersMainWidget;
+    ui->setupUi(this);
+    initTable();
+}
+
+QTableView *OthersMainWidget::tableView() const
+{
+    return ui->tableView;
+}
+
+void OthersMainWidget::setModel(TableModelOthers *model)
+{
+    TableModelOthers *old = mModel;
+    mModel = model;
+    ui->tableView->setModel(model);
+    // Nothing refers to the replaced model any more.
+    if (old)
+        old->deleteLater();
+}
+
+void OthersMainWidget::initTable()
+{
+    const QStringList headers{tr("IP Address")};
+    const QString address = mSelectedIp ? mSelectedIp() : QString();
+    setModel(new TableModelOthers(headers, address, ui->tableView));
+
+    QHeaderView *header = ui->tableView->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setStretchLastSection(true);
+    header->setFixedHeight(35);
+    header->setHighlightSections(false);
+    ui->tableView->verticalHeader()->hide();
+    ui->tableView->verticalHeader()->setDefaultSectionSize(35);
+    ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableView->selectRow(0);
+
+    mDelegate = new OthersDelegate(this);
+    ui->tableView->setItemDelegate(mDelegate);
+    ui->tableView->setAlternatingRowColors(true);
+}
+
+void OthersMainWidget::slotSetTable(QStringList slHeader, QStringList slData)
+{
+    const QString address = mSelectedIp ? mSelectedIp() : QString();
+    setModel(new TableModelOthers(slHeader, QStringList{QString(), address}, ui->tableView));
+
+    const QModelIndex row = findRowIndex(0, address);
+    if (row.isValid()) {
+        for (int i = 0; i < slData.size() && i + 1 < mModel->columnCount(); ++i)
+            mModel->setData(mModel->index(row.row(), i + 1), slData.at(i), Qt::EditRole);
+    }
+
+    const int n = mModel->columnCount();
+    if (n >= 8) {
+        ui->tableView->resizeColumnsToContents();
+    } else if (n > 0) {
+        for (int c = 0; c < n; ++c)
+            ui->tableView->setColumnWidth(c, width() / n - 1);
+    }
+}
+
+QModelIndex OthersMainWidget::findRowIndex(int column, const QString &text)
+{
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(ui->tableView->model());
+    proxy.setFilterKeyColumn(column);
+    proxy.setFilterCaseSensitivity(Qt::CaseSensitive);
+    proxy.setFilterFixedString(text);
+    QModelIndex result = proxy.mapToSource(proxy.index(0, 0));
+    for (int r = 0; r < proxy.rowCount(); ++r) {
+        const QModelIndex index = proxy.index(r, 0);
+        if (index.data().toString() == text)
+            result = proxy.mapToSource(index);
+    }
+    return result;
+}
+
+void OthersMainWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Form"));
+    QWidget::changeEvent(event);
+}
