@@ -23,6 +23,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     initCommandLink(); // command link
 
+    initDiscovery(); // discovery
+
 
     showNormal();
 }

@@ -28,6 +28,15 @@ class QProgressBar;
 class SendGuard;
 // --- end command link ---
 
+// --- discovery ---
+#include "discovery/DiscoveryHooks.h"
+#include "discovery/netLocalInfo.h"
+
+class IPfinder;
+class MyUdpRX;
+class QToolButton;
+// --- end discovery ---
+
 // The application's main window: the hub that owns the projector tree, the
 // panels and the command link. It shows itself at the end of construction.
 class MainWindow : public QMainWindow
@@ -185,7 +194,6 @@ public:
     void slotLogFile(QString startTime);
     bool saveLogFile(const QString &name, const QStringList &lines);
     void refreshTaskPanel(const QString &ip);
-    void slotCmdResult(QString sIP, QString sResult);
     int queryStatusBlocking(const QString &ip, int port);
     int getProjectorStatusCode(const QString &ip) const;
 
@@ -206,4 +214,55 @@ private:
     int statusProgressCounter = 0;
     int statusProgressTotal = 0;
     // --- end command link ---
+    // --- discovery ---
+public:
+    // UDP discovery: probe, replies, records.
+    void UdpFoundIP(QString ip, QString model, QString serial, QString mac);
+    void removeUdpPJ(QString ip);
+    // Address-range search: the probe runs in the event loop; the rest of the
+    // search follows when it ends (sigSearchFinished). cancelSearch() stops it.
+    void searchAddressRange(QString ip1, QString ip2);
+    static QStringList addressRange(const QString &ip1, const QString &ip2);
+    void cancelSearch();
+    bool isSearching() const;
+    void chooseLocalIP();
+    void statusProgressStep();
+
+public slots:
+    void slotStartUdpBroadcast();
+    void slotUdpRX(QString text, QString sender);
+    void slotCmdResult(QString sIP, QString sResult);
+    void slotSearchProjector(QString ip1, QString ip2);
+
+signals:
+    void sigUpdateConnectedIP(QStringList slConnectedIP);
+    void sigEndStatusBar();
+    void sigSearchFinished(QStringList found, bool cancelled);
+
+public:
+    quint16 _iPortUdpRx = 35069;
+    quint16 _iPortUdpTx = 35070;
+    QString _sLocalIP = QStringLiteral("127.0.0.1");
+    QString configuredLocalIP = QStringLiteral("127.0.0.1"); // Config.ini [Default] "LocalIP"
+    MyUdpRX *udpReceiver = nullptr;
+    int udpRxCount = 0;
+    QMap<QString, ProjectorNetInfo> mapUdpPJ; // by MAC address text
+    int connectedIPLimit = 99;
+    netLocalInfo mNetLocalInfo;
+    IPfinder *ipFinder = nullptr;
+    DiscoveryHooks discoveryHooks;
+    StatusReplyTimings statusTimings;
+    QString lastProbeTarget; // broadcast address of the last probe
+
+private:
+    void initDiscovery();
+    void newUdpReceiver();
+    void finishAddressRange(const QStringList &found, bool cancelled);
+    void finishSearch(const QStringList &found, bool cancelled);
+    void statusCheckMachine(const QString &ip, bool isStatus, const QString &status);
+    void clickTreeMachine(const QString &ip, bool isStatus, const QString &status);
+    void setStatusProgressVisible(bool on);
+    QToolButton *searchCancelButton = nullptr;
+    bool mSearchRunning = false;
+    // --- end discovery ---
 };
