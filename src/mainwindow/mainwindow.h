@@ -233,6 +233,8 @@ public slots:
     void slotUdpRX(QString text, QString sender);
     void slotCmdResult(QString sIP, QString sResult);
     void slotSearchProjector(QString ip1, QString ip2);
+    // The projector tree was saved: search its projectors behind a notice.
+    void slotTreeSavedSearch();
 
 signals:
     void sigUpdateConnectedIP(QStringList slConnectedIP);

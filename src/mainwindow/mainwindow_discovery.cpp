@@ -8,6 +8,7 @@
 #include "discovery/MyUdpRX.h"
 #include "discovery/UdpReply.h"
 #include "log/QsLog.h"
+#include "widgets/CMsgBox.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -60,8 +61,9 @@ void MainWindow::slotStartUdpBroadcast()
     const bool sent = udpReceiver && udpReceiver->sendDatagram(payload, QHostAddress(broadcast), _iPortUdpTx);
     LOG_INFO() << "UDPtx Bind " << QStringLiteral("0.0.0.0:%1").arg(_iPortUdpRx)
                << (udpReceiver && udpReceiver->isBound() ? "true" : "false");
-    if (!sent)
+    if (!sent) {
         LOG_ERROR() << "UDP Broadcast not sent to" << broadcast;
+    }
     LOG_INFO() << "UDP Broadcast start@" << broadcast << _iPortUdpTx << QString::fromLatin1(payload.toHex());
 }
 
@@ -509,4 +511,22 @@ void MainWindow::finishSearch(const QStringList &found, bool cancelled)
         discoveryHooks.repaintViews();
     mSearchRunning = false;
     emit sigSearchFinished(found, cancelled);
+}
+
+void MainWindow::slotTreeSavedSearch()
+{
+    auto *box = new CMsgBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setWindowTitle(tr("Save"));
+    box->setTitle(tr("Save"));
+    box->setText(tr("Please wait") + QStringLiteral("\n"));
+    box->setTextAlignment(Qt::AlignCenter);
+    box->setStandardButtons(QDialogButtonBox::NoButton);
+    box->setMinimizeButtonVisible(false);
+    box->setMaximizeButtonVisible(false);
+    box->resize(400, 200);
+    box->show();
+    box->startCountdown(3500);
+    slotSearchProjector(QString(), QString());
 }

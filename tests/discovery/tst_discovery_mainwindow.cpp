@@ -7,6 +7,7 @@
 #include "discovery/IPfinder.h"
 #include "discovery/netLocalInfo.h"
 #include "mainwindow/mainwindow.h"
+#include "widgets/CMsgBox.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -49,6 +50,7 @@ private slots:
     void clickTreeMachine();
     void rangeSearch();
     void rangeSearchCancel();
+    void treeSavedSearchProbesTreeProjectors();
 
 private:
     void hookTree();
@@ -469,6 +471,39 @@ void TestDiscoveryMainWindow::rangeSearchCancel()
     QVERIFY(cancel->isHidden());
     QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("Found target: 0")));
     QVERIFY(!w->isSearching());
+}
+
+void TestDiscoveryMainWindow::treeSavedSearchProbesTreeProjectors()
+{
+    // Empty addresses: the tree's projectors, each on its own port (a record
+    // without port takes the main window's).
+    const QString base = QStringLiteral("127.%1.%2.")
+                             .arg(10 + QRandomGenerator::global()->bounded(240))
+                             .arg(QRandomGenerator::global()->bounded(250));
+    const quint16 p1 = DiscoverySim::randomPort();
+    const quint16 p2 = quint16(p1 + 1);
+    Listener a(QStringLiteral("OP STATUS = 3\r\n")), b(QStringLiteral("OP STATUS = 1\r\n"));
+    QVERIFY(a.listen(QHostAddress(base + "9"), p1));
+    QVERIFY(b.listen(QHostAddress(base + "7"), p2));
+    w.reset(new MainWindow);
+    hookTree();
+    w->tcpPort = p2;
+    w->discoveryHooks.treeProjectorPorts = [&] {
+        return QMap<QString, int>{{base + "9", p1}, {base + "7", 0}, {base + "8", p1}};
+    };
+    QSignalSpy probeSpy(w->ipFinder, &IPfinder::sigFoundIP);
+    QSignalSpy endSpy(w.get(), &MainWindow::sigSearchFinished);
+    w->slotTreeSavedSearch();
+    auto *box = w->findChild<CMsgBox *>();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QVERIFY(endSpy.wait(10000));
+    QStringList order;
+    for (const QList<QVariant> &p : qAsConst(probeSpy))
+        order << p.value(0).toString();
+    QCOMPARE(order, (QStringList{base + "7", base + "8", base + "9"}));
+    QCOMPARE(endSpy.first().value(0).toStringList(), (QStringList{base + "7", base + "9"}));
+    QVERIFY(waitUntil([&] { return w->findChild<CMsgBox *>() == nullptr; }, 6000));
 }
 
 QTEST_MAIN(TestDiscoveryMainWindow)
