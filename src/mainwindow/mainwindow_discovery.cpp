@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItem>
+#include <QUdpSocket>
 
 void MainWindow::initDiscovery()
 {
@@ -56,11 +57,20 @@ void MainWindow::slotStartUdpBroadcast()
     qDebug() << "sBroadcastIP: " << broadcast;
     qDebug() << "_sLocalIP: " << _sLocalIP;
     const QByteArray payload = Discovery::probePayload();
-    // The probe leaves from the receiver's own socket: a second socket bound
-    // to the discovery port would take the unicast replies away from it.
-    const bool sent = udpReceiver && udpReceiver->sendDatagram(payload, QHostAddress(broadcast), _iPortUdpTx);
-    LOG_INFO() << "UDPtx Bind " << QStringLiteral("0.0.0.0:%1").arg(_iPortUdpRx)
-               << (udpReceiver && udpReceiver->isBound() ? "true" : "false");
+    bool sent = false;
+    if (udpReceiver && udpReceiver->isBound()) {
+        // The probe leaves from the receiver's own socket: a second socket
+        // bound to the discovery port would take the unicast replies away.
+        sent = udpReceiver->sendDatagram(payload, QHostAddress(broadcast), _iPortUdpTx);
+        LOG_INFO() << "UDPtx Bind " << QStringLiteral("0.0.0.0:%1").arg(_iPortUdpRx) << "true";
+    } else {
+        // No receiver: a socket of its own, closed once the datagram is out.
+        QUdpSocket probe;
+        const bool bound = probe.bind(QHostAddress(_sLocalIP), _iPortUdpRx, QUdpSocket::ReuseAddressHint);
+        LOG_INFO() << "UDPtx Bind " << _sLocalIP << (bound ? "true" : "false");
+        sent = probe.writeDatagram(payload, QHostAddress(broadcast), _iPortUdpTx) == payload.size();
+        probe.close();
+    }
     if (!sent) {
         LOG_ERROR() << "UDP Broadcast not sent to" << broadcast;
     }

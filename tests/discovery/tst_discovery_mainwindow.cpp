@@ -193,11 +193,15 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
     QVERIFY(!asked.contains(QStringLiteral("127.0.0.3")));
     QVERIFY(waitUntil([&] { return w->CheckStatusState.value(QStringLiteral("127.0.0.2")) == 5; }, 3000));
 
-    // A second probe changes no record.
+    // Later probes change no record and leave no socket behind.
     const auto before = w->mapUdpPJ;
-    w->slotStartUdpBroadcast();
+    const int sockets = w->findChildren<QUdpSocket *>().size();
+    for (int i = 0; i < 5; ++i)
+        w->slotStartUdpBroadcast();
     QTest::qWait(300);
     QCOMPARE(w->mapUdpPJ.size(), before.size());
+    QCOMPARE(w->findChildren<QUdpSocket *>().size(), sockets);
+    QVERIFY(w->udpRxCount >= 6);
 }
 
 void TestDiscoveryMainWindow::repliesAreChecked_data()
