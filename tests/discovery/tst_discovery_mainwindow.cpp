@@ -42,6 +42,7 @@ private slots:
     void discoversThreeSimulators();
     void repliesAreChecked_data();
     void repliesAreChecked();
+    void connectedLimit();
     void removeUdpPJ();
     void statusCheckMachine_data();
     void statusCheckMachine();
@@ -241,6 +242,27 @@ void TestDiscoveryMainWindow::repliesAreChecked()
     }
     QCOMPARE(found, recorded);
     QCOMPARE(w->connectedIPs.contains(QStringLiteral("127.0.0.5")), recorded);
+}
+
+void TestDiscoveryMainWindow::connectedLimit()
+{
+    // With 99 connected projectors a reply is recorded and its catalogue
+    // loaded, but the connected list and the tree stay as they are.
+    w.reset(new MainWindow);
+    hookTree();
+    QTreeWidgetItem *item = addTreeItem(QStringLiteral("127.0.0.5"), QString());
+    for (int i = 0; i < 99; ++i)
+        w->connectedIPs << QStringLiteral("127.0.1.%1").arg(i + 1);
+    QTest::qWait(50);
+    QUdpSocket from;
+    QVERIFY(from.bind(QHostAddress(QStringLiteral("127.0.0.5")), 0));
+    from.writeDatagram("ip=127.0.0.5;model=QL-1080;serial=S;mac=M100;power=0", QHostAddress(QStringLiteral("127.0.0.1")),
+                       w->_iPortUdpRx);
+    QVERIFY(waitUntil([&] { return w->mapUdpPJ.contains(QStringLiteral("M100")); }, 3000));
+    QCOMPARE(w->connectedIPs.size(), 99);
+    QVERIFY(!w->connectedIPs.contains(QStringLiteral("127.0.0.5")));
+    QVERIFY(item->text(3).isEmpty());
+    QVERIFY(w->isIPInCMDTable(QStringLiteral("127.0.0.5")));
 }
 
 void TestDiscoveryMainWindow::removeUdpPJ()
