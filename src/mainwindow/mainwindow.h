@@ -95,6 +95,15 @@ class QAbstractButton;
 class QModelIndex;
 // --- end command console ---
 
+// --- discovery ---
+#include "discovery/DiscoveryHooks.h"
+#include "discovery/netLocalInfo.h"
+
+class IPfinder;
+class MyUdpRX;
+class QToolButton;
+// --- end discovery ---
+
 // The application's main window: the hub that owns the projector tree, the
 // panels and the command link. It shows itself at the end of construction.
 class MainWindow : public MainWindowBase
@@ -270,7 +279,6 @@ public:
     QStringList consoleLines;
     QMap<QString, QString> lastStatusValue; // "STATUS" per address
     void refreshTaskPanel(const QString &ip);
-    void slotCmdResult(QString sIP, QString sResult);
     int queryStatusBlocking(const QString &ip, int port);
     int getProjectorStatusCode(const QString &ip) const;
 
@@ -396,7 +404,9 @@ private:
     QTranslator mTranslator;
     MaskOutline mMaskOutline;
 
-    // Settings ("Config.ini" [Default]).
+public:
+    // Settings ("Config.ini" [Default]) and the connected projectors: read by
+    // the panels and the link.
     int _iTcpPort = 7000;
     int _iIpTotal = 255;
     bool _bEnableStatusPoll = true;
@@ -427,6 +437,7 @@ private:
 
     QStringList slConnectedIP;
 
+private:
     // State.
     int mCurrentTask = 0;
     int mCurrentRibbonPage = 0;
@@ -604,7 +615,7 @@ public:
         std::function<void(const QString &, const QString &)> searchProjector; // slotSearchProjector
         std::function<void()> retranslateRibbonLabels;
         std::function<void()> updateWindowTitle;
-        std::function<QStringList()> connectedIPs;             // slConnectedIP
+        std::function<QStringList()> connectedIPs;              // slConnectedIP
         std::function<int()> theme;                           // _iTheme
         std::function<void()> readAllProjectors;              // ProjectorTreeWidget::slotReadAllProjectors
         std::function<void()> writeAllProjectors;             // ProjectorTreeWidget::slotWriteAllProjectors
@@ -678,4 +689,50 @@ private:
     void setPollingForProjectAction(bool on);
     ConsoleLog *mConsoleLog = nullptr;
     // --- end project actions and logs ---
+    // --- discovery ---
+public:
+    // UDP discovery: probe, replies, records.
+    void UdpFoundIP(QString ip, QString model, QString serial, QString mac);
+    void removeUdpPJ(QString ip);
+    // Address-range search: the probe runs in the event loop; the rest of the
+    // search follows when it ends (sigSearchFinished). cancelSearch() stops it.
+    void searchAddressRange(QString ip1, QString ip2);
+    static QStringList addressRange(const QString &ip1, const QString &ip2);
+    void cancelSearch();
+    bool isSearching() const;
+    void chooseLocalIP();
+    void statusProgressStep();
+
+public slots:
+    void slotStartUdpBroadcast();
+    void slotUdpRX(QString text, QString sender);
+    void slotCmdResult(QString sIP, QString sResult);
+    void slotSearchProjector(QString ip1, QString ip2);
+    // The projector tree was saved: search its projectors behind a notice.
+    void slotTreeSavedSearch();
+
+signals:
+    void sigSearchFinished(QStringList found, bool cancelled);
+
+public:
+    MyUdpRX *udpReceiver = nullptr;
+    int udpRxCount = 0;
+    QMap<QString, ProjectorNetInfo> mapUdpPJ; // by MAC address text
+    int connectedIPLimit = 99;
+    netLocalInfo mNetLocalInfo;
+    IPfinder *ipFinder = nullptr;
+    DiscoveryHooks discoveryHooks;
+    StatusReplyTimings statusTimings;
+    QString lastProbeTarget; // broadcast address of the last probe
+
+private:
+    void newUdpReceiver();
+    void finishAddressRange(const QStringList &found, bool cancelled);
+    void finishSearch(const QStringList &found, bool cancelled);
+    void statusCheckMachine(const QString &ip, bool isStatus, const QString &status);
+    void clickTreeMachine(const QString &ip, bool isStatus, const QString &status);
+    void setStatusProgressVisible(bool on);
+    QToolButton *searchCancelButton = nullptr;
+    bool mSearchRunning = false;
+    // --- end discovery ---
 };

@@ -94,8 +94,6 @@ void MainWindow::createStatusTableStep() { stubStep("createStatusTable"); }
 void MainWindow::loadTreeModelCataloguesStep() { stubStep("loadTreeModelCatalogues"); }
 void MainWindow::connectStatusTableRow() { stubStep("connectStatusTableRow"); }
 void MainWindow::createStatusColumnMenuStep() { stubStep("createStatusColumnMenu"); }
-void MainWindow::startDiscoveryReceiver() { stubStep("startDiscoveryReceiver"); }
-void MainWindow::startUdpBroadcast() { stubStep("slotStartUdpBroadcast"); }
 void MainWindow::refreshStatusNamesAndSelectTree() { stubStep("refreshStatusNamesAndSelectTree"); }
 void MainWindow::startupStatusSweep() { stubStep("startupStatusSweep"); }
 void MainWindow::connectProjectorTreeAndLayout() { stubStep("connectProjectorTreeAndLayout"); }
@@ -109,8 +107,6 @@ void MainWindow::connectStatusDelegateTheme() { stubStep("connectStatusDelegateT
 void MainWindow::connectEdgeBlendSignals() { stubStep("connectEdgeBlendSignals"); }
 void MainWindow::connectWarpWidgets() { stubStep("connectWarpWidgets"); }
 void MainWindow::selectProjectorTreeItem(const QString &) { stubStep("slotSelectProjectorTreeItem"); }
-void MainWindow::deleteDiscoveryReceiver() { stubStep("deleteDiscoveryReceiver"); }
-void MainWindow::clearDiscoveryRecords() { stubStep("clearDiscoveryRecords"); }
 void MainWindow::triggerEditLayout() { stubStep("triggerEditLayout"); }
 
 // --- stand-ins for main-window slots of later work ---

@@ -6,6 +6,8 @@
 
 #include "mainwindow/placeholders/stubtrace.h"
 #include "console/OthersMainWidget.h"
+#include "discovery/IPfinder.h"
+#include "discovery/MyUdpRX.h"
 #include "widgets/ConsoleWidget.h"
 #include "widgets/ThemeColors.h"
 
@@ -119,4 +121,32 @@ void MainWindow::wireConsoleSources()
             return QString();
         return ui->tableViewStatus->model()->index(current.row(), 0).data().toString();
     };
+}
+
+void MainWindow::startDiscoveryReceiver()
+{
+    traceStep("startDiscoveryReceiver");
+    if (!ipFinder)
+        ipFinder = new IPfinder(this);
+    ipFinder->port = _iTcpPort;
+    newUdpReceiver();
+}
+
+void MainWindow::startUdpBroadcast()
+{
+    traceStep("slotStartUdpBroadcast");
+    slotStartUdpBroadcast();
+}
+
+void MainWindow::deleteDiscoveryReceiver()
+{
+    traceStep("deleteDiscoveryReceiver");
+    delete udpReceiver;
+    udpReceiver = nullptr;
+}
+
+void MainWindow::clearDiscoveryRecords()
+{
+    traceStep("clearDiscoveryRecords");
+    mapUdpPJ.clear();
 }

@@ -433,12 +433,6 @@ void MainWindow::refreshTaskPanel(const QString &ip)
         linkHooks.refreshTaskPanel(ip);
 }
 
-void MainWindow::slotCmdResult(QString sIP, QString sResult)
-{
-    if (linkHooks.cmdResult)
-        linkHooks.cmdResult(sIP, sResult);
-}
-
 int MainWindow::queryStatusBlocking(const QString &ip, int port)
 {
     const QStringList parts = sendTcpCmdSync(ip, port, QStringLiteral("op status ?\r\n"));

@@ -25,7 +25,9 @@ public:
             addresses.clear();
             for (int i = 0; i < count; ++i)
                 addresses << QHostAddress(base + quint32(i)).toString();
-            QStringList args{QStringLiteral("--first-address"), addresses.first(), QStringLiteral("--count"),
+            // The link tests were written against the built-in table.
+            QStringList args{QStringLiteral("--model"), QStringLiteral("SIM-K1"), QStringLiteral("--no-discovery"),
+                             QStringLiteral("--first-address"), addresses.first(), QStringLiteral("--count"),
                              QString::number(count), QStringLiteral("--port"), QString::number(port)};
             if (runWith(args + extra))
                 return true;
@@ -37,7 +39,7 @@ public:
     bool startProjectors(const QStringList &entries, const QStringList &extra)
     {
         addresses.clear();
-        QStringList args;
+        QStringList args{QStringLiteral("--model"), QStringLiteral("SIM-K1"), QStringLiteral("--no-discovery")};
         for (const QString &s : entries)
             args << QStringLiteral("--projector") << s;
         return runWith(args + extra);

@@ -1,5 +1,9 @@
 #include "SimCatalogue.h"
 
+#include "catalogue/cataloguecsv.h"
+
+#include <QFileInfo>
+
 namespace {
 SimKey numericKey(const QString &key, int value, int min, int max)
 {
@@ -64,4 +68,52 @@ SimKey *SimCatalogue::find(const QString &key)
             return &k;
     }
     return nullptr;
+}
+
+SimCatalogue SimCatalogue::forModel(const QString &model, const QString &pluginDir, bool *fromFile)
+{
+    SimCatalogue c = builtIn(model);
+    if (fromFile)
+        *fromFile = false;
+    // A plain model name only: it becomes part of a path.
+    if (model.isEmpty() || model.contains(QLatin1Char('/')) || model.contains(QLatin1Char('\\'))
+        || model.contains(QLatin1String("..")) || pluginDir.isEmpty())
+        return c;
+    const QString path = pluginDir + QLatin1Char('/') + model + QStringLiteral(".csv");
+    Catalogue::CsvRows rows;
+    if (!QFileInfo(path).isFile() || !Catalogue::readCatalogueFile(path, &rows))
+        return c;
+    for (const QStringList &row : qAsConst(rows)) {
+        const QString key = row.value(2).trimmed();
+        if (key.isEmpty() || key.contains(QLatin1Char(' ')))
+            continue;
+        const QString access = row.value(4);
+        if (!access.contains(QLatin1Char('?')) && !access.contains(QLatin1Char('=')))
+            continue;
+        SimKey k;
+        k.key = key;
+        k.value = row.value(3).trimmed();
+        k.readable = access.contains(QLatin1Char('?'));
+        k.writable = access.contains(QLatin1Char('='));
+        bool okMin = false, okMax = false;
+        const int min = row.value(5).trimmed().toInt(&okMin);
+        const int max = row.value(6).trimmed().toInt(&okMax);
+        if (okMin && okMax && min <= max) {
+            k.numeric = true;
+            k.min = min;
+            k.max = max;
+            if (k.value.isEmpty())
+                k.value = QString::number(min);
+        }
+        for (int i = 7; i < row.size(); ++i)
+            k.labels << row.at(i);
+        if (key.compare(QLatin1String("model"), Qt::CaseInsensitive) == 0)
+            k.value = model;
+        if (!k.readable && !k.writable)
+            continue;
+        c.add(k);
+    }
+    if (fromFile)
+        *fromFile = true;
+    return c;
 }

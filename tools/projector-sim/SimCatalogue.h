@@ -17,13 +17,16 @@ struct SimKey
     QStringList labels;   // value list: the value is an index into it
 };
 
-// The keys and values of one projector model. Built in for now; a catalogue
-// file row maps one-to-one onto a SimKey (key, access, minimum, maximum,
-// labels), so a CSV reader only has to fill add().
+// The keys and values of one projector model: a small built-in table, or the
+// program's own catalogue file of the model (key, value, access, minimum,
+// maximum, labels per row).
 class SimCatalogue
 {
 public:
     static SimCatalogue builtIn(const QString &model);
+    // The built-in table with the keys of "<pluginDir>/<model>.csv" laid over
+    // it (the file's rows win). *fromFile tells whether the file was read.
+    static SimCatalogue forModel(const QString &model, const QString &pluginDir, bool *fromFile = nullptr);
 
     void add(const SimKey &k);
     SimKey *find(const QString &key);

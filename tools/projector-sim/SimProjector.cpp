@@ -1,9 +1,17 @@
 #include "SimProjector.h"
 
 SimProjector::SimProjector(const SimProjectorConfig &config, QObject *parent)
-    : QObject(parent), mConfig(config), mCatalogue(SimCatalogue::builtIn(config.model))
+    : QObject(parent), mConfig(config), mCatalogue(SimCatalogue::forModel(config.model, config.pluginDir))
 {
     mState = PowerState(qBound(0, config.initialState, 4));
+    // Every projector has a serial number of its own: the model's sample
+    // number followed by the last part of the address.
+    const QString suffix = QStringLiteral("%1").arg(config.address.section(QLatin1Char('.'), 3, 3).toInt(), 3, 10,
+                                                    QLatin1Char('0'));
+    for (const char *key : {"serial", "ser.no"}) {
+        if (SimKey *k = mCatalogue.find(QLatin1String(key)))
+            k->value += suffix;
+    }
     mTransition.setSingleShot(true);
     connect(&mTransition, &QTimer::timeout, this, [this] {
         if (mState == WarmingUp)

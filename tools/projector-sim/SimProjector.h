@@ -10,7 +10,8 @@ struct SimProjectorConfig
 {
     QString address = QStringLiteral("127.0.0.2");
     quint16 tcpPort = 7000;
-    QString model = QStringLiteral("SIM-K1");
+    QString model = QStringLiteral("QT-4K750");
+    QString pluginDir;      // catalogue files ("<model>.csv"); "" = built-in table only
     int initialState = 0;   // power state at start (see SimProjector::PowerState)
     int warmUpMs = 2000;    // warming up -> imaging
     int coolDownMs = 2000;  // cooling -> standby

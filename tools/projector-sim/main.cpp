@@ -1,4 +1,5 @@
 // beamdesk-projector-sim: plays one or more projectors on loopback addresses.
+#include "SimDiscovery.h"
 #include "SimProjector.h"
 #include "SimTcpServer.h"
 #include "tftp/SimTftpServer.h"
@@ -75,7 +76,11 @@ int main(int argc, char *argv[])
         {QStringLiteral("count"), QStringLiteral("Number of projectors (default 1)."), QStringLiteral("n")},
         {QStringLiteral("first-address"), QStringLiteral("Address of the first projector (default 127.0.0.2)."), QStringLiteral("address")},
         {QStringLiteral("port"), QStringLiteral("TCP command port (default 7000; 23 needs privileges)."), QStringLiteral("port")},
-        {QStringLiteral("model"), QStringLiteral("Model name (default SIM-K1)."), QStringLiteral("name")},
+        {QStringLiteral("model"), QStringLiteral("Model name (default QT-4K750). Keys and values come from \"<model>.csv\" in the plug-in folder when it has one, else from a small built-in table."), QStringLiteral("name")},
+        {QStringLiteral("plugin-dir"), QStringLiteral("Folder of the catalogue files (default: pluginPJ beside the simulator)."), QStringLiteral("dir")},
+        {QStringLiteral("no-discovery"), QStringLiteral("Do not answer the UDP discovery probe.")},
+        {QStringLiteral("discovery-port"), QStringLiteral("UDP port of the discovery probe (default 35070)."), QStringLiteral("port")},
+        {QStringLiteral("discovery-reply-port"), QStringLiteral("UDP port the replies go to (default 35069; 0: the probe's source port)."), QStringLiteral("port")},
         {QStringLiteral("state"), QStringLiteral("Power state at start: 0 standby, 2 imaging, 4 error."), QStringLiteral("n")},
         {QStringLiteral("projector"), QStringLiteral("One projector, ADDR[:PORT][,model=NAME][,state=N]; repeatable, replaces --count."), QStringLiteral("entry")},
         {QStringLiteral("warm-up"), QStringLiteral("Warm-up time in ms (default 2000)."), QStringLiteral("ms")},
@@ -103,6 +108,11 @@ int main(int argc, char *argv[])
     base.tcpPort = quint16(intOption(p, QStringLiteral("port"), 7000, &ok));
     base.model = p.isSet(QStringLiteral("model")) ? p.value(QStringLiteral("model")) : base.model;
     base.initialState = intOption(p, QStringLiteral("state"), 0, &ok);
+    base.pluginDir = p.isSet(QStringLiteral("plugin-dir")) ? p.value(QStringLiteral("plugin-dir"))
+                                                           : QCoreApplication::applicationDirPath() + QStringLiteral("/pluginPJ");
+    const bool discoveryOn = !p.isSet(QStringLiteral("no-discovery"));
+    const int discoveryPort = intOption(p, QStringLiteral("discovery-port"), 35070, &ok);
+    const int discoveryReplyPort = intOption(p, QStringLiteral("discovery-reply-port"), 35069, &ok);
     base.warmUpMs = intOption(p, QStringLiteral("warm-up"), 2000, &ok);
     base.coolDownMs = intOption(p, QStringLiteral("cool-down"), 2000, &ok);
 
@@ -165,8 +175,11 @@ int main(int argc, char *argv[])
     }
 
     QStringList endpoints;
+    auto *discovery = discoveryOn ? new SimDiscovery(&app) : nullptr;
     for (const SimProjectorConfig &cfg : configs) {
         auto *projector = new SimProjector(cfg, &app);
+        if (discovery)
+            discovery->addProjector(projector);
         projector->setNackAll(nack);
         auto *server = new SimTcpServer(projector, mis, &app);
         QString why;
@@ -194,6 +207,12 @@ int main(int argc, char *argv[])
                 err << "warning: no TFTP on " << cfg.address << ':' << tftpPort << ": "
                     << tftp->errorString() << '\n';
         }
+    }
+    if (discovery) {
+        QString why;
+        if (discoveryPort <= 0 || discoveryPort > 65535 || discoveryReplyPort < 0 || discoveryReplyPort > 65535
+            || !discovery->listen(quint16(discoveryPort), quint16(discoveryReplyPort), &why))
+            err << "warning: no discovery responder on port " << discoveryPort << ": " << why << '\n';
     }
     err.flush();
     out << "ready " << endpoints.join(QLatin1Char(' ')) << '\n';

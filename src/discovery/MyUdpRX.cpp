@@ -1,0 +1,33 @@
+#include "discovery/MyUdpRX.h"
+
+#include <QDebug>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+MyUdpRX::MyUdpRX(quint16 port, QObject *parent) : QObject(parent), udpSocket(new QUdpSocket(this))
+{
+    mBound = udpSocket->bind(QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+    qDebug() << "UDPrx Bind" << port << (mBound ? "true" : "false");
+    connect(udpSocket, &QUdpSocket::readyRead, this, &MyUdpRX::processPendingDatagrams);
+}
+
+bool MyUdpRX::sendDatagram(const QByteArray &data, const QHostAddress &to, quint16 port)
+{
+    return mBound && udpSocket->writeDatagram(data, to, port) == data.size();
+}
+
+void MyUdpRX::processPendingDatagrams()
+{
+    while (udpSocket->hasPendingDatagrams()) {
+        const QNetworkDatagram d = udpSocket->receiveDatagram();
+        QByteArray bytes = d.data();
+        const int nul = bytes.indexOf('\0');
+        if (nul >= 0)
+            bytes.truncate(nul);
+        QHostAddress sender = d.senderAddress();
+        bool v4 = false;
+        const quint32 a = sender.toIPv4Address(&v4);
+        const QString from = v4 ? QHostAddress(a).toString() : sender.toString();
+        emit sigSendUDPdata(tr("UDP:%1").arg(QString::fromUtf8(bytes)), from);
+    }
+}

@@ -1,0 +1,528 @@
+// The main window's discovery: the UDP probe and its replies, the status and
+// identity replies of the command link, the address-range search and the
+// choice of the local interface.
+#include "mainwindow.h"
+
+#include "catalogue/commandcatalogue.h"
+#include "discovery/IPfinder.h"
+#include "discovery/MyUdpRX.h"
+#include "discovery/UdpReply.h"
+#include "log/QsLog.h"
+#include "widgets/CMsgBox.h"
+
+#include <QCoreApplication>
+#include <memory>
+#include <QDebug>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+#include <QUdpSocket>
+
+
+void MainWindow::newUdpReceiver()
+{
+    delete udpReceiver;
+    udpReceiver = new MyUdpRX(_iPortUdpRx, this);
+    connect(udpReceiver, &MyUdpRX::sigSendUDPdata, this, &MainWindow::slotUdpRX);
+}
+
+void MainWindow::chooseLocalIP()
+{
+    mNetLocalInfo.refresh();
+    _sLocalIP = netLocalInfo::chooseLocalIP(mNetLocalInfo.interfaceTable, _sLocalIP, _INI_LocalIP);
+}
+
+// ------------------------------------------------------------------ probe
+
+void MainWindow::slotStartUdpBroadcast()
+{
+    const QString broadcast = netLocalInfo::broadcastAddressFor(_sLocalIP, mNetLocalInfo.interfaceTable);
+    lastProbeTarget = broadcast;
+    qDebug() << "sBroadcastIP: " << broadcast;
+    qDebug() << "_sLocalIP: " << _sLocalIP;
+    const QByteArray payload = Discovery::probePayload();
+    bool sent = false;
+    if (udpReceiver && udpReceiver->isBound()) {
+        // The probe leaves from the receiver's own socket: a second socket
+        // bound to the discovery port would take the unicast replies away.
+        sent = udpReceiver->sendDatagram(payload, QHostAddress(broadcast), _iPortUdpTx);
+        LOG_INFO() << "UDPtx Bind " << QStringLiteral("0.0.0.0:%1").arg(_iPortUdpRx) << "true";
+    } else {
+        // No receiver: a socket of its own, closed once the datagram is out.
+        QUdpSocket probe;
+        const bool bound = probe.bind(QHostAddress(_sLocalIP), _iPortUdpRx, QUdpSocket::ReuseAddressHint);
+        LOG_INFO() << "UDPtx Bind " << _sLocalIP << (bound ? "true" : "false");
+        sent = probe.writeDatagram(payload, QHostAddress(broadcast), _iPortUdpTx) == payload.size();
+        probe.close();
+    }
+    if (!sent) {
+        LOG_ERROR() << "UDP Broadcast not sent to" << broadcast;
+    }
+    LOG_INFO() << "UDP Broadcast start@" << broadcast << _iPortUdpTx << QString::fromLatin1(payload.toHex());
+}
+
+// ---------------------------------------------------------------- replies
+
+void MainWindow::slotUdpRX(QString text, QString sender)
+{
+    UdpReply r = Discovery::parseUdpReply(text);
+    ++udpRxCount;
+    LOG_INFO() << "UDP RX:" << udpRxCount;
+    LOG_INFO() << "Got UDP" << r.parts;
+
+    QString why;
+    if (!Discovery::acceptUdpReply(r, QHostAddress(sender), &why)) {
+        LOG_INFO() << "UDP reply ignored:" << why;
+        return;
+    }
+    // Everything below may reach the projector list and the status export.
+    r.model = Discovery::fileSafeText(r.model);
+    r.serial = Discovery::fileSafeText(r.serial);
+    r.mac = Discovery::fileSafeText(r.mac);
+    r.version = Discovery::fileSafeText(r.version);
+    if (!r.model.isEmpty() && !Discovery::isPlainModelName(r.model)) {
+        LOG_INFO() << "UDP reply ignored: model is no plain name:" << r.model;
+        return;
+    }
+    mCurrentModel = r.model;
+    const QString &ip = r.ip;
+
+    if (!mapUdpPJ.contains(r.mac)) {
+        ProjectorNetInfo info;
+        info.ip = ip;
+        info.model = r.model;
+        info.serial = r.serial;
+        mapUdpPJ.insert(r.mac, info);
+        if (discoveryHooks.ensureStatusRow)
+            discoveryHooks.ensureStatusRow(ip);
+        if (discoveryHooks.setStatusCell)
+            discoveryHooks.setStatusCell(ip, 1, r.model);
+    }
+    const QString treeModel = discoveryHooks.treeModelByIP ? discoveryHooks.treeModelByIP(ip) : QString();
+    UdpFoundIP(ip, r.model, r.serial, r.mac);
+    if (treeModel == r.model) {
+        updateCMDTableIPcategory(ip, r.model);
+    } else {
+        removeCMDTableIP(ip);
+        updateCMDTableIPcategory(ip, r.model);
+        if (discoveryHooks.updateTileResolution)
+            discoveryHooks.updateTileResolution(ip);
+    }
+    if (!r.version.isEmpty()) {
+        QString v = r.version;
+        convertCmdResultValue(ip, QStringLiteral("SW.VERSION"), v);
+    }
+    if (r.power == QLatin1String("1"))
+        emit sigGotReturnStatusValue(ip, QStringLiteral("2"));
+    else if (r.power == QLatin1String("0"))
+        emit sigGotReturnStatusValue(ip, QStringLiteral("0"));
+    displayStatusMessage(text);
+    if (discoveryHooks.updateStatusTableItemData) {
+        discoveryHooks.updateStatusTableItemData(ip, QStringLiteral("OP MODEL"), r.model);
+        discoveryHooks.updateStatusTableItemData(ip, QStringLiteral("OP SER.NO"), r.serial);
+    }
+    if (treeModel.isEmpty()) {
+        mCheckStatusState[ip] = 2;
+        emit sigGetStatusCmd(ip);
+    }
+}
+
+void MainWindow::UdpFoundIP(QString ip, QString model, QString serial, QString mac)
+{
+    qDebug() << "UdpFoundIP: sIP = " << ip << ", sModel = " << model << ", Serial = " << serial;
+    if (slConnectedIP.size() >= connectedIPLimit)
+        return;
+    const QList<QTreeWidgetItem *> items =
+        discoveryHooks.treeItemsByIP ? discoveryHooks.treeItemsByIP(ip) : QList<QTreeWidgetItem *>();
+    for (QTreeWidgetItem *item : items) {
+        qDebug() << "Found GroupIP Items:" << items.size() << item->text(1);
+        item->setData(0, Qt::StatusTipRole, QStringLiteral("connected"));
+        if (item->text(2).isEmpty()) {
+            item->setText(2, model);
+            if (discoveryHooks.setStatusCell)
+                discoveryHooks.setStatusCell(ip, 1, model);
+        }
+        item->setText(3, model);
+        item->setText(4, serial);
+        item->setText(5, mac);
+        QCoreApplication::processEvents();
+    }
+    if (!slConnectedIP.contains(ip)) {
+        slConnectedIP.append(ip);
+        if (discoveryHooks.setAddressList)
+            discoveryHooks.setAddressList(slConnectedIP);
+        if (discoveryHooks.setAddressControlsEnabled)
+            discoveryHooks.setAddressControlsEnabled(true);
+        emit sigUpdateConnectedIP(QStringList(slConnectedIP));
+        qDebug() << "Add New IP" << ip;
+    }
+    if (items.isEmpty()) {
+        const QStringList copy = slConnectedIP;
+        if (discoveryHooks.checkFoundGroup)
+            discoveryHooks.checkFoundGroup(copy);
+        QPointer<MainWindow> self(this);
+        QTimer::singleShot(statusTimings.modelFillMs, this, [self, copy] {
+            if (!self)
+                return;
+            for (const QString &a : copy) {
+                for (auto it = self->mapUdpPJ.cbegin(); it != self->mapUdpPJ.cend(); ++it) {
+                    if (it.value().ip != a)
+                        continue;
+                    const QList<QTreeWidgetItem *> found = self->discoveryHooks.treeItemsByIP
+                                                               ? self->discoveryHooks.treeItemsByIP(a)
+                                                               : QList<QTreeWidgetItem *>();
+                    for (QTreeWidgetItem *item : found) {
+                        item->setText(3, it.value().model);
+                        if (item->text(2).isEmpty()) {
+                            item->setText(2, it.value().model);
+                            if (self->discoveryHooks.setStatusCell)
+                                self->discoveryHooks.setStatusCell(a, 1, it.value().model);
+                        }
+                    }
+                    break;
+                }
+            }
+        });
+    }
+}
+
+void MainWindow::removeUdpPJ(QString ip)
+{
+    const QStringList keys = mapUdpPJ.keys();
+    for (const QString &k : keys) {
+        if (mapUdpPJ.value(k).ip == ip) {
+            qDebug() << "Remove mapUdpPJ by key: " << k;
+            mapUdpPJ.remove(k);
+            return;
+        }
+    }
+}
+
+// -------------------------------------------------- status and identity
+
+void MainWindow::statusProgressStep()
+{
+    mStatusProgressBar->setValue(mBatchValue);
+    ++mBatchValue;
+    if (mBatchValue > mBatchTotal) {
+        mBatchLabel->hide();
+        mStatusProgressBar->hide();
+        if (mBatchTotal > 0)
+            emit sigEndStatusBar();
+        mBatchTotal = 0;
+    }
+}
+
+void MainWindow::slotCmdResult(QString sIP, QString sResult)
+{
+    if (linkHooks.cmdResult)
+        linkHooks.cmdResult(sIP, sResult);
+    const int check = mCheckStatusState[sIP];
+    qDebug() << "[MainWindow] slotCmdResult: sIP = " << sIP << ", sResult = " << sResult
+             << ", mCheckStatusState = " << check << ", mClickTreeState = " << mClickTreeState;
+    const QString line = sResult.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts, Qt::CaseSensitive).value(0);
+    const QStringList parts = line.split(QLatin1Char('='), Qt::KeepEmptyParts);
+    const QString key = parts.value(0).simplified();
+    QString value = parts.value(1).simplified();
+    const bool hasEq = parts.size() >= 2;
+    bool isStatus = false;
+    if (!hasEq) {
+        statusProgressStep();
+    } else {
+        const QString treeModel = discoveryHooks.treeModelByIP ? discoveryHooks.treeModelByIP(sIP) : QString();
+        if (discoveryHooks.updateTreeItemFromReply)
+            discoveryHooks.updateTreeItemFromReply(sIP, key, value);
+        if (key.startsWith(QLatin1String("OP "), Qt::CaseInsensitive)) {
+            const QString cmdKey = key.mid(3);
+            if (cmdKey.contains(QLatin1String("MODEL"))) {
+                updateCMDTableIPcategory(sIP, value);
+                if (treeModel != value && discoveryHooks.updateTileResolution)
+                    discoveryHooks.updateTileResolution(sIP);
+            }
+            QString stored = value;
+            convertCmdResultValue(sIP, cmdKey, stored);
+            if (discoveryHooks.updateStatusTableItemData)
+                discoveryHooks.updateStatusTableItemData(sIP, key, value);
+            statusProgressStep();
+            isStatus = cmdKey.compare(QLatin1String("STATUS"), Qt::CaseInsensitive) == 0;
+        }
+    }
+    statusCheckMachine(sIP, isStatus, value);
+    clickTreeMachine(sIP, isStatus, value);
+}
+
+void MainWindow::statusCheckMachine(const QString &ip, bool isStatus, const QString &status)
+{
+    const int state = mCheckStatusState.value(ip);
+    const int step = statusTimings.stepMs;
+    auto finishAt = [this, ip](int ms) {
+        QTimer::singleShot(ms, this, [this, ip] { mCheckStatusState[ip] = 5; });
+    };
+    if (state == 1 || state == 2) {
+        qDebug() << "slotCmdResult  mCheckStatusState  <GetStatus>";
+        if (!isStatus) {
+            finishAt(step);
+            return;
+        }
+        emit sigGotReturnStatusValue(ip, status);
+        if (status == QLatin1String("2")) {
+            int d = step;
+            if (ip == clickedIP) {
+                QTimer::singleShot(step, this, [this, ip] {
+                    if (discoveryHooks.refreshCommonPanel)
+                        discoveryHooks.refreshCommonPanel(ip);
+                });
+                d = statusTimings.clickedMs;
+            }
+            QTimer::singleShot(d, this, [this, ip] {
+                if (discoveryHooks.refreshClicked)
+                    discoveryHooks.refreshClicked(ip, true, {});
+            });
+            finishAt(d + step);
+        } else {
+            QTimer::singleShot(step, this, [this, ip] {
+                if (discoveryHooks.refreshClicked)
+                    discoveryHooks.refreshClicked(ip, true, {});
+            });
+            finishAt(2 * step);
+        }
+    } else if (state == 4) {
+        const QString q = cmdName2queryByIP(QStringLiteral("Serial Number"), ip);
+        if (!q.isEmpty() && discoveryHooks.refreshClicked)
+            discoveryHooks.refreshClicked(ip, true, {q});
+        mCheckStatusState[ip] = 5;
+    }
+}
+
+void MainWindow::clickTreeMachine(const QString &ip, bool isStatus, const QString &status)
+{
+    if (mClickTreeState != 1 && mClickTreeState != 2)
+        return;
+    qDebug() << "slotCmdResult  mClickTreeState  <GetStatus>";
+    const int step = statusTimings.stepMs;
+    auto idleAt = [this](int ms) { QTimer::singleShot(ms, this, [this] { mClickTreeState = 0; }); };
+    if (!isStatus) {
+        idleAt(step);
+        return;
+    }
+    emit sigGotReturnStatusValue(ip, status);
+    if (status == QLatin1String("2")) {
+        if (discoveryHooks.treeHasProjector && discoveryHooks.treeHasProjector(ip) && !slConnectedIP.contains(ip))
+            slConnectedIP.append(ip);
+        QTimer::singleShot(step, this, [this, ip] {
+            if (discoveryHooks.refreshCommonPanel)
+                discoveryHooks.refreshCommonPanel(ip);
+        });
+        int d = statusTimings.clickedMs;
+        if (getModelNameByIP(ip).isEmpty()) {
+            QTimer::singleShot(statusTimings.mapRefreshMs, this, [this] {
+                const QMap<QString, int> ports =
+                    discoveryHooks.treeProjectorPorts ? discoveryHooks.treeProjectorPorts() : QMap<QString, int>();
+                if (ports.isEmpty() || ipFinder->isRunning())
+                    return;
+                for (const QString &a : ipFinder->findIPs(ports)) {
+                    if (!slConnectedIP.contains(a))
+                        slConnectedIP.append(a);
+                }
+            });
+            d = statusTimings.unknownModelMs;
+        }
+        QTimer::singleShot(d, this, [this, ip] {
+            if (discoveryHooks.refreshClicked)
+                discoveryHooks.refreshClicked(ip, false, {});
+        });
+        idleAt(d + step);
+    } else {
+        QTimer::singleShot(step, this, [this, ip] {
+            if (discoveryHooks.refreshClicked)
+                discoveryHooks.refreshClicked(ip, true, {});
+        });
+        idleAt(2 * step);
+    }
+}
+
+// ------------------------------------------------------- range search
+
+QStringList MainWindow::addressRange(const QString &ip1, const QString &ip2)
+{
+    const QStringList a = ip1.split(QLatin1Char('.'));
+    const QStringList b = ip2.split(QLatin1Char('.'));
+    QStringList list;
+    if (a.size() != 4 || b.size() != 4)
+        return list;
+    bool ok[4] = {};
+    const int startThird = a[2].toInt(&ok[0]);
+    const int startFourth = a[3].toInt(&ok[1]);
+    const int endThird = b[2].toInt(&ok[2]);
+    const int endFourth = b[3].toInt(&ok[3]);
+    if (!(ok[0] && ok[1] && ok[2] && ok[3]) || startThird < 0 || endThird > 255)
+        return list;
+    for (int c = startThird; c <= endThird; ++c) {
+        for (int j = 1; j <= 255; ++j) {
+            if (c == startThird && j < startFourth)
+                continue;
+            if (c == endThird && j > endFourth)
+                continue;
+            list << QStringLiteral("%1.%2.").arg(a[0], a[1]) + QStringLiteral("%1.%2").arg(c).arg(j);
+        }
+    }
+    return list;
+}
+
+void MainWindow::setStatusProgressVisible(bool on)
+{
+    if (!searchCancelButton) {
+        searchCancelButton = new QToolButton(this);
+        searchCancelButton->setObjectName(QStringLiteral("searchCancelButton"));
+        searchCancelButton->setText(tr("Cancel"));
+        statusBar()->addPermanentWidget(searchCancelButton);
+        connect(searchCancelButton, &QToolButton::clicked, this, &MainWindow::cancelSearch);
+    }
+    mBatchLabel->setVisible(on);
+    mStatusProgressBar->setVisible(on);
+    searchCancelButton->setVisible(on);
+}
+
+bool MainWindow::isSearching() const
+{
+    return mSearchRunning;
+}
+
+void MainWindow::cancelSearch()
+{
+    if (ipFinder)
+        ipFinder->cancel();
+}
+
+void MainWindow::searchAddressRange(QString ip1, QString ip2)
+{
+    if (discoveryHooks.setTreeEnabled)
+        discoveryHooks.setTreeEnabled(false);
+    setStatusProgressVisible(true);
+    mBatchLabel->setText(tr("Searching targets       "));
+    mStatusProgressBar->setRange(0, 100);
+    mStatusProgressBar->setValue(0);
+    auto progress = connect(ipFinder, &IPfinder::sigFoundIP, mStatusProgressBar,
+                            [this](QString, int, int percent) { mStatusProgressBar->setValue(percent); });
+    auto conn = std::make_shared<QMetaObject::Connection>();
+    *conn = connect(ipFinder, &IPfinder::sigRunFinished, this,
+                    [this, conn, progress](const QStringList &found, bool cancelled) {
+                        disconnect(*conn);
+                        disconnect(progress);
+                        finishAddressRange(found, cancelled);
+                    });
+    bool started;
+    if (!ip1.isEmpty() || !ip2.isEmpty()) {
+        ipFinder->port = _iTcpPort;
+        started = ipFinder->start(addressRange(ip1, ip2));
+    } else {
+        const QMap<QString, int> ports =
+            discoveryHooks.treeProjectorPorts ? discoveryHooks.treeProjectorPorts() : QMap<QString, int>();
+        QMap<QString, int> withRule;
+        for (auto it = ports.cbegin(); it != ports.cend(); ++it)
+            withRule.insert(it.key(), it.value() > 0 ? it.value() : _iTcpPort);
+        started = ipFinder->start(withRule);
+    }
+    if (!started) {
+        disconnect(*conn);
+        disconnect(progress);
+        finishAddressRange({}, true);
+    }
+}
+
+void MainWindow::finishAddressRange(const QStringList &found, bool cancelled)
+{
+    emit sigUpdateConnectedIP(found);
+    setStatusProgressVisible(false);
+    statusBar()->showMessage((cancelled ? tr("Search cancelled. ") : QString()) + tr("Found target: ")
+                             + QString::number(found.size()));
+    if (discoveryHooks.setAddressControlsEnabled)
+        discoveryHooks.setAddressControlsEnabled(!found.isEmpty());
+    if (discoveryHooks.setTreeEnabled)
+        discoveryHooks.setTreeEnabled(true);
+    finishSearch(found, cancelled);
+}
+
+void MainWindow::slotSearchProjector(QString ip1, QString ip2)
+{
+    qDebug() << "[MainWindow] slotSearchProjector";
+    if (mSearchRunning) {
+        LOG_INFO() << "A search is running already";
+        return;
+    }
+    mSearchRunning = true;
+    if (discoveryHooks.cleanUpFoundGroup)
+        discoveryHooks.cleanUpFoundGroup(QStringList(slConnectedIP));
+    slConnectedIP.clear();
+    if (discoveryHooks.setAddressList)
+        discoveryHooks.setAddressList({});
+    delete udpReceiver;
+    udpReceiver = nullptr;
+    delayMs(statusTimings.receiverRestartMs);
+    newUdpReceiver();
+    chooseLocalIP();
+    if (discoveryHooks.retranslateRibbonLabels)
+        discoveryHooks.retranslateRibbonLabels();
+    if (discoveryHooks.setNetworkCount)
+        discoveryHooks.setNetworkCount(mNetLocalInfo.interfaceTable.size());
+    LOG_INFO() << "New _sLocalIP:" << _sLocalIP << ", InterfaceData.size() = " << mNetLocalInfo.interfaceTable.size();
+    if (discoveryHooks.clearIPtreeConnection)
+        discoveryHooks.clearIPtreeConnection();
+    if (discoveryHooks.resetViewConnectionMarks)
+        discoveryHooks.resetViewConnectionMarks();
+    searchAddressRange(ip1, ip2);
+}
+
+void MainWindow::finishSearch(const QStringList &found, bool cancelled)
+{
+    for (const QString &ip : found) {
+        if (!slConnectedIP.contains(ip))
+            slConnectedIP.append(ip);
+    }
+    if (discoveryHooks.setAddressList)
+        discoveryHooks.setAddressList(slConnectedIP);
+    if (!slConnectedIP.isEmpty() && discoveryHooks.setAddressControlsEnabled)
+        discoveryHooks.setAddressControlsEnabled(true);
+    if (discoveryHooks.ensureStatusRows)
+        discoveryHooks.ensureStatusRows();
+    if (!found.isEmpty() && discoveryHooks.checkFoundGroup)
+        discoveryHooks.checkFoundGroup(found);
+    QTimer::singleShot(0, this, &MainWindow::slotStartUdpBroadcast);
+    QTimer::singleShot(statusTimings.followUpChecksMs, this, [this] {
+        if (discoveryHooks.checkManualProjectors)
+            discoveryHooks.checkManualProjectors();
+        if (discoveryHooks.ensureStatusRows)
+            discoveryHooks.ensureStatusRows();
+        emit sigNewCheckStatus(true);
+    });
+    QTimer::singleShot(statusTimings.clickAgainMs, this, [this] {
+        if (discoveryHooks.clickTreeItem)
+            discoveryHooks.clickTreeItem();
+    });
+    if (discoveryHooks.repaintViews)
+        discoveryHooks.repaintViews();
+    mSearchRunning = false;
+    emit sigSearchFinished(found, cancelled);
+}
+
+void MainWindow::slotTreeSavedSearch()
+{
+    auto *box = new CMsgBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setWindowTitle(tr("Save"));
+    box->setTitle(tr("Save"));
+    box->setText(tr("Please wait") + QStringLiteral("\n"));
+    box->setTextAlignment(Qt::AlignCenter);
+    box->setStandardButtons(QDialogButtonBox::NoButton);
+    box->setMinimizeButtonVisible(false);
+    box->setMaximizeButtonVisible(false);
+    box->resize(400, 200);
+    box->show();
+    box->startCountdown(3500);
+    slotSearchProjector(QString(), QString());
+}
