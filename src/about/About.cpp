@@ -1,6 +1,11 @@
 #include "About.h"
 #include "ui_About.h"
 
+#include "widgets/CTitlebar.h"
+#include "widgets/DialogTitlebar.h"
+
+#include <QToolButton>
+
 #include "about/SupportedModels.h"
 #include "common/globals.h"
 
@@ -11,9 +16,11 @@
 #define BEAMDESK_VERSION_STRING "0"
 #endif
 
-About::About(QWidget *parent, const QString &pluginDir) : QDialog(parent), ui(new Ui::About), mPluginDir(pluginDir)
+About::About(QWidget *parent, const QString &pluginDir) : CDialog(parent), ui(new Ui::About), mPluginDir(pluginDir)
 {
     ui->setupUi(this);
+    CTitlebar *titleBar = installDialogTitlebar(this, ui->frameTitlebar);
+    connect(titlebarCloseButton(titleBar), &QToolButton::clicked, this, &QDialog::reject);
     setWindowTitle(tr("About") + QLatin1Char(' ') + QStringLiteral("Beamdesk"));
 
     loadSupportedModels();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/CDialog.h"
 #include <QString>
 
 namespace Ui {
@@ -10,9 +10,7 @@ class About;
 // The About dialog: program version, release-notes link, the projector models
 // of the installed command catalogues, the legal notice and the credits of
 // what the program is built on.
-// TODO(frameless): derive from CDialog and place a CTitlebar (minimise and
-// maximise hidden) into frameTitlebar once the widget kit is in.
-class About : public QDialog
+class About : public CDialog
 {
     Q_OBJECT
 public:

@@ -1,6 +1,11 @@
 #include "DialogNetworkConfig.h"
 #include "ui_DialogNetworkConfig.h"
 
+#include "widgets/CTitlebar.h"
+#include "widgets/DialogTitlebar.h"
+
+#include <QToolButton>
+
 #include "common/globals.h"
 
 #include <QCoreApplication>
@@ -8,9 +13,11 @@
 #include <QPushButton>
 #include <QSettings>
 
-DialogNetworkConfig::DialogNetworkConfig(QWidget *parent) : QDialog(parent), ui(new Ui::DialogNetworkConfig)
+DialogNetworkConfig::DialogNetworkConfig(QWidget *parent) : CDialog(parent), ui(new Ui::DialogNetworkConfig)
 {
     ui->setupUi(this);
+    CTitlebar *titleBar = installDialogTitlebar(this, ui->frameTitlebar);
+    connect(titlebarCloseButton(titleBar), &QToolButton::clicked, this, &QDialog::reject);
 
     ui->lineEdit_IpTotal->setValidator(new QIntValidator(0, 9999, this));
     ui->lineEdit_IpTotal->setProperty("max", 255);

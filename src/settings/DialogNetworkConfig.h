@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/CDialog.h"
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +14,7 @@ class DialogNetworkConfig;
 // projectors are reached and the projectors' TCP command port; it also shows
 // the fixed discovery ports. Values come from and go back to group "Default"
 // of the settings file and are reloaded each time the dialog is shown.
-// TODO(frameless): derive from CDialog and place a CTitlebar (minimise and
-// maximise hidden) into frameTitlebar once the widget kit is in.
-class DialogNetworkConfig : public QDialog
+class DialogNetworkConfig : public CDialog
 {
     Q_OBJECT
 public:

@@ -1,6 +1,11 @@
 #include "DialogUserConfig.h"
 #include "ui_DialogUserConfig.h"
 
+#include "widgets/CTitlebar.h"
+#include "widgets/DialogTitlebar.h"
+
+#include <QToolButton>
+
 #include "common/DesktopUrl.h"
 #include "common/globals.h"
 
@@ -26,9 +31,11 @@ const Language Languages[] = {
 
 } // namespace
 
-DialogUserConfig::DialogUserConfig(QWidget *parent) : QDialog(parent), ui(new Ui::DialogUserConfig)
+DialogUserConfig::DialogUserConfig(QWidget *parent) : CDialog(parent), ui(new Ui::DialogUserConfig)
 {
     ui->setupUi(this);
+    CTitlebar *titleBar = installDialogTitlebar(this, ui->frameTitlebar);
+    connect(titlebarCloseButton(titleBar), &QToolButton::clicked, this, &QDialog::reject);
 
     ui->checkBox_Polling->setAccessibleName(QStringLiteral("checkbox_switch"));
     ui->checkBox_OTA->setAccessibleName(QStringLiteral("checkbox_switch"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/CDialog.h"
 #include <QString>
 
 class QStandardItemModel;
@@ -14,9 +14,7 @@ class DialogUserConfig;
 // from and goes back to group "Default" of the settings file; the controls are
 // reloaded from the file each time the dialog is shown. The language and
 // command-file controls stay hidden but pass their values through.
-// TODO(frameless): derive from CDialog and place a CTitlebar (minimise and
-// maximise hidden) into frameTitlebar once the widget kit is in.
-class DialogUserConfig : public QDialog
+class DialogUserConfig : public CDialog
 {
     Q_OBJECT
 public:
