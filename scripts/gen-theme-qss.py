@@ -23,15 +23,15 @@ PALETTES = {
     "black": dict(bg="#222222", panel="#2B2B2B", input="#1B1B1B", border="#3A3A3A", strong="#4A4A4A",
                   text="#FFFFFF", dim="#A0A0A0", disabled="#595959", accent="#2F8FEA", hover="rgba(255, 255, 255, 28)",
                   pressed="rgba(255, 255, 255, 50)", checked="rgba(47, 143, 234, 60)", header="#2E2E2E",
-                  ribbon="#2B2B2B", pane="#262626", handle="#FFFFFF", arrow="bb", sfx="bb"),
+                  ribbon="#2B2B2B", pane="#262626", handle="#FFFFFF", arrow="bb", sfx="bb", tb="dark"),
     "white": dict(bg="#F2F2F2", panel="#FFFFFF", input="#FFFFFF", border="#D0D0D0", strong="#BDBDBD",
                   text="#222222", dim="#707070", disabled="#B4B4B4", accent="#1E7BD8", hover="rgba(0, 0, 0, 20)",
                   pressed="rgba(0, 0, 0, 40)", checked="#EAF3FC", header="#E8E8E8",
-                  ribbon="#FFFFFF", pane="#FAFAFA", handle="#FFFFFF", arrow="wb", sfx="wb"),
+                  ribbon="#FFFFFF", pane="#FAFAFA", handle="#FFFFFF", arrow="wb", sfx="wb", tb="light"),
     "base": dict(bg="#E6E6E6", panel="#F5F5F5", input="#FFFFFF", border="#B8B8B8", strong="#A0A0A0",
                  text="#000000", dim="#505050", disabled="#9A9A9A", accent="#3465A4", hover="rgba(0, 0, 0, 18)",
                  pressed="rgba(0, 0, 0, 36)", checked="#D6E2F2", header="#DADADA",
-                 ribbon="#F0F0F0", pane="#F0F0F0", handle="#FFFFFF", arrow="wb", sfx="base"),
+                 ribbon="#F0F0F0", pane="#F0F0F0", handle="#FFFFFF", arrow="wb", sfx="base", tb="light"),
 }
 
 # Colours of the light head and what they become in the base sheet.
@@ -60,6 +60,8 @@ QToolBar {
 }
 QDockWidget {
     color: $text;
+    titlebar-close-icon: url(:/widgets/titlebar/close-$tb.svg);
+    titlebar-normal-icon: url(:/widgets/titlebar/restore-$tb.svg);
 }
 QDockWidget::title {
     background: $header;
@@ -71,7 +73,9 @@ QDockWidget::title {
 QDockWidget::close-button, QDockWidget::float-button {
     background: transparent;
     border: none;
-    padding: 0px;
+    border-radius: 2px;
+    padding: 1px;
+    icon-size: 14px;
 }
 QDockWidget::close-button:hover, QDockWidget::float-button:hover {
     background: $hover;

@@ -7,8 +7,16 @@
 #include <QPair>
 #include <QSize>
 #include <QStringList>
+#include <QTranslator>
+#include <QVariant>
 
 class CommandCatalogue;
+class QMenu;
+class QToolButton;
+class TaskSwitcher;
+namespace tt {
+class TabToolbar;
+}
 class QComboBox;
 class QLineEdit;
 class QSlider;
@@ -110,4 +118,97 @@ private:
     CommandCatalogue *mCatalogue = nullptr;
     Catalogue::QuotedCsvReader mQuotedReader; // holds the pending row between checkString calls
     // --- end command catalogue ---
+
+    // --- themes and ribbon ---
+public:
+    // Fonts, translator and font family of the language (run by construction).
+    void loadApplicationFonts();
+    void loadTranslators();
+    QString fontFamilyForLanguage() const;
+    // The ribbon with its five pages and its corner (run once by construction).
+    void buildRibbon();
+    void retranslateRibbonLabels();
+    void wrapRefreshNetworkText();
+    // Questions about unsent geometry or masking changes: the button pressed,
+    // or -1 when there is nothing to ask.
+    int askSaveBeforeLeaving();
+    int askSaveMasksBeforeLeaving();
+    void setTaskActionsChecked(bool checked);
+    void checkCurrentTaskAction();
+    void refreshTaskPanel(QString ip);
+    void updateTaskButtons(QString ip);
+    int ribbonCurrentTab() const;
+    tt::TabToolbar *tabToolbar() const { return mTabToolbar; }
+    TaskSwitcher *taskSwitcher() const { return mTaskSwitcher; }
+    // The ribbon's actions, found by object name (created when the form lacks them).
+    QAction *ribbonAction(const QString &objectName) const;
+    // Emits the theme, language and font-size signals to their slots.
+    void connectThemeSignals();
+
+signals:
+    void sigSaveTheme(int theme);
+    void sigChangeTheme(int theme);
+    void sigSaveLanguage(QString lang);
+    void sigChangeLanguage(QString lang);
+    void sigLanguageChanged();
+    void sigChangeFontSizeLevel(int level);
+    void sigSaveFontSizeLevel(int level);
+    void sigChangeFont();
+    void sigSetFontSizeIcon();
+    void sigActionMonitor();
+    void sigDecideLayoutEditEnable();
+
+public slots:
+    void on_actionFontSizeSmall_triggered();
+    void on_actionFontSizeNormal_triggered();
+    void on_actionFontSizeLarge_triggered();
+    void slotChangeFontSizeLevel(int level);
+    void slotChangeFont();
+    void slotSetFontSizeIcon();
+    void on_actionLanguage_triggered();
+    void slotChangeLanguage(QString lang);
+    void slotLanguageChanged();
+    void slotChangeTheme(int theme);
+    void on_actionTheme_triggered();
+    void slotRibbonTask();
+    void slotTabToolbar1_CurrentTabPageChanged(int idx);
+    void slotMonitor();
+    void slotUpdateControlPanelGUI();
+    void slotOthersPageChanged(QStringList header, QStringList data);
+    // "Config.ini" writers of the three choices.
+    void slotSaveTheme(int theme);
+    void slotSaveLanguage(QString lang);
+    void slotSaveFontSizeLevel(int level);
+
+private:
+    QAction *makeRibbonAction(const QString &objectName, const QString &text, bool checkable);
+    void installTaskHooks();
+    void syncTaskState();
+    void retranslateRibbonPages();
+    QList<QObject *> themedTargets() const;
+    QList<QAction *> taskActions() const;
+    void writeDefaultSetting(const QString &key, const QVariant &value);
+
+    tt::TabToolbar *mTabToolbar = nullptr;
+    TaskSwitcher *mTaskSwitcher = nullptr;
+    QMenu *mLanguageMenu = nullptr;
+    QMenu *mFontSizeMenu = nullptr;
+    QString _sFontStyleSheet;
+    int mCurrentTask = 0;
+    int mCurrentRibbonPage = 0;
+    bool mRoruzUviruvActive = false;
+    bool mSavedStatusPoll = true;
+
+    // Settings and corner buttons the window frame owns (read from "Config.ini").
+    int _iTheme = 0;
+    QString _sLanguage = QStringLiteral("en_US");
+    QString _sFontFamily;
+    int _iFontSizeLevel = 1;
+    bool _bEnableStatusPoll = true;
+    QString _sLocalIP = QStringLiteral("127.0.0.1");
+    QStringList slConnectedIP;
+    QTranslator mTranslator;
+    QToolButton *btnLanguage = nullptr;
+    QToolButton *btnFontSize = nullptr;
+    // --- end themes and ribbon ---
 };

@@ -10,10 +10,6 @@
 
 ThemeManager::ThemeManager(QObject *parent) : QObject(parent) {}
 
-ThemeManager::~ThemeManager()
-{
-    removeTranslator();
-}
 
 void ThemeManager::applyApplicationStyleSheet(int theme)
 {
@@ -87,20 +83,17 @@ QString ThemeManager::applyFontStyleSheet(QWidget *window, const QString &family
     return sheet;
 }
 
-bool ThemeManager::loadTranslator(const QString &code)
+bool ThemeManager::loadTranslator(QTranslator &translator, const QString &code)
 {
-    removeTranslator();
-    if (!m_translator.load(Theme::translationResource(code)))
+    QCoreApplication::removeTranslator(&translator);
+    if (!translator.load(Theme::translationResource(code))) {
+        translator.load(QString()); // leave it empty
         return false;
-    m_installed = QCoreApplication::installTranslator(&m_translator);
-    return m_installed;
+    }
+    return QCoreApplication::installTranslator(&translator);
 }
 
-bool ThemeManager::removeTranslator()
+bool ThemeManager::removeTranslator(QTranslator &translator)
 {
-    const bool was = m_installed;
-    if (m_installed)
-        QCoreApplication::removeTranslator(&m_translator);
-    m_installed = false;
-    return was;
+    return QCoreApplication::removeTranslator(&translator);
 }

@@ -21,7 +21,6 @@ class ThemeManager : public QObject
     Q_OBJECT
 public:
     explicit ThemeManager(QObject *parent = nullptr);
-    ~ThemeManager() override;
 
     // Sets the style sheet of `theme` on the application (empty when it
     // cannot be read).
@@ -43,15 +42,10 @@ public:
     // The main window's font style sheet, set on `window`.
     static QString applyFontStyleSheet(QWidget *window, const QString &family, int level);
 
-    // Loads the translation of `code` and installs it; true when installing
-    // succeeded (an empty or missing translation does not install).
-    bool loadTranslator(const QString &code);
-    // Removes the translator; true when it had been installed.
-    bool removeTranslator();
-    bool translatorInstalled() const { return m_installed; }
-    QTranslator &translator() { return m_translator; }
-
-private:
-    QTranslator m_translator;
-    bool m_installed = false;
+    // Loads the translation of `code` into `translator` and installs it;
+    // true when installing succeeded (an empty or missing translation does
+    // not install, and leaves the translator empty).
+    static bool loadTranslator(QTranslator &translator, const QString &code);
+    // Removes `translator` from the application; true when it had been installed.
+    static bool removeTranslator(QTranslator &translator);
 };

@@ -315,20 +315,23 @@ void TstTheme::themedIconsFollowTheTheme()
 
 void TstTheme::translatorLoadsAndGoes()
 {
-    ThemeManager m;
-    QVERIFY(!m.removeTranslator());
+    QTranslator t;
+    QVERIFY(!ThemeManager::removeTranslator(t));
     // A code without a translation leaves the translator empty.
-    QVERIFY(!m.loadTranslator(QStringLiteral("en_US")));
-    QVERIFY(m.translator().isEmpty());
-    QVERIFY(!m.translatorInstalled());
-    // The compiled translations load (installed once they hold any text).
-    QVERIFY(m.translator().load(Theme::translationResource(QStringLiteral("de_DE"))));
-    const bool installed = m.loadTranslator(QStringLiteral("de_DE"));
-    QCOMPARE(installed, !m.translator().isEmpty());
-    QCOMPARE(m.removeTranslator(), installed);
-    QVERIFY(!m.translatorInstalled());
+    QVERIFY(!ThemeManager::loadTranslator(t, QStringLiteral("en_US")));
+    QVERIFY(t.isEmpty());
+    // The compiled translations load (and install once they hold any text).
+    QVERIFY(t.load(Theme::translationResource(QStringLiteral("de_DE"))));
+    const bool installed = ThemeManager::loadTranslator(t, QStringLiteral("de_DE"));
+    QCOMPARE(installed, !t.isEmpty());
+    QVERIFY(ThemeManager::removeTranslator(t)); // it was in the application's list
+    QVERIFY(!ThemeManager::removeTranslator(t));
+    // A failed load takes the translator out and leaves it empty.
+    ThemeManager::loadTranslator(t, QStringLiteral("de_DE"));
+    QVERIFY(!ThemeManager::loadTranslator(t, QStringLiteral("xx_XX")));
+    QVERIFY(t.isEmpty());
+    QVERIFY(!ThemeManager::removeTranslator(t));
 }
-
 void TstTheme::applicationFonts()
 {
     const QStringList files = Theme::applicationFontFiles();

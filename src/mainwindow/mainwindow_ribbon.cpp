@@ -1,0 +1,468 @@
+// The ribbon and the task pages of the main window.
+#include "mainwindow.h"
+
+#include "ribbon/TabToolbar.h"
+#include "tasks/TaskSwitcher.h"
+#include "theme/Theme.h"
+#include "widgets/CMsgBox.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardItemModel>
+#include <QToolButton>
+
+namespace {
+
+// Texts of the actions the ribbon creates itself, kept for retranslation.
+const char *const SourceTextProperty = "ribbonSourceText";
+const char *const SourceTipProperty = "ribbonSourceTip";
+
+struct ActionSpec
+{
+    const char *name;
+    const char *text;
+    const char *tip;
+    bool checkable;
+};
+
+// The ribbon's actions with their texts; the form may already hold them.
+const ActionSpec RibbonActions[] = {
+    {"actionNew", QT_TRANSLATE_NOOP("MainWindow", "New"), nullptr, false},
+    {"actionOpen", QT_TRANSLATE_NOOP("MainWindow", "Open"), nullptr, false},
+    {"actionSave", QT_TRANSLATE_NOOP("MainWindow", "Save"), nullptr, false},
+    {"actionSaveas", QT_TRANSLATE_NOOP("MainWindow", "Save as"), nullptr, false},
+    {"actionMonitor", QT_TRANSLATE_NOOP("MainWindow", "Monitor"), nullptr, true},
+    {"actionRefreshNetwork", QT_TRANSLATE_NOOP("MainWindow", "Refresh status"), nullptr, false},
+    {"actionCamera", QT_TRANSLATE_NOOP("MainWindow", "Roruz Uviruv"), QT_TRANSLATE_NOOP("MainWindow", "Roruz Uviruv"),
+     true},
+    {"actionPicture", QT_TRANSLATE_NOOP("MainWindow", "Picture"), QT_TRANSLATE_NOOP("MainWindow", "Picture"), true},
+    {"actionLens", QT_TRANSLATE_NOOP("MainWindow", "Lens"), nullptr, true},
+    {"actionEdgeBlend", QT_TRANSLATE_NOOP("MainWindow", "Blend"), nullptr, true},
+    {"actionGeometry2", QT_TRANSLATE_NOOP("MainWindow", "Geometry"), nullptr, true},
+    {"actionMasking", QT_TRANSLATE_NOOP("MainWindow", "Masking"), nullptr, true},
+    {"actionColor", QT_TRANSLATE_NOOP("MainWindow", "Color"), QT_TRANSLATE_NOOP("MainWindow", "Color Matching"), true},
+    {"actionOthers", QT_TRANSLATE_NOOP("MainWindow", "Common"), QT_TRANSLATE_NOOP("MainWindow", "Others"), true},
+    {"actionGeometry", QT_TRANSLATE_NOOP("MainWindow", "Geometry"), nullptr, true},
+    {"actionCustomWarp", QT_TRANSLATE_NOOP("MainWindow", "Warp"), QT_TRANSLATE_NOOP("MainWindow", "Custom Warp"), true},
+    {"actionUsers", QT_TRANSLATE_NOOP("MainWindow", "Users"), QT_TRANSLATE_NOOP("MainWindow", "Users"), false},
+    {"actionNetwork", QT_TRANSLATE_NOOP("MainWindow", "Network"), nullptr, false},
+    {"actionOTA_2", QT_TRANSLATE_NOOP("MainWindow", "OTA"), QT_TRANSLATE_NOOP("MainWindow", "Online update"), false},
+    {"actionViewProjectors", QT_TRANSLATE_NOOP("MainWindow", "Proj. List"),
+     QT_TRANSLATE_NOOP("MainWindow", "Projector List"), false},
+    {"actionLayout", QT_TRANSLATE_NOOP("MainWindow", "Layout"), nullptr, false},
+    {"actionViewTask", QT_TRANSLATE_NOOP("MainWindow", "Settings"), QT_TRANSLATE_NOOP("MainWindow", "Settings"), false},
+    {"actionViewCommon", QT_TRANSLATE_NOOP("MainWindow", "Common"), QT_TRANSLATE_NOOP("MainWindow", "Common Settings"),
+     false},
+    {"actionViewConsole", QT_TRANSLATE_NOOP("MainWindow", "Console"), QT_TRANSLATE_NOOP("MainWindow", "Console"), false},
+    {"actionHelp", QT_TRANSLATE_NOOP("MainWindow", "Help"), QT_TRANSLATE_NOOP("MainWindow", "Instruction"), false},
+    {"actionContact", QT_TRANSLATE_NOOP("MainWindow", "Contact Us"), nullptr, false},
+    {"actionAbout", QT_TRANSLATE_NOOP("MainWindow", "About"), nullptr, false},
+    {"actionCornerWidget", "", nullptr, false},
+    {"actionTheme", "", QT_TRANSLATE_NOOP("MainWindow", "Theme"), false},
+    {"actionFontSizeSmall", QT_TRANSLATE_NOOP("MainWindow", "Small"), QT_TRANSLATE_NOOP("MainWindow", "Small"), true},
+    {"actionFontSizeNormal", QT_TRANSLATE_NOOP("MainWindow", "Normal"), QT_TRANSLATE_NOOP("MainWindow", "Normal"),
+     true},
+    {"actionFontSizeLarge", QT_TRANSLATE_NOOP("MainWindow", "Large"), QT_TRANSLATE_NOOP("MainWindow", "Large"), true},
+};
+
+// Page names in page order; each page has one group of its own name.
+const char *const PageNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Management"), QT_TRANSLATE_NOOP("MainWindow", "Adjust"),
+    QT_TRANSLATE_NOOP("MainWindow", "Config"),     QT_TRANSLATE_NOOP("MainWindow", "View"),
+    QT_TRANSLATE_NOOP("MainWindow", "Help"),
+};
+const char *const CalibrationGroupName = QT_TRANSLATE_NOOP("MainWindow", "Roruz Uviruv");
+
+QString trMain(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+} // namespace
+
+QAction *MainWindow::ribbonAction(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+QAction *MainWindow::makeRibbonAction(const QString &objectName, const QString &text, bool checkable)
+{
+    if (QAction *a = ribbonAction(objectName))
+        return a;
+    auto *a = new QAction(this);
+    a->setObjectName(objectName);
+    a->setText(text);
+    a->setCheckable(checkable);
+    return a;
+}
+
+QList<QAction *> MainWindow::taskActions() const
+{
+    QList<QAction *> list;
+    for (const Theme::TaskEntry &e : Theme::taskEntries())
+        list << ribbonAction(e.objectName);
+    list.removeAll(nullptr);
+    return list;
+}
+
+int MainWindow::ribbonCurrentTab() const
+{
+    return mTabToolbar ? mTabToolbar->CurrentTab() : 0;
+}
+
+void MainWindow::buildRibbon()
+{
+    if (mTabToolbar)
+        return;
+
+    // The actions the form does not hold are made here, with their texts.
+    for (const ActionSpec &spec : RibbonActions) {
+        const QString name = QString::fromLatin1(spec.name);
+        if (ribbonAction(name))
+            continue;
+        QAction *a = makeRibbonAction(name, trMain(spec.text), spec.checkable);
+        a->setProperty(SourceTextProperty, QByteArray(spec.text));
+        if (spec.tip) {
+            a->setProperty(SourceTipProperty, QByteArray(spec.tip));
+            a->setToolTip(trMain(spec.tip));
+        }
+    }
+    if (!btnLanguage)
+        btnLanguage = new QToolButton(this);
+    if (!btnFontSize)
+        btnFontSize = new QToolButton(this);
+
+    mTabToolbar = new tt::TabToolbar(this, 97, 3);
+    mTabToolbar->blockSignals(true);
+    mTabToolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, mTabToolbar);
+
+    auto *dummyMenu = new QMenu(this);
+    dummyMenu->setObjectName(QStringLiteral("dummyMenu"));
+    dummyMenu->addAction(ribbonAction(QStringLiteral("actionHelp")));
+    dummyMenu->hide();
+
+    tt::RegisterStyle(QStringLiteral("NoStyle"), [] { return new tt::StyleParams; });
+    mTabToolbar->SetStyle(QStringLiteral("NoStyle"));
+
+    connect(mTabToolbar, &tt::TabToolbar::sigCurrentTabChanged, this,
+            &MainWindow::slotTabToolbar1_CurrentTabPageChanged);
+
+    const bool firstLabels = (_iTheme == 0 || _iTheme == 1);
+    auto beginGroup = [this, firstLabels](tt::Page *page, const char *name, bool withFirst) {
+        tt::Group *group = page->AddGroup(trMain(name));
+        if (withFirst && firstLabels) {
+            auto *first = new QLabel(this);
+            first->setProperty("TTInternal_First", true);
+            first->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+            group->AddWidget(first);
+        }
+        return group;
+    };
+    auto add = [this](tt::Group *group, const char *name) {
+        group->AddAction(QToolButton::DelayedPopup, ribbonAction(QString::fromLatin1(name)));
+    };
+
+    tt::Page *management = mTabToolbar->AddPage(trMain(PageNames[0]));
+    tt::Group *g = beginGroup(management, PageNames[0], true);
+    for (const char *n : {"actionNew", "actionOpen", "actionSave", "actionSaveas", "actionMonitor",
+                          "actionRefreshNetwork"})
+        add(g, n);
+    g = beginGroup(management, CalibrationGroupName, false);
+    add(g, "actionCamera");
+
+    tt::Page *adjust = mTabToolbar->AddPage(trMain(PageNames[1]));
+    g = beginGroup(adjust, PageNames[1], true);
+    for (const char *n : {"actionPicture", "actionLens", "actionEdgeBlend", "actionGeometry2", "actionMasking",
+                          "actionColor", "actionOthers"})
+        add(g, n);
+
+    tt::Page *config = mTabToolbar->AddPage(trMain(PageNames[2]));
+    g = beginGroup(config, PageNames[2], true);
+    for (const char *n : {"actionUsers", "actionNetwork", "actionOTA_2"})
+        add(g, n);
+
+    tt::Page *view = mTabToolbar->AddPage(trMain(PageNames[3]));
+    g = beginGroup(view, PageNames[3], true);
+    for (const char *n : {"actionViewProjectors", "actionLayout", "actionViewTask", "actionViewConsole"})
+        add(g, n);
+
+    tt::Page *help = mTabToolbar->AddPage(trMain(PageNames[4]));
+    g = beginGroup(help, PageNames[4], true);
+    for (const char *n : {"actionHelp", "actionContact", "actionAbout"})
+        add(g, n);
+
+    // Handlers. Slots of other parts of the window are connected when they
+    // exist; a unique connection keeps a slot that the form connected by
+    // name from running twice.
+    auto connectByName = [this](const char *actionName, const char *slot) {
+        QAction *a = ribbonAction(QString::fromLatin1(actionName));
+        const QByteArray normalized = QMetaObject::normalizedSignature(slot);
+        if (a && metaObject()->indexOfSlot(normalized.constData()) >= 0)
+            connect(a, SIGNAL(triggered()), this, QByteArray("1" + normalized).constData(), Qt::UniqueConnection);
+    };
+    connectByName("actionNew", "on_actionNew_triggered()");
+    connectByName("actionOpen", "on_actionOpen_triggered()");
+    connectByName("actionSave", "on_actionSave_triggered()");
+    connectByName("actionSaveas", "on_actionSaveas_triggered()");
+    connectByName("actionMonitor", "slotMonitor()");
+    connect(this, &MainWindow::sigActionMonitor, this, &MainWindow::slotMonitor, Qt::UniqueConnection);
+    connectByName("actionCamera", "slotRibbonTask()");
+    for (QAction *a : taskActions())
+        connect(a, SIGNAL(triggered()), this, SLOT(slotRibbonTask()), Qt::UniqueConnection);
+    const QList<QPair<const char *, QString>> dockActions = {
+        {"actionViewProjectors", QStringLiteral("Projector List")},
+        {"actionLayout", QStringLiteral("Layout")},
+        {"actionViewTask", QStringLiteral("Settings")},
+        {"actionViewCommon", QStringLiteral("Common Settings")},
+        {"actionViewConsole", QStringLiteral("Console")},
+    };
+    for (const auto &da : dockActions) {
+        QAction *a = ribbonAction(QString::fromLatin1(da.first));
+        const QString title = da.second;
+        connect(a, &QAction::triggered, this, [this, title] {
+            for (QDockWidget *dock : findChildren<QDockWidget *>()) {
+                if (dock->property("dockTitle").toString() == title || dock->objectName() == title
+                    || dock->windowTitle() == trMain(title.toUtf8().constData())) {
+                    dock->show();
+                    dock->raise();
+                    return;
+                }
+            }
+        });
+    }
+
+    // Corner: local interface, language, theme, font size.
+    QAction *corner = ribbonAction(QStringLiteral("actionCornerWidget"));
+    connectByName("actionCornerWidget", "on_actionNetwork_triggered()");
+    mTabToolbar->AddCornerAction(corner);
+
+    mLanguageMenu = new QMenu(this);
+    auto *languageModel = new QStandardItemModel(this);
+    for (const Theme::Language &l : Theme::menuLanguages()) {
+        auto *item = new QStandardItem(l.name);
+        item->setData(l.code, Qt::UserRole);
+        languageModel->appendRow(item);
+    }
+    for (int row = 0; row < languageModel->rowCount(); ++row) {
+        const QStandardItem *item = languageModel->item(row);
+        QAction *a = mLanguageMenu->addAction(item->text());
+        a->setData(item->data(Qt::UserRole));
+        a->setCheckable(true);
+        a->setChecked(a->data().toString() == _sLanguage);
+        connect(a, &QAction::triggered, this, &MainWindow::on_actionLanguage_triggered);
+    }
+    btnLanguage->setObjectName(QStringLiteral("btnLanguage"));
+    btnLanguage->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    btnLanguage->setAutoRaise(true);
+    btnLanguage->setMenu(mLanguageMenu);
+    btnLanguage->setPopupMode(QToolButton::InstantPopup);
+    btnLanguage->setIconSize(QSize(24, 24));
+    mTabToolbar->AddCornerWidget(btnLanguage);
+
+    mTabToolbar->AddCornerAction(ribbonAction(QStringLiteral("actionTheme")));
+
+    mFontSizeMenu = new QMenu(this);
+    for (const char *n : {"actionFontSizeSmall", "actionFontSizeNormal", "actionFontSizeLarge"})
+        mFontSizeMenu->addAction(ribbonAction(QString::fromLatin1(n)));
+    btnFontSize->setObjectName(QStringLiteral("btnFontSize"));
+    btnFontSize->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    btnFontSize->setAutoRaise(true);
+    btnFontSize->setMenu(mFontSizeMenu);
+    btnFontSize->setPopupMode(QToolButton::InstantPopup);
+    btnFontSize->setIconSize(QSize(24, 24));
+    mTabToolbar->AddCornerWidget(btnFontSize);
+    connectByName("actionFontSizeSmall", "on_actionFontSizeSmall_triggered()");
+    connectByName("actionFontSizeNormal", "on_actionFontSizeNormal_triggered()");
+    connectByName("actionFontSizeLarge", "on_actionFontSizeLarge_triggered()");
+    connectByName("actionTheme", "on_actionTheme_triggered()");
+
+    // The calibration group and the masking task are always offered.
+    ribbonAction(QStringLiteral("actionMasking"))->setEnabled(true);
+
+    // Task switching.
+    mTaskSwitcher = new TaskSwitcher(this);
+    TaskSwitcher::Actions acts;
+    acts.monitor = ribbonAction(QStringLiteral("actionMonitor"));
+    acts.camera = ribbonAction(QStringLiteral("actionCamera"));
+    acts.tasks = {{TaskSwitcher::Picture, ribbonAction(QStringLiteral("actionPicture"))},
+                  {TaskSwitcher::Lens, ribbonAction(QStringLiteral("actionLens"))},
+                  {TaskSwitcher::EdgeBlend, ribbonAction(QStringLiteral("actionEdgeBlend"))},
+                  {TaskSwitcher::Geometry, ribbonAction(QStringLiteral("actionGeometry2"))},
+                  {TaskSwitcher::Masking, ribbonAction(QStringLiteral("actionMasking"))},
+                  {TaskSwitcher::Color, ribbonAction(QStringLiteral("actionColor"))},
+                  {TaskSwitcher::Others, ribbonAction(QStringLiteral("actionOthers"))}};
+    acts.geometry = ribbonAction(QStringLiteral("actionGeometry"));
+    acts.customWarp = ribbonAction(QStringLiteral("actionCustomWarp"));
+    mTaskSwitcher->setActions(acts);
+    mTaskSwitcher->setTabToolbar(mTabToolbar);
+    mTaskSwitcher->setStatusPollFlag(&_bEnableStatusPoll);
+    mTaskSwitcher->setCurrentTask(mCurrentTask);
+    installTaskHooks();
+
+    retranslateRibbonLabels();
+    wrapRefreshNetworkText();
+}
+
+void MainWindow::installTaskHooks()
+{
+    TaskSwitcher::Hooks &h = mTaskSwitcher->hooks();
+    h.ask = [this](const QString &title, const QString &text) {
+        CMsgBox box(this);
+        box.setTitle(title);
+        box.setText(text);
+        box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+        box.setMinimizeButtonVisible(false);
+        box.setMaximizeButtonVisible(false);
+        const int answer = box.exec();
+        if (answer == QDialogButtonBox::Yes)
+            return int(QMessageBox::Yes);
+        if (answer == QDialogButtonBox::No)
+            return int(QMessageBox::No);
+        return 0;
+    };
+    auto settingsDock = [this]() -> QDockWidget * {
+        for (QDockWidget *dock : findChildren<QDockWidget *>()) {
+            if (dock->property("dockTitle").toString() == QLatin1String("Settings")
+                || dock->objectName() == QLatin1String("Settings"))
+                return dock;
+        }
+        return nullptr;
+    };
+    h.showSettingsDock = [settingsDock](const QString &title) {
+        if (QDockWidget *dock = settingsDock()) {
+            dock->show();
+            dock->raise();
+            dock->setWindowTitle(title);
+        }
+    };
+    h.hideSettingsDock = [settingsDock] {
+        if (QDockWidget *dock = settingsDock())
+            dock->hide();
+    };
+    h.decideLayoutEditEnable = [this] { emit sigDecideLayoutEditEnable(); };
+}
+
+void MainWindow::syncTaskState()
+{
+    if (!mTaskSwitcher)
+        return;
+    mCurrentTask = mTaskSwitcher->currentTask();
+    mCurrentRibbonPage = mTaskSwitcher->currentRibbonPage();
+    mRoruzUviruvActive = mTaskSwitcher->calibrationActive();
+    mSavedStatusPoll = mTaskSwitcher->savedStatusPoll();
+}
+
+void MainWindow::slotRibbonTask()
+{
+    if (!mTaskSwitcher)
+        return;
+    mTaskSwitcher->ribbonTask(qobject_cast<QAction *>(sender()));
+    syncTaskState();
+}
+
+void MainWindow::slotTabToolbar1_CurrentTabPageChanged(int idx)
+{
+    if (!mTaskSwitcher)
+        return;
+    mTaskSwitcher->pageChanged(idx);
+    syncTaskState();
+}
+
+void MainWindow::slotMonitor()
+{
+    if (!mTaskSwitcher)
+        return;
+    mTaskSwitcher->monitor(sender());
+    syncTaskState();
+}
+
+int MainWindow::askSaveBeforeLeaving()
+{
+    return mTaskSwitcher ? mTaskSwitcher->askSaveBeforeLeaving() : -1;
+}
+
+int MainWindow::askSaveMasksBeforeLeaving()
+{
+    return mTaskSwitcher ? mTaskSwitcher->askSaveMasksBeforeLeaving() : -1;
+}
+
+void MainWindow::setTaskActionsChecked(bool checked)
+{
+    if (mTaskSwitcher)
+        mTaskSwitcher->setTaskActionsChecked(checked);
+}
+
+void MainWindow::checkCurrentTaskAction()
+{
+    if (mTaskSwitcher)
+        mTaskSwitcher->checkCurrentTaskAction();
+}
+
+void MainWindow::refreshTaskPanel(QString ip)
+{
+    if (mTaskSwitcher)
+        mTaskSwitcher->refreshTaskPanel(ip, slConnectedIP);
+}
+
+void MainWindow::slotUpdateControlPanelGUI()
+{
+    if (mTaskSwitcher)
+        mTaskSwitcher->updateControlPanelGUI();
+}
+
+void MainWindow::slotOthersPageChanged(QStringList header, QStringList)
+{
+    // The central page of the "Others" task; the pages come with the others panel.
+    Q_UNUSED(TaskSwitcher::othersPageFor(header));
+}
+
+// --- texts -------------------------------------------------------------------------
+
+void MainWindow::retranslateRibbonLabels()
+{
+    if (QAction *corner = ribbonAction(QStringLiteral("actionCornerWidget")))
+        corner->setText(tr("Local IP Interface") + QStringLiteral(" : ") + _sLocalIP);
+    if (btnLanguage) {
+        btnLanguage->setText(tr("Language"));
+        btnLanguage->setToolTip(btnLanguage->text());
+    }
+    if (btnFontSize) {
+        btnFontSize->setText(tr("Font Size"));
+        btnFontSize->setToolTip(btnFontSize->text());
+    }
+}
+
+void MainWindow::wrapRefreshNetworkText()
+{
+    if (QAction *a = ribbonAction(QStringLiteral("actionRefreshNetwork")))
+        a->setText(a->text().replace(QLatin1Char(' '), QLatin1Char('\n')));
+}
+
+void MainWindow::retranslateRibbonPages()
+{
+    // Actions the ribbon made itself (the form retranslates its own).
+    for (QAction *a : findChildren<QAction *>()) {
+        const QByteArray text = a->property(SourceTextProperty).toByteArray();
+        if (!text.isEmpty())
+            a->setText(trMain(text.constData()));
+        const QByteArray tip = a->property(SourceTipProperty).toByteArray();
+        if (!tip.isEmpty())
+            a->setToolTip(trMain(tip.constData()));
+    }
+    if (!mTabToolbar)
+        return;
+    // Page order of the texts: 0, 2, 1, 3, 4.
+    for (int page : {0, 2, 1, 3, 4}) {
+        mTabToolbar->SetPageText(page, trMain(PageNames[page]));
+        if (tt::Page *p = mTabToolbar->PageAt(page)) {
+            const QList<tt::Group *> groups = p->Groups();
+            for (int i = 0; i < groups.size(); ++i)
+                groups.at(i)->NameLabel()->setText(trMain(page == 0 && i == 1 ? CalibrationGroupName : PageNames[page]));
+        }
+    }
+}
