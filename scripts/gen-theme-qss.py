@@ -391,12 +391,12 @@ QComboBox::drop-down {
     width: 20px;
 }
 QComboBox::down-arrow {
-    image: url(:/images/arrow-expand_$arrow.png);
+    image: url(:/theme/qss/down_$sfx.svg);
     width: 12px;
     height: 12px;
 }
 QComboBox::down-arrow:disabled {
-    image: url(:/images/arrow-expand_disabled_$arrow.png);
+    image: url(:/theme/qss/down_disabled_$sfx.svg);
 }
 QComboBox QAbstractItemView {
     background: $panel;
@@ -419,12 +419,12 @@ QSpinBox::down-button:hover, QDoubleSpinBox::down-button:hover {
     background: $hover;
 }
 QSpinBox::up-arrow, QDoubleSpinBox::up-arrow {
-    image: url(:/images/arrow-collapse_$arrow.png);
+    image: url(:/theme/qss/up_$sfx.svg);
     width: 10px;
     height: 10px;
 }
 QSpinBox::down-arrow, QDoubleSpinBox::down-arrow {
-    image: url(:/images/arrow-expand_$arrow.png);
+    image: url(:/theme/qss/down_$sfx.svg);
     width: 10px;
     height: 10px;
 }
@@ -468,6 +468,12 @@ def write_pictures():
                 'stroke-linecap="round"/>\n</svg>\n')
     for p in PALETTES.values():
         sfx = p["sfx"]
+        for name, points, colour in (("up", "4,10 8,5.5 12,10", p["dim"]), ("down", "4,6 8,10.5 12,6", p["dim"]),
+                                     ("down_disabled", "4,6 8,10.5 12,6", p["disabled"])):
+            with open(os.path.join(PICS, f"{name}_{sfx}.svg"), "w") as f:
+                f.write('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n'
+                        f'  <polyline points="{points}" fill="none" stroke="{colour}" stroke-width="1.8" '
+                        'stroke-linecap="round" stroke-linejoin="round"/>\n</svg>\n')
         states = {
             "on": dict(track=p["accent"], edge=p["accent"], knob="#FFFFFF", knobx=26),
             "off": dict(track=p["input"], edge=p["strong"], knob=p["dim"], knobx=10),

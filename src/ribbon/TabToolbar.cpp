@@ -89,8 +89,9 @@ Group::Group(const QString &name, int groupHeight, int rowCount, QWidget *parent
     m_nameLabel->setAlignment(Qt::AlignCenter);
     m_nameLabel->setFixedHeight(GroupNameHeight);
     outer->addWidget(m_nameLabel);
-    setFixedHeight(qMax(groupHeight, GroupNameHeight + 24));
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // At least the tool bar's group height; more when large fonts need it.
+    setMinimumHeight(qMax(groupHeight, GroupNameHeight + 24));
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 }
 
 QString Group::Name() const
@@ -210,7 +211,7 @@ TabToolbar::TabToolbar(QWidget *parent, unsigned groupHeight, unsigned groupRowC
     m_stack = new QStackedWidget(m_body);
     m_stack->setProperty("TTPane", true);
     m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_stack->setFixedHeight(int(groupHeight) + 4);
+    m_stack->setMinimumHeight(int(groupHeight) + 4);
     vbox->addWidget(m_stack);
 
     addWidget(m_body);

@@ -45,7 +45,7 @@ void TstTabToolbar::pagesAndGroupsKeepTheirOrder()
     QCOMPARE(a->Groups(), (QList<tt::Group *>{g1, g2}));
     QCOMPARE(g2->Name(), QStringLiteral("Calibration"));
     QVERIFY(g2->NameLabel()->property("TTGroupName").toBool());
-    QCOMPARE(g1->height(), 97);
+    QVERIFY(g1->minimumHeight() >= 97);
 
     auto *first = new QLabel;
     first->setProperty("TTInternal_First", true);
