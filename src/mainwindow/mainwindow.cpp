@@ -1,30 +1,242 @@
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
+#include "camera/camera_placeholders.h"
+#include "edgeblend/edgeblend_placeholders.h"
+#include "geometry/geometry_placeholders.h"
+#include "log/QsLog.h"
 #include "log/TaskLogger.h"
+#include "scheduler/scheduler_placeholders.h"
+#include "task/task_placeholders.h"
+#include "update/update_placeholders.h"
+#include "views/views_placeholders.h"
+#include "warp/warp_placeholders.h"
 
+#include <QAction>
 #include <QCoreApplication>
-#include <QWidget>
+#include <QDebug>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+namespace {
+constexpr int AppBrand = 0;
+constexpr int MinutesMs = 60000;
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : MainWindowBase(parent), ui(new Ui::MainWindow)
 {
-    setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QCoreApplication::applicationName());
-    setCentralWidget(new QWidget(this));
-    resize(1280, 800);
+    // Members are built above; the interface table is read by the frame's
+    // helpers on demand.
+    qDebug() << "[MainWindow]   APP_BRAND = " << AppBrand << ", _iPortUdpRx = " << _iPortUdpRx
+             << ", _iPortUdpTx" << _iPortUdpTx;
+    logLocalInterfaces();
 
-    // command catalogue
-    buildModelRef();
-    buildPhotoRef();
-    initWidgetFuncNameMap();
-    mCmdCsvList = listCmdCsvFiles();
-    loadCmdFile();
+    ui->setupUi(this);
 
-    TaskLogger::instance().start();
+    _bEnableStatusPoll = true;
+    mCustomWarpViewMode = 1;
+    mUpdateCheckRunning = false;
 
+    btnLanguage = new QToolButton(this);
+    btnLanguage->setObjectName(QStringLiteral("btnLanguage"));
+    btnFontSize = new QToolButton(this);
+    btnFontSize->setObjectName(QStringLiteral("btnFontSize"));
+    btnLanguage->hide();
+    btnFontSize->hide();
+
+    connectStatusRelays();
+
+    setBorderWidth(8);
+    showSplashScreen();
+
+    loadApplicationFonts();
+    setupStatusBar();
+    completeUpdatePluginFilesStep();
+    buildModelRefStep();
+    buildPhotoRefStep();
+
+    LOG_INFO() << "Read INI";
+    readIni();
+    loadTranslators();
+    setupTitleBar();
+    retranslateRibbonLabels();
+    wrapRefreshNetworkText();
+
+    mMaxProjectors = 99;
+    buildRibbon();
+    setupDocks();
+
+    initProject();
+
+    LOG_INFO() << "Build IP Tree";
+    initProjectorTree();
+
+    for (const QString &ip : refreshProjectorMapStep()) {
+        if (!slConnectedIP.contains(ip))
+            slConnectedIP.append(ip);
+    }
+    LOG_INFO() << "Found IP:" << slConnectedIP;
+    const bool anyConnected = !slConnectedIP.isEmpty();
+    if (anyConnected) {
+        ui->comboboxIP->clear();
+        ui->comboboxIP->addItems(slConnectedIP);
+    }
+    ui->comboboxIP->setEnabled(anyConnected);
+    ui->pushButton_SendCmd->setEnabled(anyConnected);
+
+    LOG_INFO() << "Create Scheduler";
+    mSchedulerWidget = new SchedulerWidget2(this);
+    mSchedulerWidget->initTable();
+    auto *schedulerLayout = new QVBoxLayout(ui->frame_Scheduling2);
+    schedulerLayout->setContentsMargins(0, 0, 0, 0);
+    schedulerLayout->addWidget(mSchedulerWidget);
+    ui->splitter->setStretchFactor(0, 2);
+    ui->splitter->setStretchFactor(1, 1);
+    mSchedulerTimer = std::make_unique<SchedulerTimer2>(this);
+    connectScheduler();
+
+    LOG_INFO() << "Create Status/Cmd Panel";
+    listCmdCsvFilesStep();
+    createStatusTableStep();
+    emit sigUpdateConnectedIP(slConnectedIP);
+    loadCmdFileStep();
+    loadTreeModelCataloguesStep();
+    cmdStartPageReloadStep();
+    ui->pushButton_DebugTCP->hide();
+    ui->lineEdit_Port->hide();
+
+    LOG_INFO() << "Start Status Polling...";
+    mStatusPollTimer = new QTimer(this);
+    mStatusPollTimer->setObjectName(QStringLiteral("statusPollTimer"));
+    connect(mStatusPollTimer, &QTimer::timeout, this, &MainWindow::slotStatusPollTick);
+    mStatusPollTimer->start(_iStatusPoll * MinutesMs);
+
+    initWidgetFuncNameMapStep();
+    connectStatusTableRow();
+    createStatusColumnMenuStep();
+    ui->lineEditErrCode->setInputMask(QStringLiteral("HHHH"));
+    ui->lineEditErrCode->setPlaceholderText(QStringLiteral("0000"));
+
+    LOG_INFO() << "Starting UDP RX...";
+    startDiscoveryReceiver();
+    qDebug() << "_sMulticastGroupIP: " << _sMulticastGroupIP;
+
+    QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
+    QTimer::singleShot(1000, this, [this] { refreshStatusNamesAndSelectTree(); });
+    QTimer::singleShot(2000, this, [this] { emit sigNewCheckStatus(true); });
+
+    mKeystoneWarpModel = std::make_unique<KeystoneWarpModel>(mBasicWarpWidget);
+    mFourCornersWarpModel = std::make_unique<FourCornersWarpModel>(mBasicWarpWidget);
+    mRotationWarpModel = std::make_unique<RotationWarpModel>(mBasicWarpWidget);
+    mPinBarelWarpModel = std::make_unique<PinBarelWarpModel>(mBasicWarpWidget);
+    mArcWarpModel = std::make_unique<ArcWarpModel>(mBasicWarpWidget);
+
+    createMainViews();
+
+    connectViewsAndPanels();
+    if (btnLanguage->menu()) {
+        for (QAction *action : btnLanguage->menu()->actions()) {
+            if (action->data().toString().contains(_sLanguage))
+                action->setChecked(true);
+        }
+    }
+    connect(this, &MainWindow::sigChangeFontSizeLevel, this, &MainWindow::slotChangeFontSizeLevel);
+    connect(this, &MainWindow::sigSaveFontSizeLevel, this, &MainWindow::slotSaveFontSizeLevel);
+    connect(this, &MainWindow::sigChangeFont, this, &MainWindow::slotChangeFont);
+    connect(this, &MainWindow::sigSetFontSizeIcon, this, &MainWindow::slotSetFontSizeIcon);
+
+    switch (_iFontSizeLevel) {
+    case 0: ui->actionFontSizeSmall->setChecked(true); break;
+    case 1: ui->actionFontSizeNormal->setChecked(true); break;
+    case 2: ui->actionFontSizeLarge->setChecked(true); break;
+    default: break;
+    }
+    slotChangeFont();
+    restoreDockState();
     showNormal();
+    ui->comboboxIP->hide();
+    ui->groupBox_ErrorCode->hide();
+    ui->widgetCMD->hide();
+
+    // The start-up sweep waits for discovery replies and the forced check.
+    // Bound to the window, so that a window closed early never runs it.
+    QTimer::singleShot(slConnectedIP.size() * 300 + 5000, this, [this] { startupStatusSweep(); });
 }
 
 MainWindow::~MainWindow()
 {
+    delete ui;
+    ui = nullptr;
+    delete mMaskEditHistory;
+    mMaskEditHistory = nullptr;
     TaskLogger::instance().stop();
+    delete mSplash;
+}
+
+void MainWindow::showSplashScreen()
+{
+    const QPixmap pixmap(QStringLiteral(":/images/Splash2.png"));
+    mSplash = new QSplashScreen(pixmap, Qt::WindowStaysOnTopHint);
+    QTimer::singleShot(7500, mSplash, &QWidget::close);
+    mSplash->show();
+    mSplash->setStyleSheet(QStringLiteral("font: 14px 'HaldenSans';"));
+    mSplash->showMessage(tr("Start") + QStringLiteral("\n"), Qt::AlignBottom | Qt::AlignHCenter,
+                         QColor(QStringLiteral("#999999")));
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::createMainViews()
+{
+    mBasicWarpSingleMain = new BasicWarpSingleMain(this, this);
+    mGeoMultiMain = new GeoMultiMain(this, this);
+    mCustomWarpSingleMain = new CustomWarpSingleMain(this, this);
+    mGeometryMain2 = new GeometryMain2(this, nullptr);
+    mPictureMainWidget = new PictureMainWidget(this, nullptr);
+    mLensMainWidget = new LensMainWidget(this, nullptr);
+    mEdgeMainWidget = new EdgeMainWidget(this, nullptr);
+    mMaskLayoutWidget = new MaskLayoutWidget(this, nullptr);
+    mMaskingAlignWarpWidget = new MaskingAlignWarpWidget(this, this);
+    mMaskEditHistory = new EditHistory();
+    mMaskingAlignWarpWidget->setEditHistory(mMaskEditHistory);
+    mMaskSingleWidget = new MaskSingleWidget(this, nullptr);
+    mColorMainWidget = new ColorMainWidget(this, nullptr);
+    mOthersMainView = createOthersMainView();
+    mCustomLogoMainWidget = new CustomLogoMainWidget(this, nullptr);
+    TaskLogger::instance().start();
+    mCameraMainWidget = new CameraMainWidget(this, nullptr);
+
+    // Pages 4 to 17 of the central stack.
+    const QList<QWidget *> pages = {mPictureMainWidget,   mLensMainWidget,      mEdgeMainWidget,
+                                    mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
+                                    mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
+                                    mGeometryMain2,       mColorMainWidget,     mOthersMainView,
+                                    mCustomLogoMainWidget, mCameraMainWidget};
+    for (QWidget *page : pages)
+        ui->stackedWidget->addWidget(page);
+}
+
+MainWindow::PollTickAction MainWindow::pollTickAction(int ribbonTab, int currentTask,
+                                                      bool enableStatusPoll)
+{
+    PollTickAction action;
+    if (ribbonTab == 1 && (currentTask == 5 || currentTask == 7))
+        return action;
+    action.broadcast = enableStatusPoll;
+    action.check = true;
+    return action;
+}
+
+void MainWindow::slotStatusPollTick()
+{
+    const PollTickAction action = pollTickAction(ribbonCurrentTab(), mCurrentTask, _bEnableStatusPoll);
+    if (action.broadcast)
+        QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
+    if (action.check)
+        QTimer::singleShot(2000, this, [this] { emit sigNewCheckStatus(false); });
 }

@@ -7,27 +7,97 @@
 #include <QPair>
 #include <QSize>
 #include <QStringList>
-#include <QTranslator>
-#include <QVariant>
 
 class CommandCatalogue;
-class QMenu;
-class QToolButton;
-class TaskSwitcher;
-namespace tt {
-class TabToolbar;
-}
 class QComboBox;
 class QLineEdit;
 class QSlider;
 class QSpinBox;
 class QStandardItemModel;
 
+// --- command link ---
+#include "link/CommandLinkSupport.h"
+#include "link/ProjectorNetInfo.h"
+
+#include <QMap>
+#include <QStringList>
+#include <QTime>
+
+class QLabel;
+class QProgressBar;
+class SendGuard;
+// --- end command link ---
+#include "mainwindow/mainwindow_base.h"
+#include "masking/masking_placeholders.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QSettings>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QTranslator>
+#include <QVector4D>
+
+#include <memory>
+
+class QDockWidget;
+class QLabel;
+class QProgressBar;
+class QSplashScreen;
+class QStackedWidget;
+class QStandardItemModel;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeWidgetItem;
+class QMenu;
+class TaskSwitcher;
+namespace tt {
+class TabToolbar;
+}
+
+class PictureWidget;
+class PictureMainWidget;
+class LensWidget;
+class LensMainWidget;
+class EdgeWidget;
+class EdgeMainWidget;
+class ColorWidget;
+class ColorMainWidget;
+class OthersWidget;
+class CommonSettingsWidget;
+class GroupSettingsWidget;
+class CustomWarpWidget;
+class BasicWarpWidget;
+class GeoWidget;
+class GeoMultiMain;
+class CustomWarpSingleMain;
+class BasicWarpSingleMain;
+class GeometryMain2;
+class CustomLogoMainWidget;
+class CameraMainWidget;
+class SchedulerWidget2;
+class SchedulerTimer2;
+class KeystoneWarpModel;
+class FourCornersWarpModel;
+class RotationWarpModel;
+class PinBarelWarpModel;
+class ArcWarpModel;
+enum class ScreenType;
+
+namespace Ui {
+class MainWindow;
+}
+
 // The application's main window: the hub that owns the projector tree, the
 // panels and the command link. It shows itself at the end of construction.
-class MainWindow : public QMainWindow
+class MainWindow : public MainWindowBase
 {
     Q_OBJECT
+    friend class tst_MainWindow;
+
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -111,13 +181,366 @@ public:
     QMap<QString, QString> objectName2FuncName;
     QList<QPair<QString, QString>> readableSettings;
 
-signals:
-    void sigPassCmdModel(QStandardItemModel *model);
 
 private:
     CommandCatalogue *mCatalogue = nullptr;
     Catalogue::QuotedCsvReader mQuotedReader; // holds the pending row between checkString calls
     // --- end command catalogue ---
+    // --- command link ---
+public:
+    // Senders: one connection (MyTcpSocket) per call, with a same-projector guard.
+    void sendMyTcpCmd(const QString &ip, const QString &cmd, int port);
+    void sendMyTcpCmds(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
+                       bool flag = true);
+    void sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames);
+    QStringList sendTcpCmdSync(const QString &ip, int port, const QString &request);
+    int getTcpPortByIP(const QString &ip) const;
+    void delayMs(int ms);
+
+    // Power, shutter and input.
+    void sendPowerOn(const QString &ip);
+    void sendPowerOff(const QString &ip);
+    void powerOnProjectors(const QStringList &ips);
+    void powerOffProjectors(const QStringList &ips);
+    void powerOnCurrentGroup();
+    void powerOffCurrentGroup();
+    void powerOnGroup(const QString &group);
+    void powerOffGroup(const QString &group);
+    void sendShutter(const QString &ip, int value);
+    void sendShutterToIPs(const QStringList &ips, int value);
+    void setShutterOfSelectedIPs(int value);
+    void sendInputSelect(const QString &ip, const QString &inputName);
+    void sendInputSelectToIPs(const QStringList &ips, const QString &inputName);
+    void setInputOfSelectedIPs(const QString &inputName);
+
+public slots:
+    void slotGetStatusCmd(QString ip);
+    void slotSetPower(QString sIP, bool flag);
+    void slotMySocketEnding(int index, int count, int error, QString text);
+
+
+public:
+    // Main-window state the link reads and writes.
+    int tcpPort = 7000;                            // Config.ini [Default] "TcpPort"
+    QMap<QString, ProjectorNetInfo> projectorMap;  // per projector address
+    QStringList connectedIPs;
+    QList<QTime> pendingTaskTimes;
+    bool checkAllPending = false;
+    QMap<QString, int> CheckStatusState;
+    int ClickTreeState = 0;
+    QString clickedIP;
+    QString currentGroupName;
+    CommandLinkHooks linkHooks;
+    PowerCheckSchedule powerSchedule;
+
+    // Minimal stand-ins for main-window services built by their own parts
+    // later: console view, status bar, log export, status query and state.
+    QStringList consoleLines;
+    QMap<QString, QString> lastStatusValue; // "STATUS" per address
+    void displayLogMessage(QString s);
+    void slotLogFile(QString startTime);
+    bool saveLogFile(const QString &name, const QStringList &lines);
+    void refreshTaskPanel(const QString &ip);
+    void slotCmdResult(QString sIP, QString sResult);
+    int queryStatusBlocking(const QString &ip, int port);
+    int getProjectorStatusCode(const QString &ip) const;
+
+private:
+    void initCommandLink();
+    void startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
+                        int timeoutMs, bool taskLog);
+    void powerProjectors(const QStringList &ips, bool on);
+    void powerGroup(const QString &group, bool on);
+
+    SendGuard *mCmdGuard = nullptr;
+    SendGuard *mCmdsGuard = nullptr;
+    int endingCount = 0;
+    QStringList endingLines;
+    // --- end command link ---
+    // --- main window frame ---
+public:
+
+    // Settings file named on the command line (exactly one argument), else empty.
+    static QString iniFileFromArguments();
+    static QString iniFileFromArgumentList(const QStringList &arguments);
+    // "Config.ini" in the configuration folder: the file every writer uses.
+    static QString configIniPath();
+
+    void readIni();
+    void showSplashScreen();
+    void setupTitleBar();
+    void setupDocks();
+    void setupStatusBar();
+    void restoreDockState();
+    void saveDockState();
+    void updateWindowTitle();
+    void showStatusBar(const QString &name, const QStringList &items);
+    void setCurrentProject(const QString &path);
+
+    // What one status-poll tick does: whether it broadcasts and whether it
+    // queues the unforced status check.
+    struct PollTickAction
+    {
+        bool broadcast = false;
+        bool check = false;
+    };
+    static PollTickAction pollTickAction(int ribbonTab, int currentTask, bool enableStatusPoll);
+
+    // One usable local IPv4 interface: its address, name and readable name.
+    struct LocalInterface
+    {
+        QString address;
+        QString name;
+        QString readableName;
+        bool wireless = false; // known wireless by its type or name, besides the text tests
+    };
+    static QList<LocalInterface> usableLocalInterfaces();
+    // The local address in use, chosen from the interfaces (in ascending
+    // order of the address text) and the configured address.
+    static QString chooseLocalIP(QList<LocalInterface> interfaces, const QString &iniLocalIP,
+                                 const QString &previous);
+
+    QWidget *currentMaskingView() const;
+    void forwardFullScreenMouseEvent(QMouseEvent *event);
+
+signals:
+    void sigUpdateConnectedIP(QStringList slConnectedIP);
+    void sigEndStatusBar();
+    void sigPassCmdModel(QStandardItemModel *model);
+    void checkUpdateError(QString errMsg);
+    void sigSelectedIP_Changed(QString sIP);
+    void sigSchedulerFired();
+    void sigTreeItemIPSelected(QString sIP);
+    void sigTableViewCmd_doubleClicked(QString sOpCmd);
+    void sigRefreshStatusColByIPs(QStringList slIP);
+    void sigOpenProject_clicked();
+    void sigProjectLoaded();
+    void sigDecideLayoutEditEnable();
+    void sigNewCheckStatus(bool force);
+    void sigNewCheckStatusByIP(bool force, QString ip);
+    void sigGetStatusCmd(QString ip);
+    void sigGotReturnStatusValue(QString ip, QString status);
+    void sigSaveLanguage(QString lang);
+    void sigChangeLanguage(QString lang);
+    void sigLanguageChanged();
+    void sigSaveTheme(int theme);
+    void sigChangeTheme(int theme);
+    void sigChangeFontSizeLevel(int level);
+    void sigSaveFontSizeLevel(int level);
+    void sigChangeFont();
+    void sigSetFontSizeIcon();
+    void sigActionMonitor();
+
+public slots:
+    void displayStatusMessage(QString s);
+    void slotLoaded();
+    void slotDoFullScreen(bool enabled);
+    void slotLayout();
+    void slotLensMainChanged(QWidget *wgt);
+    void slotColorMainChanged(QWidget *wgt);
+    void on_actionOpen_Config_Location_triggered();
+
+    // Single-key writers of "Config.ini" for theme, language and font size.
+    void slotSaveTheme(int theme);
+    void slotSaveLanguage(QString lang);
+    void slotSaveFontSizeLevel(int level);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void slotStatusPollTick();
+    void connectScheduler();
+    void connectViewsAndPanels();
+    void connectMasking();
+    void connectMaskingBlock(class MaskPagePlaceholder *view, bool firstBlock);
+    void createMainViews();
+    void showWaitBox(const QString &title, const QString &text);
+    QDockWidget *makeDock(const QString &title, const QString &objectName);
+
+    Ui::MainWindow *ui = nullptr;
+    QSettings mAppSettings;
+    QTranslator mTranslator;
+    MaskOutline mMaskOutline;
+
+    // Settings ("Config.ini" [Default]).
+    int _iTcpPort = 7000;
+    int _iIpTotal = 255;
+    bool _bEnableStatusPoll = true;
+    int _iStatusPoll = 9;
+    int _iKeepLog = 7;
+    QString _sCmdFile;
+    QString _sIniFile;
+    QString _sLanguage = QStringLiteral("en_US");
+    QString _sFontFamily;
+    QString _sLocalIP = QStringLiteral("127.0.0.1");
+    QString _sMulticastGroupIP = QStringLiteral("239.255.43.21");
+    QString _INI_LocalIP = QStringLiteral("127.0.0.1");
+    QString _sLastProject;
+    int _iTheme = 0;
+    int _iFontSizeLevel = 1;
+    bool _bStatusModel = true;
+    bool _bStatusSerial = true;
+    bool _bStatusLight1 = true;
+    bool _bStatusLight2 = true;
+    bool _bStatusFilter = true;
+    bool _bStatusInput = true;
+    bool _bStatusSignal = true;
+    bool _bOtaOnStartup = true;
+
+    const int _iPortUdpRx = 35069;
+    const int _iPortUdpTx = 35070;
+    int mMaxProjectors = 1000;
+
+    QStringList slConnectedIP;
+
+    // State.
+    int mCurrentTask = 0;
+    int mCurrentRibbonPage = 0;
+    int mCustomWarpViewMode = 1;
+    bool mEdgeLayoutStale = true;
+    bool mGeometryLayoutStale = true;
+    bool mUpdateCheckRunning = false;
+    bool mShownOnce = false;
+    int mBatchValue = 0;
+    int mBatchTotal = 0;
+    QString mProjectFilePath;
+
+    // Frame, docks and status bar.
+    QToolButton *btnLanguage = nullptr;
+    QToolButton *btnFontSize = nullptr;
+    QToolButton *btnMinWin = nullptr;
+    QToolButton *btnMaxWin = nullptr;
+    QToolButton *btnCloseWin = nullptr;
+    QLabel *mLabelLogo = nullptr;
+    QLabel *mLabelWindowTitle = nullptr;
+    QLabel *mLabelProjectFile = nullptr;
+    QLabel *mBatchLabel = nullptr;
+    QLabel *mVersionLabel = nullptr;
+    QProgressBar *mStatusProgressBar = nullptr;
+    QSplashScreen *mSplash = nullptr;
+    QTimer *mStatusPollTimer = nullptr;
+    QToolBar *mRibbonArea = nullptr;
+    QDockWidget *mDockProjectorList = nullptr;
+    QDockWidget *mDockLayout = nullptr;
+    QDockWidget *mDockCommonSettings = nullptr;
+    QDockWidget *mDockSettings = nullptr;
+    QDockWidget *mDockConsole = nullptr;
+    QStackedWidget *mCommonSettingsStack = nullptr;
+    QStackedWidget *mSettingsStack = nullptr;
+    class ConsoleWidget *mConsole = nullptr;
+
+    // Task panels (children of the docks).
+    CommonSettingsWidget *mCommonSettingsWidget = nullptr;
+    GroupSettingsWidget *mGroupSettingsWidget = nullptr;
+    PictureWidget *mPictureWidget = nullptr;
+    LensWidget *mLensWidget = nullptr;
+    EdgeWidget *mEdgeWidget = nullptr;
+    BasicWarpWidget *mBasicWarpWidget = nullptr;
+    CustomWarpWidget *mCustomWarpWidget = nullptr;
+    GeoWidget *mGeoWidget = nullptr;
+    MaskingWidget *mMaskingWidget = nullptr;
+    ColorWidget *mColorWidget = nullptr;
+    OthersWidget *mOthersWidget = nullptr;
+
+    // Main views (pages of the central stack).
+    BasicWarpSingleMain *mBasicWarpSingleMain = nullptr;
+    GeoMultiMain *mGeoMultiMain = nullptr;
+    CustomWarpSingleMain *mCustomWarpSingleMain = nullptr;
+    GeometryMain2 *mGeometryMain2 = nullptr;
+    PictureMainWidget *mPictureMainWidget = nullptr;
+    LensMainWidget *mLensMainWidget = nullptr;
+    EdgeMainWidget *mEdgeMainWidget = nullptr;
+    MaskLayoutWidget *mMaskLayoutWidget = nullptr;
+    MaskingAlignWarpWidget *mMaskingAlignWarpWidget = nullptr;
+    MaskSingleWidget *mMaskSingleWidget = nullptr;
+    ColorMainWidget *mColorMainWidget = nullptr;
+    QWidget *mOthersMainView = nullptr;
+    CustomLogoMainWidget *mCustomLogoMainWidget = nullptr;
+    CameraMainWidget *mCameraMainWidget = nullptr;
+    EditHistory *mMaskEditHistory = nullptr;
+
+    // Scheduler and warp models (no Qt parent; held for the window's life).
+    SchedulerWidget2 *mSchedulerWidget = nullptr;
+    std::unique_ptr<SchedulerTimer2> mSchedulerTimer;
+    std::unique_ptr<KeystoneWarpModel> mKeystoneWarpModel;
+    std::unique_ptr<FourCornersWarpModel> mFourCornersWarpModel;
+    std::unique_ptr<RotationWarpModel> mRotationWarpModel;
+    std::unique_ptr<PinBarelWarpModel> mPinBarelWarpModel;
+    std::unique_ptr<ArcWarpModel> mArcWarpModel;
+    // --- end main window frame ---
+
+    // --- steps served by parts built elsewhere ---
+    // Each stands in for a construction or wiring step whose subsystem is
+    // being built elsewhere; today it only logs that it ran.
+    void stubStep(const char *name);
+    void traceStep(const char *name); // records a step that is in place
+    void logLocalInterfaces();                 // "Found Local Network: ..." per interface
+    void connectStatusRelays();                // sigNewCheckStatus ... sigGetStatusCmd to their slots
+    void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
+    void buildModelRefStep();                  // MainWindow::buildModelRef (mModelCsvMap)
+    void buildPhotoRefStep();                  // MainWindow::buildPhotoRef (mModelPhotoMap)
+    void applyThemeColorsStep(int theme);      // applyThemeColors(theme)
+    QWidget *createProjectorTree(QDockWidget *dock);  // ProjectorTreeWidget in its dock
+    QWidget *createLayoutView(QDockWidget *dock);     // LayoutWidget in its dock
+    QWidget *createConsole(QDockWidget *dock);        // ConsoleWidget in its dock
+    QWidget *createOthersMainView();                  // OthersMainWidget
+    void connectPowerButton();                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
+    void initProject();                        // open _sLastProject, or create "Untitled"
+    void initProjectorTree();                  // loadProjectorFile; prober -> tree; prober port and limit
+    QStringList refreshProjectorMapStep();     // MainWindow::refreshProjectorMap
+    void listCmdCsvFilesStep();                // _slAvailablePJ = listCmdCsvFiles()
+    void createStatusTableStep();              // MainWindow::createStatusTable
+    void loadCmdFileStep();                    // MainWindow::loadCmdFile
+    void loadTreeModelCataloguesStep();        // updateCMDTableIPcategory per tree address with a model
+    void cmdStartPageReloadStep();             // CmdStartPageReload(base name of _sCmdFile)
+    void initWidgetFuncNameMapStep();          // MainWindow::initWidgetFuncNameMap
+    void connectStatusTableRow();              // tableViewStatus selection -> onCurrentStatusRowChanged
+    void createStatusColumnMenuStep();         // MainWindow::createStatusColumnMenu
+    void startDiscoveryReceiver();             // mUdpRx = new MyUdpRX(...) and its connection
+    void startUdpBroadcast();                  // MainWindow::slotStartUdpBroadcast
+    void refreshStatusNamesAndSelectTree();    // refreshStatusNames, then slotClickTreeItem
+    void startupStatusSweep();                 // the start-up status sweep of the connected projectors
+    void connectProjectorTreeAndLayout();      // tree and layout rows: item click, saved, renew, edit
+    void connectProjectorTreeEdits();          // group rename/delete and projector edits -> scheduler, masking
+    void connectLayoutAndCamera();             // LayoutWidget <-> CameraMainWidget, camera group -> tree
+    void connectOthersMainView();              // OthersWidget::sigPageChanged -> slotOthersPageChanged, slotSetTable
+    void connectOpenProjectTreeAndLayout();    // sigOpenProject_clicked -> tree, layout
+    void connectStatusColumns();               // sigRefreshStatusColByIPs -> slotRefreshStatusColByIPs
+    void connectLayoutEditDecision();          // sigDecideLayoutEditEnable -> slotDecideLayoutEditEnable
+    void connectStatusDelegateTheme();         // sigChangeTheme -> StatusBarDelegate::slotChangeTheme
+    void connectEdgeBlendSignals();            // edge-blend panel <-> page
+    void connectWarpWidgets();                 // custom-warp panel, geometry views, main window
+    void selectProjectorTreeItem(const QString &ip);  // MainWindow::slotSelectProjectorTreeItem
+    void deleteDiscoveryReceiver();            // delete mUdpRx
+    void clearDiscoveryRecords();              // mapUdpPJ.clear()
+    void triggerEditLayout();                  // ProjectorTreeWidget::triggerEditLayout
+    // --- end steps served by parts built elsewhere ---
+
+    // --- stand-ins for main-window slots of later work ---
+public slots:
+    void slotFireTask(int id);
+    void slotBitmapFullSize();
+    void slotBitmapCenter();
+    void slotViewNodeEnabled(bool enabled);
+    void slotRenewMaskControls();
+    void slotUpdateNodeToProjector();
+    void slotMaskViewWarp(QString projIP, bool enabled);
+    void slotMaskViewWarp2(bool enabled);
+    void slotMaskAlignWarp(bool enabled);
+    void slotRenewAlignWarp();
+    void slotRefreshMaskControls();
+    void slotMaskWidgetIPSelected(QString sIP);
+    void slotMaskLayout();
+    void slotMaskSingle();
+    void slotUploadMasks();
+    void slotUploadWarps();
+    void slotSetWarpParm(QString prjIP, ScreenType screenType, QSize dimension, QSize grid,
+                         QList<QVector4D> &correctionList);
+    void slotSetDefWarpParm();
+    // --- end stand-ins for main-window slots of later work ---
 
     // --- themes and ribbon ---
 public:
@@ -135,28 +558,13 @@ public:
     int askSaveMasksBeforeLeaving();
     void setTaskActionsChecked(bool checked);
     void checkCurrentTaskAction();
-    void refreshTaskPanel(QString ip);
     void updateTaskButtons(QString ip);
     int ribbonCurrentTab() const;
     tt::TabToolbar *tabToolbar() const { return mTabToolbar; }
     TaskSwitcher *taskSwitcher() const { return mTaskSwitcher; }
-    // The ribbon's actions, found by object name (created when the form lacks them).
+    // The ribbon's actions, found by object name (made by the ribbon when the form lacks them).
     QAction *ribbonAction(const QString &objectName) const;
-    // Emits the theme, language and font-size signals to their slots.
-    void connectThemeSignals();
-
-signals:
-    void sigSaveTheme(int theme);
-    void sigChangeTheme(int theme);
-    void sigSaveLanguage(QString lang);
-    void sigChangeLanguage(QString lang);
-    void sigLanguageChanged();
-    void sigChangeFontSizeLevel(int level);
-    void sigSaveFontSizeLevel(int level);
-    void sigChangeFont();
-    void sigSetFontSizeIcon();
-    void sigActionMonitor();
-    void sigDecideLayoutEditEnable();
+    QString fontStyleSheet() const { return _sFontStyleSheet; }
 
 public slots:
     void on_actionFontSizeSmall_triggered();
@@ -175,40 +583,24 @@ public slots:
     void slotMonitor();
     void slotUpdateControlPanelGUI();
     void slotOthersPageChanged(QStringList header, QStringList data);
-    // "Config.ini" writers of the three choices.
-    void slotSaveTheme(int theme);
-    void slotSaveLanguage(QString lang);
-    void slotSaveFontSizeLevel(int level);
 
 private:
     QAction *makeRibbonAction(const QString &objectName, const QString &text, bool checkable);
     void installTaskHooks();
+    void showTaskViews(int task);
+    void pushTaskState();
     void syncTaskState();
     void retranslateRibbonPages();
+    void retranslateForm();
     QList<QObject *> themedTargets() const;
     QList<QAction *> taskActions() const;
-    void writeDefaultSetting(const QString &key, const QVariant &value);
 
     tt::TabToolbar *mTabToolbar = nullptr;
     TaskSwitcher *mTaskSwitcher = nullptr;
     QMenu *mLanguageMenu = nullptr;
     QMenu *mFontSizeMenu = nullptr;
     QString _sFontStyleSheet;
-    int mCurrentTask = 0;
-    int mCurrentRibbonPage = 0;
     bool mRoruzUviruvActive = false;
     bool mSavedStatusPoll = true;
-
-    // Settings and corner buttons the window frame owns (read from "Config.ini").
-    int _iTheme = 0;
-    QString _sLanguage = QStringLiteral("en_US");
-    QString _sFontFamily;
-    int _iFontSizeLevel = 1;
-    bool _bEnableStatusPoll = true;
-    QString _sLocalIP = QStringLiteral("127.0.0.1");
-    QStringList slConnectedIP;
-    QTranslator mTranslator;
-    QToolButton *btnLanguage = nullptr;
-    QToolButton *btnFontSize = nullptr;
     // --- end themes and ribbon ---
 };

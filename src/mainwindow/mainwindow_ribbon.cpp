@@ -1,5 +1,14 @@
 // The ribbon and the task pages of the main window.
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "camera/camera_placeholders.h"
+#include "edgeblend/edgeblend_placeholders.h"
+#include "geometry/geometry_placeholders.h"
+#include "masking/masking_placeholders.h"
+#include "task/task_placeholders.h"
+#include "update/update_placeholders.h"
+#include "views/views_placeholders.h"
 
 #include "ribbon/TabToolbar.h"
 #include "tasks/TaskSwitcher.h"
@@ -12,7 +21,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -118,6 +129,7 @@ void MainWindow::buildRibbon()
 {
     if (mTabToolbar)
         return;
+    traceStep("buildRibbon");
 
     // The actions the form does not hold are made here, with their texts.
     for (const ActionSpec &spec : RibbonActions) {
@@ -140,6 +152,8 @@ void MainWindow::buildRibbon()
     mTabToolbar->blockSignals(true);
     mTabToolbar->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, mTabToolbar);
+    // The window frame unblocks, hides and shows the ribbon through its area.
+    mRibbonArea = mTabToolbar;
 
     auto *dummyMenu = new QMenu(this);
     dummyMenu->setObjectName(QStringLiteral("dummyMenu"));
@@ -214,24 +228,19 @@ void MainWindow::buildRibbon()
     connectByName("actionCamera", "slotRibbonTask()");
     for (QAction *a : taskActions())
         connect(a, SIGNAL(triggered()), this, SLOT(slotRibbonTask()), Qt::UniqueConnection);
-    const QList<QPair<const char *, QString>> dockActions = {
-        {"actionViewProjectors", QStringLiteral("Projector List")},
-        {"actionLayout", QStringLiteral("Layout")},
-        {"actionViewTask", QStringLiteral("Settings")},
-        {"actionViewCommon", QStringLiteral("Common Settings")},
-        {"actionViewConsole", QStringLiteral("Console")},
+    const QList<QPair<const char *, QDockWidget *MainWindow::*>> dockActions = {
+        {"actionViewProjectors", &MainWindow::mDockProjectorList},
+        {"actionLayout", &MainWindow::mDockLayout},
+        {"actionViewTask", &MainWindow::mDockSettings},
+        {"actionViewCommon", &MainWindow::mDockCommonSettings},
+        {"actionViewConsole", &MainWindow::mDockConsole},
     };
     for (const auto &da : dockActions) {
-        QAction *a = ribbonAction(QString::fromLatin1(da.first));
-        const QString title = da.second;
-        connect(a, &QAction::triggered, this, [this, title] {
-            for (QDockWidget *dock : findChildren<QDockWidget *>()) {
-                if (dock->property("dockTitle").toString() == title || dock->objectName() == title
-                    || dock->windowTitle() == trMain(title.toUtf8().constData())) {
-                    dock->show();
-                    dock->raise();
-                    return;
-                }
+        QDockWidget *MainWindow::*member = da.second;
+        connect(ribbonAction(QString::fromLatin1(da.first)), &QAction::triggered, this, [this, member] {
+            if (QDockWidget *dock = this->*member) {
+                dock->show();
+                dock->raise();
             }
         });
     }
@@ -263,6 +272,7 @@ void MainWindow::buildRibbon()
     btnLanguage->setPopupMode(QToolButton::InstantPopup);
     btnLanguage->setIconSize(QSize(24, 24));
     mTabToolbar->AddCornerWidget(btnLanguage);
+    btnLanguage->show();
 
     mTabToolbar->AddCornerAction(ribbonAction(QStringLiteral("actionTheme")));
 
@@ -276,6 +286,7 @@ void MainWindow::buildRibbon()
     btnFontSize->setPopupMode(QToolButton::InstantPopup);
     btnFontSize->setIconSize(QSize(24, 24));
     mTabToolbar->AddCornerWidget(btnFontSize);
+    btnFontSize->show();
     connectByName("actionFontSizeSmall", "on_actionFontSizeSmall_triggered()");
     connectByName("actionFontSizeNormal", "on_actionFontSizeNormal_triggered()");
     connectByName("actionFontSizeLarge", "on_actionFontSizeLarge_triggered()");
@@ -325,26 +336,160 @@ void MainWindow::installTaskHooks()
             return int(QMessageBox::No);
         return 0;
     };
-    auto settingsDock = [this]() -> QDockWidget * {
-        for (QDockWidget *dock : findChildren<QDockWidget *>()) {
-            if (dock->property("dockTitle").toString() == QLatin1String("Settings")
-                || dock->objectName() == QLatin1String("Settings"))
-                return dock;
-        }
-        return nullptr;
+    h.showTask = [this](int task) { showTaskViews(task); };
+    h.showMonitor = [this] { ui->stackedWidget->setCurrentWidget(ui->pageProjListView); };
+    h.enterCalibration = [this] {
+        if (mCameraMainWidget)
+            ui->stackedWidget->setCurrentWidget(mCameraMainWidget);
     };
-    h.showSettingsDock = [settingsDock](const QString &title) {
-        if (QDockWidget *dock = settingsDock()) {
-            dock->show();
-            dock->raise();
-            dock->setWindowTitle(title);
-        }
+    h.leaveCalibration = [this] {
+        if (!mCameraMainWidget)
+            return;
+        mCameraMainWidget->closePatternWindows();
+        if (mCameraMainWidget->isCameraRunning())
+            mCameraMainWidget->slot_StopCamera();
     };
-    h.hideSettingsDock = [settingsDock] {
-        if (QDockWidget *dock = settingsDock())
-            dock->hide();
+    h.geometryNeedsWrite = [this] { return mGeoWidget && mGeoWidget->needWrite(); };
+    h.masksNeedWrite = [this] { return mMaskingWidget && mMaskingWidget->needWrite(); };
+    h.uploadWarps = [this] { slotUploadWarps(); };
+    h.uploadMasks = [this] { slotUploadMasks(); };
+    h.showSettingsDock = [this](const QString &title) {
+        if (!mDockSettings)
+            return;
+        mDockSettings->show();
+        mDockSettings->raise();
+        mDockSettings->setWindowTitle(title);
+    };
+    h.hideSettingsDock = [this] {
+        if (mDockSettings)
+            mDockSettings->hide();
     };
     h.decideLayoutEditEnable = [this] { emit sigDecideLayoutEditEnable(); };
+    h.refreshTask = [this](int task, const QString &) {
+        switch (task) {
+        case TaskSwitcher::Picture:
+            if (mPictureWidget && mPictureWidget->isVisible())
+                mPictureWidget->reconnectControls();
+            break;
+        case TaskSwitcher::Lens:
+            if (mLensMainWidget && mLensMainWidget->isVisible())
+                mLensMainWidget->reconnectControls();
+            if (mLensWidget && mLensWidget->isVisible())
+                mLensWidget->reconnectControls();
+            break;
+        case TaskSwitcher::Color:
+            if (mColorMainWidget && mColorMainWidget->isVisible())
+                mColorMainWidget->reconnectControls();
+            if (mColorWidget && mColorWidget->isVisible())
+                QTimer::singleShot(300, this, [this] {
+                    if (mColorWidget)
+                        mColorWidget->reconnectControls();
+                });
+            break;
+        case TaskSwitcher::Others:
+            if (mOthersWidget && mOthersWidget->isVisible())
+                mOthersWidget->reconnectControls();
+            break;
+        default:
+            break;
+        }
+    };
+    h.updateTaskGui = [this](int task) {
+        switch (task) {
+        case TaskSwitcher::Picture:
+            if (mPictureWidget && mPictureWidget->isVisible())
+                mPictureWidget->updateGUI();
+            break;
+        case TaskSwitcher::Lens:
+            if (mLensWidget && mLensWidget->isVisible())
+                mLensWidget->updateGUI();
+            break;
+        case TaskSwitcher::EdgeBlend:
+            if (mEdgeMainWidget && mEdgeMainWidget->isVisible())
+                mEdgeMainWidget->updateGUI();
+            if (mEdgeWidget && mEdgeWidget->isVisible())
+                mEdgeWidget->updateGUI();
+            break;
+        case TaskSwitcher::Others:
+            if (mOthersWidget && mOthersWidget->isVisible())
+                mOthersWidget->updateGUI();
+            break;
+        default:
+            break;
+        }
+    };
+    // The command link asks for a panel refresh after power changes.
+    linkHooks.refreshTaskPanel = [this](const QString &ip) {
+        pushTaskState();
+        mTaskSwitcher->refreshTaskPanel(ip, connectedIPs);
+    };
+}
+
+// Central view and task panel of a task, and the panels' reconnection.
+void MainWindow::showTaskViews(int task)
+{
+    QWidget *central = nullptr;
+    QWidget *panel = nullptr;
+    switch (task) {
+    case TaskSwitcher::Picture:
+        central = mPictureMainWidget;
+        panel = mPictureWidget;
+        if (mPictureWidget)
+            mPictureWidget->reconnectControls();
+        break;
+    case TaskSwitcher::Lens:
+        central = mLensMainWidget;
+        panel = mLensWidget;
+        if (mLensMainWidget)
+            mLensMainWidget->reconnectControls();
+        if (mLensWidget)
+            mLensWidget->reconnectControls();
+        break;
+    case TaskSwitcher::EdgeBlend:
+        central = mEdgeMainWidget;
+        panel = mEdgeWidget;
+        if (mEdgeWidget)
+            mEdgeWidget->reconnectControls();
+        mEdgeLayoutStale = false;
+        break;
+    case TaskSwitcher::Geometry:
+        panel = mGeoWidget;
+        if (mCustomWarpViewMode != 0) {
+            central = mGeoMultiMain;
+            mGeometryLayoutStale = false;
+        }
+        break;
+    case TaskSwitcher::Masking:
+        central = currentMaskingView();
+        panel = mMaskingWidget;
+        break;
+    case TaskSwitcher::Color:
+        central = mColorMainWidget;
+        panel = mColorWidget;
+        if (mColorMainWidget)
+            mColorMainWidget->reconnectControls();
+        if (mColorWidget)
+            mColorWidget->reconnectControls();
+        break;
+    case TaskSwitcher::Others:
+        central = mOthersMainView;
+        panel = mOthersWidget;
+        if (mOthersWidget)
+            mOthersWidget->reconnectControls();
+        break;
+    default:
+        break;
+    }
+    if (central && ui->stackedWidget->indexOf(central) >= 0)
+        ui->stackedWidget->setCurrentWidget(central);
+    if (panel && mSettingsStack && mSettingsStack->indexOf(panel) >= 0)
+        mSettingsStack->setCurrentWidget(panel);
+}
+
+void MainWindow::pushTaskState()
+{
+    mTaskSwitcher->setCurrentTask(mCurrentTask);
+    mTaskSwitcher->setCurrentRibbonPage(mCurrentRibbonPage);
 }
 
 void MainWindow::syncTaskState()
@@ -361,6 +506,7 @@ void MainWindow::slotRibbonTask()
 {
     if (!mTaskSwitcher)
         return;
+    pushTaskState();
     mTaskSwitcher->ribbonTask(qobject_cast<QAction *>(sender()));
     syncTaskState();
 }
@@ -369,6 +515,7 @@ void MainWindow::slotTabToolbar1_CurrentTabPageChanged(int idx)
 {
     if (!mTaskSwitcher)
         return;
+    pushTaskState();
     mTaskSwitcher->pageChanged(idx);
     syncTaskState();
 }
@@ -377,17 +524,20 @@ void MainWindow::slotMonitor()
 {
     if (!mTaskSwitcher)
         return;
+    pushTaskState();
     mTaskSwitcher->monitor(sender());
     syncTaskState();
 }
 
 int MainWindow::askSaveBeforeLeaving()
 {
+    traceStep("askSaveBeforeLeaving");
     return mTaskSwitcher ? mTaskSwitcher->askSaveBeforeLeaving() : -1;
 }
 
 int MainWindow::askSaveMasksBeforeLeaving()
 {
+    traceStep("askSaveMasksBeforeLeaving");
     return mTaskSwitcher ? mTaskSwitcher->askSaveMasksBeforeLeaving() : -1;
 }
 
@@ -399,32 +549,42 @@ void MainWindow::setTaskActionsChecked(bool checked)
 
 void MainWindow::checkCurrentTaskAction()
 {
-    if (mTaskSwitcher)
-        mTaskSwitcher->checkCurrentTaskAction();
-}
-
-void MainWindow::refreshTaskPanel(QString ip)
-{
-    if (mTaskSwitcher)
-        mTaskSwitcher->refreshTaskPanel(ip, slConnectedIP);
+    if (!mTaskSwitcher)
+        return;
+    pushTaskState();
+    mTaskSwitcher->checkCurrentTaskAction();
 }
 
 void MainWindow::slotUpdateControlPanelGUI()
 {
-    if (mTaskSwitcher)
-        mTaskSwitcher->updateControlPanelGUI();
+    if (!mTaskSwitcher)
+        return;
+    pushTaskState();
+    mTaskSwitcher->updateControlPanelGUI();
 }
 
 void MainWindow::slotOthersPageChanged(QStringList header, QStringList)
 {
-    // The central page of the "Others" task; the pages come with the others panel.
-    Q_UNUSED(TaskSwitcher::othersPageFor(header));
+    QWidget *page = mOthersMainView;
+    switch (TaskSwitcher::othersPageFor(header)) {
+    case TaskSwitcher::CommandTablePage:
+        page = ui->pageCmd;
+        break;
+    case TaskSwitcher::CustomLogoPage:
+        page = mCustomLogoMainWidget;
+        break;
+    case TaskSwitcher::OthersMainPage:
+        break;
+    }
+    if (page && ui->stackedWidget->indexOf(page) >= 0)
+        ui->stackedWidget->setCurrentWidget(page);
 }
 
 // --- texts -------------------------------------------------------------------------
 
 void MainWindow::retranslateRibbonLabels()
 {
+    traceStep("retranslateRibbonLabels");
     if (QAction *corner = ribbonAction(QStringLiteral("actionCornerWidget")))
         corner->setText(tr("Local IP Interface") + QStringLiteral(" : ") + _sLocalIP);
     if (btnLanguage) {

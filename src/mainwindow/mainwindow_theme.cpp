@@ -1,5 +1,6 @@
 // Themes, languages and font sizes of the main window.
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "common/globals.h"
 #include "ribbon/TabToolbar.h"
@@ -8,37 +9,33 @@
 #include "widgets/ThemeColors.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QMenu>
-#include <QSettings>
 #include <QToolButton>
 
 void MainWindow::loadApplicationFonts()
 {
+    traceStep("loadApplicationFonts");
     Theme::loadApplicationFonts(Theme::applicationFontFiles());
 }
 
 void MainWindow::loadTranslators()
 {
+    traceStep("loadTranslators");
     if (ThemeManager::loadTranslator(mTranslator, _sLanguage))
-        retranslateRibbonPages();
+        retranslateForm();
+}
+
+void MainWindow::retranslateForm()
+{
+    if (ui)
+        ui->retranslateUi(this);
+    retranslateRibbonPages();
 }
 
 QString MainWindow::fontFamilyForLanguage() const
 {
     return Theme::fontFamilyForLanguage(_sLanguage);
-}
-
-void MainWindow::connectThemeSignals()
-{
-    connect(this, &MainWindow::sigSaveTheme, this, &MainWindow::slotSaveTheme);
-    connect(this, &MainWindow::sigChangeTheme, this, &MainWindow::slotChangeTheme);
-    connect(this, &MainWindow::sigSaveLanguage, this, &MainWindow::slotSaveLanguage);
-    connect(this, &MainWindow::sigChangeLanguage, this, &MainWindow::slotChangeLanguage);
-    connect(this, &MainWindow::sigLanguageChanged, this, &MainWindow::slotLanguageChanged);
-    connect(this, &MainWindow::sigChangeFontSizeLevel, this, &MainWindow::slotChangeFontSizeLevel);
-    connect(this, &MainWindow::sigSaveFontSizeLevel, this, &MainWindow::slotSaveFontSizeLevel);
-    connect(this, &MainWindow::sigChangeFont, this, &MainWindow::slotChangeFont);
-    connect(this, &MainWindow::sigSetFontSizeIcon, this, &MainWindow::slotSetFontSizeIcon);
 }
 
 // --- font size ---------------------------------------------------------------
@@ -78,6 +75,7 @@ void MainWindow::slotChangeFontSizeLevel(int level)
 
 void MainWindow::slotChangeFont()
 {
+    traceStep("slotChangeFont");
     _sFontStyleSheet = ThemeManager::applyFontStyleSheet(this, _sFontFamily, _iFontSizeLevel);
     emit sigChangeTheme(_iTheme);
     // The projector tree and the status table's numbers take their own sizes
@@ -115,7 +113,15 @@ void MainWindow::slotChangeLanguage(QString)
     if (_sLanguage != QLatin1String("en_US")) {
         loadTranslators();
     } else if (ThemeManager::removeTranslator(mTranslator)) {
-        retranslateRibbonPages();
+        retranslateForm();
+    }
+    const QList<QPair<QDockWidget *, const char *>> docks = {
+        {mDockProjectorList, QT_TR_NOOP("Projector List")}, {mDockLayout, QT_TR_NOOP("Layout")},
+        {mDockSettings, QT_TR_NOOP("Settings")},           {mDockCommonSettings, QT_TR_NOOP("Common Settings")},
+        {mDockConsole, QT_TR_NOOP("Console")}};
+    for (const auto &d : docks) {
+        if (d.first)
+            d.first->setWindowTitle(tr(d.second));
     }
     retranslateRibbonPages();
     retranslateRibbonLabels();
@@ -133,6 +139,7 @@ void MainWindow::slotLanguageChanged()
 
 void MainWindow::slotChangeTheme(int)
 {
+    traceStep("slotChangeTheme");
     ThemeManager::applyApplicationStyleSheet(_iTheme);
     ThemeManager::applyThemedIcons(_iTheme, themedTargets());
     slotSetFontSizeIcon();
@@ -165,30 +172,4 @@ void MainWindow::updateTaskButtons(QString ip)
     ThemeManager::updateTaskButtons(taskActions(), _iTheme, [this, &ip](const QString &function) {
         return getCMDitemByColumnKeyByIP(ip, 3, function, 1);
     });
-}
-
-// --- settings ----------------------------------------------------------------------
-
-void MainWindow::writeDefaultSetting(const QString &key, const QVariant &value)
-{
-    QSettings ini(configDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Default"));
-    ini.setValue(key, value);
-    ini.endGroup();
-    ini.sync();
-}
-
-void MainWindow::slotSaveTheme(int theme)
-{
-    writeDefaultSetting(QStringLiteral("Theme"), theme);
-}
-
-void MainWindow::slotSaveLanguage(QString lang)
-{
-    writeDefaultSetting(QStringLiteral("Language"), lang);
-}
-
-void MainWindow::slotSaveFontSizeLevel(int level)
-{
-    writeDefaultSetting(QStringLiteral("FontSizeLevel"), level);
 }

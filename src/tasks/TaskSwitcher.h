@@ -88,6 +88,7 @@ public:
     int currentTask() const { return m_currentTask; }
     void setCurrentTask(int task) { m_currentTask = task; }
     int currentRibbonPage() const { return m_currentRibbonPage; }
+    void setCurrentRibbonPage(int page) { m_currentRibbonPage = page; }
     bool calibrationActive() const { return m_calibrationActive; }
     bool savedStatusPoll() const { return m_savedStatusPoll; }
     QAction *actionOfTask(int task) const;

@@ -167,28 +167,30 @@ QString fontFamilyForLanguage(const QString &code)
     return defaultFontFamily();
 }
 
-QStringList applicationFontFiles()
+const QList<FontFile> &applicationFontFiles()
 {
     // Debian's font packages: fonts-open-sans, fonts-inter, fonts-noto-cjk.
-    return {
-        QStringLiteral("/usr/share/fonts/truetype/open-sans/OpenSans-Light.ttf"),
-        QStringLiteral("/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf"),
-        QStringLiteral("/usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf"),
-        QStringLiteral("/usr/share/fonts/opentype/inter/Inter-Light.otf"),
-        QStringLiteral("/usr/share/fonts/opentype/inter/Inter-Regular.otf"),
-        QStringLiteral("/usr/share/fonts/opentype/inter/Inter-SemiBold.otf"),
-        QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"),
-        QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"),
+    static const QList<FontFile> files = {
+        {QStringLiteral("/usr/share/fonts/truetype/open-sans/OpenSans-Light.ttf"), QStringLiteral("Open Sans")},
+        {QStringLiteral("/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf"), QStringLiteral("Open Sans")},
+        {QStringLiteral("/usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf"), QStringLiteral("Open Sans")},
+        {QStringLiteral("/usr/share/fonts/opentype/inter/Inter-Light.otf"), QStringLiteral("Inter")},
+        {QStringLiteral("/usr/share/fonts/opentype/inter/Inter-Regular.otf"), QStringLiteral("Inter")},
+        {QStringLiteral("/usr/share/fonts/opentype/inter/Inter-SemiBold.otf"), QStringLiteral("Inter")},
+        {QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"), QStringLiteral("Noto Sans CJK SC")},
+        {QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"), QStringLiteral("Noto Sans CJK SC")},
     };
+    return files;
 }
 
-int loadApplicationFonts(const QStringList &files)
+int loadApplicationFonts(const QList<FontFile> &files)
 {
+    const QStringList known = QFontDatabase().families();
     int added = 0;
-    for (const QString &file : files) {
-        if (!QFileInfo::exists(file))
+    for (const FontFile &file : files) {
+        if (known.contains(file.family) || !QFileInfo::exists(file.path))
             continue;
-        if (QFontDatabase::addApplicationFont(file) >= 0)
+        if (QFontDatabase::addApplicationFont(file.path) >= 0)
             ++added;
     }
     return added;

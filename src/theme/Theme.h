@@ -73,11 +73,18 @@ QString defaultFontFamily();
 
 // --- fonts ------------------------------------------------------------------------
 
+// A font file the program registers, with the family it holds.
+struct FontFile
+{
+    QString path;
+    QString family;
+};
 // Font files registered at start-up, in order.
-QStringList applicationFontFiles();
-// Adds each file to the application font database; files that fail are
-// skipped. Returns the number of files added.
-int loadApplicationFonts(const QStringList &files);
+const QList<FontFile> &applicationFontFiles();
+// Adds each file whose family the font database does not know yet (fonts
+// installed for the whole system are known already); a file that is missing
+// or fails to load is skipped. Returns the number of files added.
+int loadApplicationFonts(const QList<FontFile> &files);
 
 struct FontSizes
 {

@@ -334,20 +334,22 @@ void TstTheme::translatorLoadsAndGoes()
 }
 void TstTheme::applicationFonts()
 {
-    const QStringList files = Theme::applicationFontFiles();
+    const QList<Theme::FontFile> &files = Theme::applicationFontFiles();
     QVERIFY(!files.isEmpty());
-    QStringList withMissing = files;
-    withMissing.insert(1, QStringLiteral("/nonexistent/font.ttf"));
-    const int added = Theme::loadApplicationFonts(withMissing);
-    int present = 0;
-    for (const QString &f : files)
-        present += QFile::exists(f) ? 1 : 0;
-    QCOMPARE(added, present);
-    // The families the languages name are known to the font database.
+    QList<Theme::FontFile> withMissing = files;
+    withMissing.insert(1, {QStringLiteral("/nonexistent/font.ttf"), QStringLiteral("No Such Family")});
+    Theme::loadApplicationFonts(withMissing);
+    // Loading twice adds nothing: every family is known by then.
+    QCOMPARE(Theme::loadApplicationFonts(files), 0);
     const QStringList families = QFontDatabase().families();
+    QVERIFY(!families.contains(QStringLiteral("No Such Family")));
+    bool allPresent = true;
+    for (const Theme::FontFile &f : files)
+        allPresent = allPresent && QFile::exists(f.path);
+    // The families the languages name are known to the font database.
     for (const Theme::Language &l : Theme::menuLanguages()) {
         const QString family = Theme::fontFamilyForLanguage(l.code);
-        if (present == files.size())
+        if (allPresent)
             QVERIFY2(families.contains(family), qPrintable(family));
     }
 }

@@ -1,0 +1,291 @@
+#include "MyTcpSocket.h"
+
+#include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHostAddress>
+#include <QTcpSocket>
+
+namespace {
+QAtomicInteger<quint32> gNextTag(0x1000);
+} // namespace
+
+MyTcpSocket::MyTcpSocket(QObject *parent) : QObject(parent)
+{
+    mTag = quint16(gNextTag.fetchAndAddRelaxed(1));
+    watchDog.setSingleShot(true);
+    mysocket = new QTcpSocket(this);
+    connect(mysocket, &QTcpSocket::connected, this, &MyTcpSocket::connected);
+    connect(mysocket, &QTcpSocket::disconnected, this, &MyTcpSocket::disconnected);
+    connect(mysocket, &QTcpSocket::bytesWritten, this, &MyTcpSocket::bytesWritten);
+    connect(mysocket, &QTcpSocket::readyRead, this, &MyTcpSocket::readyRead);
+    connect(&watchDog, &QTimer::timeout, this, &MyTcpSocket::slotTimeoutWatchDog);
+}
+
+MyTcpSocket::~MyTcpSocket()
+{
+    watchDog.stop();
+    if (mysocket) {
+        // Closing from the destructor reports nothing more.
+        mysocket->disconnect(this);
+        mysocket->abort();
+    }
+}
+
+QString MyTcpSocket::connectionTag() const
+{
+    return QStringLiteral("%1").arg(mTag, 4, 16, QLatin1Char('0'));
+}
+
+QString MyTcpSocket::commandKey(const QString &command)
+{
+    QString s = command.trimmed();
+    if (!s.startsWith(QLatin1String("op "), Qt::CaseInsensitive))
+        return QString();
+    s = s.mid(3);
+    const int eq = s.indexOf(QLatin1Char('='));
+    if (eq >= 0)
+        return s.left(eq).trimmed();
+    if (s.endsWith(QLatin1Char('?')))
+        return s.left(s.size() - 1).trimmed();
+    return QString();
+}
+
+QString MyTcpSocket::replyKey(const QString &reply)
+{
+    const QString line = reply.trimmed();
+    const int eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return QString();
+    QString key = line.left(eq).trimmed();
+    for (const char *prefix : {"OP ", "ack ", "nack "}) {
+        const QLatin1String p(prefix);
+        if (key.startsWith(p, Qt::CaseInsensitive))
+            return key.mid(p.size()).trimmed();
+    }
+    return QString();
+}
+
+void MyTcpSocket::start(const QString &address, int port, int timeoutMs)
+{
+    replyBuffer.clear();
+    mLastTimeoutCmdIndex = -1;
+    iTimeout = timeoutMs == 0 ? DefaultTimeoutMs : timeoutMs;
+    watchDog.start(iTimeout);
+    targetIP = address;
+    if (startTime.isNull())
+        startTime = QTime::currentTime();
+    mysocket->connectToHost(address, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+}
+
+void MyTcpSocket::stopWatchDog()
+{
+    watchDog.stop();
+}
+
+void MyTcpSocket::connected()
+{
+    if (bQuit) {
+        mysocket->disconnectFromHost();
+        return;
+    }
+    const QString cmd = cmdList.value(iCurrentCmdIndex);
+    if (cmd.isEmpty())
+        return;
+    const QString line = cmd + QStringLiteral("\r\n");
+    emit sendLog(QStringLiteral(">") + line.simplified());
+    mysocket->write(line.toLatin1());
+    qDebug() << "[MyTcpSocket]" << mysocket->peerAddress().toString() << "writing" << line;
+}
+
+void MyTcpSocket::bytesWritten(qint64 bytes)
+{
+    if (bQuit) {
+        mysocket->disconnectFromHost();
+        return;
+    }
+    emit sendStatus(QStringLiteral("%1 bytes written!").arg(bytes));
+    if (!mEnded)
+        watchDog.start(iTimeout);
+}
+
+void MyTcpSocket::readyRead()
+{
+    if (bQuit) {
+        mysocket->disconnectFromHost();
+        return;
+    }
+    const int remaining = watchDog.remainingTime();
+    const int elapsed = remaining >= 0 ? iTimeout - remaining : 0;
+
+    QByteArray bytes = mysocket->readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    replyBuffer += bytes;
+    takeReplies(elapsed);
+}
+
+void MyTcpSocket::takeReplies(int elapsed)
+{
+    for (;;) {
+        // The LF of a reply whose CR came in an earlier read, and blank lines.
+        int skip = 0;
+        while (skip < replyBuffer.size() && (replyBuffer[skip] == '\n' || replyBuffer[skip] == '\r'))
+            ++skip;
+        if (skip > 0)
+            replyBuffer.remove(0, skip);
+        const int cr = replyBuffer.indexOf('\r');
+        if (cr < 0)
+            return;
+        int end = cr + 1;
+        if (end < replyBuffer.size() && replyBuffer[end] == '\n')
+            ++end;
+        const QByteArray reply = replyBuffer.left(end);
+        replyBuffer.remove(0, end);
+
+        if (mEnded || iCurrentCmdIndex >= cmdList.size()) {
+            replyBuffer.clear();
+            return;
+        }
+        const QString key = replyKey(QString::fromUtf8(reply));
+        if (!key.isEmpty()) {
+            const QString current = commandKey(cmdList.value(iCurrentCmdIndex));
+            int stale = -1;
+            for (int i = 0; i < mStaleKeys.size() && stale < 0; ++i) {
+                if (mStaleKeys[i].compare(key, Qt::CaseInsensitive) == 0)
+                    stale = i;
+            }
+            if (stale >= 0 && key.compare(current, Qt::CaseInsensitive) != 0) {
+                qDebug() << "[MyTcpSocket] late answer to a resent command passed over:" << reply;
+                mStaleKeys.removeAt(stale);
+                continue;
+            }
+        }
+        handleReply(reply, elapsed);
+        elapsed = 0;
+        if (mEnded)
+            return;
+    }
+}
+
+void MyTcpSocket::handleReply(const QByteArray &reply, int elapsed)
+{
+    const QString peer = mysocket->peerAddress().toString();
+    const QString text = QString::fromUtf8(reply);
+    emit sendLog(QStringLiteral("<<") + peer);
+    emit sendLog(QStringLiteral("<<<") + text.simplified());
+    emit sendLog(QStringLiteral("TCP:%1 Cmd:%2 Time:%3ms").arg(connectionTag()).arg(iCurrentCmdIndex).arg(elapsed));
+    iTotalTime += elapsed;
+
+    if (mLastTimeoutCmdIndex == iCurrentCmdIndex) {
+        const QString k = commandKey(cmdList.value(iCurrentCmdIndex));
+        if (!k.isEmpty())
+            mStaleKeys.append(k);
+    }
+
+    const int count = cmdList.size();
+    const bool last = iCurrentCmdIndex + 1 >= count;
+    if (last) {
+        // The batch is answered: nothing may end it with a time-out now.
+        watchDog.stop();
+        mEnded = true;
+    }
+
+    emit sigCmdResult(peer, text);
+    const QString progress = QStringLiteral("ip:%1 task:%2 read:%3")
+                                 .arg(peer, startTime.toString(QStringLiteral("hh:mm:ss.zzz")), text);
+    allReplies += text;
+    ++iCurrentCmdIndex;
+
+    if (!last) {
+        emit sigMySocketEnding(iCurrentCmdIndex, count, 0, progress);
+        // Receivers stop the watchdog when they take a reply; the next
+        // command is guarded again from here (and from its write on).
+        watchDog.start(iTimeout);
+        connected();
+        return;
+    }
+    emit sendStatus(QStringLiteral("%1 bytes read!").arg(text.size()));
+    if (count >= 2) {
+        emit sigMySocketEnding(count, count, 0, targetIP + QStringLiteral(">\r\n") + allReplies);
+        emit sendTcpCmdResult4Script(QStringLiteral("###"));
+    }
+    replyBuffer.clear();
+    mysocket->disconnectFromHost();
+}
+
+void MyTcpSocket::slotTimeoutWatchDog()
+{
+    qDebug().noquote() << "[MyTcpSocket] slotTimeoutWatchDog, State =" << mysocket->state()
+                       << ", iCurrentCmdIndex =" << iCurrentCmdIndex << "/" << cmdList.size()
+                       << ", mLastTimeoutCmdIndex =" << mLastTimeoutCmdIndex << ", mysocket =" << connectionTag();
+    if (mEnded)
+        return;
+    const bool isConnected = mysocket->state() == QAbstractSocket::ConnectedState;
+    if (isConnected && mLastTimeoutCmdIndex != iCurrentCmdIndex) {
+        qDebug() << "====> My Socket is in ConnectedState: retry iCurrentCmdIndex =" << iCurrentCmdIndex
+                 << cmdList.size();
+        mLastTimeoutCmdIndex = iCurrentCmdIndex;
+        watchDog.start(iTimeout);
+        replyBuffer.clear();
+        connected();
+        return;
+    }
+    if (isConnected)
+        qDebug() << "====> My Socket is in ConnectedState: skip retry iCurrentCmdIndex =" << mLastTimeoutCmdIndex;
+    endWithError();
+}
+
+void MyTcpSocket::endWithError()
+{
+    if (mEnded)
+        return;
+    mEnded = true;
+    watchDog.stop();
+    const int count = cmdList.size();
+    const QString cmd = cmdList.value(iCurrentCmdIndex);
+    const QString text = QCoreApplication::translate("MyTcpSocket", "999Timeout!")
+                         + QStringLiteral(" TargetIP:%1 Cmd:\"%2\"").arg(targetIP, cmd);
+    emit sigMySocketEnding(iCurrentCmdIndex, count, 999, text);
+    if (!allReplies.isEmpty()) {
+        emit sigMySocketEnding(iCurrentCmdIndex, count, 999, targetIP + QStringLiteral(">>\r\n") + allReplies);
+        emit sendTcpCmdResult4Script(targetIP + QStringLiteral(">>>\r\n") + allReplies);
+    }
+    mLastTimeoutCmdIndex = -1;
+    replyBuffer.clear();
+    if (mysocket->state() == QAbstractSocket::ConnectedState) {
+        mysocket->disconnectFromHost(); // disconnected() finishes the object
+        // Should the close hang, finish anyway.
+        QTimer::singleShot(3000, this, [this] { finish(); });
+    } else {
+        // Never connected (host unreachable, refused, still connecting):
+        // no disconnection will come, so finish here.
+        mysocket->abort();
+        finish();
+    }
+}
+
+void MyTcpSocket::disconnected()
+{
+    if (!mEnded && iCurrentCmdIndex < cmdList.size()) {
+        // The projector closed the connection before answering the batch:
+        // report it like an unanswered command, without a resend.
+        endWithError();
+    }
+    finish();
+}
+
+void MyTcpSocket::finish()
+{
+    if (mFinished)
+        return;
+    mFinished = true;
+    mEnded = true;
+    watchDog.stop();
+    emit sendLog(QStringLiteral("TCP:%1 Cmds:%2 TotalTime:%3ms---").arg(connectionTag()).arg(cmdList.size()).arg(iTotalTime));
+    emit sendLog(QStringLiteral("--- <END> ---@") + startTime.toString(QStringLiteral("hh:mm:ss.zzz")));
+    emit sigLogFile(startTime.toString(QStringLiteral("hhmmss.zzz")));
+    emit sigDisconnected();
+    deleteLater();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+#include <QTime>
+#include <QTimer>
+
+class QTcpSocket;
+
+// One TCP connection to one projector carrying one batch of text commands.
+// The creator fills cmdList, connects the signals and calls start(). Each
+// command goes out as one Latin-1 line ended by CR LF; the next one is written
+// once the previous reply is in. Every wait is guarded by a watchdog that
+// allows one resend per command. The object deletes itself when the batch is
+// over (after the disconnection, or after a time-out).
+//
+// Replies are framed per line: a reply is the text up to and including a CR
+// (and the LF after it). Text that follows in the same read is kept for the
+// next command. A reply that names a key ("OP KEY = VALUE") other than the
+// key of the command in progress is not that command's answer (a late answer
+// to an earlier try) and is passed over.
+class MyTcpSocket : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int DefaultTimeoutMs = 8000;
+
+    explicit MyTcpSocket(QObject *parent = nullptr);
+    ~MyTcpSocket() override;
+
+    QStringList cmdList;
+    QTime startTime;
+    bool bQuit = false;
+
+    void start(const QString &address, int port, int timeoutMs);
+    void stopWatchDog();
+
+    // Four lower-case hex digits identifying this connection in console lines.
+    QString connectionTag() const;
+
+    // The command key of a request ("op brightness = 5" -> "brightness",
+    // "op status ?" -> "status"); empty for a line that is neither a read nor
+    // a write (actions such as "op power.on" have no reply form to check).
+    static QString commandKey(const QString &command);
+    // The key a reply names ("OP STATUS = 2" -> "STATUS"; also after "ack " and
+    // "nack "); empty when the reply names none.
+    static QString replyKey(const QString &reply);
+
+public slots:
+    void connected();
+    void disconnected();
+    void bytesWritten(qint64 bytes);
+    void readyRead();
+    void slotTimeoutWatchDog();
+
+signals:
+    void sendLog(QString s);
+    void sigLogFile(QString);
+    void sendStatus(QString s);
+    void sigMySocketEnding(int, int, int, QString);
+    void sendTcpCmdResult4Script(QString);
+    void sigCmdResult(QString sIP, QString sResult);
+    void sigDisconnected();
+
+private:
+    void takeReplies(int elapsed);
+    void handleReply(const QByteArray &reply, int elapsed);
+    void endWithError();
+    void finish();
+
+    QTimer watchDog;
+    int iCurrentCmdIndex = 0;
+    int iTotalTime = 0;
+    int iTimeout = DefaultTimeoutMs;
+    QString targetIP;
+    QString allReplies;
+    QTcpSocket *mysocket = nullptr;
+    QByteArray replyBuffer;
+    int mLastTimeoutCmdIndex = -1;
+    // Keys of commands that were resent and answered: their second answer may
+    // still come and must not be taken for a later command.
+    QStringList mStaleKeys;
+    bool mEnded = false;    // answered in full, or given up
+    bool mFinished = false; // end lines reported, deletion scheduled
+    quint16 mTag = 0;
+};

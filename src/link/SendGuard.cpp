@@ -1,0 +1,88 @@
+#include "SendGuard.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <QTimer>
+
+SendGuard::SendGuard(QObject *parent, int guardMs) : QObject(parent), mGuardMs(guardMs)
+{
+    mClock.start();
+}
+
+bool SendGuard::admit(const QString &address, const QString &slot, const QString &payload,
+                      std::function<void()> sendLater)
+{
+    const QString slotId = address + QLatin1Char('\n') + slot;
+    const qint64 t = now();
+    const qint64 diff = t - mLastTime;
+    const bool close = mHasLast && diff < mGuardMs;
+    mHasLast = true;
+    mLastTime = t;
+
+    QList<Held> &held = mHeld[address];
+    auto sameSlot = [&slot](const Held &h) { return h.slot == slot; };
+
+    if (close && address == mLastAddress) {
+        qDebug() << "[SendGuard] TimeDiff held:" << diff << address << slot;
+        auto it = std::find_if(held.begin(), held.end(), sameSlot);
+        if (payload == mLastPayload.value(slotId)) {
+            // The same as what just went out: nothing newer to send.
+            if (it != held.end())
+                held.erase(it);
+            if (held.isEmpty())
+                mHeld.remove(address);
+            return false;
+        }
+        if (it != held.end()) {
+            it->payload = payload;
+            it->send = std::move(sendLater);
+        } else {
+            held.append(Held{slot, payload, std::move(sendLater)});
+        }
+        QTimer *&timer = mTimers[address];
+        if (!timer) {
+            timer = new QTimer(this);
+            timer->setSingleShot(true);
+            connect(timer, &QTimer::timeout, this, [this, address] { flush(address); });
+        }
+        if (!timer->isActive())
+            timer->start(mGuardMs);
+        return false;
+    }
+
+    mLastAddress = address;
+    mLastPayload.insert(slotId, payload);
+    // This call is newer than anything held for the same setting.
+    held.erase(std::remove_if(held.begin(), held.end(), sameSlot), held.end());
+    if (held.isEmpty())
+        mHeld.remove(address);
+    return true;
+}
+
+void SendGuard::flush(const QString &address)
+{
+    auto it = mHeld.find(address);
+    if (it == mHeld.end() || it->isEmpty()) {
+        mHeld.remove(address);
+        return;
+    }
+    const Held h = it->takeFirst();
+    const bool more = !it->isEmpty();
+    if (!more)
+        mHeld.erase(it);
+    // Sending counts as the sender's latest call.
+    mHasLast = true;
+    mLastTime = now();
+    mLastAddress = address;
+    mLastPayload.insert(address + QLatin1Char('\n') + h.slot, h.payload);
+    if (more)
+        mTimers.value(address)->start(mGuardMs);
+    if (h.send)
+        h.send();
+}
+
+int SendGuard::heldCount(const QString &address) const
+{
+    return mHeld.value(address).size();
+}

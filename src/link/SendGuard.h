@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTimer;
+
+// The same-projector guard of a command sender. A call for the same address
+// as the sender's previous call that comes less than the guard time after it
+// is held back instead of sent; every call counts as the previous call, held
+// or not. Of the held calls the newest one per address and slot (the caller's
+// name for "the same setting") is kept and sent once the guard time is up, so
+// the last value of a fast series always reaches the projector. Time is taken
+// from a monotonic clock.
+class SendGuard : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int DefaultGuardMs = 300;
+
+    explicit SendGuard(QObject *parent = nullptr, int guardMs = DefaultGuardMs);
+
+    // True: send now. False: the call was held; sendLater runs when the guard
+    // time is up, unless a newer call of the same address and slot replaces it.
+    // A held call whose payload equals what was last sent for the same
+    // address and slot is not sent again.
+    bool admit(const QString &address, const QString &slot, const QString &payload,
+               std::function<void()> sendLater);
+
+    int heldCount(const QString &address) const;
+    int guardMs() const { return mGuardMs; }
+
+private:
+    struct Held {
+        QString slot;
+        QString payload;
+        std::function<void()> send;
+    };
+    void flush(const QString &address);
+    qint64 now() const { return mClock.elapsed(); }
+
+    int mGuardMs;
+    QElapsedTimer mClock;
+    bool mHasLast = false;
+    qint64 mLastTime = 0;
+    QString mLastAddress;
+    QHash<QString, QList<Held>> mHeld;
+    QHash<QString, QTimer *> mTimers;
+    QHash<QString, QString> mLastPayload; // address + "\n" + slot -> payload last sent
+};

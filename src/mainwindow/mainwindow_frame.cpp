@@ -1,0 +1,360 @@
+// The window frame: title bar in the menu bar, window title, the five docks
+// and their saved layout, the status bar, first show and the close sequence.
+
+#include "mainwindow.h"
+#include "widgets/ConsoleWidget.h"
+#include "ui_mainwindow.h"
+
+#include "camera/camera_placeholders.h"
+#include "common/globals.h"
+#include "geometry/geometry_placeholders.h"
+#include "log/QsLog.h"
+#include "task/task_placeholders.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSettings>
+#include <QSpacerItem>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+const QString GroupDock = QStringLiteral("Dock");
+} // namespace
+
+void MainWindow::setupTitleBar()
+{
+    QMenuBar *bar = ui->menubar;
+
+    auto *left = new QWidget(bar);
+    auto *leftLayout = new QHBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    mLabelLogo = new QLabel(left);
+    mLabelLogo->setObjectName(QStringLiteral("label_Logo"));
+    mLabelWindowTitle = new QLabel(left);
+    mLabelWindowTitle->setObjectName(QStringLiteral("main_label_WindowTitle"));
+    mLabelWindowTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mLabelWindowTitle->setStyleSheet(QStringLiteral("QLabel#main_label_WindowTitle { font: bold; }"));
+    mLabelProjectFile = new QLabel(left);
+    mLabelProjectFile->setObjectName(QStringLiteral("label_ProjectFile"));
+    mLabelProjectFile->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    mLabelProjectFile->setFixedWidth(500);
+    mLabelProjectFile->setAlignment(Qt::AlignCenter);
+    leftLayout->addWidget(mLabelLogo);
+    leftLayout->addWidget(mLabelWindowTitle);
+    leftLayout->addWidget(mLabelProjectFile);
+    leftLayout->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    bar->setCornerWidget(left, Qt::TopLeftCorner);
+
+    setTitleBar(bar);
+    addIgnoredWidget(mLabelLogo);
+    addIgnoredWidget(mLabelWindowTitle);
+    addIgnoredWidget(mLabelProjectFile);
+
+    auto *right = new QWidget(bar);
+    auto *rightLayout = new QHBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    btnMinWin = new QToolButton(right);
+    btnMinWin->setObjectName(QStringLiteral("btnMinWin"));
+    btnMinWin->setToolTip(tr("Minimize"));
+    btnMaxWin = new QToolButton(right);
+    btnMaxWin->setObjectName(QStringLiteral("btnMaxWin"));
+    btnMaxWin->setCheckable(true);
+    btnMaxWin->setToolTip(tr("Maximize"));
+    btnCloseWin = new QToolButton(right);
+    btnCloseWin->setObjectName(QStringLiteral("btnCloseWin"));
+    btnCloseWin->setToolTip(tr("Close"));
+    // Plain glyphs until the style sheet gives the buttons their images.
+    btnMinWin->setText(QStringLiteral("\u2013"));
+    btnMaxWin->setText(QStringLiteral("\u25a1"));
+    btnCloseWin->setText(QStringLiteral("\u2715"));
+    rightLayout->addWidget(btnMinWin);
+    rightLayout->addWidget(btnMaxWin);
+    rightLayout->addWidget(btnCloseWin);
+    bar->setCornerWidget(right, Qt::TopRightCorner);
+    bar->setNativeMenuBar(false);
+
+    connect(btnMinWin, &QToolButton::clicked, this, [this] { showMinimized(); });
+    connect(btnCloseWin, &QToolButton::clicked, this, [this] { close(); });
+    connect(btnMaxWin, &QToolButton::clicked, this, [this] {
+        if (isMaximized())
+            showNormal();
+        else
+            showMaximized();
+    });
+
+    updateWindowTitle();
+}
+
+void MainWindow::updateWindowTitle()
+{
+    setWindowModified(false);
+    if (mLabelProjectFile) {
+        mLabelProjectFile->setText(mProjectFilePath.isEmpty() ? tr("Untitled")
+                                                              : QFileInfo(mProjectFilePath).fileName());
+    }
+    if (mLabelWindowTitle)
+        mLabelWindowTitle->setText(QStringLiteral("Beamdesk"));
+    setWindowTitle(tr("Corvane Beamdesk"));
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    MainWindowBase::resizeEvent(event);
+    if (mShownOnce && btnMaxWin)
+        btnMaxWin->setChecked(isMaximized());
+    if (mShownOnce && mLabelProjectFile) {
+        mLabelProjectFile->setFixedWidth(qMax(0, width() - 550));
+        // The menu bar sizes its corner widgets only when it is laid out itself.
+        if (QWidget *corner = ui->menubar->cornerWidget(Qt::TopLeftCorner))
+            corner->adjustSize();
+    }
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    MainWindowBase::showEvent(event);
+    if (mShownOnce)
+        return;
+    mShownOnce = true;
+    slotLoaded();
+}
+
+void MainWindow::slotLoaded()
+{
+    if (QScreen *screen = this->screen())
+        setGeometry(screen->availableGeometry());
+    QTimer::singleShot(300, this, [this] { showMaximized(); });
+    if (btnMaxWin) {
+        btnMaxWin->setCheckable(true);
+        btnMaxWin->setChecked(isMaximized());
+    }
+    ui->actionMonitor->trigger();
+    if (mRibbonArea)
+        mRibbonArea->blockSignals(false);
+    if (_bOtaOnStartup) {
+        QTimer::singleShot(6000, this, [this] {
+            mUpdateCheckRunning = true;
+            ui->actionOTA_2->trigger();
+        });
+        QTimer::singleShot(15000, this, [this] { mUpdateCheckRunning = false; });
+    }
+}
+
+QDockWidget *MainWindow::makeDock(const QString &title, const QString &objectName)
+{
+    auto *dock = new QDockWidget(title, this);
+    dock->setObjectName(objectName);
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    return dock;
+}
+
+void MainWindow::setupDocks()
+{
+    mDockProjectorList = makeDock(tr("Projector List"), QStringLiteral("Projector_List"));
+    mDockProjectorList->setMinimumWidth(280);
+    mDockProjectorList->setWidget(createProjectorTree(mDockProjectorList));
+    addDockWidget(Qt::LeftDockWidgetArea, mDockProjectorList);
+
+    mDockLayout = makeDock(tr("Layout"), QStringLiteral("Layout"));
+    mDockLayout->setMinimumWidth(240);
+    mDockLayout->setWidget(createLayoutView(mDockLayout));
+    addDockWidget(Qt::LeftDockWidgetArea, mDockLayout);
+
+    mDockCommonSettings = makeDock(tr("Common Settings"), QStringLiteral("CommonSettings"));
+    mDockCommonSettings->setAllowedAreas(Qt::RightDockWidgetArea);
+    mDockCommonSettings->setMinimumSize(300, 100);
+    mDockCommonSettings->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    mDockCommonSettings->setTitleBarWidget(new QWidget(mDockCommonSettings));
+    mCommonSettingsStack = new QStackedWidget(mDockCommonSettings);
+    mCommonSettingsStack->setObjectName(QStringLiteral("stackedWidgetCommonSettings"));
+    mCommonSettingsWidget = new CommonSettingsWidget(this, mDockCommonSettings);
+    mGroupSettingsWidget = new GroupSettingsWidget(this, mDockCommonSettings);
+    mCommonSettingsStack->addWidget(mCommonSettingsWidget);
+    mCommonSettingsStack->addWidget(mGroupSettingsWidget);
+    mDockCommonSettings->setWidget(mCommonSettingsStack);
+    connectPowerButton();
+    addDockWidget(Qt::RightDockWidgetArea, mDockCommonSettings);
+
+    mDockSettings = makeDock(tr("Settings"), QStringLiteral("Settings"));
+    mDockSettings->setMinimumSize(300, 100);
+    mDockSettings->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    mSettingsStack = new QStackedWidget(mDockSettings);
+    mSettingsStack->setObjectName(QStringLiteral("stackedWidgetSettings"));
+    mPictureWidget = new PictureWidget(this, mDockSettings);
+    mLensWidget = new LensWidget(this, mDockSettings);
+    mEdgeWidget = new EdgeWidget(this, mDockSettings);
+    mBasicWarpWidget = new BasicWarpWidget(this, mDockSettings);
+    mCustomWarpWidget = new CustomWarpWidget(this, mDockSettings);
+    mGeoWidget = new GeoWidget(this, mDockSettings);
+    mMaskingWidget = new MaskingWidget(this, mDockSettings);
+    mColorWidget = new ColorWidget(this, mDockSettings);
+    mOthersWidget = new OthersWidget(this, mDockSettings);
+    const QList<QWidget *> panels = {mPictureWidget, mLensWidget,    mEdgeWidget,
+                                     mBasicWarpWidget, mCustomWarpWidget, mGeoWidget,
+                                     mMaskingWidget, mColorWidget,   mOthersWidget};
+    for (QWidget *panel : panels)
+        mSettingsStack->addWidget(panel);
+    mGeoWidget->addWarpPage(mBasicWarpWidget, QStringLiteral("BasicWarp"));
+    mGeoWidget->addWarpPage(mCustomWarpWidget, QStringLiteral("CustomWarp"));
+    mDockSettings->setWidget(mSettingsStack);
+    addDockWidget(Qt::RightDockWidgetArea, mDockSettings);
+
+    mDockConsole = makeDock(tr("Console"), QStringLiteral("Console"));
+    mConsole = static_cast<ConsoleWidget *>(createConsole(mDockConsole));
+    mDockConsole->setWidget(mConsole);
+    addDockWidget(Qt::RightDockWidgetArea, mDockConsole);
+    mDockConsole->hide();
+
+    for (QDockWidget *dock : {mDockProjectorList, mDockLayout, mDockCommonSettings, mDockSettings, mDockConsole})
+        dock->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void MainWindow::saveDockState()
+{
+    QSettings settings(configIniPath(), QSettings::IniFormat);
+    settings.beginGroup(GroupDock);
+    settings.setValue(objectName() + QStringLiteral(".geometry"), saveGeometry());
+    settings.setValue(objectName() + QStringLiteral(".windowState"), saveState(0));
+    settings.setValue(objectName() + QStringLiteral(".isMaximized"), isMaximized());
+    settings.endGroup();
+    settings.sync();
+}
+
+void MainWindow::restoreDockState()
+{
+    QSettings settings(configIniPath(), QSettings::IniFormat);
+    settings.beginGroup(GroupDock);
+    const QByteArray geometry = settings.value(objectName() + QStringLiteral(".geometry")).toByteArray();
+    const QByteArray state = settings.value(objectName() + QStringLiteral(".windowState")).toByteArray();
+    settings.endGroup();
+
+    if (geometry.isEmpty()) {
+        const int h = height();
+        resizeDocks({mDockProjectorList, mDockLayout}, {int(h * 0.75), int(h * 0.25)}, Qt::Vertical);
+        resizeDocks({mDockCommonSettings, mDockSettings}, {int(h * 0.25), int(h * 0.75)}, Qt::Vertical);
+    } else {
+        restoreGeometry(geometry);
+    }
+    if (!state.isEmpty())
+        restoreState(state, 0);
+}
+
+void MainWindow::setupStatusBar()
+{
+    mBatchLabel = new QLabel(this);
+    mBatchLabel->setObjectName(QStringLiteral("batchLabel"));
+    mVersionLabel = new QLabel(QStringLiteral("V ") + QCoreApplication::applicationVersion(), this);
+    mVersionLabel->setObjectName(QStringLiteral("versionLabel"));
+    mStatusProgressBar = new QProgressBar(this);
+    mStatusProgressBar->setObjectName(QStringLiteral("statusProgressBar"));
+    ui->statusbar->addPermanentWidget(mBatchLabel, 0);
+    ui->statusbar->addPermanentWidget(mVersionLabel, 0);
+    ui->statusbar->addPermanentWidget(mStatusProgressBar, 1);
+    mBatchLabel->hide();
+    mStatusProgressBar->hide();
+    ui->statusbar->hide();
+}
+
+void MainWindow::showStatusBar(const QString &name, const QStringList &items)
+{
+    mBatchLabel->setText(name);
+    mStatusProgressBar->setMaximum(items.size());
+    mBatchValue = 1;
+    mBatchTotal = items.size();
+    mStatusProgressBar->setValue(1);
+    qDebug() << name << items.size();
+}
+
+void MainWindow::displayStatusMessage(QString s)
+{
+    if (s.startsWith(QLatin1String("Err"))) {
+        ui->statusbar->setStyleSheet(QStringLiteral("QStatusBar{color:#259959}"));
+        ui->statusbar->showMessage(s);
+    } else {
+        ui->statusbar->setStyleSheet(QStringLiteral("QStatusBar{color:#424344}"));
+        ui->statusbar->showMessage(s, 3000);
+    }
+}
+
+void MainWindow::on_actionOpen_Config_Location_triggered()
+{
+    const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
+    const QString path = locations.isEmpty() ? configDir : locations.first();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    qDebug() << path;
+}
+
+QWidget *MainWindow::currentMaskingView() const
+{
+    if (maskAlignWarpOn)
+        return mMaskingAlignWarpWidget;
+    if (maskSingleModeOn)
+        return mMaskSingleWidget;
+    return mMaskLayoutWidget;
+}
+
+void MainWindow::forwardFullScreenMouseEvent(QMouseEvent *event)
+{
+    if (maskAlignWarpOn)
+        mMaskingAlignWarpWidget->triggerMouseEvent(event);
+    else if (maskSingleModeOn)
+        mMaskSingleWidget->triggerMouseEvent(event);
+    else
+        mMaskLayoutWidget->triggerMouseEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    deleteDiscoveryReceiver();
+    clearDiscoveryRecords();
+    if (mCameraMainWidget) {
+        mCameraMainWidget->closePatternWindows();
+        if (mCameraMainWidget->isCameraRunning())
+            mCameraMainWidget->slot_StopCamera();
+    }
+    if (mCurrentRibbonPage == 1) {
+        if (mCurrentTask == 5)
+            askSaveBeforeLeaving();
+        else if (mCurrentTask == 7)
+            askSaveMasksBeforeLeaving();
+    }
+    // Leaving full screen shows every dock and maximises the window, so the
+    // layout saved next always has all five docks.
+    slotDoFullScreen(false);
+    saveDockState();
+
+    {
+        QSettings settings(configIniPath(), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("Default"));
+        settings.setValue(QStringLiteral("Status_Model"), ui->actionStatus_Model->isChecked());
+        settings.setValue(QStringLiteral("Status_Serial"), ui->actionStatus_Serial->isChecked());
+        settings.setValue(QStringLiteral("Status_Light1"), ui->actionStatus_Light1->isChecked());
+        settings.setValue(QStringLiteral("Status_Light2"), ui->actionStatus_Light2->isChecked());
+        settings.setValue(QStringLiteral("Status_Filter"), ui->actionStatus_Filter->isChecked());
+        settings.setValue(QStringLiteral("Status_Input"), ui->actionStatus_Input->isChecked());
+        settings.setValue(QStringLiteral("Status_Signal"), ui->actionStatus_Signal->isChecked());
+        settings.endGroup();
+        settings.sync();
+    }
+    QCoreApplication::processEvents();
+    waitWithEvents(300);
+    MainWindowBase::closeEvent(event);
+}
+

@@ -1,0 +1,493 @@
+// The main window's command link: senders, power, shutter and input commands,
+// and the end handler of every connection the main window starts.
+#include "mainwindow.h"
+#include "widgets/ConsoleWidget.h"
+
+#include "common/globals.h"
+#include "link/MyTcpSocket.h"
+#include "link/SendGuard.h"
+#include "link/TcpPortRule.h"
+#include "log/QsLog.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+// What the same-projector guard treats as "the same setting": a write is
+// identified by its key, a read or an action by its whole text.
+QString guardSlot(const QString &cmd)
+{
+    const QString s = cmd.simplified().toLower();
+    const int eq = s.indexOf(QLatin1Char('='));
+    return eq >= 0 ? s.left(eq + 1) : s;
+}
+} // namespace
+
+void MainWindow::initCommandLink()
+{
+    mCmdGuard = new SendGuard(this);
+    mCmdsGuard = new SendGuard(this);
+    // The projector's own catalogue decides; the built-in table only answers
+    // for an address whose catalogue block is not loaded.
+    linkHooks.cmdName2opByIP = [this](const QString &name, const QString &ip) {
+        const QString key = cmdName2opByIP(name, ip);
+        return key.isEmpty() ? CommandLink::fallbackCmdKey(name) : key;
+    };
+    linkHooks.valueLabelsByIP = [this](const QString &key, const QString &ip) {
+        QStringList labels = isIPInCMDTable(ip) ? getCmdItemListByIP(key, 2, ip) : QStringList();
+        labels.removeAll(QString());
+        return labels.isEmpty() ? CommandLink::fallbackValueLabels(key) : getCmdItemListByIP(key, 2, ip);
+    };
+    linkHooks.confirm = [this](const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, this);
+        box.resize(540, 200);
+        return box.exec() == QMessageBox::Ok;
+    };
+    linkHooks.groupHasEnabledSchedule = [](const QString &) { return false; };
+    linkHooks.currentGroupIPs = [] { return QStringList(); };
+    linkHooks.groupIPs = [](const QString &) { return QStringList(); };
+    linkHooks.currentTreeItemText = [] { return QString(); };
+    connect(this, &MainWindow::sigGetStatusCmd, this, &MainWindow::slotGetStatusCmd);
+}
+
+// ---------------------------------------------------------------- senders
+
+int MainWindow::getTcpPortByIP(const QString &ip) const
+{
+    return tcpPortByRule(projectorMap.value(ip).port, tcpPort);
+}
+
+void MainWindow::delayMs(int ms)
+{
+    // Monotonic: a wait across midnight or a clock change lasts its full time.
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        const qint64 left = ms - timer.elapsed();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qBound<qint64>(1, left, 100)));
+    }
+}
+
+void MainWindow::startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
+                                int timeoutMs, bool taskLog)
+{
+    auto *sock = new MyTcpSocket(this);
+    connect(sock, &MyTcpSocket::sendLog, this, &MainWindow::displayLogMessage);
+    connect(sock, &MyTcpSocket::sendStatus, this, &MainWindow::displayStatusMessage);
+    connect(sock, &MyTcpSocket::sigCmdResult, this, [this, sock, ip](const QString &, const QString &reply) {
+        sock->stopWatchDog();
+        slotCmdResult(ip, reply);
+    });
+    connect(sock, &MyTcpSocket::sigMySocketEnding, this, &MainWindow::slotMySocketEnding);
+    if (taskLog)
+        connect(sock, &MyTcpSocket::sigLogFile, this, &MainWindow::slotLogFile);
+    if (startTime.isValid())
+        sock->startTime = startTime;
+    sock->cmdList = cmds;
+    sock->start(ip, tcpPortByRule(projectorMap.value(ip).port, port), timeoutMs);
+}
+
+void MainWindow::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
+{
+    if (ip.isEmpty() || cmd.isEmpty())
+        return;
+    const int timeoutMs = cmd.contains(QLatin1String("op status"), Qt::CaseInsensitive) ? 1000 : 8000;
+    auto send = [this, ip, cmd, port, timeoutMs] { startLinkBatch(QTime(), ip, {cmd}, port, timeoutMs, false); };
+    if (!mCmdGuard->admit(ip, guardSlot(cmd), cmd, send))
+        return;
+    send();
+}
+
+void MainWindow::sendMyTcpCmds(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
+                               bool flag)
+{
+    Q_UNUSED(flag)
+    if (ip.isEmpty() || cmds.isEmpty())
+        return;
+    QStringList guardSlots;
+    for (const QString &c : cmds)
+        guardSlots << guardSlot(c);
+    auto send = [this, startTime, ip, cmds, port] { startLinkBatch(startTime, ip, cmds, port, 8000, true); };
+    if (!mCmdsGuard->admit(ip, guardSlots.join(QLatin1Char('|')), cmds.join(QLatin1Char('\n')), send))
+        return;
+    send();
+}
+
+void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames)
+{
+    checkAllPending = true;
+    for (const QString &ip : connectedIPs) {
+        QStringList cmds;
+        for (const QString &name : funcNames) {
+            const QString key = linkHooks.cmdName2opByIP ? linkHooks.cmdName2opByIP(name, ip) : QString();
+            if (!key.isEmpty())
+                cmds << QStringLiteral("op ") + key + QStringLiteral(" ?");
+        }
+        qDebug() << "[sendMyTcpCmdsByNameAllIP]" << ip << cmds;
+        startTime = startTime.addMSecs(pendingTaskTimes.size());
+        pendingTaskTimes.append(startTime);
+        showStatusBar(tr("Check All"), cmds);
+        sendMyTcpCmds(startTime, ip, cmds, tcpPort, true);
+    }
+}
+
+QStringList MainWindow::sendTcpCmdSync(const QString &ip, int port, const QString &request)
+{
+    QTcpSocket socket;
+    socket.connectToHost(ip, quint16(tcpPortByRule(projectorMap.value(ip).port, port)));
+    if (!socket.waitForConnected(300))
+        return {};
+    socket.write(request.toLatin1());
+    socket.waitForBytesWritten(300);
+    socket.waitForReadyRead(300);
+    QByteArray data = socket.readAll();
+    socket.close();
+    const int nul = data.indexOf('\0');
+    if (nul >= 0)
+        data.truncate(nul);
+    return QString::fromUtf8(data).split(QLatin1Char('='), Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+void MainWindow::slotGetStatusCmd(QString ip)
+{
+    sendMyTcpCmd(ip, QStringLiteral("op status ?"), tcpPort);
+}
+
+// ------------------------------------------------------ power, shutter, input
+
+void MainWindow::sendPowerOn(const QString &ip)
+{
+    delayMs(powerSchedule.powerDelayMs);
+    sendMyTcpCmd(ip, QStringLiteral("op power.on"), tcpPort);
+}
+
+void MainWindow::sendPowerOff(const QString &ip)
+{
+    delayMs(powerSchedule.powerDelayMs);
+    sendMyTcpCmd(ip, QStringLiteral("op power.off"), tcpPort);
+}
+
+void MainWindow::slotSetPower(QString sIP, bool flag)
+{
+    if (linkHooks.groupHasEnabledSchedule && linkHooks.groupHasEnabledSchedule(currentGroupName)) {
+        const QString title = flag ? tr("Power On") : tr("Power Off");
+        const QString text = tr("Scheduling is on.") + QStringLiteral("\r\n")
+                             + (flag ? tr("Are you sure you want to turn on this projector ?")
+                                     : tr("Are you sure you want to turn off this projector ?"))
+                             + QStringLiteral("\n") + tr("Please wait for status update if you click [Ok].");
+        if (!linkHooks.confirm || !linkHooks.confirm(title, text))
+            return;
+    }
+    if (flag)
+        sendPowerOn(sIP);
+    else
+        sendPowerOff(sIP);
+    const QList<int> checks = flag ? powerSchedule.onByIP : powerSchedule.offByIP;
+    const int refreshAfter = flag ? powerSchedule.onRefreshAfterMs : powerSchedule.offRefreshAfterMs;
+    for (int at : checks) {
+        QTimer::singleShot(at, this, [this, sIP] { emit sigNewCheckStatusByIP(true, sIP); });
+        QTimer::singleShot(at + refreshAfter, this, [this, sIP] { refreshTaskPanel(sIP); });
+    }
+}
+
+void MainWindow::powerProjectors(const QStringList &ips, bool on)
+{
+    QCoreApplication::processEvents();
+    for (const QString &ip : ips) {
+        queryStatusBlocking(ip, tcpPort);
+        QCoreApplication::processEvents();
+        const int code = getProjectorStatusCode(ip);
+        const QString turning = on ? tr("Turning On:") : tr("Turning Off:");
+        if (code == 4) {
+            displayLogMessage(tr("Error:") + ip);
+            continue;
+        }
+        if (code < 0 || code > 3) {
+            const QString line = tr("No Answer@") + ip;
+            displayLogMessage(line);
+            statusBar()->showMessage(line);
+        }
+        displayLogMessage(turning + ip);
+        if (on)
+            sendPowerOn(ip);
+        else
+            sendPowerOff(ip);
+    }
+    for (int at : (on ? powerSchedule.onAll : powerSchedule.offAll))
+        QTimer::singleShot(at, this, [this] { emit sigNewCheckStatus(true); });
+}
+
+void MainWindow::powerOnProjectors(const QStringList &ips)
+{
+    powerProjectors(ips, true);
+}
+
+void MainWindow::powerOffProjectors(const QStringList &ips)
+{
+    powerProjectors(ips, false);
+}
+
+void MainWindow::powerGroup(const QString &group, bool on)
+{
+    const bool current = group.isNull();
+    const QString name = current ? (linkHooks.currentTreeItemText ? linkHooks.currentTreeItemText() : QString())
+                                 : group;
+    const QString text = tr("Group") + QStringLiteral(" : ") + name + QStringLiteral("\n\n")
+                         + (on ? tr("Do you want to switch on all projectors of this group ?")
+                               : tr("Do you want to switch off all projectors of this group ?"))
+                         + QStringLiteral("\n") + tr("Please wait for status update if you click [Ok].");
+    if (!linkHooks.confirm || !linkHooks.confirm(on ? tr("Power On") : tr("Power Off"), text))
+        return;
+    displayLogMessage((on ? tr("--- Group Power On ---") : tr("--- Group Power Off ---"))
+                      + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    QStringList ips;
+    if (current)
+        ips = linkHooks.currentGroupIPs ? linkHooks.currentGroupIPs() : QStringList();
+    else
+        ips = linkHooks.groupIPs ? linkHooks.groupIPs(name) : QStringList();
+    powerProjectors(ips, on);
+}
+
+void MainWindow::powerOnCurrentGroup()
+{
+    powerGroup(QString(), true);
+}
+
+void MainWindow::powerOffCurrentGroup()
+{
+    powerGroup(QString(), false);
+}
+
+void MainWindow::powerOnGroup(const QString &group)
+{
+    powerGroup(group.isNull() ? QStringLiteral("") : group, true);
+}
+
+void MainWindow::powerOffGroup(const QString &group)
+{
+    powerGroup(group.isNull() ? QStringLiteral("") : group, false);
+}
+
+void MainWindow::sendShutter(const QString &ip, int value)
+{
+    const QString key = linkHooks.cmdName2opByIP ? linkHooks.cmdName2opByIP(QStringLiteral("Shutter"), ip) : QString();
+    if (key.isEmpty() || ip.isEmpty())
+        return;
+    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value), tcpPort);
+}
+
+void MainWindow::sendShutterToIPs(const QStringList &ips, int value)
+{
+    for (const QString &ip : ips)
+        sendShutter(ip, value);
+}
+
+void MainWindow::setShutterOfSelectedIPs(int value)
+{
+    sendShutterToIPs(linkHooks.currentGroupIPs ? linkHooks.currentGroupIPs() : QStringList(), value);
+}
+
+void MainWindow::sendInputSelect(const QString &ip, const QString &inputName)
+{
+    const QString key =
+        linkHooks.cmdName2opByIP ? linkHooks.cmdName2opByIP(QStringLiteral("Input Select"), ip) : QString();
+    if (key.isEmpty() || ip.isEmpty())
+        return;
+    const QStringList labels = linkHooks.valueLabelsByIP ? linkHooks.valueLabelsByIP(key, ip) : QStringList();
+    const int index = CommandLink::findInputLabel(labels, inputName);
+    if (index < 0)
+        return;
+    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(index), tcpPort);
+}
+
+void MainWindow::sendInputSelectToIPs(const QStringList &ips, const QString &inputName)
+{
+    for (const QString &ip : ips)
+        sendInputSelect(ip, inputName);
+}
+
+void MainWindow::setInputOfSelectedIPs(const QString &inputName)
+{
+    sendInputSelectToIPs(linkHooks.currentGroupIPs ? linkHooks.currentGroupIPs() : QStringList(), inputName);
+}
+
+// -------------------------------------------------------------- batch ends
+
+void MainWindow::slotMySocketEnding(int index, int count, int error, QString text)
+{
+    if (error == 999) {
+        // Only the time-out text names the projector; the report of the
+        // replies collected so far that may follow it is not a second time-out.
+        const QString ip = CommandLink::timeoutTextAddress(text);
+        if (!ip.isEmpty()) {
+            const int follow = powerSchedule.followUpMs;
+            int &state = CheckStatusState[ip];
+            if (state == 1) {
+                qDebug() << "slotMySocketEnding  CheckStatusState  <GetStatus>";
+                if (ip == clickedIP && linkHooks.setSignalControlsEnabled)
+                    linkHooks.setSignalControlsEnabled(false);
+                state = 2;
+                QTimer::singleShot(follow, this, [this, ip] { sendMyTcpCmd(ip, QStringLiteral("op status?"), tcpPort); });
+            } else if (state == 2) {
+                qDebug() << "slotMySocketEnding  CheckStatusState  <GetStatus1>";
+                emit sigGotReturnStatusValue(ip, QStringLiteral("-1"));
+                QTimer::singleShot(follow, this, [this, ip] { CheckStatusState[ip] = 5; });
+            }
+            if (ClickTreeState == 1) {
+                qDebug() << "slotMySocketEnding  ClickTreeState  <GetStatus>";
+                if (linkHooks.setSignalControlsEnabled)
+                    linkHooks.setSignalControlsEnabled(false);
+                ClickTreeState = 2;
+                QTimer::singleShot(follow, this, [this, ip] { sendMyTcpCmd(ip, QStringLiteral("op status?"), tcpPort); });
+            } else if (ClickTreeState == 2) {
+                qDebug() << "slotMySocketEnding  ClickTreeState  <GetStatus1>";
+                emit sigGotReturnStatusValue(ip, QStringLiteral("-1"));
+                QTimer::singleShot(follow, this, [this] { ClickTreeState = 0; });
+            }
+        }
+    }
+
+    if (error > 900) {
+        qDebug() << QStringLiteral("(%1/%2)Err:%3 Msg:%4").arg(index).arg(count).arg(error).arg(text);
+        const QString line = QStringLiteral("(%1/%2)").arg(index).arg(count) + text;
+        if (checkAllPending) {
+            endingLines << line;
+            displayLogMessage(QString());
+            for (const QString &l : qAsConst(endingLines))
+                displayLogMessage(l);
+            endingCount = 0;
+            endingLines.clear();
+            checkAllPending = false;
+        } else {
+            displayLogMessage(line);
+        }
+        if (mBatchLabel)
+            mBatchLabel->hide();
+        if (mStatusProgressBar)
+            mStatusProgressBar->hide();
+        return;
+    }
+    if (index < count) {
+        qDebug() << QStringLiteral("(%1/%2) %3").arg(index).arg(count).arg(text);
+        return;
+    }
+
+    if (text.contains(QLatin1String("OP PRERR.")) && count >= 2) {
+        qDebug() << "PRERR LOGS:\n" << text;
+        const QStringList parts = text.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts);
+        if (!parts.isEmpty()) {
+            // Named after the projector that sent the record.
+            const QString ip = CommandLink::batchTextAddress(text);
+            saveLogFile(ip + QStringLiteral("_PRERRLOG.txt"), CommandLink::errorRecordLines(ip, text));
+        }
+    } else {
+        qDebug() << QStringLiteral("(%1/%2)Err:%3 Msg:%4").arg(index).arg(count).arg(error).arg(text);
+    }
+    statusBar()->showMessage(QStringLiteral("%1 ").arg(count) + tr("commands executed!"), 3000);
+    if (checkAllPending) {
+        ++endingCount;
+        qDebug() << "Ending Count:" << endingCount << connectedIPs.size();
+        endingLines << text;
+        if (endingCount >= connectedIPs.size()) {
+            displayLogMessage(QString());
+            for (const QString &l : qAsConst(endingLines))
+                displayLogMessage(QStringLiteral("<<<<<< ") + l);
+            endingCount = 0;
+            endingLines.clear();
+            checkAllPending = false;
+        }
+    }
+    if (mBatchLabel)
+        mBatchLabel->hide();
+    if (mStatusProgressBar)
+        mStatusProgressBar->hide();
+}
+
+// ------------------------------------- minimal main-window services (stand-ins)
+
+void MainWindow::displayLogMessage(QString s)
+{
+    if (mConsole)
+        mConsole->appendText(s);
+    consoleLines << s;
+    if (consoleLines.size() > 5000)
+        consoleLines.erase(consoleLines.begin(), consoleLines.begin() + 1000);
+    if (s.contains(QLatin1String("<END>"))) {
+        const QTime t = QTime::fromString(s.section(QLatin1Char('@'), 1).trimmed(), QStringLiteral("hh:mm:ss.zzz"));
+        pendingTaskTimes.removeOne(t);
+    }
+}
+
+
+
+
+void MainWindow::slotLogFile(QString startTime)
+{
+    qDebug() << "[MainWindow] slotLogFile" << startTime;
+}
+
+bool MainWindow::saveLogFile(const QString &name, const QStringList &lines)
+{
+    const QString path = dataDir + QLatin1Char('/')
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd_hhmmss")) + QLatin1Char('_')
+                         + name;
+    QDir().mkpath(dataDir);
+    QFile f(path);
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (const QString &l : lines) {
+        if (ok)
+            ok = f.write((l + QStringLiteral("\r\n")).toUtf8()) >= 0;
+    }
+    if (ok) {
+        f.close();
+        statusBar()->showMessage(name + tr(" Info. Exported!"), 3000);
+    } else {
+        LOG_ERROR() << "Log file save Error!" << path;
+        statusBar()->showMessage(tr("Log file save Error!"));
+    }
+    return ok;
+}
+
+void MainWindow::refreshTaskPanel(const QString &ip)
+{
+    if (connectedIPs.contains(ip) && linkHooks.refreshTaskPanel)
+        linkHooks.refreshTaskPanel(ip);
+}
+
+void MainWindow::slotCmdResult(QString sIP, QString sResult)
+{
+    if (linkHooks.cmdResult)
+        linkHooks.cmdResult(sIP, sResult);
+}
+
+int MainWindow::queryStatusBlocking(const QString &ip, int port)
+{
+    const QStringList parts = sendTcpCmdSync(ip, port, QStringLiteral("op status ?\r\n"));
+    int status = -1;
+    if (parts.size() >= 2) {
+        bool ok = false;
+        status = parts.at(1).trimmed().toInt(&ok);
+        if (!ok)
+            status = -1;
+    }
+    lastStatusValue.insert(ip, QString::number(status));
+    return status;
+}
+
+int MainWindow::getProjectorStatusCode(const QString &ip) const
+{
+    bool ok = false;
+    const int v = lastStatusValue.value(ip).toInt(&ok);
+    return (ok && v >= 0 && v <= 4) ? v : 6;
+}

@@ -1,0 +1,340 @@
+// Signal wiring of the main window: every connection the constructor makes,
+// in the order in which they are made. Receivers of one signal are called in
+// that order, and the window relies on it.
+
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "camera/camera_placeholders.h"
+#include "edgeblend/edgeblend_placeholders.h"
+#include "geometry/geometry_placeholders.h"
+#include "log/QsLog.h"
+#include "scheduler/scheduler_placeholders.h"
+#include "task/task_placeholders.h"
+#include "update/update_placeholders.h"
+#include "views/views_placeholders.h"
+
+#include <QDialog>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+void MainWindow::connectScheduler()
+{
+    connect(mSchedulerTimer.get(), &SchedulerTimer2::sigFireTask, this, &MainWindow::slotFireTask);
+    connect(this, &MainWindow::sigSchedulerFired, mSchedulerWidget,
+            &SchedulerWidget2::slotScheduleTableDataChanged);
+    connect(this, &MainWindow::sigProjectLoaded, mSchedulerWidget,
+            &SchedulerWidget2::slotScheduleTableDataChanged);
+}
+
+void MainWindow::connectViewsAndPanels()
+{
+    connectProjectorTreeAndLayout();
+
+    // Picture, others and custom logo.
+    connect(mPictureWidget, &PictureWidget::sigBriChanged, mPictureMainWidget, &PictureMainWidget::slotSetBri);
+    connect(mPictureWidget, &PictureWidget::sigConChanged, mPictureMainWidget, &PictureMainWidget::slotSetCon);
+    connect(mPictureWidget, &PictureWidget::sigSatChanged, mPictureMainWidget, &PictureMainWidget::slotSetSat);
+    connect(mPictureWidget, &PictureWidget::sigHueChanged, mPictureMainWidget, &PictureMainWidget::slotSetHue);
+    connect(mPictureWidget, &PictureWidget::sigShaChanged, mPictureMainWidget, &PictureMainWidget::slotSetSha);
+    connectOthersMainView();
+    connect(this, &MainWindow::sigTableViewCmd_doubleClicked, mOthersWidget,
+            &OthersWidget::slotTableViewCmd_doubleClicked);
+    connect(mOthersWidget, &OthersWidget::sigCustomLogo_selected, mCustomLogoMainWidget,
+            &CustomLogoMainWidget::slotCustomLogo_selected);
+    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigOpenLogo_clicked, mOthersWidget,
+            &OthersWidget::slotMainOpenLogo_clicked);
+    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigWriteLogo_clicked, mOthersWidget,
+            &OthersWidget::slotMainWriteLogo_clicked);
+    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigClearLogo_clicked, mOthersWidget,
+            &OthersWidget::slotMainClearLogo_clicked);
+
+    connectEdgeBlendSignals();
+    connectWarpWidgets();
+
+    connectMasking();
+
+    // Warp parameters.
+    connect(mGeoMultiMain, &GeoMultiMain::sigSetWarpParm, this, &MainWindow::slotSetWarpParm);
+    connect(mGeoMultiMain, &GeoMultiMain::sigSetDefWarpParm, this, &MainWindow::slotSetDefWarpParm);
+    connect(mCustomWarpWidget, &CustomWarpWidget::sigWarpParamChanged, mGeoMultiMain,
+            &GeoMultiMain::slotWarpParamChanged);
+    connect(mCustomWarpSingleMain, &CustomWarpSingleMain::sigSetWarpParm, this, &MainWindow::slotSetWarpParm);
+    connect(mCustomWarpSingleMain, &CustomWarpSingleMain::sigSetDefWarpParm, this,
+            &MainWindow::slotSetDefWarpParm);
+    connect(mCustomWarpWidget, &CustomWarpWidget::sigWarpParamChanged, mCustomWarpSingleMain,
+            &CustomWarpSingleMain::slotWarpParamChanged);
+
+    // Projector tree, second part: group and projector edits reach the
+    // scheduler before the masking layout.
+    connectProjectorTreeEdits();
+    connect(mMaskLayoutWidget, &MaskLayoutWidget::sigEditPoints_triggered, mMaskSingleWidget,
+            &MaskSingleWidget::slotMultiEditPoint_triggered);
+    connect(mMaskSingleWidget, &MaskSingleWidget::sigEditPoints_triggered, mMaskLayoutWidget,
+            &MaskLayoutWidget::slotSingleEditPoint_triggered);
+    connect(mMaskingWidget, &MaskingWidget::sigVerifyWriteMasks, this, [this] { askSaveMasksBeforeLeaving(); });
+    connect(mMaskLayoutWidget, &MaskLayoutWidget::sigSetNeedWrite, mMaskingWidget, &MaskingWidget::slotSetNeedWrite);
+    connect(mMaskSingleWidget, &MaskSingleWidget::sigSetNeedWrite, mMaskingWidget, &MaskingWidget::slotSetNeedWrite);
+
+    // Camera and layout.
+    connectLayoutAndCamera();
+    connect(this, &MainWindow::sigSelectedIP_Changed, mCameraMainWidget, &CameraMainWidget::slot_SetSelectedIP);
+
+    // Status columns and project reload.
+    connectStatusColumns();
+    connectOpenProjectTreeAndLayout();
+    connect(this, &MainWindow::sigOpenProject_clicked, mEdgeMainWidget, &EdgeMainWidget::slotOpenProject_clicked);
+    connect(this, &MainWindow::sigOpenProject_clicked, mGeoMultiMain, &GeoMultiMain::slotOpenProject_clicked);
+    connect(this, &MainWindow::sigOpenProject_clicked, mCustomWarpSingleMain,
+            &CustomWarpSingleMain::slotOpenProject_clicked);
+    connect(this, &MainWindow::sigOpenProject_clicked, mMaskLayoutWidget, &MaskLayoutWidget::slotOpenProject_clicked);
+    connect(this, &MainWindow::sigOpenProject_clicked, mMaskSingleWidget, &MaskSingleWidget::slotOpenProject_clicked);
+
+    // Selection fan-out.
+    connect(this, &MainWindow::sigSelectedIP_Changed, mPictureWidget, &PictureWidget::slotSelectedIP_Changed);
+    connect(this, &MainWindow::sigSelectedIP_Changed, mBasicWarpWidget, &BasicWarpWidget::slotSelectedIP_Changed);
+    connect(this, &MainWindow::sigSelectedIP_Changed, mCustomWarpWidget, &CustomWarpWidget::slotSelectedIP_Changed);
+    connect(this, &MainWindow::sigSelectedIP_Changed, mMaskingWidget, &MaskingWidget::slotSelectedIP_Changed);
+    connect(mLensWidget, &LensWidget::sigTriggerMainUpdateGUI, mLensMainWidget,
+            &LensMainWidget::slotTriggerMainUpdateGUI);
+    connect(mColorWidget, &ColorWidget::sigTriggerMainUpdateGUI, mColorMainWidget,
+            &ColorMainWidget::slotTriggerMainUpdateGUI);
+    const QList<PlaceholderWidget *> selectionReceivers = {
+        mCommonSettingsWidget, mPictureWidget,  mPictureMainWidget,    mLensWidget,
+        mLensMainWidget,       mEdgeWidget,     mEdgeMainWidget,       mGeoWidget,
+        mBasicWarpWidget,      mGeoMultiMain,   mCustomWarpSingleMain, mMaskingWidget,
+        mMaskSingleWidget,     mMaskLayoutWidget, mCustomLogoMainWidget, mColorWidget,
+        mColorMainWidget,      mOthersWidget};
+    for (PlaceholderWidget *receiver : selectionReceivers)
+        connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
+    connect(mPictureWidget, &PictureWidget::sigUIServable_checked, mPictureMainWidget,
+            &PictureMainWidget::slotUIServable_checked);
+    connect(mLensWidget, &LensWidget::sigUIServable_checked, mLensMainWidget, &LensMainWidget::slotUIServable_checked);
+    connect(mEdgeWidget, &EdgeWidget::sigUIServable_checked, mEdgeMainWidget,
+            &EdgeMainWidget::slotEdgeUIServable_checked);
+    connect(mColorWidget, &ColorWidget::sigUIServable_checked, mColorMainWidget,
+            &ColorMainWidget::slotUIServable_checked);
+    connect(mOthersWidget, &OthersWidget::sigUIServable_checked, mCustomLogoMainWidget,
+            &CustomLogoMainWidget::slotUIServable_checked);
+    connectLayoutEditDecision();
+
+    // Themes and languages.
+    connect(this, &MainWindow::sigSaveTheme, this, &MainWindow::slotSaveTheme);
+    connect(this, &MainWindow::sigChangeTheme, this, &MainWindow::slotChangeTheme);
+    connectStatusDelegateTheme();
+    connect(this, &MainWindow::sigChangeTheme, mSchedulerWidget, &SchedulerWidget2::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, mEdgeMainWidget, &EdgeMainWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, mColorMainWidget, &ColorMainWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, mCameraMainWidget, &CameraMainWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeLanguage, this, &MainWindow::slotChangeLanguage);
+    connect(this, &MainWindow::sigSaveLanguage, this, &MainWindow::slotSaveLanguage);
+    connect(this, &MainWindow::sigLanguageChanged, this, &MainWindow::slotLanguageChanged);
+}
+
+void MainWindow::connectMasking()
+{
+    connectMaskingBlock(mMaskLayoutWidget, true);
+    connect(mMaskSingleWidget, &MaskSingleWidget::sigChangeViewMode, this, &MainWindow::slotMaskLayout);
+    connect(mMaskLayoutWidget, &MaskLayoutWidget::sigChangeViewMode, this, &MainWindow::slotMaskSingle);
+    connectMaskingBlock(mMaskSingleWidget, false);
+
+    connect(mMaskLayoutWidget, &MaskLayoutWidget::sigMaskViewClicked, this, &MainWindow::slotMaskWidgetIPSelected);
+    connect(mMaskLayoutWidget, &MaskLayoutWidget::sigMaskViewClicked, this,
+            [this](QString sIP) { selectProjectorTreeItem(sIP); });
+}
+
+// One block of the masking connections: the panel to the view, the view to
+// the panel and to the main window. The first block serves the
+// multi-projector page together with the warp-aligned view.
+void MainWindow::connectMaskingBlock(MaskPagePlaceholder *view, bool firstBlock)
+{
+    MaskingWidget *panel = mMaskingWidget;
+    MaskingAlignWarpWidget *align = mMaskingAlignWarpWidget;
+
+    // Panel to view.
+    connect(panel, &MaskingWidget::sigChangeEdgeColor, view, &MaskPagePlaceholder::slotUpdateEdgeColor);
+    connect(panel, &MaskingWidget::sigChangeEdgeEnabled, view, &MaskPagePlaceholder::slotUpdateEdgeEnabled);
+    connect(panel, &MaskingWidget::sigChangeEdgeLocked, view, &MaskPagePlaceholder::slotUpdateEdgeLocked);
+    connect(panel, &MaskingWidget::sigChangeActiveOn, view, &MaskPagePlaceholder::slotUpdateActiveOn);
+    connect(panel, &MaskingWidget::sigChangeInvertOn, view, &MaskPagePlaceholder::slotUpdateInvertOn);
+    connect(panel, &MaskingWidget::sigChangeLineType, view, &MaskPagePlaceholder::slotUpdateLineType);
+    connect(panel, &MaskingWidget::sigResetLine, view, &MaskPagePlaceholder::slotResetLine);
+    connect(panel, &MaskingWidget::sigChangeBitmapLocked, view, &MaskPagePlaceholder::slotUpdateBitmapLocked);
+    connect(panel, &MaskingWidget::sigChangeBitmapActive, view, &MaskPagePlaceholder::slotBitmapActiveOn);
+    connect(panel, &MaskingWidget::sigChangeBitmapInvert, view, &MaskPagePlaceholder::slotBitmapInvertOn);
+    connect(panel, &MaskingWidget::sigImportBitmap, view, &MaskPagePlaceholder::slotImportBitmap);
+    connect(panel, &MaskingWidget::sigRemoveBitmap, view, &MaskPagePlaceholder::slotRemoveBitmap);
+    connect(panel, &MaskingWidget::sigLoadProject, view, &MaskPagePlaceholder::slotLoadProjectFile);
+    connect(panel, &MaskingWidget::sigSaveJsonStrToBDK, view, &MaskPagePlaceholder::slotSaveJsonStrToBDK);
+    connect(panel, &MaskingWidget::sigChangeMaskPreview, view, &MaskPagePlaceholder::slotUpdateMaskPreview);
+    connect(panel, &MaskingWidget::sigUploadMaskedImage, view, &MaskPagePlaceholder::slotUploadMaskedImage);
+    connect(panel, &MaskingWidget::sigDeleteMaskedImage, view, &MaskPagePlaceholder::slotDeleteMaskedImage);
+    connect(panel, &MaskingWidget::sigDownloadMaskProject, view, &MaskPagePlaceholder::slotDownloadMaskProject);
+    connect(panel, &MaskingWidget::sigExportMaskedImage, view, &MaskPagePlaceholder::slotExportMaskedImage);
+    connect(panel, &MaskingWidget::sigResetMasking, view, &MaskPagePlaceholder::slotResetMasking);
+    connect(panel, &MaskingWidget::sigMaskingSlotChanged, view, &MaskPagePlaceholder::slotMaskingSlotChanged);
+
+    // View to panel (sigSetNeedWrite is connected later, after the tree rows).
+    connect(view, &MaskPagePlaceholder::sigFineTuneSelect, panel, &MaskingWidget::slotFineTuneSelect);
+    connect(view, &MaskPagePlaceholder::sigFineTuneDeSelect, panel, &MaskingWidget::slotFineTuneDeSelect);
+    connect(view, &MaskPagePlaceholder::sigFineTunePosChanged, panel, &MaskingWidget::slotFineTunePosChanged);
+    if (firstBlock) {
+        connect(align, &MaskingAlignWarpWidget::sigFineTuneSelect, panel, &MaskingWidget::slotFineTuneSelect);
+        connect(align, &MaskingAlignWarpWidget::sigFineTuneDeSelect, panel, &MaskingWidget::slotFineTuneDeSelect);
+        connect(align, &MaskingAlignWarpWidget::sigFineTunePosChanged, panel, &MaskingWidget::slotFineTunePosChanged);
+    }
+    connect(view, &MaskPagePlaceholder::sigBitmapSelected, panel, &MaskingWidget::slotBitmapSelected);
+    connect(view, &MaskPagePlaceholder::sigBitmapDeSelected, panel, &MaskingWidget::slotBitmapDeSelected);
+    connect(view, &MaskPagePlaceholder::sigRefreshMaskEdit, panel, &MaskingWidget::slotRefresh);
+    connect(view, &MaskPagePlaceholder::sigEnableMaskControls, panel, &MaskingWidget::slotEnableMaskControls);
+
+    // To the main window.
+    if (firstBlock) {
+        connect(panel, &MaskingWidget::sigFineTuneXEditChanged, this, [this](int x) {
+            if (maskAlignWarpOn)
+                mMaskingAlignWarpWidget->slotFineTuneXEditChanged(x);
+            else
+                mMaskLayoutWidget->slotFineTuneXEditChanged(x);
+        });
+        connect(panel, &MaskingWidget::sigFineTuneYEditChanged, this, [this](int y) {
+            if (maskAlignWarpOn)
+                mMaskingAlignWarpWidget->slotFineTuneYEditChanged(y);
+            else
+                mMaskLayoutWidget->slotFineTuneYEditChanged(y);
+        });
+        connect(panel, &MaskingWidget::sigBitmapFullSize, this, &MainWindow::slotBitmapFullSize);
+        connect(panel, &MaskingWidget::sigBitmapCenter, this, &MainWindow::slotBitmapCenter);
+    }
+    connect(panel, &MaskingWidget::sigBitmapXEditChanged, this, [this, view](int x) {
+        if (maskAlignWarpOn)
+            mMaskingAlignWarpWidget->slotFineTuneXEditChanged(x);
+        else if (MaskView *maskView = view->getCurMaskView())
+            maskView->slotFineTuneXEditChanged(x);
+    });
+    connect(panel, &MaskingWidget::sigBitmapYEditChanged, this, [this, view](int y) {
+        if (maskAlignWarpOn)
+            mMaskingAlignWarpWidget->slotFineTuneYEditChanged(y);
+        else if (MaskView *maskView = view->getCurMaskView())
+            maskView->slotFineTuneYEditChanged(y);
+    });
+    connect(panel, &MaskingWidget::sigBitmapWEditChanged, this, [this, view](int w) {
+        if (maskAlignWarpOn)
+            mMaskingAlignWarpWidget->setBitmapWidth(w);
+        else if (MaskView *maskView = view->getCurMaskView())
+            maskView->setBitmapWidth(w);
+    });
+    connect(panel, &MaskingWidget::sigBitmapHEditChanged, this, [this, view](int h) {
+        if (maskAlignWarpOn)
+            mMaskingAlignWarpWidget->setBitmapHeight(h);
+        else if (MaskView *maskView = view->getCurMaskView())
+            maskView->setBitmapHeight(h);
+    });
+    connect(view, &MaskPagePlaceholder::sigFineTuneBitmapSelect, this, [this](QRect &r) {
+        selectedBitmapRect = QRect(r.left(), r.top(), r.right() - r.left() + 1, r.bottom() - r.top() + 1);
+        mMaskingWidget->slotFineTuneBitmapSelect();
+    });
+    connect(view, &MaskPagePlaceholder::sigBitmapPosChanged, this, [this](QPoint pos) {
+        selectedBitmapRect.moveTopLeft(pos);
+        mMaskingWidget->slotBitmapPosChanged(pos.x(), pos.y());
+    });
+    connect(view, &MaskPagePlaceholder::sigBitmapSizeChanged, this, [this](QSize sz) {
+        selectedBitmapRect.setSize(sz);
+        mMaskingWidget->slotBitmapSizeChanged(sz.width(), sz.height());
+    });
+    connect(panel, &MaskingWidget::sigSaveProject, this, [this, view](QString projectFile) {
+        view->slotSaveProjectFile(projectFile);
+        if (view->isVisible())
+            showWaitBox(tr("Mask Edit"), tr("Save project finish."));
+    });
+    if (firstBlock)
+        connect(panel, &MaskingWidget::sigViewNodeEnabled, this, &MainWindow::slotViewNodeEnabled);
+    connect(view, &MaskPagePlaceholder::sigRenewMaskControls, this, &MainWindow::slotRenewMaskControls);
+    connect(view, &MaskPagePlaceholder::sigUpdateNodeToProjector, this, &MainWindow::slotUpdateNodeToProjector);
+    if (firstBlock)
+        connect(align, &MaskingAlignWarpWidget::sigUpdateNodeToProjector, this, &MainWindow::slotUpdateNodeToProjector);
+    connect(align, &MaskingAlignWarpWidget::sigPreviewImage, view, &MaskPagePlaceholder::slotUpdateMaskPreview);
+    connect(view, &MaskPagePlaceholder::sigFullScreen, this, &MainWindow::slotDoFullScreen);
+    if (firstBlock)
+        connect(align, &MaskingAlignWarpWidget::sigFullScreen, this, &MainWindow::slotDoFullScreen);
+    connect(view, &MaskPagePlaceholder::sigChangeViewWarp, this, &MainWindow::slotMaskViewWarp);
+    if (firstBlock)
+        connect(align, &MaskingAlignWarpWidget::sigChangeViewWarp, this, &MainWindow::slotMaskViewWarp2);
+    connect(view, &MaskPagePlaceholder::sigChangeAlignWarp, this, &MainWindow::slotMaskAlignWarp);
+    if (firstBlock)
+        connect(align, &MaskingAlignWarpWidget::sigChangeAlignWarp, this, &MainWindow::slotMaskAlignWarp);
+    connect(view, &MaskPagePlaceholder::sigRenewAlignWarp, this, &MainWindow::slotRenewAlignWarp);
+    if (firstBlock) {
+        connect(align, &MaskingAlignWarpWidget::sigRefreshAlignToWarp, this, [this] { slotRenewAlignWarp(); });
+        connect(align, &MaskingAlignWarpWidget::sigRefreshMaskControls, this, &MainWindow::slotRefreshMaskControls);
+        connect(this, &MainWindow::sigTreeItemIPSelected, this, &MainWindow::slotMaskWidgetIPSelected);
+    }
+}
+
+// A short notice that closes by itself after 3.5 s; it blocks input to the
+// application while it is shown.
+void MainWindow::showWaitBox(const QString &title, const QString &text)
+{
+    // Stand-in for the widget kit's message box (CMsgBox with no buttons,
+    // no minimise or maximise button and a 3500 ms count-down).
+    auto *box = new QDialog(this, Qt::Dialog | Qt::FramelessWindowHint);
+    box->setObjectName(QStringLiteral("waitBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(title);
+    box->setModal(true);
+    auto *layout = new QVBoxLayout(box);
+    auto *titleLabel = new QLabel(title, box);
+    titleLabel->setObjectName(QStringLiteral("label_WindowTitle"));
+    auto *textLabel = new QLabel(text, box);
+    textLabel->setObjectName(QStringLiteral("labelText"));
+    textLabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(titleLabel);
+    layout->addWidget(textLabel, 1);
+    box->resize(400, 200);
+    box->show();
+    QTimer::singleShot(3500, box, &QDialog::close);
+}
+
+void MainWindow::slotDoFullScreen(bool enabled)
+{
+    const QList<QDockWidget *> docks = {mDockProjectorList, mDockLayout, mDockCommonSettings, mDockSettings,
+                                        mDockConsole};
+    if (enabled) {
+        if (isFullScreen())
+            return;
+        ui->menubar->hide();
+        setBorderWidth(0);
+        if (mRibbonArea)
+            mRibbonArea->hide();
+        for (QDockWidget *dock : docks)
+            dock->hide();
+        MainWindowBase::showFullScreen();
+        repaint();
+    } else {
+        ui->menubar->show();
+        setBorderWidth(2);
+        if (mRibbonArea)
+            mRibbonArea->show();
+        for (QDockWidget *dock : docks)
+            dock->show();
+        showMaximized();
+    }
+}
+
+void MainWindow::slotLayout()
+{
+    triggerEditLayout();
+}
+
+void MainWindow::slotLensMainChanged(QWidget *wgt)
+{
+    mLensWidget->slotLensMainChanged(wgt);
+}
+
+void MainWindow::slotColorMainChanged(QWidget *wgt)
+{
+    mColorWidget->slotColorMainChanged(wgt);
+}

@@ -1,0 +1,5 @@
+#include "masking_placeholders.h"
+
+bool maskAlignWarpOn = false;
+bool maskSingleModeOn = false;
+QRect selectedBitmapRect;

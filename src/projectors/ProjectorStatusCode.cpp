@@ -1,0 +1,33 @@
+#include "projectors/ProjectorStatusCode.h"
+
+int projectorStatusCodeFromValue(const QString &storedValue)
+{
+    QString word = QStringLiteral("Offline");
+    const int open = storedValue.indexOf(QLatin1Char('['));
+    const int close = storedValue.indexOf(QLatin1Char(']'));
+    if (open >= 0 && close > open)
+        word = storedValue.mid(open + 1, close - open - 1).trimmed();
+
+    // Different models name the same states differently.
+    if (word == QLatin1String("Active"))
+        word = QStringLiteral("Imaging");
+    else if (word == QLatin1String("Power Up") || word == QLatin1String("Warming"))
+        word = QStringLiteral("Warm up");
+    else if (word == QLatin1String("Reset"))
+        word = QStringLiteral("Standby");
+    else if (word == QLatin1String("Warning") || word == QLatin1String("Failure"))
+        word = QStringLiteral("Error");
+
+    if (word == QLatin1String("Standby"))
+        return StateStandby;
+    const QString lower = word.toLower();
+    if (lower == QLatin1String("warm up") || lower == QLatin1String("warmup"))
+        return StateWarmUp;
+    if (word == QLatin1String("Imaging"))
+        return StateImaging;
+    if (word == QLatin1String("Cooling"))
+        return StateCooling;
+    if (word == QLatin1String("Error"))
+        return StateError;
+    return StateOther;
+}

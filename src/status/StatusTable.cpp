@@ -1,0 +1,143 @@
+#include "status/StatusTable.h"
+
+#include "status/StatusBarDelegate.h"
+#include "status/StatusColumns.h"
+#include "status/TableModelStatus.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+namespace StatusTable {
+
+Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
+            const QStringList &addresses)
+{
+    Parts parts;
+    // The model skips its first line.
+    QStringList lines{QStringLiteral("\n")};
+    lines << addresses;
+    parts.model = new TableModelStatus(mainWindow, headers, lines, view);
+    view->setModel(parts.model);
+
+    QHeaderView *header = view->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setStretchLastSection(true);
+    header->setFixedHeight(35);
+    for (int column : StatusColumns::fixedSizeColumns())
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+    header->setHighlightSections(false);
+
+    view->verticalHeader()->setVisible(false);
+    view->verticalHeader()->setDefaultSectionSize(35);
+
+    for (int column : StatusColumns::initiallyHiddenColumns())
+        view->hideColumn(column);
+
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->selectRow(0);
+
+    parts.delegate = new StatusBarDelegate(view);
+    view->setItemDelegate(parts.delegate);
+    view->setAlternatingRowColors(true);
+    view->setIconSize(QSize(50, 35));
+
+    const QVector<int> widths = StatusColumns::initialWidths();
+    for (int column = 0; column < parts.model->columnCount() && column < widths.size(); ++column)
+        view->setColumnWidth(column, widths.at(column));
+    return parts;
+}
+
+QModelIndex findIndex(const QTableView *view, int column, const QString &text)
+{
+    const QAbstractItemModel *model = view ? view->model() : nullptr;
+    if (!model)
+        return QModelIndex();
+    QModelIndex found;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (!model->index(row, column).data(Qt::DisplayRole).toString().contains(text))
+            continue;
+        const QModelIndex first = model->index(row, 0);
+        if (first.data(Qt::DisplayRole).toString() == text)
+            found = first; // the last equal row wins
+    }
+    return found;
+}
+
+bool appendRow(QTableView *view, const QString &ip)
+{
+    QAbstractItemModel *model = view ? view->model() : nullptr;
+    if (!model)
+        return false;
+    const int row = model->rowCount();
+    if (!model->insertRows(row, 1))
+        return false;
+    model->setData(model->index(row, 0), ip, Qt::EditRole);
+    view->selectRow(row);
+    return true;
+}
+
+void ensureRow(QTableView *view, const QString &ip)
+{
+    if (!findIndex(view, 0, ip).isValid())
+        appendRow(view, ip);
+}
+
+void removeRow(QTableView *view, const QString &ip)
+{
+    const QModelIndex index = findIndex(view, 0, ip);
+    if (index.isValid())
+        view->model()->removeRows(index.row(), 1);
+}
+
+void setCell(QTableView *view, const QString &ip, int column, const QString &text)
+{
+    const QModelIndex index = findIndex(view, 0, ip);
+    if (!index.isValid())
+        return;
+    QAbstractItemModel *model = view->model();
+    if (column < 0 || column >= model->columnCount())
+        return;
+    model->setData(model->index(index.row(), column), QVariant(text), Qt::EditRole);
+}
+
+QStringList tableIPs(QTableView *view, const QStringList &connected)
+{
+    QStringList ips;
+    const QAbstractItemModel *model = view ? view->model() : nullptr;
+    if (!model)
+        return ips;
+    for (int row = 0; row < model->rowCount(); ++row)
+        ips << model->index(row, 0).data(Qt::DisplayRole).toString();
+    for (const QString &ip : connected) {
+        if (ips.contains(ip))
+            continue;
+        if (appendRow(view, ip))
+            ips << ip;
+    }
+    return ips;
+}
+
+void refreshNames(QTableView *view, const std::function<QString(const QString &)> &nameOf)
+{
+    const QAbstractItemModel *model = view ? view->model() : nullptr;
+    if (!model)
+        return;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString ip = model->index(row, StatusColumns::IpAddress).data(Qt::DisplayRole).toString();
+        QString name = nameOf ? nameOf(ip) : QString();
+        if (name.isEmpty())
+            name = model->index(row, StatusColumns::ModelName).data(Qt::DisplayRole).toString();
+        setCell(view, ip, StatusColumns::Name, name);
+    }
+}
+
+void applyColumnAction(QTableView *view, const QString &actionObjectName, bool checked)
+{
+    const int column = StatusColumns::columnForActionName(actionObjectName);
+    if (column < 0 || !view)
+        return;
+    view->setColumnHidden(column, !checked);
+}
+
+} // namespace StatusTable

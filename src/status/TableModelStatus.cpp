@@ -1,0 +1,360 @@
+#include "status/TableModelStatus.h"
+
+#include "status/StatusColumns.h"
+#include "status/StatusTreeItem.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QTableView>
+
+namespace {
+constexpr int kIconPixmapWidth = 40;
+constexpr int kIconPixmapHeight = 35;
+constexpr int kIconX = 25;
+} // namespace
+
+TableModelStatus::TableModelStatus(QObject *mainWindow, const QStringList &headers,
+                                   const QStringList &lines, QObject *parent)
+    : QAbstractItemModel(parent), mView(qobject_cast<QTableView *>(parent))
+{
+    QVector<QVariant> rootData;
+    rootData.reserve(headers.size());
+    for (const QString &header : headers)
+        rootData << header;
+    mRootItem = new StatusTreeItem(rootData);
+    setupModelData(lines, mRootItem);
+
+    if (mainWindow && mainWindow->metaObject()->indexOfSignal("sigChangeTheme(int)") >= 0)
+        connect(mainWindow, SIGNAL(sigChangeTheme(int)), this, SLOT(slotChangeTheme(int)));
+}
+
+TableModelStatus::~TableModelStatus()
+{
+    delete mRootItem;
+}
+
+void TableModelStatus::setStatusCodeProvider(StatusCodeProvider provider)
+{
+    mStatusCode = std::move(provider);
+}
+
+void TableModelStatus::setupModelData(const QStringList &lines, StatusTreeItem *parent)
+{
+    // Line 0 is a placeholder line that callers always pass first.
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList parts = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const int row = parent->childCount();
+        if (!parent->insertChildren(row, 1, mRootItem->columnCount()))
+            continue;
+        StatusTreeItem *item = parent->child(row);
+        for (int column = 0; column < parts.size() && column < item->columnCount(); ++column)
+            item->setData(column, parts.at(column).simplified());
+    }
+}
+
+StatusTreeItem *TableModelStatus::getItem(const QModelIndex &index) const
+{
+    if (index.isValid()) {
+        auto *item = static_cast<StatusTreeItem *>(index.internalPointer());
+        if (item)
+            return item;
+    }
+    return mRootItem;
+}
+
+QModelIndex TableModelStatus::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() && parent.column() != 0)
+        return QModelIndex();
+    if (column < 0 || column >= columnCount(parent))
+        return QModelIndex();
+    StatusTreeItem *parentItem = getItem(parent);
+    StatusTreeItem *childItem = parentItem->child(row);
+    if (!childItem)
+        return QModelIndex();
+    return createIndex(row, column, childItem);
+}
+
+QModelIndex TableModelStatus::parent(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QModelIndex();
+    StatusTreeItem *childItem = getItem(index);
+    StatusTreeItem *parentItem = childItem->parent();
+    if (!parentItem || parentItem == mRootItem)
+        return QModelIndex();
+    return createIndex(parentItem->childNumber(), 0, parentItem);
+}
+
+int TableModelStatus::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() && parent.column() != 0)
+        return 0;
+    return getItem(parent)->childCount();
+}
+
+int TableModelStatus::columnCount(const QModelIndex &) const
+{
+    return mRootItem->columnCount();
+}
+
+int TableModelStatus::rowStatusCode(int row) const
+{
+    const StatusTreeItem *item = mRootItem->child(row);
+    if (!item)
+        return 6;
+    const QString ip = item->data(StatusColumns::IpAddress).toString();
+    int code = mStatusCode ? mStatusCode(ip) : 6;
+    if (code == 6) {
+        const QString raw = item->data(StatusColumns::StatusRaw).toString();
+        if (!raw.isEmpty())
+            code = raw.toInt(); // not a number: 0
+    }
+    return code;
+}
+
+QString TableModelStatus::statusWord(int code)
+{
+    switch (code) {
+    case 0: return tr("Standby");
+    case 1: return tr("Warm up");
+    case 2: return tr("Imaging");
+    case 3: return tr("Cooling");
+    case 4: return tr("Error");
+    default: return tr("Offline");
+    }
+}
+
+QString TableModelStatus::greyIconPath() const
+{
+    switch (mTheme) {
+    case 0: return QStringLiteral(":/images/pj_status1_grey_bb.png");
+    case 1: return QStringLiteral(":/images/pj_status1_grey_wb.png");
+    default: return QStringLiteral(":/images/pj_status_grey.png");
+    }
+}
+
+QString TableModelStatus::greenIconPath() const
+{
+    switch (mTheme) {
+    case 0: return QStringLiteral(":/images/pj_status1_green_bb.png");
+    case 1: return QStringLiteral(":/images/pj_status1_green_wb.png");
+    default: return QStringLiteral(":/images/pj_status_green.png");
+    }
+}
+
+QString TableModelStatus::orangeIconPath() const
+{
+    switch (mTheme) {
+    case 0: return QStringLiteral(":/images/pj_status1_orange_bb.png");
+    case 1: return QStringLiteral(":/images/pj_status1_orange_wb.png");
+    default: return QStringLiteral(":/images/pj_status_yellow.png");
+    }
+}
+
+QString TableModelStatus::redIconPath() const
+{
+    switch (mTheme) {
+    case 0: return QStringLiteral(":/images/pj_status1_red_bb.png");
+    case 1: return QStringLiteral(":/images/pj_status1_red_wb.png");
+    default: return QStringLiteral(":/images/pj_status_red.png");
+    }
+}
+
+QString TableModelStatus::iconPathForCode(int code) const
+{
+    switch (code) {
+    case 2: return greenIconPath();
+    case 4: return redIconPath();
+    case 0:
+    case 1:
+    case 3: return orangeIconPath();
+    default: return greyIconPath();
+    }
+}
+
+QVariant TableModelStatus::statusIcon(const QModelIndex &index) const
+{
+    int rowHeight = mView ? mView->rowHeight(index.row()) : 0;
+    if (rowHeight <= 0) // the view does not know the row (yet)
+        rowHeight = kIconPixmapHeight;
+
+    QPixmap pixmap(kIconPixmapWidth, kIconPixmapHeight);
+    pixmap.fill(Qt::transparent);
+
+    const int size = (mTheme == 0 || mTheme == 1) ? 14 : 10;
+    const QPixmap picture(iconPathForCode(rowStatusCode(index.row())));
+    if (!picture.isNull()) {
+        QPainter painter(&pixmap);
+        painter.drawPixmap(kIconX, (rowHeight - size) / 2,
+                           picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+    // The same picture for Normal and Selected so the selection colour does
+    // not tint it.
+    QIcon icon;
+    icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+    icon.addPixmap(pixmap, QIcon::Selected, QIcon::Off);
+    return icon;
+}
+
+QString TableModelStatus::hoursNumberText(const QString &text)
+{
+    // An optional sign, digits grouped by "," or "'" in threes or plain
+    // digits, an optional decimal fraction.
+    static const QRegularExpression number(
+        QStringLiteral("([-+]?)(\\d{1,3}(?:[,']\\d{3})+(?!\\d)|\\d+)(\\.\\d+)?"));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch())
+        return QString();
+    QString whole = m.captured(2);
+    whole.remove(QLatin1Char(','));
+    whole.remove(QLatin1Char('\''));
+    QString sign = m.captured(1);
+    if (sign == QLatin1String("+"))
+        sign.clear();
+    return sign + whole + m.captured(3);
+}
+
+double TableModelStatus::hoursNumber(const QString &text)
+{
+    return hoursNumberText(text).toDouble(); // empty: 0
+}
+
+QVariant TableModelStatus::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const StatusTreeItem *item = getItem(index);
+    const int column = index.column();
+
+    switch (role) {
+    case Qt::DisplayRole:
+        if (column == StatusColumns::StatusWord)
+            return statusWord(rowStatusCode(index.row()));
+        if (column == StatusColumns::LightHours1)
+            return hoursNumberText(item->data(column).toString());
+        return item->data(column);
+    case Qt::EditRole:
+        return item->data(column);
+    case Qt::DecorationRole:
+        if (column == StatusColumns::StatusRaw || column == StatusColumns::StatusWord)
+            return statusIcon(index);
+        return QVariant();
+    case Qt::FontRole:
+        if (column == StatusColumns::IpAddress && mView && mView->selectionModel()
+            && mView->selectionModel()->isSelected(index)) {
+            QFont font;
+            font.setWeight(75);
+            return font;
+        }
+        return QVariant();
+    case Qt::TextAlignmentRole:
+        if (column == StatusColumns::LightHours1)
+            return int(Qt::AlignRight | Qt::AlignCenter);
+        return int(Qt::AlignCenter);
+    default:
+        return QVariant();
+    }
+}
+
+bool TableModelStatus::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    StatusTreeItem *item = getItem(index);
+    if (!item->setData(index.column(), value))
+        return false;
+    emit dataChanged(index, index, {});
+    return true;
+}
+
+QVariant TableModelStatus::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return mRootItem->data(section);
+    return QVariant();
+}
+
+bool TableModelStatus::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                                     int role)
+{
+    if (role != Qt::EditRole || orientation != Qt::Horizontal)
+        return false;
+    if (!mRootItem->setData(section, value))
+        return false;
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
+bool TableModelStatus::insertRows(int position, int rows, const QModelIndex &parent)
+{
+    StatusTreeItem *parentItem = getItem(parent);
+    if (rows <= 0 || position < 0 || position > parentItem->childCount())
+        return false;
+    beginInsertRows(parent, position, position + rows - 1);
+    const bool ok = parentItem->insertChildren(position, rows, mRootItem->columnCount());
+    endInsertRows();
+    return ok;
+}
+
+bool TableModelStatus::removeRows(int position, int rows, const QModelIndex &parent)
+{
+    StatusTreeItem *parentItem = getItem(parent);
+    if (rows <= 0 || position < 0 || position + rows > parentItem->childCount())
+        return false;
+    beginRemoveRows(parent, position, position + rows - 1);
+    const bool ok = parentItem->removeChildren(position, rows);
+    endRemoveRows();
+    return ok;
+}
+
+bool TableModelStatus::insertColumns(int position, int columns, const QModelIndex &parent)
+{
+    if (columns <= 0 || position < 0 || position > mRootItem->columnCount())
+        return false;
+    beginInsertColumns(parent, position, position + columns - 1);
+    const bool ok = mRootItem->insertColumns(position, columns);
+    endInsertColumns();
+    return ok;
+}
+
+bool TableModelStatus::removeColumns(int position, int columns, const QModelIndex &parent)
+{
+    if (columns <= 0 || position < 0 || position + columns > mRootItem->columnCount())
+        return false;
+    beginRemoveColumns(parent, position, position + columns - 1);
+    const bool ok = mRootItem->removeColumns(position, columns);
+    endRemoveColumns();
+    if (mRootItem->columnCount() == 0 && mRootItem->childCount() > 0)
+        removeRows(0, mRootItem->childCount());
+    return ok;
+}
+
+Qt::ItemFlags TableModelStatus::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = QAbstractItemModel::flags(index);
+    const QString ip = getItem(index)->data(StatusColumns::IpAddress).toString();
+    if (mConnectedIPs.contains(ip))
+        f |= Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    return f;
+}
+
+void TableModelStatus::slotUpdateConnectedIP(const QStringList &slIP)
+{
+    mConnectedIPs = slIP;
+}
+
+void TableModelStatus::slotChangeTheme(int theme)
+{
+    mTheme = theme;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// Stand-ins for the task panels of the settings docks, until those panels exist.
+
+#include "mainwindow/placeholders/stubtrace.h"
+
+class PictureWidget : public PlaceholderWidget
+{
+    Q_OBJECT
+public:
+    using PlaceholderWidget::PlaceholderWidget;
+signals:
+    void sigBriChanged(int);
+    void sigConChanged(int);
+    void sigSatChanged(int);
+    void sigHueChanged(int);
+    void sigShaChanged(int);
+    void sigUIServable_checked(int status);
+};
+
+class LensWidget : public PlaceholderWidget
+{
+    Q_OBJECT
+public:
+    using PlaceholderWidget::PlaceholderWidget;
+public slots:
+    void slotLensMainChanged(QWidget *) { trace("slotLensMainChanged"); }
+signals:
+    void sigTriggerMainUpdateGUI();
+    void sigUIServable_checked(int status);
+};
+
+class EdgeWidget : public PlaceholderWidget
+{
+    Q_OBJECT
+public:
+    using PlaceholderWidget::PlaceholderWidget;
+signals:
+    void sigUIServable_checked(QString sIP, int status, int ebMode, int mDBFSetupMode, int curTaskPage);
+};
+
+class ColorWidget : public PlaceholderWidget
+{
+    Q_OBJECT
+public:
+    using PlaceholderWidget::PlaceholderWidget;
+public slots:
+    void slotColorMainChanged(QWidget *) { trace("slotColorMainChanged"); }
+signals:
+    void sigTriggerMainUpdateGUI();
+    void sigUIServable_checked(int status);
+};
+
+class OthersWidget : public PlaceholderWidget
+{
+    Q_OBJECT
+public:
+    using PlaceholderWidget::PlaceholderWidget;
+public slots:
+    void slotTableViewCmd_doubleClicked(QString sOpCmd) { trace("slotTableViewCmd_doubleClicked", sOpCmd); }
+    void slotMainOpenLogo_clicked() { trace("slotMainOpenLogo_clicked"); }
+    void slotMainWriteLogo_clicked() { trace("slotMainWriteLogo_clicked"); }
+    void slotMainClearLogo_clicked() { trace("slotMainClearLogo_clicked"); }
+signals:
+    void sigPageChanged(QStringList header, QStringList data);
+    void sigCustomLogo_selected(QString path);
+    void sigUIServable_checked(int status);
+};
+
+class CommonSettingsWidget : public PlaceholderWidget
+{
+    Q_OBJECT
+public:
+    using PlaceholderWidget::PlaceholderWidget;
+signals:
+    void sigPowerButtonClicked(QString sip, bool on);
+};
+
+class GroupSettingsWidget : public PlaceholderWidget
+{
+    Q_OBJECT
+public:
+    using PlaceholderWidget::PlaceholderWidget;
+public slots:
+    void slotGroup_Selected(QString group) { trace("slotGroup_Selected", group); }
+};
+
+class CustomWarpWidget : public PlaceholderWidget
+{
+    Q_OBJECT
+public:
+    using PlaceholderWidget::PlaceholderWidget;
+signals:
+    void sigWarpParamChanged();
+};

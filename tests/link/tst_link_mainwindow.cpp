@@ -1,0 +1,385 @@
+// The main window's command senders, power, shutter and input commands and
+// batch-end handling, against the projector simulator on loopback.
+#include "SimProcess.h"
+
+#include "common/globals.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+QList<QByteArray> matching(const QList<QByteArray> &lines, const QByteArray &prefix)
+{
+    QList<QByteArray> r;
+    for (const QByteArray &l : lines)
+        if (l.startsWith(prefix))
+            r << l;
+    return r;
+}
+} // namespace
+
+class TestLinkMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void portRuleOnTheWire_data();
+    void portRuleOnTheWire();
+    void fastSeriesEndsWithNewestValue();
+    void separateGuardsAndOtherAddresses();
+    void statusTimeoutFollowUp();
+    void powerList_data();
+    void powerList();
+    void setPowerSequenceWithStatusChecks();
+    void scheduledGroupAsksBeforePower();
+    void checkAllPrintsCollectedEnds();
+    void errorRecordNamedAfterBatchProjector();
+    void shutterAndInput();
+    void checkAllEndedByTimeout();
+    void groupPower();
+
+private:
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<MainWindow> w;
+    QStringList replies;
+};
+
+void TestLinkMainWindow::init()
+{
+    mDir.reset(new QTemporaryDir);
+    QVERIFY(mDir->isValid());
+    dataDir = mDir->path();
+    logDir = mDir->path() + QStringLiteral("/Log");
+    QDir().mkpath(logDir);
+    w.reset(new MainWindow);
+    replies.clear();
+    w->linkHooks.cmdResult = [this](const QString &, const QString &r) { replies << r; };
+}
+
+void TestLinkMainWindow::cleanup()
+{
+    w.reset();
+    mDir.reset();
+}
+
+void TestLinkMainWindow::portRuleOnTheWire_data()
+{
+    QTest::addColumn<int>("record");      // -1: no record; 0: the simulator's port
+    QTest::addColumn<bool>("viaFallback");
+    QTest::newRow("record in 23..7000") << 0 << false;
+    QTest::newRow("record 7001") << 7001 << true;
+    QTest::newRow("record 22") << 22 << true;
+    QTest::newRow("no record") << -1 << true;
+}
+
+void TestLinkMainWindow::portRuleOnTheWire()
+{
+    QFETCH(int, record);
+    QFETCH(bool, viaFallback);
+    SimProcess sim;
+    const quint16 port = quint16(6000 + QRandomGenerator::global()->bounded(900));
+    QVERIFY(sim.start(1, {}, port));
+    const QString ip = sim.addresses.first();
+    if (record >= 0)
+        w->projectorMap[ip].port = record == 0 ? port : record;
+    w->tcpPort = viaFallback ? port : 1;
+    QCOMPARE(w->getTcpPortByIP(ip), int(port));
+    w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), w->tcpPort);
+    QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
+    QCOMPARE(sim.received(ip), QList<QByteArray>{"op status ?\r\n"});
+    QCOMPARE(replies, QStringList{QStringLiteral("OP STATUS = 0\r\n")});
+}
+
+void TestLinkMainWindow::fastSeriesEndsWithNewestValue()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {}));
+    const QString ip = sim.addresses.first();
+    w->tcpPort = sim.port;
+    for (int v = 1; v <= 10; ++v) {
+        w->sendMyTcpCmd(ip, QStringLiteral("op brightness = %1").arg(v * 5), w->tcpPort);
+        QTest::qWait(30);
+    }
+    QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 50\r\n"); }, 5000));
+    QTest::qWait(500);
+    const QList<QByteArray> sets = matching(sim.received(ip), "op brightness =");
+    QCOMPARE(sets.first(), QByteArray("op brightness = 5\r\n"));
+    QCOMPARE(sets.last(), QByteArray("op brightness = 50\r\n"));
+    replies.clear();
+    w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->tcpPort);
+    QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
+    QCOMPARE(replies, QStringList{QStringLiteral("OP BRIGHTNESS = 50\r\n")});
+}
+
+void TestLinkMainWindow::separateGuardsAndOtherAddresses()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(2, {}));
+    const QString a = sim.addresses[0];
+    const QString b = sim.addresses[1];
+    w->tcpPort = sim.port;
+    w->sendMyTcpCmd(a, QStringLiteral("op contrast = 3"), w->tcpPort);
+    w->sendMyTcpCmds(QTime::currentTime(), a, {QStringLiteral("op model ?")}, w->tcpPort);
+    w->sendMyTcpCmd(b, QStringLiteral("op contrast = 4"), w->tcpPort);
+    w->sendMyTcpCmd(QString(), QStringLiteral("op contrast = 9"), w->tcpPort); // changes nothing
+    w->sendMyTcpCmd(a, QStringLiteral("op brightness ?"), w->tcpPort);         // A after B: sent
+    QVERIFY(waitUntil([&] { return replies.size() == 4; }, 5000));
+    const QList<QByteArray> rxA = sim.received(a);
+    QCOMPARE(rxA.size(), 3);
+    QVERIFY(rxA.contains("op contrast = 3\r\n"));
+    QVERIFY(rxA.contains("op model ?\r\n"));
+    QVERIFY(rxA.contains("op brightness ?\r\n"));
+    QCOMPARE(sim.received(b), QList<QByteArray>{"op contrast = 4\r\n"});
+}
+
+void TestLinkMainWindow::statusTimeoutFollowUp()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {QStringLiteral("--silent")}));
+    const QString ip = sim.addresses.first();
+    w->tcpPort = sim.port;
+    w->clickedIP = ip;
+    QList<bool> enabled;
+    w->linkHooks.setSignalControlsEnabled = [&enabled](bool on) { enabled << on; };
+    QSignalSpy status(w.get(), &MainWindow::sigGotReturnStatusValue);
+    w->CheckStatusState[ip] = 1;
+    emit w->sigGetStatusCmd(ip);
+    QVERIFY(waitUntil([&] { return w->CheckStatusState.value(ip) == 5; }, 10000));
+    QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n", "op status ?\r\n", "op status?\r\n", "op status?\r\n"}));
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status[0], (QVariantList{ip, QStringLiteral("-1")}));
+    QCOMPARE(enabled, QList<bool>{false});
+    const QString timeoutLine = QStringLiteral("(0/1)999Timeout! TargetIP:%1 Cmd:\"op status ?\"").arg(ip);
+    QVERIFY(w->consoleLines.contains(timeoutLine));
+}
+
+void TestLinkMainWindow::powerList_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("firstState");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("turning");
+    QTest::newRow("on") << true << 0 << QByteArray("op power.on\r\n") << "Turning On:";
+    QTest::newRow("off") << false << 2 << QByteArray("op power.off\r\n") << "Turning Off:";
+}
+
+void TestLinkMainWindow::powerList()
+{
+    QFETCH(bool, on);
+    QFETCH(int, firstState);
+    QFETCH(QByteArray, command);
+    QFETCH(QString, turning);
+    // A answers normally, B is in error, C does not exist.
+    SimProcess sim;
+    bool started = false;
+    QString base;
+    for (int i = 0; i < 5 && !started; ++i) {
+        base = SimProcess::randomBase();
+        started = sim.startProjectors({base + QStringLiteral("2:7000,state=%1").arg(firstState),
+                                       base + QStringLiteral("3:7000,state=4")}, {});
+    }
+    QVERIFY(started);
+    const QString a = base + QStringLiteral("2"), b = base + QStringLiteral("3"), c = base + QStringLiteral("4");
+    w->tcpPort = 7000;
+    w->powerSchedule.onAll = {100, 200};
+    w->powerSchedule.offAll = {100, 200, 300};
+    QSignalSpy checks(w.get(), &MainWindow::sigNewCheckStatus);
+    if (on)
+        w->powerOnProjectors({a, b, c});
+    else
+        w->powerOffProjectors({a, b, c});
+    QStringList expected{turning + a, QStringLiteral("Error:") + b, QStringLiteral("No Answer@") + c, turning + c};
+    QStringList shown;
+    for (const QString &l : qAsConst(w->consoleLines))
+        if (l.startsWith(QLatin1String("Turning")) || l.startsWith(QLatin1String("Error:")) || l.startsWith(QLatin1String("No Answer@")))
+            shown << l;
+    QCOMPARE(shown, expected);
+    QVERIFY(waitUntil([&] { return sim.received(a).size() == 2; }, 5000));
+    QCOMPARE(sim.received(a), (QList<QByteArray>{"op status ?\r\n", command}));
+    QCOMPARE(sim.received(b), QList<QByteArray>{"op status ?\r\n"});
+    QVERIFY(waitUntil([&] { return checks.size() == (on ? 2 : 3); }, 3000));
+    QCOMPARE(checks.first().value(0).toBool(), true);
+}
+
+void TestLinkMainWindow::setPowerSequenceWithStatusChecks()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {QStringLiteral("--warm-up"), QStringLiteral("400"), QStringLiteral("--cool-down"), QStringLiteral("400")}));
+    const QString ip = sim.addresses.first();
+    w->tcpPort = sim.port;
+    w->connectedIPs << ip;
+    w->powerSchedule.onByIP = {350, 1200};
+    w->powerSchedule.offByIP = {350, 1200};
+    w->powerSchedule.onRefreshAfterMs = 100;
+    w->powerSchedule.offRefreshAfterMs = 100;
+    // The status check itself belongs to the status subsystem; here it is the
+    // plain status query.
+    connect(w.get(), &MainWindow::sigNewCheckStatusByIP, w.get(), [this](bool force, const QString &addr) {
+        QVERIFY(force);
+        w->slotGetStatusCmd(addr);
+    });
+    QStringList refreshed;
+    w->linkHooks.refreshTaskPanel = [&refreshed](const QString &addr) { refreshed << addr; };
+
+    w->slotSetPower(ip, true);
+    QVERIFY(waitUntil([&] { return replies.contains(QStringLiteral("OP STATUS = 2\r\n")); }, 6000));
+    QCOMPARE(sim.received(ip).first(), QByteArray("op power.on\r\n"));
+    QCOMPARE(matching(sim.received(ip), "op status ?").size(), 2);
+    QVERIFY(waitUntil([&] { return refreshed.size() == 2; }, 3000));
+    QCOMPARE(refreshed, (QStringList{ip, ip}));
+
+    replies.clear();
+    w->slotSetPower(ip, false);
+    QVERIFY(waitUntil([&] { return replies.contains(QStringLiteral("OP STATUS = 0\r\n")); }, 6000));
+    QVERIFY(sim.received(ip).contains("op power.off\r\n"));
+    QCOMPARE(sim.states(ip), (QList<int>{1, 2, 3, 0}));
+}
+
+void TestLinkMainWindow::scheduledGroupAsksBeforePower()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {}));
+    const QString ip = sim.addresses.first();
+    w->tcpPort = sim.port;
+    w->currentGroupName = QStringLiteral("Hall");
+    QStringList groupsAsked;
+    w->linkHooks.groupHasEnabledSchedule = [&groupsAsked](const QString &g) { groupsAsked << g; return true; };
+    QStringList questions;
+    bool answer = false;
+    w->linkHooks.confirm = [&](const QString &title, const QString &text) {
+        questions << title + QLatin1Char('|') + text;
+        return answer;
+    };
+    w->slotSetPower(ip, true);
+    QTest::qWait(700);
+    QVERIFY(sim.received(ip).isEmpty());
+    QCOMPARE(groupsAsked, QStringList{QStringLiteral("Hall")});
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(questions[0].startsWith(QLatin1String("Power On|Scheduling is on.\r\nAre you sure you want to turn on this projector ?\n")));
+    answer = true;
+    w->slotSetPower(ip, false);
+    QVERIFY(waitUntil([&] { return sim.received(ip).contains("op power.off\r\n"); }, 3000));
+}
+
+void TestLinkMainWindow::checkAllPrintsCollectedEnds()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(2, {}));
+    w->tcpPort = sim.port;
+    w->connectedIPs = sim.addresses;
+    w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(),
+                                {QStringLiteral("Model Name"), QStringLiteral("Projector Status"), QStringLiteral("No Such Function")});
+    QVERIFY(w->checkAllPending);
+    QCOMPARE(w->pendingTaskTimes.size(), 2);
+    QVERIFY(w->pendingTaskTimes[0] != w->pendingTaskTimes[1]);
+    QVERIFY(waitUntil([&] { return !w->checkAllPending; }, 5000));
+    for (const QString &ip : sim.addresses)
+        QCOMPARE(sim.received(ip), (QList<QByteArray>{"op model ?\r\n", "op status ?\r\n"}));
+    QStringList summary;
+    for (const QString &l : qAsConst(w->consoleLines))
+        if (l.startsWith(QLatin1String("<<<<<< ")))
+            summary << l;
+    QCOMPARE(summary.size(), 2);
+    QVERIFY(summary[0].contains(QLatin1String(">\r\nOP MODEL = SIM-K1\r\nOP STATUS = 0\r\n")));
+    QVERIFY(waitUntil([&] { return w->pendingTaskTimes.isEmpty(); }, 3000));
+}
+
+void TestLinkMainWindow::errorRecordNamedAfterBatchProjector()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(2, {}));
+    const QString ip = sim.addresses[1];
+    w->tcpPort = sim.port;
+    w->clickedIP = sim.addresses[0]; // another projector is the selected one
+    w->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op prerr.1 ?"), QStringLiteral("op prerr.2 ?")}, w->tcpPort);
+    QDir dir(dataDir);
+    QVERIFY(waitUntil([&] { return !dir.entryList({QStringLiteral("*_PRERRLOG.txt")}).isEmpty(); }, 5000));
+    const QStringList files = dir.entryList({QStringLiteral("*_PRERRLOG.txt")});
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files[0].endsWith(QLatin1Char('_') + ip + QStringLiteral("_PRERRLOG.txt")), qPrintable(files[0]));
+    QFile f(dir.filePath(files[0]));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(),
+             QByteArray("\t     No: Code PwrOn RunTime TotalTime L1(HrPwrVol) L2(HrPwrVol) T(TiTc) FANs \r\n")
+                 + ip.toLatin1()
+                 + ">\r\nOP PRERR.1 = 1: E021 1 120 1234 100/200/12 0/0/0 45/38 1200\r\n"
+                   "OP PRERR.2 = 2: E000 0 0 0 0/0/0 0/0/0 0/0 0\r\n");
+}
+
+void TestLinkMainWindow::shutterAndInput()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {}));
+    const QString ip = sim.addresses.first();
+    w->tcpPort = sim.port;
+    w->sendShutterToIPs({ip, ip}, 1); // the same address twice: sent once
+    QTest::qWait(700);
+    QCOMPARE(sim.received(ip), QList<QByteArray>{"op shutter = 1\r\n"});
+    w->sendInputSelect(ip, QStringLiteral("DisplayPort 1"));
+    QVERIFY(waitUntil([&] { return sim.received(ip).size() == 2; }, 3000));
+    QCOMPARE(sim.received(ip).last(), QByteArray("op input.select = 2\r\n"));
+    QTest::qWait(400);
+    w->sendInputSelect(ip, QStringLiteral("SDI")); // no such label: nothing sent
+    QTest::qWait(400);
+    QCOMPARE(sim.received(ip).size(), 2);
+}
+
+void TestLinkMainWindow::checkAllEndedByTimeout()
+{
+    w->connectedIPs = QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.4")};
+    w->checkAllPending = true;
+    w->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.2>\r\nOP A = 1\r\nOP B = 2\r\n"));
+    QVERIFY(w->consoleLines.isEmpty()); // fewer ends than projectors: nothing yet
+    const QString timeout = QStringLiteral("999Timeout! TargetIP:127.0.0.3 Cmd:\"op b ?\"");
+    w->slotMySocketEnding(1, 2, 999, timeout);
+    QCOMPARE(w->consoleLines, (QStringList{QString(), QStringLiteral("127.0.0.2>\r\nOP A = 1\r\nOP B = 2\r\n"),
+                                           QStringLiteral("(1/2)") + timeout}));
+    QVERIFY(!w->checkAllPending);
+    w->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.4>\r\nOP A = 1\r\nOP B = 2\r\n"));
+    QCOMPARE(w->consoleLines.size(), 3); // the request is over
+}
+
+void TestLinkMainWindow::groupPower()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {}));
+    const QString ip = sim.addresses.first();
+    w->tcpPort = sim.port;
+    w->powerSchedule.onAll = {50};
+    w->powerSchedule.offAll = {50};
+    QStringList questions;
+    bool answer = true;
+    w->linkHooks.confirm = [&](const QString &title, const QString &text) {
+        questions << title + QLatin1Char('|') + text;
+        return answer;
+    };
+    w->linkHooks.currentTreeItemText = [] { return QString(); }; // a projector row is current
+    w->linkHooks.currentGroupIPs = [ip] { return QStringList{ip}; };
+    QStringList askedGroups;
+    w->linkHooks.groupIPs = [&askedGroups, ip](const QString &g) { askedGroups << g; return QStringList{ip}; };
+
+    w->powerOnCurrentGroup();
+    QCOMPARE(questions.value(0), QStringLiteral("Power On|Group : \n\nDo you want to switch on all projectors of this group ?"
+                                                "\nPlease wait for status update if you click [Ok]."));
+    QVERIFY(w->consoleLines.first().startsWith(QLatin1String("--- Group Power On ---")));
+    QVERIFY(waitUntil([&] { return sim.received(ip).size() == 2; }, 3000));
+    QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n", "op power.on\r\n"}));
+
+    answer = false;
+    QTest::qWait(400);
+    w->powerOffGroup(QStringLiteral("Hall"));
+    QVERIFY(questions.value(1).startsWith(QLatin1String("Power Off|Group : Hall\n\n")));
+    QVERIFY(askedGroups.isEmpty()); // cancelled before the group was read
+    answer = true;
+    w->powerOffGroup(QStringLiteral("Hall"));
+    QCOMPARE(askedGroups, QStringList{QStringLiteral("Hall")});
+    QVERIFY(waitUntil([&] { return sim.received(ip).contains("op power.off\r\n"); }, 3000));
+}
+
+QTEST_MAIN(TestLinkMainWindow)
+#include "tst_link_mainwindow.moc"

@@ -1,0 +1,308 @@
+// MyTcpSocket against the projector simulator and a scripted loopback peer.
+#include "SimProcess.h"
+
+#include "link/MyTcpSocket.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+struct Run {
+    QPointer<MyTcpSocket> sock;
+    QStringList results;
+    QList<QVariantList> endings;
+    QStringList scripts;
+    QStringList log;
+    bool disconnected = false;
+};
+
+// Starts a batch and records everything it reports.
+Run *startBatch(const QString &ip, quint16 port, const QStringList &cmds, int timeoutMs)
+{
+    auto *run = new Run;
+    auto *s = new MyTcpSocket;
+    run->sock = s;
+    QObject::connect(s, &MyTcpSocket::sigCmdResult, [run](const QString &, const QString &r) { run->results << r; });
+    QObject::connect(s, &MyTcpSocket::sigMySocketEnding, [run](int i, int n, int e, const QString &t) {
+        run->endings << QVariantList{i, n, e, t};
+    });
+    QObject::connect(s, &MyTcpSocket::sendTcpCmdResult4Script, [run](const QString &t) { run->scripts << t; });
+    QObject::connect(s, &MyTcpSocket::sendLog, [run](const QString &t) { run->log << t; });
+    QObject::connect(s, &MyTcpSocket::sigDisconnected, [run] { run->disconnected = true; });
+    s->cmdList = cmds;
+    s->start(ip, port, timeoutMs);
+    return run;
+}
+
+bool hasError(const Run &r, int error)
+{
+    for (const QVariantList &e : r.endings)
+        if (e.value(2).toInt() == error)
+            return true;
+    return false;
+}
+
+// A loopback peer that answers each received line with a scripted text.
+class ScriptedPeer : public QObject
+{
+public:
+    explicit ScriptedPeer(QList<QByteArray> answers) : mAnswers(std::move(answers))
+    {
+        for (int i = 0; i < 5 && !mServer.isListening(); ++i)
+            mServer.listen(QHostAddress(SimProcess::randomBase() + QStringLiteral("2")), 0);
+        QObject::connect(&mServer, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *c = mServer.nextPendingConnection();
+            QObject::connect(c, &QTcpSocket::readyRead, this, [this, c] {
+                mRx += c->readAll();
+                while (mRx.contains('\n')) {
+                    mRx.remove(0, mRx.indexOf('\n') + 1);
+                    const QByteArray a = mAnswers.isEmpty() ? QByteArray() : mAnswers.takeFirst();
+                    if (!a.isEmpty())
+                        c->write(a);
+                }
+            });
+        });
+    }
+    QString address() const { return mServer.serverAddress().toString(); }
+    quint16 port() const { return mServer.serverPort(); }
+
+private:
+    QTcpServer mServer;
+    QList<QByteArray> mAnswers;
+    QByteArray mRx;
+};
+} // namespace
+
+class TestLinkSocket : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bytesOnTheWire_data();
+    void bytesOnTheWire();
+    void splitReplyIsReportedOnceWhole();
+    void twoRepliesInOneReadAreTwoReplies();
+    void lateAnswerToResendIsNotTheNextReply();
+    void resendAfterSilentFirstTry();
+    void silentProjectorEndsWith999AfterOneResend();
+    void threeCommandProgress();
+    void timeoutAfterFirstOfThree();
+    void unreachableProjectorEndsAndIsReleased();
+    void projectorClosingMidBatchIsAFailure();
+    void emptyCommandEndsThroughWatchdog();
+    void simulatorReplyForms();
+    void keyHelpers_data();
+    void keyHelpers();
+};
+
+void TestLinkSocket::bytesOnTheWire_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::newRow("status query") << "op status ?" << QByteArray("op status ?\r\n");
+    QTest::newRow("latin-1 value") << QString::fromUtf8("op name = Caf\xc3\xa9") << QByteArray("op name = Caf\xe9\r\n");
+    QTest::newRow("outside latin-1") << QString::fromUtf8("op name = \xe2\x82\xac") << QByteArray("op name = ?\r\n");
+}
+
+void TestLinkSocket::bytesOnTheWire()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, wire);
+    SimProcess sim;
+    QVERIFY(sim.start(1, {}));
+    const QString ip = sim.addresses.first();
+    std::unique_ptr<Run> run(startBatch(ip, sim.port, {command}, 2000));
+    QVERIFY(waitUntil([&] { return run->disconnected; }, 5000));
+    QCOMPARE(sim.received(ip), QList<QByteArray>{wire});
+    QCOMPARE(run->log.value(0), QStringLiteral(">") + command.simplified());
+}
+
+void TestLinkSocket::splitReplyIsReportedOnceWhole()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {QStringLiteral("--split"), QStringLiteral("--split-delay"), QStringLiteral("200")}));
+    std::unique_ptr<Run> run(startBatch(sim.addresses.first(), sim.port, {QStringLiteral("op status ?")}, 3000));
+    QVERIFY(waitUntil([&] { return run->disconnected; }, 6000));
+    QCOMPARE(run->results, QStringList{QStringLiteral("OP STATUS = 0\r\n")});
+    QVERIFY(run->endings.isEmpty()); // a one-command batch reports no end
+}
+
+void TestLinkSocket::twoRepliesInOneReadAreTwoReplies()
+{
+    // The peer answers the first command with two lines at once, the second
+    // command not at all: the kept line answers the second command.
+    ScriptedPeer peer({QByteArray("OP A = 1\r\nOP B = 2\r\n"), QByteArray()});
+    std::unique_ptr<Run> run(startBatch(peer.address(), peer.port(), {QStringLiteral("op a ?"), QStringLiteral("op b ?")}, 3000));
+    QVERIFY(waitUntil([&] { return !run->endings.isEmpty() && run->endings.last().value(0).toInt() == 2; }, 5000));
+    QCOMPARE(run->results, (QStringList{QStringLiteral("OP A = 1\r\n"), QStringLiteral("OP B = 2\r\n")}));
+    QCOMPARE(run->endings.last().value(2).toInt(), 0);
+    QCOMPARE(run->endings.last().value(3).toString(), peer.address() + QStringLiteral(">\r\nOP A = 1\r\nOP B = 2\r\n"));
+}
+
+void TestLinkSocket::lateAnswerToResendIsNotTheNextReply()
+{
+    // --merge holds every answer until the next one exists: each command gets
+    // no answer until its resend, then both answers come in one write.
+    SimProcess sim;
+    QVERIFY(sim.start(1, {QStringLiteral("--merge")}));
+    const QString ip = sim.addresses.first();
+    std::unique_ptr<Run> run(startBatch(ip, sim.port, {QStringLiteral("op status ?"), QStringLiteral("op model ?")}, 400));
+    QVERIFY(waitUntil([&] { return !run->endings.isEmpty() && run->endings.last().value(0).toInt() == 2; }, 8000));
+    QCOMPARE(run->results, (QStringList{QStringLiteral("OP STATUS = 0\r\n"), QStringLiteral("OP MODEL = SIM-K1\r\n")}));
+    QVERIFY(!hasError(*run, 999));
+    QCOMPARE(sim.received(ip).size(), 4); // each command was resent once
+}
+
+void TestLinkSocket::resendAfterSilentFirstTry()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {QStringLiteral("--drop-first"), QStringLiteral("1")}));
+    const QString ip = sim.addresses.first();
+    std::unique_ptr<Run> run(startBatch(ip, sim.port, {QStringLiteral("op status ?")}, 400));
+    QVERIFY(waitUntil([&] { return run->disconnected; }, 6000));
+    QCOMPARE(run->results, QStringList{QStringLiteral("OP STATUS = 0\r\n")});
+    QVERIFY(!hasError(*run, 999));
+    QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n", "op status ?\r\n"}));
+}
+
+void TestLinkSocket::silentProjectorEndsWith999AfterOneResend()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {QStringLiteral("--silent")}));
+    const QString ip = sim.addresses.first();
+    std::unique_ptr<Run> run(startBatch(ip, sim.port, {QStringLiteral("op status ?")}, 300));
+    QVERIFY(waitUntil([&] { return run->sock.isNull(); }, 8000)); // ended and released
+    QCOMPARE(run->endings.size(), 1);
+    QCOMPARE(run->endings[0].value(0).toInt(), 0);
+    QCOMPARE(run->endings[0].value(1).toInt(), 1);
+    QCOMPARE(run->endings[0].value(2).toInt(), 999);
+    QCOMPARE(run->endings[0].value(3).toString(), QStringLiteral("999Timeout! TargetIP:%1 Cmd:\"op status ?\"").arg(ip));
+    QVERIFY(run->results.isEmpty());
+    QCOMPARE(sim.received(ip).size(), 2);
+    QVERIFY(run->log.last().startsWith(QLatin1String("--- <END> ---@")));
+}
+
+void TestLinkSocket::threeCommandProgress()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {}));
+    const QString ip = sim.addresses.first();
+    const QStringList cmds{QStringLiteral("op status ?"), QStringLiteral("op model ?"), QStringLiteral("op brightness ?")};
+    std::unique_ptr<Run> run(startBatch(ip, sim.port, cmds, 300));
+    QVERIFY(waitUntil([&] { return run->disconnected; }, 6000));
+    QCOMPARE(run->endings.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(run->endings[i].value(0).toInt(), i + 1);
+        QCOMPARE(run->endings[i].value(1).toInt(), 3);
+        QCOMPARE(run->endings[i].value(2).toInt(), 0);
+    }
+    QCOMPARE(run->endings[2].value(3).toString(),
+             ip + QStringLiteral(">\r\nOP STATUS = 0\r\nOP MODEL = SIM-K1\r\nOP BRIGHTNESS = 50\r\n"));
+    QCOMPARE(run->scripts, QStringList{QStringLiteral("###")});
+    // The finished batch must not end again with a time-out later.
+    QTest::qWait(900);
+    QVERIFY(!hasError(*run, 999));
+    QVERIFY(run->sock.isNull());
+}
+
+void TestLinkSocket::timeoutAfterFirstOfThree()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {QStringLiteral("--answer-limit"), QStringLiteral("1")}));
+    const QString ip = sim.addresses.first();
+    const QStringList cmds{QStringLiteral("op status ?"), QStringLiteral("op model ?"), QStringLiteral("op brightness ?")};
+    std::unique_ptr<Run> run(startBatch(ip, sim.port, cmds, 300));
+    QVERIFY(waitUntil([&] { return run->sock.isNull(); }, 8000));
+    QCOMPARE(run->endings.size(), 3);
+    QCOMPARE(run->endings[0], (QVariantList{1, 3, 0, run->endings[0].value(3)}));
+    QCOMPARE(run->endings[1], (QVariantList{1, 3, 999, QStringLiteral("999Timeout! TargetIP:%1 Cmd:\"op model ?\"").arg(ip)}));
+    QCOMPARE(run->endings[2], (QVariantList{1, 3, 999, ip + QStringLiteral(">>\r\nOP STATUS = 0\r\n")}));
+    QCOMPARE(run->scripts, QStringList{ip + QStringLiteral(">>>\r\nOP STATUS = 0\r\n")});
+    QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n", "op model ?\r\n", "op model ?\r\n"}));
+}
+
+void TestLinkSocket::unreachableProjectorEndsAndIsReleased()
+{
+    // Nothing listens there: the connection is refused and never connects.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress(SimProcess::randomBase() + QStringLiteral("2")), 0));
+    const QString ip = probe.serverAddress().toString();
+    const quint16 port = probe.serverPort();
+    probe.close();
+    std::unique_ptr<Run> run(startBatch(ip, port, {QStringLiteral("op status ?")}, 300));
+    QVERIFY(waitUntil([&] { return run->sock.isNull(); }, 5000));
+    QCOMPARE(run->endings.size(), 1);
+    QCOMPARE(run->endings[0].value(2).toInt(), 999);
+}
+
+void TestLinkSocket::projectorClosingMidBatchIsAFailure()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {QStringLiteral("--close-after"), QStringLiteral("1")}));
+    const QString ip = sim.addresses.first();
+    std::unique_ptr<Run> run(startBatch(ip, sim.port, {QStringLiteral("op status ?"), QStringLiteral("op model ?")}, 5000));
+    QVERIFY(waitUntil([&] { return run->sock.isNull(); }, 4000)); // well before the watchdog
+    QVERIFY(hasError(*run, 999));
+    QCOMPARE(run->results.size(), 1);
+}
+
+void TestLinkSocket::emptyCommandEndsThroughWatchdog()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {}));
+    const QString ip = sim.addresses.first();
+    std::unique_ptr<Run> run(startBatch(ip, sim.port, {QStringLiteral("op status ?"), QString()}, 300));
+    QVERIFY(waitUntil([&] { return run->sock.isNull(); }, 5000));
+    QCOMPARE(run->results.size(), 1);
+    QVERIFY(hasError(*run, 999));
+    QCOMPARE(run->endings[1].value(3).toString(), QStringLiteral("999Timeout! TargetIP:%1 Cmd:\"\"").arg(ip));
+    QCOMPARE(sim.received(ip), QList<QByteArray>{"op status ?\r\n"});
+}
+
+void TestLinkSocket::simulatorReplyForms()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {QStringLiteral("--model"), QStringLiteral("SIM-MKII")}));
+    const QStringList cmds{QStringLiteral("op model ?"),        QStringLiteral("op brightness = 70"),
+                           QStringLiteral("op brightness ?"),   QStringLiteral("op brightness = 700"),
+                           QStringLiteral("op model = X"),      QStringLiteral("op no.such.key ?"),
+                           QStringLiteral("op power.on"),       QStringLiteral("op status ?"),
+                           QStringLiteral("hello")};
+    std::unique_ptr<Run> run(startBatch(sim.addresses.first(), sim.port, cmds, 2000));
+    QVERIFY(waitUntil([&] { return run->disconnected; }, 5000));
+    QCOMPARE(run->results,
+             (QStringList{QStringLiteral("OP MODEL = SIM-MKII\r\n"), QStringLiteral("OP BRIGHTNESS = 70\r\n"),
+                          QStringLiteral("OP BRIGHTNESS = 70\r\n"), QStringLiteral("nack BRIGHTNESS = 70\r\n"),
+                          QStringLiteral("nack MODEL = SIM-MKII\r\n"), QStringLiteral("nack NO.SUCH.KEY\r\n"),
+                          QStringLiteral("OP POWER.ON\r\n"), QStringLiteral("OP STATUS = 1\r\n"),
+                          QStringLiteral("nack\r\n")}));
+}
+
+void TestLinkSocket::keyHelpers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("commandKey");
+    QTest::addColumn<QString>("replyKey");
+    QTest::newRow("query") << "op status ?" << "status" << "";
+    QTest::newRow("query without blank") << "op status?" << "status" << "";
+    QTest::newRow("set") << "op brightness = 5" << "brightness" << "";
+    QTest::newRow("action") << "op power.on" << "" << "";
+    QTest::newRow("reply") << "OP STATUS = 2\r\n" << "" << "STATUS";
+    QTest::newRow("nack reply") << "nack BRIGHTNESS = 50\r\n" << "" << "BRIGHTNESS";
+    QTest::newRow("bare nack") << "nack\r\n" << "" << "";
+}
+
+void TestLinkSocket::keyHelpers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, commandKey);
+    QFETCH(QString, replyKey);
+    if (text.startsWith(QLatin1String("op ")))
+        QCOMPARE(MyTcpSocket::commandKey(text), commandKey);
+    else
+        QCOMPARE(MyTcpSocket::replyKey(text), replyKey);
+}
+
+QTEST_MAIN(TestLinkSocket)
+#include "tst_link_socket.moc"

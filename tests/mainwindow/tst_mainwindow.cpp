@@ -1,0 +1,777 @@
+// The main window as it is built, wired, configured and closed, with the
+// views and panels of later work standing in and recording their calls.
+#include "common/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/placeholders/stubtrace.h"
+#include "ui_mainwindow.h"
+
+#include "camera/camera_placeholders.h"
+#include "edgeblend/edgeblend_placeholders.h"
+#include "geometry/geometry_placeholders.h"
+#include "scheduler/scheduler_placeholders.h"
+#include "task/task_placeholders.h"
+#include "update/update_placeholders.h"
+#include "views/views_placeholders.h"
+#include "ribbon/TabToolbar.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(MainWindow::LocalInterface)
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> mDir;
+    QString iniPath() const { return configDir + QStringLiteral("/Config.ini"); }
+    void writeIni(const QString &text)
+    {
+        QFile f(iniPath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    }
+    static QStringList dockNames(MainWindow &w)
+    {
+        QStringList names;
+        for (QDockWidget *d : w.findChildren<QDockWidget *>())
+            names << d->objectName();
+        names.sort();
+        return names;
+    }
+    static int indexOf(const QStringList &trace, const QString &entry)
+    {
+        return trace.indexOf(entry);
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartUsesDefaultsAndWritesNothing();
+    void handEditedValuesAreMended_data();
+    void handEditedValuesAreMended();
+    void pollIntervalFromFileIsClamped();
+    void commandLineArguments_data();
+    void commandLineArguments();
+    void writersFlushAtOnce_data();
+    void writersFlushAtOnce();
+    void localInterfaceChoice_data();
+    void localInterfaceChoice();
+
+    void constructionOrder();
+    void centralPagesAndDocks();
+    void deferredStartupSteps();
+    void selectionReachesMaskingFirstThenPanelsInOrder();
+    void groupDeleteAndMaskingRows();
+    void bitmapEditsFollowAlignMode();
+    void saveProjectWaitBoxOnlyForVisibleView();
+
+    void pollTickGating_data();
+    void pollTickGating();
+    void pollTickQueuesBroadcastAndCheck();
+
+    void statusMessageColourAndTime_data();
+    void statusMessageColourAndTime();
+    void projectLabelFollowsWidth();
+    void firstShowRunsOnceAndUpdateCheckFollowsSetting();
+    void fullScreenHidesAndRestoresFurniture();
+
+    void closeSequence_data();
+    void closeSequence();
+    void dockLayoutRoundTrip();
+    void firstStartSplitsDocks();
+    void titleBarButtons();
+};
+
+void tst_MainWindow::init()
+{
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    appDir = mDir->filePath(QStringLiteral("app"));
+    dataDir = mDir->filePath(QStringLiteral("data"));
+    logDir = dataDir + QStringLiteral("/Log");
+    configDir = mDir->filePath(QStringLiteral("config"));
+    for (const QString &d : {appDir, dataDir, logDir, configDir})
+        QDir().mkpath(d);
+    maskAlignWarpOn = false;
+    maskSingleModeOn = false;
+    StubTrace::clear();
+}
+
+void tst_MainWindow::cleanup()
+{
+    mDir.reset();
+}
+
+void tst_MainWindow::firstStartUsesDefaultsAndWritesNothing()
+{
+    MainWindow w;
+    QCOMPARE(w._iTcpPort, 7000);
+    QCOMPARE(w._sCmdFile, QStringLiteral("default.csv"));
+    QCOMPARE(w._iIpTotal, 25);
+    QCOMPARE(w._bEnableStatusPoll, true);
+    QCOMPARE(w._iStatusPoll, 9);
+    QCOMPARE(w._iKeepLog, 7);
+    QCOMPARE(w._sMulticastGroupIP, QStringLiteral("239.255.43.21"));
+    QCOMPARE(w._INI_LocalIP, QStringLiteral("127.0.0.1"));
+    QCOMPARE(w._sLanguage, QStringLiteral("en_US"));
+    QCOMPARE(w._sLastProject, QString());
+    QCOMPARE(w._bOtaOnStartup, true);
+    QCOMPARE(w._iTheme, 0);
+    QCOMPARE(w._iFontSizeLevel, 1);
+    QVERIFY(w._bStatusModel && w._bStatusSerial && w._bStatusLight1 && w._bStatusLight2
+            && w._bStatusFilter && w._bStatusInput && w._bStatusSignal);
+    QCOMPARE(w.mStatusPollTimer->interval(), 9 * 60000);
+    QVERIFY(w.mStatusPollTimer->isActive());
+    QCOMPARE(w.ui->lineEdit_Port->text(), QStringLiteral("7000"));
+    QVERIFY(w.ui->actionFontSizeNormal->isChecked());
+    QVERIFY(!w.ui->actionFontSizeSmall->isChecked() && !w.ui->actionFontSizeLarge->isChecked());
+    // Reading never creates the file.
+    QVERIFY(!QFile::exists(iniPath()));
+    // No projector connected: nothing may send commands.
+    QVERIFY(!w.ui->pushButton_SendCmd->isEnabled());
+    QVERIFY(!w.ui->comboboxIP->isEnabled());
+}
+
+void tst_MainWindow::handEditedValuesAreMended_data()
+{
+    QTest::addColumn<QString>("tcpPort");
+    QTest::addColumn<QString>("statusPoll");
+    QTest::addColumn<int>("expectedPort");
+    QTest::addColumn<int>("expectedPoll");
+    QTest::newRow("empty port, poll 0") << "" << "0" << 7000 << 1;
+    QTest::newRow("port 0, negative poll") << "0" << "-5" << 7000 << 1;
+    QTest::newRow("port 23, poll 1") << "23" << "1" << 23 << 1;
+    QTest::newRow("port text, poll 60") << "abc" << "60" << 7000 << 60;
+    QTest::newRow("port 7000, poll 61") << "7000" << "61" << 7000 << 60;
+    QTest::newRow("port 5000, poll 15") << "5000" << "15" << 5000 << 15;
+    QTest::newRow("negative port, poll text") << "-1" << "x" << 7000 << 9;
+}
+
+void tst_MainWindow::handEditedValuesAreMended()
+{
+    QFETCH(QString, tcpPort);
+    QFETCH(QString, statusPoll);
+    QFETCH(int, expectedPort);
+    QFETCH(int, expectedPoll);
+    MainWindow w;
+    writeIni(QStringLiteral("[Default]\nTcpPort=%1\nStatusPoll=%2\n").arg(tcpPort, statusPoll));
+    w.readIni();
+    QCOMPARE(w._iTcpPort, expectedPort);
+    QCOMPARE(w._iStatusPoll, expectedPoll);
+    QCOMPARE(w.ui->lineEdit_Port->text(), QString::number(expectedPort));
+}
+
+void tst_MainWindow::pollIntervalFromFileIsClamped()
+{
+    writeIni(QStringLiteral("[Default]\nStatusPoll=0\nEnableStatusPoll=false\nFontSizeLevel=3\n"));
+    MainWindow w;
+    QCOMPARE(w.mStatusPollTimer->interval(), 60000);
+    QCOMPARE(w._bEnableStatusPoll, false);
+    // Level 3 checks no font-size action.
+    QVERIFY(!w.ui->actionFontSizeSmall->isChecked() && !w.ui->actionFontSizeNormal->isChecked()
+            && !w.ui->actionFontSizeLarge->isChecked());
+}
+
+void tst_MainWindow::commandLineArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << QStringList() << QString();
+    QTest::newRow("program only") << QStringList{"beamdesk"} << QString();
+    QTest::newRow("one file") << QStringList{"beamdesk", "/x/my.ini"} << QStringLiteral("/x/my.ini");
+    QTest::newRow("two files") << QStringList{"beamdesk", "/x/a.ini", "/x/b.ini"} << QString();
+}
+
+void tst_MainWindow::commandLineArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QCOMPARE(MainWindow::iniFileFromArgumentList(arguments), expected);
+}
+
+void tst_MainWindow::writersFlushAtOnce_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("theme") << "theme" << "Theme" << "1";
+    QTest::newRow("language") << "language" << "Language" << "zh_CN";
+    QTest::newRow("font size") << "font" << "FontSizeLevel" << "2";
+    QTest::newRow("current project") << "project" << "LastProject" << "/p/Untitled/Untitled.bdk";
+}
+
+void tst_MainWindow::writersFlushAtOnce()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    writeIni(QStringLiteral("[Default]\nKeepLog=12\n"));
+    MainWindow w;
+    if (writer == QLatin1String("theme"))
+        emit w.sigSaveTheme(value.toInt());
+    else if (writer == QLatin1String("language"))
+        emit w.sigSaveLanguage(value);
+    else if (writer == QLatin1String("font"))
+        emit w.sigSaveFontSizeLevel(value.toInt());
+    else
+        w.setCurrentProject(value);
+    // On disk at once, without returning to the event loop, other keys kept.
+    QFile f(iniPath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QVERIFY2(text.contains(key + QLatin1Char('=') + value), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("KeepLog=12")));
+    if (writer == QLatin1String("project")) {
+        QCOMPARE(projectFile, value);
+        QCOMPARE(projectDir, QStringLiteral("/p/Untitled"));
+        QCOMPARE(w.mLabelProjectFile->text(), QStringLiteral("Untitled.bdk"));
+    }
+}
+
+void tst_MainWindow::localInterfaceChoice_data()
+{
+    using LI = MainWindow::LocalInterface;
+    QTest::addColumn<QList<MainWindow::LocalInterface>>("interfaces");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none: configured address")
+        << QList<LI>{} << QStringLiteral("10.1.1.1");
+    QTest::newRow("one, even wireless")
+        << QList<LI>{{"192.168.5.5", "wlan0", "Wireless", true}} << QStringLiteral("192.168.5.5");
+    QTest::newRow("two wired: later in text order")
+        << QList<LI>{{"192.168.1.20", "eth1", "eth1", false}, {"10.0.0.5", "eth0", "eth0", false}}
+        << QStringLiteral("192.168.1.20");
+    QTest::newRow("wired and Wi-Fi")
+        << QList<LI>{{"10.0.0.5", "eth0", "eth0", false}, {"192.168.1.20", "x", "Wi-Fi 2", false}}
+        << QStringLiteral("10.0.0.5");
+    QTest::newRow("two wireless: previous kept")
+        << QList<LI>{{"10.0.0.5", "wlp1", "wlp1", true}, {"192.168.1.20", "WIRELESS", "w", false}}
+        << QStringLiteral("127.0.0.1");
+}
+
+void tst_MainWindow::localInterfaceChoice()
+{
+    QFETCH(QList<MainWindow::LocalInterface>, interfaces);
+    QFETCH(QString, expected);
+    QCOMPARE(MainWindow::chooseLocalIP(interfaces, QStringLiteral("10.1.1.1"), QStringLiteral("127.0.0.1")),
+             expected);
+}
+
+void tst_MainWindow::constructionOrder()
+{
+    MainWindow w;
+    const QStringList trace = StubTrace::entries();
+    // The steps in the order the window must make them; where a later one
+    // needs an earlier one (settings before translators, ribbon before docks,
+    // docks before the project and the tree, the catalogue after the status
+    // table, every view before the wiring) a swap breaks this list.
+    const QStringList steps = {
+        "MainWindow::logLocalInterfaces",
+        "MainWindow::connectStatusRelays",
+        "MainWindow::loadApplicationFonts",
+        "MainWindow::completeUpdatePluginFiles",
+        "MainWindow::buildModelRef",
+        "MainWindow::buildPhotoRef",
+        "MainWindow::applyThemeColors",
+        "MainWindow::loadTranslators",
+        "MainWindow::retranslateRibbonLabels",
+        "MainWindow::buildRibbon",
+        "MainWindow::createProjectorTree",
+        "MainWindow::createLayoutView",
+        "MainWindow::connectPowerButton",
+        "GeoWidget::addWarpPage(BasicWarp)",
+        "GeoWidget::addWarpPage(CustomWarp)",
+        "MainWindow::createConsole",
+        "MainWindow::initProject",
+        "MainWindow::initProjectorTree",
+        "MainWindow::refreshProjectorMap",
+        "SchedulerWidget2::initTable",
+        "MainWindow::listCmdCsvFiles",
+        "MainWindow::createStatusTable",
+        "MainWindow::loadCmdFile",
+        "MainWindow::loadTreeModelCatalogues",
+        "MainWindow::CmdStartPageReload",
+        "MainWindow::initWidgetFuncNameMap",
+        "MainWindow::connectStatusTableRow",
+        "MainWindow::createStatusColumnMenu",
+        "MainWindow::startDiscoveryReceiver",
+        "MainWindow::createOthersMainView",
+        "MainWindow::connectProjectorTreeAndLayout",
+        "MainWindow::connectOthersMainView",
+        "MainWindow::connectEdgeBlendSignals",
+        "MainWindow::connectWarpWidgets",
+        "MainWindow::connectProjectorTreeEdits",
+        "MainWindow::connectLayoutAndCamera",
+        "MainWindow::connectStatusColumns",
+        "MainWindow::connectOpenProjectTreeAndLayout",
+        "MainWindow::connectLayoutEditDecision",
+        "MainWindow::connectStatusDelegateTheme",
+        "MainWindow::slotChangeFont",
+    };
+    int last = -1;
+    for (const QString &step : steps) {
+        const int at = indexOf(trace, step);
+        QVERIFY2(at >= 0, qPrintable(step + QStringLiteral(" missing")));
+        QVERIFY2(at > last, qPrintable(step + QStringLiteral(" out of order")));
+        last = at;
+    }
+    // Nothing deferred has run during construction.
+    QVERIFY(!trace.contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QCOMPARE(w.mMaxProjectors, 99);
+    QVERIFY(w.isVisible());
+    QVERIFY(w.ui->comboboxIP->isHidden());
+    QVERIFY(w.ui->groupBox_ErrorCode->isHidden());
+    QVERIFY(w.ui->widgetCMD->isHidden());
+    QVERIFY(w.ui->pushButton_DebugTCP->isHidden());
+    QCOMPARE(w.ui->lineEditErrCode->inputMask(), QStringLiteral("HHHH"));
+    QCOMPARE(w.ui->lineEditErrCode->placeholderText(), QStringLiteral("0000"));
+    QCOMPARE(w.mKeystoneWarpModel->panel(), w.mBasicWarpWidget);
+    QCOMPARE(w.mArcWarpModel->panel(), w.mBasicWarpWidget);
+    QCOMPARE(w.mMaskingAlignWarpWidget->editHistory(), w.mMaskEditHistory);
+    QCOMPARE(w.mSchedulerWidget->parentWidget(), w.ui->frame_Scheduling2);
+}
+
+void tst_MainWindow::centralPagesAndDocks()
+{
+    MainWindow w;
+    QStackedWidget *stack = w.ui->stackedWidget;
+    QCOMPARE(stack->count(), 18);
+    // Once shown, the window opens on the monitor view.
+    QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
+    const QList<QWidget *> expected = {w.ui->pageLogo,         w.ui->pageCmd,
+                                       w.ui->pageKeystone,     w.ui->pageProjListView,
+                                       w.mPictureMainWidget,   w.mLensMainWidget,
+                                       w.mEdgeMainWidget,      w.mMaskLayoutWidget,
+                                       w.mMaskingAlignWarpWidget, w.mMaskSingleWidget,
+                                       w.mGeoMultiMain,        w.mBasicWarpSingleMain,
+                                       w.mCustomWarpSingleMain, w.mGeometryMain2,
+                                       w.mColorMainWidget,     w.mOthersMainView,
+                                       w.mCustomLogoMainWidget, w.mCameraMainWidget};
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(stack->widget(i), expected.at(i));
+
+    QCOMPARE(dockNames(w), (QStringList{"CommonSettings", "Console", "Layout", "Projector_List", "Settings"}));
+    // The basic and custom warp panels live in the geometry panel's own pages.
+    const QList<QWidget *> panels = {w.mPictureWidget, w.mLensWidget,   w.mEdgeWidget, w.mGeoWidget,
+                                     w.mMaskingWidget, w.mColorWidget, w.mOthersWidget};
+    QCOMPARE(w.mSettingsStack->count(), panels.size());
+    for (int i = 0; i < panels.size(); ++i)
+        QCOMPARE(w.mSettingsStack->widget(i), panels.at(i));
+    QVERIFY(w.mGeoWidget->isAncestorOf(w.mBasicWarpWidget));
+    QVERIFY(w.mGeoWidget->isAncestorOf(w.mCustomWarpWidget));
+    QCOMPARE(w.mCommonSettingsStack->widget(0), w.mCommonSettingsWidget);
+    QCOMPARE(w.mCommonSettingsStack->widget(1), w.mGroupSettingsWidget);
+    QCOMPARE(w.mDockCommonSettings->features(), QDockWidget::NoDockWidgetFeatures);
+    QCOMPARE(w.mDockCommonSettings->allowedAreas(), Qt::RightDockWidgetArea);
+    QCOMPARE(w.dockWidgetArea(w.mDockProjectorList), Qt::LeftDockWidgetArea);
+    QCOMPARE(w.dockWidgetArea(w.mDockLayout), Qt::LeftDockWidgetArea);
+    QCOMPARE(w.dockWidgetArea(w.mDockSettings), Qt::RightDockWidgetArea);
+    QCOMPARE(w.dockWidgetArea(w.mDockConsole), Qt::RightDockWidgetArea);
+    QVERIFY(w.mDockConsole->isHidden());
+    // The monitor view the window opens on hides the task panel's dock.
+    QVERIFY(w.mDockSettings->isHidden());
+    for (QDockWidget *d : w.findChildren<QDockWidget *>())
+        QCOMPARE(d->contextMenuPolicy(), Qt::PreventContextMenu);
+    // The status bar is kept up to date but never shown.
+    QVERIFY(w.ui->statusbar->isHidden());
+    QCOMPARE(w.mVersionLabel->text(), QStringLiteral("V ") + QCoreApplication::applicationVersion());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvane Beamdesk"));
+    QCOMPARE(w.mLabelWindowTitle->text(), QStringLiteral("Beamdesk"));
+    QCOMPARE(w.mLabelProjectFile->text(), QStringLiteral("Untitled"));
+    QCOMPARE(w.ui->actionRefreshNetwork->text(), QStringLiteral("Refresh\nNetwork"));
+}
+
+void tst_MainWindow::deferredStartupSteps()
+{
+    MainWindow w;
+    QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
+    QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QTRY_VERIFY_WITH_TIMEOUT(StubTrace::entries().contains(
+                                 QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree")),
+                             5000);
+    QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 5000);
+    QCOMPARE(check.at(0).at(0).toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(StubTrace::entries().contains(QStringLiteral("MainWindow::startupStatusSweep")),
+                             10000);
+    const QStringList trace = StubTrace::entries();
+    QVERIFY(trace.indexOf("MainWindow::slotStartUdpBroadcast")
+            < trace.indexOf("MainWindow::refreshStatusNamesAndSelectTree"));
+    QVERIFY(trace.indexOf("MainWindow::refreshStatusNamesAndSelectTree")
+            < trace.indexOf("MainWindow::startupStatusSweep"));
+}
+
+void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
+{
+    MainWindow w;
+    StubTrace::clear();
+    emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
+    QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
+    for (const char *cls : {"CommonSettingsWidget", "PictureWidget", "PictureMainWidget", "LensWidget",
+                            "LensMainWidget", "EdgeWidget", "EdgeMainWidget", "GeoWidget", "BasicWarpWidget",
+                            "GeoMultiMain", "CustomWarpSingleMain", "MaskingWidget", "MaskSingleWidget",
+                            "MaskLayoutWidget", "CustomLogoMainWidget", "ColorWidget", "ColorMainWidget",
+                            "OthersWidget"})
+        expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
+    QCOMPARE(StubTrace::entries(), expected);
+
+    StubTrace::clear();
+    emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
+    QCOMPARE(StubTrace::entries(),
+             (QStringList{"CameraMainWidget::slot_SetSelectedIP(10.0.0.7)",
+                          "PictureWidget::slotSelectedIP_Changed(10.0.0.7)",
+                          "BasicWarpWidget::slotSelectedIP_Changed(10.0.0.7)",
+                          "CustomWarpWidget::slotSelectedIP_Changed(10.0.0.7)",
+                          "MaskingWidget::slotSelectedIP_Changed(10.0.0.7)"}));
+
+    StubTrace::clear();
+    emit w.sigOpenProject_clicked();
+    QCOMPARE(StubTrace::entries(),
+             (QStringList{"EdgeMainWidget::slotOpenProject_clicked", "GeoMultiMain::slotOpenProject_clicked",
+                          "CustomWarpSingleMain::slotOpenProject_clicked",
+                          "MaskLayoutWidget::slotOpenProject_clicked",
+                          "MaskSingleWidget::slotOpenProject_clicked"}));
+
+    StubTrace::clear();
+    emit w.sigChangeTheme(1);
+    QCOMPARE(StubTrace::entries(),
+             (QStringList{"MainWindow::slotChangeTheme", "SchedulerWidget2::slotChangeTheme(1)",
+                          "EdgeMainWidget::slotChangeTheme(1)", "ColorMainWidget::slotChangeTheme(1)",
+                          "CameraMainWidget::slotChangeTheme(1)"}));
+}
+
+void tst_MainWindow::groupDeleteAndMaskingRows()
+{
+    MainWindow w;
+    StubTrace::clear();
+    emit w.mPictureWidget->sigHueChanged(4);
+    emit w.mCustomWarpWidget->sigWarpParamChanged();
+    emit w.mOthersWidget->sigCustomLogo_selected(QStringLiteral("/l.bmp"));
+    emit w.mCustomLogoMainWidget->sigWriteLogo_clicked();
+    emit w.mMaskLayoutWidget->sigMaskViewClicked(QStringLiteral("10.0.0.3"));
+    emit w.mMaskLayoutWidget->sigChangeViewMode();
+    QCOMPARE(StubTrace::entries(),
+             (QStringList{"PictureMainWidget::slotSetHue(4)", "GeoMultiMain::slotWarpParamChanged",
+                          "CustomWarpSingleMain::slotWarpParamChanged",
+                          "CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)",
+                          "OthersWidget::slotMainWriteLogo_clicked", "MainWindow::slotMaskWidgetIPSelected",
+                          "MainWindow::slotSelectProjectorTreeItem", "MainWindow::slotMaskSingle"}));
+    QVERIFY(maskSingleModeOn);
+    QCOMPARE(w.currentMaskingView(), static_cast<QWidget *>(w.mMaskSingleWidget));
+
+    // The panel reaches the multi-projector page before the single one.
+    StubTrace::clear();
+    emit w.mMaskingWidget->sigResetLine(Masking::Top);
+    QCOMPARE(StubTrace::entries(),
+             (QStringList{"MaskLayoutWidget::slotResetLine", "MaskSingleWidget::slotResetLine"}));
+
+    // Both pages report unsent changes to the panel.
+    emit w.mMaskSingleWidget->sigSetNeedWrite(true);
+    QVERIFY(w.mMaskingWidget->needWrite());
+}
+
+void tst_MainWindow::bitmapEditsFollowAlignMode()
+{
+    MainWindow w;
+    MaskView layoutView, singleView;
+    w.mMaskLayoutWidget->setCurMaskView(&layoutView);
+    w.mMaskSingleWidget->setCurMaskView(&singleView);
+
+    StubTrace::clear();
+    emit w.mMaskingAlignWarpWidget->sigChangeAlignWarp(true);
+    QVERIFY(maskAlignWarpOn);
+    StubTrace::clear();
+    emit w.mMaskingWidget->sigBitmapXEditChanged(5);
+    QCOMPARE(StubTrace::entries(), (QStringList{"MaskingAlignWarpWidget::slotFineTuneXEditChanged(5)",
+                                                "MaskingAlignWarpWidget::slotFineTuneXEditChanged(5)"}));
+
+    emit w.mMaskLayoutWidget->sigChangeViewMode(); // to single: align mode off
+    QVERIFY(!maskAlignWarpOn);
+    StubTrace::clear();
+    emit w.mMaskingWidget->sigBitmapWEditChanged(64);
+    QCOMPARE(StubTrace::entries(), (QStringList{"MaskView::setBitmapWidth(64)", "MaskView::setBitmapWidth(64)"}));
+
+    StubTrace::clear();
+    QRect r(10, 20, 30, 40); // right 39, bottom 59
+    emit w.mMaskLayoutWidget->sigFineTuneBitmapSelect(r);
+    QCOMPARE(selectedBitmapRect, QRect(10, 20, 30, 40));
+    emit w.mMaskSingleWidget->sigBitmapPosChanged(QPoint(3, 4));
+    QCOMPARE(selectedBitmapRect, QRect(3, 4, 30, 40));
+    QCOMPARE(StubTrace::entries(), (QStringList{"MaskingWidget::slotFineTuneBitmapSelect",
+                                                "MaskingWidget::slotBitmapPosChanged(3,4)"}));
+}
+
+void tst_MainWindow::saveProjectWaitBoxOnlyForVisibleView()
+{
+    MainWindow w;
+    w.ui->stackedWidget->setCurrentWidget(w.mMaskLayoutWidget);
+    QVERIFY(w.mMaskLayoutWidget->isVisible());
+    QVERIFY(!w.mMaskSingleWidget->isVisible());
+    StubTrace::clear();
+    emit w.mMaskingWidget->sigSaveProject(QStringLiteral("/p/a.bdk"));
+    QCOMPARE(StubTrace::entries(), (QStringList{"MaskLayoutWidget::slotSaveProjectFile(/p/a.bdk)",
+                                                "MaskSingleWidget::slotSaveProjectFile(/p/a.bdk)"}));
+    const QList<QDialog *> boxes = w.findChildren<QDialog *>(QStringLiteral("waitBox"));
+    QCOMPARE(boxes.size(), 1);
+    QDialog *box = boxes.first();
+    QVERIFY(box->isModal());
+    QCOMPARE(box->size(), QSize(400, 200));
+    QCOMPARE(box->findChild<QLabel *>(QStringLiteral("labelText"))->text(), QStringLiteral("Save project finish."));
+    QTRY_VERIFY_WITH_TIMEOUT(w.findChildren<QDialog *>(QStringLiteral("waitBox")).isEmpty(), 8000);
+}
+
+void tst_MainWindow::pollTickGating_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("task");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("broadcast");
+    QTest::addColumn<bool>("check");
+    QTest::newRow("monitor page") << 0 << 5 << true << true << true;
+    QTest::newRow("adjust, picture") << 1 << 0 << true << true << true;
+    QTest::newRow("adjust, geometry") << 1 << 5 << true << false << false;
+    QTest::newRow("adjust, masking") << 1 << 7 << true << false << false;
+    QTest::newRow("adjust, masking, polling off") << 1 << 7 << false << false << false;
+    QTest::newRow("adjust, colour") << 1 << 6 << true << true << true;
+    QTest::newRow("polling off still checks") << 0 << 0 << false << false << true;
+    QTest::newRow("other page, masking task") << 2 << 7 << true << true << true;
+}
+
+void tst_MainWindow::pollTickGating()
+{
+    QFETCH(int, tab);
+    QFETCH(int, task);
+    QFETCH(bool, enabled);
+    QFETCH(bool, broadcast);
+    QFETCH(bool, check);
+    const MainWindow::PollTickAction action = MainWindow::pollTickAction(tab, task, enabled);
+    QCOMPARE(action.broadcast, broadcast);
+    QCOMPARE(action.check, check);
+}
+
+void tst_MainWindow::pollTickQueuesBroadcastAndCheck()
+{
+    MainWindow w;
+    QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
+    QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 5000); // the forced start-up check
+    check.clear();
+    StubTrace::clear();
+    QElapsedTimer clock;
+    clock.start();
+    w.slotStatusPollTick();
+    QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 5000);
+    QCOMPARE(check.at(0).at(0).toBool(), false);
+    QVERIFY(clock.elapsed() >= 1500);
+
+    // Geometry on the Adjust page: the tick does nothing.
+    {
+        const QSignalBlocker quiet(w.mTabToolbar);
+        w.mTabToolbar->SetCurrentTab(1);
+    }
+    w.mCurrentRibbonPage = 1;
+    w.mCurrentTask = 5;
+    check.clear();
+    StubTrace::clear();
+    w.slotStatusPollTick();
+    QTest::qWait(2600);
+    QCOMPARE(check.count(), 0);
+    QVERIFY(!StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+}
+
+void tst_MainWindow::statusMessageColourAndTime_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("error") << "Err: no reply" << "QStatusBar{color:#259959}" << true;
+    QTest::newRow("lower-case err") << "err: no reply" << "QStatusBar{color:#424344}" << false;
+    QTest::newRow("plain") << "Check All" << "QStatusBar{color:#424344}" << false;
+}
+
+void tst_MainWindow::statusMessageColourAndTime()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, style);
+    QFETCH(bool, stays);
+    MainWindow w;
+    w.displayStatusMessage(message);
+    QCOMPARE(w.ui->statusbar->styleSheet(), style);
+    QCOMPARE(w.ui->statusbar->currentMessage(), message);
+    QTest::qWait(3600);
+    QCOMPARE(w.ui->statusbar->currentMessage(), stays ? message : QString());
+    w.displayStatusMessage(QStringLiteral("next"));
+    QCOMPARE(w.ui->statusbar->currentMessage(), QStringLiteral("next"));
+}
+
+void tst_MainWindow::projectLabelFollowsWidth()
+{
+    MainWindow w;
+    QVERIFY(w.mShownOnce);
+    QTest::qWait(400); // the deferred maximise
+    w.showNormal();
+    w.resize(1400, 800);
+    QTRY_COMPARE(w.width(), 1400);
+    QCOMPARE(w.mLabelProjectFile->width(), 850);
+}
+
+void tst_MainWindow::firstShowRunsOnceAndUpdateCheckFollowsSetting()
+{
+    writeIni(QStringLiteral("[Default]\nOTA_OnStartup=false\n"));
+    MainWindow quiet;
+    writeIni(QStringLiteral("[Default]\nOTA_OnStartup=true\n"));
+    MainWindow checking;
+    QSignalSpy quietUpdate(quiet.ui->actionOTA_2, &QAction::triggered);
+    QSignalSpy update(checking.ui->actionOTA_2, &QAction::triggered);
+    QSignalSpy monitor(checking.ui->actionMonitor, &QAction::triggered);
+
+    // A later show (after hiding or minimising) is not a first show.
+    checking.hide();
+    checking.show();
+    QCOMPARE(monitor.count(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(update.count(), 1, 10000);
+    QVERIFY(checking.mUpdateCheckRunning);
+    QCOMPARE(quietUpdate.count(), 0);
+    QVERIFY(!quiet.mUpdateCheckRunning);
+    QTRY_VERIFY(checking.isMaximized());
+}
+
+void tst_MainWindow::fullScreenHidesAndRestoresFurniture()
+{
+    MainWindow w;
+    const QList<QDockWidget *> docks = w.findChildren<QDockWidget *>();
+    w.slotDoFullScreen(true);
+    QVERIFY(w.isFullScreen());
+    QVERIFY(w.ui->menubar->isHidden());
+    QVERIFY(w.mRibbonArea->isHidden());
+    for (QDockWidget *d : docks)
+        QVERIFY(d->isHidden());
+    w.slotDoFullScreen(false);
+    QVERIFY(!w.ui->menubar->isHidden());
+    QVERIFY(!w.mRibbonArea->isHidden());
+    QVERIFY(w.isMaximized());
+    for (QDockWidget *d : docks)
+        QVERIFY(!d->isHidden());
+}
+
+void tst_MainWindow::closeSequence_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("adjust, geometry") << 1 << 5 << "MainWindow::askSaveBeforeLeaving";
+    QTest::newRow("adjust, masking") << 1 << 7 << "MainWindow::askSaveMasksBeforeLeaving";
+    QTest::newRow("monitor, masking task") << 0 << 7 << QString();
+    QTest::newRow("adjust, lens") << 1 << 1 << QString();
+}
+
+void tst_MainWindow::closeSequence()
+{
+    QFETCH(int, page);
+    QFETCH(int, task);
+    QFETCH(QString, question);
+    writeIni(QStringLiteral("[Default]\nTheme=1\n"));
+    MainWindow w;
+    w.mCurrentRibbonPage = page;
+    w.mCurrentTask = task;
+    w.mCameraMainWidget->setCameraRunning(true);
+    w.ui->actionStatus_Light2->setChecked(false);
+    StubTrace::clear();
+    QVERIFY(w.close());
+    // Start-up steps deferred by timers may run while the close waits.
+    QStringList trace = StubTrace::entries();
+    trace.removeAll(QStringLiteral("MainWindow::slotStartUdpBroadcast"));
+    trace.removeAll(QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree"));
+
+    QStringList expected{"MainWindow::deleteDiscoveryReceiver", "MainWindow::clearDiscoveryRecords",
+                         "CameraMainWidget::closePatternWindows", "CameraMainWidget::slot_StopCamera"};
+    if (!question.isEmpty())
+        expected << question;
+    QCOMPARE(trace, expected);
+
+    // Every dock is shown again before the layout is saved.
+    for (QDockWidget *d : w.findChildren<QDockWidget *>())
+        QVERIFY2(!d->isHidden(), qPrintable(d->objectName()));
+
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    QCOMPARE(ini.value("Default/Theme").toInt(), 1);
+    QCOMPARE(ini.value("Default/Status_Light2").toString(), QStringLiteral("false"));
+    QCOMPARE(ini.value("Default/Status_Model").toString(), QStringLiteral("true"));
+    QCOMPARE(ini.value("Default/Status_Signal").toString(), QStringLiteral("true"));
+    QVERIFY(!ini.value("Dock/MainWindow.geometry").toByteArray().isEmpty());
+    QVERIFY(!ini.value("Dock/MainWindow.windowState").toByteArray().isEmpty());
+    QVERIFY(ini.contains("Dock/MainWindow.isMaximized"));
+    QCOMPARE(ini.childGroups(), (QStringList{"Default", "Dock"}));
+    ini.beginGroup("Dock");
+    QCOMPARE(ini.childKeys().size(), 3);
+}
+
+void tst_MainWindow::dockLayoutRoundTrip()
+{
+    {
+        MainWindow w;
+        QVERIFY(w.mDockConsole->isHidden());
+        w.mDockLayout->setFloating(true);
+        w.removeDockWidget(w.mDockSettings);
+        w.addDockWidget(Qt::LeftDockWidgetArea, w.mDockSettings);
+        w.mDockSettings->show();
+        QVERIFY(w.close());
+    }
+    MainWindow again;
+    // The console that starts hidden and the floating dock come back as saved.
+    QVERIFY(!again.mDockConsole->isHidden());
+    QVERIFY(again.mDockLayout->isFloating());
+    QCOMPARE(again.dockWidgetArea(again.mDockSettings), Qt::LeftDockWidgetArea);
+    QCOMPARE(again.dockWidgetArea(again.mDockCommonSettings), Qt::RightDockWidgetArea);
+}
+
+void tst_MainWindow::firstStartSplitsDocks()
+{
+    MainWindow w;
+    QCoreApplication::processEvents();
+    // The task panel's dock shows again with its share once a task is chosen.
+    w.mDockSettings->show();
+    QCoreApplication::processEvents();
+    const double left = double(w.mDockProjectorList->height()) / w.mDockLayout->height();
+    const double right = double(w.mDockSettings->height()) / w.mDockCommonSettings->height();
+    QVERIFY2(left > 2.5 && left < 3.5, qPrintable(QString::number(left)));
+    QVERIFY2(right > 2.5 && right < 3.5, qPrintable(QString::number(right)));
+}
+
+void tst_MainWindow::titleBarButtons()
+{
+    MainWindow w;
+    QTRY_VERIFY(w.isMaximized()); // the first show maximises
+    QVERIFY(w.btnMaxWin->isCheckable());
+    QTest::mouseClick(w.btnMaxWin, Qt::LeftButton);
+    QTRY_VERIFY(!w.isMaximized());
+    QTest::mouseClick(w.btnMaxWin, Qt::LeftButton);
+    QTRY_VERIFY(w.isMaximized());
+    QVERIFY(w.btnMaxWin->isChecked());
+
+    QTest::mouseClick(w.btnCloseWin, Qt::LeftButton);
+    QTRY_VERIFY(!w.isVisible());
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    QVERIFY(ini.contains(QStringLiteral("Dock/MainWindow.windowState")));
+    QCOMPARE(ini.value(QStringLiteral("Dock/MainWindow.isMaximized")).toBool(), true);
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

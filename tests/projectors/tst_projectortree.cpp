@@ -1,0 +1,793 @@
+// The projector tree offscreen: reading the project's "Projectors.csv",
+// group and projector edits, drag and drop, the "Found" group and the
+// follow-up steps that reach the main window.
+#include "common/globals.h"
+#include "projectors/DialogAddProjector.h"
+#include "projectors/DialogRenameGroup.h"
+#include "projectors/ProjectorMessages.h"
+#include "projectors/ProjectorTreeHost.h"
+#include "projectors/ProjectorTreeView.h"
+#include "projectors/ProjectorTreeWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kHeader = "Group, Select, IP, Name, Col, Row, Port, Model\n";
+const QByteArray kTwoGroups = kHeader
+    + "Hall,1,,,2,1\n"
+      " ,1,192.168.0.21,Left,0,0,7000,\n"
+      " ,1,192.168.0.22,Right,1,0,23,\n"
+      "Stage,1,,,1,1\n"
+      " ,1,192.168.0.31,Center,0,0,7000,\n";
+
+class FakeHost : public ProjectorTreeHost
+{
+public:
+    QHash<QString, int> codes;
+    QStringList calls;
+    bool poll = true;
+    QList<bool> pollDuringRead;
+    QList<QStringList> reads;
+    QList<QStringList> writes;
+    LayoutEditorOutcome layout;
+    QString group;
+    int limit = 99;
+
+    int projectorStatusCode(const QString &ip) override { return codes.value(ip, 6); }
+    int maxProjectors() const override { return limit; }
+    QString currentGroupName() const override { return group; }
+    void appendStatusRow(const QString &ip) override { calls << "appendStatusRow " + ip; }
+    void removeStatusRow(const QString &ip) override { calls << "removeStatusRow " + ip; }
+    void setStatusCell(const QString &ip, int c, const QString &t) override
+    { calls << QString("setStatusCell %1 %2 %3").arg(ip).arg(c).arg(t); }
+    void removeUdpProjector(const QString &ip) override { calls << "removeUdpProjector " + ip; }
+    void removeCommandTableIP(const QString &ip) override { calls << "removeCommandTableIP " + ip; }
+    void refreshConnectedProjectors() override { calls << "refreshConnectedProjectors"; }
+    void sendCommands(const QString &ip, const QStringList &cmds, int port) override
+    { calls << QString("sendCommands %1 %2 %3").arg(ip, cmds.join('|')).arg(port); }
+    void refreshProjector(const QString &ip) override { calls << "refreshProjector " + ip; }
+    void showSearchProgress(int percent, bool found) override
+    { calls << QString("showSearchProgress %1 %2").arg(percent).arg(found); }
+    bool statusPollEnabled() const override { return poll; }
+    void setStatusPollEnabled(bool on) override { poll = on; }
+    void runReadDialog(const QStringList &ips) override { reads << ips; pollDuringRead << poll; }
+    void runWriteDialog(const QStringList &ips) override { writes << ips; }
+    LayoutEditorOutcome runLayoutEditor(const QString &, const QString &) override { return layout; }
+    void addLayoutProjectors(const QString &g, int rows, int cols, const QList<LayoutCellInfo> &cells) override
+    { calls << QString("addLayoutProjectors %1 %2 %3 %4").arg(g).arg(rows).arg(cols).arg(cells.size()); }
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QStringList childIPs(QTreeWidgetItem *group)
+{
+    QStringList ips;
+    for (int i = 0; group && i < group->childCount(); ++i)
+        ips << group->child(i)->text(1);
+    return ips;
+}
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(20, 20).toImage();
+}
+
+// Runs fn on the next modal dialog of type T once it is shown.
+template <typename T, typename Fn>
+void whenModal(Fn fn)
+{
+    QTimer::singleShot(0, [fn]() {
+        T *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<T *>(QApplication::activeModalWidget())) != nullptr);
+        fn(dialog);
+    });
+}
+
+} // namespace
+
+class TestProjectorTree : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<QTreeWidgetItem *>("QTreeWidgetItem*"); }
+    void init();
+    void cleanup();
+
+    void loadShowsSavedGroups();
+    void addProjectorThroughDialog();
+    void addProjectorFollowUps();
+    void addGroupPicksFreeName();
+    void renameGroupThroughDialogExactBytes();
+    void inlineRenameRefusesBadNames();
+    void inlineRenameProjector();
+    void dragAndDropMovesProjector();
+    void dropEventOnGroup();
+    void deleteGroupNeverTheLast();
+    void deleteProjector();
+    void foundGroupRebuilt();
+    void cleanUpFoundGroup();
+    void editProjectorSignals();
+    void refreshStatusIconsAndMarkers_data();
+    void refreshStatusIconsAndMarkers();
+    void themeChangeRedrawsIcons();
+    void probeResults();
+    void noProjectNoFile();
+    void projectorLimit();
+    void readFailureNeverOverwritten();
+    void readGroupSkipsOfflineProjectors();
+    void layoutEditorFollowUp();
+    void surviveRestartByteExactly();
+
+private:
+    void load(const QByteArray &bytes);
+    QString filePath() const { return mDir->filePath("Projectors.csv"); }
+
+    QTemporaryDir *mDir = nullptr;
+    FakeHost *mHost = nullptr;
+    ProjectorTreeWidget *mTree = nullptr;
+    QList<ProjectorMessages::Request> mBoxes;
+    bool mAnswer = true;
+};
+
+void TestProjectorTree::init()
+{
+    mDir = new QTemporaryDir;
+    QVERIFY(mDir->isValid());
+    projectDir = mDir->path();
+    mHost = new FakeHost;
+    mTree = new ProjectorTreeWidget(mHost);
+    mTree->resize(300, 400);
+    mTree->show();
+    mBoxes.clear();
+    mAnswer = true;
+    ProjectorMessages::setHandler([this](const ProjectorMessages::Request &r) {
+        mBoxes << r;
+        return mAnswer;
+    });
+}
+
+void TestProjectorTree::cleanup()
+{
+    ProjectorMessages::setHandler({});
+    delete mTree;
+    delete mHost;
+    delete mDir;
+}
+
+void TestProjectorTree::load(const QByteArray &bytes)
+{
+    writeFile(filePath(), bytes);
+    mTree->loadProjectorFile();
+    QCOMPARE(mTree->projectorFile(), filePath());
+}
+
+void TestProjectorTree::loadShowsSavedGroups()
+{
+    load(kTwoGroups);
+    QCOMPARE(mTree->topLevelItemCount(), 2);
+    QCOMPARE(mTree->topLevelItem(0)->text(0), QString("Hall"));
+    QCOMPARE(mTree->topLevelItem(0)->text(6), QString("2"));
+    QCOMPARE(childIPs(mTree->topLevelItem(0)), QStringList({"192.168.0.21", "192.168.0.22"}));
+    QCOMPARE(mTree->findProjectorItem("192.168.0.22")->text(8), QString("23"));
+    QVERIFY(mTree->treeView()->isHeaderHidden());
+    // Every projector starts not connected.
+    QVERIFY(mTree->getConnectedIPs().isEmpty());
+    QList<ProjectorEntry> entries;
+    mTree->getEntries(entries);
+    QCOMPARE(entries.size(), 3);
+    mTree->getGroupEntries("Stage", entries);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.at(0).ip, QString("192.168.0.31"));
+    QCOMPARE(mTree->getNameByIP("192.168.0.31"), QString("Center"));
+
+    mTree->setCurrentItem(mTree->findProjectorItem("192.168.0.22"));
+    QCOMPARE(mTree->getCurrentGroupIPs(), QStringList({"192.168.0.21", "192.168.0.22"}));
+    QVERIFY(mTree->findProjectorItem("(temporary)") == nullptr);
+}
+
+void TestProjectorTree::addProjectorThroughDialog()
+{
+    load(kTwoGroups);
+    mTree->checkFoundGroup({"10.0.0.5"}); // order: Hall, Stage, Found
+    // Move "Found" between the saved groups: Hall, Found, Stage.
+    QTreeWidget *view = mTree->treeView();
+    QTreeWidgetItem *found = view->takeTopLevelItem(2);
+    view->insertTopLevelItem(1, found);
+    mTree->setCurrentItem(mTree->topLevelItem(0));
+
+    // An address of "Found" is taken.
+    whenModal<DialogAddProjector>([](DialogAddProjector *d) {
+        QTest::keyClicks(d->findChild<QLineEdit *>("lineeditIpIP"), "10.0.0.5");
+        d->on_pushButtonOK_clicked();
+        QVERIFY(d->isVisible());
+        d->findChild<QLineEdit *>("lineeditIpIP")->clear();
+        QTest::keyClicks(d->findChild<QLineEdit *>("lineeditIpIP"), "10.0.0.9");
+        QTest::keyClicks(d->findChild<QLineEdit *>("lineeditName"), "Added");
+        auto *groups = d->findChild<QComboBox *>("comboboxGroup");
+        QCOMPARE(groups->count(), 2); // "Found" is not offered
+        QCOMPARE(groups->currentText(), QString("Hall"));
+        groups->setCurrentIndex(1);
+        d->on_pushButtonOK_clicked();
+    });
+    mTree->slotAddProjector();
+    QCOMPARE(mBoxes.size(), 1);
+    QCOMPARE(mBoxes.at(0).text, QString("IP already exist."));
+    QCOMPARE(childIPs(mTree->findGroupItem("Stage")), QStringList({"192.168.0.31", "10.0.0.9"}));
+    QTRY_VERIFY(readFile(filePath()).contains(" ,1,10.0.0.9,Added,,,7000,\n"));
+}
+
+void TestProjectorTree::addProjectorFollowUps()
+{
+    load(kTwoGroups);
+    QSignalSpy renew(mTree, &ProjectorTreeWidget::sigLayoutRenew);
+    QTreeWidgetItem *item = mTree->addProjector("Hall", "10.0.0.9", "New", 23);
+    QVERIFY(item);
+    QCOMPARE(item->text(8), QString("23"));
+    QVERIFY(item->statusTip(0).isEmpty());
+    QCOMPARE(mHost->calls, QStringList({"refreshConnectedProjectors", "appendStatusRow 10.0.0.9",
+                                        "sendCommands 10.0.0.9 op model ?|op model.name ?|op status ? 23"}));
+    QList<ProjectorEntry> entries;
+    mTree->getEntries(entries);
+    QCOMPARE(entries.last().ip, QString("10.0.0.9"));
+    QCOMPARE(entries.last().col, -1);
+    QCOMPARE(entries.last().port, 23);
+    QCOMPARE(renew.count(), 0); // the file follows later
+
+    QTRY_COMPARE(renew.count(), 1);
+    QCOMPARE(readFile(filePath()), kHeader
+             + "Hall,1,,,2,1\n"
+               " ,1,192.168.0.21,Left,0,0,7000,\n"
+               " ,1,192.168.0.22,Right,1,0,23,\n"
+               " ,1,10.0.0.9,New,,,23,\n"
+               "Stage,1,,,1,1\n"
+               " ,1,192.168.0.31,Center,0,0,7000,\n");
+    QVERIFY(mHost->calls.contains("setStatusCell 10.0.0.9 1 New"));
+    QVERIFY(mHost->calls.contains("refreshProjector 10.0.0.9"));
+}
+
+void TestProjectorTree::addGroupPicksFreeName()
+{
+    load(kHeader + "Group1,1,,,1,1\ngroup2,1,,,1,1\n");
+    QTreeWidgetItem *group = mTree->addGroup();
+    QCOMPARE(group->text(0), QString("Group3"));
+    QTRY_COMPARE(readFile(filePath()), kHeader + "Group1,1,,,1,1\ngroup2,1,,,1,1\nGroup3,1,,,1,1\n");
+    QList<ProjectorEntry> entries;
+    mTree->getEntries(entries);
+    QVERIFY(entries.isEmpty());
+}
+
+void TestProjectorTree::renameGroupThroughDialogExactBytes()
+{
+    load(kTwoGroups);
+    QSignalSpy renamed(mTree, &ProjectorTreeWidget::sigGroupNameChanged);
+    mTree->setCurrentItem(mTree->findGroupItem("Hall"));
+
+    whenModal<DialogRenameGroup>([](DialogRenameGroup *d) {
+        auto *edit = d->findChild<QLineEdit *>("lineeditName");
+        QCOMPARE(edit->text(), QString("Hall"));
+        edit->setText("Stage"); // in the file already
+        d->on_pushButtonOK_clicked();
+        QVERIFY(d->isVisible());
+        edit->setText("found"); // reserved
+        d->on_pushButtonOK_clicked();
+        QVERIFY(d->isVisible());
+        edit->setText("Lobby");
+        d->on_pushButtonOK_clicked();
+    });
+    mTree->slotRenameGroup();
+    QCOMPARE(mBoxes.size(), 2);
+    QCOMPARE(mBoxes.at(0).text, QString("Group already exist."));
+    QCOMPARE(renamed.count(), 1);
+    QCOMPARE(renamed.at(0), QVariantList({"Hall", "Lobby"}));
+    QCOMPARE(mTree->topLevelItem(0)->text(0), QString("Lobby"));
+    QCOMPARE(readFile(filePath()), kHeader
+             + "Lobby,1,,,2,1\n"
+               " ,1,192.168.0.21,Left,0,0,7000,\n"
+               " ,1,192.168.0.22,Right,1,0,23,\n"
+               "Stage,1,,,1,1\n"
+               " ,1,192.168.0.31,Center,0,0,7000,\n");
+    QList<ProjectorEntry> entries;
+    mTree->getGroupEntries("Lobby", entries);
+    QCOMPARE(entries.size(), 2);
+}
+
+void TestProjectorTree::inlineRenameRefusesBadNames()
+{
+    load(kTwoGroups);
+    QSignalSpy saved(mTree, &ProjectorTreeWidget::sigTreeSaved);
+    QSignalSpy renamed(mTree, &ProjectorTreeWidget::sigGroupNameChanged);
+    QTreeWidgetItem *hall = mTree->findGroupItem("Hall");
+    mTree->on_treeWidget_itemDoubleClicked(hall, 0);
+    QLineEdit *edit = mTree->inlineEditor();
+    QVERIFY(edit);
+    QCOMPARE(edit->maxLength(), 20);
+
+    for (const QString &bad : {QString("FOUND"), QString(""), QString("A,B"), QString("Stage")}) {
+        edit->setText(bad);
+        mTree->slotFinishEdit();
+        QCOMPARE(mTree->treeView()->itemWidget(hall, 0), edit); // stays open
+        QCOMPARE(hall->text(0), QString("Hall"));
+    }
+    QCOMPARE(mBoxes.size(), 4);
+    QCOMPARE(mBoxes.last().text, QString("Group already exist."));
+    QCOMPARE(mBoxes.last().title, QString("Rename Failed"));
+
+    edit->setText("Lobby");
+    mTree->slotFinishEdit();
+    QVERIFY(mTree->treeView()->itemWidget(hall, 0) == nullptr);
+    QCOMPARE(hall->text(0), QString("Lobby"));
+    QCOMPARE(renamed.count(), 1);
+    QTRY_COMPARE(saved.count(), 1);
+    QVERIFY(readFile(filePath()).contains("\nLobby,1,,,2,1\n"));
+    QList<ProjectorEntry> entries;
+    mTree->getGroupEntries("Lobby", entries);
+    QCOMPARE(entries.size(), 2);
+
+    // "Found" and a projector's own column 0 never open an editor.
+    mTree->checkFoundGroup({"10.0.0.5"});
+    mTree->on_treeWidget_itemDoubleClicked(mTree->findGroupItem("Found"), 0);
+    mTree->on_treeWidget_itemDoubleClicked(mTree->findProjectorItem("192.168.0.31"), 0);
+    QVERIFY(mTree->treeView()->itemWidget(mTree->findGroupItem("Found"), 0) == nullptr);
+    QVERIFY(mTree->treeView()->itemWidget(mTree->findProjectorItem("192.168.0.31"), 0) == nullptr);
+}
+
+void TestProjectorTree::inlineRenameProjector()
+{
+    load(kTwoGroups);
+    QSignalSpy renamed(mTree, &ProjectorTreeWidget::sigProjectorRenamed);
+    QTreeWidgetItem *item = mTree->findProjectorItem("192.168.0.21");
+    mTree->on_treeWidget_itemDoubleClicked(item, 2);
+    QLineEdit *edit = mTree->inlineEditor();
+    edit->setText("Left,Top");
+    mTree->slotFinishEdit();
+    QCOMPARE(mBoxes.size(), 1);
+    QCOMPARE(item->text(2), QString("Left"));
+    edit->setText("West");
+    mTree->slotFinishEdit();
+    QCOMPARE(item->text(2), QString("West"));
+    QCOMPARE(renamed.count(), 1);
+    QTRY_VERIFY(readFile(filePath()).contains(" ,1,192.168.0.21,West,0,0,7000,\n"));
+    QTRY_VERIFY(mHost->calls.contains("setStatusCell 192.168.0.21 1 West"));
+}
+
+void TestProjectorTree::dragAndDropMovesProjector()
+{
+    load(kTwoGroups);
+    mTree->checkFoundGroup({"10.0.0.5"});
+    QSignalSpy renew(mTree, &ProjectorTreeWidget::sigLayoutRenew);
+    ProjectorTreeView *view = mTree->treeView();
+
+    // Onto another group: appended there, grid position dropped.
+    QVERIFY(view->moveProjector(mTree->findProjectorItem("192.168.0.21"), mTree->findGroupItem("Stage"),
+                                ProjectorTreeView::Onto));
+    QCOMPARE(renew.count(), 1);
+    QCOMPARE(childIPs(mTree->findGroupItem("Hall")), QStringList({"192.168.0.22"}));
+    QCOMPARE(childIPs(mTree->findGroupItem("Stage")), QStringList({"192.168.0.31", "192.168.0.21"}));
+    QCOMPARE(readFile(filePath()), kHeader
+             + "Hall,1,,,2,1\n"
+               " ,1,192.168.0.22,Right,1,0,23,\n"
+               "Stage,1,,,1,1\n"
+               " ,1,192.168.0.31,Center,0,0,7000,\n"
+               " ,1,192.168.0.21,Left,,,7000,\n");
+    QList<ProjectorEntry> entries;
+    mTree->getGroupEntries("Stage", entries);
+    QCOMPARE(entries.size(), 2);
+
+    // Before a projector of the same group: position kept.
+    QVERIFY(view->moveProjector(mTree->findProjectorItem("192.168.0.21"), mTree->findProjectorItem("192.168.0.31"),
+                                ProjectorTreeView::Before));
+    QCOMPARE(childIPs(mTree->findGroupItem("Stage")), QStringList({"192.168.0.21", "192.168.0.31"}));
+
+    // Into "Found": no longer saved; out of "Found": saved with the group.
+    QVERIFY(view->moveProjector(mTree->findProjectorItem("192.168.0.22"), mTree->findGroupItem("Found"),
+                                ProjectorTreeView::Onto));
+    QVERIFY(view->moveProjector(mTree->findProjectorItem("10.0.0.5"), mTree->findProjectorItem("192.168.0.31"),
+                                ProjectorTreeView::After));
+    const QByteArray bytes = readFile(filePath());
+    QVERIFY(!bytes.contains("192.168.0.22"));
+    QVERIFY(bytes.endsWith(" ,1,192.168.0.31,Center,0,0,7000,\n ,1,10.0.0.5,,,,7000,\n"));
+
+    // Groups are not moved.
+    QVERIFY(!view->moveProjector(mTree->findGroupItem("Hall"), mTree->findGroupItem("Stage"),
+                                 ProjectorTreeView::Onto));
+    QCOMPARE(mTree->topLevelItemCount(), 3);
+}
+
+void TestProjectorTree::dropEventOnGroup()
+{
+    load(kTwoGroups);
+    ProjectorTreeView *view = mTree->treeView();
+    QTreeWidgetItem *dragged = mTree->findProjectorItem("192.168.0.31");
+    view->setCurrentItem(dragged);
+    const QPoint pos = view->visualItemRect(mTree->findGroupItem("Hall")).center();
+    std::unique_ptr<QMimeData> mime(view->model()->mimeData({view->currentIndex()}));
+    QSignalSpy dropped(view, &ProjectorTreeView::sigDropped);
+
+    // The events a drag from the tree onto the group "Hall" delivers. A drag
+    // made up by a test has no source widget, which internal moves require.
+    view->setDragDropMode(QAbstractItemView::DragDrop);
+    QDragEnterEvent enter(pos, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDragMoveEvent move(pos, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QDropEvent drop(pos, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
+
+    QCOMPARE(dropped.count(), 1);
+    QCOMPARE(childIPs(mTree->findGroupItem("Hall")).last(), QString("192.168.0.31"));
+    QVERIFY(childIPs(mTree->findGroupItem("Stage")).isEmpty());
+    QVERIFY(readFile(filePath()).endsWith("Stage,1,,,1,1\n"));
+}
+
+void TestProjectorTree::deleteGroupNeverTheLast()
+{
+    load(kHeader + "Hall,1,,,1,1\n ,1,192.168.0.21,Left,0,0,7000,\n");
+    mTree->checkFoundGroup({"10.0.0.5"});
+    QSignalSpy deleted(mTree, &ProjectorTreeWidget::sigGroupDeleted);
+    QVERIFY(!mTree->deleteGroup(mTree->findGroupItem("Hall")));
+    QCOMPARE(mBoxes.size(), 1);
+    QCOMPARE(mBoxes.at(0).title, QString("Delete Failed"));
+    QCOMPARE(mBoxes.at(0).text, QString("Requires at least one group."));
+    QVERIFY(!mTree->deleteGroup(mTree->findGroupItem("Found")));
+    QCOMPARE(deleted.count(), 0);
+
+    // With two saved groups, one can go; Cancel keeps it.
+    mTree->addGroup();
+    QTRY_VERIFY(readFile(filePath()).contains("Group1,1,,,1,1"));
+    mBoxes.clear();
+    mAnswer = false;
+    QVERIFY(!mTree->deleteGroup(mTree->findGroupItem("Hall")));
+    QCOMPARE(mBoxes.size(), 1);
+    QVERIFY(mBoxes.at(0).question);
+    QCOMPARE(mBoxes.at(0).text, QString("Are you sure you want to delete this group 'Hall' ?"));
+    QVERIFY(mTree->findGroupItem("Hall"));
+
+    mAnswer = true;
+    QSignalSpy clicked(mTree, &ProjectorTreeWidget::sigItemClicked);
+    QSignalSpy renew(mTree, &ProjectorTreeWidget::sigLayoutRenew);
+    QVERIFY(mTree->deleteGroup(mTree->findGroupItem("Hall")));
+    QCOMPARE(deleted.count(), 1);
+    QVERIFY(!mTree->findGroupItem("Hall"));
+    QCOMPARE(mHost->calls, QStringList({"removeStatusRow 192.168.0.21", "removeUdpProjector 192.168.0.21",
+                                        "removeCommandTableIP 192.168.0.21"}));
+    QTRY_COMPARE(renew.count(), 1);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(readFile(filePath()), kHeader + "Group1,1,,,1,1\n");
+    QList<ProjectorEntry> entries;
+    mTree->getEntries(entries);
+    QVERIFY(entries.isEmpty());
+}
+
+void TestProjectorTree::deleteProjector()
+{
+    load(kTwoGroups);
+    QSignalSpy deleted(mTree, &ProjectorTreeWidget::sigProjectorDeleted);
+    QVERIFY(!mTree->deleteProjector(mTree->findGroupItem("Hall")));
+    QVERIFY(mTree->deleteProjector(mTree->findProjectorItem("192.168.0.22")));
+    QCOMPARE(mBoxes.at(0).text, QString("Are you sure you want to delete this projector '192.168.0.22' ?"));
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.at(0), QVariantList({"192.168.0.22", "Right"}));
+    QTRY_VERIFY(mHost->calls.contains("removeCommandTableIP 192.168.0.22"));
+    QTRY_VERIFY(!readFile(filePath()).contains("192.168.0.22"));
+    QList<ProjectorEntry> entries;
+    mTree->getEntries(entries);
+    QCOMPARE(entries.size(), 2);
+}
+
+void TestProjectorTree::foundGroupRebuilt()
+{
+    load(kTwoGroups);
+    mTree->checkFoundGroup({"10.0.0.5", "192.168.0.21", "10.0.0.6"});
+    QTreeWidgetItem *found = mTree->findGroupItem("Found");
+    QVERIFY(found);
+    QCOMPARE(found->text(1), QString("(temporary)"));
+    QCOMPARE(childIPs(found), QStringList({"10.0.0.5", "10.0.0.6"})); // saved ones stay out
+    QCOMPARE(mTree->getConnectedIPs(), QStringList({"10.0.0.5", "10.0.0.6"}));
+    QCOMPARE(mTree->getProjectorCount(), 5);
+    // "Found" is never offered for renaming or deleting.
+    QCOMPARE(mTree->contextMenuFor(found)->objectName(), QString("groupMenu"));
+    for (QAction *a : mTree->contextMenuFor(found)->actions())
+        if (a->objectName() == "actionRenameGroup" || a->objectName() == "actionDelGroup")
+            QVERIFY(!a->isVisible());
+    for (QAction *a : mTree->contextMenuFor(mTree->findGroupItem("Hall"))->actions())
+        if (a->objectName() == "actionRenameGroup" || a->objectName() == "actionDelGroup")
+            QVERIFY(a->isVisible());
+    QCOMPARE(mTree->contextMenuFor(found->child(0))->objectName(), QString("projMenu"));
+
+    mTree->checkFoundGroup({"10.0.0.6"});
+    QCOMPARE(mTree->topLevelItemCount(), 3);
+    QCOMPARE(childIPs(mTree->findGroupItem("Found")), QStringList({"10.0.0.6"}));
+
+    // "Found" is never written, and a reload drops it.
+    QVERIFY(mTree->saveTree());
+    QCOMPARE(readFile(filePath()), kTwoGroups);
+    mTree->loadProjectorFile();
+    QVERIFY(!mTree->findGroupItem("Found"));
+    QVERIFY(mHost->calls.contains("removeStatusRow 10.0.0.6"));
+}
+
+void TestProjectorTree::cleanUpFoundGroup()
+{
+    load(kTwoGroups);
+    mTree->checkFoundGroup({"10.0.0.5", "10.0.0.6", "10.0.0.7"});
+    QSignalSpy deleted(mTree, &ProjectorTreeWidget::sigProjectorDeleted);
+    mTree->cleanUpFoundGroup({"10.0.0.7"});
+    QCOMPARE(childIPs(mTree->findGroupItem("Found")), QStringList({"10.0.0.7"}));
+    QCOMPARE(deleted.count(), 2);
+}
+
+void TestProjectorTree::editProjectorSignals()
+{
+    load(kTwoGroups);
+    QSignalSpy saved(mTree, &ProjectorTreeWidget::sigTreeSaved);
+    QSignalSpy renew(mTree, &ProjectorTreeWidget::sigLayoutRenew);
+    QSignalSpy ipRenamed(mTree, &ProjectorTreeWidget::sigProjectorIPRenamed);
+    QTreeWidgetItem *item = mTree->findProjectorItem("192.168.0.21");
+
+    mTree->editProjector(item, "192.168.0.21", "West", 7000); // name only
+    QTRY_COMPARE(renew.count(), 1);
+    QCOMPARE(saved.count(), 0);
+
+    mTree->editProjector(item, "192.168.0.21", "West", 23); // port only
+    QTRY_COMPARE(saved.count(), 1);
+    QCOMPARE(renew.count(), 1);
+
+    mTree->editProjector(item, "192.168.0.40", "West", 23);
+    QCOMPARE(ipRenamed.count(), 1);
+    QTRY_COMPARE(saved.count(), 2);
+    QVERIFY(readFile(filePath()).contains(" ,1,192.168.0.40,West,0,0,23,\n"));
+    QVERIFY(mHost->calls.contains("setStatusCell 192.168.0.21 0 192.168.0.40"));
+    QList<ProjectorEntry> entries;
+    mTree->getGroupEntries("Hall", entries);
+    QCOMPARE(entries.at(0).ip, QString("192.168.0.40"));
+    QCOMPARE(entries.at(0).port, 23);
+    QCOMPARE(entries.at(0).name, QString("West"));
+}
+
+void TestProjectorTree::refreshStatusIconsAndMarkers_data()
+{
+    QTest::addColumn<int>("code");      // what the command table yields
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("iconCode");  // -100: unchanged
+    QTest::addColumn<QString>("marker"); // "-": unchanged
+    QTest::newRow("imaging") << 2 << "Projector Status" << "2" << 2 << "connected";
+    QTest::newRow("standby") << 0 << "Projector Status" << "0" << 0 << "connected";
+    QTest::newRow("error") << 4 << "Projector Status" << "4" << 4 << "connected";
+    QTest::newRow("offline, value 2") << 6 << "Projector Status" << "2" << 2 << "connected";
+    QTest::newRow("offline, empty value") << 6 << "Projector Status" << "" << 6 << "";
+    QTest::newRow("offline, value -1") << 6 << "Projector Status" << "-1" << -1 << "-";
+    QTest::newRow("other item") << 2 << "Lamp1 Hours" << "2" << -100 << "-";
+}
+
+void TestProjectorTree::refreshStatusIconsAndMarkers()
+{
+    QFETCH(int, code);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(int, iconCode);
+    QFETCH(QString, marker);
+    load(kTwoGroups);
+    QTreeWidgetItem *item = mTree->findProjectorItem("192.168.0.21");
+    item->setStatusTip(0, "before");
+    const QImage before = iconImage(item->icon(0));
+    mHost->codes.insert("192.168.0.21", code);
+    mTree->refreshStatus("192.168.0.21", name, value);
+    QCOMPARE(item->statusTip(0), marker == "-" ? QString("before") : marker);
+    if (iconCode == -100)
+        QCOMPARE(iconImage(item->icon(0)), before);
+    else
+        QCOMPARE(iconImage(item->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(iconCode, 0)));
+}
+
+void TestProjectorTree::themeChangeRedrawsIcons()
+{
+    load(kTwoGroups);
+    mHost->codes.insert("192.168.0.21", 2);
+    QTreeWidgetItem *online = mTree->findProjectorItem("192.168.0.21");
+    QTreeWidgetItem *offline = mTree->findProjectorItem("192.168.0.22");
+    offline->setStatusTip(0, "connected");
+    mTree->slotChangeTheme(1);
+    QCOMPARE(iconImage(online->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(2, 1)));
+    QCOMPARE(online->statusTip(0), QString("connected"));
+    QCOMPARE(iconImage(offline->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(6, 1)));
+    QCOMPARE(offline->statusTip(0), QString("connected")); // marker kept
+    QCOMPARE(ProjectorTreeWidget::statusIconPath(3, 2), QString(":/images/network_yellow.png"));
+    QCOMPARE(ProjectorTreeWidget::statusIconPath(-3, 0), QString(":/images/network1_grey_bb.png"));
+    QVERIFY(!ProjectorTreeWidget::statusIcon(4, 0).isNull());
+}
+
+void TestProjectorTree::probeResults()
+{
+    load(kTwoGroups);
+    mTree->slotFoundIP("10.9.9.9", 2, 10); // not in the tree: nothing at all
+    QVERIFY(mHost->calls.isEmpty());
+    mTree->slotFoundIP("192.168.0.21", 0, 20); // no answer: only the progress
+    QCOMPARE(mHost->calls, QStringList({"showSearchProgress 20 0"}));
+    QVERIFY(mTree->getConnectedIPs().isEmpty());
+    mTree->slotFoundIP("192.168.0.21", 2, 30);
+    QCOMPARE(mTree->getConnectedIPs(), QStringList({"192.168.0.21"}));
+    QCOMPARE(mHost->calls.last(), QString("showSearchProgress 30 1"));
+    mTree->clearIPtreeConnection();
+    QVERIFY(mTree->getConnectedIPs().isEmpty());
+}
+
+void TestProjectorTree::noProjectNoFile()
+{
+    projectDir.clear();
+    mTree->loadProjectorFile();
+    QVERIFY(mTree->projectorFile().isEmpty());
+    QCOMPARE(mTree->topLevelItemCount(), 0);
+    QVERIFY(!mTree->saveTree());
+    QCOMPARE(mBoxes.size(), 1);
+}
+
+void TestProjectorTree::projectorLimit()
+{
+    QByteArray bytes = kHeader + "Big,1,,,10,10\n";
+    for (int i = 1; i <= 99; ++i)
+        bytes += " ,1,10.0.0." + QByteArray::number(i) + ",P,,,7000,\n";
+    bytes += " ,1,10.0.1.1,Extra,,,7000,\n";
+    load(bytes);
+    QCOMPARE(mTree->getProjectorCount(), 99);
+    QMenu *menu = mTree->contextMenuFor(mTree->findGroupItem("Big"));
+    QVERIFY(menu);
+    QAction *add = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->objectName() == "actionAddProjector")
+            add = a;
+    QVERIFY(add && !add->isEnabled());
+
+    // Deleting one projector makes room again.
+    QVERIFY(mTree->deleteProjector(mTree->findProjectorItem("10.0.0.99")));
+    mTree->contextMenuFor(mTree->findProjectorItem("10.0.0.1"));
+    QVERIFY(add->isEnabled());
+    // "Found" counts as well.
+    mTree->checkFoundGroup({"10.0.2.1"});
+    mTree->contextMenuFor(mTree->findProjectorItem("10.0.0.1"));
+    QVERIFY(!add->isEnabled());
+}
+
+void TestProjectorTree::readFailureNeverOverwritten()
+{
+    // The list is a folder at load time, as if it could not be read.
+    QVERIFY(QDir(mDir->path()).mkdir("Projectors.csv"));
+    mTree->loadProjectorFile();
+    QVERIFY(mTree->fileReadFailed());
+    QCOMPARE(mTree->topLevelItemCount(), 0);
+
+    // It becomes a readable file again; the empty tree must not replace it.
+    QVERIFY(QDir(mDir->path()).rmdir("Projectors.csv"));
+    writeFile(filePath(), kTwoGroups);
+    mTree->addGroup();
+    QVERIFY(!mTree->saveTree());
+    QCOMPARE(mBoxes.size(), 1);
+    QCOMPARE(mBoxes.at(0).title, QString("Error"));
+    QVERIFY(mBoxes.at(0).text.startsWith("Save failed\n" + filePath()));
+    QSignalSpy saved(mTree, &ProjectorTreeWidget::sigTreeSaved);
+    QVERIFY(!mTree->saveTreeAndNotify());
+    QCOMPARE(saved.count(), 0);
+    QTest::qWait(ProjectorTreeWidget::kDeferredMs + 100); // the new group's own append
+    QVERIFY(readFile(filePath()).startsWith(kTwoGroups));
+
+    // A successful reload lifts the guard.
+    mTree->loadProjectorFile();
+    QVERIFY(!mTree->fileReadFailed());
+    QVERIFY(mTree->saveTree());
+}
+
+void TestProjectorTree::readGroupSkipsOfflineProjectors()
+{
+    load(kTwoGroups);
+    mHost->codes.insert("192.168.0.21", 2);
+    mHost->codes.insert("192.168.0.22", 0);
+    mTree->setCurrentItem(mTree->findGroupItem("Hall"));
+
+    mAnswer = false;
+    QVERIFY(!mTree->slotReadGroup());
+    QVERIFY(mHost->reads.isEmpty());
+    QCOMPARE(mBoxes.at(0).text, QString("The projector is offline or standby.\nDo you want to continue anyway?"
+                                         "\n\n192.168.0.22\n"));
+
+    mAnswer = true;
+    QVERIFY(mTree->slotReadGroup());
+    QCOMPARE(mHost->reads, QList<QStringList>({{"192.168.0.21"}}));
+    QCOMPARE(mHost->pollDuringRead, QList<bool>({false}));
+    QVERIFY(mHost->poll); // restored
+
+    mHost->codes.clear();
+    mBoxes.clear();
+    QVERIFY(!mTree->slotWriteAllProjectors());
+    QCOMPARE(mBoxes.at(0).text, QString("The operation was skipped because all projectors are offline or standby"));
+    QVERIFY(mHost->writes.isEmpty());
+}
+
+void TestProjectorTree::layoutEditorFollowUp()
+{
+    load(kTwoGroups);
+    mHost->group = "Hall";
+    mHost->layout.saved = true;
+    mHost->layout.rows = 2;
+    mHost->layout.cols = 3;
+    mHost->layout.cells = {LayoutCellInfo{"192.168.0.22", "Right", 1, 2}, LayoutCellInfo{}};
+    QSignalSpy layoutSaved(mTree, &ProjectorTreeWidget::sigLayoutSaved);
+    mTree->triggerEditLayout();
+    QCOMPARE(layoutSaved.count(), 1);
+    QVERIFY(mHost->calls.contains("addLayoutProjectors Hall 2 3 2"));
+    QTreeWidgetItem *hall = mTree->findGroupItem("Hall");
+    QCOMPARE(hall->text(6), QString("3"));
+    QCOMPARE(hall->text(7), QString("2"));
+    QVERIFY(mTree->findProjectorItem("192.168.0.21")->text(6).isEmpty()); // not placed
+    QVERIFY(mTree->findProjectorItem("192.168.0.21")->text(7).isEmpty());
+    QCOMPARE(mTree->findProjectorItem("192.168.0.22")->text(6), QString("2"));
+    QCOMPARE(mTree->findProjectorItem("192.168.0.22")->text(7), QString("1"));
+    QList<ProjectorEntry> entries;
+    mTree->getGroupEntries("Hall", entries);
+    QCOMPARE(entries.at(1).col, 2);
+    QCOMPARE(entries.at(1).row, 1);
+
+    // Cancelled: the layout goes to the main window, the tree stays.
+    mHost->layout.saved = false;
+    mHost->layout.cols = 9;
+    mTree->triggerEditLayout();
+    QCOMPARE(layoutSaved.count(), 1);
+    QCOMPARE(hall->text(6), QString("3"));
+}
+
+void TestProjectorTree::surviveRestartByteExactly()
+{
+    load(kTwoGroups);
+    mTree->addProjector("Stage", "10.0.0.9", QString::fromUtf8("Bühne"), 23);
+    QTreeWidgetItem *g = mTree->addGroup();
+    QTRY_VERIFY(readFile(filePath()).contains("Group1"));
+    mTree->renameGroup(g, "Lobby");
+    mTree->treeView()->moveProjector(mTree->findProjectorItem("192.168.0.22"), g, ProjectorTreeView::Onto);
+    QTest::qWait(ProjectorTreeWidget::kDeferredMs + 100);
+    const QByteArray first = readFile(filePath());
+
+    // A second tree reads it back and writes the same bytes.
+    FakeHost host;
+    ProjectorTreeWidget again(&host);
+    again.loadProjectorFile();
+    QCOMPARE(again.getAllIPs(), mTree->getAllIPs());
+    QVERIFY(again.saveTree());
+    QCOMPARE(readFile(filePath()), first);
+    QCOMPARE(first, kHeader
+             + "Hall,1,,,2,1\n"
+               " ,1,192.168.0.21,Left,0,0,7000,\n"
+               "Stage,1,,,1,1\n"
+               " ,1,192.168.0.31,Center,0,0,7000,\n"
+               " ,1,10.0.0.9," + QString::fromUtf8("Bühne").toUtf8() + ",,,23,\n"
+               "Lobby,1,,,1,1\n"
+               " ,1,192.168.0.22,Right,,,23,\n");
+}
+
+QTEST_MAIN(TestProjectorTree)
+#include "tst_projectortree.moc"

@@ -1,0 +1,460 @@
+// The TFTP client against Debian's tftpd-hpa and against the simulator's
+// TFTP server, which can also misbehave on request.
+
+#include "TftpTestSupport.h"
+
+#include "SimTftpServer.h"
+#include "common/globals.h"
+#include "link/QTftp.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tftptest;
+
+class TftpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void transferIsByteIdentical_data();
+    void transferIsByteIdentical();
+    void serverErrorEndsTransfer_data();
+    void serverErrorEndsTransfer();
+    void faultyServerStillDelivers_data();
+    void faultyServerStillDelivers();
+    void silentServerTimesOut_data();
+    void silentServerTimesOut();
+    void abortStopsUpload();
+    void abortBeforeUploadHasNoEffect();
+    void localFileProblemsReportFileError();
+    void invalidHostReportsNetworkError();
+    void downloadProgressFollowsExpectedBlocks_data();
+    void downloadProgressFollowsExpectedBlocks();
+    void transfersRunOneAfterAnother();
+    void defaultPortReachesServer();
+
+private:
+    QString serverDir(const QString &peer) const { return peer == "hpa" ? m_hpaDir.path() : m_simDir.path(); }
+    QString host(const QString &peer) const { return peer == "hpa" ? m_hpaHost : m_simHost; }
+    quint16 port(const QString &peer) const { return peer == "hpa" ? m_hpa.port() : m_sim->port(); }
+    void makeClient(const QString &peer);
+    QStringList strayFiles(const QString &dir) const;
+
+    QTemporaryDir m_hpaDir, m_simDir;
+    std::unique_ptr<QTemporaryDir> m_localDir; // the client's dataDir, fresh for each test
+    QString m_hpaHost, m_simHost;
+    HpaServer m_hpa;
+    std::unique_ptr<SimTftpServer> m_sim;
+    std::unique_ptr<QTftp> m_client;
+    std::unique_ptr<Recorder> m_rec;
+};
+
+void TftpTest::initTestCase()
+{
+    QVERIFY(m_hpaDir.isValid());
+    QVERIFY(m_simDir.isValid());
+    m_hpaHost = QStringLiteral("127.0.0.1");
+    QVERIFY2(m_hpa.start(m_hpaHost, freeUdpPort(QHostAddress(m_hpaHost)), m_hpaDir.path()),
+             qPrintable(m_hpa.output()));
+
+    // The simulator sits on an address of its own, so that 127.0.0.1 can
+    // play a foreign host.
+    m_simHost = uniqueLoopback(1);
+    m_sim = std::make_unique<SimTftpServer>();
+    m_sim->setRootDir(m_simDir.path());
+    QVERIFY2(m_sim->listen(QHostAddress(m_simHost), 0), qPrintable(m_sim->errorString()));
+}
+
+void TftpTest::init()
+{
+    m_localDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_localDir->isValid());
+    dataDir = m_localDir->path();
+    m_sim->setFault(SimTftpServer::NoFault);
+    m_sim->setStrayAddress(QHostAddress());
+    m_sim->setRetransmit(150, 5);
+    m_sim->setErrorPacket(0, QStringLiteral("simulated failure"));
+}
+
+void TftpTest::cleanup()
+{
+    if (m_client)
+        m_client->stopThread();
+    m_rec.reset();
+    m_client.reset();
+    // Let the simulator forget transfers a test left behind.
+    (void)waitUntil([&] { return m_sim->activeTransfers() == 0; }, 3000);
+}
+
+void TftpTest::makeClient(const QString &peer)
+{
+    m_client = std::make_unique<QTftp>();
+    m_client->setServerPort(port(peer));
+    m_client->setTimeouts(1000, 50);
+    m_rec = std::make_unique<Recorder>(m_client.get());
+}
+
+// Files in a folder that are neither expected results nor inputs: the
+// temporary files of interrupted downloads would show here.
+QStringList TftpTest::strayFiles(const QString &dir) const
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+void TftpTest::transferIsByteIdentical_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("upload");
+    for (const char *peer : {"hpa", "sim"}) {
+        for (int size : {0, 1, 511, 512, 513, 1048576}) {
+            for (bool upload : {false, true}) {
+                QTest::addRow("%s-%s-%d", peer, upload ? "put" : "get", size) << QString(peer) << size << upload;
+            }
+        }
+    }
+}
+
+void TftpTest::transferIsByteIdentical()
+{
+    QFETCH(QString, peer);
+    QFETCH(int, size);
+    QFETCH(bool, upload);
+    makeClient(peer);
+    const QString name = QStringLiteral("%1-%2-%3.bin").arg(peer).arg(upload ? "up" : "down").arg(size);
+    const QByteArray data = patternData(size, quint32(size) + (upload ? 7u : 3u));
+    const int blocks = size / 512 + 1;
+
+    if (upload) {
+        QTemporaryDir src;
+        const QString path = src.path() + "/" + name;
+        QVERIFY(writeFile(path, data));
+        m_client->startPut(path, host(peer));
+        QVERIFY(m_rec->waitFinals(1));
+        QCOMPARE(m_rec->errors, QList<int>());
+        QCOMPARE(m_rec->sent, QStringList{name});
+        QCOMPARE(m_rec->sentCalibration, QStringList{name + "@" + host(peer)});
+        QCOMPARE(m_rec->order, (QStringList{"sent", "sentCalibration"}));
+        QCOMPARE(readFile(serverDir(peer) + "/" + name), data);
+        QCOMPARE(m_rec->progressCalibration, m_rec->progress);
+        QVERIFY(m_rec->calibrationHosts.count(host(peer)) == m_rec->calibrationHosts.size());
+    } else {
+        QVERIFY(writeFile(serverDir(peer) + "/" + name, data));
+        // An older local copy is replaced.
+        QVERIFY(writeFile(dataDir + "/" + name, "old contents that are longer than some of the new files"));
+        m_client->startGet(name, host(peer), blocks);
+        QVERIFY(m_rec->waitFinals(1));
+        QCOMPARE(m_rec->errors, QList<int>());
+        QCOMPARE(m_rec->received, QStringList{dataDir + "/" + name});
+        QCOMPARE(readFile(dataDir + "/" + name), data);
+        QCOMPARE(strayFiles(dataDir), QStringList{name});
+    }
+    QVERIFY(!m_rec->progress.isEmpty());
+    QCOMPARE(m_rec->progress.first(), 0);
+    QCOMPARE(m_rec->progress.last(), 100);
+    QVERIFY2(isMonotonic(m_rec->progress), qPrintable(QString::number(m_rec->progress.size())));
+}
+
+// Fault rows: peer/fault set-up, direction, the block at which the server fails.
+void TftpTest::serverErrorEndsTransfer_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<int>("errorBlock"); // -1: the remote file is missing
+    QTest::newRow("hpa-missing-file") << "hpa" << false << -1;
+    QTest::newRow("sim-missing-file") << "sim" << false << -1;
+    QTest::newRow("sim-get-refused") << "sim" << false << 0;
+    QTest::newRow("sim-get-error-at-block-3") << "sim" << false << 3;
+    QTest::newRow("sim-put-refused") << "sim" << true << 0;
+    QTest::newRow("sim-put-error-at-block-3") << "sim" << true << 3;
+}
+
+void TftpTest::serverErrorEndsTransfer()
+{
+    QFETCH(QString, peer);
+    QFETCH(bool, upload);
+    QFETCH(int, errorBlock);
+    makeClient(peer);
+    const QString name = QStringLiteral("error-%1-%2.bin").arg(upload).arg(errorBlock);
+    const QByteArray data = patternData(5000, 11);
+    const QByteArray old = "the local copy from last week";
+    if (errorBlock >= 0) {
+        m_sim->setFault(SimTftpServer::SendError, errorBlock);
+        m_sim->setErrorPacket(3, QStringLiteral("Disk full or allocation exceeded"));
+    }
+
+    if (upload) {
+        QTemporaryDir src;
+        QVERIFY(writeFile(src.path() + "/" + name, data));
+        m_client->startPut(src.path() + "/" + name, host(peer));
+        QVERIFY(m_rec->waitFinals(1));
+        QVERIFY(!QFile::exists(serverDir(peer) + "/" + name));
+    } else {
+        if (errorBlock >= 0)
+            QVERIFY(writeFile(serverDir(peer) + "/" + name, data));
+        QVERIFY(writeFile(dataDir + "/" + name, old));
+        m_client->startGet(name, host(peer), 10);
+        QVERIFY(m_rec->waitFinals(1));
+        // Neither the error text nor a partial file replaces the old copy.
+        QCOMPARE(readFile(dataDir + "/" + name), old);
+        QCOMPARE(strayFiles(dataDir), QStringList{name});
+    }
+    QCOMPARE(m_rec->errors, QList<int>{QTftp::CommandError});
+    QVERIFY(m_rec->sent.isEmpty());
+    QVERIFY(m_rec->received.isEmpty());
+}
+
+void TftpTest::faultyServerStillDelivers_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<bool>("foreignHost"); // the fault's packets come from another address
+    for (bool upload : {false, true}) {
+        const char *dir = upload ? "put" : "get";
+        QTest::addRow("%s-duplicate-block", dir) << upload << int(SimTftpServer::DuplicateBlock) << 2 << false;
+        QTest::addRow("%s-duplicate-last-block", dir) << upload << int(SimTftpServer::DuplicateBlock) << 10 << false;
+        QTest::addRow("%s-drop-block", dir) << upload << int(SimTftpServer::DropBlock) << 4 << false;
+        QTest::addRow("%s-stray-from-other-port", dir) << upload << int(SimTftpServer::OtherPort) << 2 << false;
+        QTest::addRow("%s-client-packet-lost", dir) << upload << int(SimTftpServer::LoseIncoming) << 3 << false;
+    }
+    // Before the transfer port is known, only the requested host may answer.
+    QTest::newRow("get-first-block-from-other-host") << false << int(SimTftpServer::OtherPort) << 1 << true;
+    QTest::newRow("put-request-answered-by-other-host") << true << int(SimTftpServer::OtherPort) << 0 << true;
+    QTest::newRow("put-drop-request-ack") << true << int(SimTftpServer::DropBlock) << 0 << false;
+}
+
+void TftpTest::faultyServerStillDelivers()
+{
+    QFETCH(bool, upload);
+    QFETCH(int, fault);
+    QFETCH(int, block);
+    QFETCH(bool, foreignHost);
+    makeClient("sim");
+    m_sim->setFault(SimTftpServer::Fault(fault), block);
+    if (foreignHost)
+        m_sim->setStrayAddress(QHostAddress(QStringLiteral("127.0.0.1")));
+    const QString name = QStringLiteral("fault-%1-%2-%3-%4.bin").arg(upload).arg(fault).arg(block).arg(foreignHost);
+    const QByteArray data = patternData(10 * 512 - 100, quint32(fault * 100 + block));
+
+    if (upload) {
+        QTemporaryDir src;
+        QVERIFY(writeFile(src.path() + "/" + name, data));
+        m_client->startPut(src.path() + "/" + name, m_simHost);
+        QVERIFY(m_rec->waitFinals(1));
+        QCOMPARE(m_rec->errors, QList<int>());
+        QCOMPARE(m_rec->sent, QStringList{name});
+        QCOMPARE(readFile(m_simDir.path() + "/" + name), data);
+    } else {
+        QVERIFY(writeFile(m_simDir.path() + "/" + name, data));
+        m_client->startGet(name, m_simHost, 10);
+        QVERIFY(m_rec->waitFinals(1));
+        QCOMPARE(m_rec->errors, QList<int>());
+        QCOMPARE(m_rec->received, QStringList{dataDir + "/" + name});
+        QCOMPARE(readFile(dataDir + "/" + name), data);
+    }
+    QCOMPARE(m_rec->progress.last(), 100);
+    QVERIFY(isMonotonic(m_rec->progress));
+}
+
+void TftpTest::silentServerTimesOut_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<int>("silentFrom"); // -1: nothing listens on the port at all
+    QTest::newRow("get-no-answer") << false << 0;
+    QTest::newRow("get-silent-after-block-2") << false << 3;
+    QTest::newRow("get-nobody-listens") << false << -1;
+    QTest::newRow("put-no-answer") << true << 0;
+    QTest::newRow("put-silent-after-block-2") << true << 3;
+}
+
+void TftpTest::silentServerTimesOut()
+{
+    QFETCH(bool, upload);
+    QFETCH(int, silentFrom);
+    makeClient("sim");
+    m_client->setTimeouts(300, 20);
+    if (silentFrom < 0)
+        m_client->setServerPort(freeUdpPort(QHostAddress(m_simHost)));
+    else
+        m_sim->setFault(SimTftpServer::StaySilent, silentFrom);
+    const QString name = QStringLiteral("silent-%1-%2.bin").arg(upload).arg(silentFrom);
+    const QByteArray data = patternData(4000, 5);
+    const int requestsBefore = m_sim->requestCount();
+
+    if (upload) {
+        QTemporaryDir src;
+        QVERIFY(writeFile(src.path() + "/" + name, data));
+        m_client->startPut(src.path() + "/" + name, m_simHost);
+        QVERIFY(m_rec->waitFinals(1));
+        QVERIFY(!QFile::exists(m_simDir.path() + "/" + name));
+        if (silentFrom == 0)
+            QCOMPARE(m_sim->requestCount() - requestsBefore, 3); // the request is tried three times
+    } else {
+        const QByteArray old = "previous download";
+        QVERIFY(writeFile(m_simDir.path() + "/" + name, data));
+        QVERIFY(writeFile(dataDir + "/" + name, old));
+        m_client->startGet(name, m_simHost, 8);
+        QVERIFY(m_rec->waitFinals(1));
+        QCOMPARE(readFile(dataDir + "/" + name), old);
+        QCOMPARE(strayFiles(dataDir), QStringList{name});
+    }
+    QCOMPARE(m_rec->errors, QList<int>{QTftp::TimeoutError});
+    QVERIFY(isMonotonic(m_rec->progress));
+}
+
+void TftpTest::abortStopsUpload()
+{
+    makeClient("sim");
+    m_client->setTimeouts(1000, 100); // left alone, the upload would wait nine seconds
+    m_sim->setFault(SimTftpServer::StaySilent, 3);
+    QTemporaryDir src;
+    const QString path = src.path() + "/aborted.bin";
+    QVERIFY(writeFile(path, patternData(100000, 9)));
+    m_client->startPut(path, m_simHost);
+    // The first blocks are acknowledged, block 3 never is: the upload is in the middle.
+    QVERIFY(waitUntil([&] { return m_rec->progress.size() >= 2; }, 10000));
+    QVERIFY(m_rec->errors.isEmpty());
+    m_client->abort();
+    QVERIFY(m_rec->waitFinals(1, 5000));
+    QCOMPARE(m_rec->errors, QList<int>{QTftp::StoppedError});
+    QVERIFY(m_rec->sent.isEmpty());
+    QVERIFY(!QFile::exists(m_simDir.path() + "/aborted.bin"));
+}
+
+void TftpTest::abortBeforeUploadHasNoEffect()
+{
+    makeClient("sim");
+    QTemporaryDir src;
+    const QString path = src.path() + "/after-abort.bin";
+    QVERIFY(writeFile(path, patternData(3000, 4)));
+    m_client->abort();
+    m_client->startPut(path, m_simHost);
+    QVERIFY(m_rec->waitFinals(1));
+    QCOMPARE(m_rec->errors, QList<int>());
+    QCOMPARE(m_rec->sent, QStringList{"after-abort.bin"});
+}
+
+void TftpTest::localFileProblemsReportFileError()
+{
+    makeClient("sim");
+    const int requestsBefore = m_sim->requestCount();
+    QVERIFY(writeFile(m_simDir.path() + "/present.bin", "abc"));
+
+    m_client->startPut(m_localDir->path() + "/no-such-file.bin", m_simHost);
+    QVERIFY(m_rec->waitFinals(1));
+    // A download into a folder that does not exist.
+    m_client->startGet(QStringLiteral("no-such-folder/present.bin"), m_simHost, 1);
+    QVERIFY(m_rec->waitFinals(2));
+    // A name that does not fit a request packet.
+    const QString longName = QString(600, QLatin1Char('n'));
+    m_client->startGet(longName, m_simHost, 1);
+    QVERIFY(m_rec->waitFinals(3));
+
+    QCOMPARE(m_rec->errors, (QList<int>{QTftp::FileError, QTftp::FileError, QTftp::FileError}));
+    QCOMPARE(m_sim->requestCount(), requestsBefore);
+    QVERIFY(m_rec->progress.isEmpty());
+}
+
+void TftpTest::invalidHostReportsNetworkError()
+{
+    makeClient("sim");
+    QVERIFY(writeFile(dataDir + "/kept.bin", "kept"));
+    m_client->startGet(QStringLiteral("kept.bin"), QStringLiteral("projector.invalid"), 1);
+    QVERIFY(m_rec->waitFinals(1));
+    QTemporaryDir src;
+    QVERIFY(writeFile(src.path() + "/up.bin", "x"));
+    m_client->startPut(src.path() + "/up.bin", QStringLiteral("300.1.2.3"));
+    QVERIFY(m_rec->waitFinals(2));
+    QCOMPARE(m_rec->errors, (QList<int>{QTftp::NetworkError, QTftp::NetworkError}));
+    QCOMPARE(readFile(dataDir + "/kept.bin"), QByteArray("kept"));
+}
+
+void TftpTest::downloadProgressFollowsExpectedBlocks_data()
+{
+    QTest::addColumn<int>("expectedBlocks");
+    QTest::addColumn<bool>("reports");
+    QTest::newRow("none-expected") << 0 << false;
+    QTest::newRow("too-few-expected") << 2 << true;
+    QTest::newRow("too-many-expected") << 50 << true;
+}
+
+void TftpTest::downloadProgressFollowsExpectedBlocks()
+{
+    QFETCH(int, expectedBlocks);
+    QFETCH(bool, reports);
+    makeClient("sim");
+    const QByteArray data = patternData(10 * 512 + 5, 21);
+    QVERIFY(writeFile(m_simDir.path() + "/progress.bin", data));
+    m_client->startGet(QStringLiteral("progress.bin"), m_simHost, expectedBlocks);
+    QVERIFY(m_rec->waitFinals(1));
+    QCOMPARE(m_rec->errors, QList<int>());
+    QCOMPARE(readFile(dataDir + "/progress.bin"), data);
+    if (!reports) {
+        QVERIFY(m_rec->progress.isEmpty());
+        return;
+    }
+    QCOMPARE(m_rec->progress.first(), 0);
+    QCOMPARE(m_rec->progress.last(), 100);
+    QVERIFY(isMonotonic(m_rec->progress));
+    QVERIFY(m_rec->progress.size() >= 11); // reported after every block
+}
+
+void TftpTest::transfersRunOneAfterAnother()
+{
+    makeClient("hpa");
+    QTemporaryDir src;
+    const QByteArray a = patternData(70000, 1), b = patternData(1500, 2), c = patternData(2048, 3);
+    QVERIFY(writeFile(src.path() + "/queue-a.bin", a));
+    QVERIFY(writeFile(src.path() + "/queue-b.bin", b));
+    QVERIFY(writeFile(m_hpaDir.path() + "/queue-c.bin", c));
+    m_client->startPut(src.path() + "/queue-a.bin", m_hpaHost);
+    m_client->startPut(src.path() + "/queue-b.bin", m_hpaHost);
+    m_client->startGet(QStringLiteral("queue-c.bin"), m_hpaHost, 5);
+    QVERIFY(m_rec->waitFinals(3));
+    QCOMPARE(m_rec->errors, QList<int>());
+    QCOMPARE(m_rec->sent, (QStringList{"queue-a.bin", "queue-b.bin"}));
+    QCOMPARE(m_rec->order, (QStringList{"sent", "sentCalibration", "sent", "sentCalibration", "received"}));
+    QCOMPARE(readFile(m_hpaDir.path() + "/queue-a.bin"), a);
+    QCOMPARE(readFile(m_hpaDir.path() + "/queue-b.bin"), b);
+    QCOMPARE(readFile(dataDir + "/queue-c.bin"), c);
+
+    // After its thread has ended the client can still be used, and destroyed.
+    m_client->stopThread();
+    m_client->startGet(QStringLiteral("queue-c.bin"), m_hpaHost, 5);
+    QVERIFY(m_rec->waitFinals(4));
+    QCOMPARE(m_rec->received.size(), 2);
+    m_client->stopThread();
+    m_rec.reset();
+    m_client.reset();
+}
+
+void TftpTest::defaultPortReachesServer()
+{
+    // Port 69 of an address of this run alone.
+    QTemporaryDir dir;
+    const QString address = uniqueLoopback(2);
+    HpaServer server;
+    if (!server.start(address, 69, dir.path()))
+        QSKIP(qPrintable("cannot start tftpd-hpa on port 69: " + server.output()));
+    m_client = std::make_unique<QTftp>();
+    QCOMPARE(m_client->serverRequestPort(), quint16(69));
+    m_rec = std::make_unique<Recorder>(m_client.get());
+    const QByteArray data = patternData(1300, 77);
+    QVERIFY(writeFile(dir.path() + "/port69.bin", data));
+    m_client->startGet(QStringLiteral("port69.bin"), address, 3);
+    QVERIFY(m_rec->waitFinals(1));
+    QCOMPARE(m_rec->errors, QList<int>());
+    QCOMPARE(readFile(dataDir + "/port69.bin"), data);
+}
+
+QTEST_GUILESS_MAIN(TftpTest)
+#include "tst_tftp.moc"

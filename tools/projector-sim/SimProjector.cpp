@@ -1,0 +1,107 @@
+#include "SimProjector.h"
+
+SimProjector::SimProjector(const SimProjectorConfig &config, QObject *parent)
+    : QObject(parent), mConfig(config), mCatalogue(SimCatalogue::builtIn(config.model))
+{
+    mState = PowerState(qBound(0, config.initialState, 4));
+    mTransition.setSingleShot(true);
+    connect(&mTransition, &QTimer::timeout, this, [this] {
+        if (mState == WarmingUp)
+            setPowerState(Imaging);
+        else if (mState == Cooling)
+            setPowerState(Standby);
+    });
+}
+
+void SimProjector::setPowerState(PowerState s)
+{
+    mTransition.stop();
+    mState = s;
+    if (s == WarmingUp)
+        mTransition.start(mConfig.warmUpMs);
+    else if (s == Cooling)
+        mTransition.start(mConfig.coolDownMs);
+    emit powerStateChanged(int(s));
+}
+
+QString SimProjector::valueOf(const QString &key)
+{
+    if (key.compare(QLatin1String("status"), Qt::CaseInsensitive) == 0)
+        return QString::number(int(mState));
+    if (SimKey *k = mCatalogue.find(key))
+        return k->value;
+    return QString();
+}
+
+QString SimProjector::handleCommand(const QString &rawLine)
+{
+    const QString line = rawLine.trimmed();
+    if (!line.startsWith(QLatin1String("op "), Qt::CaseInsensitive))
+        return QStringLiteral("nack");
+    QString rest = line.mid(3).trimmed();
+
+    enum { Read, Write, Action } kind = Action;
+    QString key;
+    QString newValue;
+    const int eq = rest.indexOf(QLatin1Char('='));
+    if (eq >= 0) {
+        kind = Write;
+        key = rest.left(eq).trimmed();
+        newValue = rest.mid(eq + 1).trimmed();
+    } else if (rest.endsWith(QLatin1Char('?'))) {
+        kind = Read;
+        key = rest.left(rest.size() - 1).trimmed();
+    } else {
+        key = rest;
+    }
+    const QString shownKey = key.toUpper();
+    if (key.isEmpty() || key.contains(QLatin1Char(' ')))
+        return QStringLiteral("nack");
+
+    const bool isStatus = key.compare(QLatin1String("status"), Qt::CaseInsensitive) == 0;
+    const bool isPowerOn = key.compare(QLatin1String("power.on"), Qt::CaseInsensitive) == 0;
+    const bool isPowerOff = key.compare(QLatin1String("power.off"), Qt::CaseInsensitive) == 0;
+    SimKey *k = mCatalogue.find(key);
+    if (!isStatus && !isPowerOn && !isPowerOff && !k)
+        return QStringLiteral("nack ") + shownKey;
+
+    if (mNackAll)
+        return QStringLiteral("nack %1 = %2").arg(shownKey, valueOf(key));
+
+    switch (kind) {
+    case Read:
+        if (isPowerOn || isPowerOff || (k && !k->readable))
+            return QStringLiteral("nack ") + shownKey;
+        return QStringLiteral("OP %1 = %2").arg(shownKey, valueOf(key));
+    case Write: {
+        if (isStatus || isPowerOn || isPowerOff || !k->writable)
+            return QStringLiteral("nack %1 = %2").arg(shownKey, valueOf(key));
+        if (k->numeric) {
+            bool ok = false;
+            const int v = newValue.toInt(&ok);
+            if (!ok || v < k->min || v > k->max)
+                return QStringLiteral("nack %1 = %2").arg(shownKey, k->value);
+            newValue = QString::number(v);
+        }
+        k->value = newValue;
+        return QStringLiteral("OP %1 = %2").arg(shownKey, k->value);
+    }
+    case Action:
+        if (isPowerOn) {
+            if (mState == Error)
+                return QStringLiteral("nack ") + shownKey;
+            if (mState == Standby || mState == Cooling)
+                setPowerState(WarmingUp);
+            return QStringLiteral("OP ") + shownKey;
+        }
+        if (isPowerOff) {
+            if (mState == Error)
+                return QStringLiteral("nack ") + shownKey;
+            if (mState == Imaging || mState == WarmingUp)
+                setPowerState(Cooling);
+            return QStringLiteral("OP ") + shownKey;
+        }
+        return QStringLiteral("nack ") + shownKey;
+    }
+    return QStringLiteral("nack");
+}

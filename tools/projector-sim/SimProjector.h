@@ -1,0 +1,55 @@
+#pragma once
+
+#include "SimCatalogue.h"
+
+#include <QObject>
+#include <QTimer>
+
+// How one simulated projector is set up.
+struct SimProjectorConfig
+{
+    QString address = QStringLiteral("127.0.0.2");
+    quint16 tcpPort = 7000;
+    QString model = QStringLiteral("SIM-K1");
+    int initialState = 0;   // power state at start (see SimProjector::PowerState)
+    int warmUpMs = 2000;    // warming up -> imaging
+    int coolDownMs = 2000;  // cooling -> standby
+};
+
+// The state of one simulated projector: its keys and values and its power
+// state machine (standby -> warming up -> imaging -> cooling -> standby).
+// It knows nothing of sockets: a command line in, a reply line out.
+class SimProjector : public QObject
+{
+    Q_OBJECT
+public:
+    enum PowerState { Standby = 0, WarmingUp = 1, Imaging = 2, Cooling = 3, Error = 4 };
+
+    explicit SimProjector(const SimProjectorConfig &config, QObject *parent = nullptr);
+
+    const SimProjectorConfig &config() const { return mConfig; }
+    PowerState powerState() const { return mState; }
+    SimCatalogue &catalogue() { return mCatalogue; }
+
+    // Handles one command line (without its line end) and returns the reply
+    // line without line end: "OP KEY = VALUE" for reads and accepted writes,
+    // "OP KEY" for accepted actions, "nack ..." for anything refused.
+    QString handleCommand(const QString &line);
+
+    // With nack set, every reply to a well-formed command is "nack KEY = VALUE"
+    // and nothing changes.
+    void setNackAll(bool on) { mNackAll = on; }
+
+signals:
+    void powerStateChanged(int state);
+
+private:
+    void setPowerState(PowerState s);
+    QString valueOf(const QString &key);
+
+    SimProjectorConfig mConfig;
+    SimCatalogue mCatalogue;
+    PowerState mState = Standby;
+    QTimer mTransition;
+    bool mNackAll = false;
+};

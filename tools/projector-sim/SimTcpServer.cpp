@@ -1,0 +1,168 @@
+#include "SimTcpServer.h"
+
+#include "SimProjector.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+void printLine(const QString &s)
+{
+    QTextStream out(stdout);
+    out << s << '\n';
+    out.flush();
+}
+} // namespace
+
+SimTcpServer::SimTcpServer(SimProjector *projector, const SimMisbehaviour &mis, QObject *parent)
+    : QObject(parent), mProjector(projector), mMis(mis)
+{
+    connect(&mServer, &QTcpServer::newConnection, this, &SimTcpServer::onNewConnection);
+}
+
+bool SimTcpServer::listen(QString *error)
+{
+    const auto &cfg = mProjector->config();
+    if (!mServer.listen(QHostAddress(cfg.address), cfg.tcpPort)) {
+        if (error)
+            *error = mServer.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString SimTcpServer::endpoint() const
+{
+    return mProjector->config().address + QLatin1Char(':') + QString::number(port());
+}
+
+QString SimTcpServer::escapeBytes(const QByteArray &bytes)
+{
+    QString s;
+    for (char ch : bytes) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '\r')
+            s += QLatin1String("\\r");
+        else if (c == '\n')
+            s += QLatin1String("\\n");
+        else if (c == '\\')
+            s += QLatin1String("\\\\");
+        else if (c == '"')
+            s += QLatin1String("\\\"");
+        else if (c < 0x20 || c >= 0x7f)
+            s += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+        else
+            s += QLatin1Char(ch);
+    }
+    return s;
+}
+
+void SimTcpServer::onNewConnection()
+{
+    while (QTcpSocket *s = mServer.nextPendingConnection()) {
+        mConns.insert(s, Conn());
+        connect(s, &QTcpSocket::readyRead, this, [this, s] { onReadyRead(s); });
+        connect(s, &QTcpSocket::disconnected, this, [this, s] {
+            mConns.remove(s);
+            s->deleteLater();
+        });
+    }
+}
+
+void SimTcpServer::onReadyRead(QTcpSocket *s)
+{
+    auto it = mConns.find(s);
+    if (it == mConns.end())
+        return;
+    it->rx += s->readAll();
+    for (;;) {
+        it = mConns.find(s);
+        if (it == mConns.end())
+            return;
+        const int lf = it->rx.indexOf('\n');
+        if (lf < 0)
+            return;
+        const QByteArray raw = it->rx.left(lf + 1);
+        it->rx.remove(0, lf + 1);
+        printLine(QStringLiteral("rx %1 \"%2\"").arg(endpoint(), escapeBytes(raw)));
+        const int lineNo = ++it->lines;
+
+        QByteArray line = raw;
+        line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+
+        if (mMis.closeAfter == 0) {
+            s->disconnectFromHost();
+            return;
+        }
+        if (mMis.silent || lineNo <= mMis.dropFirst)
+            continue;
+        if (mMis.answerLimit >= 0 && it->answered >= mMis.answerLimit)
+            continue;
+        ++it->answered;
+
+        // The command acts at once; only its answer is late.
+        const QByteArray reply = mProjector->handleCommand(QString::fromLatin1(line)).toUtf8() + "\r\n";
+        if (mMis.delayMs > 0) {
+            QPointer<QTcpSocket> guard(s);
+            QTimer::singleShot(mMis.delayMs, this, [this, guard, reply] {
+                if (guard)
+                    sendReply(guard, reply);
+            });
+        } else {
+            sendReply(s, reply);
+        }
+    }
+}
+
+void SimTcpServer::sendReply(QTcpSocket *s, const QByteArray &reply)
+{
+    auto it = mConns.find(s);
+    if (it == mConns.end() || s->state() != QAbstractSocket::ConnectedState)
+        return;
+    QByteArray out = reply;
+    if (mMis.merge) {
+        if (it->held.isEmpty()) {
+            it->held = reply;
+            return;
+        }
+        out = it->held + reply;
+        it->held.clear();
+    }
+    if (mMis.split && out.size() > 2) {
+        const int half = (out.size() - 2) / 2;
+        s->write(out.left(half));
+        s->flush();
+        QPointer<QTcpSocket> guard(s);
+        const QByteArray rest = out.mid(half);
+        QTimer::singleShot(mMis.splitDelayMs, this, [guard, rest] {
+            if (guard && guard->state() == QAbstractSocket::ConnectedState) {
+                guard->write(rest);
+                guard->flush();
+            }
+        });
+    } else {
+        s->write(out);
+        s->flush();
+    }
+    it = mConns.find(s);
+    if (it == mConns.end())
+        return;
+    ++it->replies;
+    if (mMis.closeAfter > 0 && it->replies >= mMis.closeAfter) {
+        // Let a split reply finish before closing.
+        QPointer<QTcpSocket> guard(s);
+        QTimer::singleShot(mMis.split ? mMis.splitDelayMs + 50 : 0, this, [guard] {
+            if (guard)
+                guard->disconnectFromHost();
+        });
+    }
+}

@@ -1,0 +1,202 @@
+// beamdesk-projector-sim: plays one or more projectors on loopback addresses.
+#include "SimProjector.h"
+#include "SimTcpServer.h"
+#include "tftp/SimTftpServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHostAddress>
+#include <QTextStream>
+
+namespace {
+int intOption(const QCommandLineParser &p, const QString &name, int fallback, bool *ok)
+{
+    if (!p.isSet(name))
+        return fallback;
+    bool good = false;
+    const int v = p.value(name).toInt(&good);
+    if (!good)
+        *ok = false;
+    return v;
+}
+
+bool isLoopback(const QString &address)
+{
+    QHostAddress a;
+    return a.setAddress(address) && a.protocol() == QAbstractSocket::IPv4Protocol && a.isLoopback();
+}
+
+// "ADDR[:PORT][,model=NAME][,state=N]"
+bool parseProjectorOption(const QString &entry, SimProjectorConfig *cfg)
+{
+    const QStringList parts = entry.split(QLatin1Char(','));
+    const QStringList hostPort = parts.value(0).split(QLatin1Char(':'));
+    cfg->address = hostPort.value(0);
+    if (hostPort.size() > 1) {
+        bool ok = false;
+        const int port = hostPort.value(1).toInt(&ok);
+        if (!ok || port < 0 || port > 65535)
+            return false;
+        cfg->tcpPort = quint16(port);
+    }
+    for (int i = 1; i < parts.size(); ++i) {
+        const QString name = parts[i].section(QLatin1Char('='), 0, 0).trimmed();
+        const QString value = parts[i].section(QLatin1Char('='), 1).trimmed();
+        if (name == QLatin1String("model")) {
+            cfg->model = value;
+        } else if (name == QLatin1String("state")) {
+            bool ok = false;
+            cfg->initialState = value.toInt(&ok);
+            if (!ok)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return isLoopback(cfg->address);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("beamdesk-projector-sim"));
+    QTextStream err(stderr);
+    QTextStream out(stdout);
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Plays networked projectors on loopback addresses for Beamdesk.\n"
+        "Prints \"ready ADDRESS:PORT ...\" once every projector listens, then one\n"
+        "line per received command: rx ADDRESS:PORT \"bytes\"."));
+    p.addHelpOption();
+    p.addOptions({
+        {QStringLiteral("count"), QStringLiteral("Number of projectors (default 1)."), QStringLiteral("n")},
+        {QStringLiteral("first-address"), QStringLiteral("Address of the first projector (default 127.0.0.2)."), QStringLiteral("address")},
+        {QStringLiteral("port"), QStringLiteral("TCP command port (default 7000; 23 needs privileges)."), QStringLiteral("port")},
+        {QStringLiteral("model"), QStringLiteral("Model name (default SIM-K1)."), QStringLiteral("name")},
+        {QStringLiteral("state"), QStringLiteral("Power state at start: 0 standby, 2 imaging, 4 error."), QStringLiteral("n")},
+        {QStringLiteral("projector"), QStringLiteral("One projector, ADDR[:PORT][,model=NAME][,state=N]; repeatable, replaces --count."), QStringLiteral("entry")},
+        {QStringLiteral("warm-up"), QStringLiteral("Warm-up time in ms (default 2000)."), QStringLiteral("ms")},
+        {QStringLiteral("cool-down"), QStringLiteral("Cool-down time in ms (default 2000)."), QStringLiteral("ms")},
+        {QStringLiteral("silent"), QStringLiteral("Never answer.")},
+        {QStringLiteral("drop-first"), QStringLiteral("Ignore the first N command lines of each connection."), QStringLiteral("n")},
+        {QStringLiteral("delay"), QStringLiteral("Answer N ms late."), QStringLiteral("ms")},
+        {QStringLiteral("split"), QStringLiteral("Write each reply in two parts.")},
+        {QStringLiteral("split-delay"), QStringLiteral("Pause between the two parts in ms (default 100)."), QStringLiteral("ms")},
+        {QStringLiteral("merge"), QStringLiteral("Hold each reply back and write it together with the next one.")},
+        {QStringLiteral("close-after"), QStringLiteral("Close the connection after N replies (0: at the first command)."), QStringLiteral("n")},
+        {QStringLiteral("answer-limit"), QStringLiteral("Answer only the first N commands of each connection."), QStringLiteral("n")},
+        {QStringLiteral("nack"), QStringLiteral("Refuse every command with \"nack KEY = VALUE\".")},
+        {QStringLiteral("no-tftp"), QStringLiteral("Serve no TFTP.")},
+        {QStringLiteral("tftp-port"), QStringLiteral("TFTP port (default 69, needs privileges)."), QStringLiteral("port")},
+        {QStringLiteral("tftp-dir"), QStringLiteral("Folder for transferred files, one sub-folder per projector address (default: a folder in the temporary folder)."), QStringLiteral("dir")},
+        {QStringLiteral("tftp-fault"), QStringLiteral("TFTP misbehaviour: none, drop, duplicate, error, other-port, silent, lose."), QStringLiteral("fault")},
+        {QStringLiteral("tftp-fault-block"), QStringLiteral("Block at which the TFTP fault happens (default 1; 0: the request)."), QStringLiteral("n")},
+        {QStringLiteral("tftp-timeout"), QStringLiteral("TFTP retransmission time in ms (default 500)."), QStringLiteral("ms")},
+    });
+    p.process(app);
+
+    bool ok = true;
+    SimProjectorConfig base;
+    base.tcpPort = quint16(intOption(p, QStringLiteral("port"), 7000, &ok));
+    base.model = p.isSet(QStringLiteral("model")) ? p.value(QStringLiteral("model")) : base.model;
+    base.initialState = intOption(p, QStringLiteral("state"), 0, &ok);
+    base.warmUpMs = intOption(p, QStringLiteral("warm-up"), 2000, &ok);
+    base.coolDownMs = intOption(p, QStringLiteral("cool-down"), 2000, &ok);
+
+    SimMisbehaviour mis;
+    mis.silent = p.isSet(QStringLiteral("silent"));
+    mis.dropFirst = intOption(p, QStringLiteral("drop-first"), 0, &ok);
+    mis.delayMs = intOption(p, QStringLiteral("delay"), 0, &ok);
+    mis.split = p.isSet(QStringLiteral("split"));
+    mis.splitDelayMs = intOption(p, QStringLiteral("split-delay"), 100, &ok);
+    mis.merge = p.isSet(QStringLiteral("merge"));
+    mis.closeAfter = intOption(p, QStringLiteral("close-after"), -1, &ok);
+    mis.answerLimit = intOption(p, QStringLiteral("answer-limit"), -1, &ok);
+    const bool nack = p.isSet(QStringLiteral("nack"));
+    const bool tftpOn = !p.isSet(QStringLiteral("no-tftp"));
+    const int tftpPort = intOption(p, QStringLiteral("tftp-port"), 69, &ok);
+    const int tftpFaultBlock = intOption(p, QStringLiteral("tftp-fault-block"), 1, &ok);
+    const int tftpTimeout = intOption(p, QStringLiteral("tftp-timeout"), 500, &ok);
+    const QString tftpDir = p.isSet(QStringLiteral("tftp-dir"))
+                                ? p.value(QStringLiteral("tftp-dir"))
+                                : QDir::tempPath() + QStringLiteral("/beamdesk-projector-sim-tftp");
+    SimTftpServer::Fault tftpFault = SimTftpServer::Fault();
+    if (p.isSet(QStringLiteral("tftp-fault"))
+        && !SimTftpServer::faultFromName(p.value(QStringLiteral("tftp-fault")), &tftpFault)) {
+        err << "error: unknown --tftp-fault \"" << p.value(QStringLiteral("tftp-fault")) << "\"\n";
+        return 2;
+    }
+
+    QList<SimProjectorConfig> configs;
+    if (p.isSet(QStringLiteral("projector"))) {
+        for (const QString &entry : p.values(QStringLiteral("projector"))) {
+            SimProjectorConfig cfg = base;
+            if (!parseProjectorOption(entry, &cfg)) {
+                err << "error: bad --projector \"" << entry << "\" (loopback addresses only)\n";
+                return 2;
+            }
+            configs.append(cfg);
+        }
+    } else {
+        const int count = intOption(p, QStringLiteral("count"), 1, &ok);
+        const QString first = p.isSet(QStringLiteral("first-address")) ? p.value(QStringLiteral("first-address"))
+                                                                       : QStringLiteral("127.0.0.2");
+        QHostAddress a(first);
+        if (!isLoopback(first) || count < 1 || count > 250) {
+            err << "error: --first-address must be a loopback address and --count 1..250\n";
+            return 2;
+        }
+        for (int i = 0; i < count; ++i) {
+            SimProjectorConfig cfg = base;
+            cfg.address = QHostAddress(a.toIPv4Address() + quint32(i)).toString();
+            if (!isLoopback(cfg.address)) {
+                err << "error: address range leaves 127.0.0.0/8\n";
+                return 2;
+            }
+            configs.append(cfg);
+        }
+    }
+    if (!ok) {
+        err << "error: a numeric option has a non-numeric value\n";
+        return 2;
+    }
+
+    QStringList endpoints;
+    for (const SimProjectorConfig &cfg : configs) {
+        auto *projector = new SimProjector(cfg, &app);
+        projector->setNackAll(nack);
+        auto *server = new SimTcpServer(projector, mis, &app);
+        QString why;
+        if (!server->listen(&why)) {
+            err << "error: cannot listen on " << cfg.address << ':' << cfg.tcpPort << ": " << why << '\n';
+            return 3;
+        }
+        const QString ep = server->endpoint();
+        QObject::connect(projector, &SimProjector::powerStateChanged, &app, [ep](int state) {
+            QTextStream o(stdout);
+            o << "state " << ep << ' ' << state << '\n';
+            o.flush();
+        });
+        endpoints << ep;
+
+        if (tftpOn) {
+            auto *tftp = new SimTftpServer(&app);
+            const QString root = tftpDir + QLatin1Char('/') + cfg.address;
+            QDir().mkpath(root);
+            tftp->setRootDir(root);
+            if (p.isSet(QStringLiteral("tftp-fault")))
+                tftp->setFault(tftpFault, tftpFaultBlock);
+            tftp->setRetransmit(tftpTimeout, 5);
+            if (!tftp->listen(QHostAddress(cfg.address), quint16(tftpPort)))
+                err << "warning: no TFTP on " << cfg.address << ':' << tftpPort << ": "
+                    << tftp->errorString() << '\n';
+        }
+    }
+    err.flush();
+    out << "ready " << endpoints.join(QLatin1Char(' ')) << '\n';
+    out.flush();
+    return app.exec();
+}
