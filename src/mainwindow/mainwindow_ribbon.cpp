@@ -134,8 +134,10 @@ void MainWindow::buildRibbon()
     // The actions the form does not hold are made here, with their texts.
     for (const ActionSpec &spec : RibbonActions) {
         const QString name = QString::fromLatin1(spec.name);
-        if (ribbonAction(name))
+        if (QAction *existing = ribbonAction(name)) {
+            existing->setCheckable(spec.checkable);
             continue;
+        }
         QAction *a = makeRibbonAction(name, trMain(spec.text), spec.checkable);
         a->setProperty(SourceTextProperty, QByteArray(spec.text));
         if (spec.tip) {
