@@ -511,10 +511,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Refresh Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
     </message>
@@ -544,18 +540,6 @@
     </message>
     <message>
         <source>Open Config Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Network Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

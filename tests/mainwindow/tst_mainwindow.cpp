@@ -394,7 +394,7 @@ void tst_MainWindow::centralPagesAndDocks()
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvane Beamdesk"));
     QCOMPARE(w.mLabelWindowTitle->text(), QStringLiteral("Beamdesk"));
     QCOMPARE(w.mLabelProjectFile->text(), QStringLiteral("Untitled"));
-    QCOMPARE(w.ui->actionRefreshNetwork->text(), QStringLiteral("Refresh\nNetwork"));
+    QCOMPARE(w.ui->actionRefreshNetwork->text(), QStringLiteral("Refresh\nstatus"));
 }
 
 void tst_MainWindow::deferredStartupSteps()
