@@ -16,7 +16,10 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QMenu>
+#include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 int main(int argc, char *argv[])
 {
@@ -31,6 +34,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("page"), QStringLiteral("Ribbon page."), QStringLiteral("n"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("task-off"), QStringLiteral("Disable a task action."), QStringLiteral("action")});
     parser.addOption({QStringLiteral("grab"), QStringLiteral("Save the window and quit."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("open-language"), QStringLiteral("Open the language menu.")});
     parser.process(app);
 
     QTemporaryDir tmp;
@@ -59,10 +63,17 @@ int main(int argc, char *argv[])
     }
     const int page = parser.value(QStringLiteral("page")).toInt();
     QTimer::singleShot(800, &w, [&w, page] { w.tabToolbar()->SetCurrentTab(page); });
+    if (parser.isSet(QStringLiteral("open-language"))) {
+        QTimer::singleShot(1000, &w, [&w] {
+            if (auto *btn = w.findChild<QToolButton *>(QStringLiteral("btnLanguage")))
+                btn->menu()->popup(btn->mapToGlobal(QPoint(0, btn->height())));
+        });
+    }
     if (parser.isSet(QStringLiteral("grab"))) {
         const QString file = parser.value(QStringLiteral("grab"));
         QTimer::singleShot(1500, &w, [&w, file] {
-            w.grab().save(file);
+            // The whole screen, so that open menus show too.
+            w.screen()->grabWindow(0).save(file);
             QApplication::quit();
         });
     }
