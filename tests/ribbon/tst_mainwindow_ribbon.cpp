@@ -70,6 +70,7 @@ private slots:
     void themeActionCyclesAndIsRemembered();
     void languageChoice();
     void fontSizeLarge();
+    void fontSizeLevelOutOfRange();
     void calibrationRefusedAsksOnce();
     void updateTaskButtonsFromCatalogue();
 };
@@ -220,6 +221,17 @@ void TstMainWindowRibbon::fontSizeLarge()
     auto *btn = w.findChild<QToolButton *>(QStringLiteral("btnFontSize"));
     QCOMPARE(imageOf(btn->icon(), QIcon::On), imageOf(QStringLiteral(":/images/fontsize_l_enable_bb.png")));
     QCOMPARE(imageOf(btn->icon(), QIcon::Off), imageOf(QStringLiteral(":/images/fontsize_l_checked_bb.png")));
+}
+
+void TstMainWindowRibbon::fontSizeLevelOutOfRange()
+{
+    writeIni(QStringLiteral("[Default]\nFontSizeLevel=5\nTheme=1\n"));
+    MainWindow w;
+    QCOMPARE(w.fontStyleSheet(), Theme::fontStyleSheet(QStringLiteral("Open Sans"), 1));
+    for (const char *name : {"actionFontSizeSmall", "actionFontSizeNormal", "actionFontSizeLarge"})
+        QVERIFY2(!w.ribbonAction(QString::fromLatin1(name))->isChecked(), name);
+    auto *btn = w.findChild<QToolButton *>(QStringLiteral("btnFontSize"));
+    QCOMPARE(imageOf(btn->icon(), QIcon::On), imageOf(QStringLiteral(":/images/fontsize_m_enable_wb.png")));
 }
 
 void TstMainWindowRibbon::calibrationRefusedAsksOnce()
