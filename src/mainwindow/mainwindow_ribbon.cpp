@@ -420,10 +420,11 @@ void MainWindow::installTaskHooks()
             break;
         }
     };
-    // The command link asks for a panel refresh after power changes.
+    // MainWindow::refreshTaskPanel (after power changes and tree clicks) has
+    // checked that the projector is connected before it gets here.
     linkHooks.refreshTaskPanel = [this](const QString &ip) {
         pushTaskState();
-        mTaskSwitcher->refreshTaskPanel(ip, connectedIPs);
+        mTaskSwitcher->refreshTaskPanel(ip, QStringList{ip});
     };
 }
 
