@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStackedWidget>
+#include <QDockWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -72,6 +74,9 @@ private slots:
     void fontSizeLarge();
     void fontSizeLevelOutOfRange();
     void calibrationRefusedAsksOnce();
+    void adjustShowsPictureTask();
+    void othersPages_data();
+    void othersPages();
     void updateTaskButtonsFromCatalogue();
 };
 
@@ -250,6 +255,51 @@ void TstMainWindowRibbon::calibrationRefusedAsksOnce()
     QCOMPARE(w.tabToolbar()->CurrentTab(), 0);
     QVERIFY(sw->calibrationActive());
     QVERIFY(w.ribbonAction(QStringLiteral("actionCamera"))->isChecked());
+}
+
+void TstMainWindowRibbon::adjustShowsPictureTask()
+{
+    MainWindow w;
+    auto *stack = w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    auto *settings = w.findChild<QDockWidget *>(QStringLiteral("Settings"));
+    QVERIFY(stack && settings);
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("pageProjListView"));
+    QVERIFY(settings->isHidden());
+    w.tabToolbar()->SetCurrentTab(1);
+    QCOMPARE(w.taskSwitcher()->currentTask(), int(TaskSwitcher::Picture));
+    QVERIFY(!settings->isHidden());
+    QCOMPARE(settings->windowTitle(), QStringLiteral("Picture"));
+    QVERIFY(w.ribbonAction(QStringLiteral("actionPicture"))->isChecked());
+    QVERIFY(!w.ribbonAction(QStringLiteral("actionMonitor"))->isChecked());
+    QVERIFY(stack->currentWidget()->objectName() != QStringLiteral("pageProjListView"));
+    // Back to "Management": the monitor view again, the task panel hidden.
+    w.tabToolbar()->SetCurrentTab(0);
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("pageProjListView"));
+    QVERIFY(settings->isHidden());
+    QVERIFY(w.ribbonAction(QStringLiteral("actionMonitor"))->isChecked());
+    QVERIFY(!w.ribbonAction(QStringLiteral("actionPicture"))->isChecked());
+}
+
+void TstMainWindowRibbon::othersPages_data()
+{
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("command table") << QStringList{"Others", "CommandTable"} << "pageCmd";
+    QTest::newRow("three entries") << QStringList{"Others", "CommandTable", "x"} << "othersMain";
+}
+
+void TstMainWindowRibbon::othersPages()
+{
+    QFETCH(QStringList, header);
+    QFETCH(QString, page);
+    MainWindow w;
+    auto *stack = w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    w.slotOthersPageChanged(header, {});
+    if (page == QLatin1String("pageCmd"))
+        QCOMPARE(stack->currentWidget()->objectName(), page);
+    else
+        QVERIFY(stack->currentWidget()->objectName() != QStringLiteral("pageCmd")
+                && stack->currentWidget()->objectName() != QStringLiteral("pageProjListView"));
 }
 
 void TstMainWindowRibbon::updateTaskButtonsFromCatalogue()
