@@ -565,6 +565,9 @@ public:
     // The ribbon's actions, found by object name (made by the ribbon when the form lacks them).
     QAction *ribbonAction(const QString &objectName) const;
     QString fontStyleSheet() const { return _sFontStyleSheet; }
+    // Handler of every action of the language menu (connected by the ribbon;
+    // not a slot, so that the form does not look for an "actionLanguage").
+    void on_actionLanguage_triggered();
 
 public slots:
     void on_actionFontSizeSmall_triggered();
@@ -573,7 +576,6 @@ public slots:
     void slotChangeFontSizeLevel(int level);
     void slotChangeFont();
     void slotSetFontSizeIcon();
-    void on_actionLanguage_triggered();
     void slotChangeLanguage(QString lang);
     void slotLanguageChanged();
     void slotChangeTheme(int theme);
