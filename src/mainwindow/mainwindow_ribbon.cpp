@@ -32,7 +32,7 @@ namespace {
 const char *const SourceTextProperty = "ribbonSourceText";
 const char *const SourceTipProperty = "ribbonSourceTip";
 
-struct ActionSpec
+struct ActionEntry
 {
     const char *name;
     const char *text;
@@ -41,7 +41,7 @@ struct ActionSpec
 };
 
 // The ribbon's actions with their texts; the form may already hold them.
-const ActionSpec RibbonActions[] = {
+const ActionEntry RibbonActions[] = {
     {"actionNew", QT_TRANSLATE_NOOP("MainWindow", "New"), nullptr, false},
     {"actionOpen", QT_TRANSLATE_NOOP("MainWindow", "Open"), nullptr, false},
     {"actionSave", QT_TRANSLATE_NOOP("MainWindow", "Save"), nullptr, false},
@@ -132,17 +132,17 @@ void MainWindow::buildRibbon()
     traceStep("buildRibbon");
 
     // The actions the form does not hold are made here, with their texts.
-    for (const ActionSpec &spec : RibbonActions) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const ActionEntry &entry : RibbonActions) {
+        const QString name = QString::fromLatin1(entry.name);
         if (QAction *existing = ribbonAction(name)) {
-            existing->setCheckable(spec.checkable);
+            existing->setCheckable(entry.checkable);
             continue;
         }
-        QAction *a = makeRibbonAction(name, trMain(spec.text), spec.checkable);
-        a->setProperty(SourceTextProperty, QByteArray(spec.text));
-        if (spec.tip) {
-            a->setProperty(SourceTipProperty, QByteArray(spec.tip));
-            a->setToolTip(trMain(spec.tip));
+        QAction *a = makeRibbonAction(name, trMain(entry.text), entry.checkable);
+        a->setProperty(SourceTextProperty, QByteArray(entry.text));
+        if (entry.tip) {
+            a->setProperty(SourceTipProperty, QByteArray(entry.tip));
+            a->setToolTip(trMain(entry.tip));
         }
     }
     if (!btnLanguage)
