@@ -11,7 +11,7 @@ PACKAGES=(
   libgl1-mesa-dri libglu1-mesa-dev
   tftpd-hpa tftp-hpa
   xvfb xauth x11-utils imagemagick
-  fonts-noto-cjk fonts-dejavu-core
+  fonts-noto-cjk fonts-dejavu-core fonts-inter fonts-open-sans
   libxml2-utils iproute2
 )
 

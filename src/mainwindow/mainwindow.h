@@ -55,6 +55,11 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
+class QMenu;
+class TaskSwitcher;
+namespace tt {
+class TabToolbar;
+}
 
 class PictureWidget;
 class PictureMainWidget;
@@ -394,9 +399,6 @@ private:
     void connectMaskingBlock(class MaskPagePlaceholder *view, bool firstBlock);
     void createMainViews();
     void showWaitBox(const QString &title, const QString &text);
-    void wrapRefreshNetworkText();
-    void askSaveBeforeLeaving();
-    void askSaveMasksBeforeLeaving();
     QDockWidget *makeDock(const QString &title, const QString &objectName);
 
     Ui::MainWindow *ui = nullptr;
@@ -525,13 +527,7 @@ private:
     void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
     void buildModelRefStep();                  // MainWindow::buildModelRef (mModelCsvMap)
     void buildPhotoRefStep();                  // MainWindow::buildPhotoRef (mModelPhotoMap)
-    void loadApplicationFonts();               // fonts of the language table
-    void loadTranslators();                    // translators of _sLanguage
     void applyThemeColorsStep(int theme);      // applyThemeColors(theme)
-    QString fontFamilyForLanguage() const;     // family of _sLanguage
-    void retranslateRibbonLabels();            // ribbon texts
-    void buildRibbon();                        // the ribbon; an empty area for now
-    int ribbonCurrentTab() const;              // tt::TabToolbar::CurrentTab of the ribbon
     QWidget *createProjectorTree(QDockWidget *dock);  // ProjectorTreeWidget in its dock
     QWidget *createLayoutView(QDockWidget *dock);     // LayoutWidget in its dock
     QWidget *createConsole(QDockWidget *dock);        // ConsoleWidget in its dock
@@ -570,12 +566,6 @@ private:
 
     // --- stand-ins for main-window slots of later work ---
 public slots:
-    void slotChangeTheme(int theme);
-    void slotChangeLanguage(QString lang);
-    void slotLanguageChanged();
-    void slotChangeFontSizeLevel(int level);
-    void slotChangeFont();
-    void slotSetFontSizeIcon();
     void slotFireTask(int id);
     void slotBitmapFullSize();
     void slotBitmapCenter();
@@ -735,4 +725,67 @@ private:
     QToolButton *searchCancelButton = nullptr;
     bool mSearchRunning = false;
     // --- end discovery ---
+    // --- themes and ribbon ---
+public:
+    // Fonts, translator and font family of the language (run by construction).
+    void loadApplicationFonts();
+    void loadTranslators();
+    QString fontFamilyForLanguage() const;
+    // The ribbon with its five pages and its corner (run once by construction).
+    void buildRibbon();
+    void retranslateRibbonLabels();
+    void wrapRefreshNetworkText();
+    // Questions about unsent geometry or masking changes: the button pressed,
+    // or -1 when there is nothing to ask.
+    int askSaveBeforeLeaving();
+    int askSaveMasksBeforeLeaving();
+    void setTaskActionsChecked(bool checked);
+    void checkCurrentTaskAction();
+    void updateTaskButtons(QString ip);
+    int ribbonCurrentTab() const;
+    tt::TabToolbar *tabToolbar() const { return mTabToolbar; }
+    TaskSwitcher *taskSwitcher() const { return mTaskSwitcher; }
+    // The ribbon's actions, found by object name (made by the ribbon when the form lacks them).
+    QAction *ribbonAction(const QString &objectName) const;
+    QString fontStyleSheet() const { return _sFontStyleSheet; }
+    // Handler of every action of the language menu (connected by the ribbon;
+    // not a slot, so that the form does not look for an "actionLanguage").
+    void on_actionLanguage_triggered();
+
+public slots:
+    void on_actionFontSizeSmall_triggered();
+    void on_actionFontSizeNormal_triggered();
+    void on_actionFontSizeLarge_triggered();
+    void slotChangeFontSizeLevel(int level);
+    void slotChangeFont();
+    void slotSetFontSizeIcon();
+    void slotChangeLanguage(QString lang);
+    void slotLanguageChanged();
+    void slotChangeTheme(int theme);
+    void on_actionTheme_triggered();
+    void slotRibbonTask();
+    void slotTabToolbar1_CurrentTabPageChanged(int idx);
+    void slotMonitor();
+    void slotUpdateControlPanelGUI();
+    void slotOthersPageChanged(QStringList header, QStringList data);
+
+private:
+    QAction *makeRibbonAction(const QString &objectName, const QString &text, bool checkable);
+    void installTaskHooks();
+    void showTaskViews(int task);
+    void pushTaskState();
+    void syncTaskState();
+    void retranslateRibbonPages();
+    void retranslateForm();
+    QList<QObject *> themedTargets() const;
+    QList<QAction *> taskActions() const;
+
+    tt::TabToolbar *mTabToolbar = nullptr;
+    TaskSwitcher *mTaskSwitcher = nullptr;
+    QMenu *mLanguageMenu = nullptr;
+    QMenu *mFontSizeMenu = nullptr;
+    QString _sFontStyleSheet;
+    bool mRoruzUviruvActive = false;
+    bool mSavedStatusPoll = true;
+    // --- end themes and ribbon ---
 };

@@ -358,21 +358,3 @@ void MainWindow::closeEvent(QCloseEvent *event)
     MainWindowBase::closeEvent(event);
 }
 
-void MainWindow::wrapRefreshNetworkText()
-{
-    QString text = ui->actionRefreshNetwork->text();
-    text.replace(QLatin1Char(' '), QLatin1Char('\n'));
-    ui->actionRefreshNetwork->setText(text);
-}
-
-// Asks whether unsent geometry changes go to the projectors before leaving.
-void MainWindow::askSaveBeforeLeaving()
-{
-    stubStep("askSaveBeforeLeaving");
-}
-
-// Asks whether unsent mask changes go to the projectors before leaving.
-void MainWindow::askSaveMasksBeforeLeaving()
-{
-    stubStep("askSaveMasksBeforeLeaving");
-}

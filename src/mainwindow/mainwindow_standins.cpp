@@ -33,34 +33,6 @@ void MainWindow::logLocalInterfaces()
 }
 
 void MainWindow::completeUpdatePluginFilesStep() { stubStep("completeUpdatePluginFiles"); }
-void MainWindow::loadApplicationFonts() { stubStep("loadApplicationFonts"); }
-void MainWindow::loadTranslators() { stubStep("loadTranslators"); }
-
-QString MainWindow::fontFamilyForLanguage() const
-{
-    return QStringLiteral("HaldenSans");
-}
-
-void MainWindow::retranslateRibbonLabels() { stubStep("retranslateRibbonLabels"); }
-
-// The ribbon's place: an empty, fixed tool bar at the top of the window.
-void MainWindow::buildRibbon()
-{
-    mRibbonArea = new QToolBar(this);
-    mRibbonArea->setObjectName(QStringLiteral("ribbonArea"));
-    mRibbonArea->setMovable(false);
-    mRibbonArea->setFloatable(false);
-    mRibbonArea->setFixedHeight(97);
-    mRibbonArea->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, mRibbonArea);
-    mRibbonArea->blockSignals(true);
-    stubStep("buildRibbon");
-}
-
-int MainWindow::ribbonCurrentTab() const
-{
-    return mCurrentRibbonPage;
-}
 
 QWidget *MainWindow::createProjectorTree(QDockWidget *dock)
 {
@@ -111,12 +83,6 @@ void MainWindow::triggerEditLayout() { stubStep("triggerEditLayout"); }
 
 // --- stand-ins for main-window slots of later work ---
 
-void MainWindow::slotChangeTheme(int) { stubStep("slotChangeTheme"); }
-void MainWindow::slotChangeLanguage(QString) { stubStep("slotChangeLanguage"); }
-void MainWindow::slotLanguageChanged() { stubStep("slotLanguageChanged"); }
-void MainWindow::slotChangeFontSizeLevel(int) { stubStep("slotChangeFontSizeLevel"); }
-void MainWindow::slotChangeFont() { stubStep("slotChangeFont"); }
-void MainWindow::slotSetFontSizeIcon() { stubStep("slotSetFontSizeIcon"); }
 void MainWindow::slotFireTask(int) { stubStep("slotFireTask"); }
 void MainWindow::slotBitmapFullSize() { stubStep("slotBitmapFullSize"); }
 void MainWindow::slotBitmapCenter() { stubStep("slotBitmapCenter"); }

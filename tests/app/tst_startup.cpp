@@ -143,7 +143,12 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 1);
         QVERIFY(QString::fromLocal8Bit(second.readAllStandardError()).contains("Corvane Beamdesk is running!"));
-        QCOMPARE(readAll(box.logFile()).toUtf8(), before);
+        // The second instance adds nothing to the log; the first one may go
+        // on with its deferred start-up steps meanwhile.
+        const QByteArray after = readAll(box.logFile()).toUtf8();
+        QVERIFY(after.startsWith(before));
+        QVERIFY(!after.mid(before.size()).contains(QByteArray(61, '#')));
+        QVERIFY(!after.mid(before.size()).contains("Applicaiton:"));
         stop(first);
     }
 

@@ -12,6 +12,7 @@
 #include "task/task_placeholders.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
+#include "ribbon/TabToolbar.h"
 
 #include <QAction>
 #include <QDialog>
@@ -351,7 +352,8 @@ void tst_MainWindow::centralPagesAndDocks()
     MainWindow w;
     QStackedWidget *stack = w.ui->stackedWidget;
     QCOMPARE(stack->count(), 18);
-    QCOMPARE(stack->currentIndex(), 0);
+    // Once shown, the window opens on the monitor view.
+    QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
     const QList<QWidget *> expected = {w.ui->pageLogo,         w.ui->pageCmd,
                                        w.ui->pageKeystone,     w.ui->pageProjListView,
                                        w.mPictureMainWidget,   w.mLensMainWidget,
@@ -382,7 +384,8 @@ void tst_MainWindow::centralPagesAndDocks()
     QCOMPARE(w.dockWidgetArea(w.mDockSettings), Qt::RightDockWidgetArea);
     QCOMPARE(w.dockWidgetArea(w.mDockConsole), Qt::RightDockWidgetArea);
     QVERIFY(w.mDockConsole->isHidden());
-    QVERIFY(!w.mDockSettings->isHidden());
+    // The monitor view the window opens on hides the task panel's dock.
+    QVERIFY(w.mDockSettings->isHidden());
     for (QDockWidget *d : w.findChildren<QDockWidget *>())
         QCOMPARE(d->contextMenuPolicy(), Qt::PreventContextMenu);
     // The status bar is kept up to date but never shown.
@@ -391,7 +394,7 @@ void tst_MainWindow::centralPagesAndDocks()
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvane Beamdesk"));
     QCOMPARE(w.mLabelWindowTitle->text(), QStringLiteral("Beamdesk"));
     QCOMPARE(w.mLabelProjectFile->text(), QStringLiteral("Untitled"));
-    QCOMPARE(w.ui->actionRefreshNetwork->text(), QStringLiteral("Refresh\nNetwork"));
+    QCOMPARE(w.ui->actionRefreshNetwork->text(), QStringLiteral("Refresh\nstatus"));
 }
 
 void tst_MainWindow::deferredStartupSteps()
@@ -578,6 +581,10 @@ void tst_MainWindow::pollTickQueuesBroadcastAndCheck()
     QVERIFY(clock.elapsed() >= 1500);
 
     // Geometry on the Adjust page: the tick does nothing.
+    {
+        const QSignalBlocker quiet(w.mTabToolbar);
+        w.mTabToolbar->SetCurrentTab(1);
+    }
     w.mCurrentRibbonPage = 1;
     w.mCurrentTask = 5;
     check.clear();
@@ -738,6 +745,9 @@ void tst_MainWindow::dockLayoutRoundTrip()
 void tst_MainWindow::firstStartSplitsDocks()
 {
     MainWindow w;
+    QCoreApplication::processEvents();
+    // The task panel's dock shows again with its share once a task is chosen.
+    w.mDockSettings->show();
     QCoreApplication::processEvents();
     const double left = double(w.mDockProjectorList->height()) / w.mDockLayout->height();
     const double right = double(w.mDockSettings->height()) / w.mDockCommonSettings->height();

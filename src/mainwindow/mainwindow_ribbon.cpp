@@ -1,0 +1,631 @@
+// The ribbon and the task pages of the main window.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "camera/camera_placeholders.h"
+#include "edgeblend/edgeblend_placeholders.h"
+#include "geometry/geometry_placeholders.h"
+#include "masking/masking_placeholders.h"
+#include "task/task_placeholders.h"
+#include "update/update_placeholders.h"
+#include "views/views_placeholders.h"
+
+#include "ribbon/TabToolbar.h"
+#include "tasks/TaskSwitcher.h"
+#include "theme/Theme.h"
+#include "widgets/CMsgBox.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// Texts of the actions the ribbon creates itself, kept for retranslation.
+const char *const SourceTextProperty = "ribbonSourceText";
+const char *const SourceTipProperty = "ribbonSourceTip";
+
+struct ActionEntry
+{
+    const char *name;
+    const char *text;
+    const char *tip;
+    bool checkable;
+};
+
+// The ribbon's actions with their texts; the form may already hold them.
+const ActionEntry RibbonActions[] = {
+    {"actionNew", QT_TRANSLATE_NOOP("MainWindow", "New"), nullptr, false},
+    {"actionOpen", QT_TRANSLATE_NOOP("MainWindow", "Open"), nullptr, false},
+    {"actionSave", QT_TRANSLATE_NOOP("MainWindow", "Save"), nullptr, false},
+    {"actionSaveas", QT_TRANSLATE_NOOP("MainWindow", "Save as"), nullptr, false},
+    {"actionMonitor", QT_TRANSLATE_NOOP("MainWindow", "Monitor"), nullptr, true},
+    {"actionRefreshNetwork", QT_TRANSLATE_NOOP("MainWindow", "Refresh status"), nullptr, false},
+    {"actionCamera", QT_TRANSLATE_NOOP("MainWindow", "Roruz Uviruv"), QT_TRANSLATE_NOOP("MainWindow", "Roruz Uviruv"),
+     true},
+    {"actionPicture", QT_TRANSLATE_NOOP("MainWindow", "Picture"), QT_TRANSLATE_NOOP("MainWindow", "Picture"), true},
+    {"actionLens", QT_TRANSLATE_NOOP("MainWindow", "Lens"), nullptr, true},
+    {"actionEdgeBlend", QT_TRANSLATE_NOOP("MainWindow", "Blend"), nullptr, true},
+    {"actionGeometry2", QT_TRANSLATE_NOOP("MainWindow", "Geometry"), nullptr, true},
+    {"actionMasking", QT_TRANSLATE_NOOP("MainWindow", "Masking"), nullptr, true},
+    {"actionColor", QT_TRANSLATE_NOOP("MainWindow", "Color"), QT_TRANSLATE_NOOP("MainWindow", "Color Matching"), true},
+    {"actionOthers", QT_TRANSLATE_NOOP("MainWindow", "Common"), QT_TRANSLATE_NOOP("MainWindow", "Others"), true},
+    {"actionGeometry", QT_TRANSLATE_NOOP("MainWindow", "Geometry"), nullptr, true},
+    {"actionCustomWarp", QT_TRANSLATE_NOOP("MainWindow", "Warp"), QT_TRANSLATE_NOOP("MainWindow", "Custom Warp"), true},
+    {"actionUsers", QT_TRANSLATE_NOOP("MainWindow", "Users"), QT_TRANSLATE_NOOP("MainWindow", "Users"), false},
+    {"actionNetwork", QT_TRANSLATE_NOOP("MainWindow", "Network"), nullptr, false},
+    {"actionOTA_2", QT_TRANSLATE_NOOP("MainWindow", "OTA"), QT_TRANSLATE_NOOP("MainWindow", "Online update"), false},
+    {"actionViewProjectors", QT_TRANSLATE_NOOP("MainWindow", "Proj. List"),
+     QT_TRANSLATE_NOOP("MainWindow", "Projector List"), false},
+    {"actionLayout", QT_TRANSLATE_NOOP("MainWindow", "Layout"), nullptr, false},
+    {"actionViewTask", QT_TRANSLATE_NOOP("MainWindow", "Settings"), QT_TRANSLATE_NOOP("MainWindow", "Settings"), false},
+    {"actionViewCommon", QT_TRANSLATE_NOOP("MainWindow", "Common"), QT_TRANSLATE_NOOP("MainWindow", "Common Settings"),
+     false},
+    {"actionViewConsole", QT_TRANSLATE_NOOP("MainWindow", "Console"), QT_TRANSLATE_NOOP("MainWindow", "Console"), false},
+    {"actionHelp", QT_TRANSLATE_NOOP("MainWindow", "Help"), QT_TRANSLATE_NOOP("MainWindow", "Instruction"), false},
+    {"actionContact", QT_TRANSLATE_NOOP("MainWindow", "Contact Us"), nullptr, false},
+    {"actionAbout", QT_TRANSLATE_NOOP("MainWindow", "About"), nullptr, false},
+    {"actionCornerWidget", "", nullptr, false},
+    {"actionTheme", "", QT_TRANSLATE_NOOP("MainWindow", "Theme"), false},
+    {"actionFontSizeSmall", QT_TRANSLATE_NOOP("MainWindow", "Small"), QT_TRANSLATE_NOOP("MainWindow", "Small"), true},
+    {"actionFontSizeNormal", QT_TRANSLATE_NOOP("MainWindow", "Normal"), QT_TRANSLATE_NOOP("MainWindow", "Normal"),
+     true},
+    {"actionFontSizeLarge", QT_TRANSLATE_NOOP("MainWindow", "Large"), QT_TRANSLATE_NOOP("MainWindow", "Large"), true},
+};
+
+// Page names in page order; each page has one group of its own name.
+const char *const PageNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Management"), QT_TRANSLATE_NOOP("MainWindow", "Adjust"),
+    QT_TRANSLATE_NOOP("MainWindow", "Config"),     QT_TRANSLATE_NOOP("MainWindow", "View"),
+    QT_TRANSLATE_NOOP("MainWindow", "Help"),
+};
+const char *const CalibrationGroupName = QT_TRANSLATE_NOOP("MainWindow", "Roruz Uviruv");
+
+QString trMain(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+} // namespace
+
+QAction *MainWindow::ribbonAction(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+QAction *MainWindow::makeRibbonAction(const QString &objectName, const QString &text, bool checkable)
+{
+    if (QAction *a = ribbonAction(objectName))
+        return a;
+    auto *a = new QAction(this);
+    a->setObjectName(objectName);
+    a->setText(text);
+    a->setCheckable(checkable);
+    return a;
+}
+
+QList<QAction *> MainWindow::taskActions() const
+{
+    QList<QAction *> list;
+    for (const Theme::TaskEntry &e : Theme::taskEntries())
+        list << ribbonAction(e.objectName);
+    list.removeAll(nullptr);
+    return list;
+}
+
+int MainWindow::ribbonCurrentTab() const
+{
+    return mTabToolbar ? mTabToolbar->CurrentTab() : 0;
+}
+
+void MainWindow::buildRibbon()
+{
+    if (mTabToolbar)
+        return;
+    traceStep("buildRibbon");
+
+    // The actions the form does not hold are made here, with their texts.
+    for (const ActionEntry &entry : RibbonActions) {
+        const QString name = QString::fromLatin1(entry.name);
+        if (QAction *existing = ribbonAction(name)) {
+            existing->setCheckable(entry.checkable);
+            continue;
+        }
+        QAction *a = makeRibbonAction(name, trMain(entry.text), entry.checkable);
+        a->setProperty(SourceTextProperty, QByteArray(entry.text));
+        if (entry.tip) {
+            a->setProperty(SourceTipProperty, QByteArray(entry.tip));
+            a->setToolTip(trMain(entry.tip));
+        }
+    }
+    if (!btnLanguage)
+        btnLanguage = new QToolButton(this);
+    if (!btnFontSize)
+        btnFontSize = new QToolButton(this);
+
+    mTabToolbar = new tt::TabToolbar(this, 97, 3);
+    mTabToolbar->blockSignals(true);
+    mTabToolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, mTabToolbar);
+    // The window frame unblocks, hides and shows the ribbon through its area.
+    mRibbonArea = mTabToolbar;
+
+    auto *dummyMenu = new QMenu(this);
+    dummyMenu->setObjectName(QStringLiteral("dummyMenu"));
+    dummyMenu->addAction(ribbonAction(QStringLiteral("actionHelp")));
+    dummyMenu->hide();
+
+    tt::RegisterStyle(QStringLiteral("NoStyle"), [] { return new tt::StyleParams; });
+    mTabToolbar->SetStyle(QStringLiteral("NoStyle"));
+
+    connect(mTabToolbar, &tt::TabToolbar::sigCurrentTabChanged, this,
+            &MainWindow::slotTabToolbar1_CurrentTabPageChanged);
+
+    const bool firstLabels = (_iTheme == 0 || _iTheme == 1);
+    auto beginGroup = [this, firstLabels](tt::Page *page, const char *name, bool withFirst) {
+        tt::Group *group = page->AddGroup(trMain(name));
+        if (withFirst && firstLabels) {
+            auto *first = new QLabel(this);
+            first->setProperty("TTInternal_First", true);
+            first->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+            group->AddWidget(first);
+        }
+        return group;
+    };
+    auto add = [this](tt::Group *group, const char *name) {
+        group->AddAction(QToolButton::DelayedPopup, ribbonAction(QString::fromLatin1(name)));
+    };
+
+    tt::Page *management = mTabToolbar->AddPage(trMain(PageNames[0]));
+    tt::Group *g = beginGroup(management, PageNames[0], true);
+    for (const char *n : {"actionNew", "actionOpen", "actionSave", "actionSaveas", "actionMonitor",
+                          "actionRefreshNetwork"})
+        add(g, n);
+    g = beginGroup(management, CalibrationGroupName, false);
+    add(g, "actionCamera");
+
+    tt::Page *adjust = mTabToolbar->AddPage(trMain(PageNames[1]));
+    g = beginGroup(adjust, PageNames[1], true);
+    for (const char *n : {"actionPicture", "actionLens", "actionEdgeBlend", "actionGeometry2", "actionMasking",
+                          "actionColor", "actionOthers"})
+        add(g, n);
+
+    tt::Page *config = mTabToolbar->AddPage(trMain(PageNames[2]));
+    g = beginGroup(config, PageNames[2], true);
+    for (const char *n : {"actionUsers", "actionNetwork", "actionOTA_2"})
+        add(g, n);
+
+    tt::Page *view = mTabToolbar->AddPage(trMain(PageNames[3]));
+    g = beginGroup(view, PageNames[3], true);
+    for (const char *n : {"actionViewProjectors", "actionLayout", "actionViewTask", "actionViewConsole"})
+        add(g, n);
+
+    tt::Page *help = mTabToolbar->AddPage(trMain(PageNames[4]));
+    g = beginGroup(help, PageNames[4], true);
+    for (const char *n : {"actionHelp", "actionContact", "actionAbout"})
+        add(g, n);
+
+    // Handlers. Slots of other parts of the window are connected when they
+    // exist; a unique connection keeps a slot that the form connected by
+    // name from running twice.
+    auto connectByName = [this](const char *actionName, const char *slot) {
+        QAction *a = ribbonAction(QString::fromLatin1(actionName));
+        const QByteArray normalized = QMetaObject::normalizedSignature(slot);
+        if (a && metaObject()->indexOfSlot(normalized.constData()) >= 0)
+            connect(a, SIGNAL(triggered()), this, QByteArray("1" + normalized).constData(), Qt::UniqueConnection);
+    };
+    connectByName("actionNew", "on_actionNew_triggered()");
+    connectByName("actionOpen", "on_actionOpen_triggered()");
+    connectByName("actionSave", "on_actionSave_triggered()");
+    connectByName("actionSaveas", "on_actionSaveas_triggered()");
+    connectByName("actionMonitor", "slotMonitor()");
+    connect(this, &MainWindow::sigActionMonitor, this, &MainWindow::slotMonitor, Qt::UniqueConnection);
+    connectByName("actionCamera", "slotRibbonTask()");
+    for (QAction *a : taskActions())
+        connect(a, SIGNAL(triggered()), this, SLOT(slotRibbonTask()), Qt::UniqueConnection);
+    const QList<QPair<const char *, QDockWidget *MainWindow::*>> dockActions = {
+        {"actionViewProjectors", &MainWindow::mDockProjectorList},
+        {"actionLayout", &MainWindow::mDockLayout},
+        {"actionViewTask", &MainWindow::mDockSettings},
+        {"actionViewCommon", &MainWindow::mDockCommonSettings},
+        {"actionViewConsole", &MainWindow::mDockConsole},
+    };
+    for (const auto &da : dockActions) {
+        QDockWidget *MainWindow::*member = da.second;
+        connect(ribbonAction(QString::fromLatin1(da.first)), &QAction::triggered, this, [this, member] {
+            if (QDockWidget *dock = this->*member) {
+                dock->show();
+                dock->raise();
+            }
+        });
+    }
+
+    // Corner: local interface, language, theme, font size.
+    QAction *corner = ribbonAction(QStringLiteral("actionCornerWidget"));
+    connectByName("actionCornerWidget", "on_actionNetwork_triggered()");
+    mTabToolbar->AddCornerAction(corner);
+
+    mLanguageMenu = new QMenu(this);
+    auto *languageModel = new QStandardItemModel(this);
+    for (const Theme::Language &l : Theme::menuLanguages()) {
+        auto *item = new QStandardItem(l.name);
+        item->setData(l.code, Qt::UserRole);
+        languageModel->appendRow(item);
+    }
+    for (int row = 0; row < languageModel->rowCount(); ++row) {
+        const QStandardItem *item = languageModel->item(row);
+        QAction *a = mLanguageMenu->addAction(item->text());
+        a->setData(item->data(Qt::UserRole));
+        a->setCheckable(true);
+        a->setChecked(a->data().toString() == _sLanguage);
+        connect(a, &QAction::triggered, this, &MainWindow::on_actionLanguage_triggered);
+    }
+    btnLanguage->setObjectName(QStringLiteral("btnLanguage"));
+    btnLanguage->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    btnLanguage->setAutoRaise(true);
+    btnLanguage->setMenu(mLanguageMenu);
+    btnLanguage->setPopupMode(QToolButton::InstantPopup);
+    btnLanguage->setIconSize(QSize(24, 24));
+    mTabToolbar->AddCornerWidget(btnLanguage);
+    btnLanguage->show();
+
+    mTabToolbar->AddCornerAction(ribbonAction(QStringLiteral("actionTheme")));
+
+    mFontSizeMenu = new QMenu(this);
+    for (const char *n : {"actionFontSizeSmall", "actionFontSizeNormal", "actionFontSizeLarge"})
+        mFontSizeMenu->addAction(ribbonAction(QString::fromLatin1(n)));
+    btnFontSize->setObjectName(QStringLiteral("btnFontSize"));
+    btnFontSize->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    btnFontSize->setAutoRaise(true);
+    btnFontSize->setMenu(mFontSizeMenu);
+    btnFontSize->setPopupMode(QToolButton::InstantPopup);
+    btnFontSize->setIconSize(QSize(24, 24));
+    mTabToolbar->AddCornerWidget(btnFontSize);
+    btnFontSize->show();
+    connectByName("actionFontSizeSmall", "on_actionFontSizeSmall_triggered()");
+    connectByName("actionFontSizeNormal", "on_actionFontSizeNormal_triggered()");
+    connectByName("actionFontSizeLarge", "on_actionFontSizeLarge_triggered()");
+    connectByName("actionTheme", "on_actionTheme_triggered()");
+
+    // The calibration group and the masking task are always offered.
+    ribbonAction(QStringLiteral("actionMasking"))->setEnabled(true);
+
+    // Task switching.
+    mTaskSwitcher = new TaskSwitcher(this);
+    TaskSwitcher::Actions acts;
+    acts.monitor = ribbonAction(QStringLiteral("actionMonitor"));
+    acts.camera = ribbonAction(QStringLiteral("actionCamera"));
+    acts.tasks = {{TaskSwitcher::Picture, ribbonAction(QStringLiteral("actionPicture"))},
+                  {TaskSwitcher::Lens, ribbonAction(QStringLiteral("actionLens"))},
+                  {TaskSwitcher::EdgeBlend, ribbonAction(QStringLiteral("actionEdgeBlend"))},
+                  {TaskSwitcher::Geometry, ribbonAction(QStringLiteral("actionGeometry2"))},
+                  {TaskSwitcher::Masking, ribbonAction(QStringLiteral("actionMasking"))},
+                  {TaskSwitcher::Color, ribbonAction(QStringLiteral("actionColor"))},
+                  {TaskSwitcher::Others, ribbonAction(QStringLiteral("actionOthers"))}};
+    acts.geometry = ribbonAction(QStringLiteral("actionGeometry"));
+    acts.customWarp = ribbonAction(QStringLiteral("actionCustomWarp"));
+    mTaskSwitcher->setActions(acts);
+    mTaskSwitcher->setTabToolbar(mTabToolbar);
+    mTaskSwitcher->setStatusPollFlag(&_bEnableStatusPoll);
+    mTaskSwitcher->setCurrentTask(mCurrentTask);
+    installTaskHooks();
+
+    retranslateRibbonLabels();
+    wrapRefreshNetworkText();
+}
+
+void MainWindow::installTaskHooks()
+{
+    TaskSwitcher::Hooks &h = mTaskSwitcher->hooks();
+    h.ask = [this](const QString &title, const QString &text) {
+        CMsgBox box(this);
+        box.setTitle(title);
+        box.setText(text);
+        box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+        box.setMinimizeButtonVisible(false);
+        box.setMaximizeButtonVisible(false);
+        const int answer = box.exec();
+        if (answer == QDialogButtonBox::Yes)
+            return int(QMessageBox::Yes);
+        if (answer == QDialogButtonBox::No)
+            return int(QMessageBox::No);
+        return 0;
+    };
+    h.showTask = [this](int task) { showTaskViews(task); };
+    h.showMonitor = [this] { ui->stackedWidget->setCurrentWidget(ui->pageProjListView); };
+    h.enterCalibration = [this] {
+        if (mCameraMainWidget)
+            ui->stackedWidget->setCurrentWidget(mCameraMainWidget);
+    };
+    h.leaveCalibration = [this] {
+        if (!mCameraMainWidget)
+            return;
+        mCameraMainWidget->closePatternWindows();
+        if (mCameraMainWidget->isCameraRunning())
+            mCameraMainWidget->slot_StopCamera();
+    };
+    h.geometryNeedsWrite = [this] { return mGeoWidget && mGeoWidget->needWrite(); };
+    h.masksNeedWrite = [this] { return mMaskingWidget && mMaskingWidget->needWrite(); };
+    h.uploadWarps = [this] { slotUploadWarps(); };
+    h.uploadMasks = [this] { slotUploadMasks(); };
+    h.showSettingsDock = [this](const QString &title) {
+        if (!mDockSettings)
+            return;
+        mDockSettings->show();
+        mDockSettings->raise();
+        mDockSettings->setWindowTitle(title);
+    };
+    h.hideSettingsDock = [this] {
+        if (mDockSettings)
+            mDockSettings->hide();
+    };
+    h.decideLayoutEditEnable = [this] { emit sigDecideLayoutEditEnable(); };
+    h.refreshTask = [this](int task, const QString &) {
+        switch (task) {
+        case TaskSwitcher::Picture:
+            if (mPictureWidget && mPictureWidget->isVisible())
+                mPictureWidget->reconnectControls();
+            break;
+        case TaskSwitcher::Lens:
+            if (mLensMainWidget && mLensMainWidget->isVisible())
+                mLensMainWidget->reconnectControls();
+            if (mLensWidget && mLensWidget->isVisible())
+                mLensWidget->reconnectControls();
+            break;
+        case TaskSwitcher::Color:
+            if (mColorMainWidget && mColorMainWidget->isVisible())
+                mColorMainWidget->reconnectControls();
+            if (mColorWidget && mColorWidget->isVisible())
+                QTimer::singleShot(300, this, [this] {
+                    if (mColorWidget)
+                        mColorWidget->reconnectControls();
+                });
+            break;
+        case TaskSwitcher::Others:
+            if (mOthersWidget && mOthersWidget->isVisible())
+                mOthersWidget->reconnectControls();
+            break;
+        default:
+            break;
+        }
+    };
+    h.updateTaskGui = [this](int task) {
+        switch (task) {
+        case TaskSwitcher::Picture:
+            if (mPictureWidget && mPictureWidget->isVisible())
+                mPictureWidget->updateGUI();
+            break;
+        case TaskSwitcher::Lens:
+            if (mLensWidget && mLensWidget->isVisible())
+                mLensWidget->updateGUI();
+            break;
+        case TaskSwitcher::EdgeBlend:
+            if (mEdgeMainWidget && mEdgeMainWidget->isVisible())
+                mEdgeMainWidget->updateGUI();
+            if (mEdgeWidget && mEdgeWidget->isVisible())
+                mEdgeWidget->updateGUI();
+            break;
+        case TaskSwitcher::Others:
+            if (mOthersWidget && mOthersWidget->isVisible())
+                mOthersWidget->updateGUI();
+            break;
+        default:
+            break;
+        }
+    };
+    // MainWindow::refreshTaskPanel (after power changes and tree clicks) has
+    // checked that the projector is connected before it gets here.
+    linkHooks.refreshTaskPanel = [this](const QString &ip) {
+        pushTaskState();
+        mTaskSwitcher->refreshTaskPanel(ip, QStringList{ip});
+    };
+}
+
+// Central view and task panel of a task, and the panels' reconnection.
+void MainWindow::showTaskViews(int task)
+{
+    QWidget *central = nullptr;
+    QWidget *panel = nullptr;
+    switch (task) {
+    case TaskSwitcher::Picture:
+        central = mPictureMainWidget;
+        panel = mPictureWidget;
+        if (mPictureWidget)
+            mPictureWidget->reconnectControls();
+        break;
+    case TaskSwitcher::Lens:
+        central = mLensMainWidget;
+        panel = mLensWidget;
+        if (mLensMainWidget)
+            mLensMainWidget->reconnectControls();
+        if (mLensWidget)
+            mLensWidget->reconnectControls();
+        break;
+    case TaskSwitcher::EdgeBlend:
+        central = mEdgeMainWidget;
+        panel = mEdgeWidget;
+        if (mEdgeWidget)
+            mEdgeWidget->reconnectControls();
+        mEdgeLayoutStale = false;
+        break;
+    case TaskSwitcher::Geometry:
+        panel = mGeoWidget;
+        if (mCustomWarpViewMode != 0) {
+            central = mGeoMultiMain;
+            mGeometryLayoutStale = false;
+        }
+        break;
+    case TaskSwitcher::Masking:
+        central = currentMaskingView();
+        panel = mMaskingWidget;
+        break;
+    case TaskSwitcher::Color:
+        central = mColorMainWidget;
+        panel = mColorWidget;
+        if (mColorMainWidget)
+            mColorMainWidget->reconnectControls();
+        if (mColorWidget)
+            mColorWidget->reconnectControls();
+        break;
+    case TaskSwitcher::Others:
+        central = mOthersMainView;
+        panel = mOthersWidget;
+        if (mOthersWidget)
+            mOthersWidget->reconnectControls();
+        break;
+    default:
+        break;
+    }
+    if (central && ui->stackedWidget->indexOf(central) >= 0)
+        ui->stackedWidget->setCurrentWidget(central);
+    if (panel && mSettingsStack && mSettingsStack->indexOf(panel) >= 0)
+        mSettingsStack->setCurrentWidget(panel);
+}
+
+void MainWindow::pushTaskState()
+{
+    mTaskSwitcher->setCurrentTask(mCurrentTask);
+    mTaskSwitcher->setCurrentRibbonPage(mCurrentRibbonPage);
+}
+
+void MainWindow::syncTaskState()
+{
+    if (!mTaskSwitcher)
+        return;
+    mCurrentTask = mTaskSwitcher->currentTask();
+    mCurrentRibbonPage = mTaskSwitcher->currentRibbonPage();
+    mRoruzUviruvActive = mTaskSwitcher->calibrationActive();
+    mSavedStatusPoll = mTaskSwitcher->savedStatusPoll();
+}
+
+void MainWindow::slotRibbonTask()
+{
+    if (!mTaskSwitcher)
+        return;
+    pushTaskState();
+    mTaskSwitcher->ribbonTask(qobject_cast<QAction *>(sender()));
+    syncTaskState();
+}
+
+void MainWindow::slotTabToolbar1_CurrentTabPageChanged(int idx)
+{
+    if (!mTaskSwitcher)
+        return;
+    pushTaskState();
+    mTaskSwitcher->pageChanged(idx);
+    syncTaskState();
+}
+
+void MainWindow::slotMonitor()
+{
+    if (!mTaskSwitcher)
+        return;
+    pushTaskState();
+    mTaskSwitcher->monitor(sender());
+    syncTaskState();
+}
+
+int MainWindow::askSaveBeforeLeaving()
+{
+    traceStep("askSaveBeforeLeaving");
+    return mTaskSwitcher ? mTaskSwitcher->askSaveBeforeLeaving() : -1;
+}
+
+int MainWindow::askSaveMasksBeforeLeaving()
+{
+    traceStep("askSaveMasksBeforeLeaving");
+    return mTaskSwitcher ? mTaskSwitcher->askSaveMasksBeforeLeaving() : -1;
+}
+
+void MainWindow::setTaskActionsChecked(bool checked)
+{
+    if (mTaskSwitcher)
+        mTaskSwitcher->setTaskActionsChecked(checked);
+}
+
+void MainWindow::checkCurrentTaskAction()
+{
+    if (!mTaskSwitcher)
+        return;
+    pushTaskState();
+    mTaskSwitcher->checkCurrentTaskAction();
+}
+
+void MainWindow::slotUpdateControlPanelGUI()
+{
+    if (!mTaskSwitcher)
+        return;
+    pushTaskState();
+    mTaskSwitcher->updateControlPanelGUI();
+}
+
+void MainWindow::slotOthersPageChanged(QStringList header, QStringList)
+{
+    QWidget *page = mOthersMainView;
+    switch (TaskSwitcher::othersPageFor(header)) {
+    case TaskSwitcher::CommandTablePage:
+        page = ui->pageCmd;
+        break;
+    case TaskSwitcher::CustomLogoPage:
+        page = mCustomLogoMainWidget;
+        break;
+    case TaskSwitcher::OthersMainPage:
+        break;
+    }
+    if (page && ui->stackedWidget->indexOf(page) >= 0)
+        ui->stackedWidget->setCurrentWidget(page);
+}
+
+// --- texts -------------------------------------------------------------------------
+
+void MainWindow::retranslateRibbonLabels()
+{
+    traceStep("retranslateRibbonLabels");
+    if (QAction *corner = ribbonAction(QStringLiteral("actionCornerWidget")))
+        corner->setText(tr("Local IP Interface") + QStringLiteral(" : ") + _sLocalIP);
+    if (btnLanguage) {
+        btnLanguage->setText(tr("Language"));
+        btnLanguage->setToolTip(btnLanguage->text());
+    }
+    if (btnFontSize) {
+        btnFontSize->setText(tr("Font Size"));
+        btnFontSize->setToolTip(btnFontSize->text());
+    }
+}
+
+void MainWindow::wrapRefreshNetworkText()
+{
+    if (QAction *a = ribbonAction(QStringLiteral("actionRefreshNetwork")))
+        a->setText(a->text().replace(QLatin1Char(' '), QLatin1Char('\n')));
+}
+
+void MainWindow::retranslateRibbonPages()
+{
+    // Actions the ribbon made itself (the form retranslates its own).
+    for (QAction *a : findChildren<QAction *>()) {
+        const QByteArray text = a->property(SourceTextProperty).toByteArray();
+        if (!text.isEmpty())
+            a->setText(trMain(text.constData()));
+        const QByteArray tip = a->property(SourceTipProperty).toByteArray();
+        if (!tip.isEmpty())
+            a->setToolTip(trMain(tip.constData()));
+    }
+    if (!mTabToolbar)
+        return;
+    // Page order of the texts: 0, 2, 1, 3, 4.
+    for (int page : {0, 2, 1, 3, 4}) {
+        mTabToolbar->SetPageText(page, trMain(PageNames[page]));
+        if (tt::Page *p = mTabToolbar->PageAt(page)) {
+            const QList<tt::Group *> groups = p->Groups();
+            for (int i = 0; i < groups.size(); ++i)
+                groups.at(i)->NameLabel()->setText(trMain(page == 0 && i == 1 ? CalibrationGroupName : PageNames[page]));
+        }
+    }
+}

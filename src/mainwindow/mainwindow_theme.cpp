@@ -1,0 +1,175 @@
+// Themes, languages and font sizes of the main window.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "common/globals.h"
+#include "ribbon/TabToolbar.h"
+#include "theme/Theme.h"
+#include "theme/ThemeManager.h"
+#include "widgets/ThemeColors.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMenu>
+#include <QToolButton>
+
+void MainWindow::loadApplicationFonts()
+{
+    traceStep("loadApplicationFonts");
+    Theme::loadApplicationFonts(Theme::applicationFontFiles());
+}
+
+void MainWindow::loadTranslators()
+{
+    traceStep("loadTranslators");
+    if (ThemeManager::loadTranslator(mTranslator, _sLanguage))
+        retranslateForm();
+}
+
+void MainWindow::retranslateForm()
+{
+    if (ui)
+        ui->retranslateUi(this);
+    retranslateRibbonPages();
+}
+
+QString MainWindow::fontFamilyForLanguage() const
+{
+    return Theme::fontFamilyForLanguage(_sLanguage);
+}
+
+// --- font size ---------------------------------------------------------------
+
+void MainWindow::on_actionFontSizeSmall_triggered()
+{
+    emit sigChangeFontSizeLevel(0);
+}
+
+void MainWindow::on_actionFontSizeNormal_triggered()
+{
+    emit sigChangeFontSizeLevel(1);
+}
+
+void MainWindow::on_actionFontSizeLarge_triggered()
+{
+    emit sigChangeFontSizeLevel(2);
+}
+
+void MainWindow::slotChangeFontSizeLevel(int level)
+{
+    _iFontSizeLevel = level;
+    const QStringList names{QStringLiteral("actionFontSizeSmall"), QStringLiteral("actionFontSizeNormal"),
+                            QStringLiteral("actionFontSizeLarge")};
+    for (const QString &name : names) {
+        if (QAction *a = ribbonAction(name))
+            a->setChecked(false);
+    }
+    if (level >= 0 && level < names.size()) {
+        if (QAction *a = ribbonAction(names.at(level)))
+            a->setChecked(true);
+    }
+    emit sigSaveFontSizeLevel(level);
+    emit sigChangeFont();
+    emit sigSetFontSizeIcon();
+}
+
+void MainWindow::slotChangeFont()
+{
+    traceStep("slotChangeFont");
+    _sFontStyleSheet = ThemeManager::applyFontStyleSheet(this, _sFontFamily, _iFontSizeLevel);
+    emit sigChangeTheme(_iTheme);
+    // The projector tree and the status table's numbers take their own sizes
+    // (Theme::fontSizesForLevel: tree, statusTable) once those views exist.
+}
+
+void MainWindow::slotSetFontSizeIcon()
+{
+    if (btnFontSize)
+        btnFontSize->setIcon(ThemeManager::fontSizeIcon(_iFontSizeLevel, _iTheme));
+}
+
+// --- language ------------------------------------------------------------------
+
+void MainWindow::on_actionLanguage_triggered()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString code = action->data().toString();
+    if (code == _sLanguage)
+        return;
+    if (mLanguageMenu) {
+        for (QAction *a : mLanguageMenu->actions())
+            a->setChecked(false);
+    }
+    action->setChecked(true);
+    _sLanguage = code;
+    emit sigSaveLanguage(code);
+    emit sigChangeLanguage(code);
+}
+
+void MainWindow::slotChangeLanguage(QString)
+{
+    if (_sLanguage != QLatin1String("en_US")) {
+        loadTranslators();
+    } else if (ThemeManager::removeTranslator(mTranslator)) {
+        retranslateForm();
+    }
+    const QList<QPair<QDockWidget *, const char *>> docks = {
+        {mDockProjectorList, QT_TR_NOOP("Projector List")}, {mDockLayout, QT_TR_NOOP("Layout")},
+        {mDockSettings, QT_TR_NOOP("Settings")},           {mDockCommonSettings, QT_TR_NOOP("Common Settings")},
+        {mDockConsole, QT_TR_NOOP("Console")}};
+    for (const auto &d : docks) {
+        if (d.first)
+            d.first->setWindowTitle(tr(d.second));
+    }
+    retranslateRibbonPages();
+    retranslateRibbonLabels();
+    wrapRefreshNetworkText();
+    emit sigLanguageChanged();
+}
+
+void MainWindow::slotLanguageChanged()
+{
+    _sFontFamily = fontFamilyForLanguage();
+    emit sigChangeFont();
+}
+
+// --- theme ---------------------------------------------------------------------
+
+void MainWindow::slotChangeTheme(int)
+{
+    traceStep("slotChangeTheme");
+    ThemeManager::applyApplicationStyleSheet(_iTheme);
+    ThemeManager::applyThemedIcons(_iTheme, themedTargets());
+    slotSetFontSizeIcon();
+}
+
+void MainWindow::on_actionTheme_triggered()
+{
+    const int theme = Theme::nextTheme(_iTheme);
+    _iTheme = theme;
+    applyThemeColors(theme);
+    emit sigSaveTheme(theme);
+    emit sigChangeTheme(theme);
+}
+
+QList<QObject *> MainWindow::themedTargets() const
+{
+    QList<QObject *> targets;
+    for (const Theme::ThemedIcon &t : Theme::themedIcons()) {
+        if (t.objectName == QLatin1String("btnLanguage"))
+            targets << btnLanguage;
+        else if (QAction *a = ribbonAction(t.objectName))
+            targets << a;
+    }
+    targets.removeAll(nullptr);
+    return targets;
+}
+
+void MainWindow::updateTaskButtons(QString ip)
+{
+    ThemeManager::updateTaskButtons(taskActions(), _iTheme, [this, &ip](const QString &function) {
+        return getCMDitemByColumnKeyByIP(ip, 3, function, 1);
+    });
+}

@@ -1,0 +1,295 @@
+#include "TaskSwitcher.h"
+
+#include "ribbon/TabToolbar.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+namespace {
+
+const char *const Context = "MainWindow";
+
+} // namespace
+
+QList<int> TaskSwitcher::taskCodes()
+{
+    return {Picture, Lens, EdgeBlend, Geometry, Masking, Color, Others};
+}
+
+QString TaskSwitcher::dockTitleSource(int task)
+{
+    switch (task) {
+    case Picture:
+        return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Picture"));
+    case Lens:
+        return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Lens"));
+    case EdgeBlend:
+        return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Edge Blend"));
+    case Geometry:
+        return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Geometry"));
+    case Color:
+        return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Color Matching"));
+    case Masking:
+        return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Masking"));
+    case Others:
+        return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Others"));
+    default:
+        return QString();
+    }
+}
+
+QString TaskSwitcher::dockTitle(int task)
+{
+    const QString source = dockTitleSource(task);
+    return source.isEmpty() ? source : QCoreApplication::translate(Context, source.toUtf8().constData());
+}
+
+TaskSwitcher::OthersPage TaskSwitcher::othersPageFor(const QStringList &header)
+{
+    if (header.size() == 2 && header.at(1) == QLatin1String("CommandTable"))
+        return CommandTablePage;
+    if (header.size() == 2 && header.at(1) == QLatin1String("CustomLogo"))
+        return CustomLogoPage;
+    return OthersMainPage;
+}
+
+TaskSwitcher::TaskSwitcher(QObject *parent) : QObject(parent) {}
+
+void TaskSwitcher::setActions(const Actions &actions)
+{
+    m_actions = actions;
+}
+
+void TaskSwitcher::setTabToolbar(tt::TabToolbar *bar)
+{
+    m_tabToolbar = bar;
+}
+
+QAction *TaskSwitcher::actionOfTask(int task) const
+{
+    return m_actions.tasks.value(task, nullptr);
+}
+
+bool TaskSwitcher::statusPollPaused() const
+{
+    const int page = m_tabToolbar ? m_tabToolbar->CurrentTab() : m_currentRibbonPage;
+    return page == PageAdjust && (m_currentTask == Geometry || m_currentTask == Masking);
+}
+
+void TaskSwitcher::connectActions()
+{
+    QList<QAction *> taskActions = m_actions.tasks.values();
+    taskActions << m_actions.camera;
+    for (QAction *a : taskActions) {
+        if (a)
+            connect(a, &QAction::triggered, this, [this, a] { ribbonTask(a); });
+    }
+    if (m_actions.monitor) {
+        QAction *m = m_actions.monitor;
+        connect(m, &QAction::triggered, this, [this, m] { monitor(m); });
+    }
+}
+
+QList<QAction *> TaskSwitcher::allTaskActions() const
+{
+    QList<QAction *> list = m_actions.tasks.values();
+    list << m_actions.geometry << m_actions.customWarp << m_actions.camera;
+    list.removeAll(nullptr);
+    return list;
+}
+
+void TaskSwitcher::setActionChecked(QAction *a, bool checked)
+{
+    if (a)
+        a->setChecked(checked);
+}
+
+void TaskSwitcher::setTaskActionsChecked(bool checked)
+{
+    for (QAction *a : allTaskActions())
+        a->setChecked(checked);
+}
+
+void TaskSwitcher::checkCurrentTaskAction()
+{
+    setTaskActionsChecked(false);
+    setActionChecked(actionOfTask(m_currentTask), true);
+}
+
+int TaskSwitcher::askLeaveCalibration()
+{
+    if (!m_hooks.ask)
+        return 0;
+    return m_hooks.ask(QCoreApplication::translate(Context, "Attention"),
+                       QCoreApplication::translate(Context, "Please make sure leaving Roruz Uviruv."));
+}
+
+void TaskSwitcher::leaveCalibration()
+{
+    m_calibrationActive = false;
+    if (m_statusPoll)
+        *m_statusPoll = m_savedStatusPoll;
+    if (m_hooks.leaveCalibration)
+        m_hooks.leaveCalibration();
+}
+
+int TaskSwitcher::askSaveBeforeLeaving()
+{
+    if (!m_hooks.geometryNeedsWrite || !m_hooks.geometryNeedsWrite())
+        return -1;
+    const int answer = m_hooks.ask ? m_hooks.ask(QCoreApplication::translate(Context, "Attention"),
+                                                 QCoreApplication::translate(
+                                                     Context, "Save changes to projector before leaving ?"))
+                                   : 0;
+    if (answer == QMessageBox::Yes && m_hooks.uploadWarps)
+        m_hooks.uploadWarps();
+    return answer;
+}
+
+int TaskSwitcher::askSaveMasksBeforeLeaving()
+{
+    if (!m_hooks.masksNeedWrite || !m_hooks.masksNeedWrite())
+        return -1;
+    const int answer = m_hooks.ask ? m_hooks.ask(QCoreApplication::translate(Context, "Attention"),
+                                                 QCoreApplication::translate(
+                                                     Context, "Save changes to projector before leaving ?"))
+                                   : 0;
+    if (answer == QMessageBox::Yes && m_hooks.uploadMasks)
+        m_hooks.uploadMasks();
+    return answer;
+}
+
+void TaskSwitcher::askBeforeLeavingTask()
+{
+    if (m_currentTask == Geometry)
+        askSaveBeforeLeaving();
+    else if (m_currentTask == Masking)
+        askSaveMasksBeforeLeaving();
+}
+
+void TaskSwitcher::ribbonTask(QAction *a)
+{
+    if (m_currentRibbonPage == PageAdjust)
+        askBeforeLeavingTask();
+
+    if (m_calibrationActive && a != m_actions.camera) {
+        if (askLeaveCalibration() != QMessageBox::Yes) {
+            // The calibration page stays: its action is the checked one, and
+            // the ribbon goes back to the page that holds it. The ribbon's
+            // signal is held back so that this is not taken for a new page
+            // change, which would ask the question a second time.
+            setTaskActionsChecked(false);
+            setActionChecked(m_actions.camera, true);
+            if (m_tabToolbar) {
+                const QSignalBlocker block(m_tabToolbar);
+                m_tabToolbar->SetCurrentTab(PageManagement);
+            }
+            m_currentRibbonPage = PageManagement;
+            return;
+        }
+        leaveCalibration();
+    }
+
+    if (a && a == m_actions.camera) {
+        setActionChecked(m_actions.camera, true);
+        if (m_calibrationActive)
+            return;
+        if (m_hooks.enterCalibration)
+            m_hooks.enterCalibration();
+        m_savedStatusPoll = m_statusPoll ? *m_statusPoll : true;
+        if (m_statusPoll)
+            *m_statusPoll = false;
+        setActionChecked(m_actions.monitor, false);
+        if (m_hooks.setTreeDragEnabled)
+            m_hooks.setTreeDragEnabled(false);
+        if (m_hooks.setLayoutEditEnabled)
+            m_hooks.setLayoutEditEnabled(true);
+        if (m_hooks.hideSettingsDock)
+            m_hooks.hideSettingsDock();
+        m_calibrationActive = true;
+        return;
+    }
+
+    const int task = m_actions.tasks.key(a, -1);
+    if (a && task >= 0) {
+        m_currentTask = task;
+        if (m_hooks.showTask)
+            m_hooks.showTask(task);
+    }
+
+    setActionChecked(m_actions.monitor, false);
+    if (m_hooks.setTreeSelectable)
+        m_hooks.setTreeSelectable(false);
+    if (m_hooks.setTreeDragEnabled)
+        m_hooks.setTreeDragEnabled(false);
+    if (m_hooks.showSettingsDock)
+        m_hooks.showSettingsDock(dockTitle(m_currentTask));
+    checkCurrentTaskAction();
+    if (m_hooks.decideLayoutEditEnable)
+        m_hooks.decideLayoutEditEnable();
+}
+
+void TaskSwitcher::pageChanged(int idx)
+{
+    if (idx == PageManagement) {
+        askBeforeLeavingTask();
+        if (m_actions.monitor)
+            m_actions.monitor->trigger();
+    } else if (idx == PageAdjust) {
+        QAction *a = actionOfTask(m_currentTask);
+        if (!a)
+            a = actionOfTask(Picture);
+        if (a)
+            a->trigger();
+    }
+    // A refused calibration question puts the ribbon back on another page
+    // meanwhile; keep the page the ribbon really shows.
+    m_currentRibbonPage = m_tabToolbar ? m_tabToolbar->CurrentTab() : idx;
+}
+
+void TaskSwitcher::monitor(QObject *sender)
+{
+    QAction *m = m_actions.monitor;
+    if (m && !m->isChecked())
+        m->setChecked(true);
+
+    if (m && sender == m && m->isChecked() && m_calibrationActive) {
+        if (askLeaveCalibration() == QMessageBox::Yes) {
+            leaveCalibration();
+        } else {
+            // No, or the question closed without an answer: the calibration
+            // page stays.
+            m->setChecked(false);
+            return;
+        }
+    }
+
+    if (m_hooks.setTreeSelectable)
+        m_hooks.setTreeSelectable(true);
+    if (m_hooks.setTreeDragEnabled)
+        m_hooks.setTreeDragEnabled(true);
+    if (m_hooks.hideSettingsDock)
+        m_hooks.hideSettingsDock();
+    setTaskActionsChecked(false);
+    if (m_hooks.showMonitor)
+        m_hooks.showMonitor();
+    if (m_hooks.decideLayoutEditEnable)
+        m_hooks.decideLayoutEditEnable();
+}
+
+bool TaskSwitcher::refreshTaskPanel(const QString &ip, const QStringList &connectedIPs)
+{
+    if (!connectedIPs.contains(ip, Qt::CaseSensitive))
+        return false;
+    if (m_hooks.refreshTask)
+        m_hooks.refreshTask(m_currentTask, ip);
+    return true;
+}
+
+void TaskSwitcher::updateControlPanelGUI()
+{
+    if (m_hooks.updateTaskGui)
+        m_hooks.updateTaskGui(m_currentTask);
+}

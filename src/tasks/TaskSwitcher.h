@@ -1,0 +1,136 @@
+#pragma once
+
+// Which task the main window shows, and the rules for leaving one: the
+// calibration page is left only after the user confirms it (status polling
+// is off while it is shown and comes back on every way out), the geometry and
+// masking tasks offer to write unsent changes, and the "Management" page
+// falls back to the monitor view.
+//
+// The switcher holds the state and the order of the steps; what a step does
+// to the window's views and panels comes through Hooks, so that the rules run
+// the same with the real panels and with stand-ins.
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+
+namespace tt {
+class TabToolbar;
+}
+
+class TaskSwitcher : public QObject
+{
+    Q_OBJECT
+public:
+    enum Task { Picture = 0, Lens = 1, EdgeBlend = 2, Geometry = 5, Color = 6, Masking = 7, Others = 8 };
+    enum RibbonPage { PageManagement = 0, PageAdjust = 1, PageConfig = 2, PageView = 3, PageHelp = 4 };
+    enum OthersPage { OthersMainPage, CommandTablePage, CustomLogoPage };
+
+    // The seven task codes in ribbon order.
+    static QList<int> taskCodes();
+    // Untranslated title of the "Settings" dock for a task; empty for an unknown code.
+    static QString dockTitleSource(int task);
+    // The same, through the translator (context "MainWindow").
+    static QString dockTitle(int task);
+    // The central page of the "Others" task for the header of the others panel.
+    static OthersPage othersPageFor(const QStringList &header);
+
+    struct Actions
+    {
+        QAction *monitor = nullptr;
+        QAction *camera = nullptr;
+        QMap<int, QAction *> tasks; // task code -> action
+        QAction *geometry = nullptr;   // task action that is never placed
+        QAction *customWarp = nullptr; // task action that is never placed
+    };
+
+    // Every hook may be left empty; an empty hook does nothing (an empty
+    // question counts as closed without an answer, empty flags as clear).
+    struct Hooks
+    {
+        // Modal question with Yes and No; returns the button pressed
+        // (QMessageBox::Yes / QMessageBox::No) or 0 when closed otherwise.
+        std::function<int(const QString &title, const QString &text)> ask;
+        std::function<void(int task)> showTask; // central view, panel and reconnect of a task
+        std::function<void()> showMonitor;      // central = monitor view
+        std::function<void()> enterCalibration; // open the calibration page
+        std::function<void()> leaveCalibration; // close its pattern windows, stop its camera
+        std::function<bool()> geometryNeedsWrite;
+        std::function<bool()> masksNeedWrite;
+        std::function<void()> uploadWarps;
+        std::function<void()> uploadMasks;
+        std::function<void(bool)> setTreeSelectable;
+        std::function<void(bool)> setTreeDragEnabled;
+        std::function<void(bool)> setLayoutEditEnabled;
+        std::function<void(const QString &title)> showSettingsDock; // show, raise, set title
+        std::function<void()> hideSettingsDock;
+        std::function<void()> decideLayoutEditEnable;
+        std::function<void(int task, const QString &ip)> refreshTask; // panels read their values again
+        std::function<void(int task)> updateTaskGui;                   // panels show the values they have
+    };
+
+    explicit TaskSwitcher(QObject *parent = nullptr);
+
+    void setActions(const Actions &actions);
+    const Actions &actions() const { return m_actions; }
+    Hooks &hooks() { return m_hooks; }
+    void setTabToolbar(tt::TabToolbar *bar);
+    // The status-poll switch of the window; the switcher turns it off while
+    // the calibration page is shown.
+    void setStatusPollFlag(bool *flag) { m_statusPoll = flag; }
+
+    int currentTask() const { return m_currentTask; }
+    void setCurrentTask(int task) { m_currentTask = task; }
+    int currentRibbonPage() const { return m_currentRibbonPage; }
+    void setCurrentRibbonPage(int page) { m_currentRibbonPage = page; }
+    bool calibrationActive() const { return m_calibrationActive; }
+    bool savedStatusPoll() const { return m_savedStatusPoll; }
+    QAction *actionOfTask(int task) const;
+    // The periodic status poll pauses on the "Adjust" page with the geometry
+    // or masking task.
+    bool statusPollPaused() const;
+
+    // Connects the task actions, the calibration action and the monitor
+    // action to the handlers below.
+    void connectActions();
+
+public slots:
+    // A task action or the calibration action fired.
+    void ribbonTask(QAction *sender);
+    // The ribbon reports a new current page.
+    void pageChanged(int idx);
+    // The monitor view; `sender` is the object that asked for it.
+    void monitor(QObject *sender);
+
+public:
+    int askSaveBeforeLeaving();
+    int askSaveMasksBeforeLeaving();
+    void setTaskActionsChecked(bool checked);
+    void checkCurrentTaskAction();
+    // The panels of the current task read their values again for `ip`, when
+    // it is one of the connected projectors.
+    bool refreshTaskPanel(const QString &ip, const QStringList &connectedIPs);
+    void updateControlPanelGUI();
+
+private:
+    int askLeaveCalibration();
+    void leaveCalibration();
+    void askBeforeLeavingTask();
+    QList<QAction *> allTaskActions() const;
+    void setActionChecked(QAction *a, bool checked);
+
+    Actions m_actions;
+    Hooks m_hooks;
+    QPointer<tt::TabToolbar> m_tabToolbar;
+    bool *m_statusPoll = nullptr;
+    int m_currentTask = Picture;
+    int m_currentRibbonPage = PageManagement;
+    bool m_calibrationActive = false;
+    bool m_savedStatusPoll = true;
+};
