@@ -5,6 +5,7 @@
 #include "projectors/ProjectorListFile.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CTitlebar.h"
+#include "widgets/DialogTitlebar.h"
 
 #include <QDebug>
 #include <QDrag>
@@ -19,7 +20,6 @@
 #include <QSignalBlocker>
 #include <QSizeGrip>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -40,18 +40,10 @@ LayoutEditor::LayoutEditor(QWidget *parent) : CDialog(parent), ui(new Ui::Layout
 {
     ui->setupUi(this);
 
-    mTitleBar = new CTitlebar(this);
-    installEventFilter(mTitleBar);
-    auto *titleLayout = new QVBoxLayout(ui->frameTitlebar);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    titleLayout->addWidget(mTitleBar);
+    mTitleBar = attachDialogTitlebar(this, ui->frameTitlebar);
     mTitleBar->setMinButtonVisible(false);
     mTitleBar->setMaxButtonVisible(true);
-    // The title bar shows titles set from now on; hand it the form's.
-    const QString title = windowTitle();
-    setWindowTitle(QString());
-    setWindowTitle(title);
-    if (auto *close = mTitleBar->findChild<QToolButton *>(QStringLiteral("btnCloseWin")))
+    if (auto *close = titlebarCloseButton(mTitleBar))
         connect(close, &QToolButton::clicked, this, &LayoutEditor::on_btnCloseWin_clicked);
 
     ui->splitter->setStretchFactor(1, 4);
