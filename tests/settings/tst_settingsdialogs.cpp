@@ -19,12 +19,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeIni(const QString &path, const QByteArray &defaultGroup)
 {
     QFile f(path);

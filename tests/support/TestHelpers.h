@@ -1,10 +1,18 @@
 #pragma once
 // Small helpers shared by tests of several folders.
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+// The whole content of a file; empty when it cannot be read.
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // The non-empty lines of a text file; none when it cannot be read.
 inline QStringList readLines(const QString &path)
