@@ -23,11 +23,19 @@ QString stripParentheses(QString name)
     return name;
 }
 
-// Applies minimum, maximum and value independently; true when the value was set.
-template <typename Control>
-bool applyRange(const CommandCatalogue &cat, const QString &ip, Control *control, const QString &key,
-                int keyColumn, const QString *valueText)
+// Disables the control, then applies minimum, maximum and value
+// independently; when the value was set, enables it again and calls finish.
+template <typename Control, typename Finish>
+void refreshRanged(const char *kind, const CommandCatalogue &cat, const QString &ip, Control *control,
+                   const QString &key, int keyColumn, const QString *valueText, Finish finish)
 {
+    if (!control)
+        return;
+    control->setEnabled(false);
+    if (key.isEmpty()) {
+        qDebug() << kind << "CMDCSV is Empty!!! Do nothing!";
+        return;
+    }
     bool ok = false;
     const int minimum = cat.itemByColumnKeyByIP(ip, Col::ColMin, key, keyColumn).toInt(&ok);
     if (ok)
@@ -38,38 +46,24 @@ bool applyRange(const CommandCatalogue &cat, const QString &ip, Control *control
     const QString text = valueText ? *valueText : cat.itemByColumnKeyByIP(ip, Col::ColValue, key, keyColumn);
     const int value = text.toInt(&ok);
     if (!ok)
-        return false;
+        return;
     control->setValue(value);
     control->setEnabled(true);
-    return true;
+    finish(control);
 }
 
 void refreshSlider(const CommandCatalogue &cat, const QString &ip, QSlider *slider, const QString &key,
                    int keyColumn, const QString *valueText)
 {
-    if (!slider)
-        return;
-    slider->setEnabled(false);
-    if (key.isEmpty()) {
-        qDebug() << "Slider CMDCSV is Empty!!! Do nothing!";
-        return;
-    }
-    if (applyRange(cat, ip, slider, key, keyColumn, valueText))
-        slider->setTickInterval(1);
+    refreshRanged("Slider", cat, ip, slider, key, keyColumn, valueText,
+                  [](QSlider *s) { s->setTickInterval(1); });
 }
 
 void refreshSpin(const CommandCatalogue &cat, const QString &ip, QSpinBox *spin, const QString &key,
                  int keyColumn, const QString *valueText)
 {
-    if (!spin)
-        return;
-    spin->setEnabled(false);
-    if (key.isEmpty()) {
-        qDebug() << "Spin CMDCSV is Empty!!! Do nothing!";
-        return;
-    }
-    if (applyRange(cat, ip, spin, key, keyColumn, valueText))
-        spin->setKeyboardTracking(false);
+    refreshRanged("Spin", cat, ip, spin, key, keyColumn, valueText,
+                  [](QSpinBox *s) { s->setKeyboardTracking(false); });
 }
 
 bool isLensMemoryBox(const QComboBox *box)
@@ -77,15 +71,38 @@ bool isLensMemoryBox(const QComboBox *box)
     return box->objectName() == QLatin1String("comboboxLensMem");
 }
 
+// Empties and disables the box before a refresh; false when it is not
+// refreshed (no box, the lens memory box) or there is no key to fill it from.
+bool prepareCombo(QComboBox *box, const QString &key)
+{
+    if (!box || isLensMemoryBox(box))
+        return false;
+    box->clear();
+    box->setEnabled(false);
+    if (key.isEmpty()) {
+        qDebug() << "ComboBox CMDCSV is Empty!!! Do nothing!";
+        return false;
+    }
+    return true;
+}
+
+// The catalogue had no labels for the key (an empty list, or one null entry).
+bool noLabels(const QString &key, const QStringList &labels)
+{
+    if (labels.isEmpty() || (labels.size() == 1 && labels.first().isNull())) {
+        qDebug() << key << "NULL CMDCSV data ";
+        return true;
+    }
+    return false;
+}
+
 // Fills the box with the non-empty labels, datum = index; returns false when
 // there was nothing to fill.
 bool fillIndexed(const char *context, QComboBox *box, const QString &key, const QStringList &labels,
                  const QStringList &disabledLabels)
 {
-    if (labels.isEmpty() || (labels.size() == 1 && labels.first().isNull())) {
-        qDebug() << key << "NULL CMDCSV data ";
+    if (noLabels(key, labels))
         return false;
-    }
     for (int i = 0; i < labels.size(); ++i) {
         const QString &label = labels.at(i);
         if (label.isEmpty())
@@ -168,14 +185,8 @@ void lineEditByOp(const CommandCatalogue &cat, const QString &ip, QLineEdit *edi
 void comboBoxByOp(const CommandCatalogue &cat, const char *context, QComboBox *box, const QString &op,
                   const QString &ip, const QStringList &disabledLabels)
 {
-    if (!box || isLensMemoryBox(box))
+    if (!prepareCombo(box, op))
         return;
-    box->clear();
-    box->setEnabled(false);
-    if (op.isEmpty()) {
-        qDebug() << "ComboBox CMDCSV is Empty!!! Do nothing!";
-        return;
-    }
     if (!fillIndexed(context, box, op, cat.itemListByIP(op, Col::ColOp, ip), disabledLabels))
         return;
     selectByDatum(box, cat.itemByColumnKeyByIP(ip, Col::ColValue, op, Col::ColOp));
@@ -184,15 +195,9 @@ void comboBoxByOp(const CommandCatalogue &cat, const char *context, QComboBox *b
 void comboBoxFromProject(const CommandCatalogue &cat, const QString &ip, const char *context,
                          QComboBox *box, const QString &function, const QString &valueText)
 {
-    if (!box || isLensMemoryBox(box))
-        return;
     const QString name = stripParentheses(function);
-    box->clear();
-    box->setEnabled(false);
-    if (name.isEmpty()) {
-        qDebug() << "ComboBox CMDCSV is Empty!!! Do nothing!";
+    if (!prepareCombo(box, name))
         return;
-    }
     if (!fillIndexed(context, box, name, cat.itemListByIP(name, Col::ColFunction, ip), QStringList()))
         return;
     if (selectByDatum(box, valueText))
@@ -207,19 +212,11 @@ void comboBoxFromProject(const CommandCatalogue &cat, const QString &ip, const c
 
 void comboBoxForCurrent(const CommandCatalogue &cat, const char *context, QComboBox *box, const QString &op)
 {
-    if (!box || isLensMemoryBox(box))
+    if (!prepareCombo(box, op))
         return;
-    box->clear();
-    box->setEnabled(false);
-    if (op.isEmpty()) {
-        qDebug() << "ComboBox CMDCSV is Empty!!! Do nothing!";
-        return;
-    }
     const QStringList labels = cat.itemList(op, Col::ColOp);
-    if (labels.isEmpty() || (labels.size() == 1 && labels.first().isNull())) {
-        qDebug() << op << "NULL CMDCSV data ";
+    if (noLabels(op, labels))
         return;
-    }
     const bool ownModel = box->objectName() == QLatin1String("comboboxTestPattern");
     QStandardItemModel *model = ownModel ? new QStandardItemModel(box) : nullptr;
     for (QString label : labels) {

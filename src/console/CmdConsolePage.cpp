@@ -16,15 +16,7 @@ CmdConsolePage::~CmdConsolePage()
 
 CommandConsole::Widgets CmdConsolePage::widgets() const
 {
-    CommandConsole::Widgets w;
-    w.buttonBox = ui->buttonBox;
-    w.stackedWidgetCmd = ui->stackedWidgetCmd;
-    w.labelModelName = ui->labelModelName;
-    w.tableViewCmd = ui->tableViewCmd;
-    w.lineEdit_OpName = ui->lineEdit_OpName;
-    w.lineEdit_OpCmd = ui->lineEdit_OpCmd;
-    w.pushButton_SendCmd = ui->pushButton_SendCmd;
-    return w;
+    return CommandConsole::Widgets::fromForm(ui);
 }
 
 void CmdConsolePage::changeEvent(QEvent *event)

@@ -40,15 +40,7 @@ void CmdWidget::setup(const Console::Context &context)
     initTitleBar();
     ui->verticalLayout_Radius->addWidget(new QSizeGrip(this), 0, Qt::AlignBottom | Qt::AlignRight);
 
-    CommandConsole::Widgets w;
-    w.buttonBox = ui->buttonBox;
-    w.stackedWidgetCmd = ui->stackedWidgetCmd;
-    w.labelModelName = ui->labelModelName;
-    w.tableViewCmd = ui->tableViewCmd;
-    w.lineEdit_OpName = ui->lineEdit_OpName;
-    w.lineEdit_OpCmd = ui->lineEdit_OpCmd;
-    w.pushButton_SendCmd = ui->pushButton_SendCmd;
-    mConsole = new CommandConsole(CommandConsole::Kind::Dialog, w, this);
+    mConsole = new CommandConsole(CommandConsole::Kind::Dialog, CommandConsole::Widgets::fromForm(ui), this);
     mConsole->setContext(context);
 }
 

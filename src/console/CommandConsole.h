@@ -113,6 +113,20 @@ public:
         bool isComplete() const;
         // The widgets of those object names below root.
         static Widgets find(QWidget *root);
+        // The same widgets straight from a Designer form that has them.
+        template <typename Form>
+        static Widgets fromForm(const Form *ui)
+        {
+            Widgets w;
+            w.buttonBox = ui->buttonBox;
+            w.stackedWidgetCmd = ui->stackedWidgetCmd;
+            w.labelModelName = ui->labelModelName;
+            w.tableViewCmd = ui->tableViewCmd;
+            w.lineEdit_OpName = ui->lineEdit_OpName;
+            w.lineEdit_OpCmd = ui->lineEdit_OpCmd;
+            w.pushButton_SendCmd = ui->pushButton_SendCmd;
+            return w;
+        }
     };
 
     CommandConsole(Kind kind, const Widgets &widgets, QObject *parent = nullptr);

@@ -5,6 +5,7 @@
 #include "projectors/ProjectorListFile.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CTitlebar.h"
+#include "widgets/DialogTitlebar.h"
 
 #include <QDebug>
 #include <QDrag>
@@ -19,7 +20,6 @@
 #include <QSignalBlocker>
 #include <QSizeGrip>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -40,18 +40,10 @@ LayoutEditor::LayoutEditor(QWidget *parent) : CDialog(parent), ui(new Ui::Layout
 {
     ui->setupUi(this);
 
-    mTitleBar = new CTitlebar(this);
-    installEventFilter(mTitleBar);
-    auto *titleLayout = new QVBoxLayout(ui->frameTitlebar);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    titleLayout->addWidget(mTitleBar);
+    mTitleBar = attachDialogTitlebar(this, ui->frameTitlebar);
     mTitleBar->setMinButtonVisible(false);
     mTitleBar->setMaxButtonVisible(true);
-    // The title bar shows titles set from now on; hand it the form's.
-    const QString title = windowTitle();
-    setWindowTitle(QString());
-    setWindowTitle(title);
-    if (auto *close = mTitleBar->findChild<QToolButton *>(QStringLiteral("btnCloseWin")))
+    if (auto *close = titlebarCloseButton(mTitleBar))
         connect(close, &QToolButton::clicked, this, &LayoutEditor::on_btnCloseWin_clicked);
 
     ui->splitter->setStretchFactor(1, 4);
@@ -367,21 +359,27 @@ void LayoutEditor::slotGridRemoved(int col, int row)
     cell->setName(QString());
 }
 
-void LayoutEditor::on_spinBoxCol_valueChanged(int value)
+// Grows or shrinks the grid along one direction to `value` lines (columns
+// or rows): new positions get empty cells, removed cells hand their
+// projector back to the list.
+void LayoutEditor::resizeGrid(Qt::Orientation along, int value)
 {
-    if (!checkGridLimit(ui->spinBoxCol->objectName()))
-        return;
-    ui->pushButtonSave->setEnabled(true);
-    const int rowCount = ui->spinBoxRow->value();
-    if (value > mColumns) {
-        for (int c = mColumns; c < value; ++c)
-            for (int r = 0; r < rowCount; ++r)
+    const bool byColumn = along == Qt::Horizontal;
+    int &count = byColumn ? mColumns : mRows;
+    const int across = byColumn ? ui->spinBoxRow->value() : ui->spinBoxCol->value();
+    if (value > count) {
+        for (int i = count; i < value; ++i)
+            for (int j = 0; j < across; ++j) {
+                const int c = byColumn ? i : j;
+                const int r = byColumn ? j : i;
                 if (!cellAt(c, r))
                     addEmptyCell(c, r);
-    } else if (value < mColumns) {
-        for (int c = mColumns - 1; c >= value; --c) {
-            for (int r = 0; r < rowCount; ++r) {
-                QLayoutItem *item = ui->gridLayout->itemAtPosition(r, c);
+            }
+    } else if (value < count) {
+        for (int i = count - 1; i >= value; --i) {
+            for (int j = 0; j < across; ++j) {
+                QLayoutItem *item = byColumn ? ui->gridLayout->itemAtPosition(j, i)
+                                             : ui->gridLayout->itemAtPosition(i, j);
                 if (!item)
                     continue;
                 auto *cell = qobject_cast<LayoutEditorProjWidget *>(item->widget());
@@ -393,7 +391,15 @@ void LayoutEditor::on_spinBoxCol_valueChanged(int value)
             }
         }
     }
-    mColumns = value;
+    count = value;
+}
+
+void LayoutEditor::on_spinBoxCol_valueChanged(int value)
+{
+    if (!checkGridLimit(ui->spinBoxCol->objectName()))
+        return;
+    ui->pushButtonSave->setEnabled(true);
+    resizeGrid(Qt::Horizontal, value);
 }
 
 void LayoutEditor::on_spinBoxRow_valueChanged(int value)
@@ -401,28 +407,7 @@ void LayoutEditor::on_spinBoxRow_valueChanged(int value)
     if (!checkGridLimit(ui->spinBoxRow->objectName()))
         return;
     ui->pushButtonSave->setEnabled(true);
-    const int colCount = ui->spinBoxCol->value();
-    if (value > mRows) {
-        for (int r = mRows; r < value; ++r)
-            for (int c = 0; c < colCount; ++c)
-                if (!cellAt(c, r))
-                    addEmptyCell(c, r);
-    } else if (value < mRows) {
-        for (int r = mRows - 1; r >= value; --r) {
-            for (int c = 0; c < colCount; ++c) {
-                QLayoutItem *item = ui->gridLayout->itemAtPosition(r, c);
-                if (!item)
-                    continue;
-                auto *cell = qobject_cast<LayoutEditorProjWidget *>(item->widget());
-                if (cell && !cell->ip().isEmpty())
-                    addListEntry(cell->ip(), cell->name());
-                ui->gridLayout->removeItem(item);
-                delete item;
-                delete cell;
-            }
-        }
-    }
-    mRows = value;
+    resizeGrid(Qt::Vertical, value);
 }
 
 bool LayoutEditor::checkGridLimit(const QString &spinBoxName)

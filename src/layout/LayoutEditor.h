@@ -47,6 +47,7 @@ public:
 
     void addEmptyCell(int column, int row);
     bool checkGridLimit(const QString &spinBoxName);
+    void resizeGrid(Qt::Orientation along, int value);
 
     // The cell at a grid position, or nullptr.
     LayoutEditorProjWidget *cellAt(int column, int row) const;

@@ -36,6 +36,21 @@ quint16 word(const QByteArray &datagram, int offset)
     return qFromBigEndian<quint16>(reinterpret_cast<const uchar *>(datagram.constData()) + offset);
 }
 
+// Reads the next pending datagram whole, with where it came from; false
+// when the socket failed.
+bool readPending(QUdpSocket *sock, QByteArray &datagram, QHostAddress &sender, quint16 &senderPort)
+{
+    const qint64 pending = sock->pendingDatagramSize();
+    datagram = QByteArray(int(qMax<qint64>(pending, 0)), Qt::Uninitialized);
+    const qint64 got = sock->readDatagram(datagram.data(), datagram.size(), &sender, &senderPort);
+    if (got < 0) {
+        qDebug("sock->readDatagram fail.");
+        return false;
+    }
+    datagram.truncate(int(got));
+    return true;
+}
+
 } // namespace
 
 QTftp::QTftp()
@@ -205,17 +220,13 @@ void QTftp::client_get(QString file, QString host, int blocks)
 
         QHostAddress sender;
         quint16 senderPort = 0;
-        const qint64 pending = m_sock->pendingDatagramSize();
-        QByteArray datagram(int(qMax<qint64>(pending, 0)), Qt::Uninitialized);
-        const qint64 got = m_sock->readDatagram(datagram.data(), datagram.size(), &sender, &senderPort);
-        if (got < 0) {
-            qDebug("sock->readDatagram fail.");
+        QByteArray datagram;
+        if (!readPending(m_sock, datagram, sender, senderPort)) {
             closeSocket();
             out.cancelWriting();
             emit error(NetworkError);
             return;
         }
-        datagram.truncate(int(got));
 
         // Only the host the request went to may answer; its first reply
         // fixes its transfer port, from which every later packet must come.
@@ -327,14 +338,9 @@ QTftp::AckResult QTftp::waitForAck(quint16 block)
 
             QHostAddress sender;
             quint16 senderPort = 0;
-            const qint64 pending = m_sock->pendingDatagramSize();
-            QByteArray datagram(int(qMax<qint64>(pending, 0)), Qt::Uninitialized);
-            const qint64 got = m_sock->readDatagram(datagram.data(), datagram.size(), &sender, &senderPort);
-            if (got < 0) {
-                qDebug("sock->readDatagram fail.");
+            QByteArray datagram;
+            if (!readPending(m_sock, datagram, sender, senderPort))
                 return AckResult::ReadError;
-            }
-            datagram.truncate(int(got));
 
             if (m_serverAddress.isNull() && m_serverPort == 0) {
                 // The first reply must come from the host the request went to.

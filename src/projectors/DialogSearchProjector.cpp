@@ -3,11 +3,11 @@
 
 #include "widgets/CMsgBox.h"
 #include "widgets/CTitlebar.h"
+#include "widgets/DialogTitlebar.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -27,21 +27,10 @@ DialogSearchProjector::DialogSearchProjector(const QString &localIP, QWidget *pa
     : CDialog(parent), ui(new Ui::DialogSearchProjector)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 
-    mTitleBar = new CTitlebar(this);
-    installEventFilter(mTitleBar);
-    auto *titleLayout = new QVBoxLayout(ui->frameTitlebar);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    titleLayout->addWidget(mTitleBar);
-    mTitleBar->setMinButtonVisible(false);
-    mTitleBar->setMaxButtonVisible(false);
-    // The title bar shows titles set from now on; hand it the form's.
-    const QString title = windowTitle();
-    setWindowTitle(QString());
-    setWindowTitle(title);
+    mTitleBar = installDialogTitlebar(this, ui->frameTitlebar);
     // The form's slots were connected before the title bar existed.
-    if (auto *close = mTitleBar->findChild<QToolButton *>(QStringLiteral("btnCloseWin")))
+    if (auto *close = titlebarCloseButton(mTitleBar))
         connect(close, &QToolButton::clicked, this, &DialogSearchProjector::on_btnCloseWin_clicked);
 
     mMsgBox = new CMsgBox(this);

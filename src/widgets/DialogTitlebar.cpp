@@ -13,13 +13,19 @@ CTitlebar *installDialogTitlebar(CDialog *dialog, QFrame *titleFrame)
 {
     dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint
                            | Qt::WindowStaysOnTopHint);
+    CTitlebar *titleBar = attachDialogTitlebar(dialog, titleFrame);
+    titleBar->setMinButtonVisible(false);
+    titleBar->setMaxButtonVisible(false);
+    return titleBar;
+}
+
+CTitlebar *attachDialogTitlebar(CDialog *dialog, QFrame *titleFrame)
+{
     auto *titleBar = new CTitlebar(dialog);
     dialog->installEventFilter(titleBar);
     auto *layout = new QVBoxLayout(titleFrame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(titleBar);
-    titleBar->setMinButtonVisible(false);
-    titleBar->setMaxButtonVisible(false);
     // The form set the window title before the bar was watching; hand it on.
     QEvent titleChange(QEvent::WindowTitleChange);
     QCoreApplication::sendEvent(dialog, &titleChange);

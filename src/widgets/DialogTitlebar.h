@@ -11,5 +11,9 @@ class QToolButton;
 // dialog becomes frameless and stays on top.
 CTitlebar *installDialogTitlebar(CDialog *dialog, QFrame *titleFrame);
 
+// The same title bar for a dialog that keeps its own window flags and sets
+// the bar's buttons itself.
+CTitlebar *attachDialogTitlebar(CDialog *dialog, QFrame *titleFrame);
+
 // The close button of a title bar, for connecting a dialog's own slot.
 QToolButton *titlebarCloseButton(CTitlebar *titleBar);

@@ -1,7 +1,7 @@
 // End to end: a command picked or typed in the console reaches the projector
 // simulator over the main window's sender, and its reply appears in the
 // console log.
-#include "../link/SimProcess.h"
+#include "SimProcess.h"
 
 #include "common/globals.h"
 #include "console/CmdWidget.h"

@@ -1,5 +1,7 @@
 #include "consolelog/ConsoleLog.h"
 
+#include "../support/TestHelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -7,12 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9));
 

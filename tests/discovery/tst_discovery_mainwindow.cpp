@@ -1,6 +1,6 @@
 // The main window's discovery against simulated projectors on loopback, the
 // status and click follow-ups of its replies, and the address-range search.
-#include "DiscoverySim.h"
+#include "SimProcess.h"
 
 #include "catalogue/commandcatalogue.h"
 #include "common/globals.h"
@@ -134,12 +134,12 @@ void TestDiscoveryMainWindow::hookTree()
 
 void TestDiscoveryMainWindow::discoversThreeSimulators()
 {
-    const quint16 port = DiscoverySim::randomPort();
-    DiscoverySim sim;
-    QVERIFY(sim.start({QStringLiteral("--port"), QString::number(port), QStringLiteral("--projector"),
-                       QStringLiteral("127.0.0.2,model=QT-4K750"), QStringLiteral("--projector"),
-                       QStringLiteral("127.0.0.3,model=QX-W9000,state=2"), QStringLiteral("--projector"),
-                       QStringLiteral("127.0.0.4,model=QL-1080")}));
+    const quint16 port = SimProcess::randomPort();
+    SimProcess sim;
+    QVERIFY(sim.startNoTftp({QStringLiteral("--port"), QString::number(port), QStringLiteral("--projector"),
+                             QStringLiteral("127.0.0.2,model=QT-4K750"), QStringLiteral("--projector"),
+                             QStringLiteral("127.0.0.3,model=QX-W9000,state=2"), QStringLiteral("--projector"),
+                             QStringLiteral("127.0.0.4,model=QL-1080")}));
     w.reset(new MainWindow);
     w->_iTcpPort = port;
     hookTree();
@@ -183,11 +183,11 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
     QVERIFY(imaging);
 
     // "op status ?" only for the projectors whose model the tree did not know.
-    QVERIFY(waitUntil([&] { return !sim.received("127.0.0.2").isEmpty() && !sim.received("127.0.0.4").isEmpty(); },
-                      5000));
+    QVERIFY(waitUntil(
+        [&] { return !sim.receivedText("127.0.0.2").isEmpty() && !sim.receivedText("127.0.0.4").isEmpty(); }, 5000));
     QTest::qWait(500);
-    QCOMPARE(sim.received(QStringLiteral("127.0.0.2")), QStringList{QStringLiteral("\"op status ?\\r\\n\"")});
-    QVERIFY(sim.received(QStringLiteral("127.0.0.3")).isEmpty());
+    QCOMPARE(sim.receivedText(QStringLiteral("127.0.0.2")), QStringList{QStringLiteral("\"op status ?\\r\\n\"")});
+    QVERIFY(sim.receivedText(QStringLiteral("127.0.0.3")).isEmpty());
     QStringList asked;
     for (const QList<QVariant> &a : qAsConst(askSpy))
         asked << a.value(0).toString();
@@ -293,11 +293,11 @@ void TestDiscoveryMainWindow::statusCheckMachine()
     QFETCH(int, power);
     QFETCH(bool, clicked);
     QFETCH(QStringList, expected);
-    const QString ip = DiscoverySim::randomBase() + QStringLiteral("2");
-    DiscoverySim sim;
-    QVERIFY(sim.start({QStringLiteral("--no-discovery"), QStringLiteral("--port"),
-                       QString::number(DiscoverySim::randomPort()), QStringLiteral("--projector"),
-                       ip + QStringLiteral(",state=%1").arg(power)}));
+    const QString ip = SimProcess::randomBase() + QStringLiteral("2");
+    SimProcess sim;
+    QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"),
+                             QString::number(SimProcess::randomPort()), QStringLiteral("--projector"),
+                             ip + QStringLiteral(",state=%1").arg(power)}));
     const quint16 port = sim.lines().first().section(':', -1).toUShort();
     w.reset(new MainWindow);
     w->_iTcpPort = port;
@@ -322,11 +322,11 @@ void TestDiscoveryMainWindow::statusCheckMachine()
 
 void TestDiscoveryMainWindow::statusCheckNonStatusReply()
 {
-    const QString ip = DiscoverySim::randomBase() + QStringLiteral("2");
-    DiscoverySim sim;
-    const quint16 port = DiscoverySim::randomPort();
-    QVERIFY(sim.start({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
-                       QStringLiteral("--projector"), ip + QStringLiteral(",model=QX-W9000")}));
+    const QString ip = SimProcess::randomBase() + QStringLiteral("2");
+    SimProcess sim;
+    const quint16 port = SimProcess::randomPort();
+    QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
+                             QStringLiteral("--projector"), ip + QStringLiteral(",model=QX-W9000")}));
     w.reset(new MainWindow);
     hookTree();
     QSignalSpy statusSpy(w.get(), &MainWindow::sigGotReturnStatusValue);
@@ -341,11 +341,11 @@ void TestDiscoveryMainWindow::statusCheckNonStatusReply()
 
 void TestDiscoveryMainWindow::statusCheckAsksSerial()
 {
-    const QString ip = DiscoverySim::randomBase() + QStringLiteral("2");
-    DiscoverySim sim;
-    const quint16 port = DiscoverySim::randomPort();
-    QVERIFY(sim.start({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
-                       QStringLiteral("--projector"), ip}));
+    const QString ip = SimProcess::randomBase() + QStringLiteral("2");
+    SimProcess sim;
+    const quint16 port = SimProcess::randomPort();
+    QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
+                             QStringLiteral("--projector"), ip}));
     w.reset(new MainWindow);
     hookTree();
     w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
@@ -359,12 +359,12 @@ void TestDiscoveryMainWindow::statusCheckAsksSerial()
 
 void TestDiscoveryMainWindow::clickTreeMachine()
 {
-    const QString base = DiscoverySim::randomBase();
+    const QString base = SimProcess::randomBase();
     const QString ip = base + QStringLiteral("2");
-    DiscoverySim sim;
-    const quint16 port = DiscoverySim::randomPort();
-    QVERIFY(sim.start({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
-                       QStringLiteral("--projector"), ip + QStringLiteral(",state=2")}));
+    SimProcess sim;
+    const quint16 port = SimProcess::randomPort();
+    QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
+                             QStringLiteral("--projector"), ip + QStringLiteral(",state=2")}));
     w.reset(new MainWindow);
     w->_iTcpPort = port;
     hookTree();
@@ -415,7 +415,7 @@ public:
 void TestDiscoveryMainWindow::rangeSearch()
 {
     const QString base = QStringLiteral("127.%1.").arg(10 + QRandomGenerator::global()->bounded(240));
-    const quint16 port = DiscoverySim::randomPort();
+    const quint16 port = SimProcess::randomPort();
     std::vector<std::unique_ptr<Listener>> listeners;
     auto listen = [&](const QString &ip, const QString &answer) {
         listeners.emplace_back(new Listener(answer));
@@ -472,7 +472,7 @@ void TestDiscoveryMainWindow::rangeSearch()
 void TestDiscoveryMainWindow::rangeSearchCancel()
 {
     const QString base = QStringLiteral("127.%1.").arg(10 + QRandomGenerator::global()->bounded(240));
-    const quint16 port = DiscoverySim::randomPort();
+    const quint16 port = SimProcess::randomPort();
     std::vector<std::unique_ptr<Listener>> listeners;
     for (int j = 250; j <= 255; ++j) {
         listeners.emplace_back(new Listener(QString()));
@@ -506,7 +506,7 @@ void TestDiscoveryMainWindow::treeSavedSearchProbesTreeProjectors()
     const QString base = QStringLiteral("127.%1.%2.")
                              .arg(10 + QRandomGenerator::global()->bounded(240))
                              .arg(QRandomGenerator::global()->bounded(250));
-    const quint16 p1 = DiscoverySim::randomPort();
+    const quint16 p1 = SimProcess::randomPort();
     const quint16 p2 = quint16(p1 + 1);
     Listener a(QStringLiteral("OP STATUS = 3\r\n")), b(QStringLiteral("OP STATUS = 1\r\n"));
     QVERIFY(a.listen(QHostAddress(base + "9"), p1));

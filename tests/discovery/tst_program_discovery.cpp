@@ -1,6 +1,6 @@
 // Beamdesk started with its default settings finds simulated projectors on
 // loopback and asks each new one for its status.
-#include "DiscoverySim.h"
+#include "SimProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +18,12 @@ void TestProgramDiscovery::defaultSettingsFindSimulators()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString base = DiscoverySim::randomBase();
-    DiscoverySim sim;
+    const QString base = SimProcess::randomBase();
+    SimProcess sim;
     // Port 7000 is the program's default command port.
-    QVERIFY(sim.start({QStringLiteral("--port"), QStringLiteral("7000"), QStringLiteral("--projector"),
-                       base + QStringLiteral("2,model=QT-4K750"), QStringLiteral("--projector"),
-                       base + QStringLiteral("3,model=QL-1080")}));
+    QVERIFY(sim.startNoTftp({QStringLiteral("--port"), QStringLiteral("7000"), QStringLiteral("--projector"),
+                             base + QStringLiteral("2,model=QT-4K750"), QStringLiteral("--projector"),
+                             base + QStringLiteral("3,model=QL-1080")}));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *d : {"tmp", "pub", "data", "config"})
@@ -52,10 +52,10 @@ void TestProgramDiscovery::defaultSettingsFindSimulators()
     }, 20000);
     // Each projector new to the program is asked for its status.
     const bool asked = found && waitUntil([&] {
-        return !sim.received(base + QStringLiteral("2")).isEmpty()
-               && !sim.received(base + QStringLiteral("3")).isEmpty();
+        return !sim.receivedText(base + QStringLiteral("2")).isEmpty()
+               && !sim.receivedText(base + QStringLiteral("3")).isEmpty();
     }, 10000);
-    const QStringList rx2 = sim.received(base + QStringLiteral("2"));
+    const QStringList rx2 = sim.receivedText(base + QStringLiteral("2"));
     app.terminate();
     if (!app.waitForFinished(5000)) {
         app.kill();

@@ -1,6 +1,6 @@
 // The simulator's discovery responder and its catalogue files, on ports of
 // the test's own (the protocol's fixed ports are not needed here).
-#include "DiscoverySim.h"
+#include "SimProcess.h"
 
 #include "discovery/UdpReply.h"
 
@@ -37,9 +37,9 @@ void TestSimDiscovery::answersProbe()
     QFETCH(QByteArray, payload);
     QFETCH(bool, responder);
     QFETCH(QStringList, expected);
-    const QString base = DiscoverySim::randomBase();
-    const quint16 probePort = DiscoverySim::randomPort();
-    QStringList args{QStringLiteral("--port"), QString::number(DiscoverySim::randomPort()),
+    const QString base = SimProcess::randomBase();
+    const quint16 probePort = SimProcess::randomPort();
+    QStringList args{QStringLiteral("--port"), QString::number(SimProcess::randomPort()),
                      QStringLiteral("--discovery-port"), QString::number(probePort),
                      QStringLiteral("--discovery-reply-port"), QStringLiteral("0"),
                      QStringLiteral("--projector"), base + QStringLiteral("2,model=QT-4K750"),
@@ -47,8 +47,8 @@ void TestSimDiscovery::answersProbe()
                      QStringLiteral("--projector"), base + QStringLiteral("4,model=SIM-K1")};
     if (!responder)
         args << QStringLiteral("--no-discovery");
-    DiscoverySim sim;
-    QVERIFY(sim.start(args));
+    SimProcess sim;
+    QVERIFY(sim.startNoTftp(args));
     QUdpSocket prober;
     QVERIFY(prober.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
     const QHostAddress to(broadcast ? QStringLiteral("127.255.255.255") : base + QStringLiteral("3"));
@@ -101,11 +101,11 @@ void TestSimDiscovery::answersFromCatalogueFile()
     QFETCH(QString, model);
     QFETCH(QString, command);
     QFETCH(QString, reply);
-    const QString ip = DiscoverySim::randomBase() + QStringLiteral("2");
-    const quint16 port = DiscoverySim::randomPort();
-    DiscoverySim sim;
-    QVERIFY(sim.start({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
-                       QStringLiteral("--projector"), ip + QStringLiteral(",model=") + model}));
+    const QString ip = SimProcess::randomBase() + QStringLiteral("2");
+    const quint16 port = SimProcess::randomPort();
+    SimProcess sim;
+    QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
+                             QStringLiteral("--projector"), ip + QStringLiteral(",model=") + model}));
     QTcpSocket s;
     s.connectToHost(ip, port);
     QVERIFY(s.waitForConnected(3000));

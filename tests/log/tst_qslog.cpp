@@ -1,5 +1,7 @@
 #include "log/QsLog.h"
 
+#include "../support/TestHelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -27,14 +29,6 @@ int evaluations = 0;
 int sideEffect()
 {
     return ++evaluations;
-}
-
-QStringList readLines(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../support/TestHelpers.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -11,13 +13,7 @@
 
 namespace TestSupport {
 
-inline QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
+using ::readAll;
 
 inline bool writeAll(const QString &path, const QByteArray &bytes)
 {

@@ -6,6 +6,8 @@
 #include "project/Project.h"
 #include "project/ProjectMessages.h"
 
+#include "../support/TestHelpers.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QDomDocument>
@@ -34,15 +36,6 @@ struct MessageRecorder
     ~MessageRecorder() { setProjectMessageHandler({}); }
     QList<ProjectMessage> shown;
 };
-
-template <typename T>
-T *child(QWidget *dialog, const char *name)
-{
-    T *w = dialog->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("missing child %s", name);
-    return w;
-}
 
 QStringList listedNames(QWidget *dialog)
 {

@@ -3,6 +3,8 @@
 #include "settings/DialogNetworkConfig.h"
 #include "settings/DialogUserConfig.h"
 
+#include "../support/TestHelpers.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -16,21 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-template <typename T>
-T *child(QWidget *dialog, const char *name)
-{
-    T *w = dialog->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("missing child %s", name);
-    return w;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeIni(const QString &path, const QByteArray &defaultGroup)
 {

@@ -1,0 +1,199 @@
+#pragma once
+// Runs build/bin/beamdesk-projector-sim for one test and reads what it prints
+// ("ready ..." once it listens, "rx ..." for every command line received).
+// Tests pick loopback addresses of their own (a random 127.x.y.z block), so
+// that tests running side by side never meet.
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+
+class SimProcess
+{
+public:
+    ~SimProcess() { stop(); }
+
+    // Starts the simulator with `count` projectors from a random base
+    // address; extra arguments follow. Returns false when it never got ready.
+    bool start(int count, const QStringList &extra, quint16 port = 7000)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const quint32 base = (127u << 24) | ((10 + QRandomGenerator::global()->bounded(240)) << 16)
+                                 | (QRandomGenerator::global()->bounded(250) << 8) | 2u;
+            addresses.clear();
+            for (int i = 0; i < count; ++i)
+                addresses << QHostAddress(base + quint32(i)).toString();
+            // The link tests were written against the built-in table.
+            QStringList args{QStringLiteral("--model"), QStringLiteral("SIM-K1"), QStringLiteral("--no-discovery"),
+                             QStringLiteral("--first-address"), addresses.first(), QStringLiteral("--count"),
+                             QString::number(count), QStringLiteral("--port"), QString::number(port)};
+            if (runWith(args + extra))
+                return true;
+        }
+        return false;
+    }
+
+    // Starts it with explicit --projector entries (addresses chosen by the test).
+    bool startProjectors(const QStringList &entries, const QStringList &extra)
+    {
+        addresses.clear();
+        QStringList args{QStringLiteral("--model"), QStringLiteral("SIM-K1"), QStringLiteral("--no-discovery")};
+        for (const QString &s : entries)
+            args << QStringLiteral("--projector") << s;
+        return runWith(args + extra);
+    }
+
+    // Starts it with exactly these arguments.
+    bool startArgs(const QStringList &args)
+    {
+        addresses.clear();
+        return runWith(args);
+    }
+
+    // Starts it with these arguments, without its TFTP server and with the
+    // plugin folder the build puts beside the program.
+    bool startNoTftp(const QStringList &args)
+    {
+        return startArgs(args + QStringList{QStringLiteral("--no-tftp"), QStringLiteral("--plugin-dir"),
+                                            QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ")});
+    }
+
+    static quint16 randomPort() { return quint16(20000 + QRandomGenerator::global()->bounded(30000)); }
+
+    static QString randomBase()
+    {
+        return QStringLiteral("127.%1.%2.")
+            .arg(10 + QRandomGenerator::global()->bounded(240))
+            .arg(QRandomGenerator::global()->bounded(250));
+    }
+
+    void stop()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.kill();
+            proc.waitForFinished(3000);
+        }
+    }
+
+    // Everything the simulator printed so far, line by line.
+    QStringList lines()
+    {
+        out += QString::fromUtf8(proc.readAllStandardOutput());
+        return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The exact bytes of every command line received by one address, in order.
+    QList<QByteArray> received(const QString &address)
+    {
+        QList<QByteArray> result;
+        static const QRegularExpression re(QStringLiteral("^rx ([0-9.]+):\\d+ \"(.*)\"$"));
+        for (const QString &l : lines()) {
+            const auto m = re.match(l);
+            if (m.hasMatch() && m.captured(1) == address)
+                result << unescape(m.captured(2));
+        }
+        return result;
+    }
+
+    // Command lines one address received, as printed (quoted and escaped).
+    QStringList receivedText(const QString &address)
+    {
+        QStringList r;
+        for (const QString &l : lines()) {
+            if (l.startsWith(QStringLiteral("rx ") + address + QLatin1Char(':')))
+                r << l.section(QLatin1Char(' '), 2);
+        }
+        return r;
+    }
+
+    // Power states the address went through ("state ADDR:PORT N").
+    QList<int> states(const QString &address)
+    {
+        QList<int> result;
+        for (const QString &l : lines()) {
+            const QStringList p = l.split(QLatin1Char(' '));
+            if (p.size() == 3 && p[0] == QLatin1String("state") && p[1].section(QLatin1Char(':'), 0, 0) == address)
+                result << p[2].toInt();
+        }
+        return result;
+    }
+
+    static QByteArray unescape(const QString &s)
+    {
+        QByteArray b;
+        for (int i = 0; i < s.size(); ++i) {
+            const QChar c = s[i];
+            if (c != QLatin1Char('\\') || i + 1 >= s.size()) {
+                b += char(c.unicode());
+                continue;
+            }
+            const QChar n = s[++i];
+            if (n == QLatin1Char('r'))
+                b += '\r';
+            else if (n == QLatin1Char('n'))
+                b += '\n';
+            else if (n == QLatin1Char('x')) {
+                b += char(s.mid(i + 1, 2).toInt(nullptr, 16));
+                i += 2;
+            } else
+                b += char(n.unicode());
+        }
+        return b;
+    }
+
+    QStringList addresses;
+    quint16 port = 7000;
+    QProcess proc;
+
+private:
+    bool runWith(const QStringList &args)
+    {
+        stop();
+        out.clear();
+        proc.setProgram(QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk-projector-sim"));
+        proc.setArguments(args);
+        proc.setProcessChannelMode(QProcess::SeparateChannels);
+        proc.start();
+        if (!proc.waitForStarted(5000))
+            return false;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000 && proc.state() == QProcess::Running) {
+            proc.waitForReadyRead(100);
+            out += QString::fromUtf8(proc.readAllStandardOutput());
+            const int at = out.indexOf(QLatin1String("ready "));
+            if (at >= 0 && out.indexOf(QLatin1Char('\n'), at) > 0) {
+                const QString readyLine = out.mid(at).section(QLatin1Char('\n'), 0, 0);
+                const QString first = readyLine.section(QLatin1Char(' '), 1, 1);
+                port = quint16(first.section(QLatin1Char(':'), 1).toUInt());
+                if (addresses.isEmpty()) {
+                    for (const QString &ep : readyLine.mid(6).split(QLatin1Char(' ')))
+                        addresses << ep.section(QLatin1Char(':'), 0, 0);
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QString out;
+};
+
+// Keeps the event loop turning until cond() holds or ms have passed.
+template <typename F>
+bool waitUntil(F cond, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
