@@ -141,8 +141,10 @@ void tst_MainWindow::firstStartUsesDefaultsAndWritesNothing()
     QCOMPARE(w.ui->lineEdit_Port->text(), QStringLiteral("7000"));
     QVERIFY(w.ui->actionFontSizeNormal->isChecked());
     QVERIFY(!w.ui->actionFontSizeSmall->isChecked() && !w.ui->actionFontSizeLarge->isChecked());
-    // Reading never creates the file.
-    QVERIFY(!QFile::exists(iniPath()));
+    // Reading writes nothing; the only key written is the project that the
+    // start made current (a new untitled one).
+    QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).allKeys(), QStringList{"Default/LastProject"});
+    QCOMPARE(QFileInfo(w.mProjectFilePath).fileName(), QStringLiteral("Untitled.bdk"));
     // No projector connected: nothing may send commands.
     QVERIFY(!w.ui->pushButton_SendCmd->isEnabled());
     QVERIFY(!w.ui->comboboxIP->isEnabled());
@@ -390,7 +392,8 @@ void tst_MainWindow::centralPagesAndDocks()
     QCOMPARE(w.mVersionLabel->text(), QStringLiteral("V ") + QCoreApplication::applicationVersion());
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvane Beamdesk"));
     QCOMPARE(w.mLabelWindowTitle->text(), QStringLiteral("Beamdesk"));
-    QCOMPARE(w.mLabelProjectFile->text(), QStringLiteral("Untitled"));
+    // The new untitled project made current at start.
+    QCOMPARE(w.mLabelProjectFile->text(), QStringLiteral("Untitled.bdk"));
     QCOMPARE(w.ui->actionRefreshNetwork->text(), QStringLiteral("Refresh\nNetwork"));
 }
 
@@ -416,6 +419,9 @@ void tst_MainWindow::deferredStartupSteps()
 void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 {
     MainWindow w;
+    // The start's broadcast (0 ms) runs first: the tree's reload of an opened
+    // project turns the event loop.
+    QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};

@@ -1,0 +1,126 @@
+// The staggered status check of the main window against simulated
+// projectors: one status query per tree projector, in tree order and spaced
+// apart, the replies in the status table, a silent projector marked "-1".
+#include "../link/SimProcess.h"
+#include "common/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "ui_mainwindow.h"
+
+#include <QElapsedTimer>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class tst_StatusCycle : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> mDir;
+
+    static int statusQueries(SimProcess &sim, const QString &ip)
+    {
+        int n = 0;
+        for (const QByteArray &line : sim.received(ip))
+            if (line.startsWith("op status"))
+                ++n;
+        return n;
+    }
+
+private slots:
+    void init()
+    {
+        mDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(mDir->isValid());
+        appDir = mDir->filePath(QStringLiteral("app"));
+        dataDir = mDir->filePath(QStringLiteral("data"));
+        logDir = dataDir + QStringLiteral("/Log");
+        configDir = mDir->filePath(QStringLiteral("config"));
+        projectDir.clear();
+        projectFile.clear();
+        for (const QString &d : {appDir, dataDir, logDir, configDir})
+            QDir().mkpath(d);
+    }
+    void cleanup() { mDir.reset(); }
+
+    void staggeredCheckInTreeOrder();
+};
+
+void tst_StatusCycle::staggeredCheckInTreeOrder()
+{
+    // Tree order differs from address order: .4 comes first.
+    QFile f(appDir + QStringLiteral("/Projectors.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
+            "Stage,1,,,2,1\n"
+            " ,1,127.0.0.4,A,0,0,7000,\n"
+            " ,1,127.0.0.2,B,1,0,7000,\n"
+            "Booth,1,,,2,1\n"
+            " ,1,127.0.0.3,C,0,0,7000,\n"
+            " ,1,127.0.0.5,D,1,0,7000,\n");
+    f.close();
+
+    SimProcess sim;
+    QVERIFY(sim.startProjectors({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3,state=2"),
+                                 QStringLiteral("127.0.0.4")},
+                                {QStringLiteral("--no-tftp")}));
+    SimProcess silent;
+    QVERIFY(silent.startProjectors({QStringLiteral("127.0.0.5")},
+                                   {QStringLiteral("--no-tftp"), QStringLiteral("--silent")}));
+
+    auto w = std::make_unique<MainWindow>();
+    const int stagger = 800;
+    w->mStaggerMs = stagger;
+    const QStringList order = w->projectorTree()->getAllIPs();
+    QCOMPARE(order, (QStringList{"127.0.0.4", "127.0.0.2", "127.0.0.3", "127.0.0.5"}));
+    // The start-up probe found the three that answer.
+    QCOMPARE(w->slConnectedIP, (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4"}));
+
+    QMap<QString, int> baseline;
+    for (const QString &ip : order)
+        baseline[ip] = statusQueries(ip == QLatin1String("127.0.0.5") ? silent : sim, ip);
+
+    // The forced check 2000 ms after construction.
+    QMap<QString, qint64> firstQuery;
+    QElapsedTimer clock;
+    clock.start();
+    while (firstQuery.size() < order.size() && clock.elapsed() < 20000) {
+        QTest::qWait(20);
+        for (const QString &ip : order) {
+            if (firstQuery.contains(ip))
+                continue;
+            SimProcess &s = ip == QLatin1String("127.0.0.5") ? silent : sim;
+            if (statusQueries(s, ip) > baseline.value(ip))
+                firstQuery.insert(ip, clock.elapsed());
+        }
+    }
+    QCOMPARE(firstQuery.size(), order.size());
+    for (int i = 1; i < order.size(); ++i) {
+        const qint64 gap = firstQuery.value(order.at(i)) - firstQuery.value(order.at(i - 1));
+        QVERIFY2(gap >= stagger / 2, qPrintable(QStringLiteral("%1 after %2: %3 ms")
+                                                    .arg(order.at(i), order.at(i - 1))
+                                                    .arg(gap)));
+    }
+
+    // Replies fill the status column; the silent one reads "-1".
+    QTableView *view = w->ui->tableViewStatus;
+    auto cell = [view](const QString &ip) {
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            if (view->model()->index(r, 0).data().toString() == ip)
+                return view->model()->index(r, 4).data().toString();
+        return QStringLiteral("<no row>");
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("127.0.0.4")), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("127.0.0.2")), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("127.0.0.3")), QStringLiteral("2"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("127.0.0.5")), QStringLiteral("-1"), 30000);
+    // Every check ended.
+    QTRY_COMPARE_WITH_TIMEOUT(w->mCheckStatusState.value(QStringLiteral("127.0.0.5")), 5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->mCheckStatusState.value(QStringLiteral("127.0.0.3")), 5, 10000);
+}
+
+QTEST_MAIN(tst_StatusCycle)
+#include "tst_status_cycle.moc"
