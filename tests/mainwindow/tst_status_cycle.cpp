@@ -8,6 +8,8 @@
 #include "ui_mainwindow.h"
 
 #include <QElapsedTimer>
+#include <QComboBox>
+#include <QTreeWidgetItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,6 +49,8 @@ private slots:
     void cleanup() { mDir.reset(); }
 
     void staggeredCheckInTreeOrder();
+    void fullCheckFillsTheTable();
+    void rowClickSelectsTheProjector();
 };
 
 void tst_StatusCycle::staggeredCheckInTreeOrder()
@@ -120,6 +124,110 @@ void tst_StatusCycle::staggeredCheckInTreeOrder()
     // Every check ended.
     QTRY_COMPARE_WITH_TIMEOUT(w->mCheckStatusState.value(QStringLiteral("127.0.0.5")), 5, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(w->mCheckStatusState.value(QStringLiteral("127.0.0.3")), 5, 10000);
+}
+
+namespace {
+// The catalogues beside the built program, copied into the test's own folder.
+bool copyCatalogues(const QString &toDir)
+{
+    QDir().mkpath(toDir);
+    const QDir from(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
+    for (const QString &name : from.entryList(QDir::Files))
+        if (!QFile::copy(from.filePath(name), toDir + QLatin1Char('/') + name))
+            return false;
+    return QFile::exists(toDir + QStringLiteral("/QT-4K750.csv"));
+}
+
+QString cellOf(QTableView *view, const QString &ip, int column)
+{
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        if (view->model()->index(r, 0).data().toString() == ip)
+            return view->model()->index(r, column).data().toString();
+    return QStringLiteral("<no row>");
+}
+} // namespace
+
+void tst_StatusCycle::fullCheckFillsTheTable()
+{
+    QVERIFY(copyCatalogues(appDir + QStringLiteral("/pluginPJ")));
+    QFile f(appDir + QStringLiteral("/Projectors.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
+            "Hall,1,,,1,1\n"
+            " ,1,127.0.0.2,Left,0,0,7000,QT-4K750\n");
+    f.close();
+    SimProcess sim;
+    QVERIFY(sim.startProjectors({QStringLiteral("127.0.0.2,model=QT-4K750,state=2")},
+                                {QStringLiteral("--no-tftp"), QStringLiteral("--plugin-dir"),
+                                 appDir + QStringLiteral("/pluginPJ")}));
+    auto w = std::make_unique<MainWindow>();
+    QCOMPARE(w->slConnectedIP, QStringList{"127.0.0.2"});
+    QTableView *view = w->ui->tableViewStatus;
+
+    // Without any discovery reply the check only reports.
+    w->udpRxCount = 0;
+    w->slotCheckStatus(true);
+    QVERIFY(w->consoleLines.join(QLatin1Char('\n')).contains(QStringLiteral("UDP No Response!")));
+    QCOMPARE(cellOf(view, QStringLiteral("127.0.0.2"), 2), QString());
+
+    w->udpRxCount = 1;
+    w->slotCheckStatus(true);
+    // The blocking query has written the state at once; the replies follow.
+    QCOMPARE(cellOf(view, QStringLiteral("127.0.0.2"), 4), QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 2), QStringLiteral("QT-4K750"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 3).startsWith(QStringLiteral("QT750K")), 10000);
+    // The catalogue's state word now decides the state code.
+    QCOMPARE(w->getCmdValueByIP(QStringLiteral("127.0.0.2"), QStringLiteral("Projector Status")).left(1),
+             QStringLiteral("2"));
+}
+
+void tst_StatusCycle::rowClickSelectsTheProjector()
+{
+    QVERIFY(copyCatalogues(appDir + QStringLiteral("/pluginPJ")));
+    QFile f(appDir + QStringLiteral("/Projectors.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
+            "Hall,1,,,2,1\n"
+            " ,1,127.0.0.2,Left,0,0,7000,QT-4K750\n"
+            " ,1,127.0.0.3,Right,1,0,7000,QT-4K750\n");
+    f.close();
+    SimProcess sim;
+    QVERIFY(sim.startProjectors({QStringLiteral("127.0.0.2,model=QT-4K750"), QStringLiteral("127.0.0.3,model=QT-4K750")},
+                                {QStringLiteral("--no-tftp"), QStringLiteral("--plugin-dir"),
+                                 appDir + QStringLiteral("/pluginPJ")}));
+    auto w = std::make_unique<MainWindow>();
+    QCOMPARE(w->slConnectedIP.size(), 2);
+    QTableView *view = w->ui->tableViewStatus;
+    for (int r = 0; r < 2; ++r)
+        view->model()->setData(view->model()->index(r, 2), QStringLiteral("QT-4K750"));
+    // Let the start's own selection of the tree settle.
+    QTest::qWait(1800);
+    // The combo box lists the projectors in reverse: the entry is found by its text.
+    w->ui->comboboxIP->clear();
+    w->ui->comboboxIP->addItems({"127.0.0.3", "127.0.0.2"});
+
+    const QModelIndex second = view->model()->index(1, 0);
+    w->on_tableViewStatus_clicked(second);
+    QCOMPARE(w->ui->comboboxIP->currentText(), QStringLiteral("127.0.0.3"));
+    QCOMPARE(w->mSelectedIP, QStringLiteral("127.0.0.3"));
+    QTreeWidgetItem *current = w->projectorTree()->currentItem();
+    QVERIFY(current);
+    QCOMPARE(current->text(1), QStringLiteral("127.0.0.3"));
+    QCOMPARE(w->mCurrentModel, QStringLiteral("QT-4K750"));
+
+    // Repeat guard (the quick path of a selection made from the tree): the
+    // same row again at once is ignored, another row is not.
+    QTest::qWait(400);
+    w->mSelectFromTree = true;
+    const QModelIndex first = view->model()->index(0, 0);
+    w->on_tableViewStatus_clicked(first);
+    QCOMPARE(w->ui->comboboxIP->currentText(), QStringLiteral("127.0.0.2"));
+    w->ui->comboboxIP->setCurrentIndex(-1);
+    w->on_tableViewStatus_clicked(first);
+    QCOMPARE(w->ui->comboboxIP->currentIndex(), -1);
+    w->on_tableViewStatus_clicked(second);
+    QCOMPARE(w->ui->comboboxIP->currentText(), QStringLiteral("127.0.0.3"));
+    w->mSelectFromTree = false;
 }
 
 QTEST_MAIN(tst_StatusCycle)
