@@ -26,7 +26,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QTime>
 #include <QTimer>
 
@@ -87,8 +86,14 @@ void MainWindow::createStatusTableStep()
 void MainWindow::createStatusColumnMenu()
 {
     mStatusColumnMenu = new QMenu(this);
-    QSettings settings(configIniPath(), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Default"));
+    // The column settings as readIni found them.
+    const QMap<QString, bool> settings = {{QStringLiteral("Status_Model"), _bStatusModel},
+                                          {QStringLiteral("Status_Serial"), _bStatusSerial},
+                                          {QStringLiteral("Status_Light1"), _bStatusLight1},
+                                          {QStringLiteral("Status_Light2"), _bStatusLight2},
+                                          {QStringLiteral("Status_Filter"), _bStatusFilter},
+                                          {QStringLiteral("Status_Input"), _bStatusInput},
+                                          {QStringLiteral("Status_Signal"), _bStatusSignal}};
     QList<QPair<QAction *, bool>> initial;
     for (const OptionalColumn &c : optionalColumns()) {
         if (!c.inMenu)
@@ -98,7 +103,7 @@ void MainWindow::createStatusColumnMenu()
             continue;
         mStatusColumnMenu->addAction(action);
         connect(action, &QAction::toggled, this, &MainWindow::slotStatusColumnVisible_toggled);
-        initial.append({action, settings.value(QLatin1String(c.settingKey), true).toBool()});
+        initial.append({action, settings.value(QLatin1String(c.settingKey), true)});
     }
     for (const auto &entry : initial)
         entry.first->setChecked(entry.second);

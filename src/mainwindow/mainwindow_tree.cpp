@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "camera/camera_placeholders.h"
 #include "discovery/IPfinder.h"
 #include "edgeblend/edgeblend_placeholders.h"
 #include "geometry/geometry_placeholders.h"
@@ -226,6 +227,17 @@ void MainWindow::connectProjectorTreeAndLayout()
     });
     connect(mLayoutWidget, &LayoutWidget::sigLayoutEditClicked, this, &MainWindow::slotLayout);
     connect(mLayoutWidget, &LayoutWidget::sigLayPrevIconClicked, this, &MainWindow::slotLayPrevIconClicked);
+}
+
+void MainWindow::connectLayoutAndCamera()
+{
+    traceStep("connectLayoutAndCamera");
+    if (!mLayoutWidget || !mCameraMainWidget)
+        return;
+    connect(mLayoutWidget, &LayoutWidget::sigChangeIPGroup, mCameraMainWidget,
+            &CameraMainWidget::slot_SetProjectorIP);
+    connect(mCameraMainWidget, &CameraMainWidget::sig_ChangeGroup, this, &MainWindow::slotClickGroupTreeItem);
+    connect(mCameraMainWidget, &CameraMainWidget::SwitchLayoutEditState, mLayoutWidget, &LayoutWidget::setEditEnabled);
 }
 
 void MainWindow::connectOpenProjectTreeAndLayout()
@@ -541,8 +553,10 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
             mSettingsStack->setEnabled(slConnectedIP.contains(a));
         if (mDockCommonSettings)
             mDockCommonSettings->setWindowTitle(tr("Common Settings"));
-        if (mCommonSettingsStack && mCommonSettingsWidget)
+        if (mCommonSettingsStack && mCommonSettingsWidget) {
             mCommonSettingsStack->setCurrentWidget(mCommonSettingsWidget);
+            mCommonSettingsWidget->slotIP_Selected(a);
+        }
         mProjectorTree->setDelGroupEnabled(false);
         mProjectorTree->setDelProjEnabled(true);
     } else if (isGroup) {

@@ -445,7 +445,9 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StubTrace::clear();
     emit w.sigOpenProject_clicked();
     QCOMPARE(StubTrace::entries(),
-             (QStringList{"EdgeMainWidget::slotOpenProject_clicked", "GeoMultiMain::slotOpenProject_clicked",
+             // The layout view reloads first and hands its group to the calibration.
+             (QStringList{"CameraMainWidget::slot_SetProjectorIP",
+                          "EdgeMainWidget::slotOpenProject_clicked", "GeoMultiMain::slotOpenProject_clicked",
                           "CustomWarpSingleMain::slotOpenProject_clicked",
                           "MaskLayoutWidget::slotOpenProject_clicked",
                           "MaskSingleWidget::slotOpenProject_clicked"}));

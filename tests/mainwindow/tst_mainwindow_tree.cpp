@@ -10,7 +10,10 @@
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
+#include <QAction>
 #include <QDockWidget>
+#include <QMenu>
+#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -70,6 +73,8 @@ private slots:
     void statusTableFillsFromStatusValues();
     void errorCodeBox_data();
     void errorCodeBox();
+    void columnMenuFollowsSettings();
+    void repliesReachTheTreeAndTheTable();
 };
 
 void tst_MainWindowTree::treeAndLayoutShowTheProjectGroups()
@@ -194,6 +199,59 @@ void tst_MainWindowTree::errorCodeBox()
         QCOMPARE(label->text(), w.decodeErrorCode(code));
         QVERIFY(label->styleSheet().contains(QStringLiteral("#FF2D2D")));
     }
+}
+
+void tst_MainWindowTree::columnMenuFollowsSettings()
+{
+    {
+        QSettings ini(configDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Default/Status_Model"), false);
+        ini.setValue(QStringLiteral("Default/Status_Signal"), true);
+    }
+    MainWindow w;
+    QTableView *view = w.ui->tableViewStatus;
+    QVERIFY(!w.ui->actionStatus_Model->isChecked());
+    QVERIFY(view->isColumnHidden(2));
+    QVERIFY(!view->isColumnHidden(14));
+    QCOMPARE(w.mStatusColumnMenu->actions(),
+             (QList<QAction *>{w.ui->actionStatus_Model, w.ui->actionStatus_Serial, w.ui->actionStatus_Light1,
+                               w.ui->actionStatus_Signal}));
+    w.ui->actionStatus_Model->setChecked(true);
+    QVERIFY(!view->isColumnHidden(2));
+    w.ui->actionStatus_Signal->setChecked(false);
+    QVERIFY(view->isColumnHidden(14));
+}
+
+void tst_MainWindowTree::repliesReachTheTreeAndTheTable()
+{
+    MainWindow w;
+    ProjectorTreeWidget *tree = w.projectorTree();
+    // A reply line's model and serial number go into the projector's item.
+    w.discoveryHooks.updateTreeItemFromReply(QStringLiteral("127.0.0.3"), QStringLiteral("OP MODEL"),
+                                             QStringLiteral("QT-4K750"));
+    w.discoveryHooks.updateTreeItemFromReply(QStringLiteral("127.0.0.3"), QStringLiteral("OP SER.NO"),
+                                             QStringLiteral("SN-7"));
+    QCOMPARE(tree->findProjectorItem(QStringLiteral("127.0.0.3"))->text(3), QStringLiteral("QT-4K750"));
+    QCOMPARE(tree->findProjectorItem(QStringLiteral("127.0.0.3"))->text(4), QStringLiteral("SN-7"));
+    QCOMPARE(w.discoveryHooks.treeModelByIP(QStringLiteral("127.0.0.3")), QStringLiteral("QT-4K750"));
+
+    // A discovered address gets a status row once.
+    w.discoveryHooks.ensureStatusRow(QStringLiteral("127.0.0.9"));
+    w.discoveryHooks.ensureStatusRow(QStringLiteral("127.0.0.9"));
+    w.discoveryHooks.setStatusCell(QStringLiteral("127.0.0.9"), 1, QStringLiteral("Found one"));
+    QCOMPARE(columnTexts(w.ui->tableViewStatus, 0),
+             (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.9"}));
+    QCOMPARE(columnTexts(w.ui->tableViewStatus, 1).last(), QStringLiteral("Found one"));
+
+    // Names come from the tree at the deferred start step.
+    QTRY_COMPARE_WITH_TIMEOUT(columnTexts(w.ui->tableViewStatus, 1).first(), QStringLiteral("Left"), 5000);
+    // The "Found" group of discovered projectors is built from the connected list.
+    w.discoveryHooks.checkFoundGroup({QStringLiteral("127.0.0.9")});
+    QTreeWidgetItem *found = tree->findGroupItem(QStringLiteral("Found"));
+    QVERIFY(found);
+    tree->selectItem(found, 0);
+    QCOMPARE(w.mSelectedIP, QStringLiteral("(temporary)"));
+    QCOMPARE(w._currGroup, QStringLiteral("Found"));
 }
 
 QTEST_MAIN(tst_MainWindowTree)
