@@ -51,6 +51,7 @@ private slots:
     void staggeredCheckInTreeOrder();
     void fullCheckFillsTheTable();
     void rowClickSelectsTheProjector();
+    void treeClickConnectsAnImagingProjector();
 };
 
 void tst_StatusCycle::staggeredCheckInTreeOrder()
@@ -228,6 +229,33 @@ void tst_StatusCycle::rowClickSelectsTheProjector()
     w->on_tableViewStatus_clicked(second);
     QCOMPARE(w->ui->comboboxIP->currentText(), QStringLiteral("127.0.0.3"));
     w->mSelectFromTree = false;
+}
+
+void tst_StatusCycle::treeClickConnectsAnImagingProjector()
+{
+    QFile f(appDir + QStringLiteral("/Projectors.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
+            "Hall,1,,,1,1\n"
+            " ,1,127.0.0.2,Left,0,0,7000,\n");
+    f.close();
+    // Nobody answers at start: the projector is not connected.
+    auto w = std::make_unique<MainWindow>();
+    QVERIFY(w->slConnectedIP.isEmpty());
+    QTest::qWait(1800);
+
+    SimProcess sim;
+    QVERIFY(sim.startProjectors({QStringLiteral("127.0.0.2,state=2")}, {QStringLiteral("--no-tftp")}));
+    QSignalSpy selected(w.get(), &MainWindow::sigTreeItemIPSelected);
+    ProjectorTreeWidget *tree = w->projectorTree();
+    tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
+    // The click waited for its status query: imaging, so now connected.
+    QVERIFY(w->slConnectedIP.contains(QStringLiteral("127.0.0.2")));
+    QCOMPARE(w->mClickTreeState, 0);
+    QVERIFY(selected.size() >= 2);
+    QCOMPARE(selected.first().first().toString(), QString()); // not connected when clicked
+    QCOMPARE(selected.last().first().toString(), QStringLiteral("127.0.0.2"));
+    QVERIFY(statusQueries(sim, QStringLiteral("127.0.0.2")) >= 1);
 }
 
 QTEST_MAIN(tst_StatusCycle)
