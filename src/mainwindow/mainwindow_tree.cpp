@@ -483,6 +483,11 @@ void MainWindow::slotUpdateKem1Status()
 {
     if (!mProjectorTree || !ipFinder)
         return;
+    if (ipFinder->isRunning()) {
+        // A search holds the prober: keep the list rather than empty it.
+        LOG_INFO() << "Connected list kept: a search is running";
+        return;
+    }
     const QStringList all = mProjectorTree->getAllIPs();
     if (QAbstractItemModel *model = ui->tableViewStatus->model()) {
         for (int row = 0; row < model->rowCount(); ++row) {
@@ -494,17 +499,9 @@ void MainWindow::slotUpdateKem1Status()
             mSelectFromTree = false;
         }
     }
-    QMap<QString, int> ports;
-    for (const QString &ip : all)
-        ports.insert(ip, _iTcpPort);
-    // Probed in tree order; the map form would sort the addresses.
-    QStringList found;
-    for (const QString &ip : all) {
-        if (found.size() >= ipFinder->foundLimit)
-            break;
-        if (ipFinder->queryStatus(ip, getTcpPortByIP(ip)) >= 0)
-            found << ip;
-    }
+    // Each address in tree order, on the prober's port; the tree follows
+    // the prober's reports.
+    const QStringList found = all.isEmpty() ? QStringList() : ipFinder->findIPs(all);
     slConnectedIP = found;
     LOG_INFO() << "Found IP:" << slConnectedIP;
     if (slConnectedIP.isEmpty()) {

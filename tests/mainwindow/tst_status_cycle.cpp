@@ -52,6 +52,7 @@ private slots:
     void fullCheckFillsTheTable();
     void rowClickSelectsTheProjector();
     void treeClickConnectsAnImagingProjector();
+    void connectedListRebuiltByProbe();
 };
 
 void tst_StatusCycle::staggeredCheckInTreeOrder()
@@ -256,6 +257,36 @@ void tst_StatusCycle::treeClickConnectsAnImagingProjector()
     QCOMPARE(selected.first().first().toString(), QString()); // not connected when clicked
     QCOMPARE(selected.last().first().toString(), QStringLiteral("127.0.0.2"));
     QVERIFY(statusQueries(sim, QStringLiteral("127.0.0.2")) >= 1);
+}
+
+void tst_StatusCycle::connectedListRebuiltByProbe()
+{
+    QFile f(appDir + QStringLiteral("/Projectors.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
+            "Hall,1,,,2,1\n"
+            " ,1,127.0.0.3,Left,0,0,7000,\n"
+            " ,1,127.0.0.2,Right,1,0,7000,\n");
+    f.close();
+    auto w = std::make_unique<MainWindow>();
+    QVERIFY(w->slConnectedIP.isEmpty());
+    QVERIFY(!w->hasConnectedProjector());
+
+    auto sim = std::make_unique<SimProcess>();
+    QVERIFY(sim->startProjectors({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")},
+                                 {QStringLiteral("--no-tftp")}));
+    w->slotUpdateKem1Status();
+    // Tree order, not address order.
+    QCOMPARE(w->slConnectedIP, (QStringList{"127.0.0.3", "127.0.0.2"}));
+    QVERIFY(w->hasConnectedProjector());
+    QCOMPARE(w->ui->comboboxIP->count(), 2);
+
+    sim.reset();
+    w->slotUpdateKem1Status();
+    QVERIFY(w->slConnectedIP.isEmpty());
+    QVERIFY(!w->hasConnectedProjector());
+    QVERIFY(!w->ui->comboboxIP->isEnabled());
+    QCOMPARE(w->queryStatusBlocking(QStringLiteral("127.0.0.2"), 7000), -2);
 }
 
 QTEST_MAIN(tst_StatusCycle)
