@@ -23,6 +23,7 @@
 
 #include "common/globals.h"
 
+#include <QAction>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -546,6 +547,19 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
         if (row.isValid())
             ui->tableViewStatus->selectRow(row.row());
         mClickFromStatusTable = false;
+        // A task page is open: its panel comes forward.
+        static const char *const taskActions[] = {"actionPicture",    "actionLens",         "actionEdgeBlend",
+                                                  "actionGeometry",   "actionCustomWarp",   "actionGeometry2",
+                                                  "actionMasking",    "actionColor"};
+        bool taskChecked = false;
+        for (const char *name : taskActions) {
+            const QAction *action = findChild<QAction *>(QLatin1String(name));
+            taskChecked = taskChecked || (action && action->isChecked());
+        }
+        if (taskChecked && !isFullScreen() && mDockSettings) {
+            mDockSettings->show();
+            mDockSettings->raise();
+        }
         if (mSettingsStack)
             mSettingsStack->setEnabled(slConnectedIP.contains(a));
         if (mDockCommonSettings)

@@ -8,6 +8,9 @@
 #include "mainwindow/placeholders/stubtrace.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
+#include "task/task_placeholders.h"
+
+#include <QStackedWidget>
 
 #include <QComboBox>
 #include <QAction>
@@ -75,6 +78,7 @@ private slots:
     void errorCodeBox();
     void columnMenuFollowsSettings();
     void repliesReachTheTreeAndTheTable();
+    void settingsDockFollowsTheClick();
 };
 
 void tst_MainWindowTree::treeAndLayoutShowTheProjectGroups()
@@ -252,6 +256,25 @@ void tst_MainWindowTree::repliesReachTheTreeAndTheTable()
     tree->selectItem(found, 0);
     QCOMPARE(w.mSelectedIP, QStringLiteral("(temporary)"));
     QCOMPARE(w._currGroup, QStringLiteral("Found"));
+}
+
+void tst_MainWindowTree::settingsDockFollowsTheClick()
+{
+    MainWindow w;
+    ProjectorTreeWidget *tree = w.projectorTree();
+    tree->selectItem(tree->findGroupItem(QStringLiteral("Hall")), 0);
+    QVERIFY(w.mDockSettings->isHidden());
+    QCOMPARE(w.mCommonSettingsStack->currentWidget(), static_cast<QWidget *>(w.mGroupSettingsWidget));
+
+    // A projector click with a task page open brings the task panel back.
+    // (The ribbon makes the task actions checkable.)
+    w.ui->actionPicture->setCheckable(true);
+    w.ui->actionPicture->setChecked(true);
+    tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
+    QVERIFY(!w.mDockSettings->isHidden());
+    QCOMPARE(w.mCommonSettingsStack->currentWidget(), static_cast<QWidget *>(w.mCommonSettingsWidget));
+    // Not connected: the task panels are off.
+    QVERIFY(!w.mSettingsStack->isEnabled());
 }
 
 QTEST_MAIN(tst_MainWindowTree)
