@@ -595,8 +595,13 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
         mSelectedIP = a;
         announce = true;
     }
-    if (!a.isEmpty() && !a.contains(QLatin1String("temporary")))
+    if (!a.isEmpty() && !a.contains(QLatin1String("temporary"))) {
+        // The wait turns the event loop: the window may be gone after it.
+        QPointer<MainWindow> self(this);
         runTreeClickStatusQuery(a);
+        if (!self)
+            return;
+    }
     if (announce)
         emit sigSelectedIP_Changed(a);
     if (groupChanged) {
