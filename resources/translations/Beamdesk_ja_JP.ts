@@ -1025,6 +1025,30 @@
         <source>Command Console...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh All Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--- Check Info. ---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP No Response!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--- Check Status ---</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyTcpSocket</name>

@@ -6,6 +6,8 @@
 #include "geometry/geometry_placeholders.h"
 #include "log/QsLog.h"
 #include "log/TaskLogger.h"
+#include "mainwindow/MainWindowTreeHost.h"
+#include "status/RepeatGuard.h"
 #include "scheduler/scheduler_placeholders.h"
 #include "task/task_placeholders.h"
 #include "update/update_placeholders.h"

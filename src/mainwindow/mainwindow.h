@@ -2,6 +2,7 @@
 
 #include "catalogue/cataloguecsv.h"
 #include "common/ProjectorNetInfo.h"
+#include "projectors/ProjectorTreeHost.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -788,4 +789,115 @@ private:
     bool mRoruzUviruvActive = false;
     bool mSavedStatusPoll = true;
     // --- end themes and ribbon ---
+    // --- projector tree, layout and status table ---
+public:
+    friend class MainWindowTreeHost;
+    friend class tst_MainWindowTree;
+    friend class tst_StatusCycle;
+    class ProjectorTreeWidget *projectorTree() const { return mProjectorTree; }
+    class LayoutWidget *layoutView() const { return mLayoutWidget; }
+
+    // Selection accessors read by the panels.
+    QString getSelectedIP() const;
+    QStringList getCurrentGroupIPs() const;
+    bool hasConnectedProjector() const;
+
+    // Discovery results and projector selection.
+    void updateTreeItemFromReply(const QString &ip, const QString &key, const QString &value);
+    void checkManualProjectors();
+    void clickTreeItemByIP(const QString &ip);
+    void setCurrentTreeItemByIP(const QString &ip);
+    void addLayoutProjectors(const QString &name, int rows, int cols, const QList<LayoutCellInfo> &cells);
+    QString decodeErrorCode(const QString &code) const;
+
+    // Status table.
+    void createStatusTable();
+    void fillStatusHeaders();
+    void retranslateStatusHeader();
+    void createStatusColumnMenu();
+    QModelIndex findStatusIndex(int column, const QString &text) const;
+    void appendStatusRow(const QString &ip);
+    void ensureStatusRow(const QString &ip);
+    void removeStatusRow(const QString &ip);
+    void setStatusCell(const QString &ip, int column, const QString &text);
+    QStringList getStatusTableIPs();
+    void refreshStatusNames();
+    void selectStatusRowByIP(const QString &ip);
+    QStringList getRefreshQueryCmds(const QString &ip);
+    QStringList getPollingCmdsExt(const QString &ip);
+    void updateStatusTableItemData(const QString &ip, const QString &key, const QString &value);
+    static int isModelFamilyMatch(const QString &model);
+    // The lines "status.csv" receives (header, then one line per row).
+    QStringList statusExportLines() const;
+
+    // The current layout record, filled by the layout editor.
+    struct LayoutCell
+    {
+        QString ip;
+        QString name;
+        int row = 0;
+        int col = 0;
+    };
+    struct ProjectorLayout
+    {
+        QString name;
+        int rows = -1;
+        int cols = -1;
+        QList<LayoutCell> cells;
+    };
+    ProjectorLayout mCurrentLayout;
+
+    QString mSelectedIP;
+    QString _currGroup;
+    QString _prevGroup;
+    QStringList mStatusHeaders;
+    // Spacing of the staggered status check (one projector per step).
+    int mStaggerMs = 3000;
+
+public slots:
+    void slotTreeItemClicked(QTreeWidgetItem *item, int column);
+    void slotClickTreeItem();
+    void slotClickTreeItemBySelectedIP();
+    bool slotClickGroupTreeItem(QString name);
+    void slotLayPrevIconClicked(QString sIP);
+    void slotSelectProjectorTreeItem(QString sIP);
+    void slotUpdateKem1Status();
+    void slotConnectKem1();
+
+    void slotNewCheckStatus(bool force);
+    void slotNewCheckStatusByIP(bool force, QString ip);
+    void slotGotReturnStatusValue(QString ip, QString status);
+    void slotCheckStatus(bool force);
+    void slotRefreshStatus();
+    void on_pushButtonExportStatus_clicked();
+
+    void slotRefreshClicked(QString sIP, bool force, QStringList slCmd);
+    void on_actionRefreshStatus_triggered();
+    void slotRefreshStatusColByIPs(QStringList slIP);
+    QStringList getPollingAllCmds(const QString &ip);
+    void on_tableViewStatus_clicked(const QModelIndex &index);
+    void on_tableViewStatus_doubleClicked(const QModelIndex &index);
+    void onCurrentStatusRowChanged(const QModelIndex &curIndex, const QModelIndex &prevIndex);
+    void on_lineEditErrCode_textChanged(const QString &text);
+    void on_tableViewStatus_customContextMenuRequested(const QPoint &pos);
+    void slotStatusColumnVisible_toggled(bool visible);
+
+private:
+    void wireTreeAndStatusHooks();
+    void rebuildLayoutTiles();
+    void runTreeClickStatusQuery(const QString &ip);
+    void selectComboEntry(const QString &ip);
+    class ProjectorTreeWidget *mProjectorTree = nullptr;
+    class LayoutWidget *mLayoutWidget = nullptr;
+    std::unique_ptr<class MainWindowTreeHost> mTreeHost;
+    class TableModelStatus *mTableModelStatus = nullptr;
+    class StatusBarDelegate *mStatusBarDelegate = nullptr;
+    class QMenu *mStatusColumnMenu = nullptr;
+    class QAction *mActionRefreshStatus = nullptr;
+    class QPushButton *mExportStatusButton = nullptr;
+    std::unique_ptr<class RepeatGuard> mStatusRowGuard;
+    bool mClickFromStatusTable = false;
+    bool mSelectFromTree = false;
+    bool mReportingNoUdp = false;
+    // --- end projector tree, layout and status table ---
 };

@@ -34,52 +34,17 @@ void MainWindow::logLocalInterfaces()
 
 void MainWindow::completeUpdatePluginFilesStep() { stubStep("completeUpdatePluginFiles"); }
 
-QWidget *MainWindow::createProjectorTree(QDockWidget *dock)
-{
-    stubStep("createProjectorTree");
-    auto *area = new QWidget(dock);
-    area->setObjectName(QStringLiteral("projectorTreeArea"));
-    return area;
-}
 
-QWidget *MainWindow::createLayoutView(QDockWidget *dock)
-{
-    stubStep("createLayoutView");
-    auto *area = new QWidget(dock);
-    area->setObjectName(QStringLiteral("layoutViewArea"));
-    return area;
-}
 
 
 
 void MainWindow::connectPowerButton() { stubStep("connectPowerButton"); }
-void MainWindow::initProject() { stubStep("initProject"); }
-void MainWindow::initProjectorTree() { stubStep("initProjectorTree"); }
 
-QStringList MainWindow::refreshProjectorMapStep()
-{
-    stubStep("refreshProjectorMap");
-    return {};
-}
 
-void MainWindow::createStatusTableStep() { stubStep("createStatusTable"); }
-void MainWindow::loadTreeModelCataloguesStep() { stubStep("loadTreeModelCatalogues"); }
-void MainWindow::connectStatusTableRow() { stubStep("connectStatusTableRow"); }
-void MainWindow::createStatusColumnMenuStep() { stubStep("createStatusColumnMenu"); }
-void MainWindow::refreshStatusNamesAndSelectTree() { stubStep("refreshStatusNamesAndSelectTree"); }
-void MainWindow::startupStatusSweep() { stubStep("startupStatusSweep"); }
-void MainWindow::connectProjectorTreeAndLayout() { stubStep("connectProjectorTreeAndLayout"); }
 void MainWindow::connectProjectorTreeEdits() { stubStep("connectProjectorTreeEdits"); }
-void MainWindow::connectLayoutAndCamera() { stubStep("connectLayoutAndCamera"); }
 void MainWindow::connectOthersMainView() { stubStep("connectOthersMainView"); }
-void MainWindow::connectOpenProjectTreeAndLayout() { stubStep("connectOpenProjectTreeAndLayout"); }
-void MainWindow::connectStatusColumns() { stubStep("connectStatusColumns"); }
-void MainWindow::connectLayoutEditDecision() { stubStep("connectLayoutEditDecision"); }
-void MainWindow::connectStatusDelegateTheme() { stubStep("connectStatusDelegateTheme"); }
 void MainWindow::connectEdgeBlendSignals() { stubStep("connectEdgeBlendSignals"); }
 void MainWindow::connectWarpWidgets() { stubStep("connectWarpWidgets"); }
-void MainWindow::selectProjectorTreeItem(const QString &) { stubStep("slotSelectProjectorTreeItem"); }
-void MainWindow::triggerEditLayout() { stubStep("triggerEditLayout"); }
 
 // --- stand-ins for main-window slots of later work ---
 

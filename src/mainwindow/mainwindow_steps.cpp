@@ -23,6 +23,9 @@ void MainWindow::connectStatusRelays()
 {
     traceStep("connectStatusRelays");
     initCommandLink();
+    connect(this, &MainWindow::sigNewCheckStatus, this, &MainWindow::slotNewCheckStatus);
+    connect(this, &MainWindow::sigNewCheckStatusByIP, this, &MainWindow::slotNewCheckStatusByIP);
+    connect(this, &MainWindow::sigGotReturnStatusValue, this, &MainWindow::slotGotReturnStatusValue);
 }
 
 void MainWindow::buildModelRefStep()

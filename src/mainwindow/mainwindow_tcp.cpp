@@ -433,23 +433,4 @@ void MainWindow::refreshTaskPanel(const QString &ip)
         linkHooks.refreshTaskPanel(ip);
 }
 
-int MainWindow::queryStatusBlocking(const QString &ip, int port)
-{
-    const QStringList parts = sendTcpCmdSync(ip, port, QStringLiteral("op status ?\r\n"));
-    int status = -1;
-    if (parts.size() >= 2) {
-        bool ok = false;
-        status = parts.at(1).trimmed().toInt(&ok);
-        if (!ok)
-            status = -1;
-    }
-    lastStatusValue.insert(ip, QString::number(status));
-    return status;
-}
 
-int MainWindow::getProjectorStatusCode(const QString &ip) const
-{
-    bool ok = false;
-    const int v = lastStatusValue.value(ip).toInt(&ok);
-    return (ok && v >= 0 && v <= 4) ? v : 6;
-}

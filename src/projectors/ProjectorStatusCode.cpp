@@ -9,10 +9,15 @@ int projectorStatusCodeFromValue(const QString &storedValue)
         word = storedValue.mid(open + 1, close - open - 1).trimmed();
 
     // Different models name the same states differently.
-    if (word == QLatin1String("Active"))
+    // The shipped catalogues label the states "Warming Up", "Power On" and
+    // "Cooling Down".
+    if (word == QLatin1String("Active") || word == QLatin1String("Power On"))
         word = QStringLiteral("Imaging");
-    else if (word == QLatin1String("Power Up") || word == QLatin1String("Warming"))
+    else if (word == QLatin1String("Power Up") || word == QLatin1String("Warming")
+             || word == QLatin1String("Warming Up"))
         word = QStringLiteral("Warm up");
+    else if (word == QLatin1String("Cooling Down"))
+        word = QStringLiteral("Cooling");
     else if (word == QLatin1String("Reset"))
         word = QStringLiteral("Standby");
     else if (word == QLatin1String("Warning") || word == QLatin1String("Failure"))

@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 #include "widgets/CMsgBox.h"
 
 #include <QAbstractButton>
@@ -66,6 +67,8 @@ void TestLinkMainWindow::init()
     logDir = mDir->path() + QStringLiteral("/Log");
     QDir().mkpath(logDir);
     w.reset(new MainWindow);
+    // The blocking status query asks only while a projector is connected.
+    w->ui->pushButton_SendCmd->setEnabled(true);
     replies.clear();
     w->linkHooks.cmdResult = [this](const QString &, const QString &r) { replies << r; };
 }
@@ -226,12 +229,10 @@ void TestLinkMainWindow::setPowerSequenceWithStatusChecks()
     w->powerSchedule.offByIP = {350, 1200};
     w->powerSchedule.onRefreshAfterMs = 100;
     w->powerSchedule.offRefreshAfterMs = 100;
-    // The status check itself belongs to the status subsystem; here it is the
-    // plain status query.
-    connect(w.get(), &MainWindow::sigNewCheckStatusByIP, w.get(), [this](bool force, const QString &addr) {
-        QVERIFY(force);
-        w->slotGetStatusCmd(addr);
-    });
+    // The single status check runs for every power command, forced.
+    QList<bool> forced;
+    connect(w.get(), &MainWindow::sigNewCheckStatusByIP, w.get(),
+            [&forced](bool force, const QString &) { forced << force; });
     QStringList refreshed;
     w->linkHooks.refreshTaskPanel = [&refreshed](const QString &addr) { refreshed << addr; };
 
@@ -241,6 +242,7 @@ void TestLinkMainWindow::setPowerSequenceWithStatusChecks()
     QCOMPARE(matching(sim.received(ip), "op status ?").size(), 2);
     QVERIFY(waitUntil([&] { return refreshed.size() == 2; }, 3000));
     QCOMPARE(refreshed, (QStringList{ip, ip}));
+    QVERIFY(!forced.isEmpty() && !forced.contains(false));
 
     replies.clear();
     w->slotSetPower(ip, false);

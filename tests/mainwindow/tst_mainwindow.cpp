@@ -142,8 +142,10 @@ void tst_MainWindow::firstStartUsesDefaultsAndWritesNothing()
     QCOMPARE(w.ui->lineEdit_Port->text(), QStringLiteral("7000"));
     QVERIFY(w.ui->actionFontSizeNormal->isChecked());
     QVERIFY(!w.ui->actionFontSizeSmall->isChecked() && !w.ui->actionFontSizeLarge->isChecked());
-    // Reading never creates the file.
-    QVERIFY(!QFile::exists(iniPath()));
+    // Reading writes nothing; the only key written is the project that the
+    // start made current (a new untitled one).
+    QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).allKeys(), QStringList{"Default/LastProject"});
+    QCOMPARE(QFileInfo(w.mProjectFilePath).fileName(), QStringLiteral("Untitled.bdk"));
     // No projector connected: nothing may send commands.
     QVERIFY(!w.ui->pushButton_SendCmd->isEnabled());
     QVERIFY(!w.ui->comboboxIP->isEnabled());
@@ -393,7 +395,8 @@ void tst_MainWindow::centralPagesAndDocks()
     QCOMPARE(w.mVersionLabel->text(), QStringLiteral("V ") + QCoreApplication::applicationVersion());
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvane Beamdesk"));
     QCOMPARE(w.mLabelWindowTitle->text(), QStringLiteral("Beamdesk"));
-    QCOMPARE(w.mLabelProjectFile->text(), QStringLiteral("Untitled"));
+    // The new untitled project made current at start.
+    QCOMPARE(w.mLabelProjectFile->text(), QStringLiteral("Untitled.bdk"));
     QCOMPARE(w.ui->actionRefreshNetwork->text(), QStringLiteral("Refresh\nstatus"));
 }
 
@@ -419,6 +422,9 @@ void tst_MainWindow::deferredStartupSteps()
 void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 {
     MainWindow w;
+    // The start's broadcast (0 ms) runs first: the tree's reload of an opened
+    // project turns the event loop.
+    QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
@@ -442,7 +448,9 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StubTrace::clear();
     emit w.sigOpenProject_clicked();
     QCOMPARE(StubTrace::entries(),
-             (QStringList{"EdgeMainWidget::slotOpenProject_clicked", "GeoMultiMain::slotOpenProject_clicked",
+             // The layout view reloads first and hands its group to the calibration.
+             (QStringList{"CameraMainWidget::slot_SetProjectorIP",
+                          "EdgeMainWidget::slotOpenProject_clicked", "GeoMultiMain::slotOpenProject_clicked",
                           "CustomWarpSingleMain::slotOpenProject_clicked",
                           "MaskLayoutWidget::slotOpenProject_clicked",
                           "MaskSingleWidget::slotOpenProject_clicked"}));
@@ -751,7 +759,9 @@ void tst_MainWindow::firstStartSplitsDocks()
     QCoreApplication::processEvents();
     const double left = double(w.mDockProjectorList->height()) / w.mDockLayout->height();
     const double right = double(w.mDockSettings->height()) / w.mDockCommonSettings->height();
-    QVERIFY2(left > 2.5 && left < 3.5, qPrintable(QString::number(left)));
+    // 3:1, unless the layout view's own minimum height already stops it.
+    const bool layoutAtMinimum = w.mDockLayout->height() <= w.mDockLayout->minimumSizeHint().height() + 2;
+    QVERIFY2((left > 2.5 && left < 3.5) || (left > 1.5 && layoutAtMinimum), qPrintable(QString::number(left)));
     QVERIFY2(right > 2.5 && right < 3.5, qPrintable(QString::number(right)));
 }
 

@@ -48,6 +48,11 @@ void TestProjectorRules::stateCode_data()
     QTest::newRow("open bracket only") << "2 [Imaging" << 6;
     QTest::newRow("close before open") << "] 2 [Imaging]" << 6;
     QTest::newRow("first word counts") << "4 [Warning] [Standby]" << 4;
+    // The labels of the shipped catalogue files.
+    QTest::newRow("catalogue warming up") << "1 [Warming Up]" << 1;
+    QTest::newRow("catalogue power on") << "2 [Power On]" << 2;
+    QTest::newRow("catalogue cooling down") << "3 [Cooling Down]" << 3;
+    QTest::newRow("catalogue power on lower case") << "2 [power on]" << 6;
     QTest::newRow("offline") << "Offline" << 6;
 }
 

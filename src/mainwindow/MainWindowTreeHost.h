@@ -1,0 +1,38 @@
+#pragma once
+
+#include "projectors/ProjectorTreeHost.h"
+
+class MainWindow;
+
+// What the projector tree asks of the main window, answered by the window.
+class MainWindowTreeHost : public ProjectorTreeHost
+{
+public:
+    explicit MainWindowTreeHost(MainWindow *window) : mWindow(window) {}
+
+    int projectorStatusCode(const QString &ip) override;
+    int maxProjectors() const override;
+    QString selectedIP() const override;
+    QStringList connectedIPs() const override;
+    QString currentGroupName() const override;
+    QString localIP() const override;
+    void appendStatusRow(const QString &ip) override;
+    void removeStatusRow(const QString &ip) override;
+    void setStatusCell(const QString &ip, int column, const QString &text) override;
+    void removeUdpProjector(const QString &ip) override;
+    void removeCommandTableIP(const QString &ip) override;
+    void refreshConnectedProjectors() override;
+    void sendCommands(const QString &ip, const QStringList &commands, int port) override;
+    void refreshProjector(const QString &ip) override;
+    bool runSearchDialog(const QString &localIP, QString *first, QString *last) override;
+    void searchProjectors(const QString &first, const QString &last) override;
+    void showSearchProgress(int percent, bool somethingFound) override;
+    bool statusPollEnabled() const override;
+    void setStatusPollEnabled(bool on) override;
+    LayoutEditorOutcome runLayoutEditor(const QString &projectorFile, const QString &group) override;
+    void addLayoutProjectors(const QString &group, int rows, int cols,
+                             const QList<LayoutCellInfo> &cells) override;
+
+private:
+    MainWindow *mWindow;
+};

@@ -1,0 +1,534 @@
+// The status table in the main window and the status check cycle: set-up,
+// column menu, row operations, row click, error-code box, the staggered and
+// single checks, the start-up sweep, the full check and the export.
+
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "catalogue/commandcatalogue.h"
+#include "consolelog/ConsoleLog.h"
+#include "layout/LayoutWidget.h"
+#include "log/QsLog.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "status/RepeatGuard.h"
+#include "status/StatusBarDelegate.h"
+#include "status/StatusColumns.h"
+#include "status/StatusExport.h"
+#include "status/StatusTable.h"
+#include "status/TableModelStatus.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTime>
+#include <QTimer>
+
+using namespace StatusColumns;
+
+// ------------------------------------------------------------------ set-up
+
+void MainWindow::fillStatusHeaders()
+{
+    mStatusHeaders = StatusColumns::headerTexts();
+}
+
+void MainWindow::retranslateStatusHeader()
+{
+    fillStatusHeaders();
+    if (!mTableModelStatus)
+        return;
+    for (int i = 0; i < mStatusHeaders.size(); ++i)
+        mTableModelStatus->setHeaderData(i, Qt::Horizontal, mStatusHeaders.at(i), Qt::EditRole);
+}
+
+void MainWindow::createStatusTable()
+{
+    fillStatusHeaders();
+    const QStringList addresses = mProjectorTree ? mProjectorTree->getAllIPs() : QStringList();
+    const StatusTable::Parts parts = StatusTable::setup(ui->tableViewStatus, this, mStatusHeaders, addresses);
+    mTableModelStatus = parts.model;
+    mStatusBarDelegate = parts.delegate;
+    mTableModelStatus->setStatusCodeProvider([this](const QString &ip) { return getProjectorStatusCode(ip); });
+    connect(this, &MainWindow::sigUpdateConnectedIP, mTableModelStatus, &TableModelStatus::slotUpdateConnectedIP);
+    ui->tableViewStatus->setContextMenuPolicy(Qt::CustomContextMenu);
+    if (!mStatusRowGuard)
+        mStatusRowGuard = std::make_unique<RepeatGuard>(300);
+
+    // The export button below the table.
+    if (!mExportStatusButton && ui->tableViewStatus->parentWidget()) {
+        mExportStatusButton = new QPushButton(tr("Export"), ui->tableViewStatus->parentWidget());
+        mExportStatusButton->setObjectName(QStringLiteral("pushButtonExportStatus"));
+        if (QLayout *layout = ui->tableViewStatus->parentWidget()->layout())
+            layout->addWidget(mExportStatusButton);
+        connect(mExportStatusButton, &QPushButton::clicked, this, &MainWindow::on_pushButtonExportStatus_clicked);
+    }
+    // "Refresh" / "Refresh All Status": triggered by slotRefreshStatus.
+    if (!mActionRefreshStatus) {
+        mActionRefreshStatus = new QAction(tr("Refresh"), this);
+        mActionRefreshStatus->setObjectName(QStringLiteral("actionRefreshStatus"));
+        mActionRefreshStatus->setToolTip(tr("Refresh All Status"));
+        connect(mActionRefreshStatus, &QAction::triggered, this, &MainWindow::on_actionRefreshStatus_triggered);
+    }
+}
+
+void MainWindow::createStatusTableStep()
+{
+    traceStep("createStatusTable");
+    createStatusTable();
+}
+
+void MainWindow::createStatusColumnMenu()
+{
+    mStatusColumnMenu = new QMenu(this);
+    // The column settings as readIni found them.
+    const QMap<QString, bool> settings = {{QStringLiteral("Status_Model"), _bStatusModel},
+                                          {QStringLiteral("Status_Serial"), _bStatusSerial},
+                                          {QStringLiteral("Status_Light1"), _bStatusLight1},
+                                          {QStringLiteral("Status_Light2"), _bStatusLight2},
+                                          {QStringLiteral("Status_Filter"), _bStatusFilter},
+                                          {QStringLiteral("Status_Input"), _bStatusInput},
+                                          {QStringLiteral("Status_Signal"), _bStatusSignal}};
+    QList<QPair<QAction *, bool>> initial;
+    for (const OptionalColumn &c : optionalColumns()) {
+        if (!c.inMenu)
+            continue;
+        QAction *action = findChild<QAction *>(QLatin1String(c.actionName));
+        if (!action)
+            continue;
+        mStatusColumnMenu->addAction(action);
+        connect(action, &QAction::toggled, this, &MainWindow::slotStatusColumnVisible_toggled);
+        initial.append({action, settings.value(QLatin1String(c.settingKey), true)});
+    }
+    for (const auto &entry : initial)
+        entry.first->setChecked(entry.second);
+}
+
+void MainWindow::createStatusColumnMenuStep()
+{
+    traceStep("createStatusColumnMenu");
+    createStatusColumnMenu();
+}
+
+void MainWindow::on_tableViewStatus_customContextMenuRequested(const QPoint &pos)
+{
+    if (mStatusColumnMenu)
+        mStatusColumnMenu->popup(ui->tableViewStatus->viewport()->mapToGlobal(pos));
+}
+
+void MainWindow::slotStatusColumnVisible_toggled(bool visible)
+{
+    Q_UNUSED(visible);
+    auto *action = qobject_cast<QAction *>(sender());
+    if (action)
+        StatusTable::applyColumnAction(ui->tableViewStatus, action->objectName(), action->isChecked());
+}
+
+void MainWindow::connectStatusTableRow()
+{
+    traceStep("connectStatusTableRow");
+    if (QItemSelectionModel *selection = ui->tableViewStatus->selectionModel())
+        connect(selection, &QItemSelectionModel::currentRowChanged, this, &MainWindow::onCurrentStatusRowChanged);
+}
+
+void MainWindow::connectStatusColumns()
+{
+    traceStep("connectStatusColumns");
+    connect(this, &MainWindow::sigRefreshStatusColByIPs, this, &MainWindow::slotRefreshStatusColByIPs);
+}
+
+void MainWindow::connectLayoutEditDecision()
+{
+    traceStep("connectLayoutEditDecision");
+    connect(this, &MainWindow::sigDecideLayoutEditEnable, this, &MainWindow::slotDecideLayoutEditEnable);
+}
+
+void MainWindow::connectStatusDelegateTheme()
+{
+    traceStep("connectStatusDelegateTheme");
+    if (mStatusBarDelegate)
+        connect(this, &MainWindow::sigChangeTheme, mStatusBarDelegate, &StatusBarDelegate::slotChangeTheme);
+}
+
+// ----------------------------------------------------------- row operations
+
+QModelIndex MainWindow::findStatusIndex(int column, const QString &text) const
+{
+    return StatusTable::findIndex(ui->tableViewStatus, column, text);
+}
+
+void MainWindow::appendStatusRow(const QString &ip)
+{
+    StatusTable::appendRow(ui->tableViewStatus, ip);
+}
+
+void MainWindow::ensureStatusRow(const QString &ip)
+{
+    StatusTable::ensureRow(ui->tableViewStatus, ip);
+}
+
+void MainWindow::removeStatusRow(const QString &ip)
+{
+    StatusTable::removeRow(ui->tableViewStatus, ip);
+}
+
+void MainWindow::setStatusCell(const QString &ip, int column, const QString &text)
+{
+    StatusTable::setCell(ui->tableViewStatus, ip, column, text);
+}
+
+QStringList MainWindow::getStatusTableIPs()
+{
+    return StatusTable::tableIPs(ui->tableViewStatus, slConnectedIP);
+}
+
+void MainWindow::refreshStatusNames()
+{
+    StatusTable::refreshNames(ui->tableViewStatus, [this](const QString &ip) {
+        return mProjectorTree ? mProjectorTree->getNameByIP(ip) : QString();
+    });
+}
+
+void MainWindow::selectStatusRowByIP(const QString &ip)
+{
+    if (!slConnectedIP.contains(ip))
+        return;
+    const QModelIndex index = findStatusIndex(0, ip);
+    if (!index.isValid())
+        return;
+    ui->tableViewStatus->scrollTo(index);
+    ui->tableViewStatus->selectRow(index.row());
+    on_tableViewStatus_clicked(index);
+}
+
+QStringList MainWindow::getRefreshQueryCmds(const QString &ip)
+{
+    QStringList out;
+    for (const QString &name : refreshQueryFunctions())
+        out << cmdName2queryByIP(name, ip);
+    return out;
+}
+
+QStringList MainWindow::getPollingAllCmds(const QString &ip)
+{
+    QStringList out;
+    for (const QString &name : pollingAllFunctions())
+        out << cmdName2queryByIP(name, ip);
+    return out;
+}
+
+QStringList MainWindow::getPollingCmdsExt(const QString &ip)
+{
+    QStringList out;
+    for (const QString &name : pollingExtFunctions())
+        out << cmdName2queryByIP(name, ip);
+    return out;
+}
+
+// ------------------------------------------------------ clicks and error box
+
+void MainWindow::on_tableViewStatus_clicked(const QModelIndex &index)
+{
+    if (!index.isValid() || !ui->tableViewStatus->model())
+        return;
+    QAbstractItemModel *model = ui->tableViewStatus->model();
+    const QString ip = model->index(index.row(), IpAddress).data().toString();
+    if (mStatusRowGuard && !mStatusRowGuard->accept(ip))
+        return;
+    if (!slConnectedIP.contains(ip)) {
+        qDebug() << "IP Not Connected!" << ip << slConnectedIP;
+        if (!mSelectFromTree)
+            clickTreeItemByIP(ip);
+        return;
+    }
+    const QString modelName = model->index(index.row(), ModelName).data().toString();
+    qDebug() << "ip = " << ip << ", sModel = " << modelName << ", _slAvailablePJ = " << mCmdCsvList;
+    if (modelName.isNull() || !mModelCsvMap.contains(modelName)) {
+        qDebug() << "Unknown model name:" << modelName << mCmdCsvList;
+        LOG_ERROR() << "Unknown model name:" << modelName << "in available PJ" << mCmdCsvList;
+        return;
+    }
+    if (mSelectFromTree) {
+        setCurrentTreeItemByIP(ip);
+    } else {
+        mClickFromStatusTable = true;
+        clickTreeItemByIP(ip);
+    }
+    mCurrentModel = modelName;
+    updateCmdCategoryButtons(mModelCsvMap.value(modelName));
+    if (!modelName.isEmpty()) {
+        const QString code = model->index(index.row(), ErrorCode).data().toString();
+        if (!code.isEmpty())
+            ui->lineEditErrCode->setText(code);
+        selectComboEntry(ip);
+        if (!isIPInCMDTable(ip))
+            updateCMDTableIPcategory(ip, modelName);
+    }
+}
+
+void MainWindow::on_tableViewStatus_doubleClicked(const QModelIndex &index)
+{
+    Q_UNUSED(index);
+}
+
+void MainWindow::onCurrentStatusRowChanged(const QModelIndex &curIndex, const QModelIndex &prevIndex)
+{
+    qDebug() << "Previous row:" << prevIndex.row() << "New row:" << curIndex.row();
+}
+
+void MainWindow::on_lineEditErrCode_textChanged(const QString &text)
+{
+    qDebug() << "Error Code:" << text;
+    const ErrorBoxDisplay shown = errorBoxDisplay(text);
+    ui->labelErrCodeText->setText(shown.text);
+    ui->labelErrCodeText->setStyleSheet(shown.styleSheet);
+}
+
+// ----------------------------------------------------------------- refresh
+
+void MainWindow::slotRefreshClicked(QString sIP, bool force, QStringList slCmd)
+{
+    qDebug() << "[MainWindow] slotRefreshClicked: sIP = " << sIP << ", slCmd = " << slCmd;
+    if (!force && !ui->tableViewStatus->isVisible())
+        return;
+    const QStringList connected = mProjectorTree ? mProjectorTree->getConnectedIPs() : slConnectedIP;
+    if (!connected.contains(sIP))
+        return;
+    const QStringList batch = refreshBatch(slCmd, slCmd.isEmpty() ? getRefreshQueryCmds(sIP) : QStringList());
+    displayLogMessage(QStringLiteral("--- Update Status Info. ---@")
+                      + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    sendMyTcpCmds(QTime::currentTime(), sIP, batch, _iTcpPort, false);
+}
+
+void MainWindow::slotRefreshStatus()
+{
+    if (mActionRefreshStatus)
+        mActionRefreshStatus->trigger();
+}
+
+void MainWindow::on_actionRefreshStatus_triggered()
+{
+    if (ui->tableViewCmd->isVisible()) {
+        QStringList batch;
+        if (QAbstractItemModel *model = ui->tableViewCmd->model()) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->index(row, 4).data().toString().contains(QLatin1Char('?')))
+                    batch << QStringLiteral("op ") + model->index(row, 2).data().toString() + QStringLiteral(" ?");
+            }
+        }
+        if (batch.isEmpty() || slConnectedIP.isEmpty())
+            return;
+        const QModelIndex current = ui->tableViewStatus->currentIndex();
+        const QString ip = current.isValid() ? ui->tableViewStatus->model()->index(current.row(), 0).data().toString()
+                                             : QString();
+        if (!slConnectedIP.contains(ip))
+            return;
+        displayLogMessage(tr("--- Check Info. ---") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+        sendMyTcpCmds(QTime::currentTime(), ip, batch, _iTcpPort, true);
+        return;
+    }
+    slotCheckStatus(true);
+    refreshTaskPanel(getSelectedIP());
+}
+
+void MainWindow::slotRefreshStatusColByIPs(QStringList slIP)
+{
+    for (const QString &ip : slIP) {
+        const QString query = cmdName2queryByIP(QStringLiteral("Projector Status"), ip);
+        if (query.isEmpty())
+            continue;
+        sendMyTcpCmds(QTime::currentTime(), ip, {query}, _iTcpPort, false);
+    }
+}
+
+// ------------------------------------------------------------- check cycle
+
+void MainWindow::slotNewCheckStatus(bool force)
+{
+    if (!force && !_bEnableStatusPoll)
+        return;
+    const QStringList ips = mProjectorTree ? mProjectorTree->getAllIPs() : QStringList();
+    for (int i = 0; i < ips.size(); ++i) {
+        const QString ip = ips.at(i);
+        QTimer::singleShot(i * mStaggerMs, this, [this, ip] {
+            mCheckStatusState[ip] = 2;
+            emit sigGetStatusCmd(ip);
+        });
+    }
+}
+
+void MainWindow::slotNewCheckStatusByIP(bool force, QString ip)
+{
+    if (!force && !_bEnableStatusPoll)
+        return;
+    mCheckStatusState[ip] = 1;
+    qDebug() << "emit sigGetStatusCmd.1, ip = " << ip;
+    emit sigGetStatusCmd(ip);
+    QPointer<MainWindow> self(this);
+    for (int i = 0; i < 25 && self; ++i) {
+        if (mCheckStatusState.value(ip) == 5)
+            break;
+        delayMs(500);
+    }
+}
+
+void MainWindow::startupStatusSweep()
+{
+    traceStep("startupStatusSweep");
+    for (const QString &ip : QStringList(slConnectedIP)) {
+        if (!isIPInCMDTable(ip) && mCheckStatusState.value(ip) == 0)
+            mCheckStatusState[ip] = 4;
+        slotRefreshClicked(ip, true, getPollingCmdsExt(ip));
+    }
+}
+
+void MainWindow::slotGotReturnStatusValue(QString ip, QString status)
+{
+    lastStatusValue.insert(ip, status);
+    QString stored = status;
+    convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
+    setStatusCell(ip, StatusRaw, status);
+    if (mLayoutWidget)
+        mLayoutWidget->refreshStatus(ip, QStringLiteral("Projector Status"), status);
+    if (mProjectorTree)
+        mProjectorTree->refreshStatus(ip, QStringLiteral("Projector Status"), status);
+    if (mLayoutWidget)
+        mLayoutWidget->update();
+    if (mProjectorTree)
+        mProjectorTree->update();
+    ui->tableViewStatus->viewport()->update();
+}
+
+void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key, const QString &value)
+{
+    const QString op = key.mid(3);
+    const QStringList names = cmdOp2NameList(op);
+    if (names.isEmpty())
+        return;
+    const QModelIndex index = findStatusIndex(0, ip);
+    if (!index.isValid())
+        return;
+    QString current = names.first();
+    for (const QString &name : names) {
+        const int column = columnForFunction(name);
+        if (column < 0)
+            continue;
+        current = name;
+        QString shown = value;
+        if (name.contains(QLatin1String("Projector Status"))) {
+            const QString old = ui->tableViewStatus->model()->index(index.row(), column).data().toString();
+            if (old != value)
+                qDebug() << "Status changed:" << ip << old << value;
+        } else if (name.contains(QLatin1String("Active Source"))) {
+            const QString stored = getCMDitemByColumnKeyByIP(ip, 3, op, 2);
+            const int open = stored.indexOf(QLatin1Char('['));
+            const int close = stored.indexOf(QLatin1Char(']'));
+            if (open >= 0 && close > open)
+                shown = stored.mid(open + 1, close - open - 1);
+        }
+        setStatusCell(ip, column, QCoreApplication::translate("MainWindow", shown.toUtf8().constData()));
+        break;
+    }
+    if (current.contains(QLatin1String("Error Code"))) {
+        const QString code = ui->tableViewStatus->model()->index(index.row(), ErrorCode).data().toString();
+        const QString desc = errorDescriptionForTable(decodeErrorCode(code));
+        setStatusCell(ip, ErrorDesc, desc);
+        if (mLayoutWidget)
+            mLayoutWidget->refreshStatus(ip, QStringLiteral("Error Desc"), desc);
+    }
+    if (current.contains(QLatin1String("Model Name"))) {
+        setStatusCell(ip, Life, getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Light Source Life"), 1));
+        setStatusCell(ip, LightSources,
+                      QString::number(getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Light Source"), 1).toInt()));
+    }
+    ui->tableViewStatus->viewport()->update();
+    if (current.contains(QLatin1String("Projector Status"))) {
+        if (mLayoutWidget)
+            mLayoutWidget->refreshStatus(ip, current, value);
+        if (mProjectorTree)
+            mProjectorTree->refreshStatus(ip, current, value);
+    }
+}
+
+void MainWindow::slotCheckStatus(bool force)
+{
+    if (!force && !_bEnableStatusPoll)
+        return;
+    if (udpRxCount == 0) {
+        if (mReportingNoUdp)
+            return;
+        mReportingNoUdp = true;
+        displayLogMessage(tr("UDP No Response!"));
+        LOG_ERROR() << "UDP No Response!" << _sLocalIP;
+        mReportingNoUdp = false;
+        return;
+    }
+    if (mConsoleLog)
+        mConsoleLog->clearTaskLogLines();
+    displayLogMessage(tr("--- Check Status ---") + QStringLiteral("@")
+                      + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    sendMyTcpCmdsByNameAllIP(QTime::currentTime(), fullCheckFunctions());
+    const QStringList ips = mProjectorTree ? mProjectorTree->getAllIPs() : QStringList();
+    QPointer<MainWindow> self(this);
+    for (const QString &ip : ips) {
+        const int n = queryStatusBlocking(ip, _iTcpPort);
+        if (!self)
+            return;
+        QCoreApplication::processEvents();
+        QString t = QString::number(n);
+        if (n != -2)
+            lastStatusValue.insert(ip, t);
+        setStatusCell(ip, StatusRaw, t);
+        convertCmdResultValue(ip, QStringLiteral("STATUS"), t);
+        if (mLayoutWidget)
+            mLayoutWidget->refreshStatus(ip, QStringLiteral("Projector Status"), QString::number(n));
+        if (mProjectorTree)
+            mProjectorTree->refreshStatus(ip, QStringLiteral("Projector Status"), QString::number(n));
+    }
+}
+
+int MainWindow::queryStatusBlocking(const QString &ip, int port)
+{
+    if (!hasConnectedProjector())
+        return -2;
+    const QStringList parts = sendTcpCmdSync(ip, port, QStringLiteral("op status ?\r\n"));
+    QString text = QStringLiteral("-1");
+    int status = -1;
+    if (parts.size() >= 2) {
+        // A reply that carries no number is no state: it reads as no reply,
+        // not as standby.
+        bool ok = false;
+        const int value = parts.at(1).trimmed().toInt(&ok);
+        if (ok) {
+            text = parts.at(1);
+            status = value;
+        }
+    }
+    lastStatusValue.insert(ip, text);
+    QString stored = text;
+    convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
+    updateStatusTableItemData(ip, QStringLiteral("OP STATUS"), text);
+    return status;
+}
+
+QStringList MainWindow::statusExportLines() const
+{
+    if (!mTableModelStatus)
+        return {};
+    return StatusExport::buildLines(*mTableModelStatus, mStatusHeaders);
+}
+
+void MainWindow::on_pushButtonExportStatus_clicked()
+{
+    saveLogFile(QStringLiteral("status.csv"), statusExportLines());
+}
+
+int MainWindow::isModelFamilyMatch(const QString &model)
+{
+    return ModelFamily::classify(model);
+}

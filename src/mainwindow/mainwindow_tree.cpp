@@ -1,0 +1,732 @@
+// The projector tree and the layout view in their docks, the selection of a
+// projector or group, and what discovery and probes add to the connected list.
+
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "camera/camera_placeholders.h"
+#include "discovery/IPfinder.h"
+#include "edgeblend/edgeblend_placeholders.h"
+#include "geometry/geometry_placeholders.h"
+#include "layout/LayoutEditor.h"
+#include "layout/LayoutWidget.h"
+#include "log/QsLog.h"
+#include "mainwindow/MainWindowTreeHost.h"
+#include "project/Project.h"
+#include "projectors/DialogSearchProjector.h"
+#include "projectors/ProjectorStatusCode.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "scheduler/scheduler_placeholders.h"
+#include "status/ErrorCodeDecoder.h"
+#include "status/StatusColumns.h"
+#include "task/task_placeholders.h"
+
+#include "common/globals.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QPointer>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTime>
+#include <QTimer>
+#include <QTreeWidgetItem>
+
+namespace {
+const QString kFound = QStringLiteral("Found");
+constexpr int ColGroup = 0;
+constexpr int ColAddress = 1;
+constexpr int ColName = 2;
+constexpr int ColModel = 3;
+constexpr int ColSerial = 4;
+} // namespace
+
+// ------------------------------------------------------------------ host
+
+int MainWindowTreeHost::projectorStatusCode(const QString &ip) { return mWindow->getProjectorStatusCode(ip); }
+int MainWindowTreeHost::maxProjectors() const { return mWindow->mMaxProjectors; }
+QString MainWindowTreeHost::selectedIP() const { return mWindow->mSelectedIP; }
+QStringList MainWindowTreeHost::connectedIPs() const { return mWindow->slConnectedIP; }
+QString MainWindowTreeHost::currentGroupName() const { return mWindow->_currGroup; }
+QString MainWindowTreeHost::localIP() const { return mWindow->_sLocalIP; }
+void MainWindowTreeHost::appendStatusRow(const QString &ip) { mWindow->appendStatusRow(ip); }
+void MainWindowTreeHost::removeStatusRow(const QString &ip) { mWindow->removeStatusRow(ip); }
+void MainWindowTreeHost::setStatusCell(const QString &ip, int column, const QString &text)
+{
+    mWindow->setStatusCell(ip, column, text);
+}
+void MainWindowTreeHost::removeUdpProjector(const QString &ip) { mWindow->removeUdpPJ(ip); }
+void MainWindowTreeHost::removeCommandTableIP(const QString &ip) { mWindow->removeCMDTableIP(ip); }
+void MainWindowTreeHost::refreshConnectedProjectors() { mWindow->slotConnectKem1(); }
+void MainWindowTreeHost::sendCommands(const QString &ip, const QStringList &commands, int port)
+{
+    mWindow->sendMyTcpCmds(QTime::currentTime(), ip, commands, port, false);
+}
+void MainWindowTreeHost::refreshProjector(const QString &ip)
+{
+    mWindow->slotRefreshClicked(ip, true, mWindow->getPollingAllCmds(ip));
+}
+bool MainWindowTreeHost::runSearchDialog(const QString &localIP, QString *first, QString *last)
+{
+    return DialogSearchProjector::run(mWindow, localIP, first, last);
+}
+void MainWindowTreeHost::searchProjectors(const QString &first, const QString &last)
+{
+    mWindow->slotSearchProjector(first, last);
+}
+void MainWindowTreeHost::showSearchProgress(int percent, bool somethingFound)
+{
+    Q_UNUSED(somethingFound);
+    if (mWindow->mStatusProgressBar)
+        mWindow->mStatusProgressBar->setValue(percent);
+}
+bool MainWindowTreeHost::statusPollEnabled() const { return mWindow->_bEnableStatusPoll; }
+void MainWindowTreeHost::setStatusPollEnabled(bool on) { mWindow->_bEnableStatusPoll = on; }
+LayoutEditorOutcome MainWindowTreeHost::runLayoutEditor(const QString &projectorFile, const QString &group)
+{
+    return LayoutEditor::run(mWindow, projectorFile, group);
+}
+void MainWindowTreeHost::addLayoutProjectors(const QString &group, int rows, int cols,
+                                             const QList<LayoutCellInfo> &cells)
+{
+    mWindow->addLayoutProjectors(group, rows, cols, cells);
+}
+
+// ------------------------------------------------------- construction steps
+
+QWidget *MainWindow::createProjectorTree(QDockWidget *dock)
+{
+    traceStep("createProjectorTree");
+    if (!mTreeHost)
+        mTreeHost = std::make_unique<MainWindowTreeHost>(this);
+    mProjectorTree = new ProjectorTreeWidget(mTreeHost.get(), dock);
+    mProjectorTree->setObjectName(QStringLiteral("projectorTree"));
+    return mProjectorTree;
+}
+
+QWidget *MainWindow::createLayoutView(QDockWidget *dock)
+{
+    traceStep("createLayoutView");
+    mLayoutWidget = new LayoutWidget(dock);
+    mLayoutWidget->setObjectName(QStringLiteral("layoutView"));
+    mLayoutWidget->setStatusProvider([this](const QString &ip) { return getProjectorStatusCode(ip); });
+    mLayoutWidget->setResolutionProvider([this](const QString &ip) { return getNativeResolution(ip); });
+    mLayoutWidget->setCurrentGroupProvider([this] { return _currGroup; });
+    mLayoutWidget->setThemeProvider([this] { return _iTheme; });
+    return mLayoutWidget;
+}
+
+void MainWindow::initProject()
+{
+    traceStep("initProject");
+    if (!_sLastProject.isEmpty() && QFileInfo(_sLastProject).isFile()) {
+        if (openProjectFile(_sLastProject))
+            return;
+    }
+    const QString name = QStringLiteral("Untitled");
+    if (!Project::createProjectFolder(name)) {
+        LOG_ERROR() << "No current project:" << Project::lastError();
+        return;
+    }
+    createProject(dataDir + QStringLiteral("/Project/%1/%1.bdk").arg(name));
+}
+
+void MainWindow::initProjectorTree()
+{
+    traceStep("initProjectorTree");
+    wireTreeAndStatusHooks();
+    if (!ipFinder)
+        ipFinder = new IPfinder(this);
+    ipFinder->foundLimit = 99;
+    if (mProjectorTree) {
+        if (!projectDir.isEmpty())
+            mProjectorTree->loadProjectorFile();
+        connect(ipFinder, &IPfinder::sigFoundIP, mProjectorTree, &ProjectorTreeWidget::slotFoundIP);
+        connect(ipFinder, &IPfinder::sigFindCompleted, mProjectorTree, &ProjectorTreeWidget::slotFindCompleted);
+    }
+    ipFinder->port = _iTcpPort;
+}
+
+QStringList MainWindow::refreshProjectorMapStep()
+{
+    traceStep("refreshProjectorMap");
+    return refreshProjectorMap();
+}
+
+void MainWindow::loadTreeModelCataloguesStep()
+{
+    traceStep("loadTreeModelCatalogues");
+    if (!mProjectorTree)
+        return;
+    for (const QString &ip : mProjectorTree->getAllIPs()) {
+        const QString model = mProjectorTree->getModelByIP(ip);
+        if (!model.isEmpty())
+            updateCMDTableIPcategory(ip, model);
+    }
+}
+
+void MainWindow::refreshStatusNamesAndSelectTree()
+{
+    traceStep("refreshStatusNamesAndSelectTree");
+    refreshStatusNames();
+    slotClickTreeItem();
+}
+
+void MainWindow::triggerEditLayout()
+{
+    traceStep("triggerEditLayout");
+    if (mProjectorTree)
+        mProjectorTree->triggerEditLayout();
+}
+
+void MainWindow::selectProjectorTreeItem(const QString &ip)
+{
+    traceStep("slotSelectProjectorTreeItem");
+    slotSelectProjectorTreeItem(ip);
+}
+
+// Fills the layout view with the current group's tiles.
+void MainWindow::rebuildLayoutTiles()
+{
+    if (!mLayoutWidget || !mProjectorTree)
+        return;
+    mLayoutWidget->clearTiles();
+    if (_currGroup == kFound) {
+        const QList<QTreeWidgetItem *> found = mProjectorTree->findItems(kFound, Qt::MatchFixedString, 0);
+        if (!found.isEmpty() && found.first()->childCount() > 0) {
+            QList<QTreeWidgetItem *> children;
+            for (int i = 0; i < found.first()->childCount(); ++i)
+                children << found.first()->child(i);
+            mLayoutWidget->buildTiles(children);
+        }
+    } else {
+        mLayoutWidget->loadLayout();
+    }
+}
+
+void MainWindow::connectProjectorTreeAndLayout()
+{
+    traceStep("connectProjectorTreeAndLayout");
+    if (!mProjectorTree || !mLayoutWidget)
+        return;
+    connect(mProjectorTree, &ProjectorTreeWidget::sigItemClicked, this, &MainWindow::slotTreeItemClicked);
+    connect(mProjectorTree, &ProjectorTreeWidget::sigTreeSaved, this, &MainWindow::slotTreeSavedSearch);
+    connect(mProjectorTree, &ProjectorTreeWidget::sigLayoutRenew, this, [this] { rebuildLayoutTiles(); });
+    connect(mProjectorTree, &ProjectorTreeWidget::sigLayoutSaved, this, [this] {
+        mLayoutWidget->clearTiles();
+        mLayoutWidget->loadLayout();
+        mEdgeLayoutStale = true;
+        mGeometryLayoutStale = true;
+        mProjectorTree->checkFoundGroup(QStringList(slConnectedIP));
+        slotStartUdpBroadcast();
+        delayMs(300);
+        slotUpdateKem1Status();
+        slotClickTreeItemBySelectedIP();
+        emit sigRefreshStatusColByIPs(mProjectorTree->getCurrentGroupIPs());
+    });
+    connect(mLayoutWidget, &LayoutWidget::sigLayoutEditClicked, this, &MainWindow::slotLayout);
+    connect(mLayoutWidget, &LayoutWidget::sigLayPrevIconClicked, this, &MainWindow::slotLayPrevIconClicked);
+}
+
+void MainWindow::connectLayoutAndCamera()
+{
+    traceStep("connectLayoutAndCamera");
+    if (!mLayoutWidget || !mCameraMainWidget)
+        return;
+    connect(mLayoutWidget, &LayoutWidget::sigChangeIPGroup, mCameraMainWidget,
+            &CameraMainWidget::slot_SetProjectorIP);
+    connect(mCameraMainWidget, &CameraMainWidget::sig_ChangeGroup, this, &MainWindow::slotClickGroupTreeItem);
+    connect(mCameraMainWidget, &CameraMainWidget::SwitchLayoutEditState, mLayoutWidget, &LayoutWidget::setEditEnabled);
+}
+
+void MainWindow::connectOpenProjectTreeAndLayout()
+{
+    traceStep("connectOpenProjectTreeAndLayout");
+    if (mProjectorTree)
+        connect(this, &MainWindow::sigOpenProject_clicked, mProjectorTree,
+                &ProjectorTreeWidget::slotOpenProject_clicked);
+    if (mLayoutWidget)
+        connect(this, &MainWindow::sigOpenProject_clicked, mLayoutWidget, &LayoutWidget::slotOpenProject_clicked);
+    if (mProjectorTree)
+        connect(this, &MainWindow::sigChangeTheme, mProjectorTree, &ProjectorTreeWidget::slotChangeTheme);
+    if (mLayoutWidget)
+        connect(this, &MainWindow::sigChangeTheme, mLayoutWidget, &LayoutWidget::slotChangeTheme);
+}
+
+// Hooks of the command link, discovery and project actions that the tree,
+// the layout view and the status table serve.
+void MainWindow::wireTreeAndStatusHooks()
+{
+    linkHooks.currentGroupIPs = [this] { return getCurrentGroupIPs(); };
+    linkHooks.groupIPs = [this](const QString &group) {
+        return mProjectorTree ? mProjectorTree->getGroupIPs(group) : QStringList();
+    };
+    linkHooks.currentTreeItemText = [this] {
+        QTreeWidgetItem *item = mProjectorTree ? mProjectorTree->currentItem() : nullptr;
+        return item ? item->text(ColGroup) : QString();
+    };
+
+    DiscoveryHooks &d = discoveryHooks;
+    d.treeModelByIP = [this](const QString &ip) {
+        return mProjectorTree ? mProjectorTree->getModelByIP(ip) : QString();
+    };
+    d.treeItemsByIP = [this](const QString &ip) {
+        return mProjectorTree ? mProjectorTree->findItemsRecursive(ip) : QList<QTreeWidgetItem *>();
+    };
+    d.treeHasProjector = [this](const QString &ip) {
+        return mProjectorTree && mProjectorTree->findProjectorItem(ip) != nullptr;
+    };
+    d.checkFoundGroup = [this](const QStringList &ips) {
+        if (mProjectorTree)
+            mProjectorTree->checkFoundGroup(ips);
+    };
+    d.cleanUpFoundGroup = [this](const QStringList &ips) {
+        if (mProjectorTree)
+            mProjectorTree->cleanUpFoundGroup(ips);
+    };
+    d.clearIPtreeConnection = [this] {
+        if (mProjectorTree)
+            mProjectorTree->clearIPtreeConnection();
+    };
+    d.setTreeEnabled = [this](bool on) {
+        if (mProjectorTree)
+            mProjectorTree->setEnabled(on);
+    };
+    d.updateTreeItemFromReply = [this](const QString &ip, const QString &key, const QString &value) {
+        updateTreeItemFromReply(ip, key, value);
+    };
+    d.treeProjectorPorts = [this] {
+        QMap<QString, int> ports;
+        if (!mProjectorTree)
+            return ports;
+        QList<ProjectorEntry> entries;
+        mProjectorTree->getEntries(entries);
+        for (const ProjectorEntry &e : entries)
+            ports.insert(e.ip, e.port);
+        return ports;
+    };
+    d.clickTreeItem = [this] { slotClickTreeItem(); };
+    d.ensureStatusRow = [this](const QString &ip) { ensureStatusRow(ip); };
+    d.ensureStatusRows = [this] { getStatusTableIPs(); };
+    d.setStatusCell = [this](const QString &ip, int column, const QString &text) { setStatusCell(ip, column, text); };
+    d.updateStatusTableItemData = [this](const QString &ip, const QString &key, const QString &value) {
+        updateStatusTableItemData(ip, key, value);
+    };
+    d.updateTileResolution = [this](const QString &ip) {
+        if (mLayoutWidget)
+            mLayoutWidget->updateTileResolution(ip);
+    };
+    d.resetViewConnectionMarks = [this] {
+        if (mLayoutWidget)
+            mLayoutWidget->resetTileStyles();
+    };
+    d.repaintViews = [this] {
+        if (mLayoutWidget)
+            mLayoutWidget->update();
+        if (mProjectorTree)
+            mProjectorTree->update();
+        ui->tableViewStatus->viewport()->update();
+    };
+    d.refreshClicked = [this](const QString &ip, bool forced, const QStringList &queries) {
+        slotRefreshClicked(ip, forced, queries);
+    };
+    d.checkManualProjectors = [this] { checkManualProjectors(); };
+    d.setAddressList = [this](const QStringList &ips) {
+        ui->comboboxIP->clear();
+        ui->comboboxIP->addItems(ips);
+    };
+    d.setAddressControlsEnabled = [this](bool on) {
+        ui->comboboxIP->setEnabled(on);
+        ui->pushButton_SendCmd->setEnabled(on);
+    };
+
+    ProjectActionHooks &h = mProjectHooks;
+    h.readAllProjectors = [this] {
+        if (mProjectorTree)
+            mProjectorTree->slotReadAllProjectors();
+    };
+    h.writeAllProjectors = [this] {
+        if (mProjectorTree)
+            mProjectorTree->slotWriteAllProjectors();
+    };
+    h.treeEntries = [this] {
+        QList<QPair<QString, int>> out;
+        if (!mProjectorTree)
+            return out;
+        QList<ProjectorEntry> entries;
+        mProjectorTree->getEntries(entries);
+        for (const ProjectorEntry &e : entries)
+            out.append({e.ip, e.port});
+        return out;
+    };
+    h.storeProjectorMap = [this](const ProjectorNetMap &map) { projectorMap = map; };
+    h.probeAddresses = [this](const QList<QPair<QString, int>> &probes) {
+        if (!ipFinder || probes.isEmpty())
+            return QStringList();
+        QMap<QString, int> ports;
+        for (const auto &p : probes)
+            ports.insert(p.first, p.second);
+        return ipFinder->findIPs(ports);
+    };
+    h.currentGroup = [this] { return _currGroup; };
+    h.layoutEditEnabled = [this] {
+        return mLayoutWidget && mLayoutWidget->findChild<QWidget *>(QStringLiteral("toolButton_Edit"))
+               && mLayoutWidget->findChild<QWidget *>(QStringLiteral("toolButton_Edit"))->isEnabled();
+    };
+    h.setLayoutEditEnabled = [this](bool on) {
+        if (mLayoutWidget)
+            mLayoutWidget->setEditEnabled(on);
+    };
+    h.refreshAddressStatus = [this](const QString &ip) {
+        mCheckStatusState[ip] = 3;
+        slotRefreshClicked(ip, true, getPollingCmdsExt(ip));
+    };
+}
+
+// ------------------------------------------------------------- accessors
+
+int MainWindow::getProjectorStatusCode(const QString &ip) const
+{
+    const QString stored = const_cast<MainWindow *>(this)->getCmdValueByIP(ip, QStringLiteral("Projector Status"));
+    if (!stored.isEmpty())
+        return projectorStatusCodeFromValue(stored);
+    // No catalogue for the address yet: the number of its last status reply.
+    bool ok = false;
+    const int v = lastStatusValue.value(ip).trimmed().toInt(&ok);
+    return (ok && v >= 0 && v <= 4) ? v : StateOther;
+}
+
+QString MainWindow::getSelectedIP() const
+{
+    return ui ? ui->comboboxIP->currentText() : QString();
+}
+
+QStringList MainWindow::getCurrentGroupIPs() const
+{
+    return mProjectorTree ? mProjectorTree->getCurrentGroupIPs() : QStringList();
+}
+
+bool MainWindow::hasConnectedProjector() const
+{
+    return ui && ui->pushButton_SendCmd->isEnabled();
+}
+
+QString MainWindow::decodeErrorCode(const QString &code) const
+{
+    return ErrorCodeDecoder::decode(code);
+}
+
+// Makes the combo box entry of this address current, found by its text;
+// an address without an entry clears the selection.
+void MainWindow::selectComboEntry(const QString &ip)
+{
+    ui->comboboxIP->setCurrentIndex(ip.isEmpty() ? -1 : ui->comboboxIP->findText(ip, Qt::MatchExactly));
+}
+
+// --------------------------------------------------------- discovery results
+
+void MainWindow::updateTreeItemFromReply(const QString &ip, const QString &key, const QString &value)
+{
+    if (!mProjectorTree)
+        return;
+    const QList<QTreeWidgetItem *> items = mProjectorTree->findItems(ip, Qt::MatchExactly | Qt::MatchRecursive,
+                                                                     ColAddress);
+    if (items.isEmpty())
+        return;
+    if (key.contains(QLatin1String("MODEL")))
+        items.first()->setText(ColModel, value);
+    else if (key.contains(QLatin1String("SER.NO")))
+        items.first()->setText(ColSerial, value);
+}
+
+void MainWindow::checkManualProjectors()
+{
+    qDebug() << "[MainWindow] checkManualProjectors";
+    if (!mProjectorTree || !ipFinder)
+        return;
+    ProjectorNetMap map;
+    buildProjectorMap(map);
+    QMap<QString, int> probes;
+    for (const QString &ip : mProjectorTree->getAllIPs()) {
+        if (slConnectedIP.contains(ip) || !map.contains(ip))
+            continue;
+        QHostAddress address;
+        if (!address.setAddress(ip) || address.protocol() != QAbstractSocket::IPv4Protocol)
+            continue;
+        int port = map.value(ip).port;
+        if (port < 23 || port > 7000)
+            port = _iTcpPort;
+        probes.insert(ip, port);
+    }
+    if (probes.isEmpty())
+        return;
+    const QStringList found = ipFinder->findIPs(probes);
+    qDebug() << "AAAA~1: slConnectedIP = " << found;
+    for (const QString &ip : found) {
+        if (slConnectedIP.contains(ip))
+            continue;
+        slConnectedIP.append(ip);
+        ui->comboboxIP->addItem(ip);
+        ui->comboboxIP->setEnabled(true);
+        ui->pushButton_SendCmd->setEnabled(true);
+        slotRefreshClicked(ip, true, getPollingCmdsExt(ip));
+    }
+}
+
+void MainWindow::slotConnectKem1()
+{
+    slotUpdateKem1Status();
+}
+
+void MainWindow::slotUpdateKem1Status()
+{
+    if (!mProjectorTree || !ipFinder)
+        return;
+    if (ipFinder->isRunning()) {
+        // A search holds the prober: keep the list rather than empty it.
+        LOG_INFO() << "Connected list kept: a search is running";
+        return;
+    }
+    const QStringList all = mProjectorTree->getAllIPs();
+    if (QAbstractItemModel *model = ui->tableViewStatus->model()) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (!all.contains(index.data().toString()))
+                continue;
+            mSelectFromTree = true;
+            on_tableViewStatus_clicked(index);
+            mSelectFromTree = false;
+        }
+    }
+    // Each address in tree order, on the prober's port; the tree follows
+    // the prober's reports.
+    const QStringList found = all.isEmpty() ? QStringList() : ipFinder->findIPs(all);
+    slConnectedIP = found;
+    LOG_INFO() << "Found IP:" << slConnectedIP;
+    if (slConnectedIP.isEmpty()) {
+        ui->comboboxIP->setEnabled(false);
+        ui->pushButton_SendCmd->setEnabled(false);
+    } else {
+        ui->comboboxIP->clear();
+        ui->comboboxIP->addItems(slConnectedIP);
+        ui->comboboxIP->setEnabled(true);
+        ui->pushButton_SendCmd->setEnabled(true);
+    }
+}
+
+// ------------------------------------------------------------- tree click
+
+void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column);
+    if (!item || !mProjectorTree)
+        return;
+    const QString a = item->text(ColAddress);
+    const QString g = item->text(ColGroup);
+    const bool isProjector = !a.isEmpty() && g != kFound;
+    const bool isGroup = (a.isEmpty() && !g.isEmpty()) || g == kFound;
+
+    if (isProjector) {
+        _currGroup = item->parent() ? item->parent()->text(ColGroup) : QString();
+        if (slConnectedIP.contains(a)) {
+            selectComboEntry(a);
+            if (!mClickFromStatusTable) {
+                mSelectFromTree = true;
+                selectStatusRowByIP(a);
+                emit sigTreeItemIPSelected(a);
+                QTimer::singleShot(1000, this, [this, a] { refreshTaskPanel(a); });
+                mSelectFromTree = false;
+            }
+        } else {
+            emit sigTreeItemIPSelected(QString());
+            ui->comboboxIP->setCurrentIndex(-1);
+        }
+        const QModelIndex row = findStatusIndex(0, a);
+        if (row.isValid())
+            ui->tableViewStatus->selectRow(row.row());
+        mClickFromStatusTable = false;
+        // A task page is open: its panel comes forward.
+        static const char *const taskActions[] = {"actionPicture",    "actionLens",         "actionEdgeBlend",
+                                                  "actionGeometry",   "actionCustomWarp",   "actionGeometry2",
+                                                  "actionMasking",    "actionColor"};
+        bool taskChecked = false;
+        for (const char *name : taskActions) {
+            const QAction *action = findChild<QAction *>(QLatin1String(name));
+            taskChecked = taskChecked || (action && action->isChecked());
+        }
+        if (taskChecked && !isFullScreen() && mDockSettings) {
+            mDockSettings->show();
+            mDockSettings->raise();
+        }
+        if (mSettingsStack)
+            mSettingsStack->setEnabled(slConnectedIP.contains(a));
+        if (mDockCommonSettings)
+            mDockCommonSettings->setWindowTitle(tr("Common Settings"));
+        if (mCommonSettingsStack && mCommonSettingsWidget) {
+            mCommonSettingsStack->setCurrentWidget(mCommonSettingsWidget);
+            mCommonSettingsWidget->slotIP_Selected(a);
+        }
+        mProjectorTree->setDelGroupEnabled(false);
+        mProjectorTree->setDelProjEnabled(true);
+    } else if (isGroup) {
+        _currGroup = g;
+        ui->comboboxIP->setCurrentIndex(-1);
+        if (mDockSettings)
+            mDockSettings->hide();
+        if (mDockCommonSettings)
+            mDockCommonSettings->setWindowTitle(tr("Common Settings"));
+        if (mCommonSettingsStack && mGroupSettingsWidget) {
+            mCommonSettingsStack->setCurrentWidget(mGroupSettingsWidget);
+            mGroupSettingsWidget->slotGroup_Selected(g);
+        }
+        mProjectorTree->setDelProjEnabled(false);
+        mProjectorTree->setDelGroupEnabled(g != kFound);
+    }
+
+    const bool groupChanged = _prevGroup != _currGroup;
+    if (groupChanged)
+        rebuildLayoutTiles();
+    if (mLayoutWidget)
+        mLayoutWidget->selectTile(a);
+    bool announce = false;
+    if (mSelectedIP != a) {
+        mSelectedIP = a;
+        announce = true;
+    }
+    if (!a.isEmpty() && !a.contains(QLatin1String("temporary"))) {
+        // The wait turns the event loop: the window may be gone after it.
+        QPointer<MainWindow> self(this);
+        runTreeClickStatusQuery(a);
+        if (!self)
+            return;
+    }
+    if (announce)
+        emit sigSelectedIP_Changed(a);
+    if (groupChanged) {
+        mEdgeLayoutStale = true;
+        mGeometryLayoutStale = true;
+        if (mLayoutWidget)
+            mLayoutWidget->setGroupName(_currGroup);
+    }
+    emit sigDecideLayoutEditEnable();
+    _prevGroup = _currGroup;
+}
+
+// The status query of a tree click, and its wait for the reply.
+void MainWindow::runTreeClickStatusQuery(const QString &ip)
+{
+    mClickTreeState = 1;
+    const bool wasConnected = slConnectedIP.contains(ip);
+    emit sigGetStatusCmd(ip);
+    QPointer<MainWindow> self(this);
+    for (int i = 0; i < 25 && self && mClickTreeState != 0; ++i)
+        delayMs(300);
+    if (!self || mClickTreeState != 0)
+        return;
+    if (!wasConnected && slConnectedIP.contains(ip)) {
+        selectStatusRowByIP(ip);
+        emit sigTreeItemIPSelected(ip);
+        QTimer::singleShot(1000, this, [this, ip] { refreshTaskPanel(ip); });
+    }
+}
+
+void MainWindow::slotClickTreeItem()
+{
+    if (!mProjectorTree)
+        return;
+    if (QTreeWidgetItem *item = mProjectorTree->currentItem()) {
+        const QString ip = item->text(ColAddress);
+        const QString group = item->text(ColGroup);
+        // Found again by its texts when the time comes: the tree may have
+        // been reloaded in between.
+        QTimer::singleShot(300, this, [this, ip, group] {
+            QTreeWidgetItem *again = nullptr;
+            if (!ip.isEmpty() && ip != QLatin1String("(temporary)"))
+                again = mProjectorTree->findProjectorItem(ip);
+            if (!again)
+                again = mProjectorTree->findGroupItem(group);
+            if (again)
+                mProjectorTree->selectItem(again, 1);
+        });
+    } else if (mProjectorTree->topLevelItemCount() > 0) {
+        mProjectorTree->selectItem(mProjectorTree->topLevelItem(0), 0);
+    }
+}
+
+void MainWindow::slotClickTreeItemBySelectedIP()
+{
+    if (!mProjectorTree)
+        return;
+    if (QTreeWidgetItem *item = mProjectorTree->findProjectorItem(mSelectedIP))
+        mProjectorTree->selectItem(item, 1);
+    else if (QTreeWidgetItem *group = mProjectorTree->findGroupItem(_currGroup))
+        mProjectorTree->selectItem(group, 1);
+    else if (mProjectorTree->topLevelItemCount() > 0)
+        mProjectorTree->selectItem(mProjectorTree->topLevelItem(0), 0);
+}
+
+bool MainWindow::slotClickGroupTreeItem(QString name)
+{
+    QTreeWidgetItem *group = mProjectorTree ? mProjectorTree->findGroupItem(name) : nullptr;
+    if (!group)
+        return false;
+    mProjectorTree->selectItem(group, 0);
+    return true;
+}
+
+void MainWindow::slotLayPrevIconClicked(QString sIP)
+{
+    if (!sIP.isEmpty())
+        clickTreeItemByIP(sIP);
+}
+
+void MainWindow::clickTreeItemByIP(const QString &ip)
+{
+    if (!mProjectorTree)
+        return;
+    const QList<QTreeWidgetItem *> items = mProjectorTree->findItems(ip, Qt::MatchExactly | Qt::MatchRecursive,
+                                                                     ColAddress);
+    if (items.isEmpty())
+        return;
+    mProjectorTree->setCurrentItem(items.first());
+    mProjectorTree->selectItem(items.first(), 1);
+}
+
+void MainWindow::setCurrentTreeItemByIP(const QString &ip)
+{
+    if (!mProjectorTree)
+        return;
+    const QList<QTreeWidgetItem *> items = mProjectorTree->findItems(ip, Qt::MatchExactly | Qt::MatchRecursive,
+                                                                     ColAddress);
+    if (!items.isEmpty())
+        mProjectorTree->setCurrentItem(items.first());
+}
+
+void MainWindow::slotSelectProjectorTreeItem(QString sIP)
+{
+    if (!mProjectorTree)
+        return;
+    if (mProjectorTree->findItems(sIP, Qt::MatchExactly | Qt::MatchRecursive, ColAddress).isEmpty())
+        return;
+    if ((mEdgeMainWidget && mEdgeMainWidget->isVisible()) || (mGeoMultiMain && mGeoMultiMain->isVisible())
+        || (mMaskLayoutWidget && mMaskLayoutWidget->isVisible()))
+        clickTreeItemByIP(sIP);
+    if (mSelectedIP != sIP)
+        emit sigSelectedIP_Changed(sIP);
+    mSelectedIP = sIP;
+}
+
+void MainWindow::addLayoutProjectors(const QString &name, int rows, int cols, const QList<LayoutCellInfo> &cells)
+{
+    mCurrentLayout = ProjectorLayout();
+    mCurrentLayout.name = name;
+    mCurrentLayout.rows = rows;
+    mCurrentLayout.cols = cols;
+    for (const LayoutCellInfo &cell : cells) {
+        qDebug() << "Add layoutPrj: IP = " << cell.ip << ", PrjName = " << cell.name << ", Row = " << cell.row
+                 << ", Col = " << cell.col;
+        mCurrentLayout.cells.append({cell.ip, cell.name, cell.row, cell.col});
+    }
+}

@@ -1,0 +1,281 @@
+// The projector tree, the layout view and the status table inside the main
+// window: what the project's projector list puts into them, and what a click
+// on a projector selects.
+#include "common/globals.h"
+#include "layout/LayoutPreviewIconWidget.h"
+#include "layout/LayoutWidget.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/placeholders/stubtrace.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "ui_mainwindow.h"
+#include "task/task_placeholders.h"
+
+#include <QStackedWidget>
+
+#include <QComboBox>
+#include <QAction>
+#include <QDockWidget>
+#include <QMenu>
+#include <QSettings>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Two groups; every address is a loopback one nobody listens on.
+const QByteArray kProjectors = "Group, Select, IP, Name, Col, Row, Port, Model\n"
+                               "Hall,1,,,2,1\n"
+                               " ,1,127.0.0.2,Left,0,0,7000,\n"
+                               " ,1,127.0.0.3,Right,1,0,7000,\n"
+                               "Lobby,1,,,1,1\n"
+                               " ,1,127.0.0.4,Door,0,0,7000,\n";
+} // namespace
+
+class tst_MainWindowTree : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> mDir;
+
+    static QStringList columnTexts(QTableView *view, int column)
+    {
+        QStringList out;
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            out << view->model()->index(r, column).data().toString();
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        mDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(mDir->isValid());
+        appDir = mDir->filePath(QStringLiteral("app"));
+        dataDir = mDir->filePath(QStringLiteral("data"));
+        logDir = dataDir + QStringLiteral("/Log");
+        configDir = mDir->filePath(QStringLiteral("config"));
+        projectDir.clear();
+        projectFile.clear();
+        for (const QString &d : {appDir, dataDir, logDir, configDir})
+            QDir().mkpath(d);
+        QFile f(appDir + QStringLiteral("/Projectors.csv"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kProjectors);
+        StubTrace::clear();
+    }
+    void cleanup() { mDir.reset(); }
+
+    void treeAndLayoutShowTheProjectGroups();
+    void comboEntryFollowsTheClickedAddressText();
+    void statusTableFillsFromStatusValues();
+    void errorCodeBox_data();
+    void errorCodeBox();
+    void columnMenuFollowsSettings();
+    void repliesReachTheTreeAndTheTable();
+    void settingsDockFollowsTheClick();
+};
+
+void tst_MainWindowTree::treeAndLayoutShowTheProjectGroups()
+{
+    MainWindow w;
+    // A new untitled project is current, with its own copy of the list.
+    QCOMPARE(QFileInfo(projectFile).fileName(), QStringLiteral("Untitled.bdk"));
+    QVERIFY(QFile::exists(projectDir + QStringLiteral("/Projectors.csv")));
+
+    auto *dock = w.findChild<QDockWidget *>(QStringLiteral("Projector_List"));
+    QVERIFY(dock);
+    auto *tree = qobject_cast<ProjectorTreeWidget *>(dock->widget());
+    QVERIFY(tree);
+    QCOMPARE(tree, w.projectorTree());
+    QStringList groups;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        groups << tree->topLevelItem(i)->text(0);
+    QCOMPARE(groups, (QStringList{"Hall", "Lobby"}));
+    QCOMPARE(tree->getGroupIPs(QStringLiteral("Hall")), (QStringList{"127.0.0.2", "127.0.0.3"}));
+
+    // The status table has one row per tree projector, in tree order.
+    QCOMPARE(columnTexts(w.ui->tableViewStatus, 0), (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4"}));
+
+    auto *layoutDock = w.findChild<QDockWidget *>(QStringLiteral("Layout"));
+    QVERIFY(layoutDock);
+    auto *layout = qobject_cast<LayoutWidget *>(layoutDock->widget());
+    QVERIFY(layout);
+
+    // A click on a group shows its grid in the layout view.
+    tree->selectItem(tree->findGroupItem(QStringLiteral("Hall")), 0);
+    QCOMPARE(w._currGroup, QStringLiteral("Hall"));
+    QCOMPARE(layout->columnCount(), 2);
+    QCOMPARE(layout->rowCount(), 1);
+    QStringList tiles;
+    for (LayoutPreviewIconWidget *tile : layout->tiles())
+        if (!tile->ip().isEmpty())
+            tiles << tile->ip();
+    tiles.sort();
+    QCOMPARE(tiles, (QStringList{"127.0.0.2", "127.0.0.3"}));
+
+    tree->selectItem(tree->findGroupItem(QStringLiteral("Lobby")), 0);
+    QCOMPARE(layout->columnCount(), 1);
+    QCOMPARE(w.getCurrentGroupIPs(), (QStringList{"127.0.0.4"}));
+    // The command link reaches the tree's groups.
+    QCOMPARE(w.linkHooks.groupIPs(QStringLiteral("Hall")), (QStringList{"127.0.0.2", "127.0.0.3"}));
+}
+
+void tst_MainWindowTree::comboEntryFollowsTheClickedAddressText()
+{
+    MainWindow w;
+    // The combo box lists the connected projectors in an order of its own.
+    w.slConnectedIP = QStringList{"127.0.0.4", "127.0.0.2"};
+    w.ui->comboboxIP->clear();
+    w.ui->comboboxIP->addItems({"127.0.0.2", "127.0.0.4"});
+    w.ui->comboboxIP->setEnabled(true);
+    w.ui->pushButton_SendCmd->setEnabled(true);
+    QSignalSpy selected(&w, &MainWindow::sigTreeItemIPSelected);
+
+    ProjectorTreeWidget *tree = w.projectorTree();
+    tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
+    QCOMPARE(w.ui->comboboxIP->currentText(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.2"));
+    QVERIFY(!selected.isEmpty());
+    QCOMPARE(selected.first().first().toString(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(w.mSelectedIP, QStringLiteral("127.0.0.2"));
+    QCOMPARE(w._currGroup, QStringLiteral("Hall"));
+
+    // A projector that is not connected clears the selection.
+    tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.3")), 1);
+    QCOMPARE(w.ui->comboboxIP->currentIndex(), -1);
+    QCOMPARE(w.getSelectedIP(), QString());
+
+    // A group click clears it too.
+    tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.4")), 1);
+    QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.4"));
+    tree->selectItem(tree->findGroupItem(QStringLiteral("Lobby")), 0);
+    QCOMPARE(w.getSelectedIP(), QString());
+    QCOMPARE(w.mSelectedIP, QString());
+}
+
+void tst_MainWindowTree::statusTableFillsFromStatusValues()
+{
+    MainWindow w;
+    emit w.sigGotReturnStatusValue(QStringLiteral("127.0.0.3"), QStringLiteral("2"));
+    emit w.sigGotReturnStatusValue(QStringLiteral("127.0.0.4"), QStringLiteral("-1"));
+    QAbstractItemModel *model = w.ui->tableViewStatus->model();
+    QCOMPARE(model->index(1, 4).data().toString(), QStringLiteral("2"));
+    QCOMPARE(model->index(2, 4).data().toString(), QStringLiteral("-1"));
+    QCOMPARE(model->index(0, 4).data().toString(), QString());
+    // An address without a row changes nothing.
+    emit w.sigGotReturnStatusValue(QStringLiteral("127.0.0.9"), QStringLiteral("2"));
+    QCOMPARE(model->rowCount(), 3);
+
+    // The export holds every row, the rated life left out.
+    const QStringList lines = w.statusExportLines();
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines.at(2).startsWith(QStringLiteral("127.0.0.3,")));
+    QCOMPARE(lines.at(0).count(QLatin1Char(',')), 14);
+}
+
+void tst_MainWindowTree::errorCodeBox_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("noError");
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("leading 00") << QStringLiteral("0012") << true;
+    QTest::newRow("error") << QStringLiteral("1234") << false;
+}
+
+void tst_MainWindowTree::errorCodeBox()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, noError);
+    MainWindow w;
+    w.ui->lineEditErrCode->setText(QStringLiteral("ffff"));
+    w.ui->lineEditErrCode->setText(code);
+    QLabel *label = w.ui->labelErrCodeText;
+    if (noError) {
+        QCOMPARE(label->text(), QStringLiteral("- - -"));
+        QVERIFY(label->styleSheet().contains(QStringLiteral("#A3E357")));
+    } else {
+        QCOMPARE(label->text(), w.decodeErrorCode(code));
+        QVERIFY(label->styleSheet().contains(QStringLiteral("#FF2D2D")));
+    }
+}
+
+void tst_MainWindowTree::columnMenuFollowsSettings()
+{
+    {
+        QSettings ini(configDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Default/Status_Model"), false);
+        ini.setValue(QStringLiteral("Default/Status_Signal"), true);
+    }
+    MainWindow w;
+    QTableView *view = w.ui->tableViewStatus;
+    QVERIFY(!w.ui->actionStatus_Model->isChecked());
+    QVERIFY(view->isColumnHidden(2));
+    QVERIFY(!view->isColumnHidden(14));
+    QCOMPARE(w.mStatusColumnMenu->actions(),
+             (QList<QAction *>{w.ui->actionStatus_Model, w.ui->actionStatus_Serial, w.ui->actionStatus_Light1,
+                               w.ui->actionStatus_Signal}));
+    w.ui->actionStatus_Model->setChecked(true);
+    QVERIFY(!view->isColumnHidden(2));
+    w.ui->actionStatus_Signal->setChecked(false);
+    QVERIFY(view->isColumnHidden(14));
+}
+
+void tst_MainWindowTree::repliesReachTheTreeAndTheTable()
+{
+    MainWindow w;
+    ProjectorTreeWidget *tree = w.projectorTree();
+    // A reply line's model and serial number go into the projector's item.
+    w.discoveryHooks.updateTreeItemFromReply(QStringLiteral("127.0.0.3"), QStringLiteral("OP MODEL"),
+                                             QStringLiteral("QT-4K750"));
+    w.discoveryHooks.updateTreeItemFromReply(QStringLiteral("127.0.0.3"), QStringLiteral("OP SER.NO"),
+                                             QStringLiteral("SN-7"));
+    QCOMPARE(tree->findProjectorItem(QStringLiteral("127.0.0.3"))->text(3), QStringLiteral("QT-4K750"));
+    QCOMPARE(tree->findProjectorItem(QStringLiteral("127.0.0.3"))->text(4), QStringLiteral("SN-7"));
+    QCOMPARE(w.discoveryHooks.treeModelByIP(QStringLiteral("127.0.0.3")), QStringLiteral("QT-4K750"));
+
+    // A discovered address gets a status row once.
+    w.discoveryHooks.ensureStatusRow(QStringLiteral("127.0.0.9"));
+    w.discoveryHooks.ensureStatusRow(QStringLiteral("127.0.0.9"));
+    w.discoveryHooks.setStatusCell(QStringLiteral("127.0.0.9"), 1, QStringLiteral("Found one"));
+    QCOMPARE(columnTexts(w.ui->tableViewStatus, 0),
+             (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.9"}));
+    QCOMPARE(columnTexts(w.ui->tableViewStatus, 1).last(), QStringLiteral("Found one"));
+
+    // Names come from the tree at the deferred start step.
+    QTRY_COMPARE_WITH_TIMEOUT(columnTexts(w.ui->tableViewStatus, 1).first(), QStringLiteral("Left"), 5000);
+    // The "Found" group of discovered projectors is built from the connected list.
+    w.discoveryHooks.checkFoundGroup({QStringLiteral("127.0.0.9")});
+    QTreeWidgetItem *found = tree->findGroupItem(QStringLiteral("Found"));
+    QVERIFY(found);
+    tree->selectItem(found, 0);
+    QCOMPARE(w.mSelectedIP, QStringLiteral("(temporary)"));
+    QCOMPARE(w._currGroup, QStringLiteral("Found"));
+}
+
+void tst_MainWindowTree::settingsDockFollowsTheClick()
+{
+    MainWindow w;
+    ProjectorTreeWidget *tree = w.projectorTree();
+    tree->selectItem(tree->findGroupItem(QStringLiteral("Hall")), 0);
+    QVERIFY(w.mDockSettings->isHidden());
+    QCOMPARE(w.mCommonSettingsStack->currentWidget(), static_cast<QWidget *>(w.mGroupSettingsWidget));
+
+    // A projector click with a task page open brings the task panel back.
+    // (The ribbon makes the task actions checkable.)
+    w.ui->actionPicture->setCheckable(true);
+    w.ui->actionPicture->setChecked(true);
+    tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
+    QVERIFY(!w.mDockSettings->isHidden());
+    QCOMPARE(w.mCommonSettingsStack->currentWidget(), static_cast<QWidget *>(w.mCommonSettingsWidget));
+    // Not connected: the task panels are off.
+    QVERIFY(!w.mSettingsStack->isEnabled());
+}
+
+QTEST_MAIN(tst_MainWindowTree)
+#include "tst_mainwindow_tree.moc"

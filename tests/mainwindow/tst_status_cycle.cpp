@@ -1,0 +1,293 @@
+// The staggered status check of the main window against simulated
+// projectors: one status query per tree projector, in tree order and spaced
+// apart, the replies in the status table, a silent projector marked "-1".
+#include "../link/SimProcess.h"
+#include "common/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "ui_mainwindow.h"
+
+#include <QElapsedTimer>
+#include <QComboBox>
+#include <QTreeWidgetItem>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class tst_StatusCycle : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> mDir;
+
+    static int statusQueries(SimProcess &sim, const QString &ip)
+    {
+        int n = 0;
+        for (const QByteArray &line : sim.received(ip))
+            if (line.startsWith("op status"))
+                ++n;
+        return n;
+    }
+
+private slots:
+    void init()
+    {
+        mDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(mDir->isValid());
+        appDir = mDir->filePath(QStringLiteral("app"));
+        dataDir = mDir->filePath(QStringLiteral("data"));
+        logDir = dataDir + QStringLiteral("/Log");
+        configDir = mDir->filePath(QStringLiteral("config"));
+        projectDir.clear();
+        projectFile.clear();
+        for (const QString &d : {appDir, dataDir, logDir, configDir})
+            QDir().mkpath(d);
+    }
+    void cleanup() { mDir.reset(); }
+
+    void staggeredCheckInTreeOrder();
+    void fullCheckFillsTheTable();
+    void rowClickSelectsTheProjector();
+    void treeClickConnectsAnImagingProjector();
+    void connectedListRebuiltByProbe();
+};
+
+void tst_StatusCycle::staggeredCheckInTreeOrder()
+{
+    // Tree order differs from address order: .4 comes first.
+    QFile f(appDir + QStringLiteral("/Projectors.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
+            "Stage,1,,,2,1\n"
+            " ,1,127.0.0.4,A,0,0,7000,\n"
+            " ,1,127.0.0.2,B,1,0,7000,\n"
+            "Booth,1,,,2,1\n"
+            " ,1,127.0.0.3,C,0,0,7000,\n"
+            " ,1,127.0.0.5,D,1,0,7000,\n");
+    f.close();
+
+    SimProcess sim;
+    QVERIFY(sim.startProjectors({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3,state=2"),
+                                 QStringLiteral("127.0.0.4")},
+                                {QStringLiteral("--no-tftp")}));
+    SimProcess silent;
+    QVERIFY(silent.startProjectors({QStringLiteral("127.0.0.5")},
+                                   {QStringLiteral("--no-tftp"), QStringLiteral("--silent")}));
+
+    auto w = std::make_unique<MainWindow>();
+    const int stagger = 800;
+    w->mStaggerMs = stagger;
+    const QStringList order = w->projectorTree()->getAllIPs();
+    QCOMPARE(order, (QStringList{"127.0.0.4", "127.0.0.2", "127.0.0.3", "127.0.0.5"}));
+    // The start-up probe found the three that answer.
+    QCOMPARE(w->slConnectedIP, (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4"}));
+
+    QMap<QString, int> baseline;
+    for (const QString &ip : order)
+        baseline[ip] = statusQueries(ip == QLatin1String("127.0.0.5") ? silent : sim, ip);
+
+    // The forced check 2000 ms after construction.
+    QMap<QString, qint64> firstQuery;
+    QElapsedTimer clock;
+    clock.start();
+    while (firstQuery.size() < order.size() && clock.elapsed() < 20000) {
+        QTest::qWait(20);
+        for (const QString &ip : order) {
+            if (firstQuery.contains(ip))
+                continue;
+            SimProcess &s = ip == QLatin1String("127.0.0.5") ? silent : sim;
+            if (statusQueries(s, ip) > baseline.value(ip))
+                firstQuery.insert(ip, clock.elapsed());
+        }
+    }
+    QCOMPARE(firstQuery.size(), order.size());
+    for (int i = 1; i < order.size(); ++i) {
+        const qint64 gap = firstQuery.value(order.at(i)) - firstQuery.value(order.at(i - 1));
+        QVERIFY2(gap >= stagger / 2, qPrintable(QStringLiteral("%1 after %2: %3 ms")
+                                                    .arg(order.at(i), order.at(i - 1))
+                                                    .arg(gap)));
+    }
+
+    // Replies fill the status column; the silent one reads "-1".
+    QTableView *view = w->ui->tableViewStatus;
+    auto cell = [view](const QString &ip) {
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            if (view->model()->index(r, 0).data().toString() == ip)
+                return view->model()->index(r, 4).data().toString();
+        return QStringLiteral("<no row>");
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("127.0.0.4")), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("127.0.0.2")), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("127.0.0.3")), QStringLiteral("2"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("127.0.0.5")), QStringLiteral("-1"), 30000);
+    // Every check ended.
+    QTRY_COMPARE_WITH_TIMEOUT(w->mCheckStatusState.value(QStringLiteral("127.0.0.5")), 5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->mCheckStatusState.value(QStringLiteral("127.0.0.3")), 5, 10000);
+}
+
+namespace {
+// The catalogues beside the built program, copied into the test's own folder.
+bool copyCatalogues(const QString &toDir)
+{
+    QDir().mkpath(toDir);
+    const QDir from(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
+    for (const QString &name : from.entryList(QDir::Files))
+        if (!QFile::copy(from.filePath(name), toDir + QLatin1Char('/') + name))
+            return false;
+    return QFile::exists(toDir + QStringLiteral("/QT-4K750.csv"));
+}
+
+QString cellOf(QTableView *view, const QString &ip, int column)
+{
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        if (view->model()->index(r, 0).data().toString() == ip)
+            return view->model()->index(r, column).data().toString();
+    return QStringLiteral("<no row>");
+}
+} // namespace
+
+void tst_StatusCycle::fullCheckFillsTheTable()
+{
+    QVERIFY(copyCatalogues(appDir + QStringLiteral("/pluginPJ")));
+    QFile f(appDir + QStringLiteral("/Projectors.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
+            "Hall,1,,,1,1\n"
+            " ,1,127.0.0.2,Left,0,0,7000,QT-4K750\n");
+    f.close();
+    SimProcess sim;
+    QVERIFY(sim.startProjectors({QStringLiteral("127.0.0.2,model=QT-4K750,state=2")},
+                                {QStringLiteral("--no-tftp"), QStringLiteral("--plugin-dir"),
+                                 appDir + QStringLiteral("/pluginPJ")}));
+    auto w = std::make_unique<MainWindow>();
+    QCOMPARE(w->slConnectedIP, QStringList{"127.0.0.2"});
+    QTableView *view = w->ui->tableViewStatus;
+
+    // Without any discovery reply the check only reports.
+    w->udpRxCount = 0;
+    w->slotCheckStatus(true);
+    QVERIFY(w->consoleLines.join(QLatin1Char('\n')).contains(QStringLiteral("UDP No Response!")));
+    QCOMPARE(cellOf(view, QStringLiteral("127.0.0.2"), 2), QString());
+
+    w->udpRxCount = 1;
+    w->slotCheckStatus(true);
+    // The blocking query has written the state at once; the replies follow.
+    QCOMPARE(cellOf(view, QStringLiteral("127.0.0.2"), 4), QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 2), QStringLiteral("QT-4K750"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 3).startsWith(QStringLiteral("QT750K")), 10000);
+    // The catalogue's state word now decides the state code.
+    QCOMPARE(w->getCmdValueByIP(QStringLiteral("127.0.0.2"), QStringLiteral("Projector Status")).left(1),
+             QStringLiteral("2"));
+}
+
+void tst_StatusCycle::rowClickSelectsTheProjector()
+{
+    QVERIFY(copyCatalogues(appDir + QStringLiteral("/pluginPJ")));
+    QFile f(appDir + QStringLiteral("/Projectors.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
+            "Hall,1,,,2,1\n"
+            " ,1,127.0.0.2,Left,0,0,7000,QT-4K750\n"
+            " ,1,127.0.0.3,Right,1,0,7000,QT-4K750\n");
+    f.close();
+    SimProcess sim;
+    QVERIFY(sim.startProjectors({QStringLiteral("127.0.0.2,model=QT-4K750"), QStringLiteral("127.0.0.3,model=QT-4K750")},
+                                {QStringLiteral("--no-tftp"), QStringLiteral("--plugin-dir"),
+                                 appDir + QStringLiteral("/pluginPJ")}));
+    auto w = std::make_unique<MainWindow>();
+    QCOMPARE(w->slConnectedIP.size(), 2);
+    QTableView *view = w->ui->tableViewStatus;
+    for (int r = 0; r < 2; ++r)
+        view->model()->setData(view->model()->index(r, 2), QStringLiteral("QT-4K750"));
+    // Let the start's own selection of the tree settle.
+    QTest::qWait(1800);
+    // The combo box lists the projectors in reverse: the entry is found by its text.
+    w->ui->comboboxIP->clear();
+    w->ui->comboboxIP->addItems({"127.0.0.3", "127.0.0.2"});
+
+    const QModelIndex second = view->model()->index(1, 0);
+    w->on_tableViewStatus_clicked(second);
+    QCOMPARE(w->ui->comboboxIP->currentText(), QStringLiteral("127.0.0.3"));
+    QCOMPARE(w->mSelectedIP, QStringLiteral("127.0.0.3"));
+    QTreeWidgetItem *current = w->projectorTree()->currentItem();
+    QVERIFY(current);
+    QCOMPARE(current->text(1), QStringLiteral("127.0.0.3"));
+    QCOMPARE(w->mCurrentModel, QStringLiteral("QT-4K750"));
+
+    // Repeat guard (the quick path of a selection made from the tree): the
+    // same row again at once is ignored, another row is not.
+    QTest::qWait(400);
+    w->mSelectFromTree = true;
+    const QModelIndex first = view->model()->index(0, 0);
+    w->on_tableViewStatus_clicked(first);
+    QCOMPARE(w->ui->comboboxIP->currentText(), QStringLiteral("127.0.0.2"));
+    w->ui->comboboxIP->setCurrentIndex(-1);
+    w->on_tableViewStatus_clicked(first);
+    QCOMPARE(w->ui->comboboxIP->currentIndex(), -1);
+    w->on_tableViewStatus_clicked(second);
+    QCOMPARE(w->ui->comboboxIP->currentText(), QStringLiteral("127.0.0.3"));
+    w->mSelectFromTree = false;
+}
+
+void tst_StatusCycle::treeClickConnectsAnImagingProjector()
+{
+    QFile f(appDir + QStringLiteral("/Projectors.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
+            "Hall,1,,,1,1\n"
+            " ,1,127.0.0.2,Left,0,0,7000,\n");
+    f.close();
+    // Nobody answers at start: the projector is not connected.
+    auto w = std::make_unique<MainWindow>();
+    QVERIFY(w->slConnectedIP.isEmpty());
+    QTest::qWait(1800);
+
+    SimProcess sim;
+    QVERIFY(sim.startProjectors({QStringLiteral("127.0.0.2,state=2")}, {QStringLiteral("--no-tftp")}));
+    QSignalSpy selected(w.get(), &MainWindow::sigTreeItemIPSelected);
+    ProjectorTreeWidget *tree = w->projectorTree();
+    tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
+    // The click waited for its status query: imaging, so now connected.
+    QVERIFY(w->slConnectedIP.contains(QStringLiteral("127.0.0.2")));
+    QCOMPARE(w->mClickTreeState, 0);
+    QVERIFY(selected.size() >= 2);
+    QCOMPARE(selected.first().first().toString(), QString()); // not connected when clicked
+    QCOMPARE(selected.last().first().toString(), QStringLiteral("127.0.0.2"));
+    QVERIFY(statusQueries(sim, QStringLiteral("127.0.0.2")) >= 1);
+}
+
+void tst_StatusCycle::connectedListRebuiltByProbe()
+{
+    QFile f(appDir + QStringLiteral("/Projectors.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
+            "Hall,1,,,2,1\n"
+            " ,1,127.0.0.3,Left,0,0,7000,\n"
+            " ,1,127.0.0.2,Right,1,0,7000,\n");
+    f.close();
+    auto w = std::make_unique<MainWindow>();
+    QVERIFY(w->slConnectedIP.isEmpty());
+    QVERIFY(!w->hasConnectedProjector());
+
+    auto sim = std::make_unique<SimProcess>();
+    QVERIFY(sim->startProjectors({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")},
+                                 {QStringLiteral("--no-tftp")}));
+    w->slotUpdateKem1Status();
+    // Tree order, not address order.
+    QCOMPARE(w->slConnectedIP, (QStringList{"127.0.0.3", "127.0.0.2"}));
+    QVERIFY(w->hasConnectedProjector());
+    QCOMPARE(w->ui->comboboxIP->count(), 2);
+
+    sim.reset();
+    w->slotUpdateKem1Status();
+    QVERIFY(w->slConnectedIP.isEmpty());
+    QVERIFY(!w->hasConnectedProjector());
+    QVERIFY(!w->ui->comboboxIP->isEnabled());
+    QCOMPARE(w->queryStatusBlocking(QStringLiteral("127.0.0.2"), 7000), -2);
+}
+
+QTEST_MAIN(tst_StatusCycle)
+#include "tst_status_cycle.moc"
