@@ -475,7 +475,9 @@ void MainWindow::showTaskViews(int task)
             mColorWidget->reconnectControls();
         break;
     case TaskSwitcher::Others:
-        central = mOthersMainView;
+        // The others panel's pages are not there yet; until they are, its
+        // command-table page (the command console) is what the task shows.
+        central = ui->pageCmd;
         panel = mOthersWidget;
         if (mOthersWidget)
             mOthersWidget->reconnectControls();

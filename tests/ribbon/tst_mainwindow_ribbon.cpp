@@ -75,6 +75,7 @@ private slots:
     void fontSizeLevelOutOfRange();
     void calibrationRefusedAsksOnce();
     void adjustShowsPictureTask();
+    void othersTaskShowsTheCommandConsole();
     void othersPages_data();
     void othersPages();
     void updateTaskButtonsFromCatalogue();
@@ -278,6 +279,16 @@ void TstMainWindowRibbon::adjustShowsPictureTask()
     QVERIFY(settings->isHidden());
     QVERIFY(w.ribbonAction(QStringLiteral("actionMonitor"))->isChecked());
     QVERIFY(!w.ribbonAction(QStringLiteral("actionPicture"))->isChecked());
+}
+
+void TstMainWindowRibbon::othersTaskShowsTheCommandConsole()
+{
+    MainWindow w;
+    auto *stack = w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QVERIFY(stack);
+    w.ribbonAction(QStringLiteral("actionOthers"))->trigger();
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("pageCmd"));
+    QVERIFY(stack->currentWidget()->findChild<QWidget *>(QStringLiteral("tableViewCmd")));
 }
 
 void TstMainWindowRibbon::othersPages_data()
