@@ -27,6 +27,8 @@ Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
     for (int column : StatusColumns::fixedSizeColumns())
         header->setSectionResizeMode(column, QHeaderView::Fixed);
     header->setHighlightSections(false);
+    // A width of 0 leaves a column present but invisible.
+    header->setMinimumSectionSize(0);
 
     view->verticalHeader()->setVisible(false);
     view->verticalHeader()->setDefaultSectionSize(35);

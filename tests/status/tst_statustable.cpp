@@ -63,6 +63,8 @@ void TestStatusTable::setupAppliesViewSettings()
     QCOMPARE(mView->columnWidth(0), 120);
     QCOMPARE(mView->columnWidth(5), 135);
     QCOMPARE(mView->columnWidth(8), 120);
+    QCOMPARE(mView->columnWidth(4), 0); // present but invisible
+    QVERIFY(!mView->isColumnHidden(4));
     QCOMPARE(mView->horizontalHeader()->sectionResizeMode(4), QHeaderView::Fixed);
     QCOMPARE(mView->horizontalHeader()->sectionResizeMode(5), QHeaderView::Fixed);
     QVERIFY(mView->horizontalHeader()->stretchLastSection());
