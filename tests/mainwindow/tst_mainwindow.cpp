@@ -1,6 +1,7 @@
 // The main window as it is built, wired, configured and closed, with the
 // views and panels of later work standing in and recording their calls.
 #include "common/globals.h"
+#include "../support/ProgramFolders.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/placeholders/stubtrace.h"
 #include "ui_mainwindow.h"
@@ -102,16 +103,7 @@ private slots:
 void tst_MainWindow::init()
 {
     mDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(mDir->isValid());
-    appDir = mDir->filePath(QStringLiteral("app"));
-    dataDir = mDir->filePath(QStringLiteral("data"));
-    logDir = dataDir + QStringLiteral("/Log");
-    configDir = mDir->filePath(QStringLiteral("config"));
-    for (const QString &d : {appDir, dataDir, logDir, configDir})
-        QDir().mkpath(d);
-    maskAlignWarpOn = false;
-    maskSingleModeOn = false;
-    StubTrace::clear();
+    QVERIFY(useTemporaryProgramFolders(*mDir));
 }
 
 void tst_MainWindow::cleanup()

@@ -2,6 +2,7 @@
 // window: what the project's projector list puts into them, and what a click
 // on a projector selects.
 #include "common/globals.h"
+#include "../support/ProgramFolders.h"
 #include "layout/LayoutPreviewIconWidget.h"
 #include "layout/LayoutWidget.h"
 #include "mainwindow/mainwindow.h"
@@ -55,15 +56,7 @@ private slots:
     void init()
     {
         mDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(mDir->isValid());
-        appDir = mDir->filePath(QStringLiteral("app"));
-        dataDir = mDir->filePath(QStringLiteral("data"));
-        logDir = dataDir + QStringLiteral("/Log");
-        configDir = mDir->filePath(QStringLiteral("config"));
-        projectDir.clear();
-        projectFile.clear();
-        for (const QString &d : {appDir, dataDir, logDir, configDir})
-            QDir().mkpath(d);
+        QVERIFY(useTemporaryProgramFolders(*mDir));
         QFile f(appDir + QStringLiteral("/Projectors.csv"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(kProjectors);

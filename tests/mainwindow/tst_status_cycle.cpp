@@ -3,6 +3,7 @@
 // apart, the replies in the status table, a silent projector marked "-1".
 #include "../link/SimProcess.h"
 #include "common/globals.h"
+#include "../support/ProgramFolders.h"
 #include "mainwindow/mainwindow.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
@@ -36,15 +37,7 @@ private slots:
     void init()
     {
         mDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(mDir->isValid());
-        appDir = mDir->filePath(QStringLiteral("app"));
-        dataDir = mDir->filePath(QStringLiteral("data"));
-        logDir = dataDir + QStringLiteral("/Log");
-        configDir = mDir->filePath(QStringLiteral("config"));
-        projectDir.clear();
-        projectFile.clear();
-        for (const QString &d : {appDir, dataDir, logDir, configDir})
-            QDir().mkpath(d);
+        QVERIFY(useTemporaryProgramFolders(*mDir));
     }
     void cleanup() { mDir.reset(); }
 

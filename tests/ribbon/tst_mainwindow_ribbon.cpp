@@ -1,6 +1,7 @@
 // The ribbon, the themes, the languages and the font sizes in the built main
 // window: what the user sees change and what "Config.ini" keeps.
 #include "common/globals.h"
+#include "../support/ProgramFolders.h"
 #include "mainwindow/mainwindow.h"
 #include "masking/masking_placeholders.h"
 #include "mainwindow/placeholders/stubtrace.h"
@@ -84,16 +85,7 @@ private slots:
 void TstMainWindowRibbon::init()
 {
     mDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(mDir->isValid());
-    appDir = mDir->filePath(QStringLiteral("app"));
-    dataDir = mDir->filePath(QStringLiteral("data"));
-    logDir = dataDir + QStringLiteral("/Log");
-    configDir = mDir->filePath(QStringLiteral("config"));
-    for (const QString &d : {appDir, dataDir, logDir, configDir})
-        QDir().mkpath(d);
-    maskAlignWarpOn = false;
-    maskSingleModeOn = false;
-    StubTrace::clear();
+    QVERIFY(useTemporaryProgramFolders(*mDir));
 }
 
 void TstMainWindowRibbon::cleanup()
