@@ -667,7 +667,6 @@ public slots:
     void slotLogFile(QString tag);
     void saveTaskLogFile(QString tag);
     void saveLogFile(QString name, QStringList lines);
-    void on_actionOpen_Log_Location_triggered();
 
     void slotDecideLayoutEditEnable();
     void slotNetworkOnlineStateChanged(bool isOnline);
@@ -869,10 +868,8 @@ public slots:
     void slotGotReturnStatusValue(QString ip, QString status);
     void slotCheckStatus(bool force);
     void slotRefreshStatus();
-    void on_pushButtonExportStatus_clicked();
 
     void slotRefreshClicked(QString sIP, bool force, QStringList slCmd);
-    void on_actionRefreshStatus_triggered();
     void slotRefreshStatusColByIPs(QStringList slIP);
     QStringList getPollingAllCmds(const QString &ip);
     void on_tableViewStatus_clicked(const QModelIndex &index);
@@ -900,4 +897,11 @@ private:
     bool mSelectFromTree = false;
     bool mReportingNoUdp = false;
     // --- end projector tree, layout and status table ---
+
+public:
+    // Handlers of objects made in code, not in the form: connected where the
+    // objects are made, so they are no slots that the form connects by name.
+    void on_actionOpen_Log_Location_triggered();
+    void on_pushButtonExportStatus_clicked();
+    void on_actionRefreshStatus_triggered();
 };
