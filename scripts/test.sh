@@ -8,4 +8,4 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 BUILD_DIR="${BUILD_DIR:-build}"
 cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc)" --label-exclude benchmark "$@"
+ctest --output-on-failure --parallel "$(nproc)" --label-exclude bench "$@"
