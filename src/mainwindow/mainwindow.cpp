@@ -12,6 +12,8 @@
 #include "task/task_placeholders.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
+#include "mainwindow/MainWindowPanelHost.h"
+#include "views/ColorMainWidget.h"
 #include "warp/warp_placeholders.h"
 
 #include <QAction>
@@ -208,7 +210,8 @@ void MainWindow::createMainViews()
     mMaskEditHistory = new EditHistory();
     mMaskingAlignWarpWidget->setEditHistory(mMaskEditHistory);
     mMaskSingleWidget = new MaskSingleWidget(this, nullptr);
-    mColorMainWidget = new ColorMainWidget(this, nullptr);
+    mColorMainWidget = new ColorMainWidget(MainWindowPanelHost::of(this), nullptr);
+    mColorMainWidget->setForwarder([this](QWidget *w) { slotColorMainChanged(w); });
     mOthersMainView = createOthersMainView();
     mCustomLogoMainWidget = new CustomLogoMainWidget(this, nullptr);
     TaskLogger::instance().start();
