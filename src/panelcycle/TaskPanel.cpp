@@ -190,8 +190,11 @@ PanelCommandCycle::SendResult TaskPanel::request(const QList<QWidget *> &widgets
     QStringList commands;
     QStringList controls;
     for (QWidget *w : widgets) {
+        // Buttons have nothing to read; a slider and its spin box share one value.
+        if (w->objectName().startsWith(QLatin1String("pushbutton")))
+            continue;
         const QString cmd = PanelCommands::readCommand(keyOf(w->objectName()));
-        if (cmd.isEmpty())
+        if (cmd.isEmpty() || commands.contains(cmd))
             continue;
         commands << cmd;
         controls << w->objectName();

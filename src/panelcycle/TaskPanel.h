@@ -67,8 +67,8 @@ public:
     // Sends one batch to the panel's projector.
     PanelCommandCycle::SendResult sendBatch(int kind, const QStringList &commands, const QString &slot,
                                             QWidget *lastControl, const QStringList &controls);
-    // Reads the given controls ("op KEY ?" for each one with a key) as one
-    // batch of the given kind; no wait box.
+    // Reads the given controls ("op KEY ?" for each one with a key, once per
+    // key, push buttons left out) as one batch of the given kind; no wait box.
     PanelCommandCycle::SendResult request(const QList<QWidget *> &widgets, int kind);
 
     // Stores controls' catalogue values in the project for ip. After a

@@ -154,9 +154,9 @@ void TstColourPanels::panelForm()
     QCOMPARE(panel->toolBox()->itemText(0), QStringLiteral("General"));
     QVERIFY(panel->findChild<QSlider *>(QStringLiteral("sliderHSG_WhiteBlueGain")));
     QVERIFY(panel->findChild<QComboBox *>(QStringLiteral("comboboxBlanking_Info")));
-    QVERIFY(!panel->findChild<QWidget *>(QStringLiteral("frameBackground"))->isVisible());
-    QVERIFY(!panel->findChild<QWidget *>(QStringLiteral("pushButtonGetMCGD"))->isVisible());
-    QVERIFY(panel->findChild<QWidget *>(QStringLiteral("pushButtonSendMCGD"))->isVisible());
+    QVERIFY(panel->findChild<QWidget *>(QStringLiteral("frameBackground"))->isHidden());
+    QVERIFY(panel->findChild<QWidget *>(QStringLiteral("pushButtonGetMCGD"))->isHidden());
+    QVERIFY(!panel->findChild<QWidget *>(QStringLiteral("pushButtonSendMCGD"))->isHidden());
 }
 
 void TstColourPanels::coordinateDigits_data()
@@ -418,8 +418,14 @@ void TstColourPanels::resetsAskAndReadBack()
     QTest::qWait(400);
     QVERIFY(commandsReceived(sim, ip).isEmpty());
 
-    // A value first, then the colour reset: the projector goes back to its
-    // default and the panel reads everything again.
+    // In manual colour matching, a value first, then the colour reset: the
+    // projector goes back to its default and the panel reads everything again.
+    auto *mode = panel->findChild<QComboBox *>(QStringLiteral("comboboxColorMode"));
+    panel->updateGUI();
+    QTimer::singleShot(0, this, [mode] { mode->setCurrentIndex(1); });
+    QTRY_VERIFY_WITH_TIMEOUT(commandsReceived(sim, ip).contains(QStringLiteral("op hsg.white.bluegain ?")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->cycle()->waitBoxVisible(), 5000);
+    QTest::qWait(350);
     view->findChild<QSpinBox *>(QStringLiteral("spinboxHSG_CyanHue"))->setValue(20);
     QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.cyan.hue")), QStringList{"20"}, 3000);
     QTest::qWait(350);
@@ -428,7 +434,8 @@ void TstColourPanels::resetsAskAndReadBack()
     });
     QTRY_VERIFY_WITH_TIMEOUT(commandsReceived(sim, ip).contains(QStringLiteral("op hsg.reset")), 3000);
     QCOMPARE(valuesSet(sim, ip, QStringLiteral("hsg.cyan.hue")), (QStringList{"20", "0"}));
-    QTRY_VERIFY_WITH_TIMEOUT(commandsReceived(sim, ip).contains(QStringLiteral("op color.mcgd.wy ?")), 10000);
+    // The page of manual colour matching is read again.
+    QTRY_COMPARE_WITH_TIMEOUT(commandsReceived(sim, ip).count(QStringLiteral("op hsg.white.bluegain ?")), 2, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!panel->cycle()->waitBoxVisible(), 5000);
     QTRY_COMPARE(view->findChild<QSlider *>(QStringLiteral("sliderHSG_CyanHue"))->value(), 0);
     QTRY_COMPARE(stored().value(QStringLiteral("HSG_Cyan_Hue")), QStringLiteral("0"));
