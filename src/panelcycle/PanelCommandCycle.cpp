@@ -94,7 +94,7 @@ void PanelCommandCycle::startBatch(PanelBatch batch)
     connect(socket, &MyTcpSocket::sigDisconnected, this, [this, id] { onClosed(id); });
     socket->startTime = QTime::currentTime();
     socket->cmdList = batch.commands;
-    socket->start(batch.ip, batch.port, watchdogFor(batch.ip));
+    socket->start(batch.ip, batch.port, batch.watchdogMs > 0 ? batch.watchdogMs : watchdogFor(batch.ip));
 }
 
 void PanelCommandCycle::onReply(quint64 id, const QString &ip, const QString &reply)

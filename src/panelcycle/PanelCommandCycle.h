@@ -40,6 +40,7 @@ struct PanelBatch
     quint64 sequence = 0;          // read sequence the batch belongs to (reads only)
     QPointer<QWidget> lastControl; // the control whose command was built last
     QStringList controls;          // object names of the controls sent or read
+    int watchdogMs = 0;            // the connection's time-out; 0: the cycle's setting
 };
 
 // The command cycle every task panel owns: it sends batches over one

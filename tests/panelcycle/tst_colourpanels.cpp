@@ -469,6 +469,7 @@ void TstColourPanels::screenshots()
         QSKIP("BEAMDESK_SCREENSHOT_DIR not set");
     panel->resize(295, 900);
     panel->updateGUI();
+    view->reconnectControls();
     view->updateGUI();
     for (int theme = 0; theme < 3; ++theme) {
         ThemeManager::applyApplicationStyleSheet(theme);

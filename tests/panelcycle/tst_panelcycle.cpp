@@ -32,6 +32,8 @@ private slots:
     void waitBoxCanBeCancelled();
 
 private:
+    // The simulator again, misbehaving as asked, with a fresh catalogue.
+    void restartSimulator(const QStringList &extra);
     PanelBatch batch(int kind, const QStringList &commands) const;
     PanelCommandCycle *makeCycle(const QString &panelClass, int watchdogMs = 8000);
 
@@ -60,6 +62,15 @@ void TstPanelCycle::cleanup()
     panel.reset();
     host.reset();
     sim.stop();
+}
+
+void TstPanelCycle::restartSimulator(const QStringList &extra)
+{
+    sim.stop();
+    QVERIFY(startImagingProjector(sim, extra));
+    ip = sim.addresses.first();
+    host.reset(new CataloguePanelHost);
+    QVERIFY(host->addProjector(ip, QStringLiteral("QT-4K750"), sim.port));
 }
 
 PanelBatch TstPanelCycle::batch(int kind, const QStringList &commands) const
@@ -101,11 +112,7 @@ void TstPanelCycle::batchCompletesAtItsLastReplyAndStoresValues()
 void TstPanelCycle::twoBatchesOfOnePanelCountApart()
 {
     // Answers come late, so both batches are open at once.
-    sim.stop();
-    QVERIFY(startImagingProjector(sim, {QStringLiteral("--delay"), QStringLiteral("150")}));
-    ip = sim.addresses.first();
-    host.reset(new CataloguePanelHost);
-    QVERIFY(host->addProjector(ip, QStringLiteral("QT-4K750"), sim.port));
+    restartSimulator({QStringLiteral("--delay"), QStringLiteral("150")});
     PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
     QSignalSpy done(cycle, &PanelCommandCycle::batchCompleted);
     QCOMPARE(cycle->send(batch(CmdProcReadAll, {"op hsg.red.hue ?", "op hsg.red.gain ?", "op hsg.red.saturation ?"}),
@@ -175,11 +182,7 @@ void TstPanelCycle::heldAttemptDoesNotMoveTheGuardWindow()
 
 void TstPanelCycle::staleReadIsDropped()
 {
-    sim.stop();
-    QVERIFY(startImagingProjector(sim, {QStringLiteral("--delay"), QStringLiteral("200")}));
-    ip = sim.addresses.first();
-    host.reset(new CataloguePanelHost);
-    QVERIFY(host->addProjector(ip, QStringLiteral("QT-4K750"), sim.port));
+    restartSimulator({QStringLiteral("--delay"), QStringLiteral("200")});
     PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
     QSignalSpy done(cycle, &PanelCommandCycle::batchCompleted);
     QSignalSpy failed(cycle, &PanelCommandCycle::batchFailed);
@@ -213,9 +216,7 @@ void TstPanelCycle::emptyBatchSendsNothing()
 
 void TstPanelCycle::waitBoxClosesWhenTheProjectorIsSilent()
 {
-    sim.stop();
-    QVERIFY(startImagingProjector(sim, {QStringLiteral("--silent")}));
-    ip = sim.addresses.first();
+    restartSimulator({QStringLiteral("--silent")});
     PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"), 300);
     QSignalSpy failed(cycle, &PanelCommandCycle::batchFailed);
     QTimer::singleShot(0, cycle, [&] { cycle->send(batch(CmdProcReadAll, {"op color.max ?"}), QStringLiteral("r")); });
@@ -231,9 +232,7 @@ void TstPanelCycle::waitBoxClosesWhenTheProjectorIsSilent()
 
 void TstPanelCycle::waitBoxCanBeCancelled()
 {
-    sim.stop();
-    QVERIFY(startImagingProjector(sim, {QStringLiteral("--silent")}));
-    ip = sim.addresses.first();
+    restartSimulator({QStringLiteral("--silent")});
     PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"), 30000);
     QSignalSpy abandoned(cycle, &PanelCommandCycle::waitAbandoned);
     QTimer::singleShot(0, cycle, [&] { cycle->send(batch(CmdProcReadAll, {"op color.max ?"}), QStringLiteral("r")); });
