@@ -11,10 +11,8 @@
 
 PanelCommandCycle::PanelCommandCycle(PanelHost *host, QWidget *panel, const Settings &settings)
     : QObject(panel), mHost(host), mPanel(panel), mSettings(settings),
-      mGuard(guardFor(settings.panelClass, settings.guardMs)), mWaitBox(new CMsgBox(panel))
+      mGuard(guardFor(settings.panelClass, settings.guardMs))
 {
-    mWaitBox->setObjectName(QStringLiteral("panelWaitBox"));
-    mWaitBox->hide();
     mWaitTimeout.setSingleShot(true);
     connect(&mWaitTimeout, &QTimer::timeout, this, [this] {
         qDebug().noquote() << QStringLiteral("[%1] wait box timed out").arg(mSettings.panelClass);
@@ -161,19 +159,31 @@ int PanelCommandCycle::waitBoxTimeoutMs() const
     return 2 * MyTcpSocket::DefaultTimeoutMs + 4000;
 }
 
+CMsgBox *PanelCommandCycle::waitBox()
+{
+    // Made when first needed: a panel that never waits has no box.
+    if (!mWaitBox) {
+        mWaitBox = new CMsgBox(mPanel);
+        mWaitBox->setObjectName(QStringLiteral("panelWaitBox"));
+        mWaitBox->hide();
+    }
+    return mWaitBox;
+}
+
 void PanelCommandCycle::touchWaitBox()
 {
-    if (mWaitBox->isVisible())
+    if (mWaitBox && mWaitBox->isVisible())
         mWaitTimeout.start(waitBoxTimeoutMs());
 }
 
 bool PanelCommandCycle::waitBoxVisible() const
 {
-    return mWaitBox->isVisible();
+    return mWaitBox && mWaitBox->isVisible();
 }
 
 void PanelCommandCycle::showWaitBox(const QString &title, const QString &text)
 {
+    waitBox();
     mWaitBox->setTitle(title);
     mWaitBox->setText(text);
     if (mWaitBox->isVisible())
@@ -198,7 +208,7 @@ void PanelCommandCycle::showWaitBox(const QString &title, const QString &text)
 void PanelCommandCycle::hideWaitBox()
 {
     mWaitTimeout.stop();
-    if (mWaitBox->isVisible()) {
+    if (mWaitBox && mWaitBox->isVisible()) {
         mWaitClosedByCycle = true;
         mWaitBox->hide();
     }

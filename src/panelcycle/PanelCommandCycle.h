@@ -99,7 +99,7 @@ public:
     void showWaitBox(const QString &title, const QString &text);
     void hideWaitBox();
     bool waitBoxVisible() const;
-    CMsgBox *waitBox() const { return mWaitBox; }
+    CMsgBox *waitBox();
     // Longest wait without any batch activity before the box closes itself.
     int waitBoxTimeoutMs() const;
 
@@ -125,7 +125,7 @@ private:
     QWidget *mPanel;
     Settings mSettings;
     SendGuard *mGuard;
-    CMsgBox *mWaitBox;
+    QPointer<CMsgBox> mWaitBox;
     QTimer mWaitTimeout;
     bool mWaitClosedByCycle = false;
     quint64 mNextId = 1;

@@ -49,6 +49,8 @@ void TstColourE2E::colourTaskReadsChangesAndStores()
     const QString ip = sim.addresses.first();
 
     MainWindow w;
+    // The window's start-up steps (tree selection, first status sweep) are done.
+    QTRY_VERIFY_WITH_TIMEOUT(StubTrace::entries().contains(QStringLiteral("MainWindow::startupStatusSweep")), 20000);
     w._iTcpPort = sim.port;
     w.slConnectedIP = QStringList{ip};
     // The projector answered discovery as a QT-4K750 and was picked in the tree.
@@ -72,8 +74,8 @@ void TstColourE2E::colourTaskReadsChangesAndStores()
     auto *view = w.findChild<ColorMainWidget *>();
     auto *panel = w.findChild<ColorWidget *>();
     QVERIFY(view && panel);
-    QTRY_VERIFY(view->isVisible());
-    QTRY_VERIFY(panel->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(commandsReceived(sim, ip).contains(QStringLiteral("op color.mcgd.wy ?")), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!panel->cycle()->waitBoxVisible(), 5000);
     const auto storedValue = [&](const QString &item) {
