@@ -467,7 +467,7 @@ void TstColourPanels::screenshots()
     const QString out = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
     if (out.isEmpty())
         QSKIP("BEAMDESK_SCREENSHOT_DIR not set");
-    panel->resize(295, 900);
+    panel->resize(380, 900);
     panel->updateGUI();
     view->reconnectControls();
     view->updateGUI();
