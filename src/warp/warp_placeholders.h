@@ -5,3 +5,4 @@
 class BasicWarpWidget;
 
 enum class ScreenType { Flat, Curved };
+
