@@ -4,6 +4,7 @@
 #include "warp/WarpModel.h"
 
 #include <QPointF>
+#include <QString>
 #include <cmath>
 
 template <typename Base>
@@ -20,6 +21,17 @@ public:
     using Base::_WpLayerX;
     using Base::_WpLayerY;
 };
+
+// Both coordinates within tol of each other.
+inline bool near(const QPointF &a, const QPointF &b, double tol)
+{
+    return std::abs(a.x() - b.x()) <= tol && std::abs(a.y() - b.y()) <= tol;
+}
+
+inline QString str(const QPointF &p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 4).arg(p.y(), 0, 'f', 4);
+}
 
 // True when every entry of every table and of the node grid is a finite number.
 inline bool allFinite(const WarpModel &m, QString *where = nullptr)

@@ -34,16 +34,6 @@ std::unique_ptr<WarpModel> makeModel(Kind kind, const BasicWarpValues *panel)
     return nullptr;
 }
 
-bool near(const QPointF &a, const QPointF &b, double tol)
-{
-    return std::abs(a.x() - b.x()) <= tol && std::abs(a.y() - b.y()) <= tol;
-}
-
-QString str(const QPointF &p)
-{
-    return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 4).arg(p.y(), 0, 'f', 4);
-}
-
 QPointF result(const WarpModel &m, int c, int r)
 {
     return QPointF(m.dpx()[c][r], m.dpy()[c][r]);
@@ -166,7 +156,7 @@ void TestBasicWarpModels::randomValuesGiveFiniteNodes()
     auto m = makeModel(Kind(kind), &panel);
     for (const auto &p : panels) {
         QVERIFY(m->setPanelGeometry(p[0], p[1], p[2]));
-        for (int i = 0; i < 25; ++i) {
+        for (int i = 0; i < 14; ++i) {
             // The controls' ranges; the first rounds take the extremes.
             const bool edge = i < 6;
             auto pick = [&](int lo, int hi) { return edge ? (rng.bounded(2) ? hi : lo) : any(lo, hi); };

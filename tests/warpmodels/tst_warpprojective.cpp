@@ -50,16 +50,6 @@ QPointF node(const WarpModel &m, int x, int y)
     return QPointF(m.dpx()[x / p][y / p], m.dpy()[x / p][y / p]);
 }
 
-bool near(const QPointF &a, const QPointF &b, double tol)
-{
-    return std::abs(a.x() - b.x()) <= tol && std::abs(a.y() - b.y()) <= tol;
-}
-
-QString str(const QPointF &p)
-{
-    return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 4).arg(p.y(), 0, 'f', 4);
-}
-
 } // namespace
 
 class TestWarpProjective : public QObject
