@@ -10,8 +10,9 @@
 
 struct BasicWarpValues;
 
-#define DEF_WPTBLMAX_H 136
-#define DEF_WPTBLMAX_V 80
+// Table size: columns (index 0..135) and rows (index 0..79).
+constexpr int DEF_WPTBLMAX_H = 136;
+constexpr int DEF_WPTBLMAX_V = 80;
 
 // Base of the basic geometry warp models. A model describes one projector
 // panel (width, height, grid pitch 16 or 32) and keeps, at fixed size inside
