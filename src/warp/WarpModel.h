@@ -85,6 +85,9 @@ public:
     static void rotateYthenX(double x, double y, double z, double a, double b, double &ox, double &oy,
                              double &oz);
 
+    // The panel whose values the model reads; null in a plain model.
+    const BasicWarpValues *panel() const { return _Panel; }
+
     // Read access for the previews and the point tables.
     int panelWidth() const { return HW; }
     int panelHeight() const { return VW; }
