@@ -12,6 +12,11 @@
 #include "task/task_placeholders.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
+#include "warp/ArcWarpModel.h"
+#include "warp/FourCornersWarpModel.h"
+#include "warp/KeystoneWarpModel.h"
+#include "warp/PinBarelWarpModel.h"
+#include "warp/RotationWarpModel.h"
 #include "warp/warp_placeholders.h"
 
 #include <QAction>
