@@ -2,9 +2,9 @@
 
 // Stand-ins for the basic warp models, until those exist.
 
-class BasicWarpWidget;
+#include "warp/mesh/MeshTypes.h"
 
-enum class ScreenType { Flat, Curved };
+class BasicWarpWidget;
 
 class WarpModelPlaceholder
 {
