@@ -192,21 +192,27 @@ float CustomWarpData::vShrinkRatioAt(int k, int r) const
     return float(mPixelPitch) / (std::tan(-theta) * dx + dy);
 }
 
+// Calls f with the absolute ratio of every node that checkDPxyValid left valid.
+template <typename F>
+static void forEachValidRatio(const CustomWarpData &d, F f)
+{
+    const int lastR = std::min(d.PM_YMAX, CustomWarpData::outRows - 1);
+    const int lastK = std::min(d.PM_XMAX, CustomWarpData::outColumns - 1);
+    for (int r = 0; r < lastR; ++r)
+        for (int k = 0; k < lastK; ++k)
+            if (!d.outInvalid(k, r))
+                f(std::fabs(d.vShrinkRatioAt(k, r)));
+}
+
 float CustomWarpData::calcMinVShrinkRatioV() const
 {
     qDebug().noquote() << "[CustomWarpItem] calcMinVShrinkRatioV";
     float minRatio = 999999.0f;
     float maxRatio = -999999.0f;
-    const int lastR = std::min(PM_YMAX, outRows - 1);
-    const int lastK = std::min(PM_XMAX, outColumns - 1);
-    for (int r = 0; r < lastR; ++r)
-        for (int k = 0; k < lastK; ++k) {
-            if (outInvalid(k, r))
-                continue;
-            const float a = std::fabs(vShrinkRatioAt(k, r));
-            minRatio = std::min(minRatio, a);
-            maxRatio = std::max(maxRatio, a);
-        }
+    forEachValidRatio(*this, [&](float a) {
+        minRatio = std::min(minRatio, a);
+        maxRatio = std::max(maxRatio, a);
+    });
     qDebug().noquote() << "[CustomWarpItem] minVShrinkRatio = " << minRatio << ", maxVShrinkRatio = " << maxRatio;
     return minRatio;
 }
@@ -217,14 +223,9 @@ float CustomWarpData::calcAvgVShrinkRatio() const
         return std::numeric_limits<float>::quiet_NaN();
     double sum = 0.0;
     int count = 0;
-    const int lastR = std::min(PM_YMAX, outRows - 1);
-    const int lastK = std::min(PM_XMAX, outColumns - 1);
-    for (int r = 0; r < lastR; ++r)
-        for (int k = 0; k < lastK; ++k) {
-            if (outInvalid(k, r))
-                continue;
-            sum += std::fabs(vShrinkRatioAt(k, r));
-            ++count;
-        }
+    forEachValidRatio(*this, [&](float a) {
+        sum += a;
+        ++count;
+    });
     return count > 0 ? float(sum / count) : std::numeric_limits<float>::quiet_NaN();
 }

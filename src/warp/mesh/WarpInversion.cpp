@@ -300,19 +300,16 @@ void invertNodeLattice(const NodeLattice &lat, const InversionParams &p,
             if (p.fullSearch) {
                 n = index.find(x, y);
             } else {
-                NodeLattice ring = lat;
-                n = NearestNode();
+                // Only the two outermost rings of nodes.
                 float best = nearestNodeLimit;
                 for (int i = 0; i <= lat.lastRow; ++i)
                     for (int j = 0; j <= lat.lastColumn; ++j) {
-                        const bool onRing = i < 2 || j < 2 || i > lat.lastRow - 2 || j > lat.lastColumn - 2;
-                        const float d = nodeDistance2(ring.nodeX(j, i), ring.nodeY(j, i), x, y);
-                        if (onRing && d < best) {
+                        if (!(i < 2 || j < 2 || i > lat.lastRow - 2 || j > lat.lastColumn - 2))
+                            continue;
+                        const float d = nodeDistance2(lat.nodeX(j, i), lat.nodeY(j, i), x, y);
+                        if (d < best) {
                             best = d;
-                            n.found = true;
-                            n.column = j;
-                            n.row = i;
-                            n.distance2 = d;
+                            n = NearestNode{true, j, i, d};
                         }
                     }
             }

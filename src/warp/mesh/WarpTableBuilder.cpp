@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "warp/mesh/NaturalSpline.h"
@@ -166,13 +167,36 @@ bool WarpTableBuilder::generate(int n)
             lines.push_back(k);
     const int nl = int(lines.size());
 
-    if (n >= 3 && n < 33) {
-        // 3. Control rows: y(x) through the row's control nodes.
-        for (int v : lines) {
+    // 3. and 4. Control rows (y as a function of x), then control columns
+    // (x as a function of y): "along" is the coordinate the line runs in.
+    // The node at position a along control line l is (a, l) on a row and
+    // (l, a) on a column.
+    auto controlLines = [&](bool rows) {
+        auto at = [rows](int a, int l) { return rows ? std::make_pair(a, l) : std::make_pair(l, a); };
+        auto along = [&](int a, int l) {
+            const auto [c, r] = at(a, l);
+            return rows ? double(_nodes[c][r].x) : double(_nodes[c][r].y);
+        };
+        auto across = [&](int a, int l) {
+            const auto [c, r] = at(a, l);
+            return rows ? double(_nodes[c][r].y) : double(_nodes[c][r].x);
+        };
+        auto guess = [&](int a, int l) {
+            const auto [c, r] = at(a, l);
+            return rows ? B[c][r].x : B[c][r].y;
+        };
+        auto set = [&](int a, int l, double alongValue, bool isAlong) {
+            const auto [c, r] = at(a, l);
+            if (rows == isAlong)
+                setX(c, r, alongValue);
+            else
+                setY(c, r, alongValue);
+        };
+        for (int l : lines) {
             NodeSpline sp;
-            for (int w : lines) {
-                sp.x.push_back(N(w, v).x);
-                sp.y.push_back(N(w, v).y);
+            for (int a : lines) {
+                sp.x.push_back(along(a, l));
+                sp.y.push_back(across(a, l));
             }
             if (!sp.fit())
                 return false;
@@ -180,42 +204,20 @@ bool WarpTableBuilder::generate(int n)
                 const int w = lines[k], e = lines[k + 1];
                 if (e - w < 2)
                     continue;
-                const double gw = B[w][v].x, ge = B[e][v].x;
+                const double gw = guess(w, l), ge = guess(e, l);
                 if (gw >= ge)
                     return false;
                 for (int j = w + 1; j < e; ++j) {
-                    const double F = (B[j][v].x - gw) / (ge - gw);
-                    const double x = B[j][v].x + (1.0 - F) * (N(w, v).x - gw) + F * (N(e, v).x - ge);
-                    setX(j, v, x);
-                    setY(j, v, sp.eval(k, double(_nodes[j][v].x) - N(w, v).x));
+                    const double F = (guess(j, l) - gw) / (ge - gw);
+                    set(j, l, guess(j, l) + (1.0 - F) * (along(w, l) - gw) + F * (along(e, l) - ge), true);
+                    set(j, l, sp.eval(k, along(j, l) - along(w, l)), false);
                 }
             }
         }
-        // 4. Control columns: x(y) through the column's control nodes.
-        for (int w : lines) {
-            NodeSpline sp;
-            for (int c : lines) {
-                sp.x.push_back(N(w, c).y);
-                sp.y.push_back(N(w, c).x);
-            }
-            if (!sp.fit())
-                return false;
-            for (int k = 0; k + 1 < nl; ++k) {
-                const int c = lines[k], e = lines[k + 1];
-                if (e - c < 2)
-                    continue;
-                const double gc = B[w][c].y, ge = B[w][e].y;
-                if (gc >= ge)
-                    return false;
-                for (int i = c + 1; i < e; ++i) {
-                    const double F = (B[w][i].y - gc) / (ge - gc);
-                    const double y = B[w][i].y + (1.0 - F) * (N(w, c).y - gc) + F * (N(w, e).y - ge);
-                    setY(w, i, y);
-                    setX(w, i, sp.eval(k, double(_nodes[w][i].y) - N(w, c).y));
-                }
-            }
-        }
-    }
+        return true;
+    };
+    if (n >= 3 && n < 33 && !(controlLines(true) && controlLines(false)))
+        return false;
 
     // 5. Cell interiors: band by band from the top, row by row, cell by cell.
     auto bad = [](double v) { return !(std::fabs(v) >= tiny); };
