@@ -2,7 +2,7 @@
 
 // Stand-ins for warp types, until those exist.
 
-class BasicWarpWidget;
+#include "warp/mesh/MeshTypes.h"
 
-enum class ScreenType { Flat, Curved };
+class BasicWarpWidget;
 
