@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -70,7 +71,7 @@ void CommandCatalogue::watchTable()
     // Appended rows are indexed as they come; any other change of rows or of
     // the key columns makes the next lookup rebuild the index.
     connect(mTable, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
-        if (parent.isValid())
+        if (parent.isValid() || mBulkInsert)
             return;
         if (mIndexValid && first == mIndexedRows)
             indexRows(first, last);
@@ -91,7 +92,7 @@ void CommandCatalogue::watchTable()
     });
     connect(mTable, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                if (topLeft.column() <= ColOp && bottomRight.column() >= ColCategory)
+                if (!mBulkInsert && topLeft.column() <= ColOp && bottomRight.column() >= ColCategory)
                     invalidateIndex();
             });
     connect(mTable, &QObject::destroyed, this, [this, table = mTable] {
@@ -264,16 +265,45 @@ bool CommandCatalogue::loadBlock(const QString &ip, const QString &model, const 
     for (const QString &problem : file->problems) {
         LOG_ERROR() << "Catalogue" << path << ":" << problem;
     }
-    // The texts are shared with the parsed file (and so with every other
-    // address of the model); only column 0 is the address's own.
-    const QString prefix = ip + QLatin1Char(':');
-    for (QStringList fields : file->rows) {
-        fields[0] = prefix + fields.at(0);
-        mTable->appendRow(makeRow(fields));
-    }
+    appendBlock(ip, file->rows);
     mBlockModel.insert(ip, model);
     LOG_INFO() << "Add CSV:" << path;
     return true;
+}
+
+void CommandCatalogue::appendBlock(const QString &ip, const Catalogue::CsvRows &rows)
+{
+    if (rows.isEmpty())
+        return;
+    // The whole block goes in as one insertion: rows appended one by one
+    // would each make the views and filters beside the table catch up with
+    // a table of tens of thousands of rows.
+    int columns = mTable->columnCount();
+    for (const QStringList &fields : rows)
+        columns = qMax(columns, fields.size());
+    if (columns > mTable->columnCount())
+        mTable->setColumnCount(columns);
+    const int first = mTable->rowCount();
+    const int last = first + rows.size() - 1;
+    mBulkInsert = true;
+    mTable->insertRows(first, rows.size());
+    {
+        // The texts are shared with the parsed file (and so with every other
+        // address of the model); only column 0 is the address's own.
+        const QString prefix = ip + QLatin1Char(':');
+        const QSignalBlocker quiet(mTable);
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringList &fields = rows.at(i);
+            for (int c = 0; c < fields.size(); ++c)
+                mTable->setItem(first + i, c, new QStandardItem(c == 0 ? prefix + fields.at(0) : fields.at(c)));
+        }
+    }
+    emit mTable->dataChanged(mTable->index(first, 0), mTable->index(last, columns - 1));
+    mBulkInsert = false;
+    if (mIndexValid && first == mIndexedRows)
+        indexRows(first, last);
+    else
+        invalidateIndex();
 }
 
 const CommandCatalogue::ParsedFile *CommandCatalogue::parsedFile(const QString &path, QString *error)

@@ -170,8 +170,10 @@ private:
     void indexRows(int first, int last) const;
     QVector<int> matchesIn(const KeyIndex &index, const QString &key, int keyColumn) const;
     const ParsedFile *parsedFile(const QString &path, QString *error);
+    void appendBlock(const QString &ip, const Catalogue::CsvRows &rows);
 
     QStandardItemModel *mTable = nullptr;
+    bool mBulkInsert = false;
     mutable bool mIndexValid = false;
     mutable int mIndexedRows = 0;
     mutable KeyIndex mAllKeys[2];

@@ -24,6 +24,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -44,8 +45,12 @@ public:
             const qint64 now = mClock.nsecsElapsed();
             const double late = (now - mLast) / 1e6 - 5.0;
             mLast = now;
-            if (late > mWorst)
+            if (late > mWorst) {
                 mWorst = late;
+                timespec ts;
+                clock_gettime(CLOCK_MONOTONIC, &ts);
+                mWorstEndS = ts.tv_sec + ts.tv_nsec / 1e9;
+            }
             if (onTick)
                 onTick();
         });
@@ -58,6 +63,8 @@ public:
         mTimer.start();
     }
     double worst() const { return mWorst; }
+    // When the worst stall ended (CLOCK_MONOTONIC seconds), to find it in a profile.
+    double worstEnd() const { return mWorstEndS; }
     std::function<void()> onTick;
 
 private:
@@ -65,6 +72,7 @@ private:
     QElapsedTimer mClock;
     qint64 mLast = 0;
     double mWorst = 0;
+    double mWorstEndS = 0;
 };
 
 // Lets the event loop run until the condition holds or the time is up.
@@ -204,6 +212,7 @@ int main(int argc, char *argv[])
     const int listed = listedProjectors(w);
     runFor(8000); // the forced status check and the start-up sweep
     const double discoveryStall = meter.worst();
+    const double discoveryStallEnd = meter.worstEnd();
 
     // Later probes: every projector answers again.
     meter.start();
@@ -232,6 +241,7 @@ int main(int argc, char *argv[])
     std::printf("projectors listed                : %d of %d%s\n", listed, kProjectors, all ? "" : " (not all)");
     std::printf("time to list all (from probe)    : %.0f ms\n", all ? listedMs : -1.0);
     std::printf("worst stall, discovery + checks  : %.1f ms\n", discoveryStall);
+    std::printf("  (it ended at monotonic %.3f s)\n", discoveryStallEnd);
     std::printf("worst stall, repeated probes     : %.1f ms\n", repeatStall);
     std::printf("worst stall, full status check   : %.1f ms\n", checkStall);
     std::printf("worst stall, Refresh status      : %.1f ms%s\n", refreshStall,
