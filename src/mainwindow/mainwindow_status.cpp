@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "catalogue/commandcatalogue.h"
+#include "common/SteppedLoop.h"
 #include "consolelog/ConsoleLog.h"
 #include "layout/LayoutWidget.h"
 #include "log/QsLog.h"
@@ -381,11 +382,12 @@ void MainWindow::slotNewCheckStatusByIP(bool force, QString ip)
 void MainWindow::startupStatusSweep()
 {
     traceStep("startupStatusSweep");
-    for (const QString &ip : QStringList(slConnectedIP)) {
+    // One projector per pass of the event loop, in the order of the list.
+    runStepped(this, slConnectedIP, [this](const QString &ip) {
         if (!isIPInCMDTable(ip) && mCheckStatusState.value(ip) == 0)
             mCheckStatusState[ip] = 4;
         slotRefreshClicked(ip, true, getPollingCmdsExt(ip));
-    }
+    });
 }
 
 void MainWindow::slotGotReturnStatusValue(QString ip, QString status)
