@@ -737,7 +737,19 @@ void ProjectorTreeWidget::checkFoundGroup(const QStringList &ips)
     found->addChildren(added);
     if (!wanted.isEmpty())
         found->setExpanded(true);
-    setupColumns();
+    if (keep == 0) {
+        setupColumns();
+        return;
+    }
+    // Items added to the group as replies come in: the column widths follow
+    // once per batch of replies, not once per reply.
+    if (!property("columnsPending").toBool()) {
+        setProperty("columnsPending", true);
+        QTimer::singleShot(0, this, [this] {
+            setProperty("columnsPending", false);
+            setupColumns();
+        });
+    }
 }
 
 void ProjectorTreeWidget::cleanUpFoundGroup(const QStringList &connectedIPs)
