@@ -168,14 +168,20 @@ QVector<int> CommandCatalogue::matchesIn(const KeyIndex &index, const QString &k
     return merged;
 }
 
+const CommandCatalogue::AddressRows *CommandCatalogue::addressRows(const QString &ip) const
+{
+    if (!mTable)
+        return nullptr;
+    ensureIndex();
+    const auto address = mByAddress.constFind(ip);
+    return address == mByAddress.constEnd() ? nullptr : &address.value();
+}
+
 QVector<int> CommandCatalogue::rowsAt(const QString &ip, const QString &key, int keyColumn) const
 {
     QVector<int> rows;
-    if (!mTable)
-        return rows;
-    ensureIndex();
-    const auto address = mByAddress.constFind(ip);
-    if (address == mByAddress.constEnd())
+    const AddressRows *address = addressRows(ip);
+    if (!address)
         return rows;
     const int slot = keySlot(keyColumn);
     if (slot >= 0 && isAscii(key))
@@ -339,11 +345,8 @@ QString CommandCatalogue::addressOf(const QString &column0)
 QList<int> CommandCatalogue::blockRows(const QString &ip) const
 {
     QList<int> rows;
-    if (!mTable)
-        return rows;
-    ensureIndex();
-    const auto address = mByAddress.constFind(ip);
-    if (address == mByAddress.constEnd())
+    const AddressRows *address = addressRows(ip);
+    if (!address)
         return rows;
     rows.reserve(address->block.size());
     for (int r : address->block)

@@ -158,6 +158,7 @@ private:
     QString cell(int row, int column) const;
     QList<int> rowsMatching(const QString &key, int keyColumn) const;
     bool anyRowMatches(const QString &key, int keyColumn) const;
+    const AddressRows *addressRows(const QString &ip) const;
     // Rows of one address whose key column matches, in table order.
     QVector<int> rowsAt(const QString &ip, const QString &key, int keyColumn) const;
     static QString addressOf(const QString &column0);

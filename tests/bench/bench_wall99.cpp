@@ -5,6 +5,7 @@
 // bare QMainWindow measured in the same run.
 #include "SimProcess.h"
 #include "ProgramFolders.h"
+#include "ShippedCatalogues.h"
 
 #include "app/startup.h"
 #include "discovery/netLocalInfo.h"
@@ -124,15 +125,6 @@ private:
     double mMs = 0;
 };
 
-bool copyCatalogues(const QString &toDir)
-{
-    QDir().mkpath(toDir);
-    const QDir from(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
-    for (const QString &name : from.entryList(QDir::Files))
-        QFile::copy(from.filePath(name), toDir + QLatin1Char('/') + name);
-    return QFile::exists(toDir + QStringLiteral("/QT-4K750.csv"));
-}
-
 int listedProjectors(MainWindow *w)
 {
     if (!w->projectorTree())
@@ -171,7 +163,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    if (!useTemporaryProgramFolders(dir) || !copyCatalogues(appDir + QStringLiteral("/pluginPJ"))) {
+    if (!useTemporaryProgramFolders(dir) || !copyShippedCatalogues(appDir + QStringLiteral("/pluginPJ"))) {
         std::fprintf(stderr, "cannot prepare the program folders\n");
         return 1;
     }

@@ -4,6 +4,7 @@
 // ribbon and the full status check ask all of them.
 #include "SimProcess.h"
 #include "ProgramFolders.h"
+#include "ShippedCatalogues.h"
 
 #include "discovery/netLocalInfo.h"
 #include "mainwindow/mainwindow.h"
@@ -23,15 +24,6 @@
 namespace {
 
 constexpr int kWall = 99;
-
-bool copyCatalogues(const QString &toDir)
-{
-    QDir().mkpath(toDir);
-    const QDir from(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
-    for (const QString &name : from.entryList(QDir::Files))
-        QFile::copy(from.filePath(name), toDir + QLatin1Char('/') + name);
-    return QFile::exists(toDir + QStringLiteral("/QT-4K750.csv"));
-}
 
 // The projectors of the "Found" group, top to bottom.
 QStringList foundList(MainWindow &w)
@@ -78,7 +70,7 @@ private:
 void tst_Wall99::everyProjectorListedAndTheWindowAnswers()
 {
     QVERIFY(useTemporaryProgramFolders(mDir));
-    QVERIFY(copyCatalogues(appDir + QStringLiteral("/pluginPJ")));
+    QVERIFY(copyShippedCatalogues(appDir + QStringLiteral("/pluginPJ")));
     SimProcess sim;
     QVERIFY(sim.startNoTftp({QStringLiteral("--count"), QString::number(kWall)}));
     QStringList wall;
