@@ -142,6 +142,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     createMainViews();
 
+    createLogoWork();
     connectViewsAndPanels();
     if (btnLanguage->menu()) {
         for (QAction *action : btnLanguage->menu()->actions()) {

@@ -118,6 +118,7 @@ class MainWindow : public MainWindowBase
     friend class tst_MainWindow;
     friend class TestConsoleE2E;
     friend class TestLinkMainWindow;
+    friend class TestLogoWindow;
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
@@ -396,6 +397,7 @@ private:
     void slotStatusPollTick();
     void connectScheduler();
     void connectViewsAndPanels();
+    void createLogoWork();                     // the others panel's custom-logo work (OthersLogo)
     void connectMasking();
     void connectMaskingBlock(class MaskPagePlaceholder *view, bool firstBlock);
     void createMainViews();

@@ -41,6 +41,16 @@ public:
     // and nothing changes.
     void setNackAll(bool on) { mNackAll = on; }
 
+    // The logo work of this projector (commands and received files).
+    void setLogo(class SimLogo *logo) { mLogo = logo; }
+    // Extra time before the reply to the last command goes out.
+    int takeReplyDelay()
+    {
+        const int d = mReplyDelay;
+        mReplyDelay = 0;
+        return d;
+    }
+
 signals:
     void powerStateChanged(int state);
 
@@ -53,4 +63,6 @@ private:
     PowerState mState = Standby;
     QTimer mTransition;
     bool mNackAll = false;
+    class SimLogo *mLogo = nullptr;
+    int mReplyDelay = 0;
 };
