@@ -16,6 +16,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,15 +44,24 @@ QPushButton *buttonWithText(QWidget *parent, const QString &text)
     return nullptr;
 }
 
-// Answers the next modal dialog: a file dialog gets the file, a message box its OK.
+// Answers the next modal dialog: a file dialog gets the file name typed in,
+// a message box its OK (its text is printed when a file dialog was expected).
 void answerNextDialog(const QString &file)
 {
-    QTimer::singleShot(50, [file] {
+    QTimer::singleShot(100, [file] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (auto *fd = qobject_cast<QFileDialog *>(modal)) {
-            fd->selectFile(file);
-            fd->accept();
+        if (auto *fd = qobject_cast<QFileDialog *>(modal); fd && fd->isVisible()) {
+            auto *edit = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!edit) {
+                answerNextDialog(file);
+                return;
+            }
+            edit->setText(file);
+            QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
         } else if (auto *box = qobject_cast<CMsgBox *>(modal)) {
+            if (!file.isEmpty())
+                qWarning() << "unexpected message:" << box->findChild<QLabel *>(QStringLiteral("label"))
+                           << box->windowTitle();
             if (auto *bb = box->findChild<QDialogButtonBox *>())
                 bb->button(QDialogButtonBox::Ok)->click();
         } else {
@@ -94,8 +105,13 @@ void TestLogoWindow::writesALogoOverTheNetwork()
     QTRY_COMPARE(logo->projectorIP(), QStringLiteral("127.0.0.2"));
     QCOMPARE(logo->productLine(), 2);
 
-    // The others panel's custom-logo page brings up the view.
-    emit w->mOthersWidget->sigPageChanged({QStringLiteral("Others"), QStringLiteral("CustomLogo")}, {});
+    // The ribbon's Others task, then the others panel's custom-logo page
+    // (the panel's tool box is still a stand-in: its page change is made here).
+    QAction *others = w->ribbonAction(QStringLiteral("actionOthers"));
+    QVERIFY(others);
+    QCOMPARE(others->text(), QStringLiteral("Common"));
+    others->trigger();
+    w->slotOthersPageChanged({QStringLiteral("Others"), QStringLiteral("CustomLogo")}, {});
     QCOMPARE(w->ui->stackedWidget->currentWidget(), static_cast<QWidget *>(w->mCustomLogoMainWidget));
 
     QImage img(48, 30, QImage::Format_RGB32);
@@ -108,10 +124,12 @@ void TestLogoWindow::writesALogoOverTheNetwork()
     QPushButton *write = buttonWithText(w->mCustomLogoMainWidget, QStringLiteral("Write to projector"));
     QVERIFY(write);
     QVERIFY(!write->isEnabled());
-    answerNextDialog(pic);
+    // The file dialog opens in the working folder, where the picture lies.
+    QDir::setCurrent(mDir.path());
+    answerNextDialog(QStringLiteral("mylogo.bmp"));
     QTest::mouseClick(buttonWithText(w->mCustomLogoMainWidget, QStringLiteral("Open")), Qt::LeftButton);
     QTRY_VERIFY(write->isEnabled());
-    QCOMPARE(logo->logoFile(), pic);
+    QCOMPARE(QFileInfo(logo->logoFile()).canonicalFilePath(), QFileInfo(pic).canonicalFilePath());
 
     QSignalSpy ended(logo, &OthersLogo::logoWriteEnded);
     w->_bEnableStatusPoll = true;
