@@ -175,20 +175,22 @@ int UsbDlpDevice::readMemory(quint32 address, int count, QByteArray *bytes)
     return res;
 }
 
-int UsbDlpDevice::getFlashManufacturerId(quint16 *id)
+int UsbDlpDevice::flashId(quint8 selector, quint16 *id)
 {
     std::array<unsigned char, ReplySize> r;
-    const int res = query(0x0015, le(12, 1), r);
+    const int res = query(0x0015, le(selector, 1), r);
     *id = res == Ok ? u16(r, 10) : 0;
     return res;
 }
 
+int UsbDlpDevice::getFlashManufacturerId(quint16 *id)
+{
+    return flashId(12, id);
+}
+
 int UsbDlpDevice::getFlashDeviceId(quint16 *id)
 {
-    std::array<unsigned char, ReplySize> r;
-    const int res = query(0x0015, le(13, 1), r);
-    *id = res == Ok ? u16(r, 10) : 0;
-    return res;
+    return flashId(13, id);
 }
 
 int UsbDlpDevice::getChecksum(quint32 *sum)

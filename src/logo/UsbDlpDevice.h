@@ -69,6 +69,7 @@ public:
 private:
     int query(quint16 command, const QByteArray &data, std::array<unsigned char, ReplySize> &reply);
     int command(quint16 command, const QByteArray &data, int lengthField = -1);
+    int flashId(quint8 selector, quint16 *id);
     int fail();
 
     std::unique_ptr<ddp_Controller> mHid;

@@ -26,16 +26,6 @@
 #include <memory>
 
 namespace {
-bool copyCatalogues(const QString &toDir)
-{
-    QDir().mkpath(toDir);
-    const QDir from(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
-    for (const QString &name : from.entryList(QDir::Files))
-        if (!QFile::copy(from.filePath(name), toDir + QLatin1Char('/') + name))
-            return false;
-    return QFile::exists(toDir + QStringLiteral("/QT-4K750.csv"));
-}
-
 QPushButton *buttonWithText(QWidget *parent, const QString &text)
 {
     for (QPushButton *b : parent->findChildren<QPushButton *>())
@@ -84,7 +74,7 @@ private:
 void TestLogoWindow::writesALogoOverTheNetwork()
 {
     QVERIFY(useTemporaryProgramFolders(mDir));
-    QVERIFY(copyCatalogues(appDir + QStringLiteral("/pluginPJ")));
+    QVERIFY(copyShippedCatalogues(appDir + QStringLiteral("/pluginPJ")));
     QFile f(appDir + QStringLiteral("/Projectors.csv"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
