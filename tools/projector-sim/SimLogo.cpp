@@ -160,7 +160,10 @@ bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QStrin
             mServiceAddress = value;
         return isWrite ? answer(mServiceAddress) : false;
     }
-    if (!isWrite)
+    static const QStringList logoKeys = {"custom.logo.send", "custom.logo.play", "custom.logo.write",
+                                         "custom.logo.clear", "dbf.send", "active.warp",
+                                         "custom.warp.write", "usb.mode"};
+    if (!isWrite || !logoKeys.contains(k))
         return false;
     if (!numOk)
         return refuse(value);
