@@ -378,6 +378,29 @@
     </message>
 </context>
 <context>
+    <name>CustomLogoMainWidget</name>
+    <message>
+        <source>Custom Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogAddProject</name>
     <message>
         <source>New Project</source>
@@ -1289,6 +1312,10 @@
     </message>
     <message>
         <source>--- Check Status ---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -154,6 +154,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     createMainViews();
 
+    createLogoWork();
     connectViewsAndPanels();
     if (btnLanguage->menu()) {
         for (QAction *action : btnLanguage->menu()->actions()) {

@@ -95,6 +95,7 @@ class MainWindow : public MainWindowBase, public ConsoleHost
     friend class tst_MainWindow;
     friend class TestConsoleE2E;
     friend class TestLinkMainWindow;
+    friend class TestLogoWindow;
     friend class MainWindowTreeHost;
     friend class tst_MainWindowTree;
     friend class tst_StatusCycle;
@@ -300,6 +301,7 @@ public slots:
 private:
     void connectScheduler();
     void connectViewsAndPanels();
+    void createLogoWork(); // the others panel's custom-logo work (OthersLogo), mainwindow_logo.cpp
     void connectMasking();
     void connectMaskingBlock(class MaskPagePlaceholder *view, bool firstBlock);
     void showWaitBox(const QString &title, const QString &text);

@@ -122,17 +122,6 @@ void tst_StatusCycle::staggeredCheckInTreeOrder()
 }
 
 namespace {
-// The catalogues beside the built program, copied into the test's own folder.
-bool copyCatalogues(const QString &toDir)
-{
-    QDir().mkpath(toDir);
-    const QDir from(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
-    for (const QString &name : from.entryList(QDir::Files))
-        if (!QFile::copy(from.filePath(name), toDir + QLatin1Char('/') + name))
-            return false;
-    return QFile::exists(toDir + QStringLiteral("/QT-4K750.csv"));
-}
-
 QString cellOf(QTableView *view, const QString &ip, int column)
 {
     for (int r = 0; r < view->model()->rowCount(); ++r)
@@ -144,7 +133,7 @@ QString cellOf(QTableView *view, const QString &ip, int column)
 
 void tst_StatusCycle::fullCheckFillsTheTable()
 {
-    QVERIFY(copyCatalogues(appDir + QStringLiteral("/pluginPJ")));
+    QVERIFY(copyShippedCatalogues(appDir + QStringLiteral("/pluginPJ")));
     QFile f(appDir + QStringLiteral("/Projectors.csv"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
@@ -178,7 +167,7 @@ void tst_StatusCycle::fullCheckFillsTheTable()
 
 void tst_StatusCycle::rowClickSelectsTheProjector()
 {
-    QVERIFY(copyCatalogues(appDir + QStringLiteral("/pluginPJ")));
+    QVERIFY(copyShippedCatalogues(appDir + QStringLiteral("/pluginPJ")));
     QFile f(appDir + QStringLiteral("/Projectors.csv"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("Group, Select, IP, Name, Col, Row, Port, Model\n"

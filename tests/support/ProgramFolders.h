@@ -8,6 +8,7 @@
 #include "masking/masking_placeholders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 inline bool useTemporaryProgramFolders(const QTemporaryDir &dir)
@@ -26,4 +27,16 @@ inline bool useTemporaryProgramFolders(const QTemporaryDir &dir)
     maskSingleModeOn = false;
     StubTrace::clear();
     return true;
+}
+
+// The catalogues the build puts beside the program, copied into a test's own
+// plug-in folder; true when the default model's file is there.
+inline bool copyShippedCatalogues(const QString &toDir)
+{
+    QDir().mkpath(toDir);
+    const QDir from(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
+    for (const QString &name : from.entryList(QDir::Files))
+        if (!QFile::copy(from.filePath(name), toDir + QLatin1Char('/') + name))
+            return false;
+    return QFile::exists(toDir + QStringLiteral("/QT-4K750.csv"));
 }

@@ -1,5 +1,7 @@
 #include "SimProjector.h"
 
+#include "SimLogo.h"
+
 SimProjector::SimProjector(const SimProjectorConfig &config, QObject *parent)
     : QObject(parent), mConfig(config), mCatalogue(SimCatalogue::forModel(config.model, config.pluginDir))
 {
@@ -65,6 +67,15 @@ QString SimProjector::handleCommand(const QString &rawLine)
     const QString shownKey = key.toUpper();
     if (key.isEmpty() || key.contains(QLatin1Char(' ')))
         return QStringLiteral("nack");
+
+    if (mLogo && !mNackAll) {
+        QString reply;
+        int delay = 0;
+        if (mLogo->handle(key, kind == Write, kind == Read, newValue, &reply, &delay)) {
+            mReplyDelay = delay;
+            return reply;
+        }
+    }
 
     const bool isStatus = key.compare(QLatin1String("status"), Qt::CaseInsensitive) == 0;
     const bool isPowerOn = key.compare(QLatin1String("power.on"), Qt::CaseInsensitive) == 0;

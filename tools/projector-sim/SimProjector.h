@@ -48,6 +48,16 @@ public:
     // "hsg.reset"), else every other key of its category.
     QStringList keysResetBy(const QString &resetKey);
 
+    // The logo work of this projector (commands and received files).
+    void setLogo(class SimLogo *logo) { mLogo = logo; }
+    // Extra time before the reply to the last command goes out.
+    int takeReplyDelay()
+    {
+        const int d = mReplyDelay;
+        mReplyDelay = 0;
+        return d;
+    }
+
 signals:
     void powerStateChanged(int state);
     // A key took a new value (a write, or a reset).
@@ -63,4 +73,6 @@ private:
     PowerState mState = Standby;
     QTimer mTransition;
     bool mNackAll = false;
+    class SimLogo *mLogo = nullptr;
+    int mReplyDelay = 0;
 };

@@ -111,9 +111,10 @@ void SimTcpServer::onReadyRead(QTcpSocket *s)
 
         // The command acts at once; only its answer is late.
         const QByteArray reply = mProjector->handleCommand(QString::fromLatin1(line)).toUtf8() + "\r\n";
-        if (mMis.delayMs > 0) {
+        const int delay = mMis.delayMs + mProjector->takeReplyDelay();
+        if (delay > 0) {
             QPointer<QTcpSocket> guard(s);
-            QTimer::singleShot(mMis.delayMs, this, [this, guard, reply] {
+            QTimer::singleShot(delay, this, [this, guard, reply] {
                 if (guard)
                     sendReply(guard, reply);
             });

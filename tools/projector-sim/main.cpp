@@ -1,5 +1,6 @@
 // beamdesk-projector-sim: plays one or more projectors on loopback addresses.
 #include "SimDiscovery.h"
+#include "SimLogo.h"
 #include "SimProjector.h"
 #include "SimTcpServer.h"
 #include "tftp/SimTftpServer.h"
@@ -99,6 +100,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("tftp-dir"), QStringLiteral("Folder for transferred files, one sub-folder per projector address (default: a folder in the temporary folder)."), QStringLiteral("dir")},
         {QStringLiteral("tftp-fault"), QStringLiteral("TFTP misbehaviour: none, drop, duplicate, error, other-port, silent, lose."), QStringLiteral("fault")},
         {QStringLiteral("tftp-fault-block"), QStringLiteral("Block at which the TFTP fault happens (default 1; 0: the request)."), QStringLiteral("n")},
+        {QStringLiteral("service-address"), QStringLiteral("Address a projector gives for logo uploads (loopback only; default: its own address)."), QStringLiteral("address")},
+        {QStringLiteral("logo-write"), QStringLiteral("Time a projector takes to write a received logo, in ms (default 1500)."), QStringLiteral("ms")},
         {QStringLiteral("tftp-timeout"), QStringLiteral("TFTP retransmission time in ms (default 500)."), QStringLiteral("ms")},
     });
     p.process(app);
@@ -130,6 +133,12 @@ int main(int argc, char *argv[])
     const int tftpPort = intOption(p, QStringLiteral("tftp-port"), 69, &ok);
     const int tftpFaultBlock = intOption(p, QStringLiteral("tftp-fault-block"), 1, &ok);
     const int tftpTimeout = intOption(p, QStringLiteral("tftp-timeout"), 500, &ok);
+    const int logoWriteMs = intOption(p, QStringLiteral("logo-write"), 1500, &ok);
+    const QString serviceAddress = p.value(QStringLiteral("service-address"));
+    if (!serviceAddress.isEmpty() && !isLoopback(serviceAddress)) {
+        err << "error: --service-address must be a loopback address\n";
+        return 2;
+    }
     const QString tftpDir = p.isSet(QStringLiteral("tftp-dir"))
                                 ? p.value(QStringLiteral("tftp-dir"))
                                 : QDir::tempPath() + QStringLiteral("/beamdesk-projector-sim-tftp");
@@ -181,6 +190,8 @@ int main(int argc, char *argv[])
         if (discovery)
             discovery->addProjector(projector);
         projector->setNackAll(nack);
+        auto *logo = new SimLogo(projector, serviceAddress.isEmpty() ? cfg.address : serviceAddress, logoWriteMs, &app);
+        projector->setLogo(logo);
         auto *server = new SimTcpServer(projector, mis, &app);
         QString why;
         if (!server->listen(&why)) {
@@ -199,6 +210,7 @@ int main(int argc, char *argv[])
             o.flush();
         });
         endpoints << ep;
+        logo->setEndpoint(ep);
 
         if (tftpOn) {
             auto *tftp = new SimTftpServer(&app);
@@ -208,6 +220,11 @@ int main(int argc, char *argv[])
             if (p.isSet(QStringLiteral("tftp-fault")))
                 tftp->setFault(tftpFault, tftpFaultBlock);
             tftp->setRetransmit(tftpTimeout, 5);
+            QObject::connect(tftp, &SimTftpServer::transferFinished, logo,
+                             [logo, root](const QString &fileName, bool upload, bool ok) {
+                                 if (upload && ok)
+                                     logo->fileReceived(fileName, root + QLatin1Char('/') + fileName);
+                             });
             if (!tftp->listen(QHostAddress(cfg.address), quint16(tftpPort)))
                 err << "warning: no TFTP on " << cfg.address << ':' << tftpPort << ": "
                     << tftp->errorString() << '\n';

@@ -1,0 +1,159 @@
+#include "logo/BmpFormat.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+template <typename T>
+T readLe(const QByteArray &bytes, int offset)
+{
+    // Missing bytes of a short header count as 0.
+    uchar buffer[sizeof(T)] = {};
+    for (int i = 0; i < int(sizeof(T)) && offset + i < bytes.size(); ++i)
+        buffer[i] = uchar(bytes.at(offset + i));
+    return qFromLittleEndian<T>(buffer);
+}
+
+template <typename T>
+void appendLe(QByteArray &out, T value)
+{
+    uchar buffer[sizeof(T)];
+    qToLittleEndian<T>(value, buffer);
+    out.append(reinterpret_cast<const char *>(buffer), int(sizeof(T)));
+}
+} // namespace
+
+int BmpFormat::strideFor(int width, int bitsPerPixel)
+{
+    if (width <= 0 || (bitsPerPixel != 24 && bitsPerPixel != 16))
+        return 0;
+    return int((qint64(width) * bitsPerPixel + 31) / 32 * 4);
+}
+
+BmpFileHeader BmpFormat::parseFileHeader(const QByteArray &bytes)
+{
+    BmpFileHeader h;
+    h.identifier[0] = bytes.size() > 0 ? bytes.at(0) : 0;
+    h.identifier[1] = bytes.size() > 1 ? bytes.at(1) : 0;
+    h.fileSize = readLe<qint32>(bytes, 2);
+    h.reserved = 0;
+    h.dataOffset = readLe<qint32>(bytes, 10);
+    return h;
+}
+
+BmpInfoHeader BmpFormat::parseInfoHeader(const QByteArray &bytes)
+{
+    BmpInfoHeader h;
+    h.headerSize = readLe<quint32>(bytes, 0);
+    h.width = readLe<qint32>(bytes, 4);
+    h.height = readLe<qint32>(bytes, 8);
+    h.planes = readLe<quint16>(bytes, 12);
+    h.bitsPerPixel = readLe<quint16>(bytes, 14);
+    h.compression = readLe<quint32>(bytes, 16);
+    h.imageSize = readLe<quint32>(bytes, 20);
+    h.xPixelsPerMetre = readLe<qint32>(bytes, 24);
+    h.yPixelsPerMetre = readLe<qint32>(bytes, 28);
+    h.coloursUsed = readLe<quint32>(bytes, 32);
+    h.importantColours = readLe<quint32>(bytes, 36);
+    return h;
+}
+
+BmpFormat::BmpFormat(const QString &path)
+{
+    qDebug() << "[BmpFormat::BmpFormat()]  file.fileName = " << path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot open the file");
+        return;
+    }
+    const qint64 fileSize = file.size();
+    const QByteArray head = file.read(FileHeaderSize);
+    if (head.size() < 2 || head.at(0) != 'B' || head.at(1) != 'M') {
+        error = QStringLiteral("not a bitmap");
+        return;
+    }
+    const QByteArray info = file.read(InfoHeaderSize);
+    if (head.size() < FileHeaderSize || info.size() < InfoHeaderSize) {
+        error = QStringLiteral("header cut short");
+        return;
+    }
+    fileHeader = parseFileHeader(head);
+    infoHeader = parseInfoHeader(info);
+    if (infoHeader.headerSize < quint32(InfoHeaderSize)) {
+        error = QStringLiteral("unsupported information header");
+        return;
+    }
+    // A height of INT_MIN has no absolute value; the bound below refuses it.
+    if (infoHeader.width <= 0 || infoHeader.width > MaxDimension || infoHeader.height == 0
+        || infoHeader.height < -MaxDimension || infoHeader.height > MaxDimension) {
+        error = QStringLiteral("bad dimensions");
+        return;
+    }
+
+    const bool rowsWeRead = (infoHeader.bitsPerPixel == 24 && infoHeader.compression == 0)
+                            || (infoHeader.bitsPerPixel == 16
+                                && (infoHeader.compression == 0 || infoHeader.compression == 3));
+    rowStride = rowsWeRead ? strideFor(infoHeader.width, infoHeader.bitsPerPixel) : 0;
+    if (rowStride > 0) {
+        const qint64 dataSize = qint64(rowStride) * rows();
+        const qint64 offset = fileHeader.dataOffset;
+        if (offset < FileHeaderSize + InfoHeaderSize || offset > fileSize || dataSize > fileSize - offset) {
+            error = QStringLiteral("pixel data outside the file");
+            rowStride = 0;
+            return;
+        }
+        if (!file.seek(offset)) {
+            error = QStringLiteral("cannot read the pixel data");
+            rowStride = 0;
+            return;
+        }
+        pixelData = file.read(dataSize);
+        if (pixelData.size() != dataSize) {
+            error = QStringLiteral("cannot read the pixel data");
+            pixelData.clear();
+            rowStride = 0;
+            return;
+        }
+    }
+    valid = true;
+}
+
+QByteArray fileHeaderBytes(const BmpFileHeader &header)
+{
+    QByteArray out;
+    out.append(header.identifier, 2);
+    appendLe<qint32>(out, header.fileSize);
+    appendLe<qint32>(out, 0);
+    appendLe<qint32>(out, header.dataOffset);
+    return out;
+}
+
+QByteArray infoHeaderBytes(const BmpInfoHeader &h)
+{
+    QByteArray out;
+    appendLe<quint32>(out, h.headerSize);
+    appendLe<qint32>(out, h.width);
+    appendLe<qint32>(out, h.height);
+    appendLe<quint16>(out, h.planes);
+    appendLe<quint16>(out, h.bitsPerPixel);
+    appendLe<quint32>(out, h.compression);
+    appendLe<quint32>(out, h.imageSize);
+    appendLe<qint32>(out, h.xPixelsPerMetre);
+    appendLe<qint32>(out, h.yPixelsPerMetre);
+    appendLe<quint32>(out, h.coloursUsed);
+    appendLe<quint32>(out, h.importantColours);
+    return out;
+}
+
+QByteArray colorTableBytes(const QList<QColor> &colours)
+{
+    QByteArray out;
+    for (const QColor &c : colours) {
+        out.append(char(c.blue()));
+        out.append(char(c.green()));
+        out.append(char(c.red()));
+        out.append('\0');
+    }
+    return out;
+}

@@ -1,0 +1,152 @@
+#include "logo/LogoPreparation.h"
+
+#include "logo/BmpFormat.h"
+#include "logo/LogoFiles.h"
+#include "logo/SplashEncoder.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+namespace {
+bool fail(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+void removeFile(const QString &path)
+{
+    if (QFile::exists(path)) {
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        QFile::remove(path);
+    }
+}
+} // namespace
+
+bool LogoPreparation::convertToBmp565(const BmpFormat &src, const QString &sourcePath, const QString &outPath,
+                                      QString *error)
+{
+    if (!src.isValid())
+        return fail(error, src.error.isEmpty() ? QStringLiteral("not a bitmap") : src.error);
+    qDebug() << "[MainWindow::CovertToBMP565()]" << "  getIdentifier = " << src.fileHeader.getIdentifier()
+             << ", getFileSize = " << src.fileHeader.getFileSize() << ", getReserved = "
+             << src.fileHeader.getReserved() << ", getDataOffset = " << src.fileHeader.getDataOffset();
+
+    const int width = src.infoHeader.width;
+    const int rows = src.rows();
+    const int outStride = BmpFormat::strideFor(width, 16);
+    const bool fromFileRows = src.infoHeader.bitsPerPixel == 24 && src.rowStride > 0;
+
+    QImage decoded;
+    if (!fromFileRows) {
+        decoded = QImage(sourcePath);
+        if (decoded.isNull() || decoded.width() != width || decoded.height() != rows)
+            return fail(error, QStringLiteral("cannot decode the picture"));
+        decoded = decoded.convertToFormat(QImage::Format_RGB888);
+    }
+
+    BmpFileHeader fh = src.fileHeader;
+    BmpInfoHeader ih = src.infoHeader;
+    ih.headerSize = BmpFormat::InfoHeaderSize;
+    ih.bitsPerPixel = 16;
+    ih.compression = 3;
+    ih.imageSize = quint32(qint64(outStride) * rows);
+    if (!fromFileRows) {
+        // A palette count of the source means nothing for bit-field rows.
+        ih.coloursUsed = 0;
+        ih.importantColours = 0;
+    }
+    if (ih.planes == 0)
+        ih.planes = 1;
+    fh.dataOffset = BmpFormat::FileHeaderSize + BmpFormat::InfoHeaderSize + 16;
+    fh.fileSize = qint32(fh.dataOffset + qint64(ih.imageSize));
+    QList<QColor> masks = src.colorTable;
+    masks << QColor(QStringLiteral("#00F800")) << QColor(0, 7, 224) << QColor(0, 0, 31) << QColor(Qt::black);
+
+    QByteArray out;
+    out.reserve(fh.fileSize);
+    out += fileHeaderBytes(fh);
+    out += infoHeaderBytes(ih);
+    out += colorTableBytes(masks);
+    QByteArray row(outStride, 0);
+    for (int r = 0; r < rows; ++r) {
+        row.fill(0);
+        uchar *o = reinterpret_cast<uchar *>(row.data());
+        if (fromFileRows) {
+            const uchar *in = reinterpret_cast<const uchar *>(src.pixelData.constData()) + qint64(r) * src.rowStride;
+            for (int x = 0; x < width; ++x) {
+                const quint16 v = rgb565(in[3 * x], in[3 * x + 1], in[3 * x + 2]);
+                o[2 * x] = uchar(v & 0xFF);
+                o[2 * x + 1] = uchar(v >> 8);
+            }
+        } else {
+            // Stored row r is picture line r for top-down files, else counted from the bottom.
+            const int line = src.topDown() ? r : rows - 1 - r;
+            const uchar *in = decoded.constScanLine(line);
+            for (int x = 0; x < width; ++x) {
+                const quint16 v = rgb565(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+                o[2 * x] = uchar(v & 0xFF);
+                o[2 * x + 1] = uchar(v >> 8);
+            }
+        }
+        out += row;
+    }
+
+    QSaveFile file(outPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
+        return fail(error, QStringLiteral("cannot write %1").arg(outPath));
+    return true;
+}
+
+LogoPreparation::Result LogoPreparation::prepareNetworkLogo(const QString &path, QString *error)
+{
+    removeFile(LogoFiles::bmp565Work());
+    removeFile(LogoFiles::bmp565());
+    const BmpFormat src(path);
+    if (!src.isValid()) {
+        fail(error, src.error);
+        return Result::NotBitmap;
+    }
+    if (src.infoHeader.bitsPerPixel == 16 && src.infoHeader.compression == 3) {
+        if (!QFile::copy(path, LogoFiles::bmp565Work())) {
+            fail(error, QStringLiteral("cannot copy the picture"));
+            return Result::Failed;
+        }
+    } else if (!convertToBmp565(src, path, LogoFiles::bmp565Work(), error)) {
+        return Result::Failed;
+    }
+    if (QFileInfo(LogoFiles::bmp565Work()).size() > Rgb565Limit) {
+        fail(error, QStringLiteral("the converted logo is too large"));
+        return Result::TooLarge;
+    }
+    if (!QFile::copy(LogoFiles::bmp565Work(), LogoFiles::bmp565())) {
+        fail(error, QStringLiteral("cannot write the logo file"));
+        return Result::Failed;
+    }
+    return Result::Ok;
+}
+
+LogoPreparation::Result LogoPreparation::compressLogoToSplash(const QString &path, QString *error)
+{
+    removeFile(LogoFiles::splashInput());
+    removeFile(LogoFiles::splash2());
+    removeFile(LogoFiles::splash());
+    if (!QFile::copy(path, LogoFiles::splashInput())) {
+        fail(error, QStringLiteral("cannot read the picture"));
+        return Result::Failed;
+    }
+    initSplashEncoder();
+    encodeSplashImage(LogoFiles::splashInput().toUtf8());
+    qint64 length = 0;
+    if (QFileInfo(LogoFiles::splash2()).size() < MinSplashSize || !Splash::checkFile(LogoFiles::splash2(), &length)
+        || !QFile::copy(LogoFiles::splash2(), LogoFiles::splash())) {
+        removeFile(LogoFiles::splash());
+        fail(error, QStringLiteral("load bmp error"));
+        return Result::Failed;
+    }
+    return Result::Ok;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class BmpFormat;
+
+// Turning a chosen picture into the file a projector takes: a 16-bit RGB565
+// bitmap for the network upload, a splash file for the USB write. Every
+// operation removes its old outputs first, so that a failed preparation
+// never leaves an earlier logo behind to be written by mistake.
+namespace LogoPreparation {
+
+constexpr qint64 UsbFileLimit = 7 * 1024 * 1024;
+constexpr qint64 UncompressedFileLimit = 10 * 1024 * 1024;
+constexpr qint64 Rgb565Limit = 5 * 1024 * 1024;
+constexpr qint64 MinSplashSize = 3072;
+
+enum class Result { Ok, NotBitmap, TooLarge, Failed };
+
+// Writes the RGB565 bitmap of a source into outPath: headers with a 40-byte
+// information header, the four bit-field masks, the rows in the source's
+// order padded to 4 bytes. 24-bit rows are taken from the file; any other
+// depth is decoded through QImage.
+bool convertToBmp565(const BmpFormat &source, const QString &sourcePath, const QString &outPath,
+                     QString *error = nullptr);
+
+// "$TMP_BMP565.bmp" from the chosen bitmap (a 16-bit bit-field source is
+// copied unchanged). TooLarge when the result exceeds Rgb565Limit.
+Result prepareNetworkLogo(const QString &path, QString *error = nullptr);
+
+// "~_logo_.spld" from the chosen picture, through "~dtemp_b.bmp" and the
+// encoder's "~_logo_2.spld". Failed when the picture cannot be read or the
+// splash file is not whole.
+Result compressLogoToSplash(const QString &path, QString *error = nullptr);
+
+// The RGB565 value of one 8-bit blue, green, red triple.
+inline quint16 rgb565(quint8 b, quint8 g, quint8 r)
+{
+    return quint16((b >> 3) + ((g << 3) & 0x7E0) + ((r & 0xF8) << 8));
+}
+} // namespace LogoPreparation

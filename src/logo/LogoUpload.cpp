@@ -1,0 +1,444 @@
+#include "logo/LogoUpload.h"
+
+#include "link/MyTcpSocket.h"
+#include "logo/LogoFiles.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QTime>
+
+#include <cmath>
+
+namespace {
+const char NetMode[] = "privateNetMode";
+const char IpAddress[] = "lineeditIpAddress";
+const char LogoWrite[] = "privateCustomLogoWrite";
+const char LogoSend[] = "privateCustomLogoSend";
+const char LogoPlay[] = "privateCustomLogoPlay";
+const char ActiveWarp[] = "comboboxActiveWarp";
+const char DbfSend[] = "privateDBFSend";
+const char WarpWrite[] = "privateCustomWarpWrite";
+
+QString trOthers(const char *text)
+{
+    return QCoreApplication::translate("OthersWidget", text);
+}
+} // namespace
+
+LogoUpload::LogoUpload(LogoUploadHost host, QObject *parent) : QObject(parent), mHost(std::move(host))
+{
+    connect(&mTftp, &QTftp::fileSent, this, &LogoUpload::onFileSent);
+    connect(&mTftp, &QTftp::error, this, &LogoUpload::onTftpError);
+    connect(&mTftp, &QTftp::progress, this, [this](int v) {
+        if (mState == FileInTransfer || mState == DbfFileInTransfer || mState == WarpWriteRequested
+            || mState == ProjectorWriting)
+            emit progress(transferProgress(v), trOthers("Transferring in progress..."));
+    });
+    connect(&mWaitTimer, &QTimer::timeout, this, [this] {
+        const qint64 elapsed = mWaitClock.elapsed();
+        emit progress(qMin(98, writeWaitProgress(elapsed, mTick, mWaitLoops)), QStringLiteral("Please wait for writing."));
+        qDebug() << "mWaitLogoWriteLoop = " << mWaitLeft << ", elapsed time-2 = " << elapsed;
+        if (--mWaitLeft <= 0 || elapsed >= qint64(mWaitLoops) * mTick) {
+            mWaitTimer.stop();
+            setState(DbfOffRequested);
+            sendStep(DbfSend, 0);
+        }
+    });
+}
+
+LogoUpload::~LogoUpload()
+{
+    mTftp.abort();
+    mTftp.stopThread();
+}
+
+void LogoUpload::setTarget(const QString &ip, int port, int ordinaryTimeoutMs)
+{
+    mProjIP = ip;
+    mPort = port;
+    mOrdinaryTimeout = ordinaryTimeoutMs;
+}
+
+int LogoUpload::writeWaitLoops(qint64 fileSize)
+{
+    return int(std::ceil(double(fileSize) / 6144.0 / 5.0)) + 2;
+}
+
+int LogoUpload::writeWaitProgress(qint64 elapsedMs, int tickMs, int loops)
+{
+    if (loops <= 0 || tickMs <= 0)
+        return 50;
+    return int(std::lround(double(elapsedMs) / tickMs * (48.0 / loops))) + 50;
+}
+
+QString LogoUpload::tftpErrorText(int err)
+{
+    switch (err) {
+    case 1:
+        return trOthers("Operation timed out");
+    case 2:
+        return trOthers("Failed to bind socket\nMaybe it's already bound or you need root privileges");
+    case 4:
+        return trOthers("Network Error");
+    case 5:
+        return trOthers("User Abort");
+    case 6:
+        return trOthers("Command Error");
+    default:
+        return trOthers("Error");
+    }
+}
+
+void LogoUpload::log(const QString &line)
+{
+    qDebug().noquote() << line;
+    if (mHost.logLine)
+        mHost.logLine(line);
+}
+
+void LogoUpload::setState(int s)
+{
+    mState = s;
+    qDebug() << "#### mUploadLogoState = " << s;
+}
+
+void LogoUpload::later(int ms, std::function<void()> action)
+{
+    const quint64 run = mRun;
+    QTimer::singleShot(ms, this, [this, run, action] {
+        if (run == mRun)
+            action();
+    });
+}
+
+QString LogoUpload::stepKeyUpper(const char *objectName) const
+{
+    return mHost.commandKey ? mHost.commandKey(QLatin1String(objectName), mProjIP).toUpper() : QString();
+}
+
+void LogoUpload::send(const QString &objectName, const QString &line, bool longTimeout)
+{
+    Q_UNUSED(objectName)
+    const quint64 batch = ++mBatch;
+    auto *socket = new MyTcpSocket(this);
+    socket->startTime = QTime::currentTime();
+    socket->cmdList = QStringList{line};
+    connect(socket, &MyTcpSocket::sigCmdResult, this, [this, socket, batch](QString ip, QString result) {
+        socket->stopWatchDog();
+        onReply(batch, ip, result);
+    });
+    connect(socket, &MyTcpSocket::sigMySocketEnding, this,
+            [this, batch](int, int, int error, QString message) { onBatchEnded(batch, error, message); });
+    socket->start(mProjIP, mPort, longTimeout ? LongTimeoutMs : mOrdinaryTimeout);
+}
+
+bool LogoUpload::sendStep(const char *objectName, int value, bool longTimeout)
+{
+    const QString key = mHost.commandKey ? mHost.commandKey(QLatin1String(objectName), mProjIP) : QString();
+    if (key.isEmpty()) {
+        abort(trOthers("This projector has no command for a step of the logo upload (%1).").arg(QLatin1String(objectName)));
+        return false;
+    }
+    send(QLatin1String(objectName), QStringLiteral("op %1 = %2").arg(key).arg(value), longTimeout);
+    return true;
+}
+
+bool LogoUpload::start()
+{
+    if (mState != Idle)
+        return false;
+    ++mRun;
+    mCancelled = false;
+    mSendModeOn = mDbfOn = mWarpChanged = mNotSupported = false;
+    mLogoSlot = 1;
+    const bool hasNetMode = mHost.commandKey && !mHost.commandKey(QLatin1String(NetMode), mProjIP).isEmpty();
+    if (hasNetMode) {
+        setState(NetModeRequested);
+        emit progress(0, QStringLiteral("Start programing"));
+        sendStep(NetMode, 1, false);
+    } else {
+        setState(AddressRequested);
+        emit progress(10, QStringLiteral("Start programing"));
+        const QString line = mHost.queryLine ? mHost.queryLine(QLatin1String(IpAddress), mProjIP) : QString();
+        if (line.isEmpty()) {
+            abort(trOthers("This projector cannot tell the address for the logo upload."), false);
+            return true;
+        }
+        send(QLatin1String(IpAddress), line, false);
+    }
+    return true;
+}
+
+void LogoUpload::cancel()
+{
+    if (mState == Idle && mCancelled)
+        return;
+    const bool wasActive = mState != Idle;
+    mCancelled = true;
+    mTftp.abort();
+    if (wasActive)
+        abort(tftpErrorText(QTftp::StoppedError), true);
+}
+
+void LogoUpload::abort(const QString &message, bool sendExit)
+{
+    const bool wasActive = mState != Idle;
+    ++mRun;
+    mWaitTimer.stop();
+    mCancelled = true;
+    mTftp.abort();
+    setState(Idle);
+    if (sendExit) {
+        // The projector must not stay in a send mode or on the logo's warp memory.
+        if (mSendModeOn && !stepKeyUpper(LogoSend).isEmpty())
+            send(QLatin1String(LogoSend),
+                 QStringLiteral("op %1 = 0").arg(mHost.commandKey(QLatin1String(LogoSend), mProjIP)), true);
+        if (mDbfOn && !stepKeyUpper(DbfSend).isEmpty())
+            send(QLatin1String(DbfSend),
+                 QStringLiteral("op %1 = 0").arg(mHost.commandKey(QLatin1String(DbfSend), mProjIP)), true);
+        if (mWarpChanged && !stepKeyUpper(ActiveWarp).isEmpty())
+            send(QLatin1String(ActiveWarp),
+                 QStringLiteral("op %1 = 0").arg(mHost.commandKey(QLatin1String(ActiveWarp), mProjIP)), true);
+    }
+    mSendModeOn = mDbfOn = mWarpChanged = false;
+    ++mBatch; // no reply of this run counts any more
+    if (wasActive && !message.isEmpty()) {
+        log(QStringLiteral("#") + message + QStringLiteral(" <LogoItem>"));
+        emit finished(false, message);
+    }
+}
+
+void LogoUpload::finishOk(int delayMs)
+{
+    emit progress(100, QStringLiteral("Programming finished."));
+    later(delayMs, [this] {
+        ++mRun;
+        setState(Idle);
+        mCancelled = true;
+        mSendModeOn = mDbfOn = mWarpChanged = false;
+        emit finished(true, QStringLiteral("Programming finished."));
+    });
+}
+
+void LogoUpload::fileToPut()
+{
+    const bool compressed = !mHost.intValue || mHost.intValue(mProjIP, QStringLiteral("Logo Compressed"), 1) != 0;
+    const QString file = compressed || !mHost.logoFile ? LogoFiles::bmp565() : mHost.logoFile();
+    mTftp.startPut(file, mServiceIP);
+}
+
+void LogoUpload::startFilePhase()
+{
+    mCancelled = false;
+    const QString chip = mHost.iChip ? mHost.iChip(mProjIP) : QString();
+    qDebug() << "<LogoSend>";
+    if (!chip.contains(QLatin1String("472"))) {
+        setState(SendModeRequested);
+        mSendModeOn = true;
+        sendStep(LogoSend, mLogoSlot);
+    } else {
+        setState(ActiveWarpRequested);
+        mWarpChanged = true;
+        sendStep(ActiveWarp, 6);
+    }
+}
+
+void LogoUpload::startWriteWait()
+{
+    const qint64 size = QFileInfo(LogoFiles::bmp565()).size();
+    mWaitLoops = writeWaitLoops(size);
+    mWaitLeft = mWaitLoops;
+    qDebug() << "mWaitLogoWriteLoop = " << mWaitLoops << ", targetEls = " << mWaitLoops * mTick << ", file size = "
+             << size;
+    mWaitClock.start();
+    mWaitTimer.start(mTick);
+}
+
+void LogoUpload::onBatchEnded(quint64 batch, int error, const QString &message)
+{
+    if (error <= 900 || batch != mBatch || mState == Idle)
+        return;
+    log(QStringLiteral("#") + message);
+    abort(trOthers("The projector did not answer a step of the logo upload."));
+}
+
+void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result)
+{
+    qDebug().noquote() << "[OthersWidget]  slotCmdResult: IP = " << ip << ", mProjIP = " << mProjIP
+                       << ", sResult = op" << result << "#### mUploadLogoState = " << mState;
+    // Only the answer to the step just sent, from the projector being written, moves the upload on.
+    if (batch != mBatch || ip != mProjIP || mState == Idle)
+        return;
+    const int eq = result.indexOf(QLatin1Char('='));
+    const QString k = (eq >= 0 ? result.left(eq) : result).simplified().toUpper();
+    const QString v = eq >= 0 ? result.mid(eq + 1).simplified() : QString();
+    const bool refused = k.startsWith(QLatin1String("NACK"));
+
+    switch (mState) {
+    case NetModeRequested:
+        qDebug() << "<SetNetModeService>";
+        emit progress(10, QStringLiteral("Start programing"));
+        setState(AddressRequested);
+        send(QLatin1String(IpAddress), mHost.queryLine ? mHost.queryLine(QLatin1String(IpAddress), mProjIP) : QString(),
+             false);
+        break;
+    case AddressRequested: {
+        qDebug() << "<GetIP_Addr>";
+        const QString key = stepKeyUpper(IpAddress);
+        QHostAddress address;
+        const bool isIpv4 = address.setAddress(v) && address.protocol() == QAbstractSocket::IPv4Protocol
+                            && v.count(QLatin1Char('.')) == 3;
+        if (refused || key.isEmpty() || !k.contains(key) || !isIpv4 || address.toIPv4Address() == 0) {
+            abort(trOthers("The projector gave no valid address for the logo upload (%1).").arg(result.simplified()));
+            return;
+        }
+        mServiceIP = address.toString();
+        startFilePhase();
+        break;
+    }
+    case SendModeRequested:
+        if (refused) {
+            abort(trOthers("The projector refused the logo send mode."));
+            return;
+        }
+        setState(FileInTransfer);
+        fileToPut();
+        break;
+    case PlayRequested: {
+        qDebug() << "<LogoPlay>";
+        emit progress(80, QStringLiteral("Please wait for writing."));
+        const QString model = mHost.modelName ? mHost.modelName(mProjIP) : QString();
+        if (model.contains(QLatin1String("5300")) || model.contains(QLatin1String("5200"))) {
+            later(310, [this] {
+                setState(WriteRequested);
+                sendStep(LogoWrite, mLogoSlot);
+            });
+        } else {
+            setState(WriteRequested);
+            sendStep(LogoWrite, mLogoSlot);
+        }
+        break;
+    }
+    case WriteRequested:
+        qDebug() << "<LogoWrite>";
+        if (refused) {
+            abort(trOthers("The projector refused to write the logo."));
+            return;
+        }
+        emit progress(90, QStringLiteral("Please wait for writing."));
+        setState(SendOffRequested);
+        sendStep(LogoSend, 0);
+        break;
+    case SendOffRequested:
+        qDebug() << "<LogoSendExit>";
+        mSendModeOn = false;
+        finishOk(1000);
+        break;
+    case ActiveWarpRequested:
+        if (!k.contains(stepKeyUpper(ActiveWarp))) {
+            qDebug() << "<LogoActiveWarp> Skip";
+            return;
+        }
+        qDebug() << "<LogoActiveWarp>";
+        if (stepKeyUpper(DbfSend).isEmpty()) {
+            const QString text = trOthers("Not support DBF Send. (Please check CSV)");
+            log(text);
+            mNotSupported = true;
+            if (mHost.attention)
+                mHost.attention(text);
+            if (mState != ActiveWarpRequested)
+                return; // cancelled while the notice was open
+            setState(ActiveWarpOffRequested);
+            sendStep(ActiveWarp, 0);
+            return;
+        }
+        setState(DbfSendRequested);
+        mDbfOn = true;
+        sendStep(DbfSend, 1);
+        later(1000, [this] {
+            if (mState == Idle)
+                return;
+            setState(DbfFileInTransfer);
+            fileToPut();
+        });
+        break;
+    case DbfSendRequested:
+        if (!k.contains(stepKeyUpper(DbfSend))) {
+            qDebug() << "<LogoDbfSend> Skip";
+            return;
+        }
+        qDebug() << "<LogoDbfSend>" << "sResult = " << result;
+        if (v.contains(QLatin1String("NA")) || refused) {
+            qDebug() << "&&&*** ERR Dbf Sned.";
+            emit progress(100, QStringLiteral("Programming Eror."));
+            abort(trOthers("The projector refused the DBF send mode."));
+            return;
+        }
+        setState(WarpWriteRequested);
+        sendStep(WarpWrite, 10);
+        break;
+    case WarpWriteRequested:
+        if (!k.contains(stepKeyUpper(WarpWrite))) {
+            qDebug() << "<LogoCustWpWrite> Skip";
+            return;
+        }
+        qDebug() << "<LogoCustWpWrite>";
+        emit progress(50, QStringLiteral("Please wait for writing."));
+        setState(ProjectorWriting);
+        startWriteWait();
+        break;
+    case ProjectorWriting:
+        qDebug() << "<LogoCustWpWriteWait>";
+        break;
+    case DbfOffRequested:
+        if (!k.contains(stepKeyUpper(DbfSend))) {
+            qDebug() << "<LogoDbfSendExit> Skip";
+            return;
+        }
+        qDebug() << "<LogoDbfSendExit>";
+        mDbfOn = false;
+        emit progress(99, QStringLiteral("Please wait for writing."));
+        setState(ActiveWarpOffRequested);
+        sendStep(ActiveWarp, 0);
+        break;
+    case ActiveWarpOffRequested:
+        qDebug() << "<LogoActiveWarpExit>";
+        mWarpChanged = false;
+        if (mNotSupported) {
+            emit progress(100, QStringLiteral("Failed. Projector is not supported."));
+            abort(trOthers("Not support DBF Send. (Please check CSV)"), false);
+            return;
+        }
+        finishOk(1000);
+        break;
+    default:
+        break;
+    }
+}
+
+void LogoUpload::onFileSent(const QString &file)
+{
+    if (mCancelled)
+        return;
+    qDebug() << "TFTP send completed: file = " << file << ", mProjIP = " << mProjIP;
+    if (mState == FileInTransfer) {
+        qDebug() << "<LogoFile>";
+        emit progress(70, QStringLiteral("Preview"));
+        setState(PlayRequested);
+        sendStep(LogoPlay, 1);
+    } else if (mState == DbfFileInTransfer) {
+        qDebug() << "<LogoDbfFile>";
+        emit progress(70, QStringLiteral("Preview"));
+        setState(DbfSendRequested);
+    }
+}
+
+void LogoUpload::onTftpError(int err)
+{
+    qDebug() << "[OthersWidget] qftp err = " << err;
+    if (err == 0 || mState == Idle)
+        return;
+    abort(tftpErrorText(err));
+}

@@ -1,0 +1,47 @@
+// The others panel's custom-logo work, fed by the window's lookups.
+#include "catalogue/captiontable.h"
+#include "mainwindow/mainwindow.h"
+#include "task/OthersLogo.h"
+#include "task/task_placeholders.h"
+#include "widgets/CMsgBox.h"
+
+void MainWindow::createLogoWork()
+{
+    OthersLogoHost h;
+    h.upload.commandKey = [this](const QString &objectName, const QString &ip) {
+        const QString function = Catalogue::functionNameForObject(objectName2FuncName, objectName);
+        return function.isEmpty() ? QString() : cmdName2opByIP(function, ip);
+    };
+    h.upload.queryLine = [this](const QString &objectName, const QString &ip) {
+        const QString function = Catalogue::functionNameForObject(objectName2FuncName, objectName);
+        return function.isEmpty() ? QString() : cmdName2queryByIP(function, ip);
+    };
+    h.upload.iChip = [this](const QString &ip) { return getIChip(ip); };
+    h.upload.modelName = [this](const QString &ip) { return getModelNameByIP(ip); };
+    h.upload.intValue = [this](const QString &ip, const QString &name, int def) {
+        return getCmdIntValueByIP(ip, name, def);
+    };
+    h.upload.logLine = [this](const QString &line) { displayLogMessage(line); };
+    h.upload.attention = [this](const QString &text) {
+        CMsgBox box(this);
+        box.setTitle(tr("Attention"));
+        box.setText(text);
+        box.setStandardButtons(QDialogButtonBox::Ok);
+        box.setMinimizeButtonVisible(false);
+        box.setMaximizeButtonVisible(false);
+        box.resize(400, 200);
+        box.exec();
+    };
+    h.tcpPort = [this](const QString &ip) { return getTcpPortByIP(ip); };
+    h.productLine = [](const QString &model) { return isModelFamilyMatch(model); };
+    h.resolution = [this](const QString &ip) { return getEffectiveResolution(ip); };
+    h.statusPollEnabled = [this] { return _bEnableStatusPoll; };
+    h.setStatusPollEnabled = [this](bool on) { _bEnableStatusPoll = on; };
+    h.checkStatusNow = [this](const QString &ip) { slotNewCheckStatusByIP(true, ip); };
+    auto *logo = new OthersLogo(h, this, mOthersWidget);
+    mOthersWidget->setLogo(logo);
+    connect(this, &MainWindow::sigTreeItemIPSelected, logo, [logo](const QString &ip) {
+        if (!ip.isEmpty())
+            logo->setProjector(ip);
+    });
+}

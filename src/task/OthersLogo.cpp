@@ -1,0 +1,431 @@
+#include "task/OthersLogo.h"
+
+#include "common/globals.h"
+#include "link/MyTcpSocket.h"
+#include "logo/BmpFormat.h"
+#include "logo/LogoFiles.h"
+#include "logo/LogoPreparation.h"
+#include "logo/SplashFlasher.h"
+#include "logo/UsbLogoWriter.h"
+#include "widgets/CMsgBox.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+QString trOthers(const char *text)
+{
+    return QCoreApplication::translate("OthersWidget", text);
+}
+} // namespace
+
+OthersLogo::OthersLogo(OthersLogoHost host, QWidget *dialogParent, QObject *parent)
+    : QObject(parent), mHost(std::move(host)), mDialogParent(dialogParent)
+{
+    LogoUploadHost uploadHost = mHost.upload;
+    uploadHost.logoFile = [this] { return mLogoFile; };
+    mUpload = new LogoUpload(uploadHost, this);
+    connect(mUpload, &LogoUpload::progress, this, &OthersLogo::reportProgress);
+    connect(mUpload, &LogoUpload::finished, this, [this](bool ok, const QString &message) {
+        if (!ok && !mUserCancelled)
+            showBox(trOthers("Custom Logo"), message, false);
+        closeProgress();
+        releaseStatusPoll();
+        emit logoWriteEnded(ok, message);
+    });
+
+    mProgressDialog = new QProgressDialog(trOthers("Transferring in progress..."), trOthers("Cancel"), 0, 100, dialogParent);
+    mProgressDialog->setWindowTitle(trOthers("Custom Logo"));
+    mProgressDialog->setObjectName(QStringLiteral("logoProgressDialog"));
+    mProgressDialog->setWindowModality(Qt::WindowModal);
+    mProgressDialog->setMinimumSize(400, 200);
+    mProgressDialog->setCancelButton(nullptr);
+    mProgressDialog->setWindowFlags(mProgressDialog->windowFlags() | Qt::FramelessWindowHint);
+    mProgressDialog->setAutoClose(false);
+    mProgressDialog->setAutoReset(false);
+    mProgressBar = new QProgressBar(mProgressDialog);
+    mProgressBar->setTextVisible(true);
+    mProgressDialog->setBar(mProgressBar);
+    connect(mProgressDialog, &QProgressDialog::canceled, this, &OthersLogo::slotCancelLogo);
+    mProgressDialog->reset();
+    mProgressDialog->hide();
+}
+
+OthersLogo::~OthersLogo() = default;
+
+void OthersLogo::setProjector(const QString &ip)
+{
+    mProjIP = ip;
+    mPort = mHost.tcpPort ? mHost.tcpPort(ip) : 7000;
+    const QString model = mHost.upload.modelName ? mHost.upload.modelName(ip) : QString();
+    mKEM = mHost.productLine ? mHost.productLine(model) : 2;
+    mNative = mHost.resolution ? mHost.resolution(ip) : QSize(1920, 1200);
+}
+
+void OthersLogo::reportProgress(int percent, const QString &text)
+{
+    if (!mProgressDialog->isVisible())
+        mProgressDialog->show();
+    mProgressBar->setValue(percent);
+    mProgressDialog->setLabelText(text);
+    QCoreApplication::processEvents();
+}
+
+void OthersLogo::closeProgress()
+{
+    mProgressBar->setValue(0);
+    mProgressDialog->setLabelText(QStringLiteral("Start programing"));
+    mProgressDialog->hide();
+}
+
+void OthersLogo::slotCancelLogo()
+{
+    mProgressBar->setValue(0);
+    mProgressBar->setFormat(QString());
+    mUserCancelled = true;
+    mUpload->cancel();
+    mUserCancelled = false;
+    mClearLogoPending = false;
+    if (mUsbModePending) {
+        // A USB write that has not started yet stays undone.
+        mUsbModePending = false;
+        releaseStatusPoll();
+    }
+}
+
+void OthersLogo::showBox(const QString &title, const QString &text, bool modal)
+{
+    auto *box = new CMsgBox(mDialogParent);
+    box->setTitle(title);
+    box->setText(text);
+    box->setStandardButtons(QDialogButtonBox::Ok);
+    box->setMinimizeButtonVisible(false);
+    box->setMaximizeButtonVisible(false);
+    box->resize(400, 200);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (modal) {
+        box->exec();
+    } else {
+        box->setModal(false);
+        box->show();
+    }
+}
+
+bool OthersLogo::confirm(const QString &title, const QString &text)
+{
+    CMsgBox box(mDialogParent);
+    box.setTitle(title);
+    box.setText(text);
+    box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    box.setMinimizeButtonVisible(false);
+    box.setMaximizeButtonVisible(false);
+    box.resize(400, 200);
+    return box.exec() == QDialogButtonBox::Ok;
+}
+
+void OthersLogo::sizeMessage(int number)
+{
+    showBox(trOthers("Open Image"), QStringLiteral("\n") + trOthers("Maximum file size") + QStringLiteral(" : %1MB").arg(number));
+}
+
+bool OthersLogo::checkLogoFile(const QString &path)
+{
+    if (mKEM == 2)
+        return true;
+    const BmpFormat bmp(path);
+    if (!bmp.isValid()) {
+        showBox(trOthers("Warning"), trOthers("Wrong file format (It should be BMP file)"));
+        return false;
+    }
+    if (bmp.infoHeader.width != mNative.width() || bmp.rows() != mNative.height()) {
+        showBox(trOthers("Custom Logo"),
+                QStringLiteral("\n") + trOthers("Image size should be (%1 x %2)").arg(mNative.width()).arg(mNative.height()),
+                false);
+        return false;
+    }
+    return true;
+}
+
+QString OthersLogo::pickLogoFile()
+{
+    const bool compressed =
+        !mHost.upload.intValue || mHost.upload.intValue(mProjIP, QStringLiteral("Logo Compressed"), 1) != 0;
+    QFileDialog dialog(mDialogParent, trOthers("Open Image"), QStringLiteral("."),
+                       compressed ? trOthers("Image Files(*.bmp)") : trOthers("Image Files(*.bmp *.jpg *.jpeg *.png)"));
+    dialog.setObjectName(QStringLiteral("logoFileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString candidate = dialog.selectedFiles().first();
+    const qint64 size = QFileInfo(candidate).size();
+    if (mKEM != 2 && size > LogoPreparation::UsbFileLimit) {
+        sizeMessage(7);
+        return QString();
+    }
+    if (mKEM == 2 && !compressed && size > LogoPreparation::UncompressedFileLimit) {
+        sizeMessage(10);
+        return QString();
+    }
+    return candidate;
+}
+
+void OthersLogo::openLogo()
+{
+    const QString path = pickLogoFile();
+    if (path.isEmpty() || !checkLogoFile(path))
+        return;
+    mLogoFile = path;
+    QString why;
+    if (mKEM == 2) {
+        const bool compressed =
+            !mHost.upload.intValue || mHost.upload.intValue(mProjIP, QStringLiteral("Logo Compressed"), 1) != 0;
+        if (!compressed) {
+            emit sigCustomLogo_selected(path);
+            return;
+        }
+        switch (LogoPreparation::prepareNetworkLogo(path, &why)) {
+        case LogoPreparation::Result::Ok:
+            emit sigCustomLogo_selected(path);
+            return;
+        case LogoPreparation::Result::TooLarge:
+            sizeMessage(5);
+            return;
+        case LogoPreparation::Result::NotBitmap:
+            showBox(trOthers("Warning"), trOthers("Wrong file format (It should be BMP file)"));
+            return;
+        case LogoPreparation::Result::Failed:
+            showBox(trOthers("Error"), why);
+            return;
+        }
+        return;
+    }
+    if (LogoPreparation::compressLogoToSplash(path, &why) != LogoPreparation::Result::Ok) {
+        showBox(trOthers("Error"), trOthers("load bmp error"));
+        return;
+    }
+    emit sigCustomLogo_selected(path);
+}
+
+void OthersLogo::holdStatusPoll()
+{
+    if (mPollHolds++ == 0) {
+        mPollWasOn = mHost.statusPollEnabled ? mHost.statusPollEnabled() : false;
+        if (mHost.setStatusPollEnabled)
+            mHost.setStatusPollEnabled(false);
+    }
+}
+
+void OthersLogo::releaseStatusPoll()
+{
+    if (mPollHolds == 0 || --mPollHolds > 0)
+        return;
+    if (mHost.setStatusPollEnabled)
+        mHost.setStatusPollEnabled(mPollWasOn);
+    if (mHost.checkStatusNow)
+        mHost.checkStatusNow(mProjIP);
+}
+
+void OthersLogo::waitWhile(const std::function<bool()> &busy)
+{
+    for (int step = 0; step < WaitSteps && busy(); ++step) {
+        QElapsedTimer t;
+        t.start();
+        while (busy() && t.elapsed() < 1000)
+            waitWithEvents(20);
+    }
+}
+
+void OthersLogo::sendOne(const QString &line, std::function<void(bool)> done)
+{
+    auto *socket = new MyTcpSocket(this);
+    socket->startTime = QTime::currentTime();
+    socket->cmdList = QStringList{line};
+    auto answered = std::make_shared<bool>(false);
+    connect(socket, &MyTcpSocket::sigCmdResult, this, [socket, answered, done](QString, QString) {
+        socket->stopWatchDog();
+        if (!*answered) {
+            *answered = true;
+            done(true);
+        }
+    });
+    connect(socket, &MyTcpSocket::sigMySocketEnding, this, [answered, done](int, int, int error, QString) {
+        if (error > 900 && !*answered) {
+            *answered = true;
+            done(false);
+        }
+    });
+    socket->start(mProjIP, mPort, LogoUpload::LongTimeoutMs);
+}
+
+void OthersLogo::writeLogo()
+{
+    qDebug() << "******* on_pushButton_WriteLogo_clicked: mKEM = " << mKEM << ", mProjIP = " << mProjIP;
+    if (mProjIP.isEmpty() || mUpload->isActive() || mUsbModePending)
+        return;
+    if (!confirm(trOthers("Write Custom Logo"), trOthers("Are you sure you want to write custom logo to the projector ?")))
+        return;
+    if (!checkLogoFile(mLogoFile))
+        return;
+    holdStatusPoll();
+    if (mKEM == 2) {
+        mUpload->setTarget(mProjIP, mPort);
+        mUpload->start();
+        // The poll comes back when the upload ends (its finished signal), not before.
+        waitWhile([this] { return mUpload->isActive(); });
+        return;
+    }
+    requestUsbWrite();
+    waitWhile([this] { return mUsbModePending; });
+    if (!mUsbModePending)
+        return;
+    releaseStatusPoll();
+}
+
+void OthersLogo::requestUsbWrite()
+{
+    const QString key = mHost.upload.commandKey ? mHost.upload.commandKey(QStringLiteral("privateUSBMode"), mProjIP)
+                                                : QString();
+    if (key.isEmpty()) {
+        showBox(trOthers("Custom Logo"), trOthers("Sorry, not support for this model."));
+        releaseStatusPoll();
+        return;
+    }
+    mUsbModePending = true;
+    sendOne(QStringLiteral("op %1 = 1").arg(key), [this](bool answered) {
+        if (!mUsbModePending)
+            return;
+        if (!answered) {
+            mUsbModePending = false;
+            showBox(trOthers("Error"), trOthers("The projector did not switch on its USB mode."), false);
+            releaseStatusPoll();
+            emit logoWriteEnded(false, trOthers("The projector did not switch on its USB mode."));
+            return;
+        }
+        reportProgress(0, QStringLiteral("Start programing"));
+        QTimer::singleShot(3000, this, [this] {
+            if (mUsbModePending)
+                slotWriteKEM1_Logo();
+        });
+    });
+}
+
+void OthersLogo::slotWriteKEM1_Logo()
+{
+    SplashFlasher flasher;
+    UsbLogoWriter writer(flasher, [this](int p, const QString &t) { reportProgress(p, t); });
+    const UsbLogoWriter::Result result = writer.write(LogoFiles::splash(), LogoFiles::splash2());
+    closeProgress();
+    mUsbModePending = false;
+    switch (result.outcome) {
+    case UsbLogoWriter::Outcome::Finished:
+        break;
+    case UsbLogoWriter::Outcome::OpenFailed:
+        showBox(trOthers("Error"), trOthers("USB connection failed , please check USB cable"));
+        break;
+    case UsbLogoWriter::Outcome::NotController:
+        showBox(trOthers("Error"), trOthers("USB communication failed , please check projector settings"));
+        break;
+    case UsbLogoWriter::Outcome::NotSupported:
+        showBox(trOthers("Error"), trOthers("Failed. Projector is not supported."));
+        break;
+    case UsbLogoWriter::Outcome::BadFile:
+        showBox(trOthers("Error"), trOthers("The logo file is missing or damaged. Open the logo again."));
+        break;
+    case UsbLogoWriter::Outcome::Failed:
+        showBox(trOthers("Error"), result.message);
+        break;
+    }
+    if (mHost.upload.logLine && result.outcome != UsbLogoWriter::Outcome::Finished)
+        mHost.upload.logLine(QStringLiteral("#") + result.message + QStringLiteral(" <LogoItem>"));
+    releaseStatusPoll();
+    emit logoWriteEnded(result.outcome == UsbLogoWriter::Outcome::Finished, result.message);
+}
+
+QString OthersLogo::defaultLogoFor(QSize native)
+{
+    QString name;
+    QSize size;
+    if (native == QSize(1920, 1200)) {
+        name = QStringLiteral("CustomLogo_WUXGA.bmp");
+        size = native;
+    } else if (native == QSize(1920, 1080)) {
+        name = QStringLiteral("CustomLogo_1080p.bmp");
+        size = native;
+    } else if (native.height() == 800) {
+        name = QStringLiteral("CustomLogo_WXGA.bmp");
+        size = QSize(1280, 800);
+    } else {
+        return QString();
+    }
+    const QString path = dataDir + QStringLiteral("/") + name;
+    if (!QFileInfo::exists(path)) {
+        // A plain dark picture with the product name: the projector's own start-up look.
+        QImage img(size, QImage::Format_RGB888);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        p.setPen(QColor(200, 200, 200));
+        QFont f = p.font();
+        f.setPixelSize(size.height() / 10);
+        p.setFont(f);
+        p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("Beamdesk"));
+        p.end();
+        if (!img.save(path, "BMP"))
+            return QString();
+    }
+    return path;
+}
+
+void OthersLogo::clearLogo()
+{
+    if (mProjIP.isEmpty() || mUpload->isActive() || mUsbModePending || mClearLogoPending)
+        return;
+    if (!confirm(trOthers("Clear Custom Logo"), trOthers("Are you sure you want to clear custom logo of the projector ?")))
+        return;
+    if (mKEM == 2) {
+        const QString key = mHost.upload.commandKey
+                                ? mHost.upload.commandKey(QStringLiteral("privateCustomLogoClear"), mProjIP)
+                                : QString();
+        if (key.isEmpty()) {
+            showBox(trOthers("Clear Custom Logo"), trOthers("Sorry, not support for this model."));
+            return;
+        }
+        holdStatusPoll();
+        mClearLogoPending = true;
+        sendOne(QStringLiteral("op %1 = %2").arg(key).arg(mLogoSlot), [this](bool answered) {
+            mClearLogoPending = false;
+            if (!answered)
+                showBox(trOthers("Clear Custom Logo"), trOthers("The projector did not answer."), false);
+            emit logoWriteEnded(answered, QString());
+        });
+        waitWhile([this] { return mClearLogoPending; });
+        mClearLogoPending = false;
+        releaseStatusPoll();
+        return;
+    }
+    mLogoFile = defaultLogoFor(mNative);
+    if (mLogoFile.isEmpty() || !QFileInfo::exists(mLogoFile)) {
+        showBox(trOthers("Clear Custom Logo"), trOthers("File not found."));
+        return;
+    }
+    holdStatusPoll();
+    if (LogoPreparation::compressLogoToSplash(mLogoFile) != LogoPreparation::Result::Ok) {
+        showBox(trOthers("Error"), trOthers("load bmp error"));
+        releaseStatusPoll();
+        return;
+    }
+    emit sigCustomLogo_selected(mLogoFile);
+    requestUsbWrite();
+    waitWhile([this] { return mUsbModePending; });
+    if (mUsbModePending)
+        releaseStatusPoll();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "logo/LogoUpload.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QProgressBar;
+class QProgressDialog;
+class QWidget;
+
+// What the logo work of the others panel asks of the main window.
+struct OthersLogoHost
+{
+    LogoUploadHost upload;                                  // catalogue lookups, console log
+    std::function<int(const QString &ip)> tcpPort;
+    std::function<int(const QString &ip)> productLine;     // 2: network path, else USB
+    std::function<QSize(const QString &ip)> resolution;    // effective native resolution
+    std::function<bool()> statusPollEnabled;
+    std::function<void(bool)> setStatusPollEnabled;
+    std::function<void(const QString &ip)> checkStatusNow; // forced status check
+};
+
+// The others panel's custom-logo work: choosing and preparing a logo,
+// writing it over the network (LogoUpload) or over USB into the display
+// controller, and clearing it, with the progress window and the messages
+// the user sees. The status poll stays off until a write has really ended.
+class OthersLogo : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int WaitSteps = 120; // 1-second steps a write or clear waits
+
+    OthersLogo(OthersLogoHost host, QWidget *dialogParent, QObject *parent = nullptr);
+    ~OthersLogo() override;
+
+    // The selected projector (address, port, product line, native size).
+    void setProjector(const QString &ip);
+    QString projectorIP() const { return mProjIP; }
+    int productLine() const { return mKEM; }
+    QString logoFile() const { return mLogoFile; }
+    LogoUpload &upload() { return *mUpload; }
+    QProgressDialog *progressDialog() const { return mProgressDialog; }
+
+    // Checks a chosen file for the selected projector's line (USB line: a
+    // bitmap of exactly the native resolution).
+    bool checkLogoFile(const QString &path);
+    // The default logo of a native resolution ("" when there is none),
+    // drawn into the data folder when missing.
+    static QString defaultLogoFor(QSize nativeSize);
+
+public slots:
+    void openLogo();
+    void writeLogo();
+    void clearLogo();
+    void slotWriteKEM1_Logo();
+    void slotCancelLogo();
+
+signals:
+    void sigCustomLogo_selected(QString path);
+    // A write over the network or USB, or a clear, has ended.
+    void logoWriteEnded(bool ok, QString message);
+
+private:
+    void reportProgress(int percent, const QString &text);
+    void closeProgress();
+    void showBox(const QString &title, const QString &text, bool modal = true);
+    bool confirm(const QString &title, const QString &text);
+    void sizeMessage(int number);
+    QString pickLogoFile();
+    void sendOne(const QString &line, std::function<void(bool answered)> done);
+    void requestUsbWrite();
+    void holdStatusPoll();
+    void releaseStatusPoll();
+    void waitWhile(const std::function<bool()> &busy);
+
+    OthersLogoHost mHost;
+    QWidget *mDialogParent;
+    LogoUpload *mUpload;
+    QProgressDialog *mProgressDialog = nullptr;
+    QProgressBar *mProgressBar = nullptr;
+    QString mProjIP;
+    int mPort = 7000;
+    int mKEM = 2;
+    QSize mNative{-1, -1};
+    QString mLogoFile;
+    int mLogoSlot = 1;
+    bool mClearLogoPending = false;
+    bool mUsbModePending = false;
+    bool mUserCancelled = false;
+    int mPollHolds = 0;
+    bool mPollWasOn = false;
+};

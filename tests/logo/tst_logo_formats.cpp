@@ -1,0 +1,398 @@
+// The logo files byte for byte: bitmaps read and written, the RGB565
+// conversion, the splash encoder, and the preparations that produce the
+// files a projector takes.
+#include "common/globals.h"
+#include "logo/BmpFormat.h"
+#include "logo/LogoFiles.h"
+#include "logo/LogoPreparation.h"
+#include "logo/SplashEncoder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, 0);
+    qToLittleEndian<quint32>(v, reinterpret_cast<uchar *>(b.data()));
+    return b;
+}
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, 0);
+    qToLittleEndian<quint16>(v, reinterpret_cast<uchar *>(b.data()));
+    return b;
+}
+
+// A bitmap built by hand: headers, `gap` bytes between the headers and the
+// rows (a colour table or a larger header), the rows as given.
+QByteArray bitmap(int width, int height, int bpp, const QByteArray &rows, int gap = 0, quint32 compression = 0,
+                  qint32 fileSizeField = -1)
+{
+    QByteArray b("BM");
+    const int offset = 54 + gap;
+    b += le32(quint32(fileSizeField >= 0 ? fileSizeField : offset + rows.size()));
+    b += le32(0x12345678); // reserved bytes that are not zero
+    b += le32(quint32(offset));
+    b += le32(40) + le32(quint32(width)) + le32(quint32(height)) + le16(1) + le16(quint16(bpp)) + le32(compression)
+         + le32(quint32(rows.size())) + le32(2835) + le32(2835) + le32(0) + le32(0);
+    b += QByteArray(gap, char(0xEE));
+    b += rows;
+    return b;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray record(int a, int b, int c, int d)
+{
+    QByteArray r;
+    r.append(char(a)).append(char(b)).append(char(c)).append(char(d));
+    return r;
+}
+
+QByteArray splashHeader(int w, int h, int bodyBytes)
+{
+    QByteArray b("Spld");
+    b += le16(quint16(w)) + le16(quint16(h)) + le32(quint32(bodyBytes));
+    b += QByteArray(8, char(0xFF)) + QByteArray(4, 0) + QByteArray(3, 1) + QByteArray(21, 0);
+    return b;
+}
+
+QImage solid(int w, int h, QRgb c)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(c);
+    return img;
+}
+} // namespace
+
+class TestLogoFormats : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(mDir.isValid());
+        dataDir = mDir.path();
+    }
+
+    void readsBitmaps_data();
+    void readsBitmaps();
+    void refusesWhatCannotBeRead_data();
+    void refusesWhatCannotBeRead();
+    void serialisers();
+    void rgb565ExactBytes();
+    void rgb565OtherDepthsThroughImage_data();
+    void rgb565OtherDepthsThroughImage();
+    void networkPreparation();
+    void networkPreparationRemovesStaleFiles();
+    void splashExactBytes_data();
+    void splashExactBytes();
+    void splashEncoderWritesTheDataFile();
+    void splashPreparation();
+
+private:
+    QTemporaryDir mDir;
+};
+
+void TestLogoFormats::readsBitmaps_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("stride");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QByteArray>("pixels");
+
+    const QByteArray rows24 = QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09\0\0\0", 12)
+                              + QByteArray("\x11\x12\x13\x14\x15\x16\x17\x18\x19\0\0\0", 12);
+    QTest::newRow("24-bit, 3 wide: stride 12") << bitmap(3, 2, 24, rows24) << 12 << 2 << rows24;
+    QTest::newRow("top-down rows: |height|") << bitmap(3, -2, 24, rows24) << 12 << 2 << rows24;
+    QTest::newRow("pixels after a colour table: read from the data offset")
+        << bitmap(3, 2, 24, rows24, 16) << 12 << 2 << rows24;
+    QTest::newRow("16-bit, 3 wide: stride 8") << bitmap(3, 1, 16, QByteArray(8, 'x'), 16, 3) << 8 << 1
+                                             << QByteArray(8, 'x');
+    QTest::newRow("1920 wide: stride 5760") << bitmap(1920, 1, 24, QByteArray(5760, 'p')) << 5760 << 1
+                                           << QByteArray(5760, 'p');
+    QTest::newRow("8-bit: valid, no rows") << bitmap(4, 1, 8, QByteArray(4, 0), 1024) << 0 << 1 << QByteArray();
+    QTest::newRow("32-bit: valid, no rows") << bitmap(2, 1, 32, QByteArray(8, 0)) << 0 << 1 << QByteArray();
+}
+
+void TestLogoFormats::readsBitmaps()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, stride);
+    QFETCH(int, rows);
+    QFETCH(QByteArray, pixels);
+    const BmpFormat bmp(writeFile(mDir, QStringLiteral("in.bmp"), file));
+    QVERIFY2(bmp.isValid(), qPrintable(bmp.error));
+    QCOMPARE(bmp.rowStride, stride);
+    QCOMPARE(bmp.rows(), rows);
+    QCOMPARE(bmp.pixelData, pixels);
+    QCOMPARE(bmp.fileHeader.getReserved(), 0);
+    QVERIFY(bmp.colorTable.isEmpty());
+}
+
+void TestLogoFormats::refusesWhatCannotBeRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("not a bitmap") << QByteArray("PNG and more bytes than a header holds....................");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("headers cut short") << bitmap(3, 2, 24, QByteArray(24, 0)).left(40);
+    QTest::newRow("rows cut short") << bitmap(3, 2, 24, QByteArray(24, 0)).left(54 + 20);
+    QTest::newRow("data offset past the end") << [] {
+        QByteArray b = bitmap(3, 2, 24, QByteArray(24, 0));
+        b.replace(10, 4, le32(5000));
+        return b;
+    }();
+    QTest::newRow("zero width") << bitmap(0, 2, 24, QByteArray(24, 0));
+    QTest::newRow("zero height") << bitmap(3, 0, 24, QByteArray(24, 0));
+    QTest::newRow("height INT_MIN") << bitmap(3, INT_MIN, 24, QByteArray(24, 0));
+    QTest::newRow("huge width") << bitmap(100000, 1, 24, QByteArray(24, 0));
+}
+
+void TestLogoFormats::refusesWhatCannotBeRead()
+{
+    QFETCH(QByteArray, file);
+    const BmpFormat bmp(writeFile(mDir, QStringLiteral("bad.bmp"), file));
+    QVERIFY(!bmp.isValid());
+    QVERIFY(bmp.pixelData.isEmpty());
+    QVERIFY(!BmpFormat(mDir.filePath(QStringLiteral("missing.bmp"))).isValid());
+}
+
+void TestLogoFormats::serialisers()
+{
+    BmpFileHeader fh = BmpFormat::parseFileHeader(bitmap(3, 2, 24, QByteArray(24, 0)));
+    fh.reserved = 77;
+    QCOMPARE(fileHeaderBytes(fh), QByteArray("BM") + le32(78) + le32(0) + le32(54));
+    const QByteArray info = bitmap(3, -2, 24, QByteArray(24, 0)).mid(14, 40);
+    QCOMPARE(infoHeaderBytes(BmpFormat::parseInfoHeader(info)), info);
+    QCOMPARE(colorTableBytes({}), QByteArray());
+    QCOMPARE(colorTableBytes({QColor(QStringLiteral("#00F800")), QColor(0, 7, 224), QColor(0, 0, 31), QColor(Qt::black)}),
+             QByteArray("\x00\xF8\x00\x00\xE0\x07\x00\x00\x1F\x00\x00\x00\x00\x00\x00\x00", 16));
+}
+
+void TestLogoFormats::rgb565ExactBytes()
+{
+    // 3 x 2, bottom-up, with a colour table in front of the rows. Row 0:
+    // (b FF, g 80, r 40), white, black; row 1: pure blue, green, red.
+    const QByteArray rows = QByteArray("\xFF\x80\x40\xFF\xFF\xFF\x00\x00\x00\0\0\0", 12)
+                            + QByteArray("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\0\0\0", 12);
+    const QString in = writeFile(mDir, QStringLiteral("small.bmp"), bitmap(3, 2, 24, rows, 8));
+    const QString out = mDir.filePath(QStringLiteral("small565.bmp"));
+    QVERIFY(LogoPreparation::convertToBmp565(BmpFormat(in), in, out));
+
+    QByteArray expected("BM");
+    expected += le32(70 + 16) + le32(0) + le32(70);
+    expected += le32(40) + le32(3) + le32(2) + le16(1) + le16(16) + le32(3) + le32(16) + le32(2835) + le32(2835)
+                + le32(0) + le32(0);
+    expected += QByteArray("\x00\xF8\x00\x00\xE0\x07\x00\x00\x1F\x00\x00\x00\x00\x00\x00\x00", 16);
+    expected += QByteArray("\x1F\x44\xFF\xFF\x00\x00\x00\x00", 8);
+    expected += QByteArray("\x1F\x00\xE0\x07\x00\xF8\x00\x00", 8);
+    QCOMPARE(readFile(out), expected);
+
+    // 1365 wide: 2730 pixel bytes and 2 of padding; 1366 wide: no padding.
+    for (int w : {1365, 1366}) {
+        const int stride24 = BmpFormat::strideFor(w, 24);
+        const QString p = writeFile(mDir, QStringLiteral("w.bmp"), bitmap(w, 1, 24, QByteArray(stride24, char(0xFF))));
+        QVERIFY(LogoPreparation::convertToBmp565(BmpFormat(p), p, out));
+        const QByteArray o = readFile(out);
+        QCOMPARE(o.size(), 70 + 2732);
+        QCOMPARE(o.mid(70, 2 * w), QByteArray(2 * w, char(0xFF)));
+        QCOMPARE(o.mid(70 + 2 * w), QByteArray(2732 - 2 * w, 0));
+    }
+}
+
+void TestLogoFormats::rgb565OtherDepthsThroughImage_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("topDown");
+    // 2 x 2, top line red, bottom line blue: a converter that writes black,
+    // or turns the rows over, shows here.
+    const QByteArray blue32("\xFF\x00\x00\xFF\xFF\x00\x00\xFF", 8), red32("\x00\x00\xFF\xFF\x00\x00\xFF\xFF", 8);
+    QTest::newRow("32-bit") << bitmap(2, 2, 32, blue32 + red32) << false;
+    QTest::newRow("32-bit stored top-down") << bitmap(2, -2, 32, red32 + blue32) << true;
+    QImage img(2, 2, QImage::Format_RGB32);
+    img.setPixel(0, 0, qRgb(255, 0, 0));
+    img.setPixel(1, 0, qRgb(255, 0, 0));
+    img.setPixel(0, 1, qRgb(0, 0, 255));
+    img.setPixel(1, 1, qRgb(0, 0, 255));
+    QByteArray indexed;
+    QBuffer buffer(&indexed);
+    buffer.open(QIODevice::WriteOnly);
+    img.convertToFormat(QImage::Format_Indexed8).save(&buffer, "BMP");
+    QTest::newRow("8-bit palette") << indexed << false;
+}
+
+void TestLogoFormats::rgb565OtherDepthsThroughImage()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, topDown);
+    const QString in = writeFile(mDir, QStringLiteral("depth.bmp"), file);
+    const BmpFormat src(in);
+    QVERIFY(src.isValid());
+    QVERIFY(src.infoHeader.bitsPerPixel != 24);
+    const QString out = mDir.filePath(QStringLiteral("depth565.bmp"));
+    QVERIFY(LogoPreparation::convertToBmp565(src, in, out));
+    const QByteArray o = readFile(out);
+    QCOMPARE(o.size(), 70 + 8);
+    QCOMPARE(qint32(qFromLittleEndian<quint32>(o.constData() + 22)), topDown ? -2 : 2);
+    const QByteArray red("\x00\xF8\x00\xF8", 4), blue("\x1F\x00\x1F\x00", 4);
+    // Stored first: the bottom line for bottom-up files, the top line otherwise.
+    QCOMPARE(o.mid(70, 4), topDown ? red : blue);
+    QCOMPARE(o.mid(74, 4), topDown ? blue : red);
+    // The result reads back as the same picture.
+    const QImage back(out);
+    QCOMPARE(back.pixel(0, 0), qRgb(0xF8, 0, 0));
+    QCOMPARE(back.pixel(1, 1), qRgb(0, 0, 0xF8));
+}
+
+void TestLogoFormats::networkPreparation()
+{
+    using LogoPreparation::Result;
+    // 1920 x 1200 in 24 bits: 4,608,070 bytes of RGB565.
+    const QString big = writeFile(mDir, QStringLiteral("wuxga.bmp"),
+                                  bitmap(1920, 1200, 24, QByteArray(5760 * 1200, char(0x80))));
+    QCOMPARE(LogoPreparation::prepareNetworkLogo(big), Result::Ok);
+    const QByteArray out = readFile(LogoFiles::bmp565());
+    QCOMPARE(out.size(), 4608070);
+    QCOMPARE(out.mid(54, 16), QByteArray("\x00\xF8\x00\x00\xE0\x07\x00\x00\x1F\x00\x00\x00\x00\x00\x00\x00", 16));
+
+    // A bit-field 16-bit bitmap goes out byte for byte.
+    const QByteArray native = readFile(LogoFiles::bmp565());
+    const QString copy = writeFile(mDir, QStringLiteral("native565.bmp"), native.left(70 + 3840 * 2));
+    QByteArray small = native.left(70 + 3840 * 2);
+    small.replace(2, 4, le32(70 + 3840 * 2));
+    small.replace(22, 4, le32(2));
+    writeFile(mDir, QStringLiteral("native565.bmp"), small);
+    QCOMPARE(LogoPreparation::prepareNetworkLogo(copy), Result::Ok);
+    QCOMPARE(readFile(LogoFiles::bmp565()), small);
+
+    // 2780 x 1528 makes 8,495,750 bytes: refused.
+    const QString huge = writeFile(mDir, QStringLiteral("huge.bmp"),
+                                   bitmap(2780, 1528, 24, QByteArray(BmpFormat::strideFor(2780, 24) * 1528, 1)));
+    QCOMPARE(LogoPreparation::prepareNetworkLogo(huge), Result::TooLarge);
+    QVERIFY(!QFile::exists(LogoFiles::bmp565()));
+}
+
+void TestLogoFormats::networkPreparationRemovesStaleFiles()
+{
+    using LogoPreparation::Result;
+    const QString good = writeFile(mDir, QStringLiteral("g.bmp"), bitmap(3, 2, 24, QByteArray(24, 9)));
+    QCOMPARE(LogoPreparation::prepareNetworkLogo(good), Result::Ok);
+    QVERIFY(QFile::exists(LogoFiles::bmp565()));
+    const QString notBmp = writeFile(mDir, QStringLiteral("n.bmp"), QByteArray("GIF89a not a bitmap at all"));
+    QCOMPARE(LogoPreparation::prepareNetworkLogo(notBmp), Result::NotBitmap);
+    QVERIFY(!QFile::exists(LogoFiles::bmp565()));
+    QVERIFY(!QFile::exists(LogoFiles::bmp565Work()));
+}
+
+void TestLogoFormats::splashExactBytes_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QByteArray>("file");
+
+    const QRgb c = qRgba(0x30, 0x20, 0x10, 0xFF); // red 30, green 20, blue 10
+    {
+        const QByteArray body = record(2, 0x10, 0x30, 0x20) + record(0, 0, 0, 0) + record(2, 0x10, 0x30, 0x20)
+                                + record(0, 0, 0, 0) + record(0, 1, 0, 0) + record(0, 0, 0, 0) + record(0, 0, 0, 0)
+                                + record(0, 0, 0, 0);
+        QTest::newRow("2x2 of one colour") << solid(2, 2, c) << splashHeader(2, 2, 32) + body;
+    }
+    {
+        const QByteArray body =
+            record(255, 0x10, 0x30, 0x20) + record(45, 0x10, 0x30, 0x20) + record(0, 0, 0, 0) + record(0, 1, 0, 0);
+        QTest::newRow("300x1: runs of 255 and 45, no filler") << solid(300, 1, c) << splashHeader(300, 1, 16) + body;
+    }
+    {
+        // Two lines of one colour each: the second line's run starts anew.
+        QImage img = solid(3, 2, qRgb(1, 2, 3));
+        img.setPixel(2, 0, qRgb(9, 8, 7));
+        const QByteArray body = record(2, 3, 1, 2) + record(1, 7, 9, 8) + record(0, 0, 0, 0) + record(3, 3, 1, 2)
+                                + record(0, 0, 0, 0) + record(0, 1, 0, 0) + record(0, 0, 0, 0) + record(0, 0, 0, 0);
+        QTest::newRow("colour change within a line") << img << splashHeader(3, 2, 32) + body;
+    }
+    {
+        QImage img(2, 1, QImage::Format_ARGB32);
+        img.setPixel(0, 0, qRgba(5, 6, 7, 255));
+        img.setPixel(1, 0, qRgba(5, 6, 7, 128));
+        const QByteArray body = record(1, 7, 5, 6) + record(1, 7, 5, 6) + record(0, 0, 0, 0) + record(0, 1, 0, 0);
+        QTest::newRow("alpha alone parts runs") << img << splashHeader(2, 1, 16) + body;
+    }
+    {
+        const QByteArray body = record(0, 1, 0, 0) + record(0, 0, 0, 0) + record(0, 0, 0, 0) + record(0, 0, 0, 0);
+        QTest::newRow("unreadable picture: 64 bytes") << QImage() << splashHeader(0, 0, 16) + body;
+    }
+}
+
+void TestLogoFormats::splashExactBytes()
+{
+    QFETCH(QImage, image);
+    QFETCH(QByteArray, file);
+    QCOMPARE(Splash::encode(image), file);
+    if (!image.isNull()) {
+        const QString p = writeFile(mDir, QStringLiteral("e.spld"), file);
+        qint64 total = 0;
+        QVERIFY(Splash::checkFile(p, &total));
+        QCOMPARE(total, qint64(file.size()));
+    }
+}
+
+void TestLogoFormats::splashEncoderWritesTheDataFile()
+{
+    // Width past 65535 keeps its low 16 bits; a second run replaces the first file.
+    const QString wide = mDir.filePath(QStringLiteral("wide.png"));
+    QVERIFY(solid(65537, 1, qRgb(0, 0, 0)).save(wide));
+    initSplashEncoder();
+    encodeSplashImage(wide.toUtf8());
+    QByteArray f = readFile(LogoFiles::splash2());
+    QCOMPARE(f.mid(4, 4), le16(1) + le16(1));
+
+    const QString small = mDir.filePath(QStringLiteral("s\xC3\xA4.png"));
+    QVERIFY(solid(2, 2, qRgb(0x30, 0x20, 0x10)).save(QString::fromUtf8(small.toUtf8())));
+    encodeSplashImage(small.toUtf8());
+    QCOMPARE(readFile(LogoFiles::splash2()).size(), 80);
+}
+
+void TestLogoFormats::splashPreparation()
+{
+    using LogoPreparation::Result;
+    // A striped picture gives a file well above the 3072-byte minimum.
+    QImage img(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            img.setPixel(x, y, qRgb(x * 4, y * 4, (x ^ y) & 0xFF));
+    const QString pic = mDir.filePath(QStringLiteral("logo.bmp"));
+    QVERIFY(img.save(pic));
+    QCOMPARE(LogoPreparation::compressLogoToSplash(pic), Result::Ok);
+    QCOMPARE(readFile(LogoFiles::splash()), readFile(LogoFiles::splash2()));
+    QCOMPARE(readFile(LogoFiles::splash()), Splash::encode(QImage(pic)));
+
+    // A picture that cannot be read leaves no splash file behind to be flashed.
+    const QString broken = writeFile(mDir, QStringLiteral("broken.bmp"), QByteArray("BM broken"));
+    QCOMPARE(LogoPreparation::compressLogoToSplash(broken), Result::Failed);
+    QVERIFY(!QFile::exists(LogoFiles::splash()));
+    // Nor does a plain one-colour picture that encodes into a tiny file.
+    QVERIFY(solid(8, 8, qRgb(1, 1, 1)).save(pic));
+    QCOMPARE(LogoPreparation::compressLogoToSplash(pic), Result::Failed);
+    QVERIFY(!QFile::exists(LogoFiles::splash()));
+    QCOMPARE(LogoPreparation::compressLogoToSplash(mDir.filePath(QStringLiteral("missing.bmp"))), Result::Failed);
+}
+
+QTEST_MAIN(TestLogoFormats)
+#include "tst_logo_formats.moc"

@@ -1,0 +1,224 @@
+#include "SimLogo.h"
+
+#include "SimProjector.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QTextStream>
+#include <QTimer>
+#include <QtEndian>
+
+namespace {
+quint32 le32(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(b.constData()) + at);
+}
+quint16 le16(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(b.constData()) + at);
+}
+bool isLoopback(const QString &address)
+{
+    QHostAddress a;
+    return a.setAddress(address) && a.protocol() == QAbstractSocket::IPv4Protocol && a.isLoopback();
+}
+} // namespace
+
+SimLogo::SimLogo(SimProjector *projector, QString serviceAddress, int writeMs, QObject *parent)
+    : QObject(parent), mProjector(projector), mServiceAddress(std::move(serviceAddress)), mWriteMs(writeMs)
+{
+}
+
+void SimLogo::print(const QString &text) const
+{
+    QTextStream o(stdout);
+    o << "logo " << mEndpoint << ' ' << text << '\n';
+    o.flush();
+}
+
+SimLogo::FileCheck SimLogo::checkFile(const QByteArray &b)
+{
+    FileCheck c;
+    c.bytes = b.size();
+    for (char ch : b)
+        c.sum += uchar(ch);
+    auto bad = [&c](const QString &why) {
+        c.reason = why;
+        return c;
+    };
+    if (b.startsWith("BM")) {
+        c.kind = QStringLiteral("bmp");
+        if (b.size() < 54)
+            return bad(QStringLiteral("header-cut-short"));
+        if (qint64(le32(b, 2)) != b.size())
+            return bad(QStringLiteral("file-size-field"));
+        const quint32 offset = le32(b, 10);
+        const qint32 w = qint32(le32(b, 18));
+        const qint32 h = qint32(le32(b, 22));
+        const int bpp = le16(b, 28);
+        const quint32 compression = le32(b, 30);
+        if (le32(b, 14) != 40)
+            return bad(QStringLiteral("info-header-size"));
+        if (w <= 0 || w > 65535 || h == 0 || h < -65535 || h > 65535)
+            return bad(QStringLiteral("dimensions"));
+        c.width = w;
+        c.height = h < 0 ? -h : h;
+        const qint64 stride = (qint64(w) * bpp + 31) / 32 * 4;
+        if (qint64(offset) + stride * c.height != b.size())
+            return bad(QStringLiteral("pixel-data-size"));
+        if (bpp == 16 && compression == 3) {
+            c.kind = QStringLiteral("bmp565");
+            if (offset != 70 || le32(b, 54) != 0xF800 || le32(b, 58) != 0x07E0 || le32(b, 62) != 0x001F)
+                return bad(QStringLiteral("bit-field-masks"));
+            if (le32(b, 34) != quint32(stride * c.height))
+                return bad(QStringLiteral("image-size-field"));
+        } else if (bpp != 24 || compression != 0) {
+            return bad(QStringLiteral("unsupported-depth"));
+        }
+        c.ok = true;
+        return c;
+    }
+    if (b.startsWith("Spld")) {
+        c.kind = QStringLiteral("spld");
+        if (b.size() < 48 + 16)
+            return bad(QStringLiteral("header-cut-short"));
+        c.width = le16(b, 4);
+        c.height = le16(b, 6);
+        const quint32 body = le32(b, 8);
+        if (qint64(body) != b.size() - 48 || body % 16 != 0)
+            return bad(QStringLiteral("body-count"));
+        c.ok = true;
+        return c;
+    }
+    if (b.startsWith("\x89PNG\r\n\x1a\n") || b.startsWith("\xFF\xD8\xFF")) {
+        c.kind = QStringLiteral("image");
+        c.ok = true;
+        return c;
+    }
+    return bad(QStringLiteral("unknown-format"));
+}
+
+void SimLogo::fileReceived(const QString &fileName, const QString &path)
+{
+    if (mSendSlot == 0 && !mDbfSend) {
+        print(QStringLiteral("bad file=%1 reason=not-in-send-mode").arg(fileName));
+        return;
+    }
+    QFile f(path);
+    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    mFileName = fileName;
+    mFile = checkFile(bytes);
+    if (!mFile.ok) {
+        print(QStringLiteral("bad file=%1 reason=%2").arg(fileName, mFile.reason));
+        return;
+    }
+    print(QStringLiteral("received file=%1 bytes=%2 sum=%3 kind=%4 width=%5 height=%6")
+              .arg(fileName)
+              .arg(mFile.bytes)
+              .arg(mFile.sum)
+              .arg(mFile.kind)
+              .arg(mFile.width)
+              .arg(mFile.height));
+    if (mDbfSend && mPendingWarpWrite >= 0) {
+        write(mPendingWarpWrite);
+        mPendingWarpWrite = -1;
+    }
+}
+
+void SimLogo::write(int slot)
+{
+    const FileCheck file = mFile;
+    const QString name = mFileName;
+    // Writing into the projector's memory takes a while.
+    QTimer::singleShot(mWriteMs, this, [this, slot, file, name] {
+        print(QStringLiteral("written slot=%1 file=%2 bytes=%3 sum=%4").arg(slot).arg(name).arg(file.bytes).arg(file.sum));
+    });
+}
+
+bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QString &value, QString *reply,
+                     int *delayMs)
+{
+    const QString k = key.toLower();
+    const QString shown = key.toUpper();
+    bool numOk = false;
+    const int n = value.toInt(&numOk);
+    auto answer = [&](const QString &v) {
+        *reply = QStringLiteral("OP %1 = %2").arg(shown, v);
+        return true;
+    };
+    auto refuse = [&](const QString &v) {
+        *reply = QStringLiteral("nack %1 = %2").arg(shown, v);
+        return true;
+    };
+
+    if (k == QLatin1String("network.ip.address")) {
+        if (isRead)
+            return answer(mServiceAddress);
+        if (isWrite && !isLoopback(value))
+            return refuse(mServiceAddress);
+        if (isWrite)
+            mServiceAddress = value;
+        return isWrite ? answer(mServiceAddress) : false;
+    }
+    static const QStringList logoKeys = {"custom.logo.send", "custom.logo.play", "custom.logo.write",
+                                         "custom.logo.clear", "dbf.send", "active.warp",
+                                         "custom.warp.write", "usb.mode"};
+    if (!isWrite || !logoKeys.contains(k))
+        return false;
+    if (!numOk)
+        return refuse(value);
+
+    if (k == QLatin1String("custom.logo.send")) {
+        mSendSlot = n;
+        if (n != 0) {
+            mFile = FileCheck();
+            mFileName.clear();
+        }
+        print(QStringLiteral("send-mode %1").arg(n));
+        return answer(value);
+    }
+    if (k == QLatin1String("custom.logo.play")) {
+        return mFile.ok ? answer(value) : refuse(value);
+    }
+    if (k == QLatin1String("custom.logo.write")) {
+        if (!mFile.ok) {
+            print(QStringLiteral("write-refused slot=%1 reason=no-valid-file").arg(n));
+            return refuse(value);
+        }
+        write(n);
+        *delayMs = mWriteMs; // the reply comes once the logo is in memory
+        return answer(value);
+    }
+    if (k == QLatin1String("custom.logo.clear")) {
+        print(QStringLiteral("cleared slot=%1").arg(n));
+        return answer(value);
+    }
+    if (k == QLatin1String("dbf.send")) {
+        mDbfSend = n != 0;
+        mPendingWarpWrite = -1;
+        if (mDbfSend) {
+            mFile = FileCheck();
+            mFileName.clear();
+        }
+        print(QStringLiteral("dbf-send %1").arg(n));
+        return answer(value);
+    }
+    if (k == QLatin1String("active.warp")) {
+        if (n < 0 || n > 10)
+            return refuse(QString::number(mActiveWarp));
+        mActiveWarp = n;
+        return answer(value);
+    }
+    if (k == QLatin1String("custom.warp.write")) {
+        if (mDbfSend && mFile.ok)
+            write(n);
+        else if (mDbfSend)
+            mPendingWarpWrite = n;
+        return answer(value);
+    }
+    if (k == QLatin1String("usb.mode")) {
+        print(QStringLiteral("usb-mode %1").arg(n));
+        return answer(value);
+    }
+    return false;
+}
