@@ -75,11 +75,24 @@ const QHash<int, UnitRow> &unitTable()
     return table;
 }
 
+// Only hex digits make a field: a sign, a blank or a "0x" would be taken by
+// QString::toInt and so turn "-611" into unit -6.
 int readHex(const QString &field)
 {
-    bool ok = false;
-    const int value = field.toInt(&ok, 16);
-    return ok ? value : 0;
+    if (field.isEmpty())
+        return 0;
+    int value = 0;
+    for (const QChar c : field) {
+        const ushort u = c.unicode();
+        const int digit = (u >= '0' && u <= '9')   ? u - '0'
+                          : (u >= 'a' && u <= 'f') ? u - 'a' + 10
+                          : (u >= 'A' && u <= 'F') ? u - 'A' + 10
+                                                   : -1;
+        if (digit < 0)
+            return 0;
+        value = value * 16 + digit;
+    }
+    return value;
 }
 
 } // namespace

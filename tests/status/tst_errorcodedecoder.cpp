@@ -64,6 +64,11 @@ void TestErrorCodeDecoder::decode_data()
     QTest::newRow("index and kind not hex read 0") << "14XY" << "EEPROM" << "System EEPROM" << "";
     QTest::newRow("lower case") << "0a11" << "" << "" << "";
     QTest::newRow("lower case digits decode") << "07f2" << "Blower(17~32)" << "32" << "Fan Locked(Rotate Error)";
+    QTest::newRow("sign in the unit is no hex digit") << "-611" << "NoError" << "" << "";
+    QTest::newRow("plus in the unit") << "+611" << "NoError" << "" << "";
+    QTest::newRow("blank in the unit") << " 611" << "NoError" << "" << "";
+    QTest::newRow("sign as index") << "06-1" << "System FAN (1~16)" << "1" << "Init Fail";
+    QTest::newRow("non-ASCII digit") << QString::fromUtf8("0٦11") << "NoError" << "" << "";
     QTest::newRow("characters after the fourth ignored") << "140199" << "EEPROM" << "System EEPROM" << "Read/Write Fail";
 }
 

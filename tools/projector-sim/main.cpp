@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("no-tftp"), QStringLiteral("Serve no TFTP.")},
         {QStringLiteral("tftp-port"), QStringLiteral("TFTP port (default 69, needs privileges)."), QStringLiteral("port")},
         {QStringLiteral("tftp-dir"), QStringLiteral("Folder for transferred files, one sub-folder per projector address (default: a folder in the temporary folder)."), QStringLiteral("dir")},
-        {QStringLiteral("tftp-fault"), QStringLiteral("TFTP misbehaviour: none, drop, duplicate, error, other-port, silent, lose."), QStringLiteral("fault")},
+        {QStringLiteral("tftp-fault"), QStringLiteral("TFTP misbehaviour: none, drop, duplicate, error, other-port, silent, lose, resend-previous, endless, strays."), QStringLiteral("fault")},
         {QStringLiteral("tftp-fault-block"), QStringLiteral("Block at which the TFTP fault happens (default 1; 0: the request)."), QStringLiteral("n")},
         {QStringLiteral("tftp-timeout"), QStringLiteral("TFTP retransmission time in ms (default 500)."), QStringLiteral("ms")},
     });
