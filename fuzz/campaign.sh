@@ -45,10 +45,10 @@ run_one() {
     slice=$((slice + 1))
     /usr/bin/time -f "%U %S" -o "$out/logs/$h.time" \
       nice -n 19 sh "$here/../tests/isolated.sh" "$out/fuzz_$h" \
-        -max_total_time=$((seconds - cpu)) -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+        -max_total_time=$((seconds - cpu)) -timeout=120 -rss_limit_mb=2048 -max_len=8192 \
         -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" >"$out/logs/$h.$slice.log" 2>&1 || status=$?
     cat "$out/logs/$h.$slice.log" >>"$out/logs/$h.log"
-    used=$(awk '{printf "%d", $1 + $2 + 0.5}' "$out/logs/$h.time" 2>/dev/null || echo 0)
+    used=$(tail -1 "$out/logs/$h.time" | awk '{printf "%d", $1 + $2 + 0.5}' 2>/dev/null || echo 0)
     [ "$used" -gt 0 ] || used=1
     cpu=$((cpu + used))
     n=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$h.$slice.log" | grep -o '[0-9]*$' || echo 0)

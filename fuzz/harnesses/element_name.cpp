@@ -23,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (XmlElementName::isPlainName(name))
         FUZZ_CHECK(encoded == name);
 
+    // Longer names the reader refuses (and the project store with it).
+    if (encoded.size() > XmlElementName::MaxLength)
+        return 0;
     QXmlStreamReader xml(QStringLiteral("<root><%1>v</%1></root>").arg(encoded));
     xml.setNamespaceProcessing(false);
     QString seen;

@@ -1056,6 +1056,10 @@
         <source>999Timeout!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>999Reply too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyUdpRX</name>
@@ -1102,6 +1106,10 @@
     </message>
     <message>
         <source>IP already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names must not contain control characters.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -406,55 +406,55 @@ void QTftp::client_get(QString file, QString host, int blocks)
 
 QTftp::AckResult QTftp::waitForAck(quint16 block)
 {
-    // The whole wait is one deadline: datagrams that are not the awaited
-    // acknowledgement are passed over without shortening it.
+    // A wait runs in passes; a packet of the server that is not the awaited
+    // acknowledgement (its last one again: our DATA went missing) ends a
+    // pass early, so that the block goes out again sooner. Datagrams from
+    // anyone else are passed over without shortening the pass.
     const int pollMs = m_ackPollMs;
-    const QDeadlineTimer deadline(qint64(pollMs) * PollsPerPass * AckPasses);
-    for (;;) {
-        int length = 0;
-        quint32 fromIp = 0;
-        quint16 fromPort = 0;
-        switch (receive(deadline, qMin(pollMs, int(StopCheckMs)), &length, &fromIp, &fromPort)) {
-        case ReceiveResult::Datagram:
-            break;
-        case ReceiveResult::TimedOut:
-            return AckResult::Failed;
-        case ReceiveResult::Stopped:
-            return AckResult::Stopped;
-        case ReceiveResult::ReadError:
-            return AckResult::ReadError;
-        }
-        if (stopRequested())
-            return AckResult::Stopped;
+    for (int pass = 0; pass < AckPasses; ++pass) {
+        const QDeadlineTimer deadline(qint64(pollMs) * PollsPerPass);
+        for (bool passOver = false; !passOver;) {
+            int length = 0;
+            quint32 fromIp = 0;
+            quint16 fromPort = 0;
+            switch (receive(deadline, qMin(pollMs, int(StopCheckMs)), &length, &fromIp, &fromPort)) {
+            case ReceiveResult::Datagram:
+                break;
+            case ReceiveResult::TimedOut:
+                passOver = true;
+                continue;
+            case ReceiveResult::Stopped:
+                return AckResult::Stopped;
+            case ReceiveResult::ReadError:
+                return AckResult::ReadError;
+            }
+            if (stopRequested())
+                return AckResult::Stopped;
 
-        if (m_serverAddress.isNull() && m_serverPort == 0) {
-            // The first reply must come from the host the request went to.
-            if (fromIp != m_requestHost.toIPv4Address()) {
-                qDebug("tftp: ignoring a reply from %s", qPrintable(QHostAddress(fromIp).toString()));
+            const bool first = m_serverAddress.isNull() && m_serverPort == 0;
+            if (first ? fromIp != m_requestHost.toIPv4Address()
+                      : fromIp != m_serverAddress.toIPv4Address() || fromPort != m_serverPort) {
+                // The first reply must come from the host the request went
+                // to, every later one from the transfer port it chose.
+                qDebug("tftp: ignoring a datagram from %s:%u", qPrintable(QHostAddress(fromIp).toString()), fromPort);
                 continue;
             }
             if (length >= 4 && word(m_rxBuffer, 0) == OpError) {
                 m_lastServerError = errorPacketText(QByteArray(m_rxBuffer, qMin<int>(length, sizeof m_rxBuffer)));
                 return AckResult::ServerError;
             }
-            if (length < 4 || word(m_rxBuffer, 0) != OpAck || word(m_rxBuffer, 2) != block)
+            if (length < 4 || word(m_rxBuffer, 0) != OpAck || word(m_rxBuffer, 2) != block) {
+                passOver = !first;
                 continue;
-            m_serverAddress = QHostAddress(fromIp);
-            m_serverPort = fromPort;
+            }
+            if (first) {
+                m_serverAddress = QHostAddress(fromIp);
+                m_serverPort = fromPort;
+            }
             return AckResult::Acked;
         }
-        if (fromIp != m_serverAddress.toIPv4Address() || fromPort != m_serverPort) {
-            qDebug("tftp: ignoring a datagram from %s:%u", qPrintable(QHostAddress(fromIp).toString()), fromPort);
-            continue;
-        }
-        if (length >= 4 && word(m_rxBuffer, 0) == OpError) {
-            m_lastServerError = errorPacketText(QByteArray(m_rxBuffer, qMin<int>(length, sizeof m_rxBuffer)));
-            return AckResult::ServerError;
-        }
-        if (length < 4 || word(m_rxBuffer, 0) != OpAck || word(m_rxBuffer, 2) != block)
-            continue;
-        return AckResult::Acked;
     }
+    return AckResult::Failed;
 }
 
 void QTftp::client_put(QString path, QString host)

@@ -248,7 +248,7 @@ void TestDiscoveryRules::plausibleReply()
 void TestDiscoveryRules::receiverHandsOnRepliesOnly()
 {
     QUdpSocket probe;
-    QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
+    QVERIFY(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
     const quint16 port = probe.localPort();
     probe.close();
     MyUdpRX rx(port);

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "common/globals.h"
 #include "project/Project.h"
+#include "project/XmlElementName.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -103,6 +104,7 @@ private slots:
     void unwritableDocument_notWritten();
     void deepDocument_refusedBeforeTheDom_data();
     void deepDocument_refusedBeforeTheDom();
+    void overlongName_refusedFileUnchanged();
     void failedWritePartWay_keepsPreviousFile();
     void readOnlyFolder_keepsPreviousFile();
     void xmllintAcceptsWrittenFiles();
@@ -546,7 +548,8 @@ void TestProjectStore::deepDocument_refusedBeforeTheDom()
     QCOMPARE(Project::loadAdjustSettings(kIp, {"Brightness"}).size(), accepted ? 1 : 0);
     if (accepted) {
         QVERIFY(problem.isEmpty());
-        QCOMPARE(readAll(projectFile).count("<a>"), levels - 1);
+        const QByteArray saved = readAll(projectFile);
+        QCOMPARE(saved.count("<a>") + saved.count("<a/>"), levels - 1); // the innermost one is written empty
         return;
     }
     QVERIFY2(problem.contains(QStringLiteral("deeper than %1").arg(Project::MaxElementDepth)), qPrintable(problem));
@@ -555,6 +558,24 @@ void TestProjectStore::deepDocument_refusedBeforeTheDom()
     QVERIFY(!Project::touchVersionDate(projectFile));
     QVERIFY(!Project::saveMaskingProject(kIp, {{"CurrSlot", "1"}}));
     QCOMPARE(readAll(projectFile), deep);
+}
+
+// A name whose element name is longer than the reader takes: the save is
+// refused with a clear error, the file stays as it was; a name at the limit
+// is stored and read back.
+void TestProjectStore::overlongName_refusedFileUnchanged()
+{
+    QVERIFY(Project::createProjectFile(projectFile));
+    QVERIFY(Project::saveAdjustSettings(kIp, {{"Picture", "Brightness", "1"}}));
+    const QByteArray before = readAll(projectFile);
+    const QString atLimit = QString(XmlElementName::MaxLength, QLatin1Char('n'));
+    const QString over = QString(586, QLatin1Char('/')); // each "/" becomes seven characters
+    QVERIFY(XmlElementName::encode(over).size() > XmlElementName::MaxLength);
+    QVERIFY(!Project::saveAdjustSettings(kIp, {{"Picture", over, "2"}}));
+    QVERIFY2(Project::lastError().contains("left unchanged"), qPrintable(Project::lastError()));
+    QCOMPARE(readAll(projectFile), before);
+    QVERIFY(Project::saveAdjustSettings(kIp, {{"Picture", atLimit, "3"}}));
+    QCOMPARE(Project::loadAdjustSettings(kIp, {atLimit}).value(atLimit).value, QStringLiteral("3"));
 }
 
 void TestProjectStore::unwritableDocument_notWritten()
