@@ -1,10 +1,9 @@
 // Saves the kill test's files over and over, alternating their versions,
-// until it is killed. Prints "ready" once the first round is on disk.
+// until it is killed.
 #include "CrashSaveFiles.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -16,9 +15,5 @@ int main(int argc, char **argv)
     for (int round = 1;; ++round) {
         if (!crashsave::saveAll(dir, round % 2))
             return 1;
-        if (round == 1) {
-            std::printf("ready\n");
-            std::fflush(stdout);
-        }
     }
 }
