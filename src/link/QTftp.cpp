@@ -192,10 +192,26 @@ QString QTftp::errorPacketText(const QByteArray &datagram)
 QTftp::ReceiveResult QTftp::receive(const QDeadlineTimer &deadline, int sliceMs, int *length, quint32 *fromIp,
                                     quint16 *fromPort)
 {
-    // Straight from the descriptor: one non-blocking read per datagram, and a
-    // poll only when nothing is there yet.
+    // Straight from the descriptor: a poll, then one read per datagram. An
+    // answer is rarely there the moment the packet it answers went out, so
+    // the poll comes first.
     const int fd = int(m_sock->socketDescriptor());
     for (;;) {
+        if (stopRequested())
+            return ReceiveResult::Stopped;
+        const qint64 left = deadline.remainingTime();
+        pollfd p{fd, POLLIN, 0};
+        const int waitMs = left < 0 ? sliceMs : int(qMin<qint64>(left, sliceMs));
+        const int ready = ::poll(&p, 1, waitMs);
+        if (ready < 0 && errno != EINTR) {
+            qDebug("sock->readDatagram fail.");
+            return ReceiveResult::ReadError;
+        }
+        if (ready <= 0) {
+            if (deadline.hasExpired())
+                return ReceiveResult::TimedOut;
+            continue;
+        }
         sockaddr_in from{};
         socklen_t fromLen = sizeof from;
         const ssize_t got = ::recvfrom(fd, m_rxBuffer, sizeof m_rxBuffer, MSG_DONTWAIT | MSG_TRUNC,
@@ -206,24 +222,22 @@ QTftp::ReceiveResult QTftp::receive(const QDeadlineTimer &deadline, int sliceMs,
             *fromPort = ntohs(from.sin_port);
             return ReceiveResult::Datagram;
         }
-        if (errno == EINTR)
-            continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != ECONNREFUSED) {
-            qDebug("sock->readDatagram fail.");
-            return ReceiveResult::ReadError;
-        }
-        if (stopRequested())
-            return ReceiveResult::Stopped;
-        const qint64 left = deadline.remainingTime();
-        if (left == 0)
-            return ReceiveResult::TimedOut;
-        pollfd p{fd, POLLIN, 0};
-        const int waitMs = left < 0 ? sliceMs : int(qMin<qint64>(left, sliceMs));
-        if (::poll(&p, 1, waitMs) < 0 && errno != EINTR) {
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK && errno != ECONNREFUSED) {
             qDebug("sock->readDatagram fail.");
             return ReceiveResult::ReadError;
         }
     }
+}
+
+bool QTftp::sendToServer(const char *packet, int length)
+{
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(m_serverAddress.toIPv4Address());
+    to.sin_port = htons(m_serverPort);
+    return ::sendto(int(m_sock->socketDescriptor()), packet, size_t(length), 0, reinterpret_cast<sockaddr *>(&to),
+                    sizeof to)
+           == length;
 }
 
 void QTftp::client_get(QString file, QString host, int blocks)
@@ -344,7 +358,7 @@ void QTftp::client_get(QString file, QString host, int blocks)
                 char ack[4];
                 qToBigEndian<quint16>(OpAck, reinterpret_cast<uchar *>(ack));
                 qToBigEndian<quint16>(block, reinterpret_cast<uchar *>(ack + 2));
-                m_sock->writeDatagram(ack, 4, m_serverAddress, m_serverPort);
+                sendToServer(ack, 4);
                 deadline.setRemainingTime(receiveMs);
             } else {
                 qDebug("tftp: ignoring block %u while waiting for %u", block, expected);
@@ -377,8 +391,9 @@ void QTftp::client_get(QString file, QString host, int blocks)
             return;
         }
 
+        // The DATA's header becomes the ACK of its block.
         qToBigEndian<quint16>(OpAck, reinterpret_cast<uchar *>(m_rxBuffer));
-        if (m_sock->writeDatagram(m_rxBuffer, 4, m_serverAddress, m_serverPort) != 4) {
+        if (!sendToServer(m_rxBuffer, 4)) {
             fail(NetworkError);
             return;
         }
@@ -553,7 +568,7 @@ void QTftp::client_put(QString path, QString host)
 
         result = AckResult::Failed;
         for (int attempt = 0; attempt < SendTries; ++attempt) {
-            if (m_sock->writeDatagram(m_buffer, packetLen, m_serverAddress, m_serverPort) != packetLen) {
+            if (!sendToServer(m_buffer, packetLen)) {
                 fail(NetworkError);
                 return;
             }

@@ -94,6 +94,8 @@ private:
     // and *fromIp / *fromPort its sender.
     ReceiveResult receive(const QDeadlineTimer &deadline, int sliceMs, int *length, quint32 *fromIp,
                           quint16 *fromPort);
+    // Sends a packet to the server's transfer port; false when it did not go out.
+    bool sendToServer(const char *packet, int length);
     bool stopRequested() const { return m_stop || m_closing; }
     void startWorker();
     void closeSocket();
