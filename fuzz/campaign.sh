@@ -36,21 +36,24 @@ run_one() {
   cp -n "$here/corpus/$h/"* "$corpus/" 2>/dev/null || true
   [ -d "$here/regressions/$h" ] && cp -n "$here/regressions/$h/"* "$corpus/" 2>/dev/null || true
   # -max_total_time counts wall time, and on a shared machine at the lowest
-  # priority a harness gets less CPU than wall time: it runs again until the
-  # CPU time it used (measured) reaches the goal.
+  # priority a harness gets less CPU than wall time: it runs in slices of at
+  # most two minutes until the CPU time it used (measured, and added up in
+  # logs/<harness>.cpu) reaches the goal.
   local start end status=0 cpu=0 runs=0 slice=0 used n
   start=$(date +%s)
   : >"$out/logs/$h.log"
+  : >"$out/logs/$h.cpu"
   while [ "$cpu" -lt "$seconds" ] && [ $status -eq 0 ]; do
     slice=$((slice + 1))
     /usr/bin/time -f "%U %S" -o "$out/logs/$h.time" \
       nice -n 19 sh "$here/../tests/isolated.sh" "$out/fuzz_$h" \
-        -max_total_time=$((seconds - cpu)) -timeout=120 -rss_limit_mb=2048 -max_len=8192 \
+        -max_total_time=$(( seconds - cpu < 120 ? seconds - cpu : 120 )) -timeout=120 -rss_limit_mb=2048 -max_len=8192 \
         -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" >"$out/logs/$h.$slice.log" 2>&1 || status=$?
     cat "$out/logs/$h.$slice.log" >>"$out/logs/$h.log"
     used=$(tail -1 "$out/logs/$h.time" | awk '{printf "%d", $1 + $2 + 0.5}' 2>/dev/null || echo 0)
     [ "$used" -gt 0 ] || used=1
     cpu=$((cpu + used))
+    echo "$slice $used $cpu" >>"$out/logs/$h.cpu"
     n=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$h.$slice.log" | grep -o '[0-9]*$' || echo 0)
     runs=$((runs + ${n:-0}))
   done
