@@ -13,6 +13,8 @@
 #include "theme/ThemeManager.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
+#include "mainwindow/MainWindowPanelHost.h"
+#include "views/ColorMainWidget.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/FourCornersWarpModel.h"
 #include "warp/KeystoneWarpModel.h"
@@ -218,7 +220,8 @@ void MainWindow::createMainViews()
     mMaskEditHistory = new EditHistory();
     mMaskingAlignWarpWidget->setEditHistory(mMaskEditHistory);
     mMaskSingleWidget = new MaskSingleWidget(this, nullptr);
-    mColorMainWidget = new ColorMainWidget(this, nullptr);
+    mColorMainWidget = new ColorMainWidget(MainWindowPanelHost::of(this), nullptr);
+    mColorMainWidget->setForwarder([this](QWidget *w) { slotColorMainChanged(w); });
     mOthersMainView = createOthersMainView();
     mCustomLogoMainWidget = new CustomLogoMainWidget(this, nullptr);
     TaskLogger::instance().start();

@@ -10,6 +10,8 @@
 #include "geometry/geometry_placeholders.h"
 #include "log/QsLog.h"
 #include "task/task_placeholders.h"
+#include "mainwindow/MainWindowPanelHost.h"
+#include "task/ColorWidget.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -204,7 +206,7 @@ void MainWindow::setupDocks()
     mCustomWarpWidget = new CustomWarpWidget(this, mDockSettings);
     mGeoWidget = new GeoWidget(this, mDockSettings);
     mMaskingWidget = new MaskingWidget(this, mDockSettings);
-    mColorWidget = new ColorWidget(this, mDockSettings);
+    mColorWidget = new ColorWidget(MainWindowPanelHost::of(this), mDockSettings);
     mOthersWidget = new OthersWidget(this, mDockSettings);
     const QList<QWidget *> panels = {mPictureWidget, mLensWidget,    mEdgeWidget,
                                      mBasicWarpWidget, mCustomWarpWidget, mGeoWidget,
