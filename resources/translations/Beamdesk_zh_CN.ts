@@ -1325,6 +1325,10 @@
         <source>999Timeout!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>999Reply too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyUdpRX</name>
@@ -1371,6 +1375,10 @@
     </message>
     <message>
         <source>IP already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names must not contain control characters.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

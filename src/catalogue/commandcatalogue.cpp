@@ -29,6 +29,16 @@ QList<QStandardItem *> makeRow(const QStringList &fields)
     return items;
 }
 
+// Most entries a generated value list may have; a row whose range is larger
+// is broken and gives no list.
+constexpr qint64 MaxListEntries = 65536;
+
+// The Maximum cell of a row read in 64 bits; a text that is no number reads 0.
+qint64 maxOf(const QString &text)
+{
+    return text.toLongLong();
+}
+
 // Plain ASCII texts compare case-insensitively exactly when their ASCII
 // lower-case forms are equal; anything else is compared one by one.
 bool isAscii(const QString &text)
@@ -489,9 +499,14 @@ QStringList CommandCatalogue::itemListByIP(const QString &key, int keyColumn, co
         return QStringList() << QString();
     QStringList labels;
     for (int r : rowsAt(ip, key, keyColumn)) {
-        const int max = cell(r, ColMax).toInt();
-        for (int i = 0; i <= max; ++i)
-            labels.append(cell(r, ColFirstLabel + i));
+        const qint64 max = maxOf(cell(r, ColMax));
+        if (max + 1 > MaxListEntries) {
+            LOG_ERROR() << "Value list of" << key << "for" << ip << "not built: range 0 ..." << max
+                        << "is too large";
+            continue;
+        }
+        for (qint64 i = 0; i <= max; ++i)
+            labels.append(cell(r, ColFirstLabel + int(i)));
     }
     return labels;
 }
@@ -524,10 +539,12 @@ void CommandCatalogue::convertCmdResultValue(const QString &ip, const QString &o
 {
     for (int r : rowsAt(ip, op, ColOp)) {
         const QString access = cell(r, ColAccess);
-        const int max = cell(r, ColMax).toInt();
+        const qint64 max = maxOf(cell(r, ColMax));
 
+        // Cells past the table's last column are empty: the search ends there.
+        const qint64 lastLabelColumn = qMin<qint64>(qint64(ColFirstLabel) + max, mTable->columnCount() - 1);
         bool hasList = !cell(r, ColFirstLabel).isEmpty();
-        for (int c = ColFirstLabel + 1; !hasList && c <= ColFirstLabel + max; ++c) {
+        for (int c = ColFirstLabel + 1; !hasList && c <= lastLabelColumn; ++c) {
             QString label = cell(r, c);
             if (label == QLatin1String("\r\n"))
                 break;
@@ -546,9 +563,12 @@ void CommandCatalogue::convertCmdResultValue(const QString &ip, const QString &o
         if (convert) {
             // Only a number names a list entry; any other text is kept as sent.
             bool isNumber = false;
-            const int n = value.toInt(&isNumber);
-            if (isNumber && n >= 0 && n <= max)
-                value += QStringLiteral(" [") + cell(r, ColFirstLabel + n) + QLatin1Char(']');
+            const qint64 n = value.toLongLong(&isNumber);
+            if (isNumber && n >= 0 && n <= max) {
+                const QString label = n < mTable->columnCount() - ColFirstLabel ? cell(r, ColFirstLabel + int(n))
+                                                                                 : emptyText();
+                value += QStringLiteral(" [") + label + QLatin1Char(']');
+            }
         }
         QStandardItem *item = mTable->item(r, ColValue);
         if (!item) {

@@ -1,5 +1,7 @@
 #include "discovery/MyUdpRX.h"
 
+#include "discovery/UdpReply.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
@@ -35,6 +37,12 @@ void MyUdpRX::processPendingDatagrams()
         }
         const QNetworkDatagram d = udpSocket->receiveDatagram();
         QByteArray bytes = d.data();
+        // Malformed or foreign datagrams end here, before any text or log
+        // line is made of them.
+        if (!Discovery::isPlausibleReply(bytes)) {
+            ++mRefused;
+            continue;
+        }
         const int nul = bytes.indexOf('\0');
         if (nul >= 0)
             bytes.truncate(nul);

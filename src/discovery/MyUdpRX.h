@@ -7,8 +7,9 @@ class QUdpSocket;
 
 // The discovery receiver: one UDP socket bound to the PC's discovery port on
 // every local IPv4 address (shared, so that other programs may listen too).
-// Each datagram is handed on as text prefixed "UDP:" together with its
-// sender's address. The probe leaves from the same socket, so that no second
+// Each datagram that may be a reply (Discovery::isPlausibleReply) is handed
+// on as text prefixed "UDP:" together with its sender's address; the others
+// are only counted. The probe leaves from the same socket, so that no second
 // socket on the port can take the unicast replies away.
 class MyUdpRX : public QObject
 {
@@ -17,6 +18,8 @@ public:
     MyUdpRX(quint16 port, QObject *parent = nullptr);
 
     bool isBound() const { return mBound; }
+    // Datagrams refused as no reply so far.
+    quint64 refusedCount() const { return mRefused; }
     // Sends one datagram from the receiver's socket; false when it was not sent.
     bool sendDatagram(const QByteArray &data, const QHostAddress &to, quint16 port);
 
@@ -32,5 +35,6 @@ private:
 
     QUdpSocket *udpSocket = nullptr;
     bool mBound = false;
+    quint64 mRefused = 0;
     bool mDrainPosted = false;
 };

@@ -9,6 +9,16 @@ QByteArray probePayload()
     return QByteArray("\x3F\x5A\x5A\x3F", 4);
 }
 
+bool isPlausibleReply(const QByteArray &datagram)
+{
+    const int nul = datagram.indexOf('\0');
+    const int size = nul >= 0 ? nul : datagram.size();
+    if (size > MaxReplyBytes)
+        return false;
+    const QByteArray text = QByteArray::fromRawData(datagram.constData(), size);
+    return text.contains("ip=") && text.contains("mac=");
+}
+
 static QString itemValue(const QString &part)
 {
     return part.section(QLatin1Char('='), 1, 1).trimmed();

@@ -23,6 +23,15 @@ namespace Discovery {
 // The four probe bytes "?ZZ?".
 QByteArray probePayload();
 
+// Longest datagram taken as a reply; a reply is one short line of items.
+constexpr int MaxReplyBytes = 1024;
+
+// The cheap first look at a datagram, before any text is made of it: a reply
+// is at most MaxReplyBytes long (up to a NUL, where the text ends) and holds
+// both an "ip=" and a "mac=" item. Anything else is no reply and costs no
+// further work.
+bool isPlausibleReply(const QByteArray &datagram);
+
 // Splits and reads a reply text (the receiver's "UDP:" prefix included) by the
 // item rules: the first of "ip=", "model=", "serial=", "mac=", "version="
 // found anywhere in a part decides; the value is the text between the part's

@@ -8,13 +8,22 @@
 
 namespace {
 QAtomicInteger<quint32> gNextTag(0x1000);
+
+QString tooLongText()
+{
+    return QCoreApplication::translate("MyTcpSocket", "999Reply too long!")
+           + QStringLiteral(" (more than %1 bytes without a line end)").arg(MyTcpSocket::MaxLineBytes);
+}
 } // namespace
 
-MyTcpSocket::MyTcpSocket(QObject *parent) : QObject(parent)
+MyTcpSocket::MyTcpSocket(QObject *parent) : QObject(parent), replies(MaxLineBytes)
 {
     mTag = quint16(gNextTag.fetchAndAddRelaxed(1));
     watchDog.setSingleShot(true);
     mysocket = new QTcpSocket(this);
+    // Qt takes in at most this much before a read; a flooding peer then
+    // waits in the kernel instead of in our memory.
+    mysocket->setReadBufferSize(4 * MaxLineBytes);
     connect(mysocket, &QTcpSocket::connected, this, &MyTcpSocket::connected);
     connect(mysocket, &QTcpSocket::disconnected, this, &MyTcpSocket::disconnected);
     connect(mysocket, &QTcpSocket::bytesWritten, this, &MyTcpSocket::bytesWritten);
@@ -66,9 +75,22 @@ QString MyTcpSocket::replyKey(const QString &reply)
     return QString();
 }
 
+QString MyTcpSocket::consoleText(const QString &reply)
+{
+    if (reply.size() <= 4 * MaxConsoleChars) {
+        const QString text = reply.simplified();
+        if (text.size() <= MaxConsoleChars)
+            return text;
+    }
+    // Only the head is laid out: simplifying a huge text would cost as much as
+    // showing it.
+    const QString head = reply.left(MaxConsoleChars).simplified();
+    return head + QStringLiteral(" ... [%1 more characters]").arg(reply.size() - head.size());
+}
+
 void MyTcpSocket::start(const QString &address, int port, int timeoutMs)
 {
-    replyBuffer.clear();
+    replies.clear();
     mLastTimeoutCmdIndex = -1;
     iTimeout = timeoutMs == 0 ? DefaultTimeoutMs : timeoutMs;
     watchDog.start(iTimeout);
@@ -119,33 +141,23 @@ void MyTcpSocket::readyRead()
     const int elapsed = remaining >= 0 ? iTimeout - remaining : 0;
 
     QByteArray bytes = mysocket->readAll();
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    replyBuffer += bytes;
+    if (mEnded)
+        return; // the batch is over: whatever still comes is dropped
+    replies.append(bytes);
     takeReplies(elapsed);
 }
 
 void MyTcpSocket::takeReplies(int elapsed)
 {
+    QByteArray reply;
     for (;;) {
-        // The LF of a reply whose CR came in an earlier read, and blank lines.
-        int skip = 0;
-        while (skip < replyBuffer.size() && (replyBuffer[skip] == '\n' || replyBuffer[skip] == '\r'))
-            ++skip;
-        if (skip > 0)
-            replyBuffer.remove(0, skip);
-        const int cr = replyBuffer.indexOf('\r');
-        if (cr < 0)
+        if (!replies.next(&reply)) {
+            if (replies.overLimit())
+                endWithError(tooLongText());
             return;
-        int end = cr + 1;
-        if (end < replyBuffer.size() && replyBuffer[end] == '\n')
-            ++end;
-        const QByteArray reply = replyBuffer.left(end);
-        replyBuffer.remove(0, end);
-
+        }
         if (mEnded || iCurrentCmdIndex >= cmdList.size()) {
-            replyBuffer.clear();
+            replies.clear();
             return;
         }
         const QString key = replyKey(QString::fromUtf8(reply));
@@ -174,7 +186,7 @@ void MyTcpSocket::handleReply(const QByteArray &reply, int elapsed)
     const QString peer = mysocket->peerAddress().toString();
     const QString text = QString::fromUtf8(reply);
     emit sendLog(QStringLiteral("<<") + peer);
-    emit sendLog(QStringLiteral("<<<") + text.simplified());
+    emit sendLog(QStringLiteral("<<<") + consoleText(text));
     emit sendLog(QStringLiteral("TCP:%1 Cmd:%2 Time:%3ms").arg(connectionTag()).arg(iCurrentCmdIndex).arg(elapsed));
     iTotalTime += elapsed;
 
@@ -211,7 +223,7 @@ void MyTcpSocket::handleReply(const QByteArray &reply, int elapsed)
         emit sigMySocketEnding(count, count, 0, targetIP + QStringLiteral(">\r\n") + allReplies);
         emit sendTcpCmdResult4Script(QStringLiteral("###"));
     }
-    replyBuffer.clear();
+    replies.clear();
     mysocket->disconnectFromHost();
 }
 
@@ -228,7 +240,7 @@ void MyTcpSocket::slotTimeoutWatchDog()
                  << cmdList.size();
         mLastTimeoutCmdIndex = iCurrentCmdIndex;
         watchDog.start(iTimeout);
-        replyBuffer.clear();
+        replies.clear();
         connected();
         return;
     }
@@ -237,7 +249,7 @@ void MyTcpSocket::slotTimeoutWatchDog()
     endWithError();
 }
 
-void MyTcpSocket::endWithError()
+void MyTcpSocket::endWithError(const QString &reason)
 {
     if (mEnded)
         return;
@@ -245,7 +257,7 @@ void MyTcpSocket::endWithError()
     watchDog.stop();
     const int count = cmdList.size();
     const QString cmd = cmdList.value(iCurrentCmdIndex);
-    const QString text = QCoreApplication::translate("MyTcpSocket", "999Timeout!")
+    const QString text = (reason.isEmpty() ? QCoreApplication::translate("MyTcpSocket", "999Timeout!") : reason)
                          + QStringLiteral(" TargetIP:%1 Cmd:\"%2\"").arg(targetIP, cmd);
     emit sigMySocketEnding(iCurrentCmdIndex, count, 999, text);
     if (!allReplies.isEmpty()) {
@@ -253,7 +265,7 @@ void MyTcpSocket::endWithError()
         emit sendTcpCmdResult4Script(targetIP + QStringLiteral(">>>\r\n") + allReplies);
     }
     mLastTimeoutCmdIndex = -1;
-    replyBuffer.clear();
+    replies.clear();
     if (mysocket->state() == QAbstractSocket::ConnectedState) {
         mysocket->disconnectFromHost(); // disconnected() finishes the object
         // Should the close hang, finish anyway.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/ReplyFramer.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
@@ -19,12 +21,19 @@ class QTcpSocket;
 // (and the LF after it). Text that follows in the same read is kept for the
 // next command. A reply that names a key ("OP KEY = VALUE") other than the
 // key of the command in progress is not that command's answer (a late answer
-// to an earlier try) and is passed over.
+// to an earlier try) and is passed over. A NUL byte in a read is dropped.
+//
+// A reply is a short line: a peer that sends more than MaxLineBytes without
+// a CR ends the batch with a "999Reply too long!" error; only the bytes that
+// arrived since the last read are searched for the CR. Console lines carry at
+// most MaxConsoleChars of a reply (see consoleText()).
 class MyTcpSocket : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int DefaultTimeoutMs = 8000;
+    static constexpr int MaxLineBytes = 64 * 1024;
+    static constexpr int MaxConsoleChars = 1024;
 
     explicit MyTcpSocket(QObject *parent = nullptr);
     ~MyTcpSocket() override;
@@ -46,6 +55,9 @@ public:
     // The key a reply names ("OP STATUS = 2" -> "STATUS"; also after "ack " and
     // "nack "); empty when the reply names none.
     static QString replyKey(const QString &reply);
+    // A reply as the console shows it: simplified, and cut to MaxConsoleChars
+    // with a marker that says how much was left out.
+    static QString consoleText(const QString &reply);
 
 public slots:
     void connected();
@@ -66,7 +78,7 @@ signals:
 private:
     void takeReplies(int elapsed);
     void handleReply(const QByteArray &reply, int elapsed);
-    void endWithError();
+    void endWithError(const QString &reason = QString());
     void finish();
 
     QTimer watchDog;
@@ -76,7 +88,7 @@ private:
     QString targetIP;
     QString allReplies;
     QTcpSocket *mysocket = nullptr;
-    QByteArray replyBuffer;
+    ReplyFramer replies;
     int mLastTimeoutCmdIndex = -1;
     // Keys of commands that were resent and answered: their second answer may
     // still come and must not be taken for a later command.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
@@ -14,6 +15,14 @@ class QUdpSocket;
 // The client moves itself to its own worker thread on the first transfer;
 // every transfer then runs there, one after the other, and reports back
 // through queued signals. Owners call stopThread() before destroying it.
+//
+// A server cannot keep a transfer alive at will: a download ends after an
+// overall deadline and when it grows beyond a size bound (both set with
+// setDownloadBounds()); a block sent again resets the wait for the next one
+// only a few times; datagrams from anyone but the server are passed over
+// without shortening a wait; abort() stops a transfer in either direction.
+// A download goes to a temporary file beside the target, which replaces an
+// older copy (and takes its mode, made writable) only once it is complete.
 class QTftp : public QObject
 {
     Q_OBJECT
@@ -26,18 +35,25 @@ public:
         FileError = 3,
         NetworkError = 4,
         StoppedError = 5,
-        CommandError = 6 // the server refused the transfer with an ERROR packet
+        CommandError = 6, // the server refused the transfer with an ERROR packet
+        SizeError = 7     // a download grew beyond its size bound
     };
 
     static constexpr quint16 DefaultServerPort = 69;
     static constexpr int MaxFileNameBytes = 507;
+    static constexpr qint64 DefaultMaxDownloadBytes = qint64(256) * 1024 * 1024;
+    static constexpr int DefaultDownloadDeadlineMs = 10 * 60 * 1000;
 
     QTftp();
     ~QTftp() override;
 
     void startGet(const QString &file, const QString &host, int blocks);
     void startPut(const QString &path, const QString &host);
+    // Stops the transfer in progress (it reports StoppedError).
     void abort();
+    // Stops the transfer in progress and every one still queued (each reports
+    // StoppedError), ends the worker thread and hands the client back to the
+    // caller's thread. The client can start new transfers afterwards.
     void stopThread();
 
     // Port the requests go to (69 unless changed). Call before a transfer.
@@ -46,6 +62,9 @@ public:
     // How long a download waits for its next block, and the length of one
     // poll of an upload's acknowledgement wait (ten polls make a pass).
     void setTimeouts(int receiveMs, int ackPollMs);
+    // Bounds of the next downloads: at most maxBytes of data (0: no bound) and
+    // at most overallMs from the request to the last block.
+    void setDownloadBounds(qint64 maxBytes, int overallMs);
 
 signals:
     void fileSent(QString fileName);
@@ -67,8 +86,17 @@ public slots:
 
 private:
     enum class AckResult { Acked, Failed, Stopped, ServerError, ReadError };
+    enum class ReceiveResult { Datagram, TimedOut, Stopped, ReadError };
 
     AckResult waitForAck(quint16 block);
+    // Waits for the next datagram until the deadline, watching the stop flags.
+    // On Datagram, m_rxBuffer holds its first bytes (*length is its full size)
+    // and *fromIp / *fromPort its sender.
+    ReceiveResult receive(const QDeadlineTimer &deadline, int sliceMs, int *length, quint32 *fromIp,
+                          quint16 *fromPort);
+    // Sends a packet to the server's transfer port; false when it did not go out.
+    bool sendToServer(const char *packet, int length);
+    bool stopRequested() const { return m_stop || m_closing; }
     void startWorker();
     void closeSocket();
     static int buildRequest(char *buffer, quint16 opcode, const QByteArray &name);
@@ -80,11 +108,15 @@ private:
     QHostAddress m_requestHost;    // where an upload's request went
     QString m_lastServerError;     // text of the last ERROR packet seen
     quint16 m_serverPort = 0;
-    char m_buffer[516];
+    char m_buffer[516];   // requests and DATA packets going out
+    char m_rxBuffer[520]; // the datagram last received (its head, when longer)
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_closing{false}; // stopThread() in progress
 
     // Set on the owner's thread before a transfer starts; read by the worker.
     std::atomic<int> m_requestPort{DefaultServerPort};
     std::atomic<int> m_receiveTimeoutMs{1000};
     std::atomic<int> m_ackPollMs{100};
+    std::atomic<qint64> m_maxDownloadBytes{DefaultMaxDownloadBytes};
+    std::atomic<int> m_downloadDeadlineMs{DefaultDownloadDeadlineMs};
 };

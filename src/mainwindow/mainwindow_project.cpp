@@ -128,11 +128,9 @@ bool MainWindow::openProjectFile(const QString &path)
         appSettings.setValue(QStringLiteral("defaultBDK_Dir"), QFileInfo(path).absoluteFilePath());
     }
 
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd())
-        xml.readNext();
-    if (xml.hasError()) {
-        LOG_ERROR() << "Not a project file:" << path << xml.errorString();
+    QString problem;
+    if (!Project::checkDocument(file.readAll(), &problem)) {
+        LOG_ERROR() << "Not a project file:" << path << problem;
         showProjectMessage(this, {tr("Error"), tr("Invalid file for Beamdesk project."), QMessageBox::Ok, false});
         return false;
     }

@@ -34,7 +34,9 @@ QString nowText()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd  HH:mm:ss"));
 }
 
-// Reads and parses the whole file. The file is closed again on return.
+// Reads and parses the whole file. The file is closed again on return. The
+// text is checked with the stream reader first, so that a document too deep
+// for the recursive DOM never reaches it.
 bool readDocument(const QString &path, QDomDocument &doc)
 {
     QFile file(path);
@@ -42,10 +44,18 @@ bool readDocument(const QString &path, QDomDocument &doc)
         setError(QStringLiteral("Cannot open the project file %1: %2").arg(path, file.errorString()));
         return false;
     }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QString problem;
+    if (!Project::checkDocument(bytes, &problem)) {
+        setError(QStringLiteral("The project file %1 is not valid XML (%2).").arg(path, problem));
+        qWarning().noquote() << "[Project]" << g_lastError;
+        return false;
+    }
     QString message;
     int line = 0;
     int column = 0;
-    if (!doc.setContent(&file, &message, &line, &column)) {
+    if (!doc.setContent(bytes, &message, &line, &column)) {
         setError(QStringLiteral("The project file %1 is not valid XML (line %2, column %3: %4).")
                      .arg(path)
                      .arg(line)
@@ -85,12 +95,8 @@ bool writeDocument(const QString &path, const QDomDocument &doc)
     const QByteArray bytes = doc.toByteArray(4);
     // QDom writes characters XML forbids (control characters in a value)
     // without complaint; the strict stream reader finds them.
-    QXmlStreamReader check(bytes);
-    check.setNamespaceProcessing(false);
-    while (!check.atEnd())
-        check.readNext();
-    if (check.hasError()) {
-        const QString message = QStringLiteral("line %1: %2").arg(check.lineNumber()).arg(check.errorString());
+    QString message;
+    if (!Project::checkDocument(bytes, &message)) {
         setError(QStringLiteral("The project data for %1 cannot be written as XML (%2); "
                                 "the file was left unchanged.")
                      .arg(path, message));
@@ -212,6 +218,37 @@ QString Project::projectRoot()
 QString Project::projectFilePathFor(const QString &name)
 {
     return projectRoot() + QLatin1Char('/') + name + QLatin1Char('/') + name + kProjectSuffix;
+}
+
+bool Project::checkDocument(const QByteArray &bytes, QString *problem)
+{
+    QXmlStreamReader xml(bytes);
+    xml.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > MaxElementDepth) {
+                if (problem)
+                    *problem = QStringLiteral("line %1: elements nested deeper than %2 levels")
+                                   .arg(xml.lineNumber())
+                                   .arg(MaxElementDepth);
+                return false;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError()) {
+        if (problem)
+            *problem = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        return false;
+    }
+    return true;
 }
 
 bool Project::isValidProjectName(const QString &name)

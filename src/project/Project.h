@@ -58,6 +58,13 @@ class Project : public QObject
 {
     Q_OBJECT
 public:
+    // Deepest element nesting a project file may have. The DOM reads and
+    // writes recursively, so deeper documents are refused before they reach it.
+    static constexpr int MaxElementDepth = 256;
+    // True when bytes are a well-formed XML document no deeper than
+    // MaxElementDepth; otherwise *problem (when given) says where and why.
+    static bool checkDocument(const QByteArray &bytes, QString *problem = nullptr);
+
     // --- project folders and names ---
     // dataDir + "/Project"
     static QString projectRoot();

@@ -13,7 +13,12 @@
 //   itself written as "_x005F_".
 // decode(encode(s)) == s for every non-empty text; the empty text has no
 // element name (encode returns an empty text, which callers must not store).
+// The stream reader takes names of at most MaxLength characters; a document
+// with a longer one is refused when it is written (a name of more than 585
+// characters may encode that long).
 namespace XmlElementName {
+
+constexpr int MaxLength = 4096;
 
 QString encode(const QString &name);
 QString decode(const QString &elementName);

@@ -109,12 +109,15 @@ ProjectorListContent ProjectorListFile::parse(const QByteArray &bytes, int maxPr
     return content;
 }
 
+// A value as one field: commas, line breaks and other control characters
+// (a NUL would end the text on the next read) become blanks.
 static QByteArray field(const QString &value)
 {
     QString v = value;
-    v.replace(QLatin1Char(','), QLatin1Char(' '));
-    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (QChar &c : v) {
+        if (c == QLatin1Char(',') || c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
     return v.toUtf8();
 }
 

@@ -59,8 +59,8 @@ public:
     static ProjectorListContent parse(const QByteArray &bytes, int maxProjectors = 99);
 
     // The file's bytes for these groups; a group named "Found" is skipped.
-    // Commas and line breaks inside values are replaced by blanks, so that
-    // every value stays one field.
+    // Commas, line breaks and other control characters inside values are
+    // replaced by blanks, so that every value stays one field.
     static QByteArray serialize(const QList<ProjectorListGroup> &groups);
 
     static QByteArray groupLine(const QString &name, const QString &cols, const QString &rows);

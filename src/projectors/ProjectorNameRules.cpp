@@ -15,12 +15,25 @@ static bool hasSeparator(const QString &name)
         || name.contains(QLatin1Char('\n'));
 }
 
+// NUL, tab, escape and the other C0/C1 controls: a NUL ends the text when the
+// file is read back, the others cannot be seen in a name.
+static bool hasControl(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            return true;
+    }
+    return false;
+}
+
 QString groupNameError(const QString &name)
 {
     if (name.trimmed().isEmpty())
         return tr("Group name must not be empty.");
     if (hasSeparator(name))
         return tr("Names must not contain a comma or a line break.");
+    if (hasControl(name))
+        return tr("Names must not contain control characters.");
     if (name.trimmed().compare(foundGroupName(), Qt::CaseInsensitive) == 0)
         return tr("\"Found\" is reserved for discovered projectors.");
     return QString();
@@ -30,6 +43,8 @@ QString projectorNameError(const QString &name)
 {
     if (hasSeparator(name))
         return tr("Names must not contain a comma or a line break.");
+    if (hasControl(name))
+        return tr("Names must not contain control characters.");
     return QString();
 }
 

@@ -13,10 +13,11 @@ namespace ProjectorNameRules {
 inline QString foundGroupName() { return QStringLiteral("Found"); }
 
 // A group name: not empty (after trimming), not "Found" in any letter case,
-// and free of ",", CR and LF.
+// and free of ",", CR, LF and other control characters (NUL, tab, ...).
 QString groupNameError(const QString &name);
 
-// A projector name: may be empty, but free of ",", CR and LF.
+// A projector name: may be empty, but free of ",", CR, LF and other control
+// characters.
 QString projectorNameError(const QString &name);
 
 // Strict dotted IPv4: four decimal parts 0..255. On success the canonical

@@ -75,11 +75,24 @@ const QHash<int, UnitRow> &unitTable()
     return table;
 }
 
+// Only hex digits make a field: a sign, a blank or a "0x" would be taken by
+// QString::toInt and so turn "-611" into unit -6. A missing (empty) field is
+// 0; a field with anything but hex digits is unreadable (-1), and matches no
+// row of the tables.
 int readHex(const QString &field)
 {
-    bool ok = false;
-    const int value = field.toInt(&ok, 16);
-    return ok ? value : 0;
+    int value = 0;
+    for (const QChar c : field) {
+        const ushort u = c.unicode();
+        const int digit = (u >= '0' && u <= '9')   ? u - '0'
+                          : (u >= 'a' && u <= 'f') ? u - 'a' + 10
+                          : (u >= 'A' && u <= 'F') ? u - 'A' + 10
+                                                   : -1;
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
 }
 
 } // namespace
@@ -108,7 +121,8 @@ QString ErrorCodeDecoder::decode(const QString &code)
             indexText = QString::fromLatin1(row.indexTexts.value(f.index, ""));
             break;
         case IndexRule::Number:
-            indexText = QString::number(f.index + row.indexOffset);
+            if (f.index >= 0)
+                indexText = QString::number(f.index + row.indexOffset);
             break;
         case IndexRule::Empty:
             break;

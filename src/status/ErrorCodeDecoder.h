@@ -13,7 +13,8 @@ public:
     static QString decode(const QString &code);
 
     // The three numbers read from a code: unit (characters 1-2), index
-    // (character 3) and kind (character 4). A missing or unreadable field is 0.
+    // (character 3) and kind (character 4). A missing field is 0; a field
+    // with anything but hex digits is -1, unknown like a value without a text.
     struct Fields
     {
         int unit = 0;

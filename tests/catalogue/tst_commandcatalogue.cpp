@@ -60,6 +60,14 @@ const char kModelC[] =
 
 const char kModelD[] = "Property,Model Family,,MKII II,,,\n";
 
+// Rows whose Maximum is far beyond any list: the largest int with an empty
+// first label, two billion, and one beyond 32 bits.
+const char kModelHostile[] =
+    "Control,Int Max,imax,0,=?,0,2147483647,,Second\n"
+    "Control,Two Billion,twob,0,=?,0,2000000000,A,B\n"
+    "Control,Beyond,beyond,0,=?,0,99999999999,A\n"
+    "Control,Fits,fits,0,=?,0,65535,A\n";
+
 } // namespace
 
 class TestCommandCatalogue : public QObject
@@ -93,6 +101,8 @@ private slots:
     void dctType();
     void hsgQueries();
     void modelNameFallsBackToDiscovery();
+    void hugeRangesAreBounded_data();
+    void hugeRangesAreBounded();
 
 private:
     QTemporaryDir mDir;
@@ -110,6 +120,7 @@ void TestCommandCatalogue::initTestCase()
     writeFile(mPlugin + "/ModelB.csv", QByteArray(kHeader) + kModelB);
     writeFile(mPlugin + "/ModelC.csv", QByteArray(kHeader) + kModelC);
     writeFile(mPlugin + "/ModelD.csv", QByteArray(kHeader) + kModelD);
+    writeFile(mPlugin + "/Hostile.csv", QByteArray(kHeader) + kModelHostile);
     writeFile(mPlugin + "/Shared.csv", QByteArray(kHeader) + "Picture,Brightness,shared.bri,1,=?,0,9\n");
     writeFile(mPlugin + "/$update$ModelA.csv", QByteArray(kHeader) + "Picture,Brightness,pending,1,=?,0,9\n");
     // A catalogue outside the plug-in folder that a hostile model name aims at.
@@ -484,6 +495,43 @@ void TestCommandCatalogue::modelNameFallsBackToDiscovery()
     QCOMPARE(mCat->modelNameByIP("192.168.0.2"), QStringLiteral("ModelA"));
     QCOMPARE(mCat->modelNameByIP("10.0.0.5"), QStringLiteral("Discovered"));
     QCOMPARE(mCat->modelNameByIP("10.0.0.6"), QString());
+}
+
+void TestCommandCatalogue::hugeRangesAreBounded_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("listSize"); // -1: no list, with a log line
+    QTest::newRow("int max, label found late") << "imax" << "1" << "1 [Second]" << -1;
+    QTest::newRow("int max, top value") << "imax" << "2147483647" << "2147483647 []" << -1;
+    QTest::newRow("int max, beyond") << "imax" << "2147483648" << "2147483648" << -1;
+    QTest::newRow("two billion") << "twob" << "1" << "1 [B]" << -1;
+    QTest::newRow("two billion, far label") << "twob" << "1999999999" << "1999999999 []" << -1;
+    QTest::newRow("beyond 32 bits") << "beyond" << "99999999998" << "99999999998 []" << -1;
+    QTest::newRow("largest list") << "fits" << "0" << "0 [A]" << 65536;
+}
+
+void TestCommandCatalogue::hugeRangesAreBounded()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, reply);
+    QFETCH(QString, shown);
+    QFETCH(int, listSize);
+    QVERIFY(mCat->loadBlock("10.0.0.6", "Hostile", mPlugin, mModelMap));
+    QString value = reply;
+    mCat->convertCmdResultValue("10.0.0.6", op, value, QString());
+    QCOMPARE(value, shown);
+    LogCapture::install().take();
+    const QStringList list = mCat->itemListByIP(op, CommandCatalogue::ColOp, "10.0.0.6");
+    const QStringList log = LogCapture::install().take();
+    if (listSize < 0) {
+        QVERIFY(list.isEmpty());
+        QVERIFY2(LogCapture::contains(log, "too large"), qPrintable(log.join('\n')));
+    } else {
+        QCOMPARE(list.size(), listSize);
+        QCOMPARE(list.first(), QStringLiteral("A"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandCatalogue)

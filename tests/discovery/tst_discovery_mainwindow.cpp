@@ -6,6 +6,8 @@
 #include "common/globals.h"
 #include "discovery/IPfinder.h"
 #include "discovery/netLocalInfo.h"
+#include "discovery/MyUdpRX.h"
+#include "discovery/UdpReply.h"
 #include "mainwindow/mainwindow.h"
 #include "widgets/CMsgBox.h"
 
@@ -230,8 +232,13 @@ void TestDiscoveryMainWindow::repliesAreChecked()
     QUdpSocket from;
     QVERIFY(from.bind(QHostAddress(QStringLiteral("127.0.0.5")), 0));
     const int before = w->udpRxCount;
+    QVERIFY(w->udpReceiver);
+    const quint64 refusedBefore = w->udpReceiver->refusedCount();
     from.writeDatagram(payload.toUtf8(), QHostAddress(QStringLiteral("127.0.0.1")), w->_iPortUdpRx);
-    QVERIFY(waitUntil([&] { return w->udpRxCount > before; }, 3000));
+    // A datagram that cannot be a reply ends in the receiver; the others
+    // reach the window's checks.
+    QVERIFY(waitUntil([&] { return w->udpRxCount > before || w->udpReceiver->refusedCount() > refusedBefore; }, 3000));
+    QCOMPARE(w->udpReceiver->refusedCount() > refusedBefore, !Discovery::isPlausibleReply(payload.toUtf8()));
     QTest::qWait(50);
     bool found = false;
     for (auto it = w->mapUdpPJ.cbegin(); it != w->mapUdpPJ.cend(); ++it) {

@@ -1,11 +1,15 @@
 // Discovery rules that need no network: the reply parser and its acceptance
 // rule, the local-interface table and choice, the probe target and the
-// address range of a search.
+// address range of a search; and the receiver's first look at datagrams, on
+// loopback.
+#include "discovery/MyUdpRX.h"
 #include "discovery/UdpReply.h"
 #include "discovery/netLocalInfo.h"
 #include "mainwindow/mainwindow.h"
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QUdpSocket>
 
 Q_DECLARE_METATYPE(QList<InterfaceRecord>)
 
@@ -18,6 +22,9 @@ private slots:
     void accept_data();
     void accept();
     void fileSafeText();
+    void plausibleReply_data();
+    void plausibleReply();
+    void receiverHandsOnRepliesOnly();
     void interfaceTable_data();
     void interfaceTable();
     void broadcastAddress_data();
@@ -212,6 +219,52 @@ void TestDiscoveryRules::addressRange()
     QFETCH(QString, ip2);
     QFETCH(QStringList, expected);
     QCOMPARE(MainWindow::addressRange(ip1, ip2), expected);
+}
+
+void TestDiscoveryRules::plausibleReply_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<bool>("plausible");
+    const QByteArray reply = "ip=127.0.0.2;model=QT-4K750;serial=QT750K1000123002;mac=02:53:49:00:00:02;version=1.0.4;power=0";
+    QTest::newRow("simulator reply") << reply << true;
+    QTest::newRow("largest reply") << reply + QByteArray(Discovery::MaxReplyBytes - reply.size(), ';') << true;
+    QTest::newRow("one byte too long") << reply + QByteArray(Discovery::MaxReplyBytes - reply.size() + 1, ';') << false;
+    QTest::newRow("long tail after NUL") << reply + QByteArray(1, '\0') + QByteArray(60000, 'x') << true;
+    QTest::newRow("items only after NUL") << QByteArray("x\0ip=1.2.3.4;mac=m", 19) << false;
+    QTest::newRow("no mac") << QByteArray("ip=127.0.0.2;model=X") << false;
+    QTest::newRow("no ip") << QByteArray("model=X;mac=m") << false;
+    QTest::newRow("probe") << Discovery::probePayload() << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("huge") << QByteArray(65000, 'a') + "ip=1.2.3.4;mac=m" << false;
+}
+
+void TestDiscoveryRules::plausibleReply()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(bool, plausible);
+    QCOMPARE(Discovery::isPlausibleReply(datagram), plausible);
+}
+
+void TestDiscoveryRules::receiverHandsOnRepliesOnly()
+{
+    QUdpSocket probe;
+    QVERIFY(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const quint16 port = probe.localPort();
+    probe.close();
+    MyUdpRX rx(port);
+    QVERIFY(rx.isBound());
+    QSignalSpy spy(&rx, &MyUdpRX::sigSendUDPdata);
+    QUdpSocket peer;
+    const QHostAddress to(QHostAddress::LocalHost);
+    peer.writeDatagram(QByteArray(60000, 'x'), to, port);
+    peer.writeDatagram(QByteArray(2000, ';') + "ip=127.0.0.1;mac=m", to, port);
+    peer.writeDatagram("model=X;serial=1", to, port);
+    peer.writeDatagram(QByteArray("ip=127.0.0.1;model=X;mac=m\0junk", 31), to, port);
+    QVERIFY(QTest::qWaitFor([&] { return spy.count() >= 1 && rx.refusedCount() >= 3; }, 5000));
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("UDP:ip=127.0.0.1;model=X;mac=m"));
+    QCOMPARE(rx.refusedCount(), quint64(3));
 }
 
 QTEST_GUILESS_MAIN(TestDiscoveryRules)

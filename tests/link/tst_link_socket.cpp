@@ -3,10 +3,20 @@
 
 #include "link/MyTcpSocket.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <thread>
 
 namespace {
 struct Run {
@@ -73,6 +83,100 @@ private:
     QList<QByteArray> mAnswers;
     QByteArray mRx;
 };
+// A hostile peer on a thread of its own (so that its sending never waits for
+// the test's event loop): accepts one connection, reads the command, then
+// sends `head` and after it `flood` bytes of "A" (all the time when flood is
+// negative) until the link closes. Counts what it got into the kernel.
+class FloodPeer
+{
+public:
+    FloodPeer(QByteArray head, qint64 flood, QByteArray tail = QByteArray())
+        : mHead(std::move(head)), mFlood(flood), mTail(std::move(tail))
+    {
+        mListen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        for (int i = 0; i < 5; ++i) {
+            mAddress = SimProcess::randomBase() + QStringLiteral("4");
+            ::inet_pton(AF_INET, mAddress.toLatin1().constData(), &a.sin_addr);
+            a.sin_port = 0;
+            if (::bind(mListen, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0)
+                break;
+        }
+        socklen_t len = sizeof a;
+        ::getsockname(mListen, reinterpret_cast<sockaddr *>(&a), &len);
+        mPort = ntohs(a.sin_port);
+        ::listen(mListen, 1);
+        mThread = std::thread([this] { run(); });
+    }
+    ~FloodPeer()
+    {
+        mStop = true;
+        ::shutdown(mListen, SHUT_RDWR);
+        mThread.join();
+        ::close(mListen);
+    }
+    QString address() const { return mAddress; }
+    quint16 port() const { return mPort; }
+    qint64 sent() const { return mSent; }
+    bool done() const { return mDone; }
+
+private:
+    void run()
+    {
+        const int c = ::accept(mListen, nullptr, nullptr);
+        if (c < 0) {
+            mDone = true;
+            return;
+        }
+        char rx[256];
+        (void)::recv(c, rx, sizeof rx, 0);
+        const QByteArray chunk(64 * 1024, 'A');
+        bool ok = sendAll(c, mHead);
+        while (ok && !mStop && (mFlood < 0 || mSent - mHead.size() < mFlood)) {
+            const qint64 left = mFlood < 0 ? chunk.size() : qMin<qint64>(chunk.size(), mFlood - (mSent - mHead.size()));
+            ok = sendAll(c, chunk.left(int(left)));
+        }
+        if (ok)
+            sendAll(c, mTail);
+        ::close(c);
+        mDone = true;
+    }
+    bool sendAll(int c, const QByteArray &bytes)
+    {
+        qint64 off = 0;
+        while (off < bytes.size() && !mStop) {
+            const ssize_t n = ::send(c, bytes.constData() + off, size_t(bytes.size() - off), MSG_NOSIGNAL);
+            if (n <= 0)
+                return false; // the link closed
+            off += n;
+            mSent += n;
+        }
+        return off == bytes.size();
+    }
+
+    QByteArray mHead;
+    qint64 mFlood;
+    QByteArray mTail;
+    int mListen = -1;
+    QString mAddress;
+    quint16 mPort = 0;
+    std::atomic<qint64> mSent{0};
+    std::atomic<bool> mStop{false};
+    std::atomic<bool> mDone{false};
+    std::thread mThread;
+};
+
+// Resident memory of this process in bytes.
+qint64 residentBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
 } // namespace
 
 class TestLinkSocket : public QObject
@@ -92,6 +196,14 @@ private slots:
     void projectorClosingMidBatchIsAFailure();
     void emptyCommandEndsThroughWatchdog();
     void simulatorReplyForms();
+    void hostilePeerEndsBatch_data();
+    void hostilePeerEndsBatch();
+    void nulInReplyKeepsTheRest();
+    void longReplyIsShortenedInConsole();
+    void framerCutsReplies_data();
+    void framerCutsReplies();
+    void consoleText_data();
+    void consoleText();
     void keyHelpers_data();
     void keyHelpers();
 };
@@ -302,6 +414,139 @@ void TestLinkSocket::keyHelpers()
         QCOMPARE(MyTcpSocket::commandKey(text), commandKey);
     else
         QCOMPARE(MyTcpSocket::replyKey(text), replyKey);
+}
+
+void TestLinkSocket::hostilePeerEndsBatch_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("flood");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::newRow("endless flood without CR") << QByteArray() << qint64(-1) << QByteArray();
+    QTest::newRow("one 20 MiB line") << QByteArray() << qint64(20 << 20) << QByteArray("\r\n");
+    QTest::newRow("reply, then endless flood") << QByteArray("OP A = 1\r\n") << qint64(-1) << QByteArray();
+    QTest::newRow("line just over the cap") << QByteArray() << qint64(MyTcpSocket::MaxLineBytes + 1)
+                                            << QByteArray("\r\n");
+}
+
+// A peer that sends far more than a reply line ends the batch with a clear
+// error once the cap is passed; the link neither keeps the flood nor hands
+// it on.
+void TestLinkSocket::hostilePeerEndsBatch()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, flood);
+    QFETCH(QByteArray, tail);
+    FloodPeer peer(head, flood, tail);
+    const qint64 memoryBefore = residentBytes();
+    std::unique_ptr<Run> run(
+        startBatch(peer.address(), peer.port(), {QStringLiteral("op a ?"), QStringLiteral("op b ?")}, 20000));
+    QVERIFY(waitUntil([&] { return run->disconnected; }, 60000));
+    QVERIFY(hasError(*run, 999));
+    QString errorText;
+    for (const QVariantList &e : run->endings) {
+        if (e.value(2).toInt() == 999 && errorText.isEmpty())
+            errorText = e.value(3).toString();
+    }
+    QVERIFY2(errorText.startsWith(QStringLiteral("999Reply too long!")), qPrintable(errorText.left(200)));
+    QVERIFY(errorText.contains(QStringLiteral("TargetIP:") + peer.address()));
+    QCOMPARE(run->results, head.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(head)});
+    for (const QString &line : run->log)
+        QVERIFY2(line.size() < 4 * MyTcpSocket::MaxConsoleChars, qPrintable(line.left(100)));
+    // The link stopped taking the flood: what the peer got into the kernel is
+    // the cap and the socket buffers, not the flood.
+    QVERIFY(waitUntil([&] { return peer.done(); }, 20000));
+    if (flood < 0)
+        QVERIFY2(peer.sent() < 32 * 1024 * 1024, qPrintable(QString::number(peer.sent())));
+    QVERIFY2(residentBytes() - memoryBefore < 64 * 1024 * 1024,
+             qPrintable(QString::number(residentBytes() - memoryBefore)));
+}
+
+void TestLinkSocket::nulInReplyKeepsTheRest()
+{
+    // Both answers come in one segment with NUL bytes around them.
+    ScriptedPeer peer({QByteArray("OP A = 1\0\r\n\0OP B = 2\r\n", 22), QByteArray()});
+    std::unique_ptr<Run> run(startBatch(peer.address(), peer.port(), {QStringLiteral("op a ?"), QStringLiteral("op b ?")}, 3000));
+    QVERIFY(waitUntil([&] { return !run->endings.isEmpty() && run->endings.last().value(0).toInt() == 2; }, 5000));
+    QCOMPARE(run->results, (QStringList{QStringLiteral("OP A = 1\r\n"), QStringLiteral("OP B = 2\r\n")}));
+    QCOMPARE(run->endings.last().value(2).toInt(), 0);
+}
+
+void TestLinkSocket::longReplyIsShortenedInConsole()
+{
+    // Under the cap a long reply is a reply: whole for its receivers,
+    // shortened for the console.
+    const QByteArray value(60000, 'v');
+    ScriptedPeer peer({"OP A = " + value + "\r\n"});
+    std::unique_ptr<Run> run(startBatch(peer.address(), peer.port(), {QStringLiteral("op a ?")}, 3000));
+    QVERIFY(waitUntil([&] { return run->disconnected; }, 5000));
+    QCOMPARE(run->results, QStringList{QString::fromLatin1("OP A = " + value + "\r\n")});
+    QStringList replyLines;
+    for (const QString &line : run->log) {
+        if (line.startsWith(QStringLiteral("<<<")))
+            replyLines << line;
+    }
+    QCOMPARE(replyLines.size(), 1);
+    QVERIFY(replyLines.first().size() < 2 * MyTcpSocket::MaxConsoleChars);
+    QVERIFY(replyLines.first().startsWith(QStringLiteral("<<<OP A = vvv")));
+    QVERIFY(replyLines.first().endsWith(QStringLiteral(" more characters]")));
+}
+
+void TestLinkSocket::framerCutsReplies_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QList<QByteArray>>("replies");
+    QTest::addColumn<bool>("overLimit");
+    using L = QList<QByteArray>;
+    QTest::newRow("one reply") << L{"OP A = 1\r\n"} << L{"OP A = 1\r\n"} << false;
+    QTest::newRow("LF in the next piece") << L{"OP A = 1\r", "\nOP B = 2\r\n"} << L{"OP A = 1\r", "OP B = 2\r\n"} << false;
+    QTest::newRow("split inside") << L{"OP A", " = 1\r\nOP", " B = 2\r"} << L{"OP A = 1\r\n", "OP B = 2\r"} << false;
+    QTest::newRow("blank lines skipped") << L{"\r\n\n\rOP A = 1\r\n"} << L{"OP A = 1\r\n"} << false;
+    QTest::newRow("NUL dropped, rest kept") << L{QByteArray("OP A\0 = 1\r\n\0OP B = 2\r\n", 23)}
+                                            << L{"OP A = 1\r\n", "OP B = 2\r\n"} << false;
+    QTest::newRow("no CR yet") << L{"OP A = 1\n"} << L{} << false;
+    QTest::newRow("line at the cap") << L{QByteArray(64, 'x') + "\r"} << L{QByteArray(64, 'x') + "\r"} << false;
+    QTest::newRow("line over the cap, one piece") << L{QByteArray(65, 'x') + "\r"} << L{} << true;
+    QTest::newRow("line over the cap, many pieces")
+        << L{QByteArray(30, 'x'), QByteArray(30, 'x'), QByteArray(30, 'x'), "\r"} << L{} << true;
+    QTest::newRow("reply, then a long line") << L{"OP A = 1\r\n" + QByteArray(70, 'x')} << L{"OP A = 1\r\n"} << true;
+}
+
+// The framer with a cap of 64 bytes.
+void TestLinkSocket::framerCutsReplies()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QList<QByteArray>, replies);
+    QFETCH(bool, overLimit);
+    ReplyFramer framer(64);
+    QList<QByteArray> got;
+    for (const QByteArray &piece : pieces) {
+        framer.append(piece);
+        QByteArray reply;
+        while (framer.next(&reply))
+            got << reply;
+    }
+    QCOMPARE(got, replies);
+    QCOMPARE(framer.overLimit(), overLimit);
+}
+
+void TestLinkSocket::consoleText_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("shown");
+    const QString head(MyTcpSocket::MaxConsoleChars, QLatin1Char('x'));
+    QTest::newRow("short") << "OP A = 1\r\n" << "OP A = 1";
+    QTest::newRow("inner blanks") << "OP  A =\t1\r\n" << "OP A = 1";
+    QTest::newRow("exactly the limit") << head << head;
+    QTest::newRow("one over") << head + "y" << head + " ... [1 more characters]";
+    QTest::newRow("long after simplifying is short") << QString(3000, QLatin1Char(' ')) + "OP A = 1" << "OP A = 1";
+    QTest::newRow("huge") << head + QString(1 << 20, QLatin1Char('z')) << head + " ... [1048576 more characters]";
+}
+
+void TestLinkSocket::consoleText()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, shown);
+    QCOMPARE(MyTcpSocket::consoleText(reply), shown);
 }
 
 QTEST_MAIN(TestLinkSocket)

@@ -213,12 +213,20 @@ void TestProjectActions::openProjectFileResults()
     QCOMPARE(mMessages.last().text, QStringLiteral("Open file fail."));
     QCOMPARE(projectFile, good);
 
+    // Well-formed but nested far too deep for the project store.
+    const QString deep = dataDir + "/deep.bdk";
+    writeFile(deep, "<Beamdesk>" + QByteArray(12000 * 3, 'x').replace("xxx", "<a>")
+                        + QByteArray(12000 * 4, 'x').replace("xxxx", "</a>") + "</Beamdesk>");
+    QVERIFY(!mWindow->openProjectFile(deep));
+    QCOMPARE(mMessages.last().text, QStringLiteral("Invalid file for Beamdesk project."));
+    QCOMPARE(projectFile, good);
+
     const QString other = makeProject("Other");
     QVERIFY(mWindow->openProjectFile(other));
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(projectFile, other);
     QCOMPARE(lastProject(), other);
-    QCOMPARE(mMessages.size(), 2);
+    QCOMPARE(mMessages.size(), 3);
 }
 
 void TestProjectActions::newProjectFromDialog()

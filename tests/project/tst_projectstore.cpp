@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "common/globals.h"
 #include "project/Project.h"
+#include "project/XmlElementName.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -101,6 +102,9 @@ private slots:
     void oddNames_roundTrip();
     void unparsableFile_clearErrorNothingOverwritten();
     void unwritableDocument_notWritten();
+    void deepDocument_refusedBeforeTheDom_data();
+    void deepDocument_refusedBeforeTheDom();
+    void overlongName_refusedFileUnchanged();
     void failedWritePartWay_keepsPreviousFile();
     void readOnlyFolder_keepsPreviousFile();
     void xmllintAcceptsWrittenFiles();
@@ -512,6 +516,66 @@ void TestProjectStore::unparsableFile_clearErrorNothingOverwritten()
     QVERIFY(Project::loadAdjustSettings(kIp, {"Brightness"}).isEmpty());
     QVERIFY(Project::loadMaskingProject(kIp, "CurrSlot").isEmpty());
     QCOMPARE(readAll(projectFile), broken);
+}
+
+void TestProjectStore::deepDocument_refusedBeforeTheDom_data()
+{
+    QTest::addColumn<int>("levels"); // elements nested, the root included
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("12000 levels") << 12000 << false;
+    QTest::newRow("one over the bound") << Project::MaxElementDepth + 1 << false;
+    QTest::newRow("at the bound") << Project::MaxElementDepth << true;
+    QTest::newRow("usual") << 4 << true;
+}
+
+// A document nested deeper than the bound is refused by the check every read
+// goes through, with a clear error, before the recursive DOM sees it; the
+// file is never overwritten.
+void TestProjectStore::deepDocument_refusedBeforeTheDom()
+{
+    QFETCH(int, levels);
+    QFETCH(bool, accepted);
+    QByteArray deep = "<?xml version=\"1.0\"?>\n<Beamdesk>";
+    for (int i = 1; i < levels; ++i)
+        deep += "<a>";
+    for (int i = 1; i < levels; ++i)
+        deep += "</a>";
+    deep += "</Beamdesk>\n";
+    QString problem;
+    QCOMPARE(Project::checkDocument(deep, &problem), accepted);
+    writeAll(projectFile, deep);
+    QCOMPARE(Project::saveAdjustSettings(kIp, {{"Picture", "Brightness", "1"}}), accepted);
+    QCOMPARE(Project::loadAdjustSettings(kIp, {"Brightness"}).size(), accepted ? 1 : 0);
+    if (accepted) {
+        QVERIFY(problem.isEmpty());
+        const QByteArray saved = readAll(projectFile);
+        QCOMPARE(saved.count("<a>") + saved.count("<a/>"), levels - 1); // the innermost one is written empty
+        return;
+    }
+    QVERIFY2(problem.contains(QStringLiteral("deeper than %1").arg(Project::MaxElementDepth)), qPrintable(problem));
+    QVERIFY2(Project::lastError().contains("not valid XML") && Project::lastError().contains(projectFile),
+             qPrintable(Project::lastError()));
+    QVERIFY(!Project::touchVersionDate(projectFile));
+    QVERIFY(!Project::saveMaskingProject(kIp, {{"CurrSlot", "1"}}));
+    QCOMPARE(readAll(projectFile), deep);
+}
+
+// A name whose element name is longer than the reader takes: the save is
+// refused with a clear error, the file stays as it was; a name at the limit
+// is stored and read back.
+void TestProjectStore::overlongName_refusedFileUnchanged()
+{
+    QVERIFY(Project::createProjectFile(projectFile));
+    QVERIFY(Project::saveAdjustSettings(kIp, {{"Picture", "Brightness", "1"}}));
+    const QByteArray before = readAll(projectFile);
+    const QString atLimit = QString(XmlElementName::MaxLength, QLatin1Char('n'));
+    const QString over = QString(586, QLatin1Char('/')); // each "/" becomes seven characters
+    QVERIFY(XmlElementName::encode(over).size() > XmlElementName::MaxLength);
+    QVERIFY(!Project::saveAdjustSettings(kIp, {{"Picture", over, "2"}}));
+    QVERIFY2(Project::lastError().contains("left unchanged"), qPrintable(Project::lastError()));
+    QCOMPARE(readAll(projectFile), before);
+    QVERIFY(Project::saveAdjustSettings(kIp, {{"Picture", atLimit, "3"}}));
+    QCOMPARE(Project::loadAdjustSettings(kIp, {atLimit}).value(atLimit).value, QStringLiteral("3"));
 }
 
 void TestProjectStore::unwritableDocument_notWritten()

@@ -1,6 +1,7 @@
 #include "project/XmlElementName.h"
 
 #include <QDomDocument>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 class TestXmlElementName : public QObject
@@ -11,7 +12,28 @@ private slots:
     void validNamesStayUnchanged();
     void roundTrip_data();
     void roundTrip();
+    void everyCharacterRoundTrips();
 };
+
+namespace {
+
+// What the strict stream reader (the one that checks every project file
+// before it is read or written) takes as the first element below the root;
+// empty when it rejects the document.
+QString strictlyReadName(const QString &encoded)
+{
+    QXmlStreamReader xml(QStringLiteral("<root><%1>v</%1></root>").arg(encoded));
+    xml.setNamespaceProcessing(false);
+    QString name;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && ++depth == 2)
+            name = xml.name().toString();
+    }
+    return xml.hasError() ? QString() : name;
+}
+
+} // namespace
 
 void TestXmlElementName::validNamesStayUnchanged_data()
 {
@@ -53,6 +75,18 @@ void TestXmlElementName::roundTrip_data()
     QTest::newRow("emoji") << QString::fromUtf8("smile😀") << QString();
     QTest::newRow("escape of escape") << "_x005F_" << "_x005F_x005F_";
     QTest::newRow("mixed") << QString::fromUtf8("1 ä/_x00E4_+") << QString();
+    QTest::newRow("superscript two") << QString::fromUtf8("Luminance cd/m²") << "Luminance_x0020_cd_x002F_m_x00B2_";
+    QTest::newRow("latin letter outside the classes") << QString::fromUtf8("Ǆ") << "_x01C4_";
+    QTest::newRow("greek") << QString::fromUtf8("Φωτεινότητα Ύ") << QString();
+    QTest::newRow("cyrillic") << QString::fromUtf8("Яркость ӂ ё") << QString();
+    QTest::newRow("arabic") << QString::fromUtf8("السطوع ٣") << QString();
+    QTest::newRow("hebrew") << QString::fromUtf8("בהירות") << QString();
+    QTest::newRow("devanagari") << QString::fromUtf8("चमक २") << QString();
+    QTest::newRow("thai") << QString::fromUtf8("ความสว่าง") << QString();
+    QTest::newRow("hangul") << QString::fromUtf8("밝기 조정") << QString();
+    QTest::newRow("japanese") << QString::fromUtf8("明るさ・コントラスト") << QString();
+    QTest::newRow("full-width digits") << QString::fromUtf8("１２３ｱ") << QString();
+    QTest::newRow("mathematical letters") << QString::fromUtf8("𝐀𝐁") << QString();
 }
 
 void TestXmlElementName::roundTrip()
@@ -70,6 +104,23 @@ void TestXmlElementName::roundTrip()
     QString error;
     QVERIFY2(doc.setContent(xml, &error), qPrintable(error + " for " + encoded));
     QCOMPARE(doc.documentElement().firstChildElement().tagName(), encoded);
+    QCOMPARE(strictlyReadName(encoded), encoded);
+}
+
+// Each UTF-16 code unit at the start of a name, inside it and alone: the
+// strict reader takes the encoded name as it is written, and it decodes back.
+void TestXmlElementName::everyCharacterRoundTrips()
+{
+    QStringList failures;
+    for (int u = 1; u <= 0xFFFF && failures.size() < 10; ++u) {
+        const QChar c{ushort(u)};
+        for (const QString &name : {QString(c), QString(c) + QLatin1Char('a'), QLatin1Char('a') + QString(c)}) {
+            const QString encoded = XmlElementName::encode(name);
+            if (strictlyReadName(encoded) != encoded || XmlElementName::decode(encoded) != name)
+                failures << QStringLiteral("U+%1 -> %2").arg(u, 4, 16, QLatin1Char('0')).arg(encoded);
+        }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String(", "))));
 }
 
 QTEST_GUILESS_MAIN(TestXmlElementName)

@@ -218,6 +218,19 @@ void TestProjectorListFile::writerKeepsOneFieldPerValue()
     QCOMPARE(bytes, kHeader + "Hall,1,,,1,1\n ,1,1.1.1.1,Left Top  ,,,23,PX 2\n");
     const ProjectorListContent back = ProjectorListFile::parse(bytes);
     QCOMPARE(back.groups.at(0).projectors.at(0).port, QString("23"));
+
+    // A NUL or another control character in a value must not cut the file
+    // or the row on the next read.
+    ProjectorListGroup h{QStringLiteral("Hall"), QStringLiteral("1"), QStringLiteral("1"), {}};
+    ProjectorListRow a;
+    a.ip = "1.1.1.2"; a.name = QString("Le") + QChar(0) + "ft\x1b"; a.port = "7000";
+    ProjectorListRow b;
+    b.ip = "1.1.1.3"; b.name = "Right"; b.port = "7000";
+    h.projectors = {a, b};
+    const ProjectorListContent read = ProjectorListFile::parse(ProjectorListFile::serialize({h}));
+    QCOMPARE(read.entries.size(), 2);
+    QCOMPARE(read.entries.at(0).name, QString("Le ft "));
+    QCOMPARE(read.entries.at(1).name, QString("Right"));
 }
 
 void TestProjectorListFile::renameGroupExactBytes()

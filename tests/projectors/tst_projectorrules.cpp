@@ -80,6 +80,9 @@ void TestProjectorRules::groupName_data()
     QTest::newRow("comma") << "Hall,1" << false;
     QTest::newRow("line feed") << "Hall\nB" << false;
     QTest::newRow("carriage return") << "Hall\rB" << false;
+    QTest::newRow("NUL") << QString("Hall") + QChar(0) + "B" << false;
+    QTest::newRow("tab") << "Hall\tB" << false;
+    QTest::newRow("C1 control") << QString("Hall") + QChar(0x85) << false;
 }
 
 void TestProjectorRules::groupName()
@@ -100,6 +103,10 @@ void TestProjectorRules::projectorName_data()
     QTest::newRow("comma") << "Left,Top" << false;
     QTest::newRow("line feed") << "Left\n" << false;
     QTest::newRow("carriage return") << "\rLeft" << false;
+    QTest::newRow("NUL") << QString("Le") + QChar(0) + "ft" << false;
+    QTest::newRow("escape") << "Left\x1b[2J" << false;
+    QTest::newRow("delete") << "Left\x7f" << false;
+    QTest::newRow("no-break space is fine") << QString("Left") + QChar(0xA0) + "Top" << true;
 }
 
 void TestProjectorRules::projectorName()

@@ -60,10 +60,16 @@ void TestErrorCodeDecoder::decode_data()
     QTest::newRow("negative unit") << "-101" << "" << "" << "";
     QTest::newRow("one character") << "1" << "Formatter/DMD" << "" << "";
     QTest::newRow("two characters") << "14" << "EEPROM" << "System EEPROM" << "";
-    QTest::newRow("unit not hex reads 0") << "ZZ11" << "NoError" << "" << "";
-    QTest::newRow("index and kind not hex read 0") << "14XY" << "EEPROM" << "System EEPROM" << "";
+    QTest::newRow("unit not hex is unknown") << "ZZ11" << "" << "" << "";
+    QTest::newRow("index and kind not hex are unknown") << "14XY" << "EEPROM" << "" << "";
     QTest::newRow("lower case") << "0a11" << "" << "" << "";
     QTest::newRow("lower case digits decode") << "07f2" << "Blower(17~32)" << "32" << "Fan Locked(Rotate Error)";
+    QTest::newRow("sign in the unit is unknown") << "-611" << "" << "" << "";
+    QTest::newRow("plus in the unit") << "+611" << "" << "" << "";
+    QTest::newRow("blank in the unit") << " 611" << "" << "" << "";
+    QTest::newRow("sign as index") << "06-1" << "System FAN (1~16)" << "" << "Init Fail";
+    QTest::newRow("sign as kind") << "061-" << "System FAN (1~16)" << "2" << "";
+    QTest::newRow("non-ASCII digit") << QString::fromUtf8("0٦11") << "" << "" << "";
     QTest::newRow("characters after the fourth ignored") << "140199" << "EEPROM" << "System EEPROM" << "Read/Write Fail";
 }
 

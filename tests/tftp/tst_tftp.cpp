@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace tftptest;
 
 class TftpTest : public QObject
@@ -40,6 +42,14 @@ private slots:
     void downloadProgressFollowsExpectedBlocks();
     void transfersRunOneAfterAnother();
     void defaultPortReachesServer();
+    void hostileDownloadIsBounded_data();
+    void hostileDownloadIsBounded();
+    void abortStopsDownload();
+    void stopThreadEndsRunningAndQueuedTransfers();
+    void straysDoNotSpendRetries_data();
+    void straysDoNotSpendRetries();
+    void failedDownloadLeavesOldFileMode_data();
+    void failedDownloadLeavesOldFileMode();
 
 private:
     QString serverDir(const QString &peer) const { return peer == "hpa" ? m_hpaDir.path() : m_simDir.path(); }
@@ -454,6 +464,165 @@ void TftpTest::defaultPortReachesServer()
     QVERIFY(m_rec->waitFinals(1));
     QCOMPARE(m_rec->errors, QList<int>());
     QCOMPARE(readFile(dataDir + "/port69.bin"), data);
+}
+
+void TftpTest::hostileDownloadIsBounded_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<int>("overallMs");
+    QTest::addColumn<int>("expectedError");
+    QTest::newRow("previous block for ever") << int(SimTftpServer::ResendPrevious) << 3 << qint64(0) << 600000
+                                             << int(QTftp::TimeoutError);
+    QTest::newRow("previous block for ever, first block") << int(SimTftpServer::ResendPrevious) << 2 << qint64(0)
+                                                          << 600000 << int(QTftp::TimeoutError);
+    QTest::newRow("endless file, size bound") << int(SimTftpServer::Endless) << 1 << qint64(64 * 1024) << 600000
+                                              << int(QTftp::SizeError);
+    QTest::newRow("endless file, overall deadline") << int(SimTftpServer::Endless) << 1 << qint64(0) << 1500
+                                                    << int(QTftp::TimeoutError);
+    QTest::newRow("size bound on a block edge") << int(SimTftpServer::Endless) << 1 << qint64(4096) << 600000
+                                                << int(QTftp::SizeError);
+}
+
+// A server that would keep a download going for ever ends it with an error;
+// the older local copy stays as it was and nothing is left beside it.
+void TftpTest::hostileDownloadIsBounded()
+{
+    QFETCH(int, fault);
+    QFETCH(int, block);
+    QFETCH(qint64, maxBytes);
+    QFETCH(int, overallMs);
+    QFETCH(int, expectedError);
+    makeClient("sim");
+    m_client->setTimeouts(300, 20);
+    m_client->setDownloadBounds(maxBytes, overallMs);
+    m_sim->setFault(SimTftpServer::Fault(fault), block);
+    const QString name = QStringLiteral("hostile.bin");
+    QVERIFY(writeFile(m_simDir.path() + "/" + name, patternData(3000, 8)));
+    QVERIFY(writeFile(dataDir + "/" + name, "older copy"));
+    m_client->startGet(name, m_simHost, 6);
+    QVERIFY(m_rec->waitFinals(1, 60000));
+    QCOMPARE(m_rec->errors, QList<int>{expectedError});
+    QVERIFY(m_rec->received.isEmpty());
+    QCOMPARE(readFile(dataDir + "/" + name), QByteArray("older copy"));
+    QCOMPARE(strayFiles(dataDir), QStringList{name});
+}
+
+void TftpTest::abortStopsDownload()
+{
+    makeClient("sim");
+    m_sim->setFault(SimTftpServer::Endless, 1);
+    QVERIFY(writeFile(m_simDir.path() + "/endless.bin", patternData(1000, 3)));
+    QVERIFY(writeFile(dataDir + "/endless.bin", "older copy"));
+    m_client->startGet(QStringLiteral("endless.bin"), m_simHost, 100);
+    QVERIFY(waitUntil([&] { return m_rec->progress.size() >= 5; }, 10000));
+    QVERIFY(m_rec->errors.isEmpty());
+    m_client->abort();
+    QVERIFY(m_rec->waitFinals(1, 10000));
+    QCOMPARE(m_rec->errors, QList<int>{QTftp::StoppedError});
+    QCOMPARE(readFile(dataDir + "/endless.bin"), QByteArray("older copy"));
+    QCOMPARE(strayFiles(dataDir), QStringList{"endless.bin"});
+}
+
+// Closing the owner must not wait for a transfer that would never end, nor
+// for those queued behind it; afterwards the client works again.
+void TftpTest::stopThreadEndsRunningAndQueuedTransfers()
+{
+    makeClient("sim");
+    m_sim->setFault(SimTftpServer::Endless, 1);
+    QVERIFY(writeFile(m_simDir.path() + "/endless.bin", patternData(1000, 3)));
+    QTemporaryDir src;
+    QVERIFY(writeFile(src.path() + "/queued.bin", patternData(2000, 4)));
+    m_client->startGet(QStringLiteral("endless.bin"), m_simHost, 100);
+    m_client->startPut(src.path() + "/queued.bin", m_simHost);
+    QVERIFY(waitUntil([&] { return m_rec->progress.size() >= 5; }, 10000));
+    m_client->stopThread();
+    QVERIFY(m_rec->waitFinals(2, 10000));
+    QCOMPARE(m_rec->errors, (QList<int>{QTftp::StoppedError, QTftp::StoppedError}));
+    QVERIFY(!QFile::exists(m_simDir.path() + "/queued.bin"));
+
+    m_sim->setFault(SimTftpServer::NoFault);
+    m_client->startPut(src.path() + "/queued.bin", m_simHost);
+    QVERIFY(m_rec->waitFinals(3));
+    QCOMPARE(m_rec->sent, QStringList{"queued.bin"});
+}
+
+void TftpTest::straysDoNotSpendRetries_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<int>("block");
+    QTest::newRow("put, strays before the request's ACK") << true << 0;
+    QTest::newRow("put, strays before a block's ACK") << true << 2;
+    QTest::newRow("get, strays before a block") << false << 2;
+}
+
+// Junk from another host arrives while the real answer is on its way: the
+// client waits for the answer as if nothing had come, without sending again.
+void TftpTest::straysDoNotSpendRetries()
+{
+    QFETCH(bool, upload);
+    QFETCH(int, block);
+    makeClient("sim");
+    m_client->setTimeouts(1000, 50); // a wait of 1.5 s for an ACK that comes after 0.3 s
+    m_sim->setFault(SimTftpServer::StrayBurst, block);
+    m_sim->setStrayAddress(QHostAddress(QStringLiteral("127.0.0.1")));
+    const int repeatsBefore = m_sim->repeatsReceived();
+    const int requestsBefore = m_sim->requestCount();
+    const QString name = QStringLiteral("strays-%1-%2.bin").arg(upload).arg(block);
+    const QByteArray data = patternData(6 * 512 + 7, 31);
+    if (upload) {
+        QTemporaryDir src;
+        QVERIFY(writeFile(src.path() + "/" + name, data));
+        m_client->startPut(src.path() + "/" + name, m_simHost);
+        QVERIFY(m_rec->waitFinals(1));
+        QCOMPARE(m_rec->errors, QList<int>());
+        QCOMPARE(readFile(m_simDir.path() + "/" + name), data);
+    } else {
+        QVERIFY(writeFile(m_simDir.path() + "/" + name, data));
+        m_client->startGet(name, m_simHost, 7);
+        QVERIFY(m_rec->waitFinals(1));
+        QCOMPARE(m_rec->errors, QList<int>());
+        QCOMPARE(readFile(dataDir + "/" + name), data);
+    }
+    QCOMPARE(m_sim->repeatsReceived() - repeatsBefore, 0);
+    QCOMPARE(m_sim->requestCount() - requestsBefore, 1);
+}
+
+void TftpTest::failedDownloadLeavesOldFileMode_data()
+{
+    QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<int>("mode"); // of the local file afterwards
+    QTest::newRow("read-only copy, download fails") << true << true << 0444;
+    QTest::newRow("read-only copy, download completes") << true << false << 0644;
+    QTest::newRow("no copy, download completes") << false << false << 0644;
+}
+
+void TftpTest::failedDownloadLeavesOldFileMode()
+{
+    QFETCH(bool, oldFile);
+    QFETCH(bool, fails);
+    QFETCH(int, mode);
+    makeClient("sim");
+    if (fails)
+        m_sim->setFault(SimTftpServer::SendError, 3);
+    const QString local = dataDir + "/mode.bin";
+    const QByteArray data = patternData(5000, 12);
+    QVERIFY(writeFile(m_simDir.path() + "/mode.bin", data));
+    if (oldFile) {
+        QVERIFY(writeFile(local, "older copy"));
+        QVERIFY(QFile::setPermissions(local, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup
+                                                 | QFileDevice::ReadOther));
+    }
+    m_client->startGet(QStringLiteral("mode.bin"), m_simHost, 10);
+    QVERIFY(m_rec->waitFinals(1));
+    QCOMPARE(m_rec->errors, fails ? QList<int>{QTftp::CommandError} : QList<int>());
+    QCOMPARE(readFile(local), fails ? QByteArray("older copy") : data);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(local).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), mode);
+    QCOMPARE(strayFiles(dataDir), QStringList{"mode.bin"});
 }
 
 QTEST_GUILESS_MAIN(TftpTest)

@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("no-tftp"), QStringLiteral("Serve no TFTP.")},
         {QStringLiteral("tftp-port"), QStringLiteral("TFTP port (default 69, needs privileges)."), QStringLiteral("port")},
         {QStringLiteral("tftp-dir"), QStringLiteral("Folder for transferred files, one sub-folder per projector address (default: a folder in the temporary folder)."), QStringLiteral("dir")},
-        {QStringLiteral("tftp-fault"), QStringLiteral("TFTP misbehaviour: none, drop, duplicate, error, other-port, silent, lose."), QStringLiteral("fault")},
+        {QStringLiteral("tftp-fault"), QStringLiteral("TFTP misbehaviour: none, drop, duplicate, error, other-port, silent, lose, resend-previous, endless, strays."), QStringLiteral("fault")},
         {QStringLiteral("tftp-fault-block"), QStringLiteral("Block at which the TFTP fault happens (default 1; 0: the request)."), QStringLiteral("n")},
         {QStringLiteral("service-address"), QStringLiteral("Address a projector gives for logo uploads (loopback only; default: its own address)."), QStringLiteral("address")},
         {QStringLiteral("logo-write"), QStringLiteral("Time a projector takes to write a received logo, in ms (default 1500)."), QStringLiteral("ms")},

@@ -1,6 +1,7 @@
 #include "SimTftpServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QTimer>
@@ -15,6 +16,10 @@ constexpr quint16 OpData = 3;
 constexpr quint16 OpAck = 4;
 constexpr quint16 OpError = 5;
 constexpr int BlockSize = 512;
+constexpr int StrayCount = 9;
+constexpr int StrayDelayMs = 300;
+// A hostile stream goes on until the client has been quiet this long.
+constexpr int HostileQuietMs = 3000;
 
 quint16 word(const QByteArray &d, int offset)
 {
@@ -61,6 +66,9 @@ struct SimTftpServer::Session
     bool done = false;          // upload: complete, lingering to acknowledge repeats
     bool silent = false;
     bool lostOne = false;       // LoseIncoming has struck
+    bool strayDone = false;     // StrayBurst has struck
+    bool repeating = false;     // ResendPrevious has struck: lastPacket goes out for ever
+    QElapsedTimer heard;        // since the client's last packet
     QByteArray lastPacket;
     int retriesLeft = 0;
 };
@@ -144,7 +152,8 @@ bool SimTftpServer::faultFromName(const QString &name, Fault *fault)
         {QStringLiteral("none"), NoFault},       {QStringLiteral("drop"), DropBlock},
         {QStringLiteral("duplicate"), DuplicateBlock}, {QStringLiteral("error"), SendError},
         {QStringLiteral("other-port"), OtherPort}, {QStringLiteral("silent"), StaySilent},
-        {QStringLiteral("lose"), LoseIncoming}};
+        {QStringLiteral("lose"), LoseIncoming}, {QStringLiteral("resend-previous"), ResendPrevious},
+        {QStringLiteral("endless"), Endless}, {QStringLiteral("strays"), StrayBurst}};
     const auto it = names.constFind(name.trimmed().toLower());
     if (it == names.constEnd())
         return false;
@@ -272,6 +281,7 @@ void SimTftpServer::handleRequest(const QByteArray &d, const QHostAddress &peer,
             return;
         }
     }
+    s->heard.start();
     s->timer = new QTimer(this);
     s->timer->setSingleShot(true);
     connect(s->timer, &QTimer::timeout, this, [this, s] { retransmit(s); });
@@ -303,6 +313,28 @@ void SimTftpServer::sendPacket(Session *s, const QByteArray &p, bool remember)
         finish(s, false);
         return;
     }
+    if (faultAt(StrayBurst, s) && !s->strayDone) {
+        // Junk from another host first: a copy of the packet, a short one and
+        // noise; the real packet follows late.
+        s->strayDone = true;
+        for (int i = 0; i < StrayCount; ++i) {
+            QByteArray junk = i % 3 == 0 ? p : i % 3 == 1 ? QByteArray("\0\4", 2) : QByteArray(100 + i, char(0xA5));
+            QTimer::singleShot(i * 10, this, [this, s, junk] {
+                if (!alive(s))
+                    return;
+                QUdpSocket stray;
+                stray.bind(m_strayAddress.isNull() ? m_address : m_strayAddress, 0);
+                stray.writeDatagram(junk, s->peer, s->peerPort);
+            });
+        }
+        QTimer::singleShot(StrayDelayMs, this, [this, s, p] {
+            if (alive(s))
+                s->socket->writeDatagram(p, s->peer, s->peerPort);
+        });
+        if (!s->done)
+            s->timer->start(StrayDelayMs + m_retransmitMs);
+        return;
+    }
     const bool drop = faultAt(DropBlock, s);
     if (faultAt(OtherPort, s)) {
         auto *stray = new QUdpSocket(this);
@@ -323,7 +355,16 @@ void SimTftpServer::sendPacket(Session *s, const QByteArray &p, bool remember)
 
 void SimTftpServer::sendNextData(Session *s)
 {
-    const QByteArray data = s->source->read(BlockSize);
+    if (m_fault == ResendPrevious && s->index > 0 && s->index + 1 >= m_faultBlock) {
+        // The block acknowledged last comes again instead of the next one.
+        s->repeating = true;
+        s->socket->writeDatagram(s->lastPacket, s->peer, s->peerPort);
+        s->timer->start(m_retransmitMs);
+        return;
+    }
+    QByteArray data = s->source->read(BlockSize);
+    if (m_fault == Endless && data.size() < BlockSize)
+        data.append(QByteArray(BlockSize - data.size(), 'E'));
     ++s->block;
     ++s->index;
     s->lastSent = data.size() < BlockSize;
@@ -344,6 +385,7 @@ void SimTftpServer::readSession(Session *s)
             sendError(s->socket, peer, peerPort, 5, QStringLiteral("Unknown transfer ID"));
             continue;
         }
+        s->heard.restart();
         if (s->silent || d.size() < 4)
             continue;
         const quint16 opcode = word(d, 0);
@@ -355,7 +397,9 @@ void SimTftpServer::readSession(Session *s)
         if (!s->upload) {
             // Only the acknowledgement of the block in flight moves on; a late
             // repeat of an older one is ignored (no apprentice's resends).
-            if (opcode != OpAck || block != s->block)
+            if (opcode == OpAck && block != s->block)
+                ++m_repeatsReceived;
+            if (opcode != OpAck || block != s->block || s->repeating)
                 continue;
             if (faultAt(LoseIncoming, s) && !s->lostOne) {
                 s->lostOne = true; // as if lost: DATA goes out again on time-out
@@ -373,6 +417,7 @@ void SimTftpServer::readSession(Session *s)
             continue;
         if (block == s->block) {
             // A repeat of the block acknowledged last: acknowledge it again.
+            ++m_repeatsReceived;
             s->socket->writeDatagram(packet(OpAck, block), s->peer, s->peerPort);
             continue;
         }
@@ -418,6 +463,15 @@ void SimTftpServer::retransmit(Session *s)
 {
     if (!alive(s))
         return;
+    if (s->repeating) {
+        if (s->heard.elapsed() > HostileQuietMs) {
+            finish(s, false);
+            return;
+        }
+        s->socket->writeDatagram(s->lastPacket, s->peer, s->peerPort);
+        s->timer->start(m_retransmitMs);
+        return;
+    }
     if (s->silent || s->done || s->retriesLeft <= 0) {
         finish(s, s->done);
         return;

@@ -26,7 +26,11 @@ public:
         SendError,       // an ERROR packet instead of the block's DATA or ACK (block 0: the request)
         OtherPort,       // the block's DATA or ACK comes first, with wrong content, from another port
         StaySilent,      // no answer from the block on (block 0: requests are ignored)
-        LoseIncoming     // the client's first ACK (download) or DATA (upload) of the block is ignored
+        LoseIncoming,    // the client's first ACK (download) or DATA (upload) of the block is ignored
+        // Hostile servers:
+        ResendPrevious,  // download: from the block on, the previous DATA is sent again and again
+        Endless,         // download: every block is full, so the file never ends
+        StrayBurst       // nine junk datagrams from the stray address, the real DATA or ACK 300 ms later
     };
     Q_ENUM(Fault)
 
@@ -56,10 +60,13 @@ public:
     void setRetransmit(int timeoutMs, int retries);
 
     int requestCount() const { return m_requestCount; }
+    // Packets the clients sent again (a DATA or ACK already received).
+    int repeatsReceived() const { return m_repeatsReceived; }
     int activeTransfers() const { return m_sessions.size(); }
 
     // Parses a fault name as used on the simulator's command line:
-    // "none", "drop", "duplicate", "error", "other-port", "silent", "lose".
+    // "none", "drop", "duplicate", "error", "other-port", "silent", "lose",
+    // "resend-previous", "endless", "strays".
     static bool faultFromName(const QString &name, Fault *fault);
 
 signals:
@@ -95,5 +102,6 @@ private:
     int m_retransmitMs = 500;
     int m_retries = 5;
     int m_requestCount = 0;
+    int m_repeatsReceived = 0;
     QHash<QString, Session *> m_sessions; // key: "address:port" of the client
 };

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Builds the seed corpora fuzz/corpus/<harness>/ from the shipped data files
+and from the inputs the tests use. Run again after the data changes; the
+files are kept in the repository so that the replay test has them."""
+import hashlib
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CORPUS = os.path.join(ROOT, 'fuzz', 'corpus')
+
+
+def shipped(*parts):
+    with open(os.path.join(ROOT, 'data', *parts), 'rb') as f:
+        return f.read()
+
+
+def put(harness, data):
+    d = os.path.join(CORPUS, harness)
+    os.makedirs(d, exist_ok=True)
+    name = hashlib.sha1(data).hexdigest()[:16]
+    with open(os.path.join(d, name), 'wb') as f:
+        f.write(data)
+
+
+def catalogues():
+    folder = os.path.join(ROOT, 'data', 'pluginPJ')
+    return [shipped('pluginPJ', n) for n in sorted(os.listdir(folder)) if n.endswith('.csv')]
+
+
+def tftp_step(data, sender=0, wait=False, abort=False):
+    hi = (len(data) >> 8) & 3
+    flag = sender | (0x04 if wait else 0) | (0x08 if abort else 0) | (hi << 4)
+    return bytes([flag, len(data) & 0xFF]) + data
+
+
+def tftp_data(block, payload):
+    return struct.pack('>HH', 3, block) + payload
+
+
+def main():
+    # Discovery replies as the simulator sends them, and variants.
+    for reply in [b'ip=127.0.0.2;model=QT-4K750;serial=QT750K1000123002;mac=02:53:49:00:00:02;version=1.0.4;power=0',
+                  b'ip=127.0.0.2;model=RW640N;mac=AA;PWR:xx1',
+                  b'ip=127.0.0.2;model=../x;mac=a,b\r\n;version=1',
+                  b'ip=127.000.0.2;mac=m', b'ip=2130706434;mac=m']:
+        put('discovery_reply', reply)
+
+    # Reply streams: cap byte, then the bytes, 0xFF where a read ends.
+    for stream in [b'\x3fOP STATUS = 0\r\n', b'\x20OP A = 1\r\xff\nOP B = 2\r\n',
+                   b'\x10nack BRIGHTNESS = 50\r\nack\r\n', b'\x08' + b'x' * 40 + b'\r\n',
+                   b'\x30OP A\x00 = 1\r\n\x00OP B = 2\r\n']:
+        put('link_replies', stream)
+
+    for text in catalogues():
+        put('catalogue_lines', text)
+        put('catalogue_console', text)
+        put('catalogue_lookups', text.split(b'\n', 1)[1] if b'\n' in text else text)
+    put('catalogue_console', b'"a,b",c\n"say ""hi""",d\n~x,y,z\n"open')
+    put('catalogue_lookups', b'Picture,Gamma,gam,0,=?,0,3,Off,,On\nControl,Auto PowerOff,apo,0,=?,0,3,L0,L1,L2,L3\n'
+                             b'Property,Model Name,model,ModelA,?,,\nProperty,Leading,,&,,,\n')
+
+    put('projector_list', shipped('Projectors.csv'))
+    put('projector_list', b'Group, Select, IP, Name, Col, Row, Port, Model\r\nHall,1,,,2,1\r\n'
+                          b' ,1,192.168.0.21,Left,0,0,7000,QT-4K750\r\n ,1,192.168.0.22,Right,1,0,0,\r\n')
+
+    project = (b'<?xml version = "1.0" encoding = "UTF-8"?>\n<Beamdesk version="1.0" date="2024-01-01  10:00:00">\n'
+               b'    <Adjust ip="10.0.0.1">\n        <Picture>\n            <Brightness>50</Brightness>\n'
+               b'        </Picture>\n    </Adjust>\n    <CustomWarp ip="10.0.0.1">\n        <Slot>1</Slot>\n'
+               b'    </CustomWarp>\n    <Masking ip="10.0.0.1">\n        <CurrSlot>1</CurrSlot>\n    </Masking>\n'
+               b'</Beamdesk>\n')
+    put('project_file', project)
+    put('project_file', b'<?xml version="1.0"?>\n<Beamdesk>\n    <Adjust ip="1">\n</Beamdesk>\n')
+
+    for name in ['Picture', 'Noise Reduction', '3D', 'A/B', 'a_x0041_b', '_x1234+', 'Größe', '亮度',
+                 'Luminance cd/m²', 'smile😀', 'Яркость', 'السطوع']:
+        put('element_name', name.encode('utf-8'))
+    put('element_name', b'\xfe' + 'Ǆ\ud800x'.encode('utf-16-le', 'surrogatepass'))
+
+    put('json_file', b'{"version":"1","points":{"values":[1,2.5,-3e2]},"on":true,"name":"x"}')
+    put('json_file', b'[1,2,3]')
+    put('json_file', b'{"a":{"b":{"c":[{"d":null}]}}}')
+
+    for code in [b'0000', b'0611', b'06F4', b'07f2', b'0174', b'3A01', b'ZZ11', b'14XY', b'140199', b'1']:
+        put('error_code', code)
+
+    put('config_ini', shipped('Config.ini'))
+    put('config_ini', b'[Default]\nTcpPort=0\nStatusPoll=-5\nLocalIP=127.0.0.1\n[%General]\nx="a\\"b"\n')
+
+    # TFTP scripts: a good three-block file, an error packet, a duplicate.
+    good = (tftp_step(tftp_data(1, b'A' * 512)) + tftp_step(tftp_data(2, b'B' * 512), wait=True)
+            + tftp_step(tftp_data(3, b'end'), wait=True))
+    put('tftp_client', good)
+    put('tftp_client', tftp_step(struct.pack('>HH', 5, 1) + b'File not found\x00'))
+    put('tftp_client', tftp_step(tftp_data(1, b'A' * 512)) + tftp_step(tftp_data(1, b'A' * 512), wait=True)
+        + tftp_step(tftp_data(2, b'z'), wait=True))
+    put('tftp_client', tftp_step(tftp_data(1, b'x'), sender=2) + tftp_step(tftp_data(1, b'y'), sender=1)
+        + tftp_step(tftp_data(1, b'ok')))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

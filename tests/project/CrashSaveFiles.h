@@ -1,0 +1,72 @@
+#pragma once
+
+// The three files the kill test saves, each in one of two versions: the
+// project file, the projector list and a JSON record. Both the saving child
+// and the checking test build them here, so that they agree on the bytes.
+
+#include "common/globals.h"
+#include "project/JsonFile.h"
+#include "project/Project.h"
+#include "projectors/ProjectorListFile.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QString>
+
+namespace crashsave {
+
+inline QString projectPath(const QString &dir) { return dir + QStringLiteral("/Kill/Kill.bdk"); }
+inline QString listPath(const QString &dir) { return dir + QStringLiteral("/Projectors.csv"); }
+inline QString jsonPath(const QString &dir) { return dir + QStringLiteral("/record.json"); }
+inline const char *kIp = "192.168.7.7";
+
+// Version text of a version number (0 or 1).
+inline QString versionText(int version) { return version == 0 ? QStringLiteral("old") : QStringLiteral("new"); }
+
+// Saves all three files in the version given; false when one save failed.
+inline bool saveAll(const QString &dir, int version)
+{
+    const QString v = versionText(version);
+    // The project: enough settings that a write takes a while.
+    projectFile = projectPath(dir);
+    QDir().mkpath(dir + QStringLiteral("/Kill"));
+    if (!Project::createProjectFile(projectFile))
+        return false;
+    QList<AdjustItem> items;
+    for (int i = 0; i < 400; ++i)
+        items.append({QStringLiteral("Picture"), QStringLiteral("Item%1").arg(i), v + QString::number(i)});
+    if (!Project::saveAdjustSettings(QString::fromLatin1(kIp), items))
+        return false;
+
+    // The projector list: 99 projectors in three groups.
+    QList<ProjectorListGroup> groups;
+    for (int g = 0; g < 3; ++g) {
+        ProjectorListGroup group{QStringLiteral("Hall%1").arg(g), QStringLiteral("11"), QStringLiteral("3"), {}};
+        for (int p = 0; p < 33; ++p) {
+            ProjectorListRow row;
+            row.ip = QStringLiteral("10.0.%1.%2").arg(g).arg(p + 1);
+            row.name = v + QStringLiteral("-%1-%2").arg(g).arg(p);
+            row.col = QString::number(p % 11);
+            row.row = QString::number(p / 11);
+            row.port = QStringLiteral("7000");
+            row.model = QStringLiteral("QT-4K750");
+            group.projectors.append(row);
+        }
+        groups.append(group);
+    }
+    if (!ProjectorListFile::writeBytes(listPath(dir), ProjectorListFile::serialize(groups)))
+        return false;
+
+    // The JSON record: a long array.
+    JsonFile json;
+    json.insert(QStringLiteral("version"), v);
+    QJsonObject points;
+    QJsonArray values;
+    for (int i = 0; i < 4000; ++i)
+        values.append(version * 100000 + i);
+    points.insert(QStringLiteral("values"), values);
+    json.insert(QStringLiteral("points"), points);
+    return json.save(jsonPath(dir));
+}
+
+} // namespace crashsave

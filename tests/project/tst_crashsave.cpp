@@ -1,0 +1,148 @@
+// Saves killed at random moments: a child process saves the project file,
+// the projector list and a JSON record over and over, alternating two
+// versions, and is killed with SIGKILL. Every file must then be whole: the
+// old or the new version byte for byte, and read by the program's own readers.
+#include "CrashSaveFiles.h"
+#include "TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Versions
+{
+    QByteArray project[2], list[2], json[2];
+};
+
+// Which version the files of dir hold by the program's readers; -1 when a
+// reader does not find one whole version.
+int projectVersion(const QString &dir)
+{
+    const QList<AdjustItem> items = Project::loadAllAdjustSettings(crashsave::projectPath(dir), crashsave::kIp);
+    if (items.size() != 400)
+        return -1;
+    for (int v = 0; v < 2; ++v) {
+        bool all = true;
+        for (int i = 0; i < items.size() && all; ++i)
+            all = items.at(i).value == crashsave::versionText(v) + QString::number(i);
+        if (all)
+            return v;
+    }
+    return -1;
+}
+
+int listVersion(const QString &dir)
+{
+    const ProjectorListContent content = ProjectorListFile::parse(bytesOf(crashsave::listPath(dir)));
+    if (content.entries.size() != 99 || content.groups.size() != 3)
+        return -1;
+    for (int v = 0; v < 2; ++v) {
+        bool all = true;
+        for (const ProjectorEntry &e : content.entries)
+            all = all && e.name.startsWith(crashsave::versionText(v) + QLatin1Char('-'));
+        if (all)
+            return v;
+    }
+    return -1;
+}
+
+int jsonVersion(const QString &dir)
+{
+    const QJsonObject o = JsonFile().load(crashsave::jsonPath(dir));
+    const int v = o.value(QStringLiteral("version")).toString() == crashsave::versionText(1) ? 1
+                  : o.value(QStringLiteral("version")).toString() == crashsave::versionText(0) ? 0
+                                                                                            : -1;
+    const QJsonArray values = o.value(QStringLiteral("points")).toObject().value(QStringLiteral("values")).toArray();
+    if (v < 0 || values.size() != 4000 || values.last().toInt() != v * 100000 + 3999)
+        return -1;
+    return v;
+}
+
+} // namespace
+
+class TestCrashSave : public QObject
+{
+    Q_OBJECT
+private slots:
+    void killedSavesLeaveWholeFiles();
+};
+
+void TestCrashSave::killedSavesLeaveWholeFiles()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString dir = tmp.filePath(QStringLiteral("files"));
+    dataDir = dir;
+    QVERIFY(crashsave::saveAll(dir, 0));
+
+    // Both versions of each file as the program writes them here.
+    Versions ref;
+    for (int v : {1, 0}) {
+        QVERIFY(crashsave::saveAll(dir, v));
+        ref.project[v] = bytesOf(crashsave::projectPath(dir));
+        ref.list[v] = bytesOf(crashsave::listPath(dir));
+        ref.json[v] = bytesOf(crashsave::jsonPath(dir));
+    }
+    QVERIFY(ref.project[0] != ref.project[1] && ref.list[0] != ref.list[1] && ref.json[0] != ref.json[1]);
+
+    const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/crashsave_child");
+    QVERIFY(QFile::exists(child));
+    const int trials = 100;
+    int corrupt = 0;
+    int changed = 0; // trials after which some file held the other version than before
+    int before[3] = {0, 0, 0};
+    int seen[2] = {0, 0};
+    QStringList failures;
+    for (int trial = 0; trial < trials; ++trial) {
+        QProcess proc;
+        proc.start(child, {dir});
+        QVERIFY(proc.waitForStarted(10000));
+        // A moment anywhere from the child's start-up to some rounds later.
+        QTest::qSleep(int(QRandomGenerator::global()->bounded(5, 400)));
+        ::kill(pid_t(proc.processId()), SIGKILL);
+        QVERIFY(proc.waitForFinished(10000));
+        QCOMPARE(proc.exitStatus(), QProcess::CrashExit);
+
+        const QByteArray p = bytesOf(crashsave::projectPath(dir));
+        const QByteArray l = bytesOf(crashsave::listPath(dir));
+        const QByteArray j = bytesOf(crashsave::jsonPath(dir));
+        const int pv = projectVersion(dir), lv = listVersion(dir), jv = jsonVersion(dir);
+        // The DOM orders attributes differently in each process, so the
+        // project file is judged by its readers and its size alone.
+        const bool whole = pv >= 0 && lv >= 0 && jv >= 0 && Project::checkDocument(p)
+                           && p.size() == ref.project[pv].size() && l == ref.list[lv] && j == ref.json[jv];
+        if (!whole) {
+            ++corrupt;
+            failures << QStringLiteral("trial %1: project %2, list %3, json %4").arg(trial).arg(pv).arg(lv).arg(jv);
+        } else {
+            ++seen[pv];
+            if (pv != before[0] || lv != before[1] || jv != before[2])
+                ++changed;
+            before[0] = pv;
+            before[1] = lv;
+            before[2] = jv;
+        }
+    }
+    qInfo("%d trials, %d corrupt, %d changed a file; project file old %d, new %d", trials, corrupt, changed,
+          seen[0], seen[1]);
+    QVERIFY2(corrupt == 0, qPrintable(failures.join(QLatin1String("; "))));
+    // The kills fell into the saving, not only before it.
+    QVERIFY(changed > 0);
+    QVERIFY(seen[1] > 0);
+}
+
+QTEST_GUILESS_MAIN(TestCrashSave)
+#include "tst_crashsave.moc"
