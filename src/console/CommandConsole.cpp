@@ -134,12 +134,12 @@ void CommandConsole::createProxy()
     mCmdFilterModel = proxy;
     mW.tableViewCmd->setModel(proxy);
     if (mKind == Kind::MainPage) {
-        // The page lists address and category, function, key, value, access
-        // and range; the value labels (columns grow with every catalogue
-        // block) stay in the table for the lookups.
+        // The page lists function, key and value; the address and category,
+        // the access, the range and the value labels (columns grow with
+        // every catalogue block) stay in the table for the lookups.
         auto hideLabels = [this, proxy] {
             for (int c = 0; c < proxy->columnCount(); ++c)
-                mW.tableViewCmd->setColumnHidden(c, c >= 7);
+                mW.tableViewCmd->setColumnHidden(c, c == 0 || c >= 4);
         };
         hideLabels();
         mW.tableViewCmd->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
