@@ -36,7 +36,15 @@ void tst_UserPathConsole::pageAndDialogShowTheChosenProjector()
     // The console page lists function, key and value only.
     QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Common")));
     auto *page = s.w->findChild<QTableView *>(QStringLiteral("tableViewCmd"));
-    QVERIFY(page);
+    auto *pageButtons = s.w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(page && pageButtons);
+    QTRY_VERIFY(pageButtons->isVisible());
+    QVERIFY(pageButtons->buttons().size() > 1);
+    // Every category caption fits its button.
+    for (QAbstractButton *b : pageButtons->buttons())
+        QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()),
+                 qPrintable(QStringLiteral("%1: %2 < %3, box %4, page %5, window %6").arg(b->text()).arg(b->width()).arg(b->fontMetrics().horizontalAdvance(b->text())).arg(pageButtons->width()).arg(page->parentWidget()->width()).arg(s.w->width())));
+    QTest::mouseClick(pageButtons->buttons().at(1), Qt::LeftButton);
     QTRY_VERIFY(page->isVisible());
     QCOMPARE(visibleHeaders(page), (QStringList{"Function Name", "OP Command", "Value"}));
 
