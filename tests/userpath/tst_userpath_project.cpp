@@ -49,6 +49,9 @@ void tst_UserPathProject::newSaveAsOpen()
     QVERIFY(QFile::exists(dataDir + QStringLiteral("/Project/Hall/Projectors.csv")));
     QTRY_VERIFY_WITH_TIMEOUT(windowShows(s.w.get(), QStringLiteral("Hall")), 5000);
 
+    // A notice the reload may show (it closes itself) goes first.
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+
     // Save as: a new name; every later question is declined.
     whenDialogOpens([](QWidget *d) {
         QTest::keyClicks(firstLineEdit(d), QStringLiteral("Copy"));
@@ -66,6 +69,8 @@ void tst_UserPathProject::newSaveAsOpen()
     QVERIFY(QFile::exists(copy));
     QVERIFY(QFile::exists(dataDir + QStringLiteral("/Project/Copy/Projectors.csv")));
     QTest::qWait(500);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
 
     // Open: the listed project "Hall", OK.
     whenDialogOpens([](QWidget *d) {

@@ -25,6 +25,7 @@ class tst_UserPathTasks : public QObject
 private slots:
     void treeClicksAndTaskPages();
     void settingsDialogsSearchAgain();
+    void themesKeepTheFoundGroupReadable();
 };
 
 void tst_UserPathTasks::treeClicksAndTaskPages()
@@ -86,6 +87,35 @@ void tst_UserPathTasks::settingsDialogsSearchAgain()
     QTRY_VERIFY_WITH_TIMEOUT(s.probes() > before, 10000);
     QCOMPARE(cornerText(s.w.get()), QStringLiteral("Local IP Interface : 127.0.0.1"));
     QTRY_VERIFY_WITH_TIMEOUT(s.w->slConnectedIP.size() == 2, 10000);
+}
+
+void tst_UserPathTasks::themesKeepTheFoundGroupReadable()
+{
+    Session s;
+    // 127.0.0.4 is not in the projector list: it goes to "Found".
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750,state=2"), QStringLiteral("127.0.0.3,model=QT-4K750"),
+                     QStringLiteral("127.0.0.4,model=QT-4K750,state=2")}));
+    QVERIFY(s.waitConnected(3));
+    QTRY_VERIFY_WITH_TIMEOUT(s.treeItem(QStringLiteral("Found")), 10000);
+    QToolButton *themeButton = nullptr;
+    for (QWidget *c : s.w->tabToolbar()->CornerWidgets())
+        if (auto *b = qobject_cast<QToolButton *>(c))
+            if (b->defaultAction() && b->defaultAction()->toolTip() == QLatin1String("Theme"))
+                themeButton = b;
+    QVERIFY(themeButton);
+    // Through every theme: the group name differs from the tree's background.
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(themeButton, Qt::LeftButton);
+        QTest::qWait(100);
+        QTreeWidgetItem *found = s.treeItem(QStringLiteral("Found"));
+        QVERIFY(found);
+        const QColor text = found->foreground(0).color();
+        const QColor base = s.tree()->palette().color(QPalette::Base);
+        QVERIFY2(qAbs(text.lightness() - base.lightness()) > 80,
+                 qPrintable(QStringLiteral("theme %1: text %2 on %3")
+                                .arg(s.w->_iTheme)
+                                .arg(text.name(), base.name())));
+    }
 }
 
 QTEST_MAIN(tst_UserPathTasks)
