@@ -348,6 +348,10 @@ QSlider::sub-page:horizontal:disabled, QSlider::add-page:vertical:disabled {
 QSlider::handle:disabled {
     border-color: $disabled;
 }
+/* Colour-gradient sliders: their groove shows the gradient, nothing covers it. */
+QSlider[accessibleName="sliderColor"]::sub-page:horizontal {
+    background: transparent;
+}
 QProgressBar {
     background: $input;
     color: $text;

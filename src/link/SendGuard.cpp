@@ -17,13 +17,16 @@ bool SendGuard::admit(const QString &address, const QString &slot, const QString
     const qint64 t = now();
     const qint64 diff = t - mLastTime;
     const bool close = mHasLast && diff < mGuardMs;
-    mHasLast = true;
-    mLastTime = t;
+    const bool holdBack = close && address == mLastAddress;
+    if (!holdBack || mHeldCallsCount) {
+        mHasLast = true;
+        mLastTime = t;
+    }
 
     QList<Held> &held = mHeld[address];
     auto sameSlot = [&slot](const Held &h) { return h.slot == slot; };
 
-    if (close && address == mLastAddress) {
+    if (holdBack) {
         qDebug() << "[SendGuard] TimeDiff held:" << diff << address << slot;
         auto it = std::find_if(held.begin(), held.end(), sameSlot);
         if (payload == mLastPayload.value(slotId)) {
@@ -46,8 +49,10 @@ bool SendGuard::admit(const QString &address, const QString &slot, const QString
             timer->setSingleShot(true);
             connect(timer, &QTimer::timeout, this, [this, address] { flush(address); });
         }
+        // Held calls that do not count leave the window where the last sent
+        // call put it: what is held goes out when that window ends.
         if (!timer->isActive())
-            timer->start(mGuardMs);
+            timer->start(mHeldCallsCount ? mGuardMs : int(qMax<qint64>(0, mGuardMs - diff)));
         return false;
     }
 

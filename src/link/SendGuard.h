@@ -33,6 +33,11 @@ public:
                std::function<void()> sendLater);
 
     int heldCount(const QString &address) const;
+
+    // Whether a held call counts as the sender's latest call (the default).
+    // When it does not, the guard time runs from the last call that went
+    // out, so a steady series of held calls never pushes it further away.
+    void setHeldCallsCount(bool on) { mHeldCallsCount = on; }
     int guardMs() const { return mGuardMs; }
 
 private:
@@ -47,6 +52,7 @@ private:
     int mGuardMs;
     QElapsedTimer mClock;
     bool mHasLast = false;
+    bool mHeldCallsCount = true;
     qint64 mLastTime = 0;
     QString mLastAddress;
     QHash<QString, QList<Held>> mHeld;

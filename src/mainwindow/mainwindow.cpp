@@ -10,8 +10,16 @@
 #include "status/RepeatGuard.h"
 #include "scheduler/scheduler_placeholders.h"
 #include "task/task_placeholders.h"
+#include "theme/ThemeManager.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
+#include "mainwindow/MainWindowPanelHost.h"
+#include "views/ColorMainWidget.h"
+#include "warp/ArcWarpModel.h"
+#include "warp/FourCornersWarpModel.h"
+#include "warp/KeystoneWarpModel.h"
+#include "warp/PinBarelWarpModel.h"
+#include "warp/RotationWarpModel.h"
 #include "warp/warp_placeholders.h"
 
 #include <QAction>
@@ -67,6 +75,10 @@ MainWindow::MainWindow(QWidget *parent)
     LOG_INFO() << "Read INI";
     readIni();
     loadTranslators();
+    // The style sheets of the theme and font size, once, before most widgets
+    // are built (setting them later restyles every widget again).
+    ThemeManager::applyApplicationStyleSheet(_iTheme);
+    _sFontStyleSheet = ThemeManager::applyFontStyleSheet(this, _sFontFamily, _iFontSizeLevel);
     setupTitleBar();
     retranslateRibbonLabels();
     wrapRefreshNetworkText();
@@ -208,7 +220,8 @@ void MainWindow::createMainViews()
     mMaskEditHistory = new EditHistory();
     mMaskingAlignWarpWidget->setEditHistory(mMaskEditHistory);
     mMaskSingleWidget = new MaskSingleWidget(this, nullptr);
-    mColorMainWidget = new ColorMainWidget(this, nullptr);
+    mColorMainWidget = new ColorMainWidget(MainWindowPanelHost::of(this), nullptr);
+    mColorMainWidget->setForwarder([this](QWidget *w) { slotColorMainChanged(w); });
     mOthersMainView = createOthersMainView();
     mCustomLogoMainWidget = new CustomLogoMainWidget(this, nullptr);
     TaskLogger::instance().start();

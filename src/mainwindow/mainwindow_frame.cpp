@@ -10,6 +10,8 @@
 #include "geometry/geometry_placeholders.h"
 #include "log/QsLog.h"
 #include "task/task_placeholders.h"
+#include "mainwindow/MainWindowPanelHost.h"
+#include "task/ColorWidget.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -204,7 +206,7 @@ void MainWindow::setupDocks()
     mCustomWarpWidget = new CustomWarpWidget(this, mDockSettings);
     mGeoWidget = new GeoWidget(this, mDockSettings);
     mMaskingWidget = new MaskingWidget(this, mDockSettings);
-    mColorWidget = new ColorWidget(this, mDockSettings);
+    mColorWidget = new ColorWidget(MainWindowPanelHost::of(this), mDockSettings);
     mOthersWidget = new OthersWidget(this, mDockSettings);
     const QList<QWidget *> panels = {mPictureWidget, mLensWidget,    mEdgeWidget,
                                      mBasicWarpWidget, mCustomWarpWidget, mGeoWidget,
@@ -284,13 +286,15 @@ void MainWindow::showStatusBar(const QString &name, const QStringList &items)
 
 void MainWindow::displayStatusMessage(QString s)
 {
-    if (s.startsWith(QLatin1String("Err"))) {
-        ui->statusbar->setStyleSheet(QStringLiteral("QStatusBar{color:#259959}"));
+    // A new style sheet restyles the bar: only when the colour changes.
+    const bool error = s.startsWith(QLatin1String("Err"));
+    const QString sheet = error ? QStringLiteral("QStatusBar{color:#259959}") : QStringLiteral("QStatusBar{color:#424344}");
+    if (ui->statusbar->styleSheet() != sheet)
+        ui->statusbar->setStyleSheet(sheet);
+    if (error)
         ui->statusbar->showMessage(s);
-    } else {
-        ui->statusbar->setStyleSheet(QStringLiteral("QStatusBar{color:#424344}"));
+    else
         ui->statusbar->showMessage(s, 3000);
-    }
 }
 
 void MainWindow::on_actionOpen_Config_Location_triggered()

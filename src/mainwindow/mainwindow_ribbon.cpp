@@ -9,6 +9,8 @@
 #include "task/task_placeholders.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
+#include "task/ColorWidget.h"
+#include "views/ColorMainWidget.h"
 
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TabToolbar.h"
@@ -422,6 +424,16 @@ void MainWindow::installTaskHooks()
         case TaskSwitcher::Lens:
             if (mLensWidget && mLensWidget->isVisible())
                 mLensWidget->updateGUI();
+            break;
+        case TaskSwitcher::Color:
+            if (mColorWidget && mColorWidget->isVisible()) {
+                if (mColorMainWidget)
+                    mColorMainWidget->updateGUI();
+                QTimer::singleShot(300, this, [this] {
+                    if (mColorWidget)
+                        mColorWidget->updateGUI();
+                });
+            }
             break;
         case TaskSwitcher::EdgeBlend:
             if (mEdgeMainWidget && mEdgeMainWidget->isVisible())

@@ -13,6 +13,8 @@
 #include "task/task_placeholders.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
+#include "task/ColorWidget.h"
+#include "views/ColorMainWidget.h"
 
 #include <QDialog>
 #include <QDockWidget>
@@ -107,10 +109,14 @@ void MainWindow::connectViewsAndPanels()
         mCommonSettingsWidget, mPictureWidget,  mPictureMainWidget,    mLensWidget,
         mLensMainWidget,       mEdgeWidget,     mEdgeMainWidget,       mGeoWidget,
         mBasicWarpWidget,      mGeoMultiMain,   mCustomWarpSingleMain, mMaskingWidget,
-        mMaskSingleWidget,     mMaskLayoutWidget, mCustomLogoMainWidget, mColorWidget,
-        mColorMainWidget,      mOthersWidget};
+        mMaskSingleWidget,     mMaskLayoutWidget, mCustomLogoMainWidget};
     for (PlaceholderWidget *receiver : selectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mColorWidget, &ColorWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mColorMainWidget, &ColorMainWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mOthersWidget, &OthersWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigSelectedIP_Changed, mColorWidget, &ColorWidget::slotSelectedIP_Changed);
+    connect(this, &MainWindow::sigChangeTheme, mColorWidget, &ColorWidget::slotChangeTheme);
     connect(mPictureWidget, &PictureWidget::sigUIServable_checked, mPictureMainWidget,
             &PictureMainWidget::slotUIServable_checked);
     connect(mLensWidget, &LensWidget::sigUIServable_checked, mLensMainWidget, &LensMainWidget::slotUIServable_checked);

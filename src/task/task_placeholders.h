@@ -39,18 +39,6 @@ signals:
     void sigUIServable_checked(QString sIP, int status, int ebMode, int mDBFSetupMode, int curTaskPage);
 };
 
-class ColorWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-public slots:
-    void slotColorMainChanged(QWidget *) { trace("slotColorMainChanged"); }
-signals:
-    void sigTriggerMainUpdateGUI();
-    void sigUIServable_checked(int status);
-};
-
 class OthersWidget : public PlaceholderWidget
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the picture, lens and colour views, until those exist.
+// Stand-ins for the picture and lens views, until those exist.
 
 #include "mainwindow/placeholders/stubtrace.h"
 
@@ -18,13 +18,6 @@ public slots:
 };
 
 class LensMainWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-};
-
-class ColorMainWidget : public PlaceholderWidget
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 // The main window as it is built, wired, configured and closed, with the
 // views and panels of later work standing in and recording their calls.
+#include "task/ColorWidget.h"
+#include "views/ColorMainWidget.h"
 #include "common/globals.h"
 #include "../support/ProgramFolders.h"
 #include "mainwindow/mainwindow.h"
@@ -13,6 +15,8 @@
 #include "task/task_placeholders.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
+#include "warp/ArcWarpModel.h"
+#include "warp/KeystoneWarpModel.h"
 #include "ribbon/TabToolbar.h"
 
 #include <QAction>
@@ -423,10 +427,12 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     for (const char *cls : {"CommonSettingsWidget", "PictureWidget", "PictureMainWidget", "LensWidget",
                             "LensMainWidget", "EdgeWidget", "EdgeMainWidget", "GeoWidget", "BasicWarpWidget",
                             "GeoMultiMain", "CustomWarpSingleMain", "MaskingWidget", "MaskSingleWidget",
-                            "MaskLayoutWidget", "CustomLogoMainWidget", "ColorWidget", "ColorMainWidget",
-                            "OthersWidget"})
+                            "MaskLayoutWidget", "CustomLogoMainWidget", "OthersWidget"})
         expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
     QCOMPARE(StubTrace::entries(), expected);
+    // The colour panel and view work on the selected projector.
+    QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
@@ -451,8 +457,8 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     emit w.sigChangeTheme(1);
     QCOMPARE(StubTrace::entries(),
              (QStringList{"MainWindow::slotChangeTheme", "SchedulerWidget2::slotChangeTheme(1)",
-                          "EdgeMainWidget::slotChangeTheme(1)", "ColorMainWidget::slotChangeTheme(1)",
-                          "CameraMainWidget::slotChangeTheme(1)"}));
+                          "EdgeMainWidget::slotChangeTheme(1)", "CameraMainWidget::slotChangeTheme(1)"}));
+    QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
 }
 
 void tst_MainWindow::groupDeleteAndMaskingRows()

@@ -53,8 +53,11 @@ SimCatalogue SimCatalogue::builtIn(const QString &model)
     return c;
 }
 
-void SimCatalogue::add(const SimKey &k)
+void SimCatalogue::add(const SimKey &key)
 {
+    SimKey k = key;
+    if (k.defaultValue.isEmpty())
+        k.defaultValue = k.value;
     if (SimKey *old = find(k.key))
         *old = k;
     else
@@ -92,6 +95,7 @@ SimCatalogue SimCatalogue::forModel(const QString &model, const QString &pluginD
             continue;
         SimKey k;
         k.key = key;
+        k.category = row.value(0).trimmed();
         k.value = row.value(3).trimmed();
         k.readable = access.contains(QLatin1Char('?'));
         k.writable = access.contains(QLatin1Char('='));

@@ -15,6 +15,8 @@ struct SimKey
     int min = 0;
     int max = 0;
     QStringList labels;   // value list: the value is an index into it
+    QString defaultValue; // what a reset puts back
+    QString category;     // the catalogue's category of the key
 };
 
 // The keys and values of one projector model: a small built-in table, or the

@@ -84,6 +84,10 @@ QString SimProjector::handleCommand(const QString &rawLine)
     case Write: {
         if (isStatus || isPowerOn || isPowerOff || !k->writable)
             return QStringLiteral("nack %1 = %2").arg(shownKey, valueOf(key));
+        if (isResetKey(key)) {
+            applyReset(key);
+            return QStringLiteral("OP %1 = %2").arg(shownKey, newValue);
+        }
         if (k->numeric) {
             bool ok = false;
             const int v = newValue.toInt(&ok);
@@ -92,6 +96,7 @@ QString SimProjector::handleCommand(const QString &rawLine)
             newValue = QString::number(v);
         }
         k->value = newValue;
+        emit valueChanged(k->key, k->value);
         return QStringLiteral("OP %1 = %2").arg(shownKey, k->value);
     }
     case Action:
@@ -109,7 +114,48 @@ QString SimProjector::handleCommand(const QString &rawLine)
                 setPowerState(Cooling);
             return QStringLiteral("OP ") + shownKey;
         }
+        if (k && k->writable && isResetKey(key)) {
+            applyReset(key);
+            return QStringLiteral("OP ") + shownKey;
+        }
         return QStringLiteral("nack ") + shownKey;
     }
     return QStringLiteral("nack");
+}
+
+bool SimProjector::isResetKey(const QString &key)
+{
+    return key.endsWith(QLatin1String("reset"), Qt::CaseInsensitive)
+           || key.endsWith(QLatin1String("rest"), Qt::CaseInsensitive);
+}
+
+QStringList SimProjector::keysResetBy(const QString &resetKey)
+{
+    const SimKey *reset = mCatalogue.find(resetKey);
+    if (!reset)
+        return {};
+    const int cut = resetKey.endsWith(QLatin1String("reset"), Qt::CaseInsensitive) ? 5 : 4;
+    const QString prefix = resetKey.left(resetKey.size() - cut);
+    QStringList byPrefix;
+    QStringList byCategory;
+    for (const SimKey &k : mCatalogue.keys()) {
+        if (k.key.compare(reset->key, Qt::CaseInsensitive) == 0 || !k.writable || !k.readable || isResetKey(k.key))
+            continue;
+        if (!prefix.isEmpty() && k.key.startsWith(prefix, Qt::CaseInsensitive))
+            byPrefix << k.key;
+        else if (!reset->category.isEmpty() && k.category == reset->category)
+            byCategory << k.key;
+    }
+    return byPrefix.isEmpty() ? byCategory : byPrefix;
+}
+
+void SimProjector::applyReset(const QString &resetKey)
+{
+    for (const QString &name : keysResetBy(resetKey)) {
+        SimKey *k = mCatalogue.find(name);
+        if (!k || k->value == k->defaultValue)
+            continue;
+        k->value = k->defaultValue;
+        emit valueChanged(k->key, k->value);
+    }
 }

@@ -41,12 +41,22 @@ public:
     // and nothing changes.
     void setNackAll(bool on) { mNackAll = on; }
 
+    // A key whose name ends in "reset" or "rest": running it (as an action
+    // or a write) puts the keys it resets back to their defaults.
+    static bool isResetKey(const QString &key);
+    // The keys a reset key resets: those named with its prefix ("hsg." for
+    // "hsg.reset"), else every other key of its category.
+    QStringList keysResetBy(const QString &resetKey);
+
 signals:
     void powerStateChanged(int state);
+    // A key took a new value (a write, or a reset).
+    void valueChanged(const QString &key, const QString &value);
 
 private:
     void setPowerState(PowerState s);
     QString valueOf(const QString &key);
+    void applyReset(const QString &resetKey);
 
     SimProjectorConfig mConfig;
     SimCatalogue mCatalogue;

@@ -193,6 +193,11 @@ int main(int argc, char *argv[])
             o << "state " << ep << ' ' << state << '\n';
             o.flush();
         });
+        QObject::connect(projector, &SimProjector::valueChanged, &app, [ep](const QString &key, const QString &value) {
+            QTextStream o(stdout);
+            o << "set " << ep << ' ' << key << " = " << value << '\n';
+            o.flush();
+        });
         endpoints << ep;
 
         if (tftpOn) {

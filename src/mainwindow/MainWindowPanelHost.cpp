@@ -1,0 +1,120 @@
+#include "MainWindowPanelHost.h"
+
+#include "mainwindow/mainwindow.h"
+
+MainWindowPanelHost::MainWindowPanelHost(MainWindow *window) : QObject(window), mWindow(window)
+{
+    setObjectName(QStringLiteral("panelHost"));
+}
+
+MainWindowPanelHost *MainWindowPanelHost::of(MainWindow *window)
+{
+    if (auto *host = window->findChild<MainWindowPanelHost *>(QStringLiteral("panelHost"), Qt::FindDirectChildrenOnly))
+        return host;
+    return new MainWindowPanelHost(window);
+}
+
+QString MainWindowPanelHost::functionOfObject(const QString &objectName) const
+{
+    return mWindow->objectName2FuncName.value(objectName);
+}
+
+bool MainWindowPanelHost::hasCaptionTable() const
+{
+    return !mWindow->objectName2FuncName.isEmpty();
+}
+
+QString MainWindowPanelHost::cmdName2opByIP(const QString &function, const QString &ip)
+{
+    return mWindow->cmdName2opByIP(function, ip);
+}
+
+bool MainWindowPanelHost::cmdNameNotFoundByIP(const QString &objectName, const QString &ip)
+{
+    return mWindow->cmdNameNotFoundByIP(objectName, ip);
+}
+
+QString MainWindowPanelHost::getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key,
+                                                       int keyColumn)
+{
+    return mWindow->getCMDitemByColumnKeyByIP(ip, column, key, keyColumn);
+}
+
+void MainWindowPanelHost::convertCmdResultValue(const QString &ip, const QString &key, QString &value)
+{
+    mWindow->convertCmdResultValue(ip, key, value);
+}
+
+bool MainWindowPanelHost::isModelFamilyK1(const QString &ip)
+{
+    return mWindow->isModelFamilyK1(ip);
+}
+
+bool MainWindowPanelHost::isModelFamilyMKII(const QString &ip)
+{
+    return mWindow->isModelFamilyMKII(ip);
+}
+
+void MainWindowPanelHost::updateComboBox(const char *context, QComboBox *box, const QString &key, const QString &ip,
+                                         const QStringList &disabledLabels)
+{
+    mWindow->tabWidgetControlPanel_updateComboBoxFromCMDCSV1(context, box, key, ip, disabledLabels);
+}
+
+void MainWindowPanelHost::updateSlider(const QString &ip, QSlider *slider, const QString &key)
+{
+    mWindow->tabWidgetControlPanel_updateSliderFromCMDCSVByIP(ip, slider, key);
+}
+
+void MainWindowPanelHost::updateSpinBox(const QString &ip, QSpinBox *spin, const QString &key)
+{
+    mWindow->tabWidgetControlPanel_updateSpinBoxFromCMDCSVByIP(ip, spin, key);
+}
+
+void MainWindowPanelHost::updateComboBoxFromProject(const QString &ip, const char *context, QComboBox *box,
+                                                    const QString &function, const QString &value)
+{
+    mWindow->tabWidgetControlPanel_updateComboBoxFromProject(ip, context, box, function, value);
+}
+
+void MainWindowPanelHost::updateSliderFromProject(const QString &ip, QSlider *slider, const QString &function,
+                                                  const QString &value)
+{
+    mWindow->tabWidgetControlPanel_updateSliderFromProject(ip, slider, function, value);
+}
+
+void MainWindowPanelHost::updateSpinBoxFromProject(const QString &ip, QSpinBox *spin, const QString &function,
+                                                   const QString &value)
+{
+    mWindow->tabWidgetControlPanel_updateSpinBoxFromProject(ip, spin, function, value);
+}
+
+int MainWindowPanelHost::tcpPortByIP(const QString &ip)
+{
+    return mWindow->getTcpPortByIP(ip);
+}
+
+int MainWindowPanelHost::projectorStatusCode(const QString &ip)
+{
+    return mWindow->getProjectorStatusCode(ip);
+}
+
+QStringList MainWindowPanelHost::connectedIPs() const
+{
+    return mWindow->slConnectedIP;
+}
+
+void MainWindowPanelHost::displayLogMessage(const QString &line)
+{
+    mWindow->displayLogMessage(line);
+}
+
+void MainWindowPanelHost::logFile(const QString &tag)
+{
+    mWindow->slotLogFile(tag);
+}
+
+void MainWindowPanelHost::displayStatusMessage(const QString &text)
+{
+    mWindow->displayStatusMessage(text);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "panelcycle/PanelHost.h"
+
+#include <QObject>
+
+class MainWindow;
+
+// What the task panels and views ask of the main window, answered by the
+// window. One object per window (a child of it), found with of().
+class MainWindowPanelHost : public QObject, public PanelHost
+{
+    Q_OBJECT
+public:
+    static MainWindowPanelHost *of(MainWindow *window);
+
+    QString functionOfObject(const QString &objectName) const override;
+    bool hasCaptionTable() const override;
+    QString cmdName2opByIP(const QString &function, const QString &ip) override;
+    bool cmdNameNotFoundByIP(const QString &objectName, const QString &ip) override;
+    QString getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key, int keyColumn) override;
+    void convertCmdResultValue(const QString &ip, const QString &key, QString &value) override;
+    bool isModelFamilyK1(const QString &ip) override;
+    bool isModelFamilyMKII(const QString &ip) override;
+    void updateComboBox(const char *context, QComboBox *box, const QString &key, const QString &ip,
+                        const QStringList &disabledLabels) override;
+    void updateSlider(const QString &ip, QSlider *slider, const QString &key) override;
+    void updateSpinBox(const QString &ip, QSpinBox *spin, const QString &key) override;
+    void updateComboBoxFromProject(const QString &ip, const char *context, QComboBox *box, const QString &function,
+                                   const QString &value) override;
+    void updateSliderFromProject(const QString &ip, QSlider *slider, const QString &function,
+                                 const QString &value) override;
+    void updateSpinBoxFromProject(const QString &ip, QSpinBox *spin, const QString &function,
+                                  const QString &value) override;
+    int tcpPortByIP(const QString &ip) override;
+    int projectorStatusCode(const QString &ip) override;
+    QStringList connectedIPs() const override;
+    void displayLogMessage(const QString &line) override;
+    void logFile(const QString &tag) override;
+    void displayStatusMessage(const QString &text) override;
+
+private:
+    explicit MainWindowPanelHost(MainWindow *window);
+    MainWindow *mWindow;
+};

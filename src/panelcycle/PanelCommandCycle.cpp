@@ -1,0 +1,215 @@
+#include "PanelCommandCycle.h"
+
+#include "PanelCommands.h"
+#include "PanelHost.h"
+#include "link/MyTcpSocket.h"
+#include "link/SendGuard.h"
+#include "widgets/CMsgBox.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+PanelCommandCycle::PanelCommandCycle(PanelHost *host, QWidget *panel, const Settings &settings)
+    : QObject(panel), mHost(host), mPanel(panel), mSettings(settings),
+      mGuard(guardFor(settings.panelClass, settings.guardMs))
+{
+    mWaitTimeout.setSingleShot(true);
+    connect(&mWaitTimeout, &QTimer::timeout, this, [this] {
+        qDebug().noquote() << QStringLiteral("[%1] wait box timed out").arg(mSettings.panelClass);
+        hideWaitBox();
+        emit waitAbandoned();
+    });
+}
+
+PanelCommandCycle::~PanelCommandCycle() = default;
+
+SendGuard *PanelCommandCycle::guardFor(const QString &panelClass, int guardMs)
+{
+    static QHash<QString, QPointer<SendGuard>> guards;
+    QPointer<SendGuard> &guard = guards[panelClass];
+    if (!guard) {
+        guard = new SendGuard(QCoreApplication::instance(), guardMs);
+        guard->setHeldCallsCount(false);
+    }
+    return guard;
+}
+
+int PanelCommandCycle::watchdogFor(const QString &ip) const
+{
+    return mSettings.watchdogMs ? mSettings.watchdogMs(ip) : MyTcpSocket::DefaultTimeoutMs;
+}
+
+bool PanelCommandCycle::isStale(const PanelBatch &batch) const
+{
+    return mReadKinds.contains(batch.kind) && batch.sequence < mSequence;
+}
+
+PanelCommandCycle::SendResult PanelCommandCycle::send(PanelBatch batch, const QString &slot)
+{
+    batch.commands.removeAll(QString());
+    if (batch.ip.isEmpty() || batch.commands.isEmpty())
+        return Nothing;
+    if (mReadKinds.contains(batch.kind) && batch.sequence == 0)
+        batch.sequence = mSequence;
+    QPointer<PanelCommandCycle> self(this);
+    const bool now = mGuard->admit(batch.ip, mSettings.panelClass + QLatin1Char('/') + slot,
+                                   batch.commands.join(QLatin1Char('\n')), [self, batch] {
+                                       if (self && !self->isStale(batch))
+                                           self->startBatch(batch);
+                                   });
+    if (!now) {
+        qDebug().noquote() << QStringLiteral("[%1] sendMyTcpCmds TimeDiff Skiped: held for")
+                                  .arg(mSettings.panelClass)
+                           << batch.ip << slot;
+        return Held;
+    }
+    startBatch(batch);
+    return Sent;
+}
+
+void PanelCommandCycle::startBatch(PanelBatch batch)
+{
+    batch.id = mNextId++;
+    batch.replies = 0;
+    const quint64 id = batch.id;
+    mOpen.insert(id, batch);
+    touchWaitBox();
+
+    auto *socket = new MyTcpSocket(mPanel);
+    PanelHost *host = mHost;
+    connect(socket, &MyTcpSocket::sendLog, this, [host](const QString &s) { host->displayLogMessage(s); });
+    if (mSettings.taskLog)
+        connect(socket, &MyTcpSocket::sigLogFile, this, [host](const QString &tag) { host->logFile(tag); });
+    connect(socket, &MyTcpSocket::sendStatus, this, [host](const QString &s) { host->displayStatusMessage(s); });
+    connect(socket, &MyTcpSocket::sigCmdResult, this, [this, socket, id](const QString &ip, const QString &reply) {
+        socket->stopWatchDog();
+        onReply(id, ip, reply);
+    });
+    connect(socket, &MyTcpSocket::sigMySocketEnding, this,
+            [this, id](int index, int total, int error, const QString &message) {
+                onEnding(id, index, total, error, message);
+            });
+    connect(socket, &MyTcpSocket::sigDisconnected, this, [this, id] { onClosed(id); });
+    socket->startTime = QTime::currentTime();
+    socket->cmdList = batch.commands;
+    socket->start(batch.ip, batch.port, batch.watchdogMs > 0 ? batch.watchdogMs : watchdogFor(batch.ip));
+}
+
+void PanelCommandCycle::onReply(quint64 id, const QString &ip, const QString &reply)
+{
+    auto it = mOpen.find(id);
+    if (it == mOpen.end())
+        return;
+    if (isStale(*it)) {
+        qDebug().noquote() << QStringLiteral("[%1]  slotCmdResult: stale batch, reply dropped:").arg(mSettings.panelClass)
+                           << reply.simplified();
+        return;
+    }
+    qDebug().noquote() << QStringLiteral("[%1]  slotCmdResult: IP = %2, sResult = %3, Cmds Count = %4/%5")
+                              .arg(mSettings.panelClass, ip, reply.simplified())
+                              .arg(it->replies + 1)
+                              .arg(it->commands.size());
+    const PanelCommands::Reply parsed = PanelCommands::parseReply(reply);
+    if (parsed.hasValue && !parsed.key.isEmpty()) {
+        QString value = parsed.value;
+        mHost->convertCmdResultValue(ip, parsed.key, value);
+    }
+    touchWaitBox();
+    if (++it->replies < it->commands.size())
+        return;
+    const PanelBatch done = *it;
+    mOpen.erase(it);
+    emit batchCompleted(done);
+}
+
+void PanelCommandCycle::onEnding(quint64 id, int index, int total, int error, const QString &message)
+{
+    if (error <= 900)
+        return;
+    qDebug().noquote() << QStringLiteral("[%1] (%2/%3)Err:%4 Msg:%5")
+                              .arg(mSettings.panelClass)
+                              .arg(index)
+                              .arg(total)
+                              .arg(error)
+                              .arg(message);
+    fail(id, error, message);
+}
+
+void PanelCommandCycle::onClosed(quint64 id)
+{
+    // A connection that closed before its batch was answered in full.
+    fail(id, -1, QStringLiteral("connection closed"));
+}
+
+void PanelCommandCycle::fail(quint64 id, int error, const QString &message)
+{
+    auto it = mOpen.find(id);
+    if (it == mOpen.end())
+        return;
+    const PanelBatch failed = *it;
+    mOpen.erase(it);
+    if (!isStale(failed))
+        hideWaitBox();
+    emit batchFailed(failed, error, message);
+}
+
+int PanelCommandCycle::waitBoxTimeoutMs() const
+{
+    // One command's wait, its one resend, and a margin.
+    return 2 * MyTcpSocket::DefaultTimeoutMs + 4000;
+}
+
+CMsgBox *PanelCommandCycle::waitBox()
+{
+    // Made when first needed: a panel that never waits has no box.
+    if (!mWaitBox) {
+        mWaitBox = new CMsgBox(mPanel);
+        mWaitBox->setObjectName(QStringLiteral("panelWaitBox"));
+        mWaitBox->hide();
+    }
+    return mWaitBox;
+}
+
+void PanelCommandCycle::touchWaitBox()
+{
+    if (mWaitBox && mWaitBox->isVisible())
+        mWaitTimeout.start(waitBoxTimeoutMs());
+}
+
+bool PanelCommandCycle::waitBoxVisible() const
+{
+    return mWaitBox && mWaitBox->isVisible();
+}
+
+void PanelCommandCycle::showWaitBox(const QString &title, const QString &text)
+{
+    waitBox();
+    mWaitBox->setTitle(title);
+    mWaitBox->setText(text);
+    if (mWaitBox->isVisible())
+        return;
+    mWaitBox->setModal(true);
+    mWaitBox->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    mWaitBox->setStandardButtons(QDialogButtonBox::Cancel);
+    mWaitBox->setCenterButtons(true);
+    mWaitBox->setMinimizeButtonVisible(false);
+    mWaitBox->setMaximizeButtonVisible(false);
+    mWaitBox->resize(400, 200);
+    mWaitClosedByCycle = false;
+    mWaitTimeout.start(waitBoxTimeoutMs());
+    const int answer = mWaitBox->exec();
+    mWaitTimeout.stop();
+    if (!mWaitClosedByCycle && answer == QDialogButtonBox::Cancel) {
+        qDebug().noquote() << QStringLiteral("[%1] wait box cancelled").arg(mSettings.panelClass);
+        emit waitAbandoned();
+    }
+}
+
+void PanelCommandCycle::hideWaitBox()
+{
+    mWaitTimeout.stop();
+    if (mWaitBox && mWaitBox->isVisible()) {
+        mWaitClosedByCycle = true;
+        mWaitBox->hide();
+    }
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class CMsgBox;
+class PanelHost;
+class SendGuard;
+
+// What a panel's batch is for; the panel acts on it when all replies are in.
+enum CmdProcType {
+    CmdProcNone = 0,
+    CmdProcReadAll = 1,
+    CmdProcStatus = 2,
+    CmdProcControl = 3,
+    CmdProcReadPage = 5,
+    CmdProcReadColorMax = 6
+};
+
+// One batch of commands of a panel: one connection, its kind, the controls it
+// carries, and its own reply count. Replies are counted per batch, so two
+// batches of one panel never mix.
+struct PanelBatch
+{
+    quint64 id = 0;
+    int kind = CmdProcNone;
+    QString ip;
+    int port = 7000;
+    QStringList commands;
+    int replies = 0;
+    quint64 sequence = 0;          // read sequence the batch belongs to (reads only)
+    QPointer<QWidget> lastControl; // the control whose command was built last
+    QStringList controls;          // object names of the controls sent or read
+    int watchdogMs = 0;            // the connection's time-out; 0: the cycle's setting
+};
+
+// The command cycle every task panel owns: it sends batches over one
+// connection each (MyTcpSocket), counts each batch's replies, writes reply
+// values into the catalogue and reports a batch as completed or failed.
+//
+// Same-projector guard: all panels of one class share one guard. A batch for
+// the projector that the class's previous batch went to less than the guard
+// time before is held back; of the held batches the newest per slot (the
+// caller's name for "the same setting") is kept and goes out when the guard
+// time since the last sent batch is up. A held attempt does not move that
+// time. Commands of one slot that must never be lost to a newer one (a stop
+// after a move) belong in the same slot as the command they follow, so that
+// the newest of them is what goes out.
+//
+// Read sequences: a panel's reads (status check, value reads and their
+// follow-ups) belong to the sequence in which they were started; starting a
+// new sequence makes every earlier read batch stale, and a stale batch's
+// replies are dropped.
+//
+// The wait box: modal, with a Cancel button and a time-out, so it never
+// stays open when no batch ends it.
+class PanelCommandCycle : public QObject
+{
+    Q_OBJECT
+public:
+    struct Settings
+    {
+        QString panelClass;                          // guard sharing and debug lines, "ColorWidget"
+        std::function<int(const QString &)> watchdogMs; // per projector; 8000 when unset
+        bool taskLog = true;                         // the sockets' task-log tags reach the host
+        int guardMs = 300;
+    };
+
+    enum SendResult { Sent, Held, Nothing };
+
+    PanelCommandCycle(PanelHost *host, QWidget *panel, const Settings &settings);
+    ~PanelCommandCycle() override;
+
+    // Sends one batch (its id is filled in). Nothing: no address or no
+    // command. Held: the guard keeps it and sends it later.
+    SendResult send(PanelBatch batch, const QString &slot);
+
+    // Starts a new read sequence: read batches of earlier sequences are stale.
+    quint64 newSequence() { return ++mSequence; }
+    quint64 sequence() const { return mSequence; }
+    bool isStale(const PanelBatch &batch) const;
+    // Kinds that belong to a read sequence (default: every kind but control).
+    void setReadKinds(const QList<int> &kinds) { mReadKinds = kinds; }
+
+    // Batches sent and not yet ended.
+    int openBatchCount() const { return mOpen.size(); }
+
+    // The wait box: shown modal and run (returns when it is hidden, cancelled
+    // or timed out); while it is open a second call only changes its texts.
+    void showWaitBox(const QString &title, const QString &text);
+    void hideWaitBox();
+    bool waitBoxVisible() const;
+    CMsgBox *waitBox();
+    // Longest wait without any batch activity before the box closes itself.
+    int waitBoxTimeoutMs() const;
+
+    // The guard shared by the panels of one class.
+    static SendGuard *guardFor(const QString &panelClass, int guardMs);
+
+signals:
+    void batchCompleted(const PanelBatch &batch);
+    void batchFailed(const PanelBatch &batch, int error, const QString &message);
+    // The user cancelled the wait box, or it timed out.
+    void waitAbandoned();
+
+private:
+    void startBatch(PanelBatch batch);
+    void onReply(quint64 id, const QString &ip, const QString &reply);
+    void onEnding(quint64 id, int index, int total, int error, const QString &message);
+    void onClosed(quint64 id);
+    void fail(quint64 id, int error, const QString &message);
+    int watchdogFor(const QString &ip) const;
+    void touchWaitBox();
+
+    PanelHost *mHost;
+    QWidget *mPanel;
+    Settings mSettings;
+    SendGuard *mGuard;
+    QPointer<CMsgBox> mWaitBox;
+    QTimer mWaitTimeout;
+    bool mWaitClosedByCycle = false;
+    quint64 mNextId = 1;
+    quint64 mSequence = 0;
+    QList<int> mReadKinds{CmdProcReadAll, CmdProcStatus, CmdProcReadPage, CmdProcReadColorMax};
+    QHash<quint64, PanelBatch> mOpen;
+};

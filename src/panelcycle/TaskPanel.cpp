@@ -1,0 +1,315 @@
+#include "TaskPanel.h"
+
+#include "PanelCommands.h"
+#include "PanelHost.h"
+#include "common/globals.h"
+#include "project/Project.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDebug>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTime>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+const char *className(const QObject *o)
+{
+    return o->metaObject()->className();
+}
+} // namespace
+
+void mapPanelControls(QWidget *root, QSignalMapper *mapper, const ControlMapRules &rules,
+                      const std::function<void(QWidget *)> &onRelease)
+{
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        const QString name = w->objectName();
+        if (rules.skipGainNames && PanelCommands::hasGainSuffix(name))
+            continue;
+        bool skip = false;
+        for (const QString &prefix : rules.skipPrefixes)
+            skip = skip || name.startsWith(prefix);
+        if (skip)
+            continue;
+        const QString cls = QString::fromLatin1(className(w));
+        if (!rules.classes.contains(cls))
+            continue;
+        if (cls == QLatin1String("QComboBox")) {
+            QObject::connect(static_cast<QComboBox *>(w), QOverload<int>::of(&QComboBox::currentIndexChanged),
+                             mapper, QOverload<>::of(&QSignalMapper::map));
+        } else if (cls == QLatin1String("QSlider")) {
+            auto *slider = static_cast<QSlider *>(w);
+            QObject::connect(slider, &QSlider::valueChanged, mapper, QOverload<>::of(&QSignalMapper::map));
+            if (onRelease) {
+                QPointer<QSlider> guard(slider);
+                QObject::connect(slider, &QSlider::sliderReleased, mapper, [guard, onRelease, mapper] {
+                    QTimer::singleShot(300, mapper, [guard, onRelease] {
+                        if (guard)
+                            onRelease(guard);
+                    });
+                });
+            }
+        } else if (cls == QLatin1String("QPushButton")) {
+            if (rules.skipReadButtons && name.contains(QLatin1String("Read")))
+                continue;
+            QObject::connect(static_cast<QPushButton *>(w), &QAbstractButton::clicked, mapper,
+                             QOverload<>::of(&QSignalMapper::map));
+        } else if (cls == QLatin1String("QToolButton")) {
+            if (name.contains(QLatin1String("Inc")) || name.contains(QLatin1String("Dec"))) {
+                w->hide();
+                continue;
+            }
+            QObject::connect(static_cast<QToolButton *>(w), &QAbstractButton::clicked, mapper,
+                             QOverload<>::of(&QSignalMapper::map));
+        } else if (cls == QLatin1String("QSpinBox")) {
+            QObject::connect(static_cast<QSpinBox *>(w), QOverload<int>::of(&QSpinBox::valueChanged), mapper,
+                             QOverload<>::of(&QSignalMapper::map));
+        } else {
+            continue;
+        }
+        mapper->setMapping(w, w);
+    }
+}
+
+void fillControlsFromCatalogue(QWidget *root, PanelHost *host, const QString &ip, const char *context,
+                               bool withGains)
+{
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        const QString name = w->objectName();
+        const QString function = PanelCommands::functionName(host->functionOfObject(name));
+        const QString key = function.isEmpty() ? QString() : host->cmdName2opByIP(function, ip).trimmed();
+        if (name.startsWith(QLatin1String("combobox"))) {
+            if (auto *box = qobject_cast<QComboBox *>(w))
+                host->updateComboBox(context, box, key, ip, QStringList());
+        } else if (name.startsWith(QLatin1String("slider"))) {
+            if (auto *slider = qobject_cast<QSlider *>(w))
+                host->updateSlider(ip, slider, key);
+        } else if (name.startsWith(QLatin1String("spinbox"))) {
+            if (auto *spin = qobject_cast<QSpinBox *>(w))
+                host->updateSpinBox(ip, spin, key);
+        } else if (withGains && name.startsWith(QLatin1String("doublespinbox"))
+                   && PanelCommands::hasGainSuffix(name)) {
+            auto *box = qobject_cast<QDoubleSpinBox *>(w);
+            if (!box)
+                continue;
+            box->setEnabled(false);
+            if (key.isEmpty()) {
+                qDebug() << "Spin CMDCSV is Empty!!! Do nothing!" << name;
+                continue;
+            }
+            // The catalogue holds thousandths; the box shows units.
+            bool ok = false;
+            const int min = host->getCMDitemByColumnKeyByIP(ip, 5, key, 2).trimmed().toInt(&ok);
+            if (ok)
+                box->setMinimum(min / 1000.0);
+            const int max = host->getCMDitemByColumnKeyByIP(ip, 6, key, 2).trimmed().toInt(&ok);
+            if (ok)
+                box->setMaximum(max / 1000.0);
+            const int value = host->getCMDitemByColumnKeyByIP(ip, 3, key, 2).trimmed().toInt(&ok);
+            if (ok) {
+                box->setValue(value / 1000.0);
+                box->setEnabled(true);
+                box->setKeyboardTracking(false);
+            }
+        }
+    }
+}
+
+TaskPanel::TaskPanel(PanelHost *host, const PanelCommandCycle::Settings &settings, QWidget *parent)
+    : QWidget(parent), mHost(host), mCycle(new PanelCommandCycle(host, this, settings))
+{
+    connect(mCycle, &PanelCommandCycle::batchCompleted, this, [this](const PanelBatch &b) {
+        qDebug().noquote() << QStringLiteral("[%1]  slotCmdResultCompleted: mCmdProcType = %2")
+                                  .arg(QLatin1String(className(this)))
+                                  .arg(b.kind);
+        onBatchCompleted(b);
+    });
+    connect(mCycle, &PanelCommandCycle::batchFailed, this,
+            [this](const PanelBatch &b, int error, const QString &message) { onBatchFailed(b, error, message); });
+}
+
+void TaskPanel::onBatchFailed(const PanelBatch &, int, const QString &) {}
+
+QString TaskPanel::functionOf(const QString &objectName) const
+{
+    return PanelCommands::functionName(mHost->functionOfObject(objectName));
+}
+
+QString TaskPanel::keyOf(const QString &objectName) const
+{
+    const QString function = functionOf(objectName);
+    if (function.isEmpty() || mIP.isEmpty())
+        return QString();
+    return mHost->cmdName2opByIP(function, mIP).trimmed();
+}
+
+void TaskPanel::reconnectControls()
+{
+    connectControls();
+    queryStatus();
+}
+
+void TaskPanel::connectControls()
+{
+    if (mControlsConnected)
+        return;
+    mControlsConnected = true;
+    mapPanelControls(this, &mMapper, mMapRules, [this](QWidget *w) { slotCntrlPnl_Changed(w); });
+    connect(&mMapper, &QSignalMapper::mappedWidget, this, &TaskPanel::slotCntrlPnl_Changed);
+}
+
+void TaskPanel::queryStatus()
+{
+    mCycle->newSequence();
+    sendBatch(CmdProcStatus, {PanelCommands::statusCommand()}, QStringLiteral("status"), nullptr, {});
+}
+
+PanelCommandCycle::SendResult TaskPanel::sendBatch(int kind, const QStringList &commands, const QString &slot,
+                                                   QWidget *lastControl, const QStringList &controls)
+{
+    PanelBatch batch;
+    batch.kind = kind;
+    batch.ip = mIP;
+    batch.port = mPort;
+    batch.commands = commands;
+    batch.lastControl = lastControl;
+    batch.controls = controls;
+    return mCycle->send(batch, slot);
+}
+
+PanelCommandCycle::SendResult TaskPanel::request(const QList<QWidget *> &widgets, int kind)
+{
+    QStringList commands;
+    QStringList controls;
+    for (QWidget *w : widgets) {
+        // Buttons have nothing to read; a slider and its spin box share one value.
+        if (w->objectName().startsWith(QLatin1String("pushbutton")))
+            continue;
+        const QString cmd = PanelCommands::readCommand(keyOf(w->objectName()));
+        if (cmd.isEmpty() || commands.contains(cmd))
+            continue;
+        commands << cmd;
+        controls << w->objectName();
+    }
+    qDebug().noquote() << QStringLiteral("[%1] request:").arg(QLatin1String(className(this))) << commands;
+    if (commands.isEmpty() || mIP.isEmpty())
+        return PanelCommandCycle::Nothing;
+    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
+                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    return sendBatch(kind, commands, QStringLiteral("read%1").arg(kind), nullptr, controls);
+}
+
+void TaskPanel::saveToProject(const QString &ip, const QStringList &objectNames, int kind)
+{
+    QList<AdjustItem> items;
+    for (const QString &name : objectNames) {
+        const QString function = functionOf(name);
+        if (function.isEmpty())
+            continue;
+        AdjustItem item;
+        item.category = PanelCommands::categoryOf(mHost->getCMDitemByColumnKeyByIP(ip, 0, function, 1));
+        item.value = mHost->getCMDitemByColumnKeyByIP(ip, 3, function, 1);
+        if (item.value == QLatin1String("NA") && kind == CmdProcControl)
+            continue;
+        item.item = normalizeCmdName(function);
+        if (item.item.isEmpty())
+            continue;
+        items << item;
+    }
+    if (!Project::saveAdjustSettings(ip, items))
+        qDebug() << "[TaskPanel] project not written:" << Project::lastError();
+}
+
+void TaskPanel::saveAllToProject(const QString &ip)
+{
+    QStringList names;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (name.startsWith(QLatin1String("combobox")) || name.startsWith(QLatin1String("slider"))
+            || name.startsWith(QLatin1String("spinbox")))
+            names << name;
+    }
+    saveToProject(ip, names, CmdProcReadAll);
+}
+
+void TaskPanel::updateGUI()
+{
+    const QSignalBlocker block(&mMapper);
+    fillControlsFromCatalogue(this, mHost, mIP, className(this), fillsGains());
+    updateGuiTail();
+}
+
+void TaskPanel::updateGUI_FromProject()
+{
+    qDebug().noquote() << QStringLiteral("[%1]  updateGUI_FromProject").arg(QLatin1String(className(this)));
+    const QSignalBlocker block(&mMapper);
+    QList<QWidget *> controls;
+    QStringList items;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (!name.startsWith(QLatin1String("combobox")) && !name.startsWith(QLatin1String("slider"))
+            && !name.startsWith(QLatin1String("spinbox")))
+            continue;
+        w->setEnabled(false);
+        controls << w;
+        items << normalizeCmdName(functionOf(name));
+    }
+    const QMap<QString, AdjustItem> stored = Project::loadAdjustSettings(mIP, items);
+    for (int i = 0; i < controls.size(); ++i) {
+        QWidget *w = controls.at(i);
+        const QString function = functionOf(w->objectName());
+        if (function.isEmpty())
+            continue;
+        const QString value = stored.value(items.at(i)).value;
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            mHost->updateComboBoxFromProject(mIP, className(this), box, function, value);
+        else if (auto *slider = qobject_cast<QSlider *>(w))
+            mHost->updateSliderFromProject(mIP, slider, function, value);
+        else if (auto *spin = qobject_cast<QSpinBox *>(w))
+            mHost->updateSpinBoxFromProject(mIP, spin, function, value);
+    }
+}
+
+int TaskPanel::checkServable()
+{
+    const int state = mHost->projectorStatusCode(mIP);
+    setEnabled(state == 2);
+    emit sigUIServable_checked(state);
+    return state;
+}
+
+void TaskPanel::slotIP_Selected(QString ip)
+{
+    mIP = ip;
+    mPort = mHost->tcpPortByIP(ip);
+}
+
+void TaskPanel::slotSelectedIP_Changed(QString) {}
+
+void TaskPanel::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    if (!mHost->hasCaptionTable())
+        return;
+    {
+        const QSignalBlocker blockPanel(this);
+        const QSignalBlocker blockMapper(&mMapper);
+        retranslateForm();
+        if (isVisible()) {
+            connectControls();
+            queryStatus();
+        }
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "PanelCommandCycle.h"
+
+#include <QList>
+#include <QSignalMapper>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class PanelHost;
+
+// How a panel or view hooks its controls to its signal mapper.
+struct ControlMapRules
+{
+    // Meta-object class names that are mapped, compared exactly (subclasses
+    // are not mapped).
+    QStringList classes{QStringLiteral("QComboBox"), QStringLiteral("QSlider"), QStringLiteral("QPushButton"),
+                        QStringLiteral("QToolButton"), QStringLiteral("QSpinBox")};
+    // Object names starting with one of these are not mapped.
+    QStringList skipPrefixes;
+    bool skipGainNames = false;    // names ending in RG, GG, ... WG
+    bool skipReadButtons = false;  // push buttons whose name contains "Read"
+};
+
+// Hooks every descendant control of root to the mapper by the rules: combo
+// boxes by currentIndexChanged, sliders and spin boxes by valueChanged, push
+// and tool buttons by clicked; tool buttons named with "Inc" or "Dec" are
+// hidden instead. A slider's release calls onRelease(slider) 300 ms later.
+void mapPanelControls(QWidget *root, QSignalMapper *mapper, const ControlMapRules &rules,
+                      const std::function<void(QWidget *)> &onRelease);
+
+// Fills every descendant control of root from the catalogue rows of ip:
+// combo boxes, sliders and spin boxes by their prefixes, and (withGains) the
+// gain double spin boxes, shown in units of the thousandths the catalogue
+// holds. context is the translation context of the combo box labels.
+void fillControlsFromCatalogue(QWidget *root, PanelHost *host, const QString &ip, const char *context,
+                               bool withGains);
+
+// Base of the task panels: one projector at a time, one command cycle.
+// A control change becomes a batch of kind CmdProcControl; a status check
+// (CmdProcStatus) enables the panel when the projector is imaging and then
+// reads its values; completed batches come back to onBatchCompleted.
+class TaskPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    TaskPanel(PanelHost *host, const PanelCommandCycle::Settings &settings, QWidget *parent = nullptr);
+
+    QString currentIP() const { return mIP; }
+    int currentPort() const { return mPort; }
+    PanelCommandCycle *cycle() const { return mCycle; }
+    PanelHost *host() const { return mHost; }
+
+    // Function name (without parentheses) and command key of a control for
+    // the panel's projector; empty when there is none.
+    QString functionOf(const QString &objectName) const;
+    QString keyOf(const QString &objectName) const;
+
+    // Hooks the controls up (once per panel), then checks the projector state.
+    virtual void reconnectControls();
+    void connectControls();
+    void queryStatus();
+
+    // Sends one batch to the panel's projector.
+    PanelCommandCycle::SendResult sendBatch(int kind, const QStringList &commands, const QString &slot,
+                                            QWidget *lastControl, const QStringList &controls);
+    // Reads the given controls ("op KEY ?" for each one with a key, once per
+    // key, push buttons left out) as one batch of the given kind; no wait box.
+    PanelCommandCycle::SendResult request(const QList<QWidget *> &widgets, int kind);
+
+    // Stores controls' catalogue values in the project for ip. After a
+    // control command a value "NA" is not stored.
+    void saveToProject(const QString &ip, const QStringList &objectNames, int kind);
+    // The same for every combo box, slider and spin box of the panel.
+    void saveAllToProject(const QString &ip);
+    // Fills the controls from the catalogue (the mapper is blocked), then
+    // runs the panel's own tail.
+    virtual void updateGUI();
+    // Fills the controls from the values stored in the project.
+    void updateGUI_FromProject();
+    // Enables the panel exactly when the projector is imaging; returns the state.
+    int checkServable();
+
+public slots:
+    void slotIP_Selected(QString ip);
+    void slotSelectedIP_Changed(QString ip);
+    virtual void slotCntrlPnl_Changed(QWidget *widget) = 0;
+
+signals:
+    void sigUIServable_checked(int status);
+    void sigTriggerMainUpdateGUI();
+
+protected:
+    virtual void onBatchCompleted(const PanelBatch &batch) = 0;
+    virtual void onBatchFailed(const PanelBatch &batch, int error, const QString &message);
+    // Sets the form's texts again (a language change).
+    virtual void retranslateForm() {}
+    // Runs after updateGUI filled the controls.
+    virtual void updateGuiTail() {}
+    // Console line of a value read, without its time ("--- Update Color Info. ---").
+    virtual QString updateInfoLine() const = 0;
+    // Whether updateGUI fills the gain double spin boxes too.
+    virtual bool fillsGains() const { return true; }
+
+    void changeEvent(QEvent *event) override;
+
+    PanelHost *mHost;
+    QString mIP;
+    int mPort = 7000;
+    QSignalMapper mMapper;
+    ControlMapRules mMapRules;
+    PanelCommandCycle *mCycle;
+    bool mControlsConnected = false;
+};

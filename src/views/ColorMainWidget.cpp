@@ -1,0 +1,193 @@
+#include "ColorMainWidget.h"
+#include "ui_ColorMainWidget.h"
+
+#include "panelcycle/PanelCommands.h"
+#include "panelcycle/PanelHost.h"
+#include "panelcycle/TaskPanel.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+
+const QList<ColorMainWidget::Row> &ColorMainWidget::rows()
+{
+    static const QList<Row> table = {
+        {"sliderHSG_RedHue", "spinboxHSG_RedHue", "#FF00FF", "#FF0000", "#FFFF00"},
+        {"sliderHSG_RedSaturation", "spinboxHSG_RedSaturation", "#7F7F7F", "#BF3F3F", "#FF0000"},
+        {"sliderHSG_RedGain", "spinboxHSG_RedGain", "#000000", "#FF0000", "#FFFFFF"},
+        {"sliderHSG_GreenHue", "spinboxHSG_GreenHue", "#FFFF00", "#00FF00", "#00FFFF"},
+        {"sliderHSG_GreenSaturation", "spinboxHSG_GreenSaturation", "#7F7F7F", "#3FBF3F", "#00FF00"},
+        {"sliderHSG_GreenGain", "spinboxHSG_GreenGain", "#000000", "#00FF00", "#FFFFFF"},
+        {"sliderHSG_BlueHue", "spinboxHSG_BlueHue", "#00FFFF", "#0000FF", "#FF00FF"},
+        {"sliderHSG_BlueSaturation", "spinboxHSG_BlueSaturation", "#7F7F7F", "#3F3FBF", "#0000FF"},
+        {"sliderHSG_BlueGain", "spinboxHSG_BlueGain", "#000000", "#0000FF", "#FFFFFF"},
+        {"sliderHSG_CyanHue", "spinboxHSG_CyanHue", "#00FF00", "#00FFFF", "#0000FF"},
+        {"sliderHSG_CyanSaturation", "spinboxHSG_CyanSaturation", "#7F7F7F", "#3FBFBF", "#00FFFF"},
+        {"sliderHSG_CyanGain", "spinboxHSG_CyanGain", "#000000", "#00FFFF", "#FFFFFF"},
+        {"sliderHSG_MagentaHue", "spinboxHSG_MagentaHue", "#0000FF", "#FF00FF", "#FF0000"},
+        {"sliderHSG_MagentaSaturation", "spinboxHSG_MagentaSaturation", "#7F7F7F", "#BF3FBF", "#FF00FF"},
+        {"sliderHSG_MagentaGain", "spinboxHSG_MagentaGain", "#000000", "#FF00FF", "#FFFFFF"},
+        {"sliderHSG_YellowHue", "spinboxHSG_YellowHue", "#FF0000", "#FFFF00", "#00FF00"},
+        {"sliderHSG_YellowSaturation", "spinboxHSG_YellowSaturation", "#7F7F7F", "#BFBF3F", "#FFFF00"},
+        {"sliderHSG_YellowGain", "spinboxHSG_YellowGain", "#000000", "#FFFF00", "#FFFFFF"},
+        {"sliderHSG_WhiteRedGain", "spinboxHSG_WhiteRedGain", "#FF0000", "#FF0000", "#FF0000"},
+        {"sliderHSG_WhiteGreenGain", "spinboxHSG_WhiteGreenGain", "#00FF00", "#00FF00", "#00FF00"},
+        {"sliderHSG_WhiteBlueGain", "spinboxHSG_WhiteBlueGain", "#0000FF", "#0000FF", "#0000FF"},
+    };
+    return table;
+}
+
+QString ColorMainWidget::sliderStyleSheet(int theme, const Row &row)
+{
+    QString groove;
+    QString handle;
+    if (theme == 0) {
+        groove = QStringLiteral("rgb(34, 34, 34)");
+        handle = QStringLiteral("diamond3_bb");
+    } else if (theme == 1) {
+        groove = QStringLiteral("#F2F2F2");
+        handle = QStringLiteral("diamond3_wb");
+    } else {
+        groove = QStringLiteral("#34353A");
+        handle = QStringLiteral("diamond2");
+    }
+    const QString image = QStringLiteral(":/images/%1.png").arg(handle);
+    const QString sheet =
+        QStringLiteral("QSlider[accessibleName=sliderColor] { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                       "stop:0 %1, stop:0.5 %2, stop:1 %3); height: 22px;  }"
+                       "QSlider[accessibleName=sliderColor]::groove:horizontal { background: ")
+        + groove
+        + QStringLiteral("; margin-bottom: 13px; padding-left: 1px; padding-bottom: 1px; }"
+                         "QSlider[accessibleName=sliderColor]::handle:horizontal{ background: transparent; border: 0px; "
+                         "border-image: url(")
+        + image + QStringLiteral("); width: 14px; height: 11px; }");
+    return sheet.arg(QLatin1String(row.stop0), QLatin1String(row.stop05), QLatin1String(row.stop1));
+}
+
+ColorMainWidget::ColorMainWidget(PanelHost *host, QWidget *parent)
+    : QWidget(parent), ui(new Ui::ColorMainWidget), mHost(host)
+{
+    ui->setupUi(this);
+    applySliderStyles();
+}
+
+ColorMainWidget::~ColorMainWidget()
+{
+    delete ui;
+}
+
+void ColorMainWidget::applySliderStyles()
+{
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (qobject_cast<QLabel *>(w) || qobject_cast<QSpinBox *>(w))
+            ui->gridLayout->setAlignment(w, Qt::AlignBottom);
+    }
+    for (const Row &row : rows()) {
+        if (auto *slider = findChild<QSlider *>(QLatin1String(row.slider)))
+            slider->setStyleSheet(sliderStyleSheet(theme, row));
+    }
+}
+
+bool ColorMainWidget::isConnected() const
+{
+    return mHost->connectedIPs().contains(ip);
+}
+
+void ColorMainWidget::reconnectControls()
+{
+    if (!mControlsConnected) {
+        mControlsConnected = true;
+        ControlMapRules rules; // every control of the view, every push button
+        mapPanelControls(this, &mMapper, rules, [this](QWidget *w) { slotColorMainChanged(w); });
+        connect(&mMapper, &QSignalMapper::mappedWidget, this,
+                &ColorMainWidget::slotColorMainChanged);
+    }
+    ui->pushbuttonHSG_Reset->setVisible(!mHost->cmdNameNotFoundByIP(ui->pushbuttonHSG_Reset->objectName(), ip));
+    ui->pushbuttonPictureMode_Reset->setVisible(
+        !mHost->cmdNameNotFoundByIP(ui->pushbuttonPictureMode_Reset->objectName(), ip));
+}
+
+void ColorMainWidget::slotColorMainChanged(QWidget *w)
+{
+    if (!w)
+        return;
+    const QString partner = PanelCommands::pairedName(w->objectName());
+    if (auto *slider = qobject_cast<QSlider *>(w)) {
+        if (auto *spin = findChild<QSpinBox *>(partner)) {
+            const QSignalBlocker block(spin);
+            spin->setValue(slider->value());
+        }
+    } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+        // Not blocked: the slider reports itself, and its command goes out.
+        if (auto *slider = findChild<QSlider *>(partner))
+            slider->setValue(spin->value());
+    }
+    if (mForward)
+        mForward(w);
+}
+
+void ColorMainWidget::slotTriggerMainUpdateGUI()
+{
+    qDebug() << "[ColorMainWidget]  slotTriggerMainUpdateGUI";
+    setEnabled(true);
+    updateGUI();
+    updateButtonStates();
+}
+
+void ColorMainWidget::updateGUI()
+{
+    const QSignalBlocker block(&mMapper);
+    fillControlsFromCatalogue(this, mHost, ip, "ColorMainWidget", false);
+    if (!isConnected()) {
+        ui->pushbuttonHSG_Reset->setEnabled(false);
+        ui->pushbuttonPictureMode_Reset->setEnabled(false);
+    }
+}
+
+void ColorMainWidget::updateButtonStates()
+{
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        if (qstrcmp(b->metaObject()->className(), "QPushButton") == 0)
+            b->setEnabled(!mHost->cmdNameNotFoundByIP(b->objectName(), ip));
+    }
+    if (mHost->cmdName2opByIP(QStringLiteral("Color Mode"), ip).trimmed().isEmpty())
+        return;
+    const QString mode = mHost->getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Color Mode"), 1);
+    if (!mode.toLower().contains(QLatin1String("color matching")))
+        setEnabled(false);
+}
+
+void ColorMainWidget::slotIP_Selected(QString address)
+{
+    ip = address;
+    if (!isConnected())
+        setEnabled(false);
+}
+
+void ColorMainWidget::slotUIServable_checked(int status)
+{
+    setEnabled(status == 2);
+}
+
+void ColorMainWidget::slotChangeTheme(int newTheme)
+{
+    theme = newTheme;
+    applySliderStyles();
+}
+
+void ColorMainWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (!mHost->hasCaptionTable())
+            return;
+        {
+            const QSignalBlocker block(this);
+            ui->retranslateUi(this);
+        }
+    }
+    QWidget::changeEvent(event);
+}

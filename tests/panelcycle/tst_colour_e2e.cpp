@@ -1,0 +1,111 @@
+// End to end: the colour task chosen on the ribbon by its button reads the
+// simulated projector's colour settings into both colour views and the
+// project, and a slider drag in the colour-matching view leaves the
+// projector holding the last value.
+#include "PanelSim.h"
+#include "ProgramFolders.h"
+
+#include "mainwindow/mainwindow.h"
+#include "project/Project.h"
+#include "ribbon/TabToolbar.h"
+#include "task/ColorWidget.h"
+#include "views/ColorMainWidget.h"
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+class TstColourE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void colourTaskReadsChangesAndStores();
+
+private:
+    static QToolButton *ribbonButton(QWidget *root, const QString &text);
+};
+
+QToolButton *TstColourE2E::ribbonButton(QWidget *root, const QString &text)
+{
+    for (QToolButton *b : root->findChildren<QToolButton *>()) {
+        if (b->text() == text && b->isVisible())
+            return b;
+    }
+    return nullptr;
+}
+
+void TstColourE2E::colourTaskReadsChangesAndStores()
+{
+    QTemporaryDir dir;
+    QVERIFY(useTemporaryProgramFolders(dir));
+    appDir = QStringLiteral(BEAMDESK_BIN_DIR);
+    SimProcess sim;
+    QVERIFY(startImagingProjector(sim));
+    const QString ip = sim.addresses.first();
+
+    MainWindow w;
+    // The window's start-up steps (tree selection, first status sweep) are done.
+    QTRY_VERIFY_WITH_TIMEOUT(StubTrace::entries().contains(QStringLiteral("MainWindow::startupStatusSweep")), 20000);
+    w._iTcpPort = sim.port;
+    w.slConnectedIP = QStringList{ip};
+    // The projector answered discovery as a QT-4K750 and was picked in the tree.
+    w.mCurrentModel = QStringLiteral("QT-4K750");
+    w.updateCMDTableIPcategory(ip, w.mCurrentModel);
+    emit w.sigTreeItemIPSelected(ip);
+
+    // The user opens the "Adjust" page and presses "Color".
+    tt::TabToolbar *bar = w.tabToolbar();
+    auto *tabs = bar->findChild<QTabBar *>();
+    QVERIFY(tabs);
+    int adjust = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        adjust = tabs->tabText(i) == QStringLiteral("Adjust") ? i : adjust;
+    QVERIFY(adjust >= 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(adjust).center());
+    QToolButton *colour = ribbonButton(bar, QStringLiteral("Color"));
+    QVERIFY(colour);
+    QTimer::singleShot(0, colour, [colour] { QTest::mouseClick(colour, Qt::LeftButton); });
+
+    auto *view = w.findChild<ColorMainWidget *>();
+    auto *panel = w.findChild<ColorWidget *>();
+    QVERIFY(view && panel);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(commandsReceived(sim, ip).contains(QStringLiteral("op color.mcgd.wy ?")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->cycle()->waitBoxVisible(), 5000);
+    const auto storedValue = [&](const QString &item) {
+        for (const AdjustItem &a : Project::loadAllAdjustSettings(projectFile, ip))
+            if (a.item == item)
+                return a.value;
+        return QString();
+    };
+    QTRY_COMPARE(storedValue(QStringLiteral("Color_Mode")), QStringLiteral("0 [ColorMax]"));
+
+    // Manual colour matching lets the view be served; then a drag.
+    auto *mode = panel->findChild<QComboBox *>(QStringLiteral("comboboxColorMode"));
+    QTimer::singleShot(0, mode, [mode] { mode->setCurrentIndex(1); });
+    QTRY_VERIFY_WITH_TIMEOUT(view->isEnabled(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->cycle()->waitBoxVisible(), 5000);
+    auto *slider = view->findChild<QSlider *>(QStringLiteral("sliderHSG_MagentaSaturation"));
+    QTRY_VERIFY(slider->isEnabled());
+    QTest::qWait(350);
+    slider->setSliderDown(true);
+    for (int v = -1; v >= -30; --v) {
+        slider->setValue(v);
+        QTest::qWait(10);
+    }
+    slider->setSliderDown(false);
+    QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.magenta.saturation")).value(0, QString()).isEmpty(),
+                              false, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.magenta.saturation")).last(),
+                              QStringLiteral("-30"), 5000);
+    QTRY_COMPARE(storedValue(QStringLiteral("HSG_Magenta_Saturation")), QStringLiteral("-30"));
+}
+
+QTEST_MAIN(TstColourE2E)
+#include "tst_colour_e2e.moc"

@@ -1,0 +1,254 @@
+// The panels' command cycle against the projector simulator: batches, reply
+// counting, the same-projector guard, stale reads and the wait box.
+#include "CataloguePanelHost.h"
+#include "PanelSim.h"
+
+#include "panelcycle/PanelCommandCycle.h"
+#include "widgets/CMsgBox.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(PanelBatch)
+
+class TstPanelCycle : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void batchCompletesAtItsLastReplyAndStoresValues();
+    void twoBatchesOfOnePanelCountApart();
+    void guardSendsTheNewestHeldBatchOncePerSlot();
+    void guardKeepsDifferentSettings();
+    void heldAttemptDoesNotMoveTheGuardWindow();
+    void staleReadIsDropped();
+    void emptyBatchSendsNothing();
+    void waitBoxClosesWhenTheProjectorIsSilent();
+    void waitBoxCanBeCancelled();
+
+private:
+    // The simulator again, misbehaving as asked, with a fresh catalogue.
+    void restartSimulator(const QStringList &extra);
+    PanelBatch batch(int kind, const QStringList &commands) const;
+    PanelCommandCycle *makeCycle(const QString &panelClass, int watchdogMs = 8000);
+
+    SimProcess sim;
+    QString ip;
+    std::unique_ptr<CataloguePanelHost> host;
+    std::unique_ptr<QWidget> panel;
+};
+
+void TstPanelCycle::initTestCase()
+{
+    qRegisterMetaType<PanelBatch>();
+}
+
+void TstPanelCycle::init()
+{
+    QVERIFY(startImagingProjector(sim));
+    ip = sim.addresses.first();
+    host.reset(new CataloguePanelHost);
+    QVERIFY(host->addProjector(ip, QStringLiteral("QT-4K750"), sim.port));
+    panel.reset(new QWidget);
+}
+
+void TstPanelCycle::cleanup()
+{
+    panel.reset();
+    host.reset();
+    sim.stop();
+}
+
+void TstPanelCycle::restartSimulator(const QStringList &extra)
+{
+    sim.stop();
+    QVERIFY(startImagingProjector(sim, extra));
+    ip = sim.addresses.first();
+    host.reset(new CataloguePanelHost);
+    QVERIFY(host->addProjector(ip, QStringLiteral("QT-4K750"), sim.port));
+}
+
+PanelBatch TstPanelCycle::batch(int kind, const QStringList &commands) const
+{
+    PanelBatch b;
+    b.kind = kind;
+    b.ip = ip;
+    b.port = sim.port;
+    b.commands = commands;
+    return b;
+}
+
+PanelCommandCycle *TstPanelCycle::makeCycle(const QString &panelClass, int watchdogMs)
+{
+    PanelCommandCycle::Settings s;
+    // Each test its own guard: panels of one class share theirs.
+    s.panelClass = panelClass + QString::number(QRandomGenerator::global()->generate());
+    s.watchdogMs = [watchdogMs](const QString &) { return watchdogMs; };
+    return new PanelCommandCycle(host.get(), panel.get(), s);
+}
+
+void TstPanelCycle::batchCompletesAtItsLastReplyAndStoresValues()
+{
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
+    QSignalSpy done(cycle, &PanelCommandCycle::batchCompleted);
+    // A value, a refused key ("nack ..."), another value: three replies.
+    QCOMPARE(cycle->send(batch(CmdProcReadAll, {"op hsg.red.gain ?", "op no.such.key ?", "op color.max ?"}),
+                         QStringLiteral("read")),
+             PanelCommandCycle::Sent);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    const PanelBatch b = done.at(0).at(0).value<PanelBatch>();
+    QCOMPARE(b.kind, int(CmdProcReadAll));
+    QCOMPARE(b.replies, 3);
+    QCOMPARE(host->value(ip, QStringLiteral("HSG Red Gain")), QStringLiteral("100"));
+    QCOMPARE(host->value(ip, QStringLiteral("Color Max")), QStringLiteral("0 [Off]"));
+    QCOMPARE(host->replies.size(), 2);
+}
+
+void TstPanelCycle::twoBatchesOfOnePanelCountApart()
+{
+    // Answers come late, so both batches are open at once.
+    restartSimulator({QStringLiteral("--delay"), QStringLiteral("150")});
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
+    QSignalSpy done(cycle, &PanelCommandCycle::batchCompleted);
+    QCOMPARE(cycle->send(batch(CmdProcReadAll, {"op hsg.red.hue ?", "op hsg.red.gain ?", "op hsg.red.saturation ?"}),
+                         QStringLiteral("read")),
+             PanelCommandCycle::Sent);
+    QTest::qWait(350); // past the guard, while the first batch still waits for answers
+    QCOMPARE(cycle->openBatchCount(), 1);
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 7"}), QStringLiteral("ctl:hsg.red.hue")),
+             PanelCommandCycle::Sent);
+    QCOMPARE(cycle->openBatchCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 5000);
+    QMap<int, int> repliesByKind;
+    for (const QList<QVariant> &args : done)
+        repliesByKind[args.at(0).value<PanelBatch>().kind] = args.at(0).value<PanelBatch>().replies;
+    QCOMPARE(repliesByKind.value(CmdProcReadAll), 3);
+    QCOMPARE(repliesByKind.value(CmdProcControl), 1);
+    QCOMPARE(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")), QStringList{"7"});
+}
+
+void TstPanelCycle::guardSendsTheNewestHeldBatchOncePerSlot()
+{
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 1"}), QStringLiteral("hue")),
+             PanelCommandCycle::Sent);
+    for (int v = 2; v <= 6; ++v)
+        QCOMPARE(cycle->send(batch(CmdProcControl, {QStringLiteral("op hsg.red.hue = %1").arg(v)}),
+                             QStringLiteral("hue")),
+                 PanelCommandCycle::Held);
+    QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")), (QStringList{"1", "6"}), 3000);
+    QTest::qWait(400);
+    QCOMPARE(commandsReceived(sim, ip), (QStringList{"op hsg.red.hue = 1", "op hsg.red.hue = 6"}));
+}
+
+void TstPanelCycle::guardKeepsDifferentSettings()
+{
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 3"}), QStringLiteral("hue")),
+             PanelCommandCycle::Sent);
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.gain = 120"}), QStringLiteral("gain")),
+             PanelCommandCycle::Held);
+    QCOMPARE(cycle->send(batch(CmdProcReadAll, {"op color.max ?"}), QStringLiteral("read")),
+             PanelCommandCycle::Held);
+    // Each held setting goes out, one guard window after the other.
+    QTRY_COMPARE_WITH_TIMEOUT(commandsReceived(sim, ip).size(), 3, 3000);
+    QCOMPARE(commandsReceived(sim, ip),
+             (QStringList{"op hsg.red.hue = 3", "op hsg.red.gain = 120", "op color.max ?"}));
+}
+
+void TstPanelCycle::heldAttemptDoesNotMoveTheGuardWindow()
+{
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 1"}), QStringLiteral("hue")),
+             PanelCommandCycle::Sent);
+    QTest::qWait(200);
+    // Equal to what went out: nothing newer to send, and it moves nothing.
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 1"}), QStringLiteral("hue")),
+             PanelCommandCycle::Held);
+    while (t.elapsed() < 340)
+        QTest::qWait(10);
+    // 340 ms after the last send, 140 ms after the held attempt: goes out.
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 2"}), QStringLiteral("hue")),
+             PanelCommandCycle::Sent);
+    QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")), (QStringList{"1", "2"}), 3000);
+}
+
+void TstPanelCycle::staleReadIsDropped()
+{
+    restartSimulator({QStringLiteral("--delay"), QStringLiteral("200")});
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
+    QSignalSpy done(cycle, &PanelCommandCycle::batchCompleted);
+    QSignalSpy failed(cycle, &PanelCommandCycle::batchFailed);
+    cycle->newSequence();
+    QCOMPARE(cycle->send(batch(CmdProcReadAll, {"op hsg.red.gain ?"}), QStringLiteral("read")),
+             PanelCommandCycle::Sent);
+    // A new read sequence starts before the answer is in.
+    cycle->newSequence();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
+    QCOMPARE(done.count(), 0);
+    QVERIFY(host->replies.isEmpty());
+    // A control batch is never stale.
+    QTest::qWait(300);
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.gain = 90"}), QStringLiteral("gain")),
+             PanelCommandCycle::Sent);
+    cycle->newSequence();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+}
+
+void TstPanelCycle::emptyBatchSendsNothing()
+{
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
+    QCOMPARE(cycle->send(batch(CmdProcControl, {}), QStringLiteral("x")), PanelCommandCycle::Nothing);
+    QCOMPARE(cycle->send(batch(CmdProcControl, {QString()}), QStringLiteral("x")), PanelCommandCycle::Nothing);
+    PanelBatch noAddress = batch(CmdProcControl, {"op hsg.red.hue = 1"});
+    noAddress.ip.clear();
+    QCOMPARE(cycle->send(noAddress, QStringLiteral("x")), PanelCommandCycle::Nothing);
+    QTest::qWait(200);
+    QVERIFY(commandsReceived(sim, ip).isEmpty());
+}
+
+void TstPanelCycle::waitBoxClosesWhenTheProjectorIsSilent()
+{
+    restartSimulator({QStringLiteral("--silent")});
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"), 300);
+    QSignalSpy failed(cycle, &PanelCommandCycle::batchFailed);
+    QTimer::singleShot(0, cycle, [&] { cycle->send(batch(CmdProcReadAll, {"op color.max ?"}), QStringLiteral("r")); });
+    QElapsedTimer t;
+    t.start();
+    cycle->showWaitBox(QStringLiteral("Running"), QStringLiteral("Please wait"));
+    // The batch's time-out (one resend) ended it, and with it the box.
+    QVERIFY(t.elapsed() < 5000);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(1).toInt(), 999);
+    QVERIFY(!cycle->waitBoxVisible());
+}
+
+void TstPanelCycle::waitBoxCanBeCancelled()
+{
+    restartSimulator({QStringLiteral("--silent")});
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"), 30000);
+    QSignalSpy abandoned(cycle, &PanelCommandCycle::waitAbandoned);
+    QTimer::singleShot(0, cycle, [&] { cycle->send(batch(CmdProcReadAll, {"op color.max ?"}), QStringLiteral("r")); });
+    QTimer::singleShot(300, cycle, [cycle] {
+        auto *box = cycle->waitBox()->findChild<QDialogButtonBox *>();
+        QVERIFY(box);
+        QPushButton *cancel = box->button(QDialogButtonBox::Cancel);
+        QVERIFY(cancel && cancel->isVisible());
+        cancel->click();
+    });
+    QElapsedTimer t;
+    t.start();
+    cycle->showWaitBox(QStringLiteral("Running"), QStringLiteral("Please wait"));
+    QVERIFY(t.elapsed() < 5000);
+    QCOMPARE(abandoned.count(), 1);
+}
+
+QTEST_MAIN(TstPanelCycle)
+#include "tst_panelcycle.moc"
