@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTableView>
@@ -95,6 +98,47 @@ CommandConsole::CommandConsole(Kind kind, const Widgets &widgets, QObject *paren
     : QObject(parent), mKind(kind), mW(widgets)
 {
     Q_ASSERT(mW.isComplete());
+    placeButtonRowInScrollArea();
+}
+
+// A catalogue may have many categories: the row of filter buttons scrolls
+// sideways instead of squeezing the buttons below their captions.
+void CommandConsole::placeButtonRowInScrollArea()
+{
+    QWidget *holder = mW.buttonBox->parentWidget();
+    QLayout *layout = holder ? holder->layout() : nullptr;
+    if (!layout || qobject_cast<QScrollArea *>(holder->parentWidget()))
+        return;
+    auto *area = new QScrollArea(holder);
+    area->setObjectName(QStringLiteral("scrollAreaCmdButtons"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The row keeps the page's own background in every theme.
+    area->viewport()->setAutoFillBackground(false);
+    area->setStyleSheet(QStringLiteral("QScrollArea#scrollAreaCmdButtons, QScrollArea#scrollAreaCmdButtons > "
+                                       "QWidget > QWidget { background: transparent; }"));
+    if (QLayoutItem *old = layout->replaceWidget(mW.buttonBox, area))
+        delete old;
+    area->setWidget(mW.buttonBox);
+    fitButtonRow();
+}
+
+void CommandConsole::fitButtonRow()
+{
+    auto *area = qobject_cast<QScrollArea *>(mW.buttonBox->parentWidget()
+                                                 ? mW.buttonBox->parentWidget()->parentWidget()
+                                                 : nullptr);
+    for (QAbstractButton *b : mW.buttonBox->buttons()) {
+        b->ensurePolished();
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+    }
+    if (area) {
+        const int bar = area->horizontalScrollBar()->sizeHint().height();
+        area->setFixedHeight(mW.buttonBox->sizeHint().height() + bar + 2);
+    }
 }
 
 void CommandConsole::connectWidgets()
@@ -120,6 +164,7 @@ QPushButton *CommandConsole::addButton(const QString &caption, const char *acces
     if (setPolicy)
         button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     mW.buttonBox->addButton(button, QDialogButtonBox::ActionRole);
+    fitButtonRow();
     return button;
 }
 
@@ -134,12 +179,12 @@ void CommandConsole::createProxy()
     mCmdFilterModel = proxy;
     mW.tableViewCmd->setModel(proxy);
     if (mKind == Kind::MainPage) {
-        // The page lists address and category, function, key, value, access
-        // and range; the value labels (columns grow with every catalogue
-        // block) stay in the table for the lookups.
+        // The page lists function, key and value; the address and category,
+        // the access, the range and the value labels (columns grow with
+        // every catalogue block) stay in the table for the lookups.
         auto hideLabels = [this, proxy] {
             for (int c = 0; c < proxy->columnCount(); ++c)
-                mW.tableViewCmd->setColumnHidden(c, c >= 7);
+                mW.tableViewCmd->setColumnHidden(c, c == 0 || c >= 4);
         };
         hideLabels();
         mW.tableViewCmd->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -180,6 +180,8 @@ signals:
     void commandComposed(const QString &opCmd);
 
 private:
+    void placeButtonRowInScrollArea();
+    void fitButtonRow();
     QPushButton *addButton(const QString &caption, const char *accessibleName, bool setPolicy);
     void createProxy();
     QString traceTag() const;

@@ -58,9 +58,15 @@ bool ConsoleLog::displayLogMessage(const QString &s)
 
 QString ConsoleLog::beginTask(const QString &startLine)
 {
-    const QTime stamp = now().time().addMSecs(mListTasks.size());
-    mListTasks.append(stamp);
+    const QTime stamp = addTask(now().time());
     return startLine + QLatin1Char('@') + stamp.toString(QLatin1String(StampFormat));
+}
+
+QTime ConsoleLog::addTask(const QTime &start)
+{
+    const QTime stamp = start.addMSecs(mListTasks.size());
+    mListTasks.append(stamp);
+    return stamp;
 }
 
 QStringList ConsoleLog::takeTaskLogLines()

@@ -39,6 +39,9 @@ public:
     // the running ones) goes into the task list, and the returned line is
     // startLine + "@" + the stamp as "hh:mm:ss.zzz", ready to be logged.
     QString beginTask(const QString &startLine);
+    // Registers a command task that started at `start`: the stamp, made unique
+    // by as many milliseconds as tasks are running, goes into the task list.
+    QTime addTask(const QTime &start);
 
     const QList<QTime> &listTasks() const { return mListTasks; }
     const QStringList &taskLogLines() const { return mTaskLogLines; }

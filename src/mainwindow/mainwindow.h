@@ -239,6 +239,7 @@ public:
         QString name;
         QString readableName;
         bool wireless = false; // known wireless by its type or name, besides the text tests
+        QString mac;
     };
     static QList<LocalInterface> usableLocalInterfaces();
     // The local address in use, chosen from the interfaces (in ascending
@@ -419,6 +420,8 @@ public:
     TaskSwitcher *taskSwitcher() const { return mTaskSwitcher; }
     // The ribbon's actions, found by object name (made by the ribbon when the form lacks them).
     QAction *ribbonAction(const QString &objectName) const;
+    // Activates the ribbon action of the current task (none for Masking and Others).
+    void triggerSettingsAction();
 
 public slots:
     void slotRibbonTask();
@@ -613,6 +616,9 @@ public:
     DiscoveryHooks discoveryHooks;
     StatusReplyTimings statusTimings;
     QString lastProbeTarget; // broadcast address of the last probe
+    // The next choice of the local interface takes the configured address
+    // (set while the network settings' search runs).
+    bool mUseIniLocalIP = false;
 
 signals:
     void sigSearchFinished(QStringList found, bool cancelled);
@@ -669,7 +675,6 @@ public:
 
     // Main-window state the link reads and writes.
     QMap<QString, ProjectorNetInfo> projectorMap;  // per projector address
-    QList<QTime> pendingTaskTimes;
     bool checkAllPending = false;
     QMap<QString, int> mCheckStatusState;
     int mClickTreeState = 0;
@@ -765,6 +770,7 @@ signals:
     void sigPassCmdModel(QStandardItemModel *model);
 
 private:
+    void wireCatalogueSources();
     CommandCatalogue *mCatalogue = nullptr;
     Catalogue::QuotedCsvReader mQuotedReader; // holds the pending row between checkString calls
 

@@ -8,9 +8,12 @@
 #include "catalogue/modelref.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "ui_mainwindow.h"
 
 #include <QCoreApplication>
 #include <QStandardItemModel>
+#include <QTreeWidgetItem>
 
 QString MainWindow::pluginFolder() const
 {
@@ -43,10 +46,39 @@ void MainWindow::loadCmdFile()
 
 void MainWindow::readCommandListFromCSV(const QString &path)
 {
-    if (!mCatalogue)
+    if (!mCatalogue) {
         mCatalogue = new CommandCatalogue(this);
+        wireCatalogueSources();
+    }
     CmdTable = mCatalogue->readConsoleFile(path, this);
     initCmdConsoleFilter(path); // command console
+}
+
+// "The current projector" of the lookups without an address: the address
+// combo box, the status table's current row, the tree's current projector;
+// a model not yet in the catalogue comes from the discovery records.
+void MainWindow::wireCatalogueSources()
+{
+    mCatalogue->setSelectedIpSource([this] { return ui ? ui->comboboxIP->currentText() : QString(); });
+    mCatalogue->setStatusRowIpSource([this] {
+        if (!ui || !ui->tableViewStatus->model())
+            return QString();
+        const QModelIndex current = ui->tableViewStatus->currentIndex();
+        if (!current.isValid())
+            return QString();
+        return ui->tableViewStatus->model()->index(current.row(), 0).data().toString();
+    });
+    mCatalogue->setTreeIpSource([this] {
+        // A projector line has an empty first column and its address in the second.
+        const QTreeWidgetItem *item = mProjectorTree ? mProjectorTree->currentItem() : nullptr;
+        return item && item->parent() ? item->text(1) : QString();
+    });
+    mCatalogue->setDiscoveredModelSource([this](const QString &ip) {
+        for (const ProjectorNetInfo &info : qAsConst(mapUdpPJ))
+            if (info.ip == ip)
+                return info.model;
+        return QString();
+    });
 }
 
 void MainWindow::checkString(QString &field, QChar separator)

@@ -35,7 +35,12 @@ void MainWindow::newUdpReceiver()
 void MainWindow::chooseLocalIP()
 {
     mNetLocalInfo.refresh();
-    _sLocalIP = netLocalInfo::chooseLocalIP(mNetLocalInfo.interfaceTable, _sLocalIP, _INI_LocalIP);
+    // After the network settings were accepted, the configured address is
+    // the one in use, whatever the interfaces offer.
+    if (mUseIniLocalIP && !_INI_LocalIP.isEmpty())
+        _sLocalIP = _INI_LocalIP;
+    else
+        _sLocalIP = netLocalInfo::chooseLocalIP(mNetLocalInfo.interfaceTable, _sLocalIP, _INI_LocalIP);
 }
 
 // ------------------------------------------------------------------ probe
@@ -258,8 +263,10 @@ void MainWindow::slotCmdResult(QString sIP, QString sResult)
             if (discoveryHooks.updateStatusTableItemData)
                 discoveryHooks.updateStatusTableItemData(sIP, key, value);
             statusProgressStep();
-            isStatus = cmdKey.compare(QLatin1String("STATUS"), Qt::CaseInsensitive) == 0;
         }
+        // A status reply: its key names the status or the power state, in any case.
+        isStatus = key.contains(QLatin1String("STATUS"), Qt::CaseInsensitive)
+                   || key.contains(QLatin1String("system.power"), Qt::CaseInsensitive);
     }
     statusCheckMachine(sIP, isStatus, value);
     clickTreeMachine(sIP, isStatus, value);
@@ -465,6 +472,7 @@ void MainWindow::slotSearchProjector(QString ip1, QString ip2)
         return;
     }
     mSearchRunning = true;
+    _prevGroup.clear();
     if (discoveryHooks.cleanUpFoundGroup)
         discoveryHooks.cleanUpFoundGroup(QStringList(slConnectedIP));
     slConnectedIP.clear();

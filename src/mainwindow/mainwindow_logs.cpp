@@ -19,11 +19,6 @@ void MainWindow::displayLogMessage(QString s)
     consoleLines << s;
     if (consoleLines.size() > 5000)
         consoleLines.erase(consoleLines.begin(), consoleLines.begin() + 1000);
-    if (s.contains(QLatin1String("<END>"))) {
-        const QTime t = QTime::fromString(s.section(QLatin1Char('@'), 1).trimmed(),
-                                          QStringLiteral("hh:mm:ss.zzz"));
-        pendingTaskTimes.removeOne(t);
-    }
     mConsoleLog->displayLogMessage(s);
 }
 

@@ -12,6 +12,7 @@
 #include "task/ColorWidget.h"
 #include "views/ColorMainWidget.h"
 
+#include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TabToolbar.h"
 #include "tasks/TaskSwitcher.h"
 #include "theme/Theme.h"
@@ -223,10 +224,14 @@ void MainWindow::buildRibbon()
         if (a && metaObject()->indexOfSlot(normalized.constData()) >= 0)
             connect(a, SIGNAL(triggered()), this, QByteArray("1" + normalized).constData(), Qt::UniqueConnection);
     };
-    connectByName("actionNew", "on_actionNew_triggered()");
-    connectByName("actionOpen", "on_actionOpen_triggered()");
-    connectByName("actionSave", "on_actionSave_triggered()");
-    connectByName("actionSaveas", "on_actionSaveas_triggered()");
+    connect(ribbonAction(QStringLiteral("actionNew")), &QAction::triggered, this, &MainWindow::slotNewProject,
+            Qt::UniqueConnection);
+    connect(ribbonAction(QStringLiteral("actionOpen")), &QAction::triggered, this, &MainWindow::slotOpenProject,
+            Qt::UniqueConnection);
+    connect(ribbonAction(QStringLiteral("actionSave")), &QAction::triggered, this, &MainWindow::slotSaveProject,
+            Qt::UniqueConnection);
+    connect(ribbonAction(QStringLiteral("actionSaveas")), &QAction::triggered, this,
+            &MainWindow::slotSaveAsProject, Qt::UniqueConnection);
     connectByName("actionMonitor", "slotMonitor()");
     connect(this, &MainWindow::sigActionMonitor, this, &MainWindow::slotMonitor, Qt::UniqueConnection);
     connectByName("actionCamera", "slotRibbonTask()");
@@ -369,6 +374,18 @@ void MainWindow::installTaskHooks()
             mDockSettings->hide();
     };
     h.decideLayoutEditEnable = [this] { emit sigDecideLayoutEditEnable(); };
+    h.setTreeSelectable = [this](bool on) {
+        if (mProjectorTree)
+            mProjectorTree->setItemsSelectable(on);
+    };
+    h.setTreeDragEnabled = [this](bool on) {
+        if (mProjectorTree)
+            mProjectorTree->setDragEnabled(on);
+    };
+    h.setLayoutEditEnabled = [this](bool on) {
+        if (mProjectHooks.setLayoutEditEnabled)
+            mProjectHooks.setLayoutEditEnabled(on);
+    };
     h.refreshTask = [this](int task, const QString &) {
         switch (task) {
         case TaskSwitcher::Picture:
@@ -642,4 +659,21 @@ void MainWindow::retranslateRibbonPages()
                 groups.at(i)->NameLabel()->setText(trMain(page == 0 && i == 1 ? CalibrationGroupName : PageNames[page]));
         }
     }
+}
+
+// The task panel's "settings" click: the ribbon action of the current task,
+// as if clicked. Masking, Others and anything else have none.
+void MainWindow::triggerSettingsAction()
+{
+    const char *name = nullptr;
+    switch (mCurrentTask) {
+    case TaskSwitcher::Picture: name = "actionPicture"; break;
+    case TaskSwitcher::Lens: name = "actionLens"; break;
+    case TaskSwitcher::EdgeBlend: name = "actionEdgeBlend"; break;
+    case TaskSwitcher::Geometry: name = "actionGeometry2"; break;
+    case TaskSwitcher::Color: name = "actionColor"; break;
+    default: return;
+    }
+    if (QAction *a = ribbonAction(QString::fromLatin1(name)))
+        a->trigger();
 }

@@ -144,7 +144,8 @@ QList<MainWindow::LocalInterface> MainWindow::usableLocalInterfaces()
         for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
             if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol || entry.ip().isLoopback())
                 continue;
-            result.append({entry.ip().toString(), iface.name(), iface.humanReadableName(), wireless});
+            result.append({entry.ip().toString(), iface.name(), iface.humanReadableName(), wireless,
+                           iface.hardwareAddress()});
         }
     }
     return result;

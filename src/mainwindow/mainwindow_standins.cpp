@@ -26,8 +26,8 @@ void MainWindow::stubStep(const char *name)
 void MainWindow::logLocalInterfaces()
 {
     for (const LocalInterface &entry : usableLocalInterfaces()) {
-        LOG_INFO() << QStringLiteral("Found Local Network: %1, ReadableName = %2, IP = @%3")
-                          .arg(entry.name, entry.readableName, entry.address);
+        LOG_INFO() << QStringLiteral("Found Local Network: %1, ReadableName = %2, IP = @%3, MAC = [%4]")
+                          .arg(entry.name, entry.readableName, entry.address, entry.mac);
     }
     stubStep("logLocalInterfaces");
 }

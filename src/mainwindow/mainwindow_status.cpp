@@ -302,9 +302,11 @@ void MainWindow::slotRefreshClicked(QString sIP, bool force, QStringList slCmd)
     if (!connected.contains(sIP))
         return;
     const QStringList batch = refreshBatch(slCmd, slCmd.isEmpty() ? getRefreshQueryCmds(sIP) : QStringList());
-    displayLogMessage(QStringLiteral("--- Update Status Info. ---@")
-                      + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-    sendMyTcpCmds(QTime::currentTime(), sIP, batch, _iTcpPort, false);
+    // The batch's end line carries the same stamp as this start line.
+    const QString startLine = mConsoleLog->beginTask(QStringLiteral("--- Update Status Info. ---"));
+    const QTime stamp = QTime::fromString(startLine.section(QLatin1Char('@'), 1), QStringLiteral("hh:mm:ss.zzz"));
+    displayLogMessage(startLine);
+    sendMyTcpCmds(stamp, sIP, batch, _iTcpPort, false);
 }
 
 void MainWindow::slotRefreshStatus()
@@ -330,7 +332,10 @@ void MainWindow::on_actionRefreshStatus_triggered()
                                              : QString();
         if (!slConnectedIP.contains(ip))
             return;
-        displayLogMessage(tr("--- Check Info. ---") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+        const QString category = mCmdConsole ? mCmdConsole->category() : QString();
+        displayLogMessage(QCoreApplication::translate("MainWindow",
+                                                      ("--- Check Info.(" + category + ") ---").toUtf8().constData())
+                          + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
         sendMyTcpCmds(QTime::currentTime(), ip, batch, _iTcpPort, true);
         return;
     }

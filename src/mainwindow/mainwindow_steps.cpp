@@ -91,6 +91,9 @@ void MainWindow::wireProjectHooks()
     h.configuredLocalIp = [this] { return _INI_LocalIP; };
     h.configuredTcpPort = [this] { return _iTcpPort; };
     h.retranslateRibbonLabels = [this] { retranslateRibbonLabels(); };
+    h.setTakeConfiguredLocalIp = [this](bool on) { mUseIniLocalIP = on; };
+    h.searchProjector = [this](const QString &ip1, const QString &ip2) { slotSearchProjector(ip1, ip2); };
+    h.calibrationActive = [this] { return mRoruzUviruvActive; };
     h.updateWindowTitle = [this] { updateWindowTitle(); };
     h.connectedIPs = [this] { return slConnectedIP; };
     h.theme = [this] { return _iTheme; };
@@ -124,6 +127,7 @@ void MainWindow::wireConsoleSources()
             return QString();
         return ui->tableViewStatus->model()->index(current.row(), 0).data().toString();
     };
+    cmdConsoleSources.discoveryReplies = [this] { return udpRxCount; };
 }
 
 void MainWindow::startDiscoveryReceiver()

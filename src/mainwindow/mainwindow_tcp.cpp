@@ -4,6 +4,7 @@
 #include "widgets/ConsoleWidget.h"
 
 #include "common/globals.h"
+#include "consolelog/ConsoleLog.h"
 #include "link/MyTcpSocket.h"
 #include "link/SendGuard.h"
 #include "link/TcpPortRule.h"
@@ -140,10 +141,9 @@ void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &fu
                 cmds << QStringLiteral("op ") + key + QStringLiteral(" ?");
         }
         qDebug() << "[sendMyTcpCmdsByNameAllIP]" << ip << cmds;
-        startTime = startTime.addMSecs(pendingTaskTimes.size());
-        pendingTaskTimes.append(startTime);
+        const QTime stamp = mConsoleLog->addTask(startTime);
         showStatusBar(tr("Check All"), cmds);
-        sendMyTcpCmds(startTime, ip, cmds, _iTcpPort, true);
+        sendMyTcpCmds(stamp, ip, cmds, _iTcpPort, true);
     }
 }
 

@@ -1,5 +1,7 @@
 // Themes, languages and font sizes of the main window.
 #include "mainwindow.h"
+#include "status/StatusBarDelegate.h"
+#include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
 
 #include "common/globals.h"
@@ -78,8 +80,15 @@ void MainWindow::slotChangeFont()
     traceStep("slotChangeFont");
     _sFontStyleSheet = ThemeManager::applyFontStyleSheet(this, _sFontFamily, _iFontSizeLevel);
     emit sigChangeTheme(_iTheme);
-    // The projector tree and the status table's numbers take their own sizes
-    // (Theme::fontSizesForLevel: tree, statusTable) once those views exist.
+    // The projector tree and the status table's numbers take their own sizes.
+    const Theme::FontSizes sizes = Theme::fontSizesForLevel(_iFontSizeLevel);
+    if (mProjectorTree)
+        mProjectorTree->setFontPixelSize(sizes.tree);
+    if (mStatusBarDelegate) {
+        mStatusBarDelegate->mFontPixelSize = sizes.statusTable;
+        if (ui && ui->tableViewStatus)
+            ui->tableViewStatus->viewport()->update();
+    }
 }
 
 void MainWindow::slotSetFontSizeIcon()

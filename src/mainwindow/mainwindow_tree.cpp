@@ -16,6 +16,8 @@
 #include "projectors/DialogSearchProjector.h"
 #include "projectors/ProjectorStatusCode.h"
 #include "projectors/ProjectorTreeWidget.h"
+#include "ribbon/TabToolbar.h"
+#include "tasks/TaskSwitcher.h"
 #include "scheduler/scheduler_placeholders.h"
 #include "status/ErrorCodeDecoder.h"
 #include "status/StatusColumns.h"
@@ -379,9 +381,16 @@ void MainWindow::wireTreeAndStatusHooks()
         if (mLayoutWidget)
             mLayoutWidget->setEditEnabled(on);
     };
+    // "Refresh status": a check that has ended (state 5) stays ended; the
+    // batch asks for the power state first, then the polled values.
     h.refreshAddressStatus = [this](const QString &ip) {
-        mCheckStatusState[ip] = 3;
-        slotRefreshClicked(ip, true, getPollingCmdsExt(ip));
+        if (!mCheckStatusState.contains(ip))
+            mCheckStatusState.insert(ip, 0);
+        if (mCheckStatusState.value(ip) != 5)
+            mCheckStatusState[ip] = 3;
+        const QStringList cmds =
+            QStringList{cmdName2queryByIP(QStringLiteral("Projector Status"), ip)} + getPollingAllCmds(ip);
+        slotRefreshClicked(ip, true, cmds);
     };
 }
 
@@ -570,6 +579,8 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
         }
         mProjectorTree->setDelGroupEnabled(false);
         mProjectorTree->setDelProjEnabled(true);
+        if (mTabToolbar)
+            mTabToolbar->SetPageEnabled(TaskSwitcher::PageAdjust, true);
     } else if (isGroup) {
         _currGroup = g;
         ui->comboboxIP->setCurrentIndex(-1);
@@ -583,7 +594,16 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
         }
         mProjectorTree->setDelProjEnabled(false);
         mProjectorTree->setDelGroupEnabled(g != kFound);
+        if (mTabToolbar)
+            mTabToolbar->SetPageEnabled(TaskSwitcher::PageAdjust, false);
     }
+    // The link's view of the click: the clicked projector gets the longer
+    // wait before its refresh, and schedules are looked up for its group.
+    if (isProjector)
+        clickedIP = a;
+    currentGroupName = _currGroup;
+
+    updateTaskButtons(a);
 
     const bool groupChanged = _prevGroup != _currGroup;
     if (groupChanged)

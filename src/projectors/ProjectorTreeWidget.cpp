@@ -628,9 +628,18 @@ void ProjectorTreeWidget::refreshStatus(const QString &ip, const QString &name, 
         item->setStatusTip(ColIcon, QString::fromLatin1(kConnected));
 }
 
+// The "Found" group's name: white on the dark theme, dark on the light ones.
+QColor ProjectorTreeWidget::foundGroupColour(int theme)
+{
+    return theme == 0 ? QColor(QStringLiteral("#FFFFFF")) : QColor(QStringLiteral("#202124"));
+}
+
 void ProjectorTreeWidget::slotChangeTheme(int theme)
 {
     mTheme = theme;
+    for (int g = 0; g < ui->treeWidget->topLevelItemCount(); ++g)
+        if (ui->treeWidget->topLevelItem(g)->text(ColIcon) == foundName())
+            ui->treeWidget->topLevelItem(g)->setForeground(ColIcon, foundGroupColour(theme));
     for (const QString &ip : getAllIPs())
         refreshStatus(ip, QStringLiteral("Projector Status"), QStringLiteral("-8"));
 }
@@ -702,7 +711,7 @@ void ProjectorTreeWidget::checkFoundGroup(const QStringList &ips)
         found->setText(ColIcon, foundName());
         found->setText(ColIP, QStringLiteral("(temporary)"));
         found->setToolTip(ColIP, tr("Will NOT save in this group!"));
-        found->setForeground(ColIcon, QColor(QStringLiteral("#FFFFFF")));
+        found->setForeground(ColIcon, foundGroupColour(mTheme));
         found->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled);
         ui->treeWidget->addTopLevelItem(found);
         found->setFirstColumnSpanned(true);

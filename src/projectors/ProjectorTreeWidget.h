@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include "projectors/ProjectorEntry.h"
 #include "projectors/ProjectorTreeHost.h"
 
@@ -36,6 +38,7 @@ public:
 
     static QString statusIconPath(int code, int theme);
     static QIcon statusIcon(int code, int theme);
+    static QColor foundGroupColour(int theme);
 
     // --- projector list file ---
     void loadProjectorFile();   // clears the tree and reads projectDir + "/Projectors.csv"

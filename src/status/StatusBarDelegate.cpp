@@ -60,7 +60,8 @@ void StatusBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     QFont font;
     font.setPixelSize(mFontPixelSize > 0 ? mFontPixelSize : 13);
     painter->setFont(font);
-    painter->setPen(QColor(mTheme == 1 ? "#222222" : "#FFFFFF"));
+    // White numbers on the dark theme only; both light themes take dark ones.
+    painter->setPen(QColor(mTheme == 0 ? "#FFFFFF" : "#222222"));
     painter->drawText(option.rect, Qt::AlignCenter, bar.text);
     painter->restore();
 }

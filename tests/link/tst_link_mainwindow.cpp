@@ -3,6 +3,7 @@
 #include "SimProcess.h"
 
 #include "common/globals.h"
+#include "consolelog/ConsoleLog.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "widgets/CMsgBox.h"
@@ -286,8 +287,8 @@ void TestLinkMainWindow::checkAllPrintsCollectedEnds()
     w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(),
                                 {QStringLiteral("Model Name"), QStringLiteral("Projector Status"), QStringLiteral("No Such Function")});
     QVERIFY(w->checkAllPending);
-    QCOMPARE(w->pendingTaskTimes.size(), 2);
-    QVERIFY(w->pendingTaskTimes[0] != w->pendingTaskTimes[1]);
+    QCOMPARE(w->consoleLog()->listTasks().size(), 2);
+    QVERIFY(w->consoleLog()->listTasks()[0] != w->consoleLog()->listTasks()[1]);
     QVERIFY(waitUntil([&] { return !w->checkAllPending; }, 5000));
     for (const QString &ip : sim.addresses)
         QCOMPARE(sim.received(ip), (QList<QByteArray>{"op model ?\r\n", "op status ?\r\n"}));
@@ -297,7 +298,7 @@ void TestLinkMainWindow::checkAllPrintsCollectedEnds()
             summary << l;
     QCOMPARE(summary.size(), 2);
     QVERIFY(summary[0].contains(QLatin1String(">\r\nOP MODEL = SIM-K1\r\nOP STATUS = 0\r\n")));
-    QVERIFY(waitUntil([&] { return w->pendingTaskTimes.isEmpty(); }, 3000));
+    QVERIFY(waitUntil([&] { return w->consoleLog()->listTasks().isEmpty(); }, 3000));
 }
 
 void TestLinkMainWindow::errorRecordNamedAfterBatchProjector()

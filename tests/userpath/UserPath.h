@@ -1,0 +1,281 @@
+#pragma once
+// The program as a user meets it: the real main window, started with the
+// same steps as the program's start-up, in folders of its own, with
+// simulated projectors on loopback. Features are reached only through what
+// the user sees: ribbon pages and buttons by their text, dialog buttons by
+// their text, typed text, clicks and context menus on the projector tree.
+
+#include "../support/SimProcess.h"
+#include "../support/ProgramFolders.h"
+#include "app/startup.h"
+#include "common/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "projectors/ProjectorTreeView.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "ribbon/TabToolbar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace UserPath {
+
+// Text as shown: "&&" is a literal ampersand, a single "&" marks a shortcut,
+// a line break in a ribbon caption reads as a blank.
+inline QString shown(QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+// The visible button of `root` whose shown text is `text`.
+inline QAbstractButton *buttonByText(QWidget *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+        if (b->isVisible() && shown(b->text()) == text)
+            return b;
+    return nullptr;
+}
+
+// The first visible line edit of a dialog.
+inline QLineEdit *firstLineEdit(QWidget *root)
+{
+    for (QLineEdit *e : root->findChildren<QLineEdit *>())
+        if (e->isVisible() && e->isEnabled() && !e->isReadOnly())
+            return e;
+    return nullptr;
+}
+
+// Runs `act` on the next modal dialog that opens (polled from the event
+// loop, so that it also runs while a button's handler waits in exec()).
+inline void whenDialogOpens(std::function<void(QWidget *)> act, QWidget *notThis = nullptr, int timeoutMs = 15000)
+{
+    auto *timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        QWidget *m = QApplication::activeModalWidget();
+        if (m && m != notThis && m->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(m);
+        } else if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(50);
+}
+
+// Picks the entry `text` of the next pop-up menu.
+inline void whenMenuOpens(const QString &text, bool *found = nullptr, int timeoutMs = 5000)
+{
+    auto *timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu && menu->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            for (QAction *a : menu->actions()) {
+                if (shown(a->text()) == text && a->isEnabled()) {
+                    if (found)
+                        *found = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return;
+                }
+            }
+            menu->close();
+        } else if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(50);
+}
+
+class Session
+{
+public:
+    QTemporaryDir dir;
+    SimProcess sim;
+    std::unique_ptr<MainWindow> w;
+
+    // The projector list the program finds beside itself at the first start.
+    static QByteArray wallList()
+    {
+        return "Group, Select, IP, Name, Col, Row, Port, Model\n"
+               "Wall,1,,,2,1\n"
+               " ,1,127.0.0.2,Left,0,0,7000,\n"
+               " ,1,127.0.0.3,Right,1,0,7000,\n";
+    }
+
+    // Starts the simulator (discovery on, catalogued model) and the window
+    // as the program's start-up does.
+    bool start(const QStringList &projectors = {QStringLiteral("127.0.0.2,model=QT-4K750,state=2"),
+                                                QStringLiteral("127.0.0.3,model=QT-4K750")},
+               const QByteArray &projectorList = wallList())
+    {
+        if (!useTemporaryProgramFolders(dir))
+            return false;
+        const QDir bin(QStringLiteral(BEAMDESK_BIN_DIR));
+        for (const char *name : {"Config.ini", "Schedule.csv"})
+            QFile::copy(bin.filePath(QLatin1String(name)), appDir + QLatin1Char('/') + QLatin1String(name));
+        QDir().mkpath(appDir + QStringLiteral("/pluginPJ"));
+        const QDir plugins(bin.filePath(QStringLiteral("pluginPJ")));
+        for (const QString &f : plugins.entryList(QDir::Files))
+            QFile::copy(plugins.filePath(f), appDir + QStringLiteral("/pluginPJ/") + f);
+        QFile list(appDir + QStringLiteral("/Projectors.csv"));
+        if (!list.open(QIODevice::WriteOnly))
+            return false;
+        list.write(projectorList);
+        list.close();
+
+        QStringList args;
+        for (const QString &p : projectors)
+            args << QStringLiteral("--projector") << p;
+        args << QStringLiteral("--warm-up") << QStringLiteral("300") << QStringLiteral("--cool-down")
+             << QStringLiteral("300");
+        if (!projectors.isEmpty() && !sim.startNoTftp(args))
+            return false;
+
+        Startup::createUserDataDir();
+        Startup::createLogDir();
+        Startup::prepareConfigDir();
+        Startup::createUserDocDir();
+        Startup::applyDefaultStyleSheet(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+        w = std::make_unique<MainWindow>();
+        return QTest::qWaitForWindowExposed(w.get()) || w->isVisible();
+    }
+
+    // Waits until the start-up search has found `n` projectors.
+    bool waitConnected(int n, int ms = 15000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            if (w->slConnectedIP.size() >= n)
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    // --- ribbon ---
+    bool openPage(const QString &page)
+    {
+        QTabBar *bar = w->tabToolbar()->TabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (shown(bar->tabText(i)) == page) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                QTest::qWait(50);
+                return bar->currentIndex() == i;
+            }
+        }
+        return false;
+    }
+    QToolButton *ribbonButton(const QString &text) const
+    {
+        for (QToolButton *b : w->tabToolbar()->findChildren<QToolButton *>())
+            if (b->isVisible() && shown(b->text()) == text)
+                return b;
+        return nullptr;
+    }
+    // Opens the page and clicks the button; false when either is not there.
+    bool clickRibbon(const QString &page, const QString &text)
+    {
+        if (!openPage(page))
+            return false;
+        QToolButton *b = ribbonButton(text);
+        if (!b || !b->isEnabled())
+            return false;
+        QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+    }
+
+    // --- projector tree ---
+    QTreeWidget *tree() const { return w->projectorTree()->treeView(); }
+    QTreeWidgetItem *treeItem(const QString &text) const
+    {
+        for (QTreeWidgetItem *i : tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0))
+            return i;
+        for (QTreeWidgetItem *i : tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 1))
+            return i;
+        return nullptr;
+    }
+    bool clickTree(const QString &text)
+    {
+        QTreeWidgetItem *item = treeItem(text);
+        if (!item)
+            return false;
+        tree()->scrollToItem(item);
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(item).center());
+        return true;
+    }
+    // Right click on a tree line and the menu entry `entry`.
+    bool treeMenu(const QString &text, const QString &entry)
+    {
+        QTreeWidgetItem *item = treeItem(text);
+        if (!item)
+            return false;
+        bool found = false;
+        whenMenuOpens(entry, &found);
+        const QPoint pos = tree()->visualItemRect(item).center();
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, pos);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tree()->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(tree()->viewport(), &event);
+        QTest::qWait(100);
+        return found;
+    }
+
+    // Every line the console dock shows.
+    QString consoleText() const
+    {
+        QString all;
+        for (QPlainTextEdit *e : w->findChildren<QPlainTextEdit *>())
+            all += e->toPlainText() + QLatin1Char('\n');
+        for (QTextEdit *e : w->findChildren<QTextEdit *>())
+            all += e->toPlainText() + QLatin1Char('\n');
+        return all;
+    }
+
+    // Discovery probes the simulator received so far.
+    int probes()
+    {
+        int n = 0;
+        for (const QString &l : sim.lines())
+            n += l.startsWith(QLatin1String("udp-rx "));
+        return n;
+    }
+    // Command lines an address received, as bytes without the line end.
+    QStringList received(const QString &ip)
+    {
+        QStringList out;
+        for (const QByteArray &b : sim.received(ip))
+            out << QString::fromLatin1(b).trimmed();
+        return out;
+    }
+};
+
+} // namespace UserPath

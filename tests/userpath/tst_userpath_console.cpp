@@ -1,0 +1,82 @@
+// The command console as the user reaches it: the "Common" task page and
+// the command console dialog opened from it.
+#include "UserPath.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QTableView>
+
+using namespace UserPath;
+
+class tst_UserPathConsole : public QObject
+{
+    Q_OBJECT
+
+    static QStringList visibleHeaders(QTableView *view)
+    {
+        QStringList out;
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            if (!view->isColumnHidden(c))
+                out << view->model()->headerData(c, Qt::Horizontal).toString();
+        return out;
+    }
+
+private slots:
+    void pageAndDialogShowTheChosenProjector();
+};
+
+void tst_UserPathConsole::pageAndDialogShowTheChosenProjector()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_COMPARE_WITH_TIMEOUT(s.w->getSelectedIP(), QStringLiteral("127.0.0.2"), 10000);
+
+    // The console page lists function, key and value only.
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Common")));
+    auto *page = s.w->findChild<QTableView *>(QStringLiteral("tableViewCmd"));
+    auto *pageButtons = s.w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(page && pageButtons);
+    QTRY_VERIFY(pageButtons->isVisible());
+    QVERIFY(pageButtons->buttons().size() > 1);
+    // Every category caption fits its button.
+    for (QAbstractButton *b : pageButtons->buttons())
+        QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()),
+                 qPrintable(QStringLiteral("%1: %2 < %3, box %4, page %5, window %6").arg(b->text()).arg(b->width()).arg(b->fontMetrics().horizontalAdvance(b->text())).arg(pageButtons->width()).arg(page->parentWidget()->width()).arg(s.w->width())));
+    QTest::mouseClick(pageButtons->buttons().at(1), Qt::LeftButton);
+    QTRY_VERIFY(page->isVisible());
+    QCOMPARE(visibleHeaders(page), (QStringList{"Function Name", "OP Command", "Value"}));
+
+    // The dialog: a category lists the chosen projector's rows, no other's.
+    QStringList rows;
+    QStringList headers;
+    QString caption;
+    whenDialogOpens([&](QWidget *d) {
+        auto *box = d->findChild<QDialogButtonBox *>();
+        auto *view = d->findChild<QTableView *>(QStringLiteral("tableViewCmd"));
+        if (box && view && box->buttons().size() > 1) {
+            QAbstractButton *category = box->buttons().at(1);
+            caption = category->text();
+            QTest::mouseClick(category, Qt::LeftButton);
+            for (int r = 0; r < view->model()->rowCount(); ++r)
+                rows << view->model()->index(r, 0).data().toString();
+            headers = visibleHeaders(view);
+        }
+        d->close();
+    });
+    QAbstractButton *open = nullptr;
+    for (QAbstractButton *b : s.w->findChildren<QAbstractButton *>())
+        if (b->isVisible() && shown(b->text()) == QLatin1String("Command Console..."))
+            open = b;
+    QVERIFY(open);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!caption.isEmpty(), 10000);
+    QVERIFY2(!rows.isEmpty(), qPrintable(caption));
+    for (const QString &r : qAsConst(rows))
+        QVERIFY2(r.startsWith(QLatin1String("127.0.0.2:")), qPrintable(r));
+    QCOMPARE(headers, (QStringList{"Function Name", "OP Command", "Value"}));
+}
+
+QTEST_MAIN(tst_UserPathConsole)
+#include "tst_userpath_console.moc"

@@ -1,0 +1,90 @@
+// Projects through the ribbon: New, Save as and Open, each through its
+// dialog, and what they leave on disk and in the window.
+#include "UserPath.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
+
+using namespace UserPath;
+
+class tst_UserPathProject : public QObject
+{
+    Q_OBJECT
+
+    static QString lastProject()
+    {
+        QSettings s(configDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
+        return s.value(QStringLiteral("Default/LastProject")).toString();
+    }
+    static bool windowShows(MainWindow *w, const QString &text)
+    {
+        for (QLabel *l : w->findChildren<QLabel *>())
+            if (l->isVisible() && l->text().contains(text))
+                return true;
+        return false;
+    }
+
+private slots:
+    void newSaveAsOpen();
+};
+
+void tst_UserPathProject::newSaveAsOpen()
+{
+    Session s;
+    QVERIFY(s.start({}));
+    const QString untitled = lastProject();
+    QVERIFY2(untitled.endsWith(QStringLiteral("/Untitled.bdk")), qPrintable(untitled));
+
+    // New: type a name, OK. The project file, its projector list, the
+    // remembered project and the title follow.
+    whenDialogOpens([](QWidget *d) {
+        QTest::keyClicks(firstLineEdit(d), QStringLiteral("Hall"));
+        QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("New")));
+    const QString hall = dataDir + QStringLiteral("/Project/Hall/Hall.bdk");
+    QTRY_COMPARE_WITH_TIMEOUT(lastProject(), hall, 10000);
+    QVERIFY(QFile::exists(hall));
+    QVERIFY(QFile::exists(dataDir + QStringLiteral("/Project/Hall/Projectors.csv")));
+    QTRY_VERIFY_WITH_TIMEOUT(windowShows(s.w.get(), QStringLiteral("Hall")), 5000);
+
+    // A notice the reload may show (it closes itself) goes first.
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+
+    // Save as: a new name; every later question is declined.
+    whenDialogOpens([](QWidget *d) {
+        QTest::keyClicks(firstLineEdit(d), QStringLiteral("Copy"));
+        QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+        whenDialogOpens([](QWidget *next) {
+            if (QAbstractButton *b = buttonByText(next, QStringLiteral("Cancel")))
+                QTest::mouseClick(b, Qt::LeftButton);
+            else
+                QTest::keyClick(next, Qt::Key_Escape);
+        }, d, 3000);
+    });
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Save as")));
+    const QString copy = dataDir + QStringLiteral("/Project/Copy/Copy.bdk");
+    QTRY_COMPARE_WITH_TIMEOUT(lastProject(), copy, 10000);
+    QVERIFY(QFile::exists(copy));
+    QVERIFY(QFile::exists(dataDir + QStringLiteral("/Project/Copy/Projectors.csv")));
+    QTest::qWait(500);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+
+    // Open: the listed project "Hall", OK.
+    whenDialogOpens([](QWidget *d) {
+        auto *list = d->findChild<QListWidget *>();
+        QVERIFY(list);
+        const QList<QListWidgetItem *> items = list->findItems(QStringLiteral("Hall"), Qt::MatchContains);
+        QVERIFY(!items.isEmpty());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+        QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Open")));
+    QTRY_COMPARE_WITH_TIMEOUT(lastProject(), hall, 10000);
+    QVERIFY(windowShows(s.w.get(), QStringLiteral("Hall")));
+}
+
+QTEST_MAIN(tst_UserPathProject)
+#include "tst_userpath_project.moc"

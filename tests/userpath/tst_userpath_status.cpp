@@ -1,0 +1,72 @@
+// "Refresh status" from the ribbon and what the console and the projectors
+// see of it; the current projector's lookups after a tree click.
+#include "UserPath.h"
+
+#include "consolelog/ConsoleLog.h"
+
+using namespace UserPath;
+
+class tst_UserPathStatus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void refreshStatusAsksPowerStateFirst();
+    void treeClickMakesTheCurrentProjector();
+};
+
+void tst_UserPathStatus::refreshStatusAsksPowerStateFirst()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    // The start-up check has ended for both.
+    for (const QString &ip : ips)
+        QTRY_COMPARE_WITH_TIMEOUT(s.w->mCheckStatusState.value(ip), 5, 20000);
+    QTest::qWait(1500);
+    QMap<QString, int> seen;
+    for (const QString &ip : ips)
+        seen[ip] = s.received(ip).size();
+
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
+    for (const QString &ip : ips) {
+        QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).size() >= seen[ip] + 2, 8000);
+        const QStringList batch = s.received(ip).mid(seen[ip]);
+        // The power state is asked first, then the polled values.
+        QCOMPARE(batch.value(0), QStringLiteral("op status ?"));
+        QVERIFY2(batch.contains(QStringLiteral("op model ?")), qPrintable(batch.join('|')));
+        // A check that has ended stays ended.
+        QCOMPARE(s.w->mCheckStatusState.value(ip), 5);
+    }
+    // Each batch is bracketed in the console: its start and end carry one stamp.
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->consoleLog()->listTasks().isEmpty(), 10000);
+    const QString console = s.consoleText();
+    const QRegularExpression start(QStringLiteral("--- Update Status Info\\. ---@(\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d)"));
+    auto it = start.globalMatch(console);
+    int bracketed = 0;
+    while (it.hasNext()) {
+        const QString stamp = it.next().captured(1);
+        if (console.contains(QStringLiteral("--- <END> ---@") + stamp))
+            ++bracketed;
+    }
+    QVERIFY2(bracketed >= 2, qPrintable(console.right(2000)));
+}
+
+void tst_UserPathStatus::treeClickMakesTheCurrentProjector()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_COMPARE_WITH_TIMEOUT(s.w->getSelectedIP(), QStringLiteral("127.0.0.2"), 10000);
+    // Lookups without an address answer for the projector the user chose.
+    QVERIFY(!s.w->cmdName2opCurrentIP(QStringLiteral("(Projector Status)")).isEmpty());
+    QVERIFY(!s.w->getCMDitemByColumnKey(2, QStringLiteral("Projector Status"), 1).isEmpty());
+    // A model known only from discovery still names the projector.
+    QCOMPARE(s.w->getModelNameByIP(QStringLiteral("127.0.0.3")), QStringLiteral("QT-4K750"));
+    QCOMPARE(s.w->clickedIP, QStringLiteral("127.0.0.2"));
+    QCOMPARE(s.w->currentGroupName, QStringLiteral("Wall"));
+}
+
+QTEST_MAIN(tst_UserPathStatus)
+#include "tst_userpath_status.moc"

@@ -1,0 +1,122 @@
+// Task pages, tree clicks and the settings dialogs as the user reaches them.
+#include "UserPath.h"
+
+#include "layout/LayoutWidget.h"
+
+using namespace UserPath;
+
+class tst_UserPathTasks : public QObject
+{
+    Q_OBJECT
+
+    static QWidget *layoutEdit(MainWindow *w)
+    {
+        return w->layoutView()->findChild<QWidget *>(QStringLiteral("toolButton_Edit"));
+    }
+    static QString cornerText(MainWindow *w)
+    {
+        for (QWidget *c : w->tabToolbar()->CornerWidgets())
+            if (auto *b = qobject_cast<QToolButton *>(c))
+                if (b->text().startsWith(QLatin1String("Local IP Interface")))
+                    return b->text();
+        return {};
+    }
+
+private slots:
+    void treeClicksAndTaskPages();
+    void settingsDialogsSearchAgain();
+    void themesKeepTheFoundGroupReadable();
+};
+
+void tst_UserPathTasks::treeClicksAndTaskPages()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    tt::TabToolbar *ribbon = s.w->tabToolbar();
+
+    // A group line turns the "Adjust" page off, a projector line on again.
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QTRY_VERIFY(!ribbon->IsPageEnabled(1));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(ribbon->IsPageEnabled(1), 10000);
+
+    // On a task page the tree neither drags nor selects groups.
+    QVERIFY(s.tree()->dragEnabled());
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Picture")));
+    QTRY_VERIFY(!s.tree()->dragEnabled());
+    QTreeWidgetItem *wall = s.treeItem(QStringLiteral("Wall"));
+    QVERIFY(wall);
+    QVERIFY(!(wall->flags() & Qt::ItemIsSelectable));
+
+    // Back on "Management" the monitor view returns.
+    QVERIFY(s.openPage(QStringLiteral("Management")));
+    QTRY_VERIFY(s.tree()->dragEnabled());
+
+    // Calibration lets the layout be edited, also after a later tree click.
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")));
+    QTRY_VERIFY(layoutEdit(s.w.get())->isEnabled());
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.3")));
+    QTest::qWait(300);
+    QVERIFY(layoutEdit(s.w.get())->isEnabled());
+}
+
+void tst_UserPathTasks::settingsDialogsSearchAgain()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QTest::qWait(500);
+
+    // Users, "Save & Close": a new search probes the network again.
+    int before = s.probes();
+    whenDialogOpens([](QWidget *d) {
+        QTest::mouseClick(buttonByText(d, QStringLiteral("Save & Close")), Qt::LeftButton);
+    });
+    QVERIFY(s.clickRibbon(QStringLiteral("Config"), QStringLiteral("Users")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.probes() > before, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->slConnectedIP.size() == 2, 10000);
+
+    // Network, "Save & Close": a new search from the configured interface,
+    // which the ribbon corner names.
+    before = s.probes();
+    whenDialogOpens([](QWidget *d) {
+        QTest::mouseClick(buttonByText(d, QStringLiteral("Save & Close")), Qt::LeftButton);
+    });
+    QVERIFY(s.clickRibbon(QStringLiteral("Config"), QStringLiteral("Network")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.probes() > before, 10000);
+    QCOMPARE(cornerText(s.w.get()), QStringLiteral("Local IP Interface : 127.0.0.1"));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->slConnectedIP.size() == 2, 10000);
+}
+
+void tst_UserPathTasks::themesKeepTheFoundGroupReadable()
+{
+    Session s;
+    // 127.0.0.4 is not in the projector list: it goes to "Found".
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750,state=2"), QStringLiteral("127.0.0.3,model=QT-4K750"),
+                     QStringLiteral("127.0.0.4,model=QT-4K750,state=2")}));
+    QVERIFY(s.waitConnected(3));
+    QTRY_VERIFY_WITH_TIMEOUT(s.treeItem(QStringLiteral("Found")), 10000);
+    QToolButton *themeButton = nullptr;
+    for (QWidget *c : s.w->tabToolbar()->CornerWidgets())
+        if (auto *b = qobject_cast<QToolButton *>(c))
+            if (b->defaultAction() && b->defaultAction()->toolTip() == QLatin1String("Theme"))
+                themeButton = b;
+    QVERIFY(themeButton);
+    // Through every theme: the group name differs from the tree's background.
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(themeButton, Qt::LeftButton);
+        QTest::qWait(100);
+        QTreeWidgetItem *found = s.treeItem(QStringLiteral("Found"));
+        QVERIFY(found);
+        const QColor text = found->foreground(0).color();
+        const QColor base = s.tree()->palette().color(QPalette::Base);
+        QVERIFY2(qAbs(text.lightness() - base.lightness()) > 80,
+                 qPrintable(QStringLiteral("theme %1: text %2 on %3")
+                                .arg(s.w->_iTheme)
+                                .arg(text.name(), base.name())));
+    }
+}
+
+QTEST_MAIN(tst_UserPathTasks)
+#include "tst_userpath_tasks.moc"
