@@ -904,4 +904,19 @@ public:
     void on_actionOpen_Log_Location_triggered();
     void on_pushButtonExportStatus_clicked();
     void on_actionRefreshStatus_triggered();
+
+    // --- settings transfer ---
+public:
+    friend class MainWindowTransferHost;
+    // What the read, write, backup and restore dialogs use of the window.
+    class SettingsTransferHost *transferHost();
+
+public slots:
+    // Backup and restore of projector settings (no ribbon action opens them).
+    void slotBackup();
+    void slotRestore();
+
+private:
+    std::unique_ptr<class MainWindowTransferHost> mTransferHost;
+    // --- end settings transfer ---
 };
