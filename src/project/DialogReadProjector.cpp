@@ -19,7 +19,7 @@ DialogReadProjector::DialogReadProjector(SettingsTransferHost *host, QWidget *pa
     form.addressMinWidth = 210;
     setupForm(form);
     ui->lineEdit_Folder->setText(host->projectFilePath());
-    mRow.startText = tr("--- Backup Settings. ---");
+    transferRow()->startText = tr("--- Backup Settings. ---");
     connect(this, &DialogReadProjector::sigDoBackup, this, &DialogReadProjector::slotBackup, Qt::DirectConnection);
 }
 
@@ -46,9 +46,12 @@ QStringList DialogReadProjector::collectReadableCommands(const QString &ip)
     return out;
 }
 
-QStringList DialogReadProjector::commandsFor(const QString &ip, QString *)
+QStringList DialogReadProjector::commandsFor(const QString &ip, QString *problem)
 {
-    return collectReadableCommands(ip);
+    const QStringList commands = collectReadableCommands(ip);
+    if (commands.isEmpty())
+        *problem = tr("no readable settings known for this projector");
+    return commands;
 }
 
 QString DialogReadProjector::rowDone(const TransferRowResult &result)

@@ -6,6 +6,7 @@
 #include "project/TransferHost.h"
 #include "widgets/CMsgBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>

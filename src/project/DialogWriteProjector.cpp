@@ -19,7 +19,7 @@ DialogWriteProjector::DialogWriteProjector(SettingsTransferHost *host, QWidget *
     form.addressMinWidth = 186;
     setupForm(form);
     ui->lineEdit_Folder->setText(host->projectFilePath());
-    mRow.startText = tr("--- Restore Settings. ---");
+    transferRow()->startText = tr("--- Restore Settings. ---");
     connect(this, &DialogWriteProjector::sigDoRestore, this, &DialogWriteProjector::slotRestore,
             Qt::DirectConnection);
 }

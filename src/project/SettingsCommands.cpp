@@ -46,7 +46,7 @@ QString squeezed(const QString &text)
 bool isNetworkFunction(const QString &function)
 {
     const QString s = squeezed(function);
-    for (const char *part : {"dhcp", "dns", "gateway", "ipaddress", "subnetmask"}) {
+    for (const char *part : {"network", "dhcp", "dns", "gateway", "ipaddress", "subnetmask"}) {
         if (s.contains(QLatin1String(part)))
             return true;
     }

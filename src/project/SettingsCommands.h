@@ -50,7 +50,8 @@ QList<AdjustItem> itemsToStore(const QList<Query> &queries, const QMap<QString, 
                                const CommandCatalogue &catalogue, const QString &ip);
 
 // True when a function must never be written to a projector by a bulk
-// transfer: network addressing (IP address, subnet mask, gateway, DNS, DHCP),
+// transfer: network settings ("Network ...", IP address, subnet mask,
+// gateway, DNS, DHCP),
 // input choice, picture-in-picture input, test pattern and shutter. Blanks
 // and letter case do not matter ("SubnetMask" and "Subnet Mask" alike).
 bool isProtectedFunction(const QString &function);

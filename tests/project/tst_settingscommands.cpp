@@ -14,6 +14,7 @@ using namespace SettingsTransfer;
 namespace {
 const QString A = QStringLiteral("127.0.0.1");  // QT-4K750
 const QString B = QStringLiteral("127.0.0.12"); // QL-1080
+const QString X = QStringLiteral("127.0.0.13"); // QX-W9000
 const QString PluginDir = QStringLiteral(BEAMDESK_SOURCE_DIR "/data/pluginPJ");
 
 QStringList commandsOf(const QList<Query> &queries)
@@ -56,6 +57,7 @@ void TestSettingsCommands::initTestCase()
     QVERIFY(mCat.readConsoleFile(PluginDir + QStringLiteral("/default.csv"), &mParent));
     QVERIFY(mCat.loadBlock(A, QStringLiteral("QT-4K750"), PluginDir, {}));
     QVERIFY(mCat.loadBlock(B, QStringLiteral("QL-1080"), PluginDir, {}));
+    QVERIFY(mCat.loadBlock(X, QStringLiteral("QX-W9000"), PluginDir, {}));
     Catalogue::parseCaptionTable(QString::fromLatin1(Catalogue::captionTableText()), &mMap, &mReadable);
 }
 
@@ -90,7 +92,7 @@ void TestSettingsCommands::readListFollowsEachModel()
     const QList<Query> a = readQueries(mReadable, mMap, mCat, A);
     const QList<Query> b = readQueries(mReadable, mMap, mCat, B);
     QCOMPARE(a.size(), 308);
-    QVERIFY(b.size() > a.size()); // the QL-1080 knows more functions
+    QCOMPARE(b.size(), 308);
     for (const QList<Query> *list : {&a, &b}) {
         QSet<QString> functions;
         for (const Query &q : *list) {
@@ -102,14 +104,12 @@ void TestSettingsCommands::readListFollowsEachModel()
     // Caption-table order; buttons (power) and block lines are not read.
     QCOMPARE(commandsOf(a).mid(0, 3), (QStringList{"op aspect.ratio ?", "op auto.source ?", "op shutter ?"}));
     QVERIFY(!commandsOf(a).contains("op power.on ?"));
-    // A function only the QL-1080 has is asked of it alone.
-    const QStringList onlyB = [&] {
-        QStringList out = commandsOf(b);
-        for (const QString &c : commandsOf(a))
-            out.removeAll(c);
-        return out;
-    }();
-    QVERIFY(!onlyB.isEmpty());
+    // Each projector is asked with the keys of its own model.
+    const QStringList x = commandsOf(readQueries(mReadable, mMap, mCat, X));
+    QCOMPARE(x.size(), 308);
+    QVERIFY(x.contains("op pic.Contrast ?"));
+    QVERIFY(!x.contains("op contrast ?"));
+    QVERIFY(commandsOf(a).contains("op contrast ?"));
 }
 
 void TestSettingsCommands::onlyAnsweredValuesAreStored()
@@ -153,6 +153,7 @@ void TestSettingsCommands::writeList_data()
     QTest::newRow("gateway") << "Network_Gateway" << "10.0.0.1" << "" << false;
     QTest::newRow("dns") << "Network_DNS" << "10.0.0.1" << "" << false;
     QTest::newRow("dhcp") << "Network_DHCP" << "1 [On]" << "" << false;
+    QTest::newRow("network mode") << "Network_Mode" << "1" << "" << false;
     QTest::newRow("input") << "Input_Select" << "2 [DisplayPort]" << "" << false;
     QTest::newRow("pip input") << "PIP_Input" << "1" << "" << false;
     QTest::newRow("test pattern") << "Test_Pattern" << "1 [Grid]" << "" << false;
@@ -201,7 +202,7 @@ void TestSettingsCommands::backupFile()
     answered.insert(QStringLiteral("aspect.ratio"), QStringLiteral("1 [16:9]"));
     const QJsonObject o = backupObject(mReadable, mMap, mCat, A, answered);
     QStringList expected{"3D", "Basic", "Control", "CustomLogo", "EdgeBlend", "Geometry", "IP",
-                         "Input", "Installation", "Lens", "Masking", "Service", "Tag"};
+                         "Input", "Installation", "Lens", "Masking", "Picture", "Service", "Tag"};
     QCOMPARE(o.keys(), expected);
     QCOMPARE(o.value("IP").toString(), A);
     QCOMPARE(o.value("Tag").toString(), QStringLiteral("Backup"));
