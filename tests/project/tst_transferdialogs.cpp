@@ -79,6 +79,16 @@ bool whileShown(const std::function<void()> &start, const std::function<void(T *
     return seen;
 }
 
+// What a projector received besides the window's own status checks.
+QList<QByteArray> withoutStatus(const QList<QByteArray> &lines)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &l : lines)
+        if (l != "op status ?\r\n")
+            out << l;
+    return out;
+}
+
 QStringList keysSent(const QList<QByteArray> &lines)
 {
     QStringList out;
@@ -232,10 +242,10 @@ void TestTransferDialogs::readIntoProjectAndWriteBack()
     QCOMPARE(bars.filter(QStringLiteral("Failed")).size(), 1);
 
     // Each projector was asked with the keys of its own model.
-    const QList<QByteArray> rxA = mGood.received(A);
+    const QList<QByteArray> rxA = withoutStatus(mGood.received(A));
     QCOMPARE(rxA.size(), 308);
     QCOMPARE(rxA.first(), QByteArray("op aspect.ratio ?\r\n"));
-    QCOMPARE(mGood.received(B).size(), 308);
+    QCOMPARE(withoutStatus(mGood.received(B)).size(), 308);
     // The QX-W9000 is asked with its own keys (its first command twice: dropped, resent).
     const QList<QByteArray> rxD = mDrop.received(D);
     QVERIFY(rxD.contains("op pic.Contrast ?\r\n"));
@@ -283,7 +293,7 @@ void TestTransferDialogs::readIntoProjectAndWriteBack()
     QVERIFY(summary.contains(A));
     QVERIFY(summary.contains(QStringLiteral("Contrast")));
 
-    const QList<QByteArray> writtenA = mGood.received(A).mid(beforeA);
+    const QList<QByteArray> writtenA = withoutStatus(mGood.received(A).mid(beforeA));
     QVERIFY(writtenA.contains("op brightness = 12\r\n"));
     QVERIFY(writtenA.contains("op aspect.ratio = 2\r\n"));
     for (const QByteArray &l : writtenA) {
@@ -440,11 +450,11 @@ void TestTransferDialogs::backupAndRestore()
     QVERIFY(summary.contains(D));
     QVERIFY(!summary.contains(A));
 
-    const QList<QByteArray> restoredA = mGood.received(A).mid(beforeA);
+    const QList<QByteArray> restoredA = withoutStatus(mGood.received(A).mid(beforeA));
     QVERIFY(restoredA.contains("op brightness = 21\r\n"));
     QVERIFY(restoredA.contains("op aspect.ratio = 2\r\n"));
     QVERIFY(mGood.received(B).mid(beforeB).contains("op brightness = 21\r\n"));
-    const QList<QByteArray> restoredD = mDrop.received(D).mid(beforeD);
+    const QList<QByteArray> restoredD = withoutStatus(mDrop.received(D).mid(beforeD));
     QVERIFY(!restoredD.isEmpty());
     for (const QList<QByteArray> *lines : {&restoredA, &restoredD}) {
         for (const QByteArray &l : *lines) {
