@@ -4,7 +4,7 @@
 
 #include "catalogue/commandcatalogue.h"
 #include "log/QsLog.h"
-#include "mainwindow/mainwindow.h"
+#include "console/ConsoleHost.h"
 #include "widgets/CTitlebar.h"
 
 #include <QDebug>
@@ -15,8 +15,8 @@
 
 CmdWidget::CmdWidget(QWidget *parent) : QDialog(parent)
 {
-    auto *mainWindow = qobject_cast<MainWindow *>(parent);
-    setup(mainWindow ? mainWindow->cmdConsoleContext() : Console::Context());
+    auto *host = dynamic_cast<ConsoleHost *>(parent);
+    setup(host ? host->cmdConsoleContext() : Console::Context());
 }
 
 CmdWidget::CmdWidget(const Console::Context &context, QWidget *parent) : QDialog(parent)

@@ -22,8 +22,8 @@ class CmdWidget : public QDialog
 {
     Q_OBJECT
 public:
-    // The parent is the main window, which supplies the selected projector,
-    // the current model, the catalogue maps and the sender.
+    // A parent that is a ConsoleHost (the main window) supplies the selected
+    // projector, the current model, the catalogue maps and the sender.
     explicit CmdWidget(QWidget *parent = nullptr);
     // For a parent that is not the main window: the services given directly.
     CmdWidget(const Console::Context &context, QWidget *parent = nullptr);

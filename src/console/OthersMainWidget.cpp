@@ -4,16 +4,16 @@
 
 #include "console/OthersDelegate.h"
 #include "console/TableModelOthers.h"
-#include "mainwindow/mainwindow.h"
+#include "console/ConsoleHost.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 
-OthersMainWidget::OthersMainWidget(MainWindow *mainWindow, QWidget *parent) : QWidget(parent)
+OthersMainWidget::OthersMainWidget(ConsoleHost *host, QWidget *parent) : QWidget(parent)
 {
-    if (mainWindow)
-        mSelectedIp = mainWindow->cmdConsoleContext().selectedIp;
+    if (host)
+        mSelectedIp = host->cmdConsoleContext().selectedIp;
     setup();
 }
 

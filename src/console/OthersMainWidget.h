@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class MainWindow;
+class ConsoleHost;
 class OthersDelegate;
 class QTableView;
 class TableModelOthers;
@@ -22,7 +22,7 @@ class OthersMainWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit OthersMainWidget(MainWindow *mainWindow, QWidget *parent = nullptr);
+    explicit OthersMainWidget(ConsoleHost *host, QWidget *parent = nullptr);
     // For use without a main window: where the selected address comes from.
     explicit OthersMainWidget(std::function<QString()> selectedIp, QWidget *parent = nullptr);
     ~OthersMainWidget() override;

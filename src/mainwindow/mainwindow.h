@@ -2,40 +2,20 @@
 
 #include "catalogue/cataloguecsv.h"
 #include "common/ProjectorNetInfo.h"
-#include "projectors/ProjectorTreeHost.h"
-
-#include <QMainWindow>
-#include <QMap>
-#include <QPair>
-#include <QSize>
-#include <QStringList>
-
-#include <functional>
-
-class CommandCatalogue;
-class ConsoleLog;
-class QComboBox;
-class QLineEdit;
-class QSlider;
-class QSpinBox;
-class QStandardItemModel;
-
-// --- command link ---
+#include "console/CommandConsole.h"
+#include "console/ConsoleHost.h"
+#include "discovery/DiscoveryHooks.h"
+#include "discovery/netLocalInfo.h"
 #include "link/CommandLinkSupport.h"
-
-#include <QMap>
-#include <QStringList>
-#include <QTime>
-
-class QLabel;
-class QProgressBar;
-class SendGuard;
-// --- end command link ---
 #include "mainwindow/mainwindow_base.h"
 #include "masking/masking_placeholders.h"
+#include "projectors/ProjectorTreeHost.h"
 
 #include <QList>
+#include <QMainWindow>
+#include <QMap>
 #include <QModelIndex>
+#include <QPair>
 #include <QSettings>
 #include <QSize>
 #include <QString>
@@ -44,11 +24,22 @@ class SendGuard;
 #include <QTranslator>
 #include <QVector4D>
 
+#include <functional>
 #include <memory>
 
+class CommandCatalogue;
+class ConsoleLog;
+class IPfinder;
+class MyUdpRX;
+class QAbstractButton;
+class QComboBox;
 class QDockWidget;
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QProgressBar;
+class QSlider;
+class QSpinBox;
 class QSplashScreen;
 class QStackedWidget;
 class QStandardItemModel;
@@ -56,7 +47,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
-class QMenu;
+class SendGuard;
 class TaskSwitcher;
 namespace tt {
 class TabToolbar;
@@ -94,36 +85,620 @@ enum class ScreenType;
 namespace Ui {
 class MainWindow;
 }
-// --- command console ---
-#include "console/CommandConsole.h"
-
-class QAbstractButton;
-class QModelIndex;
-// --- end command console ---
-
-// --- discovery ---
-#include "discovery/DiscoveryHooks.h"
-#include "discovery/netLocalInfo.h"
-
-class IPfinder;
-class MyUdpRX;
-class QToolButton;
-// --- end discovery ---
 
 // The application's main window: the hub that owns the projector tree, the
 // panels and the command link. It shows itself at the end of construction.
-class MainWindow : public MainWindowBase
+// Its members are grouped by the source file that defines them.
+class MainWindow : public MainWindowBase, public ConsoleHost
 {
     Q_OBJECT
     friend class tst_MainWindow;
     friend class TestConsoleE2E;
     friend class TestLinkMainWindow;
+    friend class MainWindowTreeHost;
+    friend class tst_MainWindowTree;
+    friend class tst_StatusCycle;
 
+    // ---- mainwindow.cpp: construction, splash screen, main views, status poll ----
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // --- command catalogue ---
+    void showSplashScreen();
+
+    // What one status-poll tick does: whether it broadcasts and whether it
+    // queues the unforced status check.
+    struct PollTickAction
+    {
+        bool broadcast = false;
+        bool check = false;
+    };
+    static PollTickAction pollTickAction(int ribbonTab, int currentTask, bool enableStatusPoll);
+
+private:
+    void createMainViews();
+    void slotStatusPollTick();
+
+    Ui::MainWindow *ui = nullptr;
+    QSettings mAppSettings;
+    QTimer *mStatusPollTimer = nullptr;
+
+    // State.
+    int mCurrentTask = 0;
+    int mCurrentRibbonPage = 0;
+    int mCustomWarpViewMode = 1;
+    bool mEdgeLayoutStale = true;
+    bool mGeometryLayoutStale = true;
+    bool mUpdateCheckRunning = false;
+    bool mShownOnce = false;
+
+    // Task panels (children of the docks).
+    CommonSettingsWidget *mCommonSettingsWidget = nullptr;
+    GroupSettingsWidget *mGroupSettingsWidget = nullptr;
+    PictureWidget *mPictureWidget = nullptr;
+    LensWidget *mLensWidget = nullptr;
+    EdgeWidget *mEdgeWidget = nullptr;
+    BasicWarpWidget *mBasicWarpWidget = nullptr;
+    CustomWarpWidget *mCustomWarpWidget = nullptr;
+    GeoWidget *mGeoWidget = nullptr;
+    MaskingWidget *mMaskingWidget = nullptr;
+    ColorWidget *mColorWidget = nullptr;
+    OthersWidget *mOthersWidget = nullptr;
+
+    // Main views (pages of the central stack).
+    BasicWarpSingleMain *mBasicWarpSingleMain = nullptr;
+    GeoMultiMain *mGeoMultiMain = nullptr;
+    CustomWarpSingleMain *mCustomWarpSingleMain = nullptr;
+    GeometryMain2 *mGeometryMain2 = nullptr;
+    PictureMainWidget *mPictureMainWidget = nullptr;
+    LensMainWidget *mLensMainWidget = nullptr;
+    EdgeMainWidget *mEdgeMainWidget = nullptr;
+    MaskLayoutWidget *mMaskLayoutWidget = nullptr;
+    MaskingAlignWarpWidget *mMaskingAlignWarpWidget = nullptr;
+    MaskSingleWidget *mMaskSingleWidget = nullptr;
+    ColorMainWidget *mColorMainWidget = nullptr;
+    QWidget *mOthersMainView = nullptr;
+    CustomLogoMainWidget *mCustomLogoMainWidget = nullptr;
+    CameraMainWidget *mCameraMainWidget = nullptr;
+    EditHistory *mMaskEditHistory = nullptr;
+    MaskOutline mMaskOutline;
+
+    // Scheduler and warp models (no Qt parent; held for the window's life).
+    SchedulerWidget2 *mSchedulerWidget = nullptr;
+    std::unique_ptr<SchedulerTimer2> mSchedulerTimer;
+    std::unique_ptr<KeystoneWarpModel> mKeystoneWarpModel;
+    std::unique_ptr<FourCornersWarpModel> mFourCornersWarpModel;
+    std::unique_ptr<RotationWarpModel> mRotationWarpModel;
+    std::unique_ptr<PinBarelWarpModel> mPinBarelWarpModel;
+    std::unique_ptr<ArcWarpModel> mArcWarpModel;
+
+    // ---- mainwindow_frame.cpp: title bar, docks, status bar, window events ----
+public:
+    void setupTitleBar();
+    void setupDocks();
+    void setupStatusBar();
+    void restoreDockState();
+    void saveDockState();
+    void updateWindowTitle();
+    void showStatusBar(const QString &name, const QStringList &items);
+    QWidget *currentMaskingView() const;
+    void forwardFullScreenMouseEvent(QMouseEvent *event);
+
+public slots:
+    void displayStatusMessage(QString s);
+    void slotLoaded();
+    void on_actionOpen_Config_Location_triggered();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QDockWidget *makeDock(const QString &title, const QString &objectName);
+
+    int mBatchValue = 0;
+    int mBatchTotal = 0;
+    QToolButton *btnLanguage = nullptr;
+    QToolButton *btnFontSize = nullptr;
+    QToolButton *btnMinWin = nullptr;
+    QToolButton *btnMaxWin = nullptr;
+    QToolButton *btnCloseWin = nullptr;
+    QLabel *mLabelLogo = nullptr;
+    QLabel *mLabelWindowTitle = nullptr;
+    QLabel *mLabelProjectFile = nullptr;
+    QLabel *mBatchLabel = nullptr;
+    QLabel *mVersionLabel = nullptr;
+    QProgressBar *mStatusProgressBar = nullptr;
+    QSplashScreen *mSplash = nullptr;
+    QToolBar *mRibbonArea = nullptr;
+    QDockWidget *mDockProjectorList = nullptr;
+    QDockWidget *mDockLayout = nullptr;
+    QDockWidget *mDockCommonSettings = nullptr;
+    QDockWidget *mDockSettings = nullptr;
+    QDockWidget *mDockConsole = nullptr;
+    QStackedWidget *mCommonSettingsStack = nullptr;
+    QStackedWidget *mSettingsStack = nullptr;
+    class ConsoleWidget *mConsole = nullptr;
+
+    // ---- mainwindow_settings.cpp: "Config.ini", local interfaces, single-key writers ----
+public:
+    // Settings file named on the command line (exactly one argument), else empty.
+    static QString iniFileFromArguments();
+    static QString iniFileFromArgumentList(const QStringList &arguments);
+    // "Config.ini" in the configuration folder: the file every writer uses.
+    static QString configIniPath();
+
+    void readIni();
+
+    // One usable local IPv4 interface: its address, name and readable name.
+    struct LocalInterface
+    {
+        QString address;
+        QString name;
+        QString readableName;
+        bool wireless = false; // known wireless by its type or name, besides the text tests
+    };
+    static QList<LocalInterface> usableLocalInterfaces();
+    // The local address in use, chosen from the interfaces (in ascending
+    // order of the address text) and the configured address.
+    static QString chooseLocalIP(QList<LocalInterface> interfaces, const QString &iniLocalIP,
+                                 const QString &previous);
+
+public slots:
+    // Single-key writers of "Config.ini" for theme, language and font size.
+    void slotSaveTheme(int theme);
+    void slotSaveLanguage(QString lang);
+    void slotSaveFontSizeLevel(int level);
+
+public:
+    // Settings ("Config.ini" [Default]) and the connected projectors: read by
+    // the panels and the link.
+    int _iTcpPort = 7000;
+    int _iIpTotal = 255;
+    bool _bEnableStatusPoll = true;
+    int _iStatusPoll = 9;
+    int _iKeepLog = 7;
+    QString _sCmdFile;
+    QString _sIniFile;
+    QString _sLanguage = QStringLiteral("en_US");
+    QString _sFontFamily;
+    QString _sLocalIP = QStringLiteral("127.0.0.1");
+    QString _sMulticastGroupIP = QStringLiteral("239.255.43.21");
+    QString _INI_LocalIP = QStringLiteral("127.0.0.1");
+    QString _sLastProject;
+    int _iTheme = 0;
+    int _iFontSizeLevel = 1;
+    bool _bStatusModel = true;
+    bool _bStatusSerial = true;
+    bool _bStatusLight1 = true;
+    bool _bStatusLight2 = true;
+    bool _bStatusFilter = true;
+    bool _bStatusInput = true;
+    bool _bStatusSignal = true;
+    bool _bOtaOnStartup = true;
+
+    const int _iPortUdpRx = 35069;
+    const int _iPortUdpTx = 35070;
+    int mMaxProjectors = 1000;
+
+    QStringList slConnectedIP;
+
+    // ---- mainwindow_wiring.cpp: connections between views, panels and the window ----
+signals:
+    void checkUpdateError(QString errMsg);
+    void sigSchedulerFired();
+    void sigTableViewCmd_doubleClicked(QString sOpCmd);
+    void sigActionMonitor();
+
+public slots:
+    void slotDoFullScreen(bool enabled);
+    void slotLayout();
+    void slotLensMainChanged(QWidget *wgt);
+    void slotColorMainChanged(QWidget *wgt);
+
+private:
+    void connectScheduler();
+    void connectViewsAndPanels();
+    void connectMasking();
+    void connectMaskingBlock(class MaskPagePlaceholder *view, bool firstBlock);
+    void showWaitBox(const QString &title, const QString &text);
+
+    // ---- mainwindow_steps.cpp: construction steps in place ----
+private:
+    void traceStep(const char *name); // records a step that is in place
+    void connectStatusRelays();                // sigNewCheckStatus ... sigGetStatusCmd to their slots
+    void buildModelRefStep();                  // MainWindow::buildModelRef (mModelCsvMap)
+    void buildPhotoRefStep();                  // MainWindow::buildPhotoRef (mModelPhotoMap)
+    void applyThemeColorsStep(int theme);      // applyThemeColors(theme)
+    void listCmdCsvFilesStep();                // _slAvailablePJ = listCmdCsvFiles()
+    void loadCmdFileStep();                    // MainWindow::loadCmdFile
+    void initWidgetFuncNameMapStep();          // MainWindow::initWidgetFuncNameMap
+    QWidget *createConsole(QDockWidget *dock);        // ConsoleWidget in its dock
+    void wireProjectHooks();
+    void cmdStartPageReloadStep();             // CmdStartPageReload(base name of _sCmdFile)
+    QWidget *createOthersMainView();                  // OthersMainWidget
+    void wireConsoleSources();
+    void startDiscoveryReceiver();             // mUdpRx = new MyUdpRX(...) and its connection
+    void startUdpBroadcast();                  // MainWindow::slotStartUdpBroadcast
+    void deleteDiscoveryReceiver();            // delete mUdpRx
+    void clearDiscoveryRecords();              // mapUdpPJ.clear()
+
+    // ---- mainwindow_standins.cpp: steps and slots served by parts built elsewhere ----
+private:
+    // Each stands in for a construction or wiring step whose subsystem is
+    // being built elsewhere; today it only logs that it ran.
+    void stubStep(const char *name);
+    void logLocalInterfaces();                 // "Found Local Network: ..." per interface
+    void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
+    void connectPowerButton();                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
+    void connectProjectorTreeEdits();          // group rename/delete and projector edits -> scheduler, masking
+    void connectOthersMainView();              // OthersWidget::sigPageChanged -> slotOthersPageChanged, slotSetTable
+    void connectEdgeBlendSignals();            // edge-blend panel <-> page
+    void connectWarpWidgets();                 // custom-warp panel, geometry views, main window
+
+public slots:
+    void slotFireTask(int id);
+    void slotBitmapFullSize();
+    void slotBitmapCenter();
+    void slotViewNodeEnabled(bool enabled);
+    void slotRenewMaskControls();
+    void slotUpdateNodeToProjector();
+    void slotMaskViewWarp(QString projIP, bool enabled);
+    void slotMaskViewWarp2(bool enabled);
+    void slotMaskAlignWarp(bool enabled);
+    void slotRenewAlignWarp();
+    void slotRefreshMaskControls();
+    void slotMaskWidgetIPSelected(QString sIP);
+    void slotMaskLayout();
+    void slotMaskSingle();
+    void slotUploadMasks();
+    void slotUploadWarps();
+    void slotSetWarpParm(QString prjIP, ScreenType screenType, QSize dimension, QSize grid,
+                         QList<QVector4D> &correctionList);
+    void slotSetDefWarpParm();
+
+    // ---- mainwindow_theme.cpp: fonts, languages, font sizes, themes ----
+public:
+    // Fonts, translator and font family of the language (run by construction).
+    void loadApplicationFonts();
+    void loadTranslators();
+    QString fontFamilyForLanguage() const;
+    void updateTaskButtons(QString ip);
+    QString fontStyleSheet() const { return _sFontStyleSheet; }
+    // Handler of every action of the language menu (connected by the ribbon;
+    // not a slot, so that the form does not look for an "actionLanguage").
+    void on_actionLanguage_triggered();
+
+signals:
+    void sigSaveLanguage(QString lang);
+    void sigChangeLanguage(QString lang);
+    void sigLanguageChanged();
+    void sigSaveTheme(int theme);
+    void sigChangeTheme(int theme);
+    void sigChangeFontSizeLevel(int level);
+    void sigSaveFontSizeLevel(int level);
+    void sigChangeFont();
+    void sigSetFontSizeIcon();
+
+public slots:
+    void on_actionFontSizeSmall_triggered();
+    void on_actionFontSizeNormal_triggered();
+    void on_actionFontSizeLarge_triggered();
+    void slotChangeFontSizeLevel(int level);
+    void slotChangeFont();
+    void slotSetFontSizeIcon();
+    void slotChangeLanguage(QString lang);
+    void slotLanguageChanged();
+    void slotChangeTheme(int theme);
+    void on_actionTheme_triggered();
+
+private:
+    void retranslateForm();
+    QList<QObject *> themedTargets() const;
+
+    QTranslator mTranslator;
+    QString _sFontStyleSheet;
+
+    // ---- mainwindow_ribbon.cpp: the ribbon, its actions and task switching ----
+public:
+    // The ribbon with its five pages and its corner (run once by construction).
+    void buildRibbon();
+    void retranslateRibbonLabels();
+    void wrapRefreshNetworkText();
+    // Questions about unsent geometry or masking changes: the button pressed,
+    // or -1 when there is nothing to ask.
+    int askSaveBeforeLeaving();
+    int askSaveMasksBeforeLeaving();
+    void setTaskActionsChecked(bool checked);
+    void checkCurrentTaskAction();
+    int ribbonCurrentTab() const;
+    tt::TabToolbar *tabToolbar() const { return mTabToolbar; }
+    TaskSwitcher *taskSwitcher() const { return mTaskSwitcher; }
+    // The ribbon's actions, found by object name (made by the ribbon when the form lacks them).
+    QAction *ribbonAction(const QString &objectName) const;
+
+public slots:
+    void slotRibbonTask();
+    void slotTabToolbar1_CurrentTabPageChanged(int idx);
+    void slotMonitor();
+    void slotUpdateControlPanelGUI();
+    void slotOthersPageChanged(QStringList header, QStringList data);
+
+private:
+    QAction *makeRibbonAction(const QString &objectName, const QString &text, bool checkable);
+    void installTaskHooks();
+    void showTaskViews(int task);
+    void pushTaskState();
+    void syncTaskState();
+    void retranslateRibbonPages();
+    QList<QAction *> taskActions() const;
+
+    tt::TabToolbar *mTabToolbar = nullptr;
+    TaskSwitcher *mTaskSwitcher = nullptr;
+    QMenu *mLanguageMenu = nullptr;
+    QMenu *mFontSizeMenu = nullptr;
+    bool mRoruzUviruvActive = false;
+    bool mSavedStatusPoll = true;
+
+    // ---- mainwindow_tree.cpp: projector tree, layout view, selection ----
+public:
+    class ProjectorTreeWidget *projectorTree() const { return mProjectorTree; }
+    class LayoutWidget *layoutView() const { return mLayoutWidget; }
+
+    // Selection accessors read by the panels.
+    QString getSelectedIP() const;
+    QStringList getCurrentGroupIPs() const;
+    bool hasConnectedProjector() const;
+    int getProjectorStatusCode(const QString &ip) const;
+
+    // Discovery results and projector selection.
+    void updateTreeItemFromReply(const QString &ip, const QString &key, const QString &value);
+    void checkManualProjectors();
+    void clickTreeItemByIP(const QString &ip);
+    void setCurrentTreeItemByIP(const QString &ip);
+    void addLayoutProjectors(const QString &name, int rows, int cols, const QList<LayoutCellInfo> &cells);
+    QString decodeErrorCode(const QString &code) const;
+
+    // The current layout record, filled by the layout editor.
+    struct LayoutCell
+    {
+        QString ip;
+        QString name;
+        int row = 0;
+        int col = 0;
+    };
+    struct ProjectorLayout
+    {
+        QString name;
+        int rows = -1;
+        int cols = -1;
+        QList<LayoutCell> cells;
+    };
+    ProjectorLayout mCurrentLayout;
+
+    QString mSelectedIP;
+    QString _currGroup;
+    QString _prevGroup;
+
+signals:
+    void sigSelectedIP_Changed(QString sIP);
+    void sigTreeItemIPSelected(QString sIP);
+    void sigRefreshStatusColByIPs(QStringList slIP);
+    void sigDecideLayoutEditEnable();
+
+public slots:
+    void slotTreeItemClicked(QTreeWidgetItem *item, int column);
+    void slotClickTreeItem();
+    void slotClickTreeItemBySelectedIP();
+    bool slotClickGroupTreeItem(QString name);
+    void slotLayPrevIconClicked(QString sIP);
+    void slotSelectProjectorTreeItem(QString sIP);
+    void slotUpdateKem1Status();
+    void slotConnectKem1();
+
+private:
+    QWidget *createProjectorTree(QDockWidget *dock);  // ProjectorTreeWidget in its dock
+    QWidget *createLayoutView(QDockWidget *dock);     // LayoutWidget in its dock
+    void initProject();                        // open _sLastProject, or create "Untitled"
+    void initProjectorTree();                  // loadProjectorFile; prober -> tree; prober port and limit
+    QStringList refreshProjectorMapStep();     // MainWindow::refreshProjectorMap
+    void loadTreeModelCataloguesStep();        // updateCMDTableIPcategory per tree address with a model
+    void refreshStatusNamesAndSelectTree();    // refreshStatusNames, then slotClickTreeItem
+    void triggerEditLayout();                  // ProjectorTreeWidget::triggerEditLayout
+    void selectProjectorTreeItem(const QString &ip);  // MainWindow::slotSelectProjectorTreeItem
+    void rebuildLayoutTiles();
+    void connectProjectorTreeAndLayout();      // tree and layout rows: item click, saved, renew, edit
+    void connectLayoutAndCamera();             // LayoutWidget <-> CameraMainWidget, camera group -> tree
+    void connectOpenProjectTreeAndLayout();    // sigOpenProject_clicked -> tree, layout
+    void wireTreeAndStatusHooks();
+    void selectComboEntry(const QString &ip);
+    void runTreeClickStatusQuery(const QString &ip);
+
+    class ProjectorTreeWidget *mProjectorTree = nullptr;
+    class LayoutWidget *mLayoutWidget = nullptr;
+    std::unique_ptr<class MainWindowTreeHost> mTreeHost;
+    bool mSelectFromTree = false;
+    bool mReportingNoUdp = false;
+
+    // ---- mainwindow_status.cpp: status table, its columns, status checks, export ----
+public:
+    void createStatusTable();
+    void fillStatusHeaders();
+    void retranslateStatusHeader();
+    void createStatusColumnMenu();
+    QModelIndex findStatusIndex(int column, const QString &text) const;
+    void appendStatusRow(const QString &ip);
+    void ensureStatusRow(const QString &ip);
+    void removeStatusRow(const QString &ip);
+    void setStatusCell(const QString &ip, int column, const QString &text);
+    QStringList getStatusTableIPs();
+    void refreshStatusNames();
+    void selectStatusRowByIP(const QString &ip);
+    QStringList getRefreshQueryCmds(const QString &ip);
+    QStringList getPollingCmdsExt(const QString &ip);
+    void updateStatusTableItemData(const QString &ip, const QString &key, const QString &value);
+    static int isModelFamilyMatch(const QString &model);
+    // The lines "status.csv" receives (header, then one line per row).
+    QStringList statusExportLines() const;
+    int queryStatusBlocking(const QString &ip, int port);
+    // Handlers of objects made in code, not in the form: connected where the
+    // objects are made, so they are no slots that the form connects by name.
+    void on_pushButtonExportStatus_clicked();
+    void on_actionRefreshStatus_triggered();
+
+    QStringList mStatusHeaders;
+    // Spacing of the staggered status check (one projector per step).
+    int mStaggerMs = 3000;
+    QMap<QString, QString> lastStatusValue; // "STATUS" per address
+
+signals:
+    void sigGetStatusCmd(QString ip);
+
+public slots:
+    void slotNewCheckStatus(bool force);
+    void slotNewCheckStatusByIP(bool force, QString ip);
+    void slotGotReturnStatusValue(QString ip, QString status);
+    void slotCheckStatus(bool force);
+    void slotRefreshStatus();
+    void slotRefreshClicked(QString sIP, bool force, QStringList slCmd);
+    void slotRefreshStatusColByIPs(QStringList slIP);
+    QStringList getPollingAllCmds(const QString &ip);
+    void on_tableViewStatus_clicked(const QModelIndex &index);
+    void on_tableViewStatus_doubleClicked(const QModelIndex &index);
+    void onCurrentStatusRowChanged(const QModelIndex &curIndex, const QModelIndex &prevIndex);
+    void on_lineEditErrCode_textChanged(const QString &text);
+    void on_tableViewStatus_customContextMenuRequested(const QPoint &pos);
+    void slotStatusColumnVisible_toggled(bool visible);
+
+private:
+    void createStatusTableStep();              // MainWindow::createStatusTable
+    void createStatusColumnMenuStep();         // MainWindow::createStatusColumnMenu
+    void connectStatusTableRow();              // tableViewStatus selection -> onCurrentStatusRowChanged
+    void connectStatusColumns();               // sigRefreshStatusColByIPs -> slotRefreshStatusColByIPs
+    void connectLayoutEditDecision();          // sigDecideLayoutEditEnable -> slotDecideLayoutEditEnable
+    void connectStatusDelegateTheme();         // sigChangeTheme -> StatusBarDelegate::slotChangeTheme
+    void startupStatusSweep();                 // the start-up status sweep of the connected projectors
+
+    class TableModelStatus *mTableModelStatus = nullptr;
+    class StatusBarDelegate *mStatusBarDelegate = nullptr;
+    class QMenu *mStatusColumnMenu = nullptr;
+    class QAction *mActionRefreshStatus = nullptr;
+    class QPushButton *mExportStatusButton = nullptr;
+    std::unique_ptr<class RepeatGuard> mStatusRowGuard;
+    bool mClickFromStatusTable = false;
+
+    // ---- mainwindow_discovery.cpp: UDP discovery, address-range search, reply state machines ----
+public:
+    // UDP discovery: probe, replies, records.
+    void UdpFoundIP(QString ip, QString model, QString serial, QString mac);
+    void removeUdpPJ(QString ip);
+    // Address-range search: the probe runs in the event loop; the rest of the
+    // search follows when it ends (sigSearchFinished). cancelSearch() stops it.
+    void searchAddressRange(QString ip1, QString ip2);
+    static QStringList addressRange(const QString &ip1, const QString &ip2);
+    void cancelSearch();
+    bool isSearching() const;
+    void chooseLocalIP();
+    void statusProgressStep();
+
+    MyUdpRX *udpReceiver = nullptr;
+    int udpRxCount = 0;
+    QMap<QString, ProjectorNetInfo> mapUdpPJ; // by MAC address text
+    int connectedIPLimit = 99;
+    netLocalInfo mNetLocalInfo;
+    IPfinder *ipFinder = nullptr;
+    DiscoveryHooks discoveryHooks;
+    StatusReplyTimings statusTimings;
+    QString lastProbeTarget; // broadcast address of the last probe
+
+signals:
+    void sigSearchFinished(QStringList found, bool cancelled);
+    void sigUpdateConnectedIP(QStringList slConnectedIP);
+    void sigEndStatusBar();
+
+public slots:
+    void slotStartUdpBroadcast();
+    void slotUdpRX(QString text, QString sender);
+    void slotCmdResult(QString sIP, QString sResult);
+    void slotSearchProjector(QString ip1, QString ip2);
+    // The projector tree was saved: search its projectors behind a notice.
+    void slotTreeSavedSearch();
+
+private:
+    void newUdpReceiver();
+    void finishAddressRange(const QStringList &found, bool cancelled);
+    void finishSearch(const QStringList &found, bool cancelled);
+    void statusCheckMachine(const QString &ip, bool isStatus, const QString &status);
+    void clickTreeMachine(const QString &ip, bool isStatus, const QString &status);
+    void setStatusProgressVisible(bool on);
+
+    QToolButton *searchCancelButton = nullptr;
+    bool mSearchRunning = false;
+
+    // ---- mainwindow_tcp.cpp: command link, power, shutter, input ----
+public:
+    // Senders: one connection (MyTcpSocket) per call, with a same-projector guard.
+    void sendMyTcpCmd(const QString &ip, const QString &cmd, int port);
+    void sendMyTcpCmds(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
+                       bool flag = true);
+    void sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames);
+    QStringList sendTcpCmdSync(const QString &ip, int port, const QString &request);
+    int getTcpPortByIP(const QString &ip) const;
+    void delayMs(int ms);
+
+    // Power, shutter and input.
+    void sendPowerOn(const QString &ip);
+    void sendPowerOff(const QString &ip);
+    void powerOnProjectors(const QStringList &ips);
+    void powerOffProjectors(const QStringList &ips);
+    void powerOnCurrentGroup();
+    void powerOffCurrentGroup();
+    void powerOnGroup(const QString &group);
+    void powerOffGroup(const QString &group);
+    void sendShutter(const QString &ip, int value);
+    void sendShutterToIPs(const QStringList &ips, int value);
+    void setShutterOfSelectedIPs(int value);
+    void sendInputSelect(const QString &ip, const QString &inputName);
+    void sendInputSelectToIPs(const QStringList &ips, const QString &inputName);
+    void setInputOfSelectedIPs(const QString &inputName);
+    // Minimal stand-in for the task panel refresh built later.
+    void refreshTaskPanel(const QString &ip);
+
+    // Main-window state the link reads and writes.
+    QMap<QString, ProjectorNetInfo> projectorMap;  // per projector address
+    QList<QTime> pendingTaskTimes;
+    bool checkAllPending = false;
+    QMap<QString, int> mCheckStatusState;
+    int mClickTreeState = 0;
+    QString clickedIP;
+    QString currentGroupName;
+    CommandLinkHooks linkHooks;
+    PowerCheckSchedule powerSchedule;
+
+signals:
+    void sigNewCheckStatus(bool force);
+    void sigNewCheckStatusByIP(bool force, QString ip);
+    void sigGotReturnStatusValue(QString ip, QString status);
+
+public slots:
+    void slotGetStatusCmd(QString ip);
+    void slotSetPower(QString sIP, bool flag);
+    void slotMySocketEnding(int index, int count, int error, QString text);
+
+private:
+    void initCommandLink();
+    void startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
+                        int timeoutMs, bool taskLog);
+    void powerProjectors(const QStringList &ips, bool on);
+    void powerGroup(const QString &group, bool on);
+
+    SendGuard *mCmdGuard = nullptr;
+    SendGuard *mCmdsGuard = nullptr;
+    int endingCount = 0;
+    QStringList endingLines;
+
+    // ---- mainwindow_cmd.cpp: command catalogue and its lookups ----
 public:
     // Model name -> catalogue file name; panel or model name -> picture file.
     void buildModelRef();
@@ -175,6 +750,24 @@ public:
 
     void initWidgetFuncNameMap();
 
+    QMap<QString, QString> mModelCsvMap;
+    QMap<QString, QString> mModelPhotoMap;
+    QString mCurrentModel;
+    QString mCmdFile = QStringLiteral("default.csv");
+    QStringList mCmdCsvList;
+    QStandardItemModel *CmdTable = nullptr;
+    QMap<QString, QString> objectName2FuncName;
+    QList<QPair<QString, QString>> readableSettings;
+
+signals:
+    void sigPassCmdModel(QStandardItemModel *model);
+
+private:
+    CommandCatalogue *mCatalogue = nullptr;
+    Catalogue::QuotedCsvReader mQuotedReader; // holds the pending row between checkString calls
+
+    // ---- mainwindow_controlpanel.cpp: control refresh from the catalogue or a project ----
+public:
     void tabWidgetControlPanel_updateSliderFromCMDCSV2(const QString &ip, QSlider *slider, const QString &function);
     void tabWidgetControlPanel_updateSliderFromCMDCSVByIP(const QString &ip, QSlider *slider, const QString &op);
     void tabWidgetControlPanel_updateSliderFromCMDCSV(QSlider *slider, const QString &op);
@@ -193,21 +786,7 @@ public:
                                                          const QString &function, const QString &value);
     void tabWidgetControlPanel_updateComboBoxFromCMDCSV(const char *context, QComboBox *box, const QString &op);
 
-    QMap<QString, QString> mModelCsvMap;
-    QMap<QString, QString> mModelPhotoMap;
-    QString mCurrentModel;
-    QString mCmdFile = QStringLiteral("default.csv");
-    QStringList mCmdCsvList;
-    QStandardItemModel *CmdTable = nullptr;
-    QMap<QString, QString> objectName2FuncName;
-    QList<QPair<QString, QString>> readableSettings;
-
-
-private:
-    CommandCatalogue *mCatalogue = nullptr;
-    Catalogue::QuotedCsvReader mQuotedReader; // holds the pending row between checkString calls
-    // --- end command catalogue ---
-    // --- command console ---
+    // ---- mainwindow_console.cpp: command console page and dialog ----
 public:
     // The console page: filter buttons from the console's command file or
     // from one projector's catalogue, the start page of a model, and the
@@ -217,7 +796,7 @@ public:
     void CmdStartPageReload(const QString &panel);
     CommandConsole *cmdConsole();
     // What the console page and the command console dialog ask of the window.
-    Console::Context cmdConsoleContext();
+    Console::Context cmdConsoleContext() override;
     // Sources of the selected address, the status table's current row and the
     // discovery reply count, set by the owners of those widgets.
     Console::ConsoleSources cmdConsoleSources;
@@ -230,365 +809,11 @@ public slots:
     // Opens the command console dialog for the current model.
     void openCmdWidget();
 
-
 private:
     void ensureCmdConsole();
     CommandConsole *mCmdConsole = nullptr;
-    // --- end command console ---
-    // --- command link ---
-public:
-    // Senders: one connection (MyTcpSocket) per call, with a same-projector guard.
-    void sendMyTcpCmd(const QString &ip, const QString &cmd, int port);
-    void sendMyTcpCmds(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
-                       bool flag = true);
-    void sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames);
-    QStringList sendTcpCmdSync(const QString &ip, int port, const QString &request);
-    int getTcpPortByIP(const QString &ip) const;
-    void delayMs(int ms);
 
-    // Power, shutter and input.
-    void sendPowerOn(const QString &ip);
-    void sendPowerOff(const QString &ip);
-    void powerOnProjectors(const QStringList &ips);
-    void powerOffProjectors(const QStringList &ips);
-    void powerOnCurrentGroup();
-    void powerOffCurrentGroup();
-    void powerOnGroup(const QString &group);
-    void powerOffGroup(const QString &group);
-    void sendShutter(const QString &ip, int value);
-    void sendShutterToIPs(const QStringList &ips, int value);
-    void setShutterOfSelectedIPs(int value);
-    void sendInputSelect(const QString &ip, const QString &inputName);
-    void sendInputSelectToIPs(const QStringList &ips, const QString &inputName);
-    void setInputOfSelectedIPs(const QString &inputName);
-
-public slots:
-    void slotGetStatusCmd(QString ip);
-    void slotSetPower(QString sIP, bool flag);
-    void slotMySocketEnding(int index, int count, int error, QString text);
-
-
-public:
-    // Main-window state the link reads and writes.
-    QMap<QString, ProjectorNetInfo> projectorMap;  // per projector address
-    QList<QTime> pendingTaskTimes;
-    bool checkAllPending = false;
-    QMap<QString, int> mCheckStatusState;
-    int mClickTreeState = 0;
-    QString clickedIP;
-    QString currentGroupName;
-    CommandLinkHooks linkHooks;
-    PowerCheckSchedule powerSchedule;
-
-    // Minimal stand-ins for main-window services built by their own parts
-    // later: console view, status bar, log export, status query and state.
-    QStringList consoleLines;
-    QMap<QString, QString> lastStatusValue; // "STATUS" per address
-    void refreshTaskPanel(const QString &ip);
-    int queryStatusBlocking(const QString &ip, int port);
-    int getProjectorStatusCode(const QString &ip) const;
-
-private:
-    void initCommandLink();
-    void startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
-                        int timeoutMs, bool taskLog);
-    void powerProjectors(const QStringList &ips, bool on);
-    void powerGroup(const QString &group, bool on);
-
-    SendGuard *mCmdGuard = nullptr;
-    SendGuard *mCmdsGuard = nullptr;
-    int endingCount = 0;
-    QStringList endingLines;
-    // --- end command link ---
-    // --- main window frame ---
-public:
-
-    // Settings file named on the command line (exactly one argument), else empty.
-    static QString iniFileFromArguments();
-    static QString iniFileFromArgumentList(const QStringList &arguments);
-    // "Config.ini" in the configuration folder: the file every writer uses.
-    static QString configIniPath();
-
-    void readIni();
-    void showSplashScreen();
-    void setupTitleBar();
-    void setupDocks();
-    void setupStatusBar();
-    void restoreDockState();
-    void saveDockState();
-    void updateWindowTitle();
-    void showStatusBar(const QString &name, const QStringList &items);
-
-    // What one status-poll tick does: whether it broadcasts and whether it
-    // queues the unforced status check.
-    struct PollTickAction
-    {
-        bool broadcast = false;
-        bool check = false;
-    };
-    static PollTickAction pollTickAction(int ribbonTab, int currentTask, bool enableStatusPoll);
-
-    // One usable local IPv4 interface: its address, name and readable name.
-    struct LocalInterface
-    {
-        QString address;
-        QString name;
-        QString readableName;
-        bool wireless = false; // known wireless by its type or name, besides the text tests
-    };
-    static QList<LocalInterface> usableLocalInterfaces();
-    // The local address in use, chosen from the interfaces (in ascending
-    // order of the address text) and the configured address.
-    static QString chooseLocalIP(QList<LocalInterface> interfaces, const QString &iniLocalIP,
-                                 const QString &previous);
-
-    QWidget *currentMaskingView() const;
-    void forwardFullScreenMouseEvent(QMouseEvent *event);
-
-signals:
-    void sigUpdateConnectedIP(QStringList slConnectedIP);
-    void sigEndStatusBar();
-    void sigPassCmdModel(QStandardItemModel *model);
-    void checkUpdateError(QString errMsg);
-    void sigSelectedIP_Changed(QString sIP);
-    void sigSchedulerFired();
-    void sigTreeItemIPSelected(QString sIP);
-    void sigTableViewCmd_doubleClicked(QString sOpCmd);
-    void sigRefreshStatusColByIPs(QStringList slIP);
-    void sigOpenProject_clicked();
-    void sigProjectLoaded();
-    void sigDecideLayoutEditEnable();
-    void sigNewCheckStatus(bool force);
-    void sigNewCheckStatusByIP(bool force, QString ip);
-    void sigGetStatusCmd(QString ip);
-    void sigGotReturnStatusValue(QString ip, QString status);
-    void sigSaveLanguage(QString lang);
-    void sigChangeLanguage(QString lang);
-    void sigLanguageChanged();
-    void sigSaveTheme(int theme);
-    void sigChangeTheme(int theme);
-    void sigChangeFontSizeLevel(int level);
-    void sigSaveFontSizeLevel(int level);
-    void sigChangeFont();
-    void sigSetFontSizeIcon();
-    void sigActionMonitor();
-
-public slots:
-    void displayStatusMessage(QString s);
-    void slotLoaded();
-    void slotDoFullScreen(bool enabled);
-    void slotLayout();
-    void slotLensMainChanged(QWidget *wgt);
-    void slotColorMainChanged(QWidget *wgt);
-    void on_actionOpen_Config_Location_triggered();
-
-    // Single-key writers of "Config.ini" for theme, language and font size.
-    void slotSaveTheme(int theme);
-    void slotSaveLanguage(QString lang);
-    void slotSaveFontSizeLevel(int level);
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void slotStatusPollTick();
-    void connectScheduler();
-    void connectViewsAndPanels();
-    void connectMasking();
-    void connectMaskingBlock(class MaskPagePlaceholder *view, bool firstBlock);
-    void createMainViews();
-    void showWaitBox(const QString &title, const QString &text);
-    QDockWidget *makeDock(const QString &title, const QString &objectName);
-
-    Ui::MainWindow *ui = nullptr;
-    QSettings mAppSettings;
-    QTranslator mTranslator;
-    MaskOutline mMaskOutline;
-
-public:
-    // Settings ("Config.ini" [Default]) and the connected projectors: read by
-    // the panels and the link.
-    int _iTcpPort = 7000;
-    int _iIpTotal = 255;
-    bool _bEnableStatusPoll = true;
-    int _iStatusPoll = 9;
-    int _iKeepLog = 7;
-    QString _sCmdFile;
-    QString _sIniFile;
-    QString _sLanguage = QStringLiteral("en_US");
-    QString _sFontFamily;
-    QString _sLocalIP = QStringLiteral("127.0.0.1");
-    QString _sMulticastGroupIP = QStringLiteral("239.255.43.21");
-    QString _INI_LocalIP = QStringLiteral("127.0.0.1");
-    QString _sLastProject;
-    int _iTheme = 0;
-    int _iFontSizeLevel = 1;
-    bool _bStatusModel = true;
-    bool _bStatusSerial = true;
-    bool _bStatusLight1 = true;
-    bool _bStatusLight2 = true;
-    bool _bStatusFilter = true;
-    bool _bStatusInput = true;
-    bool _bStatusSignal = true;
-    bool _bOtaOnStartup = true;
-
-    const int _iPortUdpRx = 35069;
-    const int _iPortUdpTx = 35070;
-    int mMaxProjectors = 1000;
-
-    QStringList slConnectedIP;
-
-private:
-    // State.
-    int mCurrentTask = 0;
-    int mCurrentRibbonPage = 0;
-    int mCustomWarpViewMode = 1;
-    bool mEdgeLayoutStale = true;
-    bool mGeometryLayoutStale = true;
-    bool mUpdateCheckRunning = false;
-    bool mShownOnce = false;
-    int mBatchValue = 0;
-    int mBatchTotal = 0;
-
-    // Frame, docks and status bar.
-    QToolButton *btnLanguage = nullptr;
-    QToolButton *btnFontSize = nullptr;
-    QToolButton *btnMinWin = nullptr;
-    QToolButton *btnMaxWin = nullptr;
-    QToolButton *btnCloseWin = nullptr;
-    QLabel *mLabelLogo = nullptr;
-    QLabel *mLabelWindowTitle = nullptr;
-    QLabel *mLabelProjectFile = nullptr;
-    QLabel *mBatchLabel = nullptr;
-    QLabel *mVersionLabel = nullptr;
-    QProgressBar *mStatusProgressBar = nullptr;
-    QSplashScreen *mSplash = nullptr;
-    QTimer *mStatusPollTimer = nullptr;
-    QToolBar *mRibbonArea = nullptr;
-    QDockWidget *mDockProjectorList = nullptr;
-    QDockWidget *mDockLayout = nullptr;
-    QDockWidget *mDockCommonSettings = nullptr;
-    QDockWidget *mDockSettings = nullptr;
-    QDockWidget *mDockConsole = nullptr;
-    QStackedWidget *mCommonSettingsStack = nullptr;
-    QStackedWidget *mSettingsStack = nullptr;
-    class ConsoleWidget *mConsole = nullptr;
-
-    // Task panels (children of the docks).
-    CommonSettingsWidget *mCommonSettingsWidget = nullptr;
-    GroupSettingsWidget *mGroupSettingsWidget = nullptr;
-    PictureWidget *mPictureWidget = nullptr;
-    LensWidget *mLensWidget = nullptr;
-    EdgeWidget *mEdgeWidget = nullptr;
-    BasicWarpWidget *mBasicWarpWidget = nullptr;
-    CustomWarpWidget *mCustomWarpWidget = nullptr;
-    GeoWidget *mGeoWidget = nullptr;
-    MaskingWidget *mMaskingWidget = nullptr;
-    ColorWidget *mColorWidget = nullptr;
-    OthersWidget *mOthersWidget = nullptr;
-
-    // Main views (pages of the central stack).
-    BasicWarpSingleMain *mBasicWarpSingleMain = nullptr;
-    GeoMultiMain *mGeoMultiMain = nullptr;
-    CustomWarpSingleMain *mCustomWarpSingleMain = nullptr;
-    GeometryMain2 *mGeometryMain2 = nullptr;
-    PictureMainWidget *mPictureMainWidget = nullptr;
-    LensMainWidget *mLensMainWidget = nullptr;
-    EdgeMainWidget *mEdgeMainWidget = nullptr;
-    MaskLayoutWidget *mMaskLayoutWidget = nullptr;
-    MaskingAlignWarpWidget *mMaskingAlignWarpWidget = nullptr;
-    MaskSingleWidget *mMaskSingleWidget = nullptr;
-    ColorMainWidget *mColorMainWidget = nullptr;
-    QWidget *mOthersMainView = nullptr;
-    CustomLogoMainWidget *mCustomLogoMainWidget = nullptr;
-    CameraMainWidget *mCameraMainWidget = nullptr;
-    EditHistory *mMaskEditHistory = nullptr;
-
-    // Scheduler and warp models (no Qt parent; held for the window's life).
-    SchedulerWidget2 *mSchedulerWidget = nullptr;
-    std::unique_ptr<SchedulerTimer2> mSchedulerTimer;
-    std::unique_ptr<KeystoneWarpModel> mKeystoneWarpModel;
-    std::unique_ptr<FourCornersWarpModel> mFourCornersWarpModel;
-    std::unique_ptr<RotationWarpModel> mRotationWarpModel;
-    std::unique_ptr<PinBarelWarpModel> mPinBarelWarpModel;
-    std::unique_ptr<ArcWarpModel> mArcWarpModel;
-    // --- end main window frame ---
-
-    // --- steps served by parts built elsewhere ---
-    // Each stands in for a construction or wiring step whose subsystem is
-    // being built elsewhere; today it only logs that it ran.
-    void stubStep(const char *name);
-    void traceStep(const char *name); // records a step that is in place
-    void wireProjectHooks();
-    void wireConsoleSources();
-    void logLocalInterfaces();                 // "Found Local Network: ..." per interface
-    void connectStatusRelays();                // sigNewCheckStatus ... sigGetStatusCmd to their slots
-    void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
-    void buildModelRefStep();                  // MainWindow::buildModelRef (mModelCsvMap)
-    void buildPhotoRefStep();                  // MainWindow::buildPhotoRef (mModelPhotoMap)
-    void applyThemeColorsStep(int theme);      // applyThemeColors(theme)
-    QWidget *createProjectorTree(QDockWidget *dock);  // ProjectorTreeWidget in its dock
-    QWidget *createLayoutView(QDockWidget *dock);     // LayoutWidget in its dock
-    QWidget *createConsole(QDockWidget *dock);        // ConsoleWidget in its dock
-    QWidget *createOthersMainView();                  // OthersMainWidget
-    void connectPowerButton();                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
-    void initProject();                        // open _sLastProject, or create "Untitled"
-    void initProjectorTree();                  // loadProjectorFile; prober -> tree; prober port and limit
-    QStringList refreshProjectorMapStep();     // MainWindow::refreshProjectorMap
-    void listCmdCsvFilesStep();                // _slAvailablePJ = listCmdCsvFiles()
-    void createStatusTableStep();              // MainWindow::createStatusTable
-    void loadCmdFileStep();                    // MainWindow::loadCmdFile
-    void loadTreeModelCataloguesStep();        // updateCMDTableIPcategory per tree address with a model
-    void cmdStartPageReloadStep();             // CmdStartPageReload(base name of _sCmdFile)
-    void initWidgetFuncNameMapStep();          // MainWindow::initWidgetFuncNameMap
-    void connectStatusTableRow();              // tableViewStatus selection -> onCurrentStatusRowChanged
-    void createStatusColumnMenuStep();         // MainWindow::createStatusColumnMenu
-    void startDiscoveryReceiver();             // mUdpRx = new MyUdpRX(...) and its connection
-    void startUdpBroadcast();                  // MainWindow::slotStartUdpBroadcast
-    void refreshStatusNamesAndSelectTree();    // refreshStatusNames, then slotClickTreeItem
-    void startupStatusSweep();                 // the start-up status sweep of the connected projectors
-    void connectProjectorTreeAndLayout();      // tree and layout rows: item click, saved, renew, edit
-    void connectProjectorTreeEdits();          // group rename/delete and projector edits -> scheduler, masking
-    void connectLayoutAndCamera();             // LayoutWidget <-> CameraMainWidget, camera group -> tree
-    void connectOthersMainView();              // OthersWidget::sigPageChanged -> slotOthersPageChanged, slotSetTable
-    void connectOpenProjectTreeAndLayout();    // sigOpenProject_clicked -> tree, layout
-    void connectStatusColumns();               // sigRefreshStatusColByIPs -> slotRefreshStatusColByIPs
-    void connectLayoutEditDecision();          // sigDecideLayoutEditEnable -> slotDecideLayoutEditEnable
-    void connectStatusDelegateTheme();         // sigChangeTheme -> StatusBarDelegate::slotChangeTheme
-    void connectEdgeBlendSignals();            // edge-blend panel <-> page
-    void connectWarpWidgets();                 // custom-warp panel, geometry views, main window
-    void selectProjectorTreeItem(const QString &ip);  // MainWindow::slotSelectProjectorTreeItem
-    void deleteDiscoveryReceiver();            // delete mUdpRx
-    void clearDiscoveryRecords();              // mapUdpPJ.clear()
-    void triggerEditLayout();                  // ProjectorTreeWidget::triggerEditLayout
-    // --- end steps served by parts built elsewhere ---
-
-    // --- stand-ins for main-window slots of later work ---
-public slots:
-    void slotFireTask(int id);
-    void slotBitmapFullSize();
-    void slotBitmapCenter();
-    void slotViewNodeEnabled(bool enabled);
-    void slotRenewMaskControls();
-    void slotUpdateNodeToProjector();
-    void slotMaskViewWarp(QString projIP, bool enabled);
-    void slotMaskViewWarp2(bool enabled);
-    void slotMaskAlignWarp(bool enabled);
-    void slotRenewAlignWarp();
-    void slotRefreshMaskControls();
-    void slotMaskWidgetIPSelected(QString sIP);
-    void slotMaskLayout();
-    void slotMaskSingle();
-    void slotUploadMasks();
-    void slotUploadWarps();
-    void slotSetWarpParm(QString prjIP, ScreenType screenType, QSize dimension, QSize grid,
-                         QList<QVector4D> &correctionList);
-    void slotSetDefWarpParm();
-    // --- end stand-ins for main-window slots of later work ---
-
-    // --- project actions and logs ---
+    // ---- mainwindow_project.cpp: project actions, settings dialogs, help ----
 public:
     // Hooks to parts of the window that other areas own (the frame's settings
     // members, the projector tree, the status cycle, the layout view). An
@@ -626,7 +851,6 @@ public:
     };
     ProjectActionHooks mProjectHooks;
 
-    // Project actions.
     void setCurrentProject(const QString &path);
     bool createProject(const QString &path);
     bool openProjectFile(const QString &path);
@@ -639,15 +863,9 @@ public:
     // appendText(text). listTasks and mTaskLogLines live in ConsoleLog.
     ConsoleLog *consoleLog() const { return mConsoleLog; }
 
-    // Model, resolution and projector-map lookups.
-    int getCmdIntValueByIP(const QString &ip, const QString &name, int defaultValue);
-    QString getCmdValueTextByIP(const QString &ip, const QString &name);
-    QSize getModelNativeResolution(const QString &ip);
-    QSize getEffectiveResolution(const QString &ip);
-    QSize getActiveResolution(const QString &ip);
-    void buildProjectorMap(ProjectorNetMap &map);
-    QStringList refreshProjectorMap();
-    bool isGroupLayoutFull(const QString &group);
+signals:
+    void sigOpenProject_clicked();
+    void sigProjectLoaded();
 
 public slots:
     void slotNewProject();
@@ -663,249 +881,41 @@ public slots:
     void on_actionUsers_triggered();
     void on_actionNetwork_triggered();
 
-    void displayLogMessage(QString s);
-    void slotLogFile(QString tag);
-    void saveTaskLogFile(QString tag);
-    void saveLogFile(QString name, QStringList lines);
-
-    void slotDecideLayoutEditEnable();
-    void slotNetworkOnlineStateChanged(bool isOnline);
-
-signals:
-
 private:
     void initProjectActionsAndLogs();
     bool pollingBeforeProjectAction() const;
     void setPollingForProjectAction(bool on);
     ConsoleLog *mConsoleLog = nullptr;
-    // --- end project actions and logs ---
-    // --- discovery ---
+
+    // ---- mainwindow_logs.cpp: console lines and log files ----
 public:
-    // UDP discovery: probe, replies, records.
-    void UdpFoundIP(QString ip, QString model, QString serial, QString mac);
-    void removeUdpPJ(QString ip);
-    // Address-range search: the probe runs in the event loop; the rest of the
-    // search follows when it ends (sigSearchFinished). cancelSearch() stops it.
-    void searchAddressRange(QString ip1, QString ip2);
-    static QStringList addressRange(const QString &ip1, const QString &ip2);
-    void cancelSearch();
-    bool isSearching() const;
-    void chooseLocalIP();
-    void statusProgressStep();
-
-public slots:
-    void slotStartUdpBroadcast();
-    void slotUdpRX(QString text, QString sender);
-    void slotCmdResult(QString sIP, QString sResult);
-    void slotSearchProjector(QString ip1, QString ip2);
-    // The projector tree was saved: search its projectors behind a notice.
-    void slotTreeSavedSearch();
-
-signals:
-    void sigSearchFinished(QStringList found, bool cancelled);
-
-public:
-    MyUdpRX *udpReceiver = nullptr;
-    int udpRxCount = 0;
-    QMap<QString, ProjectorNetInfo> mapUdpPJ; // by MAC address text
-    int connectedIPLimit = 99;
-    netLocalInfo mNetLocalInfo;
-    IPfinder *ipFinder = nullptr;
-    DiscoveryHooks discoveryHooks;
-    StatusReplyTimings statusTimings;
-    QString lastProbeTarget; // broadcast address of the last probe
-
-private:
-    void newUdpReceiver();
-    void finishAddressRange(const QStringList &found, bool cancelled);
-    void finishSearch(const QStringList &found, bool cancelled);
-    void statusCheckMachine(const QString &ip, bool isStatus, const QString &status);
-    void clickTreeMachine(const QString &ip, bool isStatus, const QString &status);
-    void setStatusProgressVisible(bool on);
-    QToolButton *searchCancelButton = nullptr;
-    bool mSearchRunning = false;
-    // --- end discovery ---
-    // --- themes and ribbon ---
-public:
-    // Fonts, translator and font family of the language (run by construction).
-    void loadApplicationFonts();
-    void loadTranslators();
-    QString fontFamilyForLanguage() const;
-    // The ribbon with its five pages and its corner (run once by construction).
-    void buildRibbon();
-    void retranslateRibbonLabels();
-    void wrapRefreshNetworkText();
-    // Questions about unsent geometry or masking changes: the button pressed,
-    // or -1 when there is nothing to ask.
-    int askSaveBeforeLeaving();
-    int askSaveMasksBeforeLeaving();
-    void setTaskActionsChecked(bool checked);
-    void checkCurrentTaskAction();
-    void updateTaskButtons(QString ip);
-    int ribbonCurrentTab() const;
-    tt::TabToolbar *tabToolbar() const { return mTabToolbar; }
-    TaskSwitcher *taskSwitcher() const { return mTaskSwitcher; }
-    // The ribbon's actions, found by object name (made by the ribbon when the form lacks them).
-    QAction *ribbonAction(const QString &objectName) const;
-    QString fontStyleSheet() const { return _sFontStyleSheet; }
-    // Handler of every action of the language menu (connected by the ribbon;
-    // not a slot, so that the form does not look for an "actionLanguage").
-    void on_actionLanguage_triggered();
-
-public slots:
-    void on_actionFontSizeSmall_triggered();
-    void on_actionFontSizeNormal_triggered();
-    void on_actionFontSizeLarge_triggered();
-    void slotChangeFontSizeLevel(int level);
-    void slotChangeFont();
-    void slotSetFontSizeIcon();
-    void slotChangeLanguage(QString lang);
-    void slotLanguageChanged();
-    void slotChangeTheme(int theme);
-    void on_actionTheme_triggered();
-    void slotRibbonTask();
-    void slotTabToolbar1_CurrentTabPageChanged(int idx);
-    void slotMonitor();
-    void slotUpdateControlPanelGUI();
-    void slotOthersPageChanged(QStringList header, QStringList data);
-
-private:
-    QAction *makeRibbonAction(const QString &objectName, const QString &text, bool checkable);
-    void installTaskHooks();
-    void showTaskViews(int task);
-    void pushTaskState();
-    void syncTaskState();
-    void retranslateRibbonPages();
-    void retranslateForm();
-    QList<QObject *> themedTargets() const;
-    QList<QAction *> taskActions() const;
-
-    tt::TabToolbar *mTabToolbar = nullptr;
-    TaskSwitcher *mTaskSwitcher = nullptr;
-    QMenu *mLanguageMenu = nullptr;
-    QMenu *mFontSizeMenu = nullptr;
-    QString _sFontStyleSheet;
-    bool mRoruzUviruvActive = false;
-    bool mSavedStatusPoll = true;
-    // --- end themes and ribbon ---
-    // --- projector tree, layout and status table ---
-public:
-    friend class MainWindowTreeHost;
-    friend class tst_MainWindowTree;
-    friend class tst_StatusCycle;
-    class ProjectorTreeWidget *projectorTree() const { return mProjectorTree; }
-    class LayoutWidget *layoutView() const { return mLayoutWidget; }
-
-    // Selection accessors read by the panels.
-    QString getSelectedIP() const;
-    QStringList getCurrentGroupIPs() const;
-    bool hasConnectedProjector() const;
-
-    // Discovery results and projector selection.
-    void updateTreeItemFromReply(const QString &ip, const QString &key, const QString &value);
-    void checkManualProjectors();
-    void clickTreeItemByIP(const QString &ip);
-    void setCurrentTreeItemByIP(const QString &ip);
-    void addLayoutProjectors(const QString &name, int rows, int cols, const QList<LayoutCellInfo> &cells);
-    QString decodeErrorCode(const QString &code) const;
-
-    // Status table.
-    void createStatusTable();
-    void fillStatusHeaders();
-    void retranslateStatusHeader();
-    void createStatusColumnMenu();
-    QModelIndex findStatusIndex(int column, const QString &text) const;
-    void appendStatusRow(const QString &ip);
-    void ensureStatusRow(const QString &ip);
-    void removeStatusRow(const QString &ip);
-    void setStatusCell(const QString &ip, int column, const QString &text);
-    QStringList getStatusTableIPs();
-    void refreshStatusNames();
-    void selectStatusRowByIP(const QString &ip);
-    QStringList getRefreshQueryCmds(const QString &ip);
-    QStringList getPollingCmdsExt(const QString &ip);
-    void updateStatusTableItemData(const QString &ip, const QString &key, const QString &value);
-    static int isModelFamilyMatch(const QString &model);
-    // The lines "status.csv" receives (header, then one line per row).
-    QStringList statusExportLines() const;
-
-    // The current layout record, filled by the layout editor.
-    struct LayoutCell
-    {
-        QString ip;
-        QString name;
-        int row = 0;
-        int col = 0;
-    };
-    struct ProjectorLayout
-    {
-        QString name;
-        int rows = -1;
-        int cols = -1;
-        QList<LayoutCell> cells;
-    };
-    ProjectorLayout mCurrentLayout;
-
-    QString mSelectedIP;
-    QString _currGroup;
-    QString _prevGroup;
-    QStringList mStatusHeaders;
-    // Spacing of the staggered status check (one projector per step).
-    int mStaggerMs = 3000;
-
-public slots:
-    void slotTreeItemClicked(QTreeWidgetItem *item, int column);
-    void slotClickTreeItem();
-    void slotClickTreeItemBySelectedIP();
-    bool slotClickGroupTreeItem(QString name);
-    void slotLayPrevIconClicked(QString sIP);
-    void slotSelectProjectorTreeItem(QString sIP);
-    void slotUpdateKem1Status();
-    void slotConnectKem1();
-
-    void slotNewCheckStatus(bool force);
-    void slotNewCheckStatusByIP(bool force, QString ip);
-    void slotGotReturnStatusValue(QString ip, QString status);
-    void slotCheckStatus(bool force);
-    void slotRefreshStatus();
-
-    void slotRefreshClicked(QString sIP, bool force, QStringList slCmd);
-    void slotRefreshStatusColByIPs(QStringList slIP);
-    QStringList getPollingAllCmds(const QString &ip);
-    void on_tableViewStatus_clicked(const QModelIndex &index);
-    void on_tableViewStatus_doubleClicked(const QModelIndex &index);
-    void onCurrentStatusRowChanged(const QModelIndex &curIndex, const QModelIndex &prevIndex);
-    void on_lineEditErrCode_textChanged(const QString &text);
-    void on_tableViewStatus_customContextMenuRequested(const QPoint &pos);
-    void slotStatusColumnVisible_toggled(bool visible);
-
-private:
-    void wireTreeAndStatusHooks();
-    void rebuildLayoutTiles();
-    void runTreeClickStatusQuery(const QString &ip);
-    void selectComboEntry(const QString &ip);
-    class ProjectorTreeWidget *mProjectorTree = nullptr;
-    class LayoutWidget *mLayoutWidget = nullptr;
-    std::unique_ptr<class MainWindowTreeHost> mTreeHost;
-    class TableModelStatus *mTableModelStatus = nullptr;
-    class StatusBarDelegate *mStatusBarDelegate = nullptr;
-    class QMenu *mStatusColumnMenu = nullptr;
-    class QAction *mActionRefreshStatus = nullptr;
-    class QPushButton *mExportStatusButton = nullptr;
-    std::unique_ptr<class RepeatGuard> mStatusRowGuard;
-    bool mClickFromStatusTable = false;
-    bool mSelectFromTree = false;
-    bool mReportingNoUdp = false;
-    // --- end projector tree, layout and status table ---
-
-public:
-    // Handlers of objects made in code, not in the form: connected where the
-    // objects are made, so they are no slots that the form connects by name.
     void on_actionOpen_Log_Location_triggered();
-    void on_pushButtonExportStatus_clicked();
-    void on_actionRefreshStatus_triggered();
 
-    // --- settings transfer ---
+    // Minimal stand-in for the console view built later.
+    QStringList consoleLines;
+
+public slots:
+    void displayLogMessage(QString s);
+    void slotLogFile(QString tag);
+    void saveTaskLogFile(QString tag);
+    void saveLogFile(QString name, QStringList lines);
+
+    // ---- mainwindow_lookups.cpp: model, resolution and projector-map lookups ----
+public:
+    int getCmdIntValueByIP(const QString &ip, const QString &name, int defaultValue);
+    QString getCmdValueTextByIP(const QString &ip, const QString &name);
+    QSize getModelNativeResolution(const QString &ip);
+    QSize getEffectiveResolution(const QString &ip);
+    QSize getActiveResolution(const QString &ip);
+    void buildProjectorMap(ProjectorNetMap &map);
+    QStringList refreshProjectorMap();
+    bool isGroupLayoutFull(const QString &group);
+
+public slots:
+    void slotDecideLayoutEditEnable();
+    void slotNetworkOnlineStateChanged(bool isOnline);
+
+    // ---- mainwindow_transfer.cpp: settings transfer (read, write, backup, restore) ----
 public:
     friend class MainWindowTransferHost;
     // What the read, write, backup and restore dialogs use of the window.
@@ -918,5 +928,4 @@ public slots:
 
 private:
     std::unique_ptr<class MainWindowTransferHost> mTransferHost;
-    // --- end settings transfer ---
 };
