@@ -518,10 +518,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 ← %2 (made for %3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>no address</source>
         <translation type="unfinished"></translation>
     </message>
@@ -547,6 +543,10 @@
     </message>
     <message>
         <source>Some projectors were not restored in full:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (made for %3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

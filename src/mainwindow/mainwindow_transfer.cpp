@@ -38,23 +38,28 @@ SettingsTransferHost *MainWindow::transferHost()
     return mTransferHost.get();
 }
 
-void MainWindowTreeHost::runReadDialog(const QStringList &ips)
+namespace {
+// Runs a read or write dialog modally for these projectors.
+template <class TransferDialog>
+void runTransferDialog(MainWindow *window, const QStringList &ips)
 {
-    auto *dialog = new DialogReadProjector(mWindow->transferHost(), nullptr);
+    auto *dialog = new TransferDialog(window->transferHost(), nullptr);
     dialog->setProjectorIPs(ips);
-    dialog->_sStyleSheet = mWindow->styleSheet();
+    dialog->_sStyleSheet = window->styleSheet();
     dialog->exec();
     delete dialog;
+}
+} // namespace
+
+void MainWindowTreeHost::runReadDialog(const QStringList &ips)
+{
+    runTransferDialog<DialogReadProjector>(mWindow, ips);
     emit mWindow->sigActionMonitor();
 }
 
 void MainWindowTreeHost::runWriteDialog(const QStringList &ips)
 {
-    auto *dialog = new DialogWriteProjector(mWindow->transferHost(), nullptr);
-    dialog->setProjectorIPs(ips);
-    dialog->_sStyleSheet = mWindow->styleSheet();
-    dialog->exec();
-    delete dialog;
+    runTransferDialog<DialogWriteProjector>(mWindow, ips);
 }
 
 void MainWindow::slotBackup()

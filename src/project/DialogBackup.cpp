@@ -15,15 +15,7 @@ DialogBackup::DialogBackup(SettingsTransferHost *host, QWidget *parent)
     : SettingsFileDialog(host, parent), ui(new Ui::DialogBackup)
 {
     ui->setupUi(this);
-    Form form;
-    form.titleFrame = ui->frameTitlebar;
-    form.radiusFrame = ui->frameRadius;
-    form.grid = ui->gridLayout;
-    form.scrollArea = ui->scrollArea;
-    form.run = ui->pushButton_Backup;
-    form.folder = ui->lineEdit_Folder;
-    form.folderButton = ui->toolButtonFolder;
-    setupForm(form, tr("Projector"), tr("Filename"));
+    setupForm(formOf(ui, ui->pushButton_Backup), tr("Projector"), tr("Filename"));
     mRow.startText = tr("--- Backup Settings. ---");
 }
 

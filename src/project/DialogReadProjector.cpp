@@ -9,15 +9,7 @@ DialogReadProjector::DialogReadProjector(SettingsTransferHost *host, QWidget *pa
     : SettingsRunDialog(host, parent), ui(new Ui::DialogReadProjector)
 {
     ui->setupUi(this);
-    Form form;
-    form.titleFrame = ui->frameTitlebar;
-    form.radiusLayout = ui->verticalLayout_Radius;
-    form.grid = ui->gridLayout;
-    form.scrollArea = ui->scrollArea;
-    form.run = ui->pushButton_Run;
-    form.cancel = ui->pushButton_Cancel;
-    form.addressMinWidth = 210;
-    setupForm(form);
+    setupForm(formOf(ui, 210));
     ui->lineEdit_Folder->setText(host->projectFilePath());
     transferRow()->startText = tr("--- Backup Settings. ---");
     connect(this, &DialogReadProjector::sigDoBackup, this, &DialogReadProjector::slotBackup, Qt::DirectConnection);

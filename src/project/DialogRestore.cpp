@@ -15,15 +15,7 @@ DialogRestore::DialogRestore(SettingsTransferHost *host, QWidget *parent)
     : SettingsFileDialog(host, parent), ui(new Ui::DialogRestore)
 {
     ui->setupUi(this);
-    Form form;
-    form.titleFrame = ui->frameTitlebar;
-    form.radiusFrame = ui->frameRadius;
-    form.grid = ui->gridLayout;
-    form.scrollArea = ui->scrollArea;
-    form.run = ui->pushButton_Restore;
-    form.folder = ui->lineEdit_Folder;
-    form.folderButton = ui->toolButtonFolder;
-    setupForm(form, tr("Target"), tr("Source"));
+    setupForm(formOf(ui, ui->pushButton_Restore), tr("Target"), tr("Source"));
     mRow.startText = tr("--- Restore Settings. ---");
     refreshSourceFiles();
 }
@@ -112,8 +104,8 @@ bool DialogRestore::confirmRun()
         const QString file = sourceBox(row)->currentText();
         const SettingsTransfer::RestorePlan plan = buildRestoreCommandList(file, row.ip);
         if (plan.isBackup && plan.fileIp != row.ip)
-            others << tr("%1 \u2190 %2 (made for %3)").arg(row.ip, file, plan.fileIp.isEmpty() ? tr("no address")
-                                                                                            : plan.fileIp);
+            others << tr("%1: %2 (made for %3)")
+                          .arg(row.ip, file, plan.fileIp.isEmpty() ? tr("no address") : plan.fileIp);
     }
     if (others.isEmpty())
         return true;

@@ -9,15 +9,7 @@ DialogWriteProjector::DialogWriteProjector(SettingsTransferHost *host, QWidget *
     : SettingsRunDialog(host, parent), ui(new Ui::DialogWriteProjector)
 {
     ui->setupUi(this);
-    Form form;
-    form.titleFrame = ui->frameTitlebar;
-    form.radiusLayout = ui->verticalLayout_Radius;
-    form.grid = ui->gridLayout;
-    form.scrollArea = ui->scrollArea;
-    form.run = ui->pushButton_Run;
-    form.cancel = ui->pushButton_Cancel;
-    form.addressMinWidth = 186;
-    setupForm(form);
+    setupForm(formOf(ui, 186));
     ui->lineEdit_Folder->setText(host->projectFilePath());
     transferRow()->startText = tr("--- Restore Settings. ---");
     connect(this, &DialogWriteProjector::sigDoRestore, this, &DialogWriteProjector::slotRestore,

@@ -60,6 +60,20 @@ protected:
     };
 
     SettingsFileDialog(SettingsTransferHost *host, QWidget *parent);
+    // The parts of a backup or restore form (both name them alike).
+    template <class UiForm>
+    static Form formOf(UiForm *ui, QPushButton *run)
+    {
+        Form form;
+        form.titleFrame = ui->frameTitlebar;
+        form.radiusFrame = ui->frameRadius;
+        form.grid = ui->gridLayout;
+        form.scrollArea = ui->scrollArea;
+        form.run = run;
+        form.folder = ui->lineEdit_Folder;
+        form.folderButton = ui->toolButtonFolder;
+        return form;
+    }
     // Called by the derived constructor once its form is built; the middle
     // header and each row's middle cell come from the derived dialog.
     void setupForm(const Form &form, const QString &addressHeader, const QString &middleHeader);

@@ -63,6 +63,20 @@ protected:
         QPushButton *cancel = nullptr;
         int addressMinWidth = 210;
     };
+    // The table parts of a read or write form (both name them alike).
+    template <class UiForm>
+    static Form formOf(UiForm *ui, int addressMinWidth)
+    {
+        Form form;
+        form.titleFrame = ui->frameTitlebar;
+        form.radiusLayout = ui->verticalLayout_Radius;
+        form.grid = ui->gridLayout;
+        form.scrollArea = ui->scrollArea;
+        form.run = ui->pushButton_Run;
+        form.cancel = ui->pushButton_Cancel;
+        form.addressMinWidth = addressMinWidth;
+        return form;
+    }
     // Called by the derived constructor once its form is built.
     void setupForm(const Form &form);
 

@@ -202,7 +202,6 @@ void TestTransferDialogs::readIntoProjectAndWriteBack()
     QTreeWidgetItem *group = tree->findGroupItem(QStringLiteral("Wall"));
     QVERIFY(group);
     // The right click that opens the menu makes the group the current item.
-    tree->selectItem(group, 0);
     tree->findChild<QTreeWidget *>()->setCurrentItem(group);
     QMenu *menu = tree->contextMenuFor(group);
     QVERIFY(menu);
@@ -212,6 +211,10 @@ void TestTransferDialogs::readIntoProjectAndWriteBack()
             readGroup = a;
     QVERIFY(readGroup);
 
+    // What the window's own start-up checks asked is left aside.
+    const int readFromA = withoutStatus(mGood.received(A)).size();
+    const int readFromB = withoutStatus(mGood.received(B)).size();
+    const int readFromD = withoutStatus(mDrop.received(D)).size();
     QList<TransferRowResult> results;
     QString summary;
     QStringList bars;
@@ -242,12 +245,16 @@ void TestTransferDialogs::readIntoProjectAndWriteBack()
     QCOMPARE(bars.filter(QStringLiteral("Failed")).size(), 1);
 
     // Each projector was asked with the keys of its own model.
-    const QList<QByteArray> rxA = withoutStatus(mGood.received(A));
-    QCOMPARE(rxA.size(), 308);
-    QCOMPARE(rxA.first(), QByteArray("op aspect.ratio ?\r\n"));
-    QCOMPARE(withoutStatus(mGood.received(B)).size(), 308);
+    const QList<QByteArray> rxA = withoutStatus(mGood.received(A)).mid(readFromA);
+    // (The window's own polling may ask a few keys in between.)
+    QVERIFY(rxA.size() >= 308);
+    QVERIFY(rxA.contains("op aspect.ratio ?\r\n"));
+    QVERIFY(rxA.contains("op 3d.format ?\r\n"));
+    for (const QByteArray &l : rxA)
+        QVERIFY2(l.endsWith(" ?\r\n"), l.constData());
+    QVERIFY(withoutStatus(mGood.received(B)).mid(readFromB).size() >= 308);
     // The QX-W9000 is asked with its own keys (its first command twice: dropped, resent).
-    const QList<QByteArray> rxD = mDrop.received(D);
+    const QList<QByteArray> rxD = withoutStatus(mDrop.received(D)).mid(readFromD);
     QVERIFY(rxD.contains("op pic.Contrast ?\r\n"));
     QVERIFY(!rxD.contains("op contrast ?\r\n"));
 
@@ -274,6 +281,9 @@ void TestTransferDialogs::readIntoProjectAndWriteBack()
     const int beforeD = mDrop.received(D).size();
     results.clear();
     summary.clear();
+    // The silent one still counts as imaging (its last status answer).
+    for (const QString &ip : {A, B, C, D})
+        setStatus(ip);
     QVERIFY(whileShown<DialogWriteProjector>([&] { tree->slotWriteAllProjectors(); }, [&](DialogWriteProjector *d) {
         d->transferRow()->commandTimeoutMs = 400;
         QTimer::singleShot(0, d, [&, d] {
@@ -287,7 +297,8 @@ void TestTransferDialogs::readIntoProjectAndWriteBack()
     QCOMPARE(results.size(), 4);
     QVERIFY(results[0].ok());
     QVERIFY(results[1].ok());
-    QVERIFY(results[2].unreachable || !results[2].ok());
+    // Nothing was read from the silent one, so nothing is written to it.
+    QCOMPARE(results[2].total, 0);
     QVERIFY(results[3].ok());
     // The refused value is named in the summary.
     QVERIFY(summary.contains(A));
@@ -426,7 +437,7 @@ void TestTransferDialogs::backupAndRestore()
             QTRY_VERIFY(topLevel<CMsgBox>());
             CMsgBox *box = topLevel<CMsgBox>();
             question = box->findChild<QLabel *>("label_Text")->text();
-            buttonWithText(box, "OK")->click();
+            box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             QTimer::singleShot(0, d, [&, d] {
                 QTRY_VERIFY_WITH_TIMEOUT(d->results().size() == 3 && !d->isRunning(), 120000);
                 results = d->results();
