@@ -3,6 +3,7 @@
 // Stand-ins for the geometry panels and views, until those exist.
 
 #include "mainwindow/placeholders/stubtrace.h"
+#include "warp/BasicWarpValues.h"
 #include "warp/warp_placeholders.h"
 
 #include <QList>
@@ -11,7 +12,8 @@
 #include <QVBoxLayout>
 #include <QVector4D>
 
-class BasicWarpWidget : public PlaceholderWidget
+// Keeps the warp values that the basic warp models read.
+class BasicWarpWidget : public PlaceholderWidget, public BasicWarpValues
 {
     Q_OBJECT
 public:

@@ -13,6 +13,8 @@
 #include "task/task_placeholders.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
+#include "warp/ArcWarpModel.h"
+#include "warp/KeystoneWarpModel.h"
 #include "ribbon/TabToolbar.h"
 
 #include <QAction>

@@ -1,0 +1,54 @@
+#include "customwarp/CustomWarp.h"
+
+#include <cstring>
+
+QString CustomWarp::tcpCmdErrorText(int error)
+{
+    switch (error) {
+    case CommandError: return QStringLiteral("Command Error");
+    case UnknownCommand: return QStringLiteral("Unknown Command");
+    case IpEmpty: return QStringLiteral("IP Empty");
+    case CommandTimeout: return QStringLiteral("Command Timeout");
+    default: return QStringLiteral("Others");
+    }
+}
+
+int gridSizeOfCode(int code)
+{
+    static const int sizes[] = {2, 3, 5, 7, 9, 17, 33};
+    return (code >= 1 && code <= 7) ? sizes[code - 1] : 0;
+}
+
+int gridCodeOfSize(int size, int limit)
+{
+    if (size > limit)
+        size = limit;
+    switch (size) {
+    case 2: return 1;
+    case 3: return 2;
+    case 5: return 3;
+    case 7: return 4;
+    case 9: return 5;
+    case 17: return 6;
+    case 33: return 7;
+    default: return 0;
+    }
+}
+
+float hexToFloat(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.size() != 8)
+        return 0.0f;
+    quint32 bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const uint byte = t.mid(i * 2, 2).toUInt(&ok, 16);
+        if (!ok)
+            return 0.0f;
+        bits |= quint32(byte) << (8 * i);
+    }
+    float f = 0.0f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Types and codes shared by the custom warp editor, its panel and the views
+// that hold them.
+namespace CustomWarp {
+
+// The projector's warp memory a command or file refers to; the values are the
+// indexes of the panel's memory box.
+enum WarpSlot { SlotOff = 0, SlotUser1 = 1, SlotUser2 = 2 };
+
+// Kind of a failed projector command.
+enum TcpCmdError { CommandError = 0, UnknownCommand = 1, IpEmpty = 2, CommandTimeout = 3, Others = 4 };
+
+// The text printed for a command error ("Others" for any unknown value).
+QString tcpCmdErrorText(int error);
+
+} // namespace CustomWarp
+
+// Every new editor, scene, widget and preview starts with this grid.
+constexpr int defaultWarpGridColumns = 3;
+constexpr int defaultWarpGridRows = 3;
+
+// Grid size code 1 ... 7 of the projector to the size 2, 3, 5, 7, 9, 17, 33;
+// anything else gives 0.
+int gridSizeOfCode(int code);
+// Size (capped at limit first) to its code; sizes that are none of the seven give 0.
+int gridCodeOfSize(int size, int limit);
+
+// Eight hexadecimal digits as the bytes of a 32-bit IEEE float, the first two
+// digits being the least significant byte. Text that is not eight hex digits gives 0.
+float hexToFloat(const QString &text);

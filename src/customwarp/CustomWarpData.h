@@ -1,0 +1,175 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QPointF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+#include <vector>
+
+#include "customwarp/CustomWarp.h"
+#include "warp/mesh/MeshTypes.h"
+#include "warp/mesh/WarpGridRecord.h"
+#include "warp/mesh/WarpTableBuilder.h"
+
+// What the editing scene has to do after a computation of the tables.
+struct CustomWarpSceneUpdate
+{
+    bool warpError = false;       // the warp-table computation failed: show the failure tint
+    bool rebuildWarpLayer = false; // rebuild the warp layer over layerRows x layerColumns
+    int layerRows = 0;
+    int layerColumns = 0;
+    bool fitView = false;         // fit the view and refresh the layers when shown
+};
+
+// Data and table computation of one custom (mesh) warp editor: the DCT
+// control points of an n x n grid, the 33 x 33 node table interpolated from
+// them, the projector's warp table computed from the node table, and the
+// converted table (where each source-grid point is shown on the panel). The
+// editor item owns one and acts on the CustomWarpSceneUpdate it returns.
+class CustomWarpData
+{
+public:
+    static constexpr int workColumns = 256;
+    static constexpr int workRows = 160;
+    static constexpr int outColumns = 136;
+    static constexpr int outRows = 80;
+
+    // Class-wide view switches and the panel size of the editor bound last.
+    static bool drawControlGrids;
+    static bool drawControlLines;
+    static bool invertDCT;
+    static bool useDCT33x33Algo;
+    static bool draw33x33Grids;
+    static bool drawMeshDots;
+    static bool drawMeshLines;
+    static QSizeF mPrjResolution;
+
+    CustomWarpData();
+
+    // Table computation.
+    void buildDCTNodes();
+    int buildWarpTable();
+    void tcvin2out(bool fullSearch);
+    int warpTableColumns() const { return WarpGridRecord::maxWarpColumns(); }
+    int warpTableRows() const { return WarpGridRecord::maxWarpRows(); }
+
+    // Control points without the mouse.
+    CustomWarpSceneUpdate slotTest2x2() { return runTestGrid(2); }
+    CustomWarpSceneUpdate slotTest3x3() { return runTestGrid(3); }
+    CustomWarpSceneUpdate slotTest5x5() { return runTestGrid(5); }
+    CustomWarpSceneUpdate slotTest7x7() { return runTestGrid(7); }
+    CustomWarpSceneUpdate slotTest9x9() { return runTestGrid(9); }
+    CustomWarpSceneUpdate slotTest17x17() { return runTestGrid(17); }
+    CustomWarpSceneUpdate slotTest33x33() { return runTestGrid(33); }
+    CustomWarpSceneUpdate runTestGrid(int n);
+    CustomWarpSceneUpdate slotResetGridPosition();
+    CustomWarpSceneUpdate slotGenIdentityWarp();
+    void slotRefreshNodeState();
+
+    // Checks of an imported table.
+    void checkDPxyValid();
+    float vShrinkRatioAt(int column, int row) const;
+    float calcMinVShrinkRatioV() const;
+    float calcAvgVShrinkRatio() const;
+    static bool pointsAllZero(const QVector<QPointF> &points);
+
+    static int pitchOfDctType(int type);
+    static bool isWideDataFormat(int type) { return type >= 2 && type <= 5; }
+
+    // Temporary files in the user data folder.
+    static QString tempWarpTextPath(int slot);
+    static QString tempWarpXmlPath(int slot);
+    static QString receivedProjectPath(int slot);
+    static QString receivedWarpPath(int slot);
+    static QString nodeCommandPath();
+
+    // The seven positions of a 7 x 7 grid in the 33 x 33 node table.
+    static const int sevenPositions[7];
+
+    // Editor state.
+    int mModelWidth = 1920;
+    int mModelHeight = 1200;
+    int mScreenWidth = 1920;
+    int mScreenHeight = 1200;
+    int mMeshColumns = defaultWarpGridColumns;
+    int mMeshRows = defaultWarpGridRows;
+    ScreenType mScreenType = ScreenType::Curved;
+    int mSymmetricBy = SymmetricNone;
+    int mSnapMode = SnapNone;
+    int mSpreadMode = SpreadNone;
+    QString mProjIP = QStringLiteral("192.168.0.100");
+    QString mProjectorName;
+    QString mTransferIP = QStringLiteral("192.168.0.101");
+    QString mLeading = QStringLiteral("op ");
+    int mTcpPort = 7000;
+    QString mIChip;
+    int mDCT_Type = 1;
+    int mDctVersion = 0;
+    QSize mResolution = QSize(-1, -1);
+    int mPixelPitch = 16;
+    int mDataFormat = 0;
+    int PM_PHW = 1920;
+    int PM_PVW = 1200;
+    int PM_XMAX = 120;
+    int PM_YMAX = 75;
+    int warpGridMode = 0;
+    float mMinVShrinkRatio = 1.0f;
+    float mAvgVShrinkRatio = 1.0f;
+    int mGridRow = -1;
+    int mGridColumn = -1;
+    QPointF mLastMousePos;
+    bool mSuppressGridCmd = false;
+
+    // Transfer sequences (0 = idle).
+    int UploadWarpState = 0;
+    int DownloadWarpState = 0;
+    int PlayWarpState = 0;
+    int LongCmdState = 0;
+    int DeleteWarpState = 0;
+    bool mCancelWarp = false;
+    bool mDownError = false;
+    int mDownRetry = 0;
+    QString mSlotObjName;
+    QList<int> mLastGrabbedNodes;
+
+    // Tables, panel pixels.
+    QVector<QVector<QPointF>> mControlPoints;              // n rows of n points
+    QVector<QVector<QPair<int, int>>> mControlNodeIndex;   // (node row, node column)
+    QVector<QVector<QPointF>> mDctNodes;                   // 33 x 33, [row][column]
+    QVector<QVector<bool>> mNodeState;                     // 33 x 33 control-node flags
+    QVector<QVector<QPointF>> mWarpTable;                  // 78 rows of 129
+    QVector<QVector<QPointF>> mInvWarpTable;               // 78 rows of 128
+    std::vector<float> mWorkX, mWorkY;                     // [column * workRows + row]
+    std::vector<float> mOutX, mOutY;                       // [column * outRows + row]
+    std::vector<unsigned char> mOutInvalid;                // [column * outRows + row]
+
+    float workX(int c, int r) const { return mWorkX[size_t(c) * workRows + r]; }
+    float workY(int c, int r) const { return mWorkY[size_t(c) * workRows + r]; }
+    float outX(int c, int r) const { return mOutX[size_t(c) * outRows + r]; }
+    float outY(int c, int r) const { return mOutY[size_t(c) * outRows + r]; }
+    bool outInvalid(int c, int r) const { return mOutInvalid[size_t(c) * outRows + r] != 0; }
+
+    WarpTableBuilder &tableBuilder() { return mBuilder; }
+    WarpGridRecord &gridRecord() { return mRecord; }
+
+    // Builder type for the pixel pitch: 4 (pitch 16), 5 (pitch 32), else the
+    // 24-pixel engine type 2, which the builder accepts for any panel.
+    static int builderTypeOfPitch(int pitch);
+
+private:
+    void setPanelFromResolution(double width, double height);
+    QVector<QVector<QPointF>> sampleDctNodes(int n) const;
+    QVector<QVector<QPointF>> buildEvenControlPoints(int n) const;
+    void rebuildControlNodeIndex(int n);
+    CustomWarpSceneUpdate layerUpdate(bool warpError) const;
+    float lowExtreme() const;
+    float highExtreme() const;
+
+    WarpTableBuilder mBuilder;
+    WarpGridRecord mRecord;
+    bool mLastWarpError = false;
+};
