@@ -29,6 +29,8 @@ public:
     void showSearchProgress(int percent, bool somethingFound) override;
     bool statusPollEnabled() const override;
     void setStatusPollEnabled(bool on) override;
+    void runReadDialog(const QStringList &ips) override;
+    void runWriteDialog(const QStringList &ips) override;
     LayoutEditorOutcome runLayoutEditor(const QString &projectorFile, const QString &group) override;
     void addLayoutProjectors(const QString &group, int rows, int cols,
                              const QList<LayoutCellInfo> &cells) override;

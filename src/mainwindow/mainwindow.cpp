@@ -6,6 +6,7 @@
 #include "geometry/geometry_placeholders.h"
 #include "log/QsLog.h"
 #include "log/TaskLogger.h"
+#include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
 #include "status/RepeatGuard.h"
 #include "scheduler/scheduler_placeholders.h"

@@ -922,4 +922,18 @@ public:
 public slots:
     void slotDecideLayoutEditEnable();
     void slotNetworkOnlineStateChanged(bool isOnline);
+
+    // ---- mainwindow_transfer.cpp: settings transfer (read, write, backup, restore) ----
+public:
+    friend class MainWindowTransferHost;
+    // What the read, write, backup and restore dialogs use of the window.
+    class SettingsTransferHost *transferHost();
+
+public slots:
+    // Backup and restore of projector settings (no ribbon action opens them).
+    void slotBackup();
+    void slotRestore();
+
+private:
+    std::unique_ptr<class MainWindowTransferHost> mTransferHost;
 };

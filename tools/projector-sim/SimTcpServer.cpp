@@ -105,6 +105,8 @@ void SimTcpServer::onReadyRead(QTcpSocket *s)
         }
         if (mMis.silent || lineNo <= mMis.dropFirst)
             continue;
+        if (mMis.silentKeys.contains(commandKey(QString::fromLatin1(line)), Qt::CaseInsensitive))
+            continue;
         if (mMis.answerLimit >= 0 && it->answered >= mMis.answerLimit)
             continue;
         ++it->answered;
@@ -166,4 +168,18 @@ void SimTcpServer::sendReply(QTcpSocket *s, const QByteArray &reply)
                 guard->disconnectFromHost();
         });
     }
+}
+
+QString SimTcpServer::commandKey(const QString &line)
+{
+    QString rest = line.trimmed();
+    if (!rest.startsWith(QLatin1String("op "), Qt::CaseInsensitive))
+        return QString();
+    rest = rest.mid(3);
+    const int eq = rest.indexOf(QLatin1Char('='));
+    if (eq >= 0)
+        return rest.left(eq).trimmed();
+    if (rest.endsWith(QLatin1Char('?')))
+        rest.chop(1);
+    return rest.trimmed();
 }

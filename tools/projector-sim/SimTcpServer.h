@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QStringList>
 #include <QTcpServer>
 
 class QTcpSocket;
@@ -19,6 +20,7 @@ struct SimMisbehaviour
     bool merge = false;    // hold each reply back and write it together with the next one
     int closeAfter = -1;   // close the connection after N replies (0: at the first command)
     int answerLimit = -1;  // answer only the first N commands of each connection, then stay silent
+    QStringList silentKeys; // never answer a command on one of these keys (any letter case)
 };
 
 // The TCP command server of one simulated projector: reads command lines
@@ -36,6 +38,8 @@ public:
     QString endpoint() const;
 
     static QString escapeBytes(const QByteArray &bytes);
+    // The key a command line names ("op brightness = 5" -> "brightness").
+    static QString commandKey(const QString &line);
 
 private:
     struct Conn {

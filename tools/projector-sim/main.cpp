@@ -88,6 +88,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("cool-down"), QStringLiteral("Cool-down time in ms (default 2000)."), QStringLiteral("ms")},
         {QStringLiteral("silent"), QStringLiteral("Never answer.")},
         {QStringLiteral("drop-first"), QStringLiteral("Ignore the first N command lines of each connection."), QStringLiteral("n")},
+        {QStringLiteral("silent-key"), QStringLiteral("Never answer a command on this key (repeatable)."), QStringLiteral("key")},
         {QStringLiteral("delay"), QStringLiteral("Answer N ms late."), QStringLiteral("ms")},
         {QStringLiteral("split"), QStringLiteral("Write each reply in two parts.")},
         {QStringLiteral("split-delay"), QStringLiteral("Pause between the two parts in ms (default 100)."), QStringLiteral("ms")},
@@ -128,6 +129,7 @@ int main(int argc, char *argv[])
     mis.merge = p.isSet(QStringLiteral("merge"));
     mis.closeAfter = intOption(p, QStringLiteral("close-after"), -1, &ok);
     mis.answerLimit = intOption(p, QStringLiteral("answer-limit"), -1, &ok);
+    mis.silentKeys = p.values(QStringLiteral("silent-key"));
     const bool nack = p.isSet(QStringLiteral("nack"));
     const bool tftpOn = !p.isSet(QStringLiteral("no-tftp"));
     const int tftpPort = intOption(p, QStringLiteral("tftp-port"), 69, &ok);

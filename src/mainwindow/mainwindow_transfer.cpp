@@ -1,0 +1,83 @@
+// Settings transfer: the read and write dialogs the projector tree and the
+// project actions open, and the backup and restore dialogs.
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/MainWindowTransferHost.h"
+#include "mainwindow/MainWindowTreeHost.h"
+
+#include "project/DialogBackup.h"
+#include "project/DialogReadProjector.h"
+#include "project/DialogRestore.h"
+#include "project/DialogWriteProjector.h"
+
+const CommandCatalogue *MainWindowTransferHost::catalogue() const { return mWindow->commandCatalogue(); }
+const Catalogue::WidgetFuncMap &MainWindowTransferHost::widgetFunctions() const { return mWindow->objectName2FuncName; }
+const Catalogue::ReadableSettings &MainWindowTransferHost::readableSettings() const
+{
+    return mWindow->readableSettings;
+}
+
+QString MainWindowTransferHost::convertReplyValue(const QString &ip, const QString &key, const QString &value)
+{
+    QString shown = value;
+    mWindow->convertCmdResultValue(ip, key, shown);
+    return shown;
+}
+
+int MainWindowTransferHost::tcpPort(const QString &ip) const { return mWindow->getTcpPortByIP(ip); }
+void MainWindowTransferHost::logMessage(const QString &line) { mWindow->displayLogMessage(line); }
+void MainWindowTransferHost::statusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
+QString MainWindowTransferHost::projectFilePath() const { return mWindow->mProjectFilePath; }
+QStringList MainWindowTransferHost::connectedIPs() const { return mWindow->slConnectedIP; }
+bool MainWindowTransferHost::statusPollEnabled() const { return mWindow->_bEnableStatusPoll; }
+void MainWindowTransferHost::setStatusPollEnabled(bool on) { mWindow->_bEnableStatusPoll = on; }
+
+SettingsTransferHost *MainWindow::transferHost()
+{
+    if (!mTransferHost)
+        mTransferHost = std::make_unique<MainWindowTransferHost>(this);
+    return mTransferHost.get();
+}
+
+namespace {
+// Runs a read or write dialog modally for these projectors.
+template <class TransferDialog>
+void runTransferDialog(MainWindow *window, const QStringList &ips)
+{
+    auto *dialog = new TransferDialog(window->transferHost(), nullptr);
+    dialog->setProjectorIPs(ips);
+    dialog->_sStyleSheet = window->styleSheet();
+    dialog->exec();
+    delete dialog;
+}
+} // namespace
+
+void MainWindowTreeHost::runReadDialog(const QStringList &ips)
+{
+    runTransferDialog<DialogReadProjector>(mWindow, ips);
+    emit mWindow->sigActionMonitor();
+}
+
+void MainWindowTreeHost::runWriteDialog(const QStringList &ips)
+{
+    runTransferDialog<DialogWriteProjector>(mWindow, ips);
+}
+
+void MainWindow::slotBackup()
+{
+    const bool polling = _bEnableStatusPoll;
+    {
+        DialogBackup dialog(transferHost(), this);
+        dialog.exec();
+    }
+    _bEnableStatusPoll = polling;
+}
+
+void MainWindow::slotRestore()
+{
+    const bool polling = _bEnableStatusPoll;
+    {
+        DialogRestore dialog(transferHost(), this);
+        dialog.exec();
+    }
+    _bEnableStatusPoll = polling;
+}

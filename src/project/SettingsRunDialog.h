@@ -1,0 +1,118 @@
+#pragma once
+
+#include "project/TransferRow.h"
+#include "widgets/CDialog.h"
+
+#include <QMap>
+#include <QStringList>
+#include <QTimer>
+
+class CTitlebar;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class SettingsTransferHost;
+
+// The common run of the read and write dialogs: one table row per projector,
+// rows worked strictly one after another (each 1500 ms after the previous one
+// completed), one command list per row sent by a TransferRow, a summary at
+// the end. It starts by itself 300 ms after it is shown. A run whose rows all
+// went well says "Operation Completed" and closes itself 3500 ms later; a run
+// with failures lists them and stays open.
+class SettingsRunDialog : public CDialog
+{
+    Q_OBJECT
+public:
+    ~SettingsRunDialog() override;
+
+    // Style sheet applied when the dialog is shown.
+    QString _sStyleSheet;
+
+    void setProjectorIPs(const QStringList &ips);
+    QStringList projectorIPs() const { return _slProjectorIPs; }
+    void setRowProgress(const QString &ip, int value);
+    void resetProgress(int value);
+    // The row runner, e.g. for a shorter command time-out.
+    TransferRow *transferRow() { return &mRow; }
+    // Results of the rows of the last run, in table order.
+    QList<TransferRowResult> results() const { return mResults; }
+    bool isRunning() const { return _bRunning; }
+
+public slots:
+    void on_pushButton_Run_clicked();
+    void on_pushButton_Cancel_clicked();
+    void reject() override;
+
+signals:
+    void sigCancelRead();
+
+protected:
+    SettingsRunDialog(SettingsTransferHost *host, QWidget *parent);
+
+    struct Form
+    {
+        QFrame *titleFrame = nullptr;
+        QVBoxLayout *radiusLayout = nullptr;
+        QGridLayout *grid = nullptr;
+        QScrollArea *scrollArea = nullptr;
+        QPushButton *run = nullptr;
+        QPushButton *cancel = nullptr;
+        int addressMinWidth = 210;
+    };
+    // The table parts of a read or write form (both name them alike).
+    template <class UiForm>
+    static Form formOf(UiForm *ui, int addressMinWidth)
+    {
+        Form form;
+        form.titleFrame = ui->frameTitlebar;
+        form.radiusLayout = ui->verticalLayout_Radius;
+        form.grid = ui->gridLayout;
+        form.scrollArea = ui->scrollArea;
+        form.run = ui->pushButton_Run;
+        form.cancel = ui->pushButton_Cancel;
+        form.addressMinWidth = addressMinWidth;
+        return form;
+    }
+    // Called by the derived constructor once its form is built.
+    void setupForm(const Form &form);
+
+    // The commands of one row; *problem (when set) is a failure of the row
+    // found before anything is sent.
+    virtual QStringList commandsFor(const QString &ip, QString *problem) = 0;
+    // The row's commands are done: keep what must be kept. Returns a further
+    // failure of the row, or an empty text.
+    virtual QString rowDone(const TransferRowResult &result) = 0;
+    // Wait after the last row before the summary.
+    virtual int lastRowWaitMs() const { return 0; }
+    // Heading of the failure summary.
+    virtual QString failureHeading() const = 0;
+
+    void runRow(int row);
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    SettingsTransferHost *mHost;
+    CTitlebar *m_titleBar = nullptr;
+    bool _bRunning = false;
+    QStringList _slProjectorIPs;
+    QMap<QString, QStringList> _mapCmdsByIP;
+
+private:
+    void onRowFinished(const TransferRowResult &result);
+    void finishRun();
+    QProgressBar *barOf(const QString &ip) const;
+
+    Form mForm;
+    TransferRow mRow;
+    QTimer mNextRow;
+    int mCurrentRow = 0;
+    QString mRowProblem;
+    QList<QProgressBar *> mBars;
+    QList<TransferRowResult> mResults;
+    QStringList mFailures;
+};
