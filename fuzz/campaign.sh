@@ -65,5 +65,7 @@ run_one() {
 }
 export -f run_one
 export here out seconds
+# Leaks that Qt itself makes are not ours to find.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 printf '%s\n' "${harnesses[@]}" | xargs -P "$parallel" -I{} bash -c 'run_one "$@"' _ {} | tee "$out/logs/summary.txt"
 ! grep -q FAILED "$out/logs/summary.txt"
