@@ -55,28 +55,24 @@ void WarpDCTData::makeIdentity(int width, int height)
     const int rx = roundTo32(width);
     const int ry = roundTo32(height);
     qDebug().nospace() << "makeIdentity: RESOLUTION_X = " << rx << ", RESOLUTION_Y = " << ry;
-    _points.clear();
-    _points.reserve(_xpoints * _ypoints);
-    for (int i = 0; i < _ypoints; ++i) {
-        for (int j = 0; j < _xpoints; ++j) {
-            if (32 * i > ry || 32 * j > rx)
-                _points.append(QPointF(0.0, 0.0));
-            else
-                _points.append(QPointF(double(rx) * j / 120.0, double(ry) * i / 68.0));
-        }
-    }
+    fillIdentity(rx, ry, 32);
 }
 
 void WarpDCTData::makeIdentity_PS24()
 {
-    const int rx = 2712;
-    const int ry = 1536;
-    qDebug().nospace() << "makeIdentity_PS24: RESOLUTION_X = " << rx << ", RESOLUTION_Y = " << ry;
+    qDebug().nospace() << "makeIdentity_PS24: RESOLUTION_X = " << 2712 << ", RESOLUTION_Y = " << 1536;
+    fillIdentity(2712, 1536, 24);
+}
+
+// An even grid over rx x ry: 120 steps across, 68 down; nodes beyond the
+// resolution at the given pitch are (0, 0).
+void WarpDCTData::fillIdentity(int rx, int ry, int pitch)
+{
     _points.clear();
     _points.reserve(_xpoints * _ypoints);
     for (int i = 0; i < _ypoints; ++i) {
         for (int j = 0; j < _xpoints; ++j) {
-            if (24 * i > ry || 24 * j > rx)
+            if (pitch * i > ry || pitch * j > rx)
                 _points.append(QPointF(0.0, 0.0));
             else
                 _points.append(QPointF(double(rx) * j / 120.0, double(ry) * i / 68.0));

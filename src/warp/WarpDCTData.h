@@ -31,6 +31,7 @@ public:
     QPointF at(int j, int i) const { return _points.at(i * _xpoints + j); }
 
 private:
+    void fillIdentity(int rx, int ry, int pitch);
     template <typename Read>
     void fillFrom(int lastColumn, int lastRow, Read read);
 

@@ -1,5 +1,7 @@
 #include "warp/WarpText.h"
 
+#include "customwarp/CustomWarp.h"
+
 #include <QFile>
 
 #include <cstring>
@@ -11,21 +13,6 @@ namespace {
 QString hex2(int b)
 {
     return QString::asprintf("%02x", b & 0xff);
-}
-
-// Grid size to the code of the node block; sizes that are not one of the seven give 0.
-int codeOfGridSize(int n)
-{
-    switch (n) {
-    case 2: return 1;
-    case 3: return 2;
-    case 5: return 3;
-    case 7: return 4;
-    case 9: return 5;
-    case 17: return 6;
-    case 33: return 7;
-    default: return 0;
-    }
 }
 
 QString tableText(const std::vector<std::vector<int>> &x, const std::vector<std::vector<int>> &y, bool sixteenths)
@@ -146,7 +133,8 @@ QString warpTableRawText(const std::vector<std::vector<int>> &x, const std::vect
 
 QString dctNodeText(const QVector<QVector<bool>> &nodeState, const QVector<QVector<QPointF>> &nodes, int n)
 {
-    const int code = codeOfGridSize(n);
+    // Sizes that are none of the seven give 0.
+    const int code = n <= 33 ? gridCodeOfSize(n, 33) : 0;
     QString out = QString::asprintf("%02d", code);
     QByteArray bytes(1, char(code));
     quint8 cur = 0;
