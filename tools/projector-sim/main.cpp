@@ -3,11 +3,13 @@
 #include "SimLogo.h"
 #include "SimProjector.h"
 #include "SimTcpServer.h"
+#include "SimWarpCheck.h"
 #include "tftp/SimTftpServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QHostAddress>
 #include <QTextStream>
 
@@ -226,6 +228,20 @@ int main(int argc, char *argv[])
                              [logo, root](const QString &fileName, bool upload, bool ok) {
                                  if (upload && ok)
                                      logo->fileReceived(fileName, root + QLatin1Char('/') + fileName);
+                             });
+            // Every warp text received is checked and reported on one line.
+            const QString ip = cfg.address;
+            QObject::connect(tftp, &SimTftpServer::transferFinished, &app,
+                             [ip, root](const QString &fileName, bool upload, bool ok) {
+                                 if (!upload || !ok || !isWarpTextName(fileName))
+                                     return;
+                                 QFile f(root + QLatin1Char('/') + fileName);
+                                 const QString verdict = f.open(QIODevice::ReadOnly)
+                                                             ? checkWarpText(f.readAll(), fileName)
+                                                             : QStringLiteral("bad unreadable");
+                                 QTextStream o(stdout);
+                                 o << "warp " << ip << ' ' << fileName << ' ' << verdict << '\n';
+                                 o.flush();
                              });
             if (!tftp->listen(QHostAddress(cfg.address), quint16(tftpPort)))
                 err << "warning: no TFTP on " << cfg.address << ':' << tftpPort << ": "
