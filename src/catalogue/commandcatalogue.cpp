@@ -6,7 +6,11 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -25,6 +29,30 @@ QList<QStandardItem *> makeRow(const QStringList &fields)
     return items;
 }
 
+// Plain ASCII texts compare case-insensitively exactly when their ASCII
+// lower-case forms are equal; anything else is compared one by one.
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+QString asciiLower(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+            return text.toLower();
+    }
+    return text;
+}
+
+int keySlot(int keyColumn)
+{
+    return keyColumn == CommandCatalogue::ColFunction ? 0 : keyColumn == CommandCatalogue::ColOp ? 1 : -1;
+}
+
 QString withoutParentheses(QString name)
 {
     name.remove(QLatin1Char('('));
@@ -36,9 +64,142 @@ QString withoutParentheses(QString name)
 
 CommandCatalogue::CommandCatalogue(QObject *parent) : QObject(parent) {}
 
+// ------------------------------------------------------------------ index
+
+void CommandCatalogue::watchTable()
+{
+    // Appended rows are indexed as they come; any other change of rows or of
+    // the key columns makes the next lookup rebuild the index.
+    connect(mTable, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
+        if (parent.isValid() || mBulkInsert)
+            return;
+        if (mIndexValid && first == mIndexedRows)
+            indexRows(first, last);
+        else
+            invalidateIndex();
+    });
+    connect(mTable, &QAbstractItemModel::rowsRemoved, this, [this] { invalidateIndex(); });
+    connect(mTable, &QAbstractItemModel::rowsMoved, this, [this] { invalidateIndex(); });
+    connect(mTable, &QAbstractItemModel::modelReset, this, [this] { invalidateIndex(); });
+    connect(mTable, &QAbstractItemModel::layoutChanged, this, [this] { invalidateIndex(); });
+    connect(mTable, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex &, int first, int) {
+        if (first <= ColOp)
+            invalidateIndex();
+    });
+    connect(mTable, &QAbstractItemModel::columnsRemoved, this, [this](const QModelIndex &, int first, int) {
+        if (first <= ColOp)
+            invalidateIndex();
+    });
+    connect(mTable, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                if (!mBulkInsert && topLeft.column() <= ColOp && bottomRight.column() >= ColCategory)
+                    invalidateIndex();
+            });
+    connect(mTable, &QObject::destroyed, this, [this, table = mTable] {
+        if (mTable != table)
+            return;
+        mTable = nullptr;
+        invalidateIndex();
+    });
+}
+
+void CommandCatalogue::invalidateIndex()
+{
+    mIndexValid = false;
+}
+
+void CommandCatalogue::ensureIndex() const
+{
+    if (mIndexValid)
+        return;
+    for (KeyIndex &k : mAllKeys)
+        k = KeyIndex();
+    mByAddress.clear();
+    mIndexedRows = 0;
+    mIndexValid = true;
+    if (mTable && mTable->rowCount() > 0)
+        indexRows(0, mTable->rowCount() - 1);
+}
+
+void CommandCatalogue::indexRows(int first, int last) const
+{
+    for (int r = first; r <= last; ++r) {
+        const QString column0 = cell(r, ColCategory);
+        AddressRows &address = mByAddress[addressOf(column0)];
+        address.all.append(r);
+        if (column0.contains(QLatin1Char(':')))
+            address.block.append(r);
+        for (int column : {int(ColFunction), int(ColOp)}) {
+            const int slot = keySlot(column);
+            const QString text = cell(r, column);
+            if (!isAscii(text)) {
+                mAllKeys[slot].odd.append(r);
+                address.keys[slot].odd.append(r);
+                continue;
+            }
+            QString folded = asciiLower(text);
+            auto shared = mFolded.constFind(folded);
+            if (shared == mFolded.constEnd())
+                shared = mFolded.insert(folded, folded);
+            mAllKeys[slot].rows[shared.value()].append(r);
+            address.keys[slot].rows[shared.value()].append(r);
+        }
+    }
+    mIndexedRows = last + 1;
+}
+
+QVector<int> CommandCatalogue::matchesIn(const KeyIndex &index, const QString &key, int keyColumn) const
+{
+    QVector<int> rows;
+    if (isAscii(key))
+        rows = index.rows.value(asciiLower(key));
+    if (index.odd.isEmpty())
+        return rows;
+    // A few rows with other letters: merged in table order.
+    QVector<int> odd;
+    for (int r : index.odd)
+        if (cell(r, keyColumn).compare(key, Qt::CaseInsensitive) == 0)
+            odd.append(r);
+    if (odd.isEmpty())
+        return rows;
+    QVector<int> merged;
+    merged.reserve(rows.size() + odd.size());
+    std::merge(rows.cbegin(), rows.cend(), odd.cbegin(), odd.cend(), std::back_inserter(merged));
+    return merged;
+}
+
+const CommandCatalogue::AddressRows *CommandCatalogue::addressRows(const QString &ip) const
+{
+    if (!mTable)
+        return nullptr;
+    ensureIndex();
+    const auto address = mByAddress.constFind(ip);
+    return address == mByAddress.constEnd() ? nullptr : &address.value();
+}
+
+QVector<int> CommandCatalogue::rowsAt(const QString &ip, const QString &key, int keyColumn) const
+{
+    QVector<int> rows;
+    const AddressRows *address = addressRows(ip);
+    if (!address)
+        return rows;
+    const int slot = keySlot(keyColumn);
+    if (slot >= 0 && isAscii(key))
+        return matchesIn(address->keys[slot], key, keyColumn);
+    for (int r : address->all)
+        if (cell(r, keyColumn).compare(key, Qt::CaseInsensitive) == 0)
+            rows.append(r);
+    return rows;
+}
+
 QStandardItemModel *CommandCatalogue::readConsoleFile(const QString &path, QObject *tableParent)
 {
+    if (mTable)
+        disconnect(mTable, nullptr, this, nullptr);
     mTable = new QStandardItemModel(tableParent ? tableParent : this);
+    invalidateIndex();
+    watchTable();
+    mBlockModel.clear();
     mTable->setHorizontalHeaderLabels(QStringList()
                                       << QStringLiteral("IP:Category") << QStringLiteral("Function Name")
                                       << QStringLiteral("OP Command") << QStringLiteral("Value"));
@@ -101,22 +262,79 @@ bool CommandCatalogue::loadBlock(const QString &ip, const QString &model, const 
     // The whole file is read before the first row goes into the table and
     // nothing yields in between, so a block is never seen half loaded and two
     // loads of one address cannot interleave.
-    Catalogue::CsvRows rows;
     QString error;
-    QStringList problems;
-    if (!Catalogue::readCatalogueFile(path, &rows, &error, &problems)) {
+    const ParsedFile *file = parsedFile(path, &error);
+    if (!file) {
         LOG_ERROR() << "Add CSV FAIL:" << path << error;
         return false;
     }
-    for (const QString &problem : problems) {
+    for (const QString &problem : file->problems) {
         LOG_ERROR() << "Catalogue" << path << ":" << problem;
     }
-    for (QStringList fields : rows) {
-        fields[0] = ip + QLatin1Char(':') + fields.at(0);
-        mTable->appendRow(makeRow(fields));
-    }
+    appendBlock(ip, file->rows);
+    mBlockModel.insert(ip, model);
     LOG_INFO() << "Add CSV:" << path;
     return true;
+}
+
+void CommandCatalogue::appendBlock(const QString &ip, const Catalogue::CsvRows &rows)
+{
+    if (rows.isEmpty())
+        return;
+    // The whole block goes in as one insertion: rows appended one by one
+    // would each make the views and filters beside the table catch up with
+    // a table of tens of thousands of rows.
+    int columns = mTable->columnCount();
+    for (const QStringList &fields : rows)
+        columns = qMax(columns, fields.size());
+    if (columns > mTable->columnCount())
+        mTable->setColumnCount(columns);
+    const int first = mTable->rowCount();
+    const int last = first + rows.size() - 1;
+    mBulkInsert = true;
+    mTable->insertRows(first, rows.size());
+    {
+        // The texts are shared with the parsed file (and so with every other
+        // address of the model); only column 0 is the address's own.
+        const QString prefix = ip + QLatin1Char(':');
+        const QSignalBlocker quiet(mTable);
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringList &fields = rows.at(i);
+            for (int c = 0; c < fields.size(); ++c)
+                mTable->setItem(first + i, c, new QStandardItem(c == 0 ? prefix + fields.at(0) : fields.at(c)));
+        }
+    }
+    emit mTable->dataChanged(mTable->index(first, 0), mTable->index(last, columns - 1));
+    mBulkInsert = false;
+    if (mIndexValid && first == mIndexedRows)
+        indexRows(first, last);
+    else
+        invalidateIndex();
+}
+
+const CommandCatalogue::ParsedFile *CommandCatalogue::parsedFile(const QString &path, QString *error)
+{
+    // A file is parsed once; it is read again only when it changed on disk
+    // (a plug-in update replaces the files while the program runs).
+    const QFileInfo info(path);
+    const QDateTime modified = info.lastModified();
+    const qint64 size = info.size();
+    auto it = mParsed.find(path);
+    if (it != mParsed.end() && it->modified == modified && it->size == size)
+        return &it.value();
+    ParsedFile parsed;
+    if (!Catalogue::readCatalogueFile(path, &parsed.rows, error, &parsed.problems)) {
+        mParsed.remove(path);
+        return nullptr;
+    }
+    parsed.modified = modified;
+    parsed.size = size;
+    return &mParsed.insert(path, parsed).value();
+}
+
+QString CommandCatalogue::blockModel(const QString &ip) const
+{
+    return hasBlock(ip) ? mBlockModel.value(ip) : QString();
 }
 
 QString CommandCatalogue::addressOf(const QString &column0)
@@ -127,21 +345,29 @@ QString CommandCatalogue::addressOf(const QString &column0)
 QList<int> CommandCatalogue::blockRows(const QString &ip) const
 {
     QList<int> rows;
-    if (!mTable)
+    const AddressRows *address = addressRows(ip);
+    if (!address)
         return rows;
-    for (int r = 0; r < mTable->rowCount(); ++r) {
-        const QStandardItem *item = mTable->item(r, ColCategory);
-        if (item && item->text().contains(QLatin1Char(':')) && addressOf(item->text()) == ip)
-            rows.append(r);
-    }
+    rows.reserve(address->block.size());
+    for (int r : address->block)
+        rows.append(r);
     return rows;
 }
 
 void CommandCatalogue::removeBlock(const QString &ip)
 {
     const QList<int> rows = blockRows(ip);
-    for (int i = rows.size() - 1; i >= 0; --i)
-        mTable->removeRow(rows.at(i));
+    // Runs of neighbouring rows go in one step each (a block is one run).
+    int i = rows.size() - 1;
+    while (i >= 0) {
+        int first = i;
+        while (first > 0 && rows.at(first - 1) == rows.at(first) - 1)
+            --first;
+        mTable->removeRows(rows.at(first), rows.at(i) - rows.at(first) + 1);
+        i = first - 1;
+    }
+    if (!rows.isEmpty())
+        mBlockModel.remove(ip);
 }
 
 bool CommandCatalogue::hasBlock(const QString &ip) const
@@ -167,6 +393,15 @@ QList<int> CommandCatalogue::rowsMatching(const QString &key, int keyColumn) con
     QList<int> rows;
     if (!mTable)
         return rows;
+    const int slot = keySlot(keyColumn);
+    if (slot >= 0 && isAscii(key)) {
+        ensureIndex();
+        const QVector<int> found = matchesIn(mAllKeys[slot], key, keyColumn);
+        rows.reserve(found.size());
+        for (int r : found)
+            rows.append(r);
+        return rows;
+    }
     for (int r = 0; r < mTable->rowCount(); ++r) {
         if (cell(r, keyColumn).compare(key, Qt::CaseInsensitive) == 0)
             rows.append(r);
@@ -174,31 +409,41 @@ QList<int> CommandCatalogue::rowsMatching(const QString &key, int keyColumn) con
     return rows;
 }
 
+bool CommandCatalogue::anyRowMatches(const QString &key, int keyColumn) const
+{
+    if (!mTable)
+        return false;
+    const int slot = keySlot(keyColumn);
+    if (slot < 0 || !isAscii(key))
+        return !rowsMatching(key, keyColumn).isEmpty();
+    ensureIndex();
+    if (mAllKeys[slot].rows.contains(asciiLower(key)))
+        return true;
+    for (int r : mAllKeys[slot].odd)
+        if (cell(r, keyColumn).compare(key, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 QString CommandCatalogue::itemByColumnKeyByIP(const QString &ip, int column, const QString &key,
                                               int keyColumn) const
 {
-    const QList<int> rows = rowsMatching(key, keyColumn);
-    for (int r : rows) {
-        if (addressOf(cell(r, ColCategory)) == ip)
-            return cell(r, column);
-    }
-    return QString();
+    const QVector<int> rows = rowsAt(ip, key, keyColumn);
+    return rows.isEmpty() ? QString() : cell(rows.first(), column);
 }
 
 QString CommandCatalogue::itemByColumnKey(int column, const QString &key, int keyColumn) const
 {
-    const QList<int> rows = rowsMatching(key, keyColumn);
-    if (rows.isEmpty())
+    if (!anyRowMatches(key, keyColumn))
         return QString();
     const QString ip = mStatusRowIp ? mStatusRowIp() : QString();
-    for (int r : rows) {
-        if (addressOf(cell(r, ColCategory)) == ip) {
-            const QString result = cell(r, column);
-            qDebug() << cell(r, ColCategory) << "Found" << key << column << "=" << result;
-            return result;
-        }
-    }
-    return QString();
+    const QVector<int> rows = rowsAt(ip, key, keyColumn);
+    if (rows.isEmpty())
+        return QString();
+    const int r = rows.first();
+    const QString result = cell(r, column);
+    qDebug() << cell(r, ColCategory) << "Found" << key << column << "=" << result;
+    return result;
 }
 
 QString CommandCatalogue::valueByIP(const QString &ip, const QString &name) const
@@ -209,15 +454,11 @@ QString CommandCatalogue::valueByIP(const QString &ip, const QString &name) cons
 QString CommandCatalogue::cmdName2opByIP(const QString &name, const QString &ip) const
 {
     const QString function = withoutParentheses(name);
-    const QList<int> rows = rowsMatching(function, ColFunction);
-    if (rows.isEmpty()) {
+    const QVector<int> rows = rowsAt(ip, function, ColFunction);
+    if (!rows.isEmpty())
+        return cell(rows.first(), ColOp);
+    if (!anyRowMatches(function, ColFunction))
         qDebug() << "FuncName Not Found!" << function << ip;
-        return QString();
-    }
-    for (int r : rows) {
-        if (addressOf(cell(r, ColCategory)) == ip)
-            return cell(r, ColOp);
-    }
     return QString();
 }
 
@@ -244,13 +485,10 @@ QString CommandCatalogue::cmdName2queryByIP(const QString &name, const QString &
 
 QStringList CommandCatalogue::itemListByIP(const QString &key, int keyColumn, const QString &ip) const
 {
-    const QList<int> rows = rowsMatching(key, keyColumn);
-    if (rows.isEmpty())
+    if (!anyRowMatches(key, keyColumn))
         return QStringList() << QString();
     QStringList labels;
-    for (int r : rows) {
-        if (addressOf(cell(r, ColCategory)) != ip)
-            continue;
+    for (int r : rowsAt(ip, key, keyColumn)) {
         const int max = cell(r, ColMax).toInt();
         for (int i = 0; i <= max; ++i)
             labels.append(cell(r, ColFirstLabel + i));
@@ -260,7 +498,7 @@ QStringList CommandCatalogue::itemListByIP(const QString &key, int keyColumn, co
 
 QStringList CommandCatalogue::itemList(const QString &key, int keyColumn) const
 {
-    if (rowsMatching(key, keyColumn).isEmpty())
+    if (!anyRowMatches(key, keyColumn))
         return QStringList() << QString();
     return itemListByIP(key, keyColumn, mTreeIp ? mTreeIp() : QString());
 }
@@ -284,10 +522,7 @@ QString CommandCatalogue::fifthsRuleModelFragment()
 void CommandCatalogue::convertCmdResultValue(const QString &ip, const QString &op, QString &value,
                                              const QString &currentModel)
 {
-    const QList<int> rows = rowsMatching(op, ColOp);
-    for (int r : rows) {
-        if (addressOf(cell(r, ColCategory)) != ip)
-            continue;
+    for (int r : rowsAt(ip, op, ColOp)) {
         const QString access = cell(r, ColAccess);
         const int max = cell(r, ColMax).toInt();
 

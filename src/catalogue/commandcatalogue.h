@@ -2,11 +2,15 @@
 
 #include "catalogue/cataloguecsv.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <QVector>
 
 #include <functional>
 
@@ -19,6 +23,11 @@ class QStandardItemModel;
 // labels reads this table. Columns: 0 "IP:Category", 1 "Function Name",
 // 2 "OP Command", 3 "Value", 4 access ("=" settable, "?" readable),
 // 5 minimum, 6 maximum (highest list index), 7 and up one label per index.
+//
+// Lookups by function name or command key go through hash indexes of the
+// table (per address and overall), kept up to date as blocks are appended and
+// rebuilt after any other change of the table's key columns; a catalogue file
+// is parsed once and its rows shared by every address of that model.
 class CommandCatalogue : public QObject
 {
     Q_OBJECT
@@ -61,6 +70,9 @@ public:
                    const QMap<QString, QString> &modelMap);
     void removeBlock(const QString &ip);
     bool hasBlock(const QString &ip) const;
+    // The model whose catalogue is the block of an address (as loadBlock was
+    // given it); empty without a block.
+    QString blockModel(const QString &ip) const;
     // Number of rows that belong to an address.
     int blockRowCount(const QString &ip) const;
 
@@ -121,13 +133,55 @@ public:
     QString selectedIp() const { return mSelectedIp ? mSelectedIp() : QString(); }
 
 private:
+    // Rows indexed by the folded text of the function and key columns.
+    struct KeyIndex
+    {
+        QHash<QString, QVector<int>> rows;
+        // Rows whose text is not plain ASCII: compared one by one, so that
+        // the answers are exactly those of a case-insensitive comparison.
+        QVector<int> odd;
+    };
+    struct AddressRows
+    {
+        QVector<int> all;    // every row whose column 0 names this address
+        QVector<int> block;  // those holding "address:" (the catalogue block)
+        KeyIndex keys[2];    // ColFunction, ColOp
+    };
+    struct ParsedFile
+    {
+        QDateTime modified;
+        qint64 size = -1;
+        Catalogue::CsvRows rows;
+        QStringList problems;
+    };
+
     QString cell(int row, int column) const;
     QList<int> rowsMatching(const QString &key, int keyColumn) const;
+    bool anyRowMatches(const QString &key, int keyColumn) const;
+    const AddressRows *addressRows(const QString &ip) const;
+    // Rows of one address whose key column matches, in table order.
+    QVector<int> rowsAt(const QString &ip, const QString &key, int keyColumn) const;
     static QString addressOf(const QString &column0);
     QList<int> blockRows(const QString &ip) const;
     bool opPresent(const QString &name, const QString &ip) const;
 
+    void watchTable();
+    void invalidateIndex();
+    void ensureIndex() const;
+    void indexRows(int first, int last) const;
+    QVector<int> matchesIn(const KeyIndex &index, const QString &key, int keyColumn) const;
+    const ParsedFile *parsedFile(const QString &path, QString *error);
+    void appendBlock(const QString &ip, const Catalogue::CsvRows &rows);
+
     QStandardItemModel *mTable = nullptr;
+    bool mBulkInsert = false;
+    mutable bool mIndexValid = false;
+    mutable int mIndexedRows = 0;
+    mutable KeyIndex mAllKeys[2];
+    mutable QHash<QString, AddressRows> mByAddress;
+    mutable QHash<QString, QString> mFolded; // one shared copy of each folded key
+    QHash<QString, QString> mBlockModel;
+    QHash<QString, ParsedFile> mParsed;
     std::function<QString()> mSelectedIp;
     std::function<QString()> mStatusRowIp;
     std::function<QString()> mTreeIp;

@@ -1,7 +1,9 @@
 #include "discovery/MyUdpRX.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
+#include <QTimer>
 #include <QUdpSocket>
 
 MyUdpRX::MyUdpRX(quint16 port, QObject *parent) : QObject(parent), udpSocket(new QUdpSocket(this))
@@ -18,7 +20,19 @@ bool MyUdpRX::sendDatagram(const QByteArray &data, const QHostAddress &to, quint
 
 void MyUdpRX::processPendingDatagrams()
 {
+    mDrainPosted = false;
+    // A burst of replies (a wall answers a probe at once) is handed on in
+    // slices, so that the window keeps painting and answering between them.
+    QElapsedTimer slice;
+    slice.start();
     while (udpSocket->hasPendingDatagrams()) {
+        if (slice.elapsed() >= kSliceMs) {
+            if (!mDrainPosted) {
+                mDrainPosted = true;
+                QTimer::singleShot(0, this, &MyUdpRX::processPendingDatagrams);
+            }
+            return;
+        }
         const QNetworkDatagram d = udpSocket->receiveDatagram();
         QByteArray bytes = d.data();
         const int nul = bytes.indexOf('\0');

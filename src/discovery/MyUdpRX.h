@@ -27,6 +27,10 @@ public slots:
     void processPendingDatagrams();
 
 private:
+    // Longest time one call hands on replies before it lets the event loop run.
+    static constexpr int kSliceMs = 8;
+
     QUdpSocket *udpSocket = nullptr;
     bool mBound = false;
+    bool mDrainPosted = false;
 };

@@ -10,6 +10,7 @@
 #include "status/RepeatGuard.h"
 #include "scheduler/scheduler_placeholders.h"
 #include "task/task_placeholders.h"
+#include "theme/ThemeManager.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
 #include "warp/ArcWarpModel.h"
@@ -72,6 +73,10 @@ MainWindow::MainWindow(QWidget *parent)
     LOG_INFO() << "Read INI";
     readIni();
     loadTranslators();
+    // The style sheets of the theme and font size, once, before most widgets
+    // are built (setting them later restyles every widget again).
+    ThemeManager::applyApplicationStyleSheet(_iTheme);
+    _sFontStyleSheet = ThemeManager::applyFontStyleSheet(this, _sFontFamily, _iFontSizeLevel);
     setupTitleBar();
     retranslateRibbonLabels();
     wrapRefreshNetworkText();

@@ -11,8 +11,8 @@
 #include "widgets/CMsgBox.h"
 
 #include <QCoreApplication>
-#include <memory>
 #include <QDebug>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QTreeWidgetItem>
 #include <QUdpSocket>
+
+#include <memory>
 
 
 void MainWindow::newUdpReceiver()
@@ -104,8 +106,13 @@ void MainWindow::slotUdpRX(QString text, QString sender)
     }
     const QString treeModel = discoveryHooks.treeModelByIP ? discoveryHooks.treeModelByIP(ip) : QString();
     UdpFoundIP(ip, r.model, r.serial, r.mac);
-    if (treeModel == r.model) {
+    // A projector whose catalogue block is already that of its model keeps
+    // it (and the values replies stored in it).
+    const QString blockModel = mCatalogue ? mCatalogue->blockModel(ip) : QString();
+    if (treeModel == r.model || (!blockModel.isEmpty() && blockModel == r.model)) {
         updateCMDTableIPcategory(ip, r.model);
+        if (treeModel != r.model && discoveryHooks.updateTileResolution)
+            discoveryHooks.updateTileResolution(ip);
     } else {
         removeCMDTableIP(ip);
         updateCMDTableIPcategory(ip, r.model);
@@ -149,7 +156,6 @@ void MainWindow::UdpFoundIP(QString ip, QString model, QString serial, QString m
         item->setText(3, model);
         item->setText(4, serial);
         item->setText(5, mac);
-        QCoreApplication::processEvents();
     }
     if (!slConnectedIP.contains(ip)) {
         slConnectedIP.append(ip);
@@ -168,22 +174,26 @@ void MainWindow::UdpFoundIP(QString ip, QString model, QString serial, QString m
         QTimer::singleShot(statusTimings.modelFillMs, this, [self, copy] {
             if (!self)
                 return;
+            // The model of each address: its first record in the map.
+            QHash<QString, QString> modelOf;
+            for (auto it = self->mapUdpPJ.cbegin(); it != self->mapUdpPJ.cend(); ++it) {
+                if (!modelOf.contains(it.value().ip))
+                    modelOf.insert(it.value().ip, it.value().model);
+            }
             for (const QString &a : copy) {
-                for (auto it = self->mapUdpPJ.cbegin(); it != self->mapUdpPJ.cend(); ++it) {
-                    if (it.value().ip != a)
-                        continue;
-                    const QList<QTreeWidgetItem *> found = self->discoveryHooks.treeItemsByIP
-                                                               ? self->discoveryHooks.treeItemsByIP(a)
-                                                               : QList<QTreeWidgetItem *>();
-                    for (QTreeWidgetItem *item : found) {
-                        item->setText(3, it.value().model);
-                        if (item->text(2).isEmpty()) {
-                            item->setText(2, it.value().model);
-                            if (self->discoveryHooks.setStatusCell)
-                                self->discoveryHooks.setStatusCell(a, 1, it.value().model);
-                        }
+                const auto model = modelOf.constFind(a);
+                if (model == modelOf.constEnd())
+                    continue;
+                const QList<QTreeWidgetItem *> found = self->discoveryHooks.treeItemsByIP
+                                                           ? self->discoveryHooks.treeItemsByIP(a)
+                                                           : QList<QTreeWidgetItem *>();
+                for (QTreeWidgetItem *item : found) {
+                    item->setText(3, model.value());
+                    if (item->text(2).isEmpty()) {
+                        item->setText(2, model.value());
+                        if (self->discoveryHooks.setStatusCell)
+                            self->discoveryHooks.setStatusCell(a, 1, model.value());
                     }
-                    break;
                 }
             }
         });

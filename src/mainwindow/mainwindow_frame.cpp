@@ -284,13 +284,15 @@ void MainWindow::showStatusBar(const QString &name, const QStringList &items)
 
 void MainWindow::displayStatusMessage(QString s)
 {
-    if (s.startsWith(QLatin1String("Err"))) {
-        ui->statusbar->setStyleSheet(QStringLiteral("QStatusBar{color:#259959}"));
+    // A new style sheet restyles the bar: only when the colour changes.
+    const bool error = s.startsWith(QLatin1String("Err"));
+    const QString sheet = error ? QStringLiteral("QStatusBar{color:#259959}") : QStringLiteral("QStatusBar{color:#424344}");
+    if (ui->statusbar->styleSheet() != sheet)
+        ui->statusbar->setStyleSheet(sheet);
+    if (error)
         ui->statusbar->showMessage(s);
-    } else {
-        ui->statusbar->setStyleSheet(QStringLiteral("QStatusBar{color:#424344}"));
+    else
         ui->statusbar->showMessage(s, 3000);
-    }
 }
 
 void MainWindow::on_actionOpen_Config_Location_triggered()

@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "catalogue/commandcatalogue.h"
+#include "common/SteppedLoop.h"
 #include "consolelog/ConsoleLog.h"
 #include "layout/LayoutWidget.h"
 #include "log/QsLog.h"
@@ -14,6 +15,7 @@
 #include "status/StatusBarDelegate.h"
 #include "status/StatusColumns.h"
 #include "status/StatusExport.h"
+#include "status/StatusSweep.h"
 #include "status/StatusTable.h"
 #include "status/TableModelStatus.h"
 
@@ -380,11 +382,12 @@ void MainWindow::slotNewCheckStatusByIP(bool force, QString ip)
 void MainWindow::startupStatusSweep()
 {
     traceStep("startupStatusSweep");
-    for (const QString &ip : QStringList(slConnectedIP)) {
+    // One projector per pass of the event loop, in the order of the list.
+    runStepped(this, slConnectedIP, [this](const QString &ip) {
         if (!isIPInCMDTable(ip) && mCheckStatusState.value(ip) == 0)
             mCheckStatusState[ip] = 4;
         slotRefreshClicked(ip, true, getPollingCmdsExt(ip));
-    }
+    });
 }
 
 void MainWindow::slotGotReturnStatusValue(QString ip, QString status)
@@ -455,6 +458,34 @@ void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key
     }
 }
 
+namespace {
+
+// The state in a reply to "op status ?" (split at "="): stored as the
+// address's last state, in its catalogue block and in the status table.
+// -1 when there was no reply or it carries no number.
+int applyStatusReply(MainWindow &w, const QString &ip, const QStringList &parts)
+{
+    QString text = QStringLiteral("-1");
+    int status = -1;
+    if (parts.size() >= 2) {
+        // A reply that carries no number is no state: it reads as no reply,
+        // not as standby.
+        bool ok = false;
+        const int value = parts.at(1).trimmed().toInt(&ok);
+        if (ok) {
+            text = parts.at(1);
+            status = value;
+        }
+    }
+    w.lastStatusValue.insert(ip, text);
+    QString stored = text;
+    w.convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
+    w.updateStatusTableItemData(ip, QStringLiteral("OP STATUS"), text);
+    return status;
+}
+
+} // namespace
+
 void MainWindow::slotCheckStatus(bool force)
 {
     if (!force && !_bEnableStatusPoll)
@@ -474,46 +505,34 @@ void MainWindow::slotCheckStatus(bool force)
                       + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
     sendMyTcpCmdsByNameAllIP(QTime::currentTime(), fullCheckFunctions());
     const QStringList ips = mProjectorTree ? mProjectorTree->getAllIPs() : QStringList();
-    QPointer<MainWindow> self(this);
-    for (const QString &ip : ips) {
-        const int n = queryStatusBlocking(ip, _iTcpPort);
-        if (!self)
-            return;
-        QCoreApplication::processEvents();
-        QString t = QString::number(n);
-        if (n != -2)
-            lastStatusValue.insert(ip, t);
-        setStatusCell(ip, StatusRaw, t);
-        convertCmdResultValue(ip, QStringLiteral("STATUS"), t);
-        if (mLayoutWidget)
-            mLayoutWidget->refreshStatus(ip, QStringLiteral("Projector Status"), QString::number(n));
-        if (mProjectorTree)
-            mProjectorTree->refreshStatus(ip, QStringLiteral("Projector Status"), QString::number(n));
+    // One projector after the other, in tree order, each from the event loop.
+    auto *sweep = findChild<StatusSweep *>(QStringLiteral("statusCheckSweep"), Qt::FindDirectChildrenOnly);
+    if (!sweep) {
+        sweep = new StatusSweep(this);
+        sweep->setObjectName(QStringLiteral("statusCheckSweep"));
     }
+    sweep->start(
+        ips, [this](const QString &) { return hasConnectedProjector(); },
+        [this](const QString &ip) { return getTcpPortByIP(ip); },
+        [this](const QString &ip, const QStringList &parts, bool asked) {
+            const int n = asked ? applyStatusReply(*this, ip, parts) : -2;
+            QString t = QString::number(n);
+            if (n != -2)
+                lastStatusValue.insert(ip, t);
+            setStatusCell(ip, StatusRaw, t);
+            convertCmdResultValue(ip, QStringLiteral("STATUS"), t);
+            if (mLayoutWidget)
+                mLayoutWidget->refreshStatus(ip, QStringLiteral("Projector Status"), QString::number(n));
+            if (mProjectorTree)
+                mProjectorTree->refreshStatus(ip, QStringLiteral("Projector Status"), QString::number(n));
+        });
 }
 
 int MainWindow::queryStatusBlocking(const QString &ip, int port)
 {
     if (!hasConnectedProjector())
         return -2;
-    const QStringList parts = sendTcpCmdSync(ip, port, QStringLiteral("op status ?\r\n"));
-    QString text = QStringLiteral("-1");
-    int status = -1;
-    if (parts.size() >= 2) {
-        // A reply that carries no number is no state: it reads as no reply,
-        // not as standby.
-        bool ok = false;
-        const int value = parts.at(1).trimmed().toInt(&ok);
-        if (ok) {
-            text = parts.at(1);
-            status = value;
-        }
-    }
-    lastStatusValue.insert(ip, text);
-    QString stored = text;
-    convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
-    updateStatusTableItemData(ip, QStringLiteral("OP STATUS"), text);
-    return status;
+    return applyStatusReply(*this, ip, sendTcpCmdSync(ip, port, QStringLiteral("op status ?\r\n")));
 }
 
 QStringList MainWindow::statusExportLines() const

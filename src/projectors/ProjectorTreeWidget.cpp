@@ -642,7 +642,6 @@ void ProjectorTreeWidget::clearIPtreeConnection()
         QTreeWidgetItem *group = ui->treeWidget->topLevelItem(g);
         for (int c = 0; c < group->childCount(); ++c)
             setProjectorState(group->child(c), StateOther, true);
-        QApplication::processEvents();
     }
 }
 
@@ -688,6 +687,15 @@ void ProjectorTreeWidget::checkFoundGroup(const QStringList &ips)
         if (ui->treeWidget->topLevelItem(g)->text(ColIcon) == foundName())
             found = ui->treeWidget->topLevelItem(g);
 
+    // The group lists the given addresses that no saved group holds, in the
+    // given order.
+    QStringList wanted;
+    for (const QString &ip : ips) {
+        if (!isInSavedGroup(ip))
+            wanted.append(ip);
+    }
+
+    int keep = 0;
     if (!found) {
         qDebug() << "Create new Found group!";
         found = new QTreeWidgetItem;
@@ -699,28 +707,49 @@ void ProjectorTreeWidget::checkFoundGroup(const QStringList &ips)
         ui->treeWidget->addTopLevelItem(found);
         found->setFirstColumnSpanned(true);
     } else {
-        if (mEditItem && mEditItem->parent() == found)
-            mEditItem = nullptr;
-        qDeleteAll(found->takeChildren());
-        found->setExpanded(false);
-        QApplication::processEvents();
         qDebug() << "Found \"Found\" group!";
+        // Items already listed in the wanted order stay as they are (with
+        // what replies filled in since); a group that differs is made anew.
+        const int n = found->childCount();
+        while (keep < n && keep < wanted.size() && found->child(keep)->text(ColIP) == wanted.at(keep))
+            ++keep;
+        if (keep < n) {
+            if (mEditItem && mEditItem->parent() == found)
+                mEditItem = nullptr;
+            qDeleteAll(found->takeChildren());
+            found->setExpanded(false);
+            keep = 0;
+        }
     }
+    if (keep == wanted.size() && keep > 0)
+        return;
 
-    for (const QString &ip : ips) {
-        if (isInSavedGroup(ip))
-            continue;
-        QTreeWidgetItem *item = newProjectorItem(ip, QString(), QString(), QString(), QString(), QString());
+    QList<QTreeWidgetItem *> added;
+    for (int i = keep; i < wanted.size(); ++i) {
+        QTreeWidgetItem *item = newProjectorItem(wanted.at(i), QString(), QString(), QString(), QString(), QString());
         item->setToolTip(ColIP, QString());
         item->setToolTip(ColName, QString());
         item->setIcon(ColIcon, statusIcon(StateImaging, mTheme));
         item->setStatusTip(ColIcon, QString::fromLatin1(kConnected));
         item->setForeground(ColIcon, QColor(Qt::green));
-        found->addChild(item);
-        found->setExpanded(true);
-        QApplication::processEvents();
+        added.append(item);
     }
-    setupColumns();
+    found->addChildren(added);
+    if (!wanted.isEmpty())
+        found->setExpanded(true);
+    if (keep == 0) {
+        setupColumns();
+        return;
+    }
+    // Items added to the group as replies come in: the column widths follow
+    // once per batch of replies, not once per reply.
+    if (!property("columnsPending").toBool()) {
+        setProperty("columnsPending", true);
+        QTimer::singleShot(0, this, [this] {
+            setProperty("columnsPending", false);
+            setupColumns();
+        });
+    }
 }
 
 void ProjectorTreeWidget::cleanUpFoundGroup(const QStringList &connectedIPs)

@@ -270,6 +270,10 @@ bool TableModelStatus::setData(const QModelIndex &index, const QVariant &value, 
     if (role != Qt::EditRole || !index.isValid())
         return false;
     StatusTreeItem *item = getItem(index);
+    // A repeated reply stores the same text again: nothing to redraw.
+    const QVariant before = item->data(index.column());
+    if (index.column() < item->columnCount() && before.userType() == value.userType() && before == value)
+        return true;
     if (!item->setData(index.column(), value))
         return false;
     emit dataChanged(index, index, {});

@@ -13,7 +13,10 @@ ThemeManager::ThemeManager(QObject *parent) : QObject(parent) {}
 
 void ThemeManager::applyApplicationStyleSheet(int theme)
 {
-    qApp->setStyleSheet(Theme::readStyleSheet(theme));
+    // Setting a sheet restyles every widget; the same sheet again changes nothing.
+    const QString sheet = Theme::readStyleSheet(theme);
+    if (qApp->styleSheet() != sheet)
+        qApp->setStyleSheet(sheet);
 }
 
 QIcon ThemeManager::themedIcon(const QString &objectName, const QString &suffix)
@@ -78,7 +81,7 @@ void ThemeManager::updateTaskButtons(const QList<QAction *> &actions, int theme,
 QString ThemeManager::applyFontStyleSheet(QWidget *window, const QString &family, int level)
 {
     const QString sheet = Theme::fontStyleSheet(family, level);
-    if (window)
+    if (window && window->styleSheet() != sheet)
         window->setStyleSheet(sheet);
     return sheet;
 }

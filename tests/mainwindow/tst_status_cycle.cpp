@@ -167,8 +167,8 @@ void tst_StatusCycle::fullCheckFillsTheTable()
 
     w->udpRxCount = 1;
     w->slotCheckStatus(true);
-    // The blocking query has written the state at once; the replies follow.
-    QCOMPARE(cellOf(view, QStringLiteral("127.0.0.2"), 4), QStringLiteral("2"));
+    // The state query runs from the event loop; its answer and the replies follow.
+    QTRY_COMPARE_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 4), QStringLiteral("2"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 2), QStringLiteral("QT-4K750"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 3).startsWith(QStringLiteral("QT750K")), 10000);
     // The catalogue's state word now decides the state code.

@@ -24,6 +24,8 @@
 #include <QTreeWidgetItem>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -132,6 +134,7 @@ private slots:
     void deleteGroupNeverTheLast();
     void deleteProjector();
     void foundGroupRebuilt();
+    void foundGroupGrowsReplyByReply();
     void cleanUpFoundGroup();
     void editProjectorSignals();
     void refreshStatusIconsAndMarkers_data();
@@ -531,6 +534,52 @@ void TestProjectorTree::foundGroupRebuilt()
     mTree->loadProjectorFile();
     QVERIFY(!mTree->findGroupItem("Found"));
     QVERIFY(mHost->calls.contains("removeStatusRow 10.0.0.6"));
+}
+
+void TestProjectorTree::foundGroupGrowsReplyByReply()
+{
+    // 99 discovery replies one after the other (one of them a saved
+    // projector), then the same list again, then another order.
+    load(kTwoGroups);
+    QStringList ips;
+    QStringList expected;
+    QList<QTreeWidgetItem *> items;
+    for (int i = 1; i <= 99; ++i) {
+        const QString ip = i == 50 ? QStringLiteral("192.168.0.22") : QStringLiteral("10.1.0.%1").arg(i);
+        ips << ip;
+        if (i != 50)
+            expected << ip;
+        mTree->checkFoundGroup(ips);
+        QTreeWidgetItem *found = mTree->findGroupItem("Found");
+        QVERIFY(found);
+        QCOMPARE(childIPs(found), expected);
+        QVERIFY(found->isExpanded());
+        // Items listed before stay the same items, with what was filled in.
+        for (int c = 0; c < items.size(); ++c)
+            QCOMPARE(found->child(c), items.at(c));
+        if (items.size() < expected.size()) {
+            QTreeWidgetItem *added = found->child(items.size());
+            added->setText(4, QStringLiteral("serial ") + added->text(1));
+            items << added;
+        }
+    }
+    QCOMPARE(mTree->topLevelItemCount(), 3);
+    QCOMPARE(mTree->getProjectorCount(), 3 + 98);
+    mTree->checkFoundGroup(ips);
+    QTreeWidgetItem *found = mTree->findGroupItem("Found");
+    QCOMPARE(childIPs(found), expected);
+    QCOMPARE(found->child(97)->text(4), QStringLiteral("serial 10.1.0.99"));
+    QCOMPARE(found->child(0)->text(0), QString());
+    QCOMPARE(found->child(0)->statusTip(0), QStringLiteral("connected"));
+
+    // Another order: the group lists that order, with fresh items.
+    std::reverse(ips.begin(), ips.end());
+    std::reverse(expected.begin(), expected.end());
+    mTree->checkFoundGroup(ips);
+    found = mTree->findGroupItem("Found");
+    QCOMPARE(childIPs(found), expected);
+    QCOMPARE(found->child(0)->text(4), QString());
+    QCOMPARE(mTree->topLevelItemCount(), 3);
 }
 
 void TestProjectorTree::cleanUpFoundGroup()

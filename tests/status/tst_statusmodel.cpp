@@ -289,6 +289,12 @@ void TestStatusModel::flagsFollowConnectedList()
     QCOMPARE(changed.count(), 0);
     QVERIFY(mModel->setData(mModel->index(0, 1), "x", Qt::EditRole));
     QCOMPARE(changed.count(), 1);
+    // The same text again (a repeated reply) redraws nothing; another does.
+    QVERIFY(mModel->setData(mModel->index(0, 1), "x", Qt::EditRole));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(mModel->setData(mModel->index(0, 1), "y", Qt::EditRole));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(mModel->index(0, 1).data().toString(), QString("y"));
 }
 
 void TestStatusModel::headerData()

@@ -1,0 +1,248 @@
+// The real main window against a wall of 99 simulated projectors on loopback.
+// Prints: the worst event-loop stall (lateness of a 5 ms timer) in each phase,
+// the time from the first probe until all 99 projectors are in the tree, the
+// peak resident memory, and the time to the first painted frame against a
+// bare QMainWindow measured in the same run.
+#include "SimProcess.h"
+#include "ProgramFolders.h"
+#include "ShippedCatalogues.h"
+
+#include "app/startup.h"
+#include "discovery/netLocalInfo.h"
+#include "mainwindow/mainwindow.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "projectors/ProjectorTreeView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kProjectors = 99;
+
+// A 5 ms timer; its worst lateness is the longest time the event loop was
+// busy with something else.
+class StallMeter : public QObject
+{
+public:
+    StallMeter()
+    {
+        mTimer.setTimerType(Qt::PreciseTimer);
+        mTimer.setInterval(5);
+        connect(&mTimer, &QTimer::timeout, this, [this] {
+            const qint64 now = mClock.nsecsElapsed();
+            const double late = (now - mLast) / 1e6 - 5.0;
+            mLast = now;
+            if (late > mWorst) {
+                mWorst = late;
+                timespec ts;
+                clock_gettime(CLOCK_MONOTONIC, &ts);
+                mWorstEndS = ts.tv_sec + ts.tv_nsec / 1e9;
+            }
+            if (onTick)
+                onTick();
+        });
+    }
+    void start()
+    {
+        mWorst = 0;
+        mClock.start();
+        mLast = mClock.nsecsElapsed();
+        mTimer.start();
+    }
+    double worst() const { return mWorst; }
+    // When the worst stall ended (CLOCK_MONOTONIC seconds), to find it in a profile.
+    double worstEnd() const { return mWorstEndS; }
+    std::function<void()> onTick;
+
+private:
+    QTimer mTimer;
+    QElapsedTimer mClock;
+    qint64 mLast = 0;
+    double mWorst = 0;
+    double mWorstEndS = 0;
+};
+
+// Lets the event loop run until the condition holds or the time is up.
+bool runUntil(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    return done();
+}
+
+void runFor(int ms)
+{
+    runUntil([] { return false; }, ms);
+}
+
+// Milliseconds from the start of `make` until the window it made got its first paint event.
+class FirstPaint : public QObject
+{
+public:
+    double measure(const std::function<QWidget *()> &make, QWidget **made)
+    {
+        mPainted = false;
+        mClock.start();
+        qApp->installEventFilter(this);
+        mWindow = make();
+        mWindow->show();
+        runUntil([this] { return mPainted; }, 30000);
+        qApp->removeEventFilter(this);
+        *made = mWindow;
+        return mMs;
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (!mPainted && e->type() == QEvent::Paint && o == mWindow) {
+            mPainted = true;
+            mMs = mClock.nsecsElapsed() / 1e6;
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer mClock;
+    QWidget *mWindow = nullptr;
+    bool mPainted = false;
+    double mMs = 0;
+};
+
+int listedProjectors(MainWindow *w)
+{
+    if (!w->projectorTree())
+        return 0;
+    int n = 0;
+    for (QTreeWidgetItemIterator it(w->projectorTree()->treeView()); *it; ++it)
+        n += (*it)->parent() && (*it)->text(1).startsWith(QLatin1String("127.0.0."));
+    return n;
+}
+
+QAbstractButton *buttonByText(QWidget *root, const QString &text)
+{
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
+        QString t = b->text();
+        t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (t == text && b->isVisible())
+            return b;
+    }
+    return nullptr;
+}
+
+long peakRssKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!useTemporaryProgramFolders(dir) || !copyShippedCatalogues(appDir + QStringLiteral("/pluginPJ"))) {
+        std::fprintf(stderr, "cannot prepare the program folders\n");
+        return 1;
+    }
+    netLocalInfo::setInterfaceSource([] { return QList<InterfaceRecord>(); });
+    Startup::applyDefaultStyleSheet(app);
+
+    SimProcess sim;
+    if (!sim.startNoTftp({QStringLiteral("--count"), QString::number(kProjectors)})) {
+        std::fprintf(stderr, "the simulator did not start\n");
+        return 1;
+    }
+
+    // Reference: a bare QMainWindow to its first frame.
+    QWidget *bare = nullptr;
+    const double bareMs = FirstPaint().measure([] { return new QMainWindow; }, &bare);
+    delete bare;
+
+    StallMeter meter;
+    QElapsedTimer sinceProbe;
+    MainWindow *w = nullptr;
+    meter.onTick = [&] {
+        if (!sinceProbe.isValid() && w && !w->lastProbeTarget.isEmpty())
+            sinceProbe.start();
+    };
+    meter.start();
+    QWidget *made = nullptr;
+    const double mainMs = FirstPaint().measure(
+        [&]() -> QWidget * {
+            w = new MainWindow;
+            return w;
+        },
+        &made);
+
+    // Discovery: every projector in the tree.
+    meter.start();
+    const bool all = runUntil([&] { return listedProjectors(w) >= kProjectors; }, 90000);
+    const double listedMs = sinceProbe.isValid() ? sinceProbe.nsecsElapsed() / 1e6 : -1;
+    const int listed = listedProjectors(w);
+    runFor(8000); // the forced status check and the start-up sweep
+    const double discoveryStall = meter.worst();
+    const double discoveryStallEnd = meter.worstEnd();
+
+    // Later probes: every projector answers again.
+    meter.start();
+    for (int i = 0; i < 3; ++i) {
+        QMetaObject::invokeMethod(w, "slotStartUdpBroadcast");
+        runFor(3000);
+    }
+    const double repeatStall = meter.worst();
+
+    // The full status check ("Refresh" of the status table).
+    meter.start();
+    if (QAction *refresh = w->findChild<QAction *>(QStringLiteral("actionRefreshStatus")))
+        refresh->trigger();
+    runFor(10000);
+    const double checkStall = meter.worst();
+
+    // "Refresh status" on the ribbon, as a user clicks it.
+    meter.start();
+    QAbstractButton *button = buttonByText(w, QStringLiteral("Refresh status"));
+    if (button)
+        button->click();
+    runFor(15000);
+    const double refreshStall = meter.worst();
+
+    const long rssKb = peakRssKb();
+    std::printf("projectors listed                : %d of %d%s\n", listed, kProjectors, all ? "" : " (not all)");
+    std::printf("time to list all (from probe)    : %.0f ms\n", all ? listedMs : -1.0);
+    std::printf("worst stall, discovery + checks  : %.1f ms\n", discoveryStall);
+    std::printf("  (it ended at monotonic %.3f s)\n", discoveryStallEnd);
+    std::printf("worst stall, repeated probes     : %.1f ms\n", repeatStall);
+    std::printf("worst stall, full status check   : %.1f ms\n", checkStall);
+    std::printf("worst stall, Refresh status      : %.1f ms%s\n", refreshStall,
+                button ? "" : " (button not found)");
+    std::printf("peak resident memory             : %.1f MB\n", rssKb / 1024.0);
+    std::printf("first frame: bare QMainWindow    : %.1f ms\n", bareMs);
+    std::printf("first frame: main window         : %.1f ms\n", mainMs);
+    std::printf("first frame ratio main/bare      : %.2f\n", bareMs > 0 ? mainMs / bareMs : -1.0);
+    std::fflush(stdout);
+    delete w;
+    return 0;
+}
