@@ -14,6 +14,16 @@ QSharedPointer<QVector<int>> makeIndexQuad(int a, int b, int c, int d)
     return QSharedPointer<QVector<int>>::create(QVector<int>{a, b, c, d});
 }
 
+QVector<QSharedPointer<QVector<int>>> controlCellQuads(int columns, int rows)
+{
+    QVector<QSharedPointer<QVector<int>>> quads;
+    for (int i = 0; i <= columns - 2; ++i)
+        for (int j = 0; j <= rows - 2; ++j)
+            quads.append(makeIndexQuad(i + columns * j, i + 1 + columns * j, i + 1 + columns * (j + 1),
+                                       i + columns * (j + 1)));
+    return quads;
+}
+
 MeshModel::MeshModel(ScreenType screenType, int width, int height, MeshGrid *grid)
     : mLatticeWidth(width), mLatticeHeight(height), mGrid(grid), mWidth(width), mHeight(height),
       mScreenType(static_cast<int>(screenType))
@@ -76,11 +86,7 @@ void MeshModel::setGridSize(int columns, int rows)
         for (int c = 0; c < columns; ++c)
             mRegularNodes.append(QVector3D(mStepX * mColumnPositions[c], mRowPositions[r] * mStepY, 0.0f));
     if (columns > 1 && rows > 1) {
-        mCellQuads.clear();
-        for (int i = 0; i <= columns - 2; ++i)
-            for (int j = 0; j <= rows - 2; ++j)
-                mCellQuads.append(makeIndexQuad(i + columns * j, i + 1 + columns * j, i + 1 + columns * (j + 1),
-                                                i + columns * (j + 1)));
+        mCellQuads = controlCellQuads(columns, rows);
     }
 }
 

@@ -14,6 +14,9 @@ class MeshGrid;
 
 // A new list of four node indices (a, b, c, d), in that order.
 QSharedPointer<QVector<int>> makeIndexQuad(int a, int b, int c, int d);
+// The cells of a control grid, cell columns outer and cell rows inner; each
+// cell lists its corners top-left, top-right, bottom-right, bottom-left.
+QVector<QSharedPointer<QVector<int>>> controlCellQuads(int columns, int rows);
 
 // Turns a MeshGrid into a dense warped surface: for every node of a regular
 // lattice (one node every pitch pixels) the panel position where it is shown.
