@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "mainwindow/placeholders/stubtrace.h"
 #include "masking/masking_placeholders.h"
+#include "ShippedCatalogues.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,16 +28,4 @@ inline bool useTemporaryProgramFolders(const QTemporaryDir &dir)
     maskSingleModeOn = false;
     StubTrace::clear();
     return true;
-}
-
-// The catalogues the build puts beside the program, copied into a test's own
-// plug-in folder; true when the default model's file is there.
-inline bool copyShippedCatalogues(const QString &toDir)
-{
-    QDir().mkpath(toDir);
-    const QDir from(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
-    for (const QString &name : from.entryList(QDir::Files))
-        if (!QFile::copy(from.filePath(name), toDir + QLatin1Char('/') + name))
-            return false;
-    return QFile::exists(toDir + QStringLiteral("/QT-4K750.csv"));
 }
