@@ -1534,10 +1534,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--- Check Info. ---</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>UDP No Response!</source>
         <translation type="unfinished"></translation>
     </message>

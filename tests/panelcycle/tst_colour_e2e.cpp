@@ -6,6 +6,7 @@
 #include "ProgramFolders.h"
 
 #include "mainwindow/mainwindow.h"
+#include "tasks/TaskSwitcher.h"
 #include "project/Project.h"
 #include "ribbon/TabToolbar.h"
 #include "task/ColorWidget.h"
@@ -57,6 +58,9 @@ void TstColourE2E::colourTaskReadsChangesAndStores()
     w.mCurrentModel = QStringLiteral("QT-4K750");
     w.updateCMDTableIPcategory(ip, w.mCurrentModel);
     emit w.sigTreeItemIPSelected(ip);
+    // As a click on the projector in the tree does: its task pages open up.
+    w.tabToolbar()->SetPageEnabled(TaskSwitcher::PageAdjust, true);
+    w.updateTaskButtons(ip);
 
     // The user opens the "Adjust" page and presses "Color".
     tt::TabToolbar *bar = w.tabToolbar();
