@@ -31,10 +31,13 @@ void tst_UserPathStatus::refreshStatusAsksPowerStateFirst()
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
     for (const QString &ip : ips) {
         QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).size() >= seen[ip] + 2, 8000);
+        // The power state is asked first, then the polled values (the poll tick
+        // may put its own queries in between, before or after the batch).
+        QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).mid(seen[ip]).contains(QStringLiteral("op model ?")), 8000);
         const QStringList batch = s.received(ip).mid(seen[ip]);
-        // The power state is asked first, then the polled values.
-        QCOMPARE(batch.value(0), QStringLiteral("op status ?"));
-        QVERIFY2(batch.contains(QStringLiteral("op model ?")), qPrintable(batch.join('|')));
+        const int status = batch.indexOf(QStringLiteral("op status ?"));
+        QVERIFY2(status >= 0, qPrintable(batch.join('|')));
+        QVERIFY2(batch.indexOf(QStringLiteral("op model ?"), status) > status, qPrintable(batch.join('|')));
         // A check that has ended stays ended.
         QCOMPARE(s.w->mCheckStatusState.value(ip), 5);
     }
