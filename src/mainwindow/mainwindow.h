@@ -302,7 +302,6 @@ public slots:
 private:
     void connectScheduler();
     void connectViewsAndPanels();
-    void createLogoWork(); // the others panel's custom-logo work (OthersLogo), mainwindow_logo.cpp
     void connectMasking();
     void connectMaskingBlock(class MaskPagePlaceholder *view, bool firstBlock);
     void showWaitBox(const QString &title, const QString &text);
@@ -335,13 +334,14 @@ private:
     void logLocalInterfaces();                 // "Found Local Network: ..." per interface
     void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
     void connectPowerButton();                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
-    void connectProjectorTreeEdits();          // group rename/delete and projector edits -> scheduler, masking
     void connectOthersMainView();              // OthersWidget::sigPageChanged -> slotOthersPageChanged, slotSetTable
     void connectEdgeBlendSignals();            // edge-blend panel <-> page
     void connectWarpWidgets();                 // custom-warp panel, geometry views, main window
 
 public slots:
     void slotFireTask(int id);
+    void slotEditGroupName(QString oldName, QString newName);
+    void slotDeleteGroup(QString groupName);
     void slotBitmapFullSize();
     void slotBitmapCenter();
     void slotViewNodeEnabled(bool enabled);
@@ -516,6 +516,7 @@ private:
     void connectProjectorTreeAndLayout();      // tree and layout rows: item click, saved, renew, edit
     void connectLayoutAndCamera();             // LayoutWidget <-> CameraMainWidget, camera group -> tree
     void connectOpenProjectTreeAndLayout();    // sigOpenProject_clicked -> tree, layout
+    void connectProjectorTreeEdits();          // group rename/delete and projector edits -> scheduler, masking
     void wireTreeAndStatusHooks();
     void selectComboEntry(const QString &ip);
     void runTreeClickStatusQuery(const QString &ip);
@@ -531,6 +532,8 @@ public:
     void createStatusTable();
     void fillStatusHeaders();
     void retranslateStatusHeader();
+    // Address of the status table's current row ("" when none).
+    QString statusRowIP() const;
     void createStatusColumnMenu();
     QModelIndex findStatusIndex(int column, const QString &text) const;
     void appendStatusRow(const QString &ip);
@@ -922,6 +925,10 @@ public:
 public slots:
     void slotDecideLayoutEditEnable();
     void slotNetworkOnlineStateChanged(bool isOnline);
+
+    // ---- mainwindow_logo.cpp: the others panel's custom-logo work ----
+private:
+    void createLogoWork();
 
     // ---- mainwindow_transfer.cpp: settings transfer (read, write, backup, restore) ----
 public:

@@ -59,15 +59,8 @@ void MainWindow::readCommandListFromCSV(const QString &path)
 // a model not yet in the catalogue comes from the discovery records.
 void MainWindow::wireCatalogueSources()
 {
-    mCatalogue->setSelectedIpSource([this] { return ui ? ui->comboboxIP->currentText() : QString(); });
-    mCatalogue->setStatusRowIpSource([this] {
-        if (!ui || !ui->tableViewStatus->model())
-            return QString();
-        const QModelIndex current = ui->tableViewStatus->currentIndex();
-        if (!current.isValid())
-            return QString();
-        return ui->tableViewStatus->model()->index(current.row(), 0).data().toString();
-    });
+    mCatalogue->setSelectedIpSource([this] { return getSelectedIP(); });
+    mCatalogue->setStatusRowIpSource([this] { return statusRowIP(); });
     mCatalogue->setTreeIpSource([this] {
         // A projector line has an empty first column and its address in the second.
         const QTreeWidgetItem *item = mProjectorTree ? mProjectorTree->currentItem() : nullptr;

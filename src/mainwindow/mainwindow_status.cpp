@@ -40,6 +40,14 @@ void MainWindow::fillStatusHeaders()
     mStatusHeaders = StatusColumns::headerTexts();
 }
 
+QString MainWindow::statusRowIP() const
+{
+    if (!ui || !ui->tableViewStatus->model())
+        return QString();
+    const QModelIndex current = ui->tableViewStatus->currentIndex();
+    return current.isValid() ? ui->tableViewStatus->model()->index(current.row(), 0).data().toString() : QString();
+}
+
 void MainWindow::retranslateStatusHeader()
 {
     fillStatusHeaders();
@@ -327,9 +335,7 @@ void MainWindow::on_actionRefreshStatus_triggered()
         }
         if (batch.isEmpty() || slConnectedIP.isEmpty())
             return;
-        const QModelIndex current = ui->tableViewStatus->currentIndex();
-        const QString ip = current.isValid() ? ui->tableViewStatus->model()->index(current.row(), 0).data().toString()
-                                             : QString();
+        const QString ip = statusRowIP();
         if (!slConnectedIP.contains(ip))
             return;
         const QString category = mCmdConsole ? mCmdConsole->category() : QString();

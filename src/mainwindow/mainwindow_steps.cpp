@@ -118,15 +118,8 @@ QWidget *MainWindow::createOthersMainView()
 // Where the command console takes its projector from.
 void MainWindow::wireConsoleSources()
 {
-    cmdConsoleSources.selectedIp = [this] { return ui ? ui->comboboxIP->currentText() : QString(); };
-    cmdConsoleSources.statusRowIp = [this] {
-        if (!ui || !ui->tableViewStatus->model())
-            return QString();
-        const QModelIndex current = ui->tableViewStatus->currentIndex();
-        if (!current.isValid())
-            return QString();
-        return ui->tableViewStatus->model()->index(current.row(), 0).data().toString();
-    };
+    cmdConsoleSources.selectedIp = [this] { return getSelectedIP(); };
+    cmdConsoleSources.statusRowIp = [this] { return statusRowIP(); };
     cmdConsoleSources.discoveryReplies = [this] { return udpRxCount; };
 }
 

@@ -39,16 +39,11 @@ void MainWindow::initCommandLink()
 {
     mCmdGuard = new SendGuard(this);
     mCmdsGuard = new SendGuard(this);
-    // The projector's own catalogue decides; the built-in table only answers
-    // for an address whose catalogue block is not loaded.
-    linkHooks.cmdName2opByIP = [this](const QString &name, const QString &ip) {
-        const QString key = cmdName2opByIP(name, ip);
-        return key.isEmpty() ? CommandLink::fallbackCmdKey(name) : key;
-    };
+    // The projector's own catalogue decides: a function it does not list is
+    // not sent to that projector.
+    linkHooks.cmdName2opByIP = [this](const QString &name, const QString &ip) { return cmdName2opByIP(name, ip); };
     linkHooks.valueLabelsByIP = [this](const QString &key, const QString &ip) {
-        QStringList labels = isIPInCMDTable(ip) ? getCmdItemListByIP(key, 2, ip) : QStringList();
-        labels.removeAll(QString());
-        return labels.isEmpty() ? CommandLink::fallbackValueLabels(key) : getCmdItemListByIP(key, 2, ip);
+        return getCmdItemListByIP(key, 2, ip);
     };
     linkHooks.confirm = [this](const QString &title, const QString &text) {
         CMsgBox box(this);
