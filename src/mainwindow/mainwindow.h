@@ -610,12 +610,12 @@ public:
     void chooseLocalIP();
     void statusProgressStep();
 
-    MyUdpRX *udpReceiver = nullptr;
-    int udpRxCount = 0;
+    MyUdpRX *mUdpRx = nullptr;
+    int mUdpReplyCount = 0;
     QMap<QString, ProjectorNetInfo> mapUdpPJ; // by MAC address text
     int connectedIPLimit = 99;
-    netLocalInfo mNetLocalInfo;
-    IPfinder *ipFinder = nullptr;
+    netLocalInfo mLocalInfo;
+    IPfinder *mIpFinder = nullptr;
     DiscoveryHooks discoveryHooks;
     StatusReplyTimings statusTimings;
     QString lastProbeTarget; // broadcast address of the last probe
@@ -677,8 +677,8 @@ public:
     void refreshTaskPanel(const QString &ip);
 
     // Main-window state the link reads and writes.
-    QMap<QString, ProjectorNetInfo> projectorMap;  // per projector address
-    bool checkAllPending = false;
+    QMap<QString, ProjectorNetInfo> mapPJNet;  // per projector address
+    bool mCheckAllRunning = false;
     QMap<QString, int> mCheckStatusState;
     int mClickTreeState = 0;
     QString clickedIP;
@@ -764,8 +764,8 @@ public:
     QMap<QString, QString> mModelPhotoMap;
     QString mCurrentModel;
     QString mCmdFile = QStringLiteral("default.csv");
-    QStringList mCmdCsvList;
-    QStandardItemModel *CmdTable = nullptr;
+    QStringList _slAvailablePJ;
+    QStandardItemModel *mCmdModel = nullptr;
     QMap<QString, QString> objectName2FuncName;
     QList<QPair<QString, QString>> readableSettings;
 

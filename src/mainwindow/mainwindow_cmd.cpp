@@ -41,7 +41,7 @@ void MainWindow::loadCmdFile()
     const QString path = pluginFolder() + QLatin1Char('/') + mCmdFile;
     LOG_INFO() << "Got command CSV file:" << path;
     readCommandListFromCSV(path);
-    emit sigPassCmdModel(CmdTable);
+    emit sigPassCmdModel(mCmdModel);
 }
 
 void MainWindow::readCommandListFromCSV(const QString &path)
@@ -50,7 +50,7 @@ void MainWindow::readCommandListFromCSV(const QString &path)
         mCatalogue = new CommandCatalogue(this);
         wireCatalogueSources();
     }
-    CmdTable = mCatalogue->readConsoleFile(path, this);
+    mCmdModel = mCatalogue->readConsoleFile(path, this);
     initCmdConsoleFilter(path); // command console
 }
 
@@ -77,14 +77,14 @@ void MainWindow::wireCatalogueSources()
 void MainWindow::checkString(QString &field, QChar separator)
 {
     mQuotedReader.checkString(field, separator);
-    if (!CmdTable)
+    if (!mCmdModel)
         return;
     const Catalogue::CsvRows rows = mQuotedReader.takeRows();
     for (const QStringList &row : rows) {
         QList<QStandardItem *> items;
         for (const QString &text : row)
             items.append(new QStandardItem(text));
-        CmdTable->appendRow(items);
+        mCmdModel->appendRow(items);
     }
 }
 

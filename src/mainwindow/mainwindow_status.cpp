@@ -257,10 +257,10 @@ void MainWindow::on_tableViewStatus_clicked(const QModelIndex &index)
         return;
     }
     const QString modelName = model->index(index.row(), ModelName).data().toString();
-    qDebug() << "ip = " << ip << ", sModel = " << modelName << ", _slAvailablePJ = " << mCmdCsvList;
+    qDebug() << "ip = " << ip << ", sModel = " << modelName << ", _slAvailablePJ = " << _slAvailablePJ;
     if (modelName.isNull() || !mModelCsvMap.contains(modelName)) {
-        qDebug() << "Unknown model name:" << modelName << mCmdCsvList;
-        LOG_ERROR() << "Unknown model name:" << modelName << "in available PJ" << mCmdCsvList;
+        qDebug() << "Unknown model name:" << modelName << _slAvailablePJ;
+        LOG_ERROR() << "Unknown model name:" << modelName << "in available PJ" << _slAvailablePJ;
         return;
     }
     if (mSelectFromTree) {
@@ -501,7 +501,7 @@ void MainWindow::slotCheckStatus(bool force)
 {
     if (!force && !_bEnableStatusPoll)
         return;
-    if (udpRxCount == 0) {
+    if (mUdpReplyCount == 0) {
         if (mReportingNoUdp)
             return;
         mReportingNoUdp = true;

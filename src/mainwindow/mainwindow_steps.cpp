@@ -49,7 +49,7 @@ void MainWindow::applyThemeColorsStep(int theme)
 void MainWindow::listCmdCsvFilesStep()
 {
     traceStep("listCmdCsvFiles");
-    mCmdCsvList = listCmdCsvFiles();
+    _slAvailablePJ = listCmdCsvFiles();
 }
 
 void MainWindow::loadCmdFileStep()
@@ -120,15 +120,15 @@ void MainWindow::wireConsoleSources()
 {
     cmdConsoleSources.selectedIp = [this] { return getSelectedIP(); };
     cmdConsoleSources.statusRowIp = [this] { return statusRowIP(); };
-    cmdConsoleSources.discoveryReplies = [this] { return udpRxCount; };
+    cmdConsoleSources.discoveryReplies = [this] { return mUdpReplyCount; };
 }
 
 void MainWindow::startDiscoveryReceiver()
 {
     traceStep("startDiscoveryReceiver");
-    if (!ipFinder)
-        ipFinder = new IPfinder(this);
-    ipFinder->port = _iTcpPort;
+    if (!mIpFinder)
+        mIpFinder = new IPfinder(this);
+    mIpFinder->port = _iTcpPort;
     newUdpReceiver();
 }
 
@@ -141,8 +141,8 @@ void MainWindow::startUdpBroadcast()
 void MainWindow::deleteDiscoveryReceiver()
 {
     traceStep("deleteDiscoveryReceiver");
-    delete udpReceiver;
-    udpReceiver = nullptr;
+    delete mUdpRx;
+    mUdpRx = nullptr;
 }
 
 void MainWindow::clearDiscoveryRecords()

@@ -66,7 +66,7 @@ void MainWindow::initCommandLink()
 
 int MainWindow::getTcpPortByIP(const QString &ip) const
 {
-    return tcpPortByRule(projectorMap.value(ip).port, _iTcpPort);
+    return tcpPortByRule(mapPJNet.value(ip).port, _iTcpPort);
 }
 
 void MainWindow::delayMs(int ms)
@@ -96,7 +96,7 @@ void MainWindow::startLinkBatch(const QTime &startTime, const QString &ip, const
     if (startTime.isValid())
         sock->startTime = startTime;
     sock->cmdList = cmds;
-    sock->start(ip, tcpPortByRule(projectorMap.value(ip).port, port), timeoutMs);
+    sock->start(ip, tcpPortByRule(mapPJNet.value(ip).port, port), timeoutMs);
 }
 
 void MainWindow::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
@@ -127,7 +127,7 @@ void MainWindow::sendMyTcpCmds(const QTime &startTime, const QString &ip, const 
 
 void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames)
 {
-    checkAllPending = true;
+    mCheckAllRunning = true;
     for (const QString &ip : slConnectedIP) {
         QStringList cmds;
         for (const QString &name : funcNames) {
@@ -145,7 +145,7 @@ void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &fu
 QStringList MainWindow::sendTcpCmdSync(const QString &ip, int port, const QString &request)
 {
     QTcpSocket socket;
-    socket.connectToHost(ip, quint16(tcpPortByRule(projectorMap.value(ip).port, port)));
+    socket.connectToHost(ip, quint16(tcpPortByRule(mapPJNet.value(ip).port, port)));
     if (!socket.waitForConnected(300))
         return {};
     socket.write(request.toLatin1());
@@ -361,14 +361,14 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
     if (error > 900) {
         qDebug() << QStringLiteral("(%1/%2)Err:%3 Msg:%4").arg(index).arg(count).arg(error).arg(text);
         const QString line = QStringLiteral("(%1/%2)").arg(index).arg(count) + text;
-        if (checkAllPending) {
+        if (mCheckAllRunning) {
             endingLines << line;
             displayLogMessage(QString());
             for (const QString &l : qAsConst(endingLines))
                 displayLogMessage(l);
             endingCount = 0;
             endingLines.clear();
-            checkAllPending = false;
+            mCheckAllRunning = false;
         } else {
             displayLogMessage(line);
         }
@@ -395,7 +395,7 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
         qDebug() << QStringLiteral("(%1/%2)Err:%3 Msg:%4").arg(index).arg(count).arg(error).arg(text);
     }
     statusBar()->showMessage(QStringLiteral("%1 ").arg(count) + tr("commands executed!"), 3000);
-    if (checkAllPending) {
+    if (mCheckAllRunning) {
         ++endingCount;
         qDebug() << "Ending Count:" << endingCount << slConnectedIP.size();
         endingLines << text;
@@ -405,7 +405,7 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
                 displayLogMessage(QStringLiteral("<<<<<< ") + l);
             endingCount = 0;
             endingLines.clear();
-            checkAllPending = false;
+            mCheckAllRunning = false;
         }
     }
     if (mBatchLabel)

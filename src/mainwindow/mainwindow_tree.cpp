@@ -149,16 +149,16 @@ void MainWindow::initProjectorTree()
 {
     traceStep("initProjectorTree");
     wireTreeAndStatusHooks();
-    if (!ipFinder)
-        ipFinder = new IPfinder(this);
-    ipFinder->foundLimit = 99;
+    if (!mIpFinder)
+        mIpFinder = new IPfinder(this);
+    mIpFinder->foundLimit = 99;
     if (mProjectorTree) {
         if (!projectDir.isEmpty())
             mProjectorTree->loadProjectorFile();
-        connect(ipFinder, &IPfinder::sigFoundIP, mProjectorTree, &ProjectorTreeWidget::slotFoundIP);
-        connect(ipFinder, &IPfinder::sigFindCompleted, mProjectorTree, &ProjectorTreeWidget::slotFindCompleted);
+        connect(mIpFinder, &IPfinder::sigFoundIP, mProjectorTree, &ProjectorTreeWidget::slotFoundIP);
+        connect(mIpFinder, &IPfinder::sigFindCompleted, mProjectorTree, &ProjectorTreeWidget::slotFindCompleted);
     }
-    ipFinder->port = _iTcpPort;
+    mIpFinder->port = _iTcpPort;
 }
 
 QStringList MainWindow::refreshProjectorMapStep()
@@ -407,14 +407,14 @@ void MainWindow::wireTreeAndStatusHooks()
             out.append({e.ip, e.port});
         return out;
     };
-    h.storeProjectorMap = [this](const ProjectorNetMap &map) { projectorMap = map; };
+    h.storeProjectorMap = [this](const ProjectorNetMap &map) { mapPJNet = map; };
     h.probeAddresses = [this](const QList<QPair<QString, int>> &probes) {
-        if (!ipFinder || probes.isEmpty())
+        if (!mIpFinder || probes.isEmpty())
             return QStringList();
         QMap<QString, int> ports;
         for (const auto &p : probes)
             ports.insert(p.first, p.second);
-        return ipFinder->findIPs(ports);
+        return mIpFinder->findIPs(ports);
     };
     h.currentGroup = [this] { return _currGroup; };
     h.layoutEditEnabled = [this] {
@@ -497,7 +497,7 @@ void MainWindow::updateTreeItemFromReply(const QString &ip, const QString &key, 
 void MainWindow::checkManualProjectors()
 {
     qDebug() << "[MainWindow] checkManualProjectors";
-    if (!mProjectorTree || !ipFinder)
+    if (!mProjectorTree || !mIpFinder)
         return;
     ProjectorNetMap map;
     buildProjectorMap(map);
@@ -515,7 +515,7 @@ void MainWindow::checkManualProjectors()
     }
     if (probes.isEmpty())
         return;
-    const QStringList found = ipFinder->findIPs(probes);
+    const QStringList found = mIpFinder->findIPs(probes);
     qDebug() << "AAAA~1: slConnectedIP = " << found;
     for (const QString &ip : found) {
         if (slConnectedIP.contains(ip))
@@ -535,9 +535,9 @@ void MainWindow::slotConnectKem1()
 
 void MainWindow::slotUpdateKem1Status()
 {
-    if (!mProjectorTree || !ipFinder)
+    if (!mProjectorTree || !mIpFinder)
         return;
-    if (ipFinder->isRunning()) {
+    if (mIpFinder->isRunning()) {
         // A search holds the prober: keep the list rather than empty it.
         LOG_INFO() << "Connected list kept: a search is running";
         return;
@@ -555,7 +555,7 @@ void MainWindow::slotUpdateKem1Status()
     }
     // Each address in tree order, on the prober's port; the tree follows
     // the prober's reports.
-    const QStringList found = all.isEmpty() ? QStringList() : ipFinder->findIPs(all);
+    const QStringList found = all.isEmpty() ? QStringList() : mIpFinder->findIPs(all);
     slConnectedIP = found;
     LOG_INFO() << "Found IP:" << slConnectedIP;
     if (slConnectedIP.isEmpty()) {

@@ -110,7 +110,7 @@ void TestLinkMainWindow::portRuleOnTheWire()
     QVERIFY(sim.start(1, {}, port));
     const QString ip = sim.addresses.first();
     if (record >= 0)
-        w->projectorMap[ip].port = record == 0 ? port : record;
+        w->mapPJNet[ip].port = record == 0 ? port : record;
     w->_iTcpPort = viaFallback ? port : 1;
     QCOMPARE(w->getTcpPortByIP(ip), int(port));
     w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), w->_iTcpPort);
@@ -299,10 +299,10 @@ void TestLinkMainWindow::checkAllPrintsCollectedEnds()
         w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
     w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(),
                                 {QStringLiteral("Model Name"), QStringLiteral("Projector Status"), QStringLiteral("No Such Function")});
-    QVERIFY(w->checkAllPending);
+    QVERIFY(w->mCheckAllRunning);
     QCOMPARE(w->consoleLog()->listTasks().size(), 2);
     QVERIFY(w->consoleLog()->listTasks()[0] != w->consoleLog()->listTasks()[1]);
-    QVERIFY(waitUntil([&] { return !w->checkAllPending; }, 5000));
+    QVERIFY(waitUntil([&] { return !w->mCheckAllRunning; }, 5000));
     for (const QString &ip : sim.addresses)
         QCOMPARE(sim.received(ip), (QList<QByteArray>{"op model ?\r\n", "op status ?\r\n"}));
     QStringList summary;
@@ -377,14 +377,14 @@ void TestLinkMainWindow::uncataloguedProjectorGetsNothing()
 void TestLinkMainWindow::checkAllEndedByTimeout()
 {
     w->slConnectedIP = QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.4")};
-    w->checkAllPending = true;
+    w->mCheckAllRunning = true;
     w->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.2>\r\nOP A = 1\r\nOP B = 2\r\n"));
     QVERIFY(w->consoleLines.isEmpty()); // fewer ends than projectors: nothing yet
     const QString timeout = QStringLiteral("999Timeout! TargetIP:127.0.0.3 Cmd:\"op b ?\"");
     w->slotMySocketEnding(1, 2, 999, timeout);
     QCOMPARE(w->consoleLines, (QStringList{QString(), QStringLiteral("127.0.0.2>\r\nOP A = 1\r\nOP B = 2\r\n"),
                                            QStringLiteral("(1/2)") + timeout}));
-    QVERIFY(!w->checkAllPending);
+    QVERIFY(!w->mCheckAllRunning);
     w->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.4>\r\nOP A = 1\r\nOP B = 2\r\n"));
     QCOMPARE(w->consoleLines.size(), 3); // the request is over
 }
