@@ -11,7 +11,7 @@
 #include "discovery/netLocalInfo.h"
 #include "mainwindow/mainwindow.h"
 #include "projectors/ProjectorTreeWidget.h"
-#include "projectors/ProjectorTreeView.h"
+#include "widgets/MyTreeIP.h"
 
 #include <QAbstractButton>
 #include <QAction>

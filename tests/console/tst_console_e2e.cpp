@@ -132,7 +132,7 @@ void TestConsoleE2E::startPageAtStart()
     QVERIFY(ui.buttonBox->buttons().first()->isChecked());
     QCOMPARE(ui.stackedWidgetCmd->currentIndex(), 0);
     QVERIFY(!ui.labelModelName->pixmap(Qt::ReturnByValue).isNull());
-    QCOMPARE(ui.tableViewCmd->model()->rowCount(), w->CmdTable->rowCount());
+    QCOMPARE(ui.tableViewCmd->model()->rowCount(), w->mCmdModel->rowCount());
     QVERIFY(w->cmdConsole()->category().isEmpty());
 }
 
