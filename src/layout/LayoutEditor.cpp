@@ -39,6 +39,11 @@ constexpr Qt::ItemFlags kEntryFlags = Qt::ItemIsSelectable | Qt::ItemIsDragEnabl
 LayoutEditor::LayoutEditor(QWidget *parent) : CDialog(parent), ui(new Ui::LayoutEditor)
 {
     ui->setupUi(this);
+    // The cells' look, parsed once here instead of once per cell (a wall has
+    // a hundred of them).
+    setStyleSheet(QStringLiteral("LayoutEditorProjWidget QFrame#frame { border: 1px solid #828282; }\n"
+                                 "LayoutEditorProjWidget QPushButton#pushButton_Remove "
+                                 "{ background: transparent; border: 0px; }"));
 
     mTitleBar = attachDialogTitlebar(this, ui->frameTitlebar);
     mTitleBar->setMinButtonVisible(false);

@@ -140,7 +140,7 @@ void TestShippedCatalogues::mainWindowStartsWithTheCatalogue()
     MainWindow window;
     QVERIFY(window.CmdTable);
     QCOMPARE(window.CmdTable->rowCount(), 12);
-    QCOMPARE(window.CmdTable->item(6, 9)->text(), QStringLiteral("Other, see model"));
+    QCOMPARE(window.CmdTable->index(6, 9).data().toString(), QStringLiteral("Other, see model"));
     QCOMPARE(window.objectName2FuncName.size(), 572);
     QCOMPARE(window.readableSettings.size(), 498);
     QVERIFY(window.mCmdCsvList.contains("QL-1080"));

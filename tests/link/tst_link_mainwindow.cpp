@@ -284,11 +284,19 @@ void TestLinkMainWindow::checkAllPrintsCollectedEnds()
     QVERIFY(sim.start(2, {}));
     w->_iTcpPort = sim.port;
     w->slConnectedIP = sim.addresses;
+    // Every projector's batch gets a task of its own.
+    QList<QTime> tasksWhenStarted;
+    bool started = false;
     w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(),
-                                {QStringLiteral("Model Name"), QStringLiteral("Projector Status"), QStringLiteral("No Such Function")});
+                                {QStringLiteral("Model Name"), QStringLiteral("Projector Status"), QStringLiteral("No Such Function")},
+                                [&] {
+                                    started = true;
+                                    tasksWhenStarted = w->consoleLog()->listTasks();
+                                });
     QVERIFY(w->checkAllPending);
-    QCOMPARE(w->consoleLog()->listTasks().size(), 2);
-    QVERIFY(w->consoleLog()->listTasks()[0] != w->consoleLog()->listTasks()[1]);
+    QVERIFY(waitUntil([&] { return started; }, 3000));
+    QCOMPARE(tasksWhenStarted.size(), 2);
+    QVERIFY(tasksWhenStarted[0] != tasksWhenStarted[1]);
     QVERIFY(waitUntil([&] { return !w->checkAllPending; }, 5000));
     for (const QString &ip : sim.addresses)
         QCOMPARE(sim.received(ip), (QList<QByteArray>{"op model ?\r\n", "op status ?\r\n"}));
