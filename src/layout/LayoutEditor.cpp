@@ -230,7 +230,7 @@ void LayoutEditor::buildGrid()
     const QSignalBlocker blockRow(ui->spinBoxRow);
 
     for (const Placed &p : qAsConst(mPlaced)) {
-        auto *cell = new LayoutEditorProjWidget(this);
+        auto *cell = new LayoutEditorProjWidget(ui->scrollAreaWidgetContents);
         cell->setObjectName(p.ip);
         cell->setIP(p.ip);
         cell->setName(p.name);
@@ -261,7 +261,9 @@ void LayoutEditor::buildGrid()
 
 void LayoutEditor::addEmptyCell(int column, int row)
 {
-    auto *cell = new LayoutEditorProjWidget(this);
+    // Made inside the grid's widget: moving a styled widget to another
+    // parent restyles all of it again.
+    auto *cell = new LayoutEditorProjWidget(ui->scrollAreaWidgetContents);
     cell->setColumn(column);
     cell->setRow(row);
     cell->updatePosition();

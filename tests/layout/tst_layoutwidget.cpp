@@ -85,6 +85,7 @@ private slots:
     void rebuildStartsAfresh();
     void foundGroup_data();
     void foundGroup();
+    void foundGroupOfAWall();
 
     void stateColours_data();
     void stateColours();
@@ -261,6 +262,43 @@ void TestLayoutWidget::foundGroup()
         QCOMPARE(row, i / 2);
         QCOMPARE(col, i % 2);
     }
+}
+
+void TestLayoutWidget::foundGroupOfAWall()
+{
+    // 99 found projectors: the view answers while the tiles arrive, every
+    // tile lands in its place, and a clear stops the tiles still to come.
+    QTreeWidgetItem found;
+    QList<QTreeWidgetItem *> items;
+    for (int i = 0; i < 99; ++i) {
+        auto *item = new QTreeWidgetItem(&found);
+        item->setText(1, QStringLiteral("127.0.0.%1").arg(i + 2));
+        item->setText(2, QStringLiteral("P%1").arg(i));
+        items << item;
+    }
+    LayoutWidget view;
+    view.buildTiles(items);
+    QCOMPARE(view.findChild<QLabel *>(QStringLiteral("label_HV"))->text(), QStringLiteral("V:2     H:50"));
+    QVERIFY(view.tiles().size() < 99);
+    QTRY_COMPARE(view.tiles().size(), 99);
+    for (int i = 0; i < 99; ++i) {
+        auto *tile = view.findChild<LayoutPreviewIconWidget *>(QStringLiteral("127.0.0.%1").arg(i + 2));
+        QVERIFY(tile);
+        QCOMPARE(tile->name(), QStringLiteral("P%1").arg(i));
+        int row = -1, col = -1, rs = 0, cs = 0;
+        grid(view)->getItemPosition(grid(view)->indexOf(tile), &row, &col, &rs, &cs);
+        QCOMPARE(row, i / 2);
+        QCOMPARE(col, i % 2);
+    }
+
+    view.clearTiles();
+    view.buildTiles(items);
+    const int first = view.tiles().size();
+    view.clearTiles();
+    view.buildTiles(items.mid(0, 3));
+    QTest::qWait(200);
+    QCOMPARE(view.tiles().size(), 3);
+    QVERIFY(first > 0 && first < 99);
 }
 
 void TestLayoutWidget::stateColours_data()
