@@ -28,6 +28,7 @@
 #include <memory>
 
 class CommandCatalogue;
+class CommandTable;
 class ConsoleLog;
 class IPfinder;
 class MyUdpRX;
@@ -653,7 +654,11 @@ public:
     void sendMyTcpCmd(const QString &ip, const QString &cmd, int port);
     void sendMyTcpCmds(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
                        bool flag = true);
-    void sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames);
+    // One projector per pass of the event loop; `started` runs once every
+    // projector's batch is on its way.
+    void startStatusCheckSweep();
+    void sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames,
+                                  std::function<void()> started = {});
     QStringList sendTcpCmdSync(const QString &ip, int port, const QString &request);
     int getTcpPortByIP(const QString &ip) const;
     void delayMs(int ms);
@@ -765,12 +770,12 @@ public:
     QString mCurrentModel;
     QString mCmdFile = QStringLiteral("default.csv");
     QStringList _slAvailablePJ;
-    QStandardItemModel *mCmdModel = nullptr;
+    CommandTable *mCmdModel = nullptr;
     QMap<QString, QString> objectName2FuncName;
     QList<QPair<QString, QString>> readableSettings;
 
 signals:
-    void sigPassCmdModel(QStandardItemModel *model);
+    void sigPassCmdModel(QAbstractItemModel *model);
 
 private:
     void wireCatalogueSources();

@@ -79,13 +79,7 @@ void MainWindow::checkString(QString &field, QChar separator)
     mQuotedReader.checkString(field, separator);
     if (!mCmdModel)
         return;
-    const Catalogue::CsvRows rows = mQuotedReader.takeRows();
-    for (const QStringList &row : rows) {
-        QList<QStandardItem *> items;
-        for (const QString &text : row)
-            items.append(new QStandardItem(text));
-        mCmdModel->appendRow(items);
-    }
+    mCmdModel->appendRowTexts(mQuotedReader.takeRows());
 }
 
 void MainWindow::updateCMDTableIPcategory(const QString &ip, const QString &model)

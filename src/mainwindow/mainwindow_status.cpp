@@ -514,9 +514,15 @@ void MainWindow::slotCheckStatus(bool force)
         mConsoleLog->clearTaskLogLines();
     displayLogMessage(tr("--- Check Status ---") + QStringLiteral("@")
                       + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-    sendMyTcpCmdsByNameAllIP(QTime::currentTime(), fullCheckFunctions());
+    // The status queries follow once every projector's check batch is on
+    // its way: one projector after the other, in tree order, each from the
+    // event loop.
+    sendMyTcpCmdsByNameAllIP(QTime::currentTime(), fullCheckFunctions(), [this] { startStatusCheckSweep(); });
+}
+
+void MainWindow::startStatusCheckSweep()
+{
     const QStringList ips = mProjectorTree ? mProjectorTree->getAllIPs() : QStringList();
-    // One projector after the other, in tree order, each from the event loop.
     auto *sweep = findChild<StatusSweep *>(QStringLiteral("statusCheckSweep"), Qt::FindDirectChildrenOnly);
     if (!sweep) {
         sweep = new StatusSweep(this);

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "widgets/ConsoleWidget.h"
 
+#include "common/SteppedLoop.h"
 #include "common/globals.h"
 #include "consolelog/ConsoleLog.h"
 #include "link/MyTcpSocket.h"
@@ -125,10 +126,19 @@ void MainWindow::sendMyTcpCmds(const QTime &startTime, const QString &ip, const 
     send();
 }
 
-void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames)
+void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames,
+                                          std::function<void()> started)
 {
     mCheckAllRunning = true;
-    for (const QString &ip : slConnectedIP) {
+    const QStringList ips = slConnectedIP;
+    if (ips.isEmpty()) {
+        if (started)
+            started();
+        return;
+    }
+    const int lastIndex = ips.size() - 1;
+    auto count = std::make_shared<int>(0);
+    runStepped(this, ips, [this, startTime, funcNames, started, count, lastIndex](const QString &ip) {
         QStringList cmds;
         for (const QString &name : funcNames) {
             const QString key = linkHooks.cmdName2opByIP ? linkHooks.cmdName2opByIP(name, ip) : QString();
@@ -139,7 +149,9 @@ void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &fu
         const QTime stamp = mConsoleLog->addTask(startTime);
         showStatusBar(tr("Check All"), cmds);
         sendMyTcpCmds(stamp, ip, cmds, _iTcpPort, true);
-    }
+        if ((*count)++ == lastIndex && started)
+            started();
+    });
 }
 
 QStringList MainWindow::sendTcpCmdSync(const QString &ip, int port, const QString &request)

@@ -140,7 +140,7 @@ void TestShippedCatalogues::mainWindowStartsWithTheCatalogue()
     MainWindow window;
     QVERIFY(window.mCmdModel);
     QCOMPARE(window.mCmdModel->rowCount(), 12);
-    QCOMPARE(window.mCmdModel->item(6, 9)->text(), QStringLiteral("Other, see model"));
+    QCOMPARE(window.mCmdModel->index(6, 9).data().toString(), QStringLiteral("Other, see model"));
     QCOMPARE(window.objectName2FuncName.size(), 572);
     QCOMPARE(window.readableSettings.size(), 498);
     QVERIFY(window._slAvailablePJ.contains("QL-1080"));

@@ -7,6 +7,7 @@
 #include "console/CmdWidget.h"
 #include "console/CommandConsole.h"
 #include "mainwindow/mainwindow.h"
+#include "catalogue/commandtable.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -297,11 +297,19 @@ void TestLinkMainWindow::checkAllPrintsCollectedEnds()
     w->slConnectedIP = sim.addresses;
     for (const QString &ip : sim.addresses)
         w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
+    // Every projector's batch gets a task of its own.
+    QList<QTime> tasksWhenStarted;
+    bool started = false;
     w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(),
-                                {QStringLiteral("Model Name"), QStringLiteral("Projector Status"), QStringLiteral("No Such Function")});
+                                {QStringLiteral("Model Name"), QStringLiteral("Projector Status"), QStringLiteral("No Such Function")},
+                                [&] {
+                                    started = true;
+                                    tasksWhenStarted = w->consoleLog()->listTasks();
+                                });
     QVERIFY(w->mCheckAllRunning);
-    QCOMPARE(w->consoleLog()->listTasks().size(), 2);
-    QVERIFY(w->consoleLog()->listTasks()[0] != w->consoleLog()->listTasks()[1]);
+    QVERIFY(waitUntil([&] { return started; }, 3000));
+    QCOMPARE(tasksWhenStarted.size(), 2);
+    QVERIFY(tasksWhenStarted[0] != tasksWhenStarted[1]);
     QVERIFY(waitUntil([&] { return !w->mCheckAllRunning; }, 5000));
     for (const QString &ip : sim.addresses)
         QCOMPARE(sim.received(ip), (QList<QByteArray>{"op model ?\r\n", "op status ?\r\n"}));
