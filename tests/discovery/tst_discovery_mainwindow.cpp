@@ -201,10 +201,10 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
     const int sockets = w->findChildren<QUdpSocket *>().size();
     for (int i = 0; i < 5; ++i)
         w->slotStartUdpBroadcast();
-    QTest::qWait(300);
+    // Replies are taken in slices through the event loop: wait for them.
+    QVERIFY(waitUntil([&] { return w->mUdpReplyCount >= 6; }, 5000));
     QCOMPARE(w->mapUdpPJ.size(), before.size());
     QCOMPARE(w->findChildren<QUdpSocket *>().size(), sockets);
-    QVERIFY(w->mUdpReplyCount >= 6);
 }
 
 void TestDiscoveryMainWindow::repliesAreChecked_data()
