@@ -392,10 +392,10 @@ void CustomWarpItem::buildDCTNodes() { mData.buildDCTNodes(); }
 
 int CustomWarpItem::buildWarpTable()
 {
-    const int done = mData.buildWarpTable();
+    const int err = mData.buildWarpTable();
     if (mScene)
-        mScene->setWarpError(done == 0);
-    return done;
+        mScene->setWarpError(err != 0);
+    return err;
 }
 
 void CustomWarpItem::applySceneUpdate(const CustomWarpSceneUpdate &update)
@@ -410,6 +410,14 @@ void CustomWarpItem::applySceneUpdate(const CustomWarpSceneUpdate &update)
 }
 
 void CustomWarpItem::slotGenIdentityWarp() { applySceneUpdate(mData.slotGenIdentityWarp()); }
+void CustomWarpItem::slotTest2x2() { applySceneUpdate(mData.slotTest2x2()); }
+void CustomWarpItem::slotTest3x3() { applySceneUpdate(mData.slotTest3x3()); }
+void CustomWarpItem::slotTest5x5() { applySceneUpdate(mData.slotTest5x5()); }
+void CustomWarpItem::slotTest7x7() { applySceneUpdate(mData.slotTest7x7()); }
+void CustomWarpItem::slotTest9x9() { applySceneUpdate(mData.slotTest9x9()); }
+void CustomWarpItem::slotTest17x17() { applySceneUpdate(mData.slotTest17x17()); }
+void CustomWarpItem::slotTest33x33() { applySceneUpdate(mData.slotTest33x33()); }
+void CustomWarpItem::slotResetGridPosition() { applySceneUpdate(mData.slotResetGridPosition()); }
 
 // ---- Undo, redo, reset ----------------------------------------------------------------------
 

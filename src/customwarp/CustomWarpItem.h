@@ -175,6 +175,16 @@ public slots:
     void slotResetToCenter();
     void slotRefreshNodeState() { mData.slotRefreshNodeState(); }
     void slotGenIdentityWarp();
+    // Control points without the mouse: an even n x n grid (or the node
+    // table sampled at it), applied to the scene.
+    void slotTest2x2();
+    void slotTest3x3();
+    void slotTest5x5();
+    void slotTest7x7();
+    void slotTest9x9();
+    void slotTest17x17();
+    void slotTest33x33();
+    void slotResetGridPosition();
 
     // Projector commands and transfers (CustomWarpItemHooks.cpp).
     void slotGrapPoint();
