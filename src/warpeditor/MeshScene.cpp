@@ -213,7 +213,10 @@ void MeshScene::buildWarpLayer(int rows, int cols)
 
 void MeshScene::applyBackdropBrushes()
 {
-    const QBrush brush(mWarpError ? QColor(Qt::darkRed) : QColor(0x22, 0x22, 0x22));
+    // The light theme draws dark lines and node outlines; they need a light
+    // backdrop to be seen.
+    const QColor normal = mTheme == 1 ? QColor(0xF2, 0xF2, 0xF2) : QColor(0x22, 0x22, 0x22);
+    const QBrush brush(mWarpError ? QColor(Qt::darkRed) : normal);
     if (mBackdrop)
         mBackdrop->setBrush(brush);
     if (mPanelRect)

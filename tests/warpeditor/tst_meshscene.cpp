@@ -244,12 +244,16 @@ private slots:
         f.scene.slotChangeTheme(1);
         QCOMPARE(f.scene.lineColor(), QColor(10, 20, 30));        // set by hand: stays
         QCOMPARE(f.scene.nodeBorderColor(), QColor(34, 34, 34));  // follows the theme
-        QCOMPARE(f.scene.backdrop()->brush().color(), QColor(0x22, 0x22, 0x22));
+        // Dark lines of the light theme on a light backdrop.
+        QCOMPARE(f.scene.backdrop()->brush().color(), QColor(0xF2, 0xF2, 0xF2));
         f.scene.setWarpError(true);
         QCOMPARE(f.scene.backdrop()->brush().color(), QColor(Qt::darkRed));
         QCOMPARE(f.scene.panelRect()->brush().color(), QColor(Qt::darkRed));
         f.scene.setWarpError(false);
+        QCOMPARE(f.scene.panelRect()->brush().color(), QColor(0xF2, 0xF2, 0xF2));
+        f.scene.slotChangeTheme(0);
         QCOMPARE(f.scene.panelRect()->brush().color(), QColor(0x22, 0x22, 0x22));
+        QCOMPARE(f.scene.lineColor(), QColor(10, 20, 30));
     }
 
     void pressesSelect()
