@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "customwarp/CustomWarpData.h"
+#include "warp/mesh/MeshEditRules.h"
 #include "warp/mesh/MeshTypes.h"
 #include "warpeditor/EditorInput.h"
 
@@ -476,24 +477,11 @@ void MeshScene::drawDctMarks()
 
 // ---- Selection ------------------------------------------------------------------------
 
-void MeshScene::selectRowNodes(int row)
-{
-    const int n = gridSize();
-    for (int i = 0; i < n; ++i) {
-        const int k = row * n + i;
-        mSelectedGrids.removeAll(k);
-        mSelectedGrids.append(k);
-    }
-}
+void MeshScene::selectRowNodes(int row) { MeshEdit::selectRowNodes(mSelectedGrids, row, gridSize()); }
 
 void MeshScene::selectColumnNodes(int column)
 {
-    const int n = gridSize();
-    for (int i = 0; i < n; ++i) {
-        const int k = column + i * n;
-        mSelectedGrids.removeAll(k);
-        mSelectedGrids.append(k);
-    }
+    MeshEdit::selectColumnNodes(mSelectedGrids, column, gridSize(), gridSize());
 }
 
 void MeshScene::selectNode(int index)
@@ -836,52 +824,16 @@ void MeshScene::keyReleaseEvent(QKeyEvent *event)
 
 void MeshScene::navigate(int key)
 {
-    const int n = gridSize();
-    bool moved = false;
-    if (!mSelectedVLines.isEmpty()) {
-        const int c = mSelectedVLines.last();
-        int target = -1;
-        if (key == Qt::Key_Right && c < n - 1)
-            target = c + 1;
-        else if (key == Qt::Key_Left && c > 0)
-            target = c - 1;
-        if (target >= 0) {
-            mSelectedGrids.clear();
-            mSelectedVLines = {target};
-            selectColumnNodes(target);
-            moved = true;
-        }
-    } else if (!mSelectedHLines.isEmpty()) {
-        const int r = mSelectedHLines.last();
-        int target = -1;
-        if (key == Qt::Key_Down && r < n - 1)
-            target = r + 1;
-        else if (key == Qt::Key_Up && r > 0)
-            target = r - 1;
-        if (target >= 0) {
-            mSelectedGrids.clear();
-            mSelectedHLines = {target};
-            selectRowNodes(target);
-            moved = true;
-        }
-    } else if (!mSelectedGrids.isEmpty()) {
-        const int k = mSelectedGrids.last();
-        int target = -1;
-        if (key == Qt::Key_Up && k / n > 0)
-            target = k - n;
-        else if (key == Qt::Key_Down && k / n < n - 1)
-            target = k + n;
-        else if (key == Qt::Key_Left && k % n > 0)
-            target = k - 1;
-        else if (key == Qt::Key_Right && k % n < n - 1)
-            target = k + 1;
-        if (target >= 0) {
-            mSelectedGrids = {target};
-            moved = true;
-        }
-    }
-    if (moved) {
-        refreshLayersIfActive();
-        emit sigGrapPoint();
-    }
+    const MeshEdit::Step step = key == Qt::Key_Left    ? MeshEdit::Step::Left
+                                : key == Qt::Key_Right ? MeshEdit::Step::Right
+                                : key == Qt::Key_Up    ? MeshEdit::Step::Up
+                                                       : MeshEdit::Step::Down;
+    MeshEdit::Selection selection{mSelectedGrids, mSelectedHLines, mSelectedVLines};
+    if (!MeshEdit::navigate(selection, step, gridSize(), gridSize()))
+        return;
+    mSelectedGrids = selection.nodes;
+    mSelectedHLines = selection.rows;
+    mSelectedVLines = selection.columns;
+    refreshLayersIfActive();
+    emit sigGrapPoint();
 }

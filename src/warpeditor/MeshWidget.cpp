@@ -25,6 +25,16 @@ QPen makePen(const QColor &color, qreal width, Qt::PenStyle style = Qt::SolidLin
     return QPen(QBrush(color), width, style, Qt::SquareCap, Qt::BevelJoin);
 }
 
+MeshEdit::Step stepOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return MeshEdit::Step::Left;
+    case Qt::Key_Right: return MeshEdit::Step::Right;
+    case Qt::Key_Up: return MeshEdit::Step::Up;
+    default: return MeshEdit::Step::Down;
+    }
+}
+
 QColor themeLineColor(int theme)
 {
     if (theme == 0)
@@ -180,23 +190,9 @@ bool MeshWidget::hitsPoint(const QPointF &widgetPos, const QPointF &press) const
     return std::abs(press.x() - widgetPos.x()) <= mNodeSize && std::abs(press.y() - widgetPos.y()) <= mNodeSize;
 }
 
-void MeshWidget::selectRowNodes(int row)
-{
-    for (int i = 0; i < mCols; ++i) {
-        const int k = row * mCols + i;
-        mSelectedGrids.removeAll(k);
-        mSelectedGrids.append(k);
-    }
-}
+void MeshWidget::selectRowNodes(int row) { MeshEdit::selectRowNodes(mSelectedGrids, row, mCols); }
 
-void MeshWidget::selectColumnNodes(int column)
-{
-    for (int i = 0; i < mRows; ++i) {
-        const int k = i * mCols + column;
-        mSelectedGrids.removeAll(k);
-        mSelectedGrids.append(k);
-    }
-}
+void MeshWidget::selectColumnNodes(int column) { MeshEdit::selectColumnNodes(mSelectedGrids, column, mCols, mRows); }
 
 void MeshWidget::mousePressEvent(QMouseEvent *event)
 {
@@ -372,55 +368,14 @@ void MeshWidget::selectNode(int index)
 
 void MeshWidget::navigateSelection(int key)
 {
-    if (mSelectedGrids.isEmpty() && mSelectedHLines.isEmpty() && mSelectedVLines.isEmpty())
+    MeshEdit::Selection selection{mSelectedGrids, mSelectedHLines, mSelectedVLines};
+    if (!MeshEdit::navigate(selection, stepOfKey(key), mCols, mRows))
         return;
-    bool changed = false;
-    if (!mSelectedVLines.isEmpty()) {
-        const int c = mSelectedVLines.last();
-        int target = -1;
-        if (key == Qt::Key_Right && c < mCols - 1)
-            target = c + 1;
-        else if (key == Qt::Key_Left && c > 0)
-            target = c - 1;
-        if (target >= 0) {
-            mSelectedGrids.clear();
-            mSelectedVLines = {target};
-            selectColumnNodes(target);
-            changed = true;
-        }
-    } else if (!mSelectedHLines.isEmpty()) {
-        const int r = mSelectedHLines.last();
-        int target = -1;
-        if (key == Qt::Key_Down && r < mRows - 1)
-            target = r + 1;
-        else if (key == Qt::Key_Up && r > 0)
-            target = r - 1;
-        if (target >= 0) {
-            mSelectedGrids.clear();
-            mSelectedHLines = {target};
-            selectRowNodes(target);
-            changed = true;
-        }
-    } else {
-        const int n = mSelectedGrids.last();
-        int target = -1;
-        if (key == Qt::Key_Left && n % mCols > 0)
-            target = n - 1;
-        else if (key == Qt::Key_Right && n % mCols < mCols - 1)
-            target = n + 1;
-        else if (key == Qt::Key_Up && n / mCols > 0)
-            target = n - mCols;
-        else if (key == Qt::Key_Down && n / mCols < mRows - 1)
-            target = n + mCols;
-        if (target >= 0) {
-            mSelectedGrids = {target};
-            changed = true;
-        }
-    }
-    if (changed) {
-        update();
-        emit sigGrapPoint();
-    }
+    mSelectedGrids = selection.nodes;
+    mSelectedHLines = selection.rows;
+    mSelectedVLines = selection.columns;
+    update();
+    emit sigGrapPoint();
 }
 
 // ---- Moving ----------------------------------------------------------------

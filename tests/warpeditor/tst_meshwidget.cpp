@@ -74,6 +74,8 @@ bool near(const QPointF &a, const QPointF &b) { return std::abs(a.x() - b.x()) <
 } // namespace
 
 Q_DECLARE_METATYPE(Clicks)
+using NodeMoves = QMap<int, QPointF>; // node -> move in panel pixels
+Q_DECLARE_METATYPE(NodeMoves)
 
 class TestMeshWidget : public QObject
 {
@@ -311,6 +313,45 @@ private slots:
         e.widget.forwardKeyRelease(&release);
         QCOMPARE(kbMoved.count(), 1);
         QCOMPARE(e.grid.snapshotCount(), snapshots + 1); // one undo entry for the whole key move
+    }
+
+    // The widget hands its modes to the move rules: a mirror or the spread
+    // companions follow a drag.
+    void companionsFollowADrag_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("symmetric");
+        QTest::addColumn<int>("spread");
+        QTest::addColumn<int>("node");
+        QTest::addColumn<QPoint>("drag");
+        QTest::addColumn<NodeMoves>("moves");
+        QTest::newRow("horizontal mirror") << 3 << 1 << 0 << 3 << QPoint(8, -4)
+                                           << NodeMoves{{3, {8, -4}}, {5, {-8, -4}}};
+        QTest::newRow("vertical mirror") << 3 << 2 << 0 << 1 << QPoint(5, 6)
+                                         << NodeMoves{{1, {5, 6}}, {7, {5, -6}}};
+        QTest::newRow("spread left") << 5 << 0 << 2 << 13 << QPoint(12, 0)
+                                     << NodeMoves{{13, {12, 0}}, {12, {8, 0}}, {11, {4, 0}}};
+    }
+
+    void companionsFollowADrag()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, symmetric);
+        QFETCH(int, spread);
+        QFETCH(int, node);
+        QFETCH(QPoint, drag);
+        QFETCH(NodeMoves, moves);
+        Editor e(rows, rows);
+        e.widget.setSymmetricBy(symmetric);
+        e.widget.setSpreadMode(spread);
+        const QPoint start = e.nodePos(node);
+        e.click(start);
+        QTest::mousePress(&e.widget, Qt::LeftButton, Qt::NoModifier, start);
+        e.moveTo(start + drag);
+        QTest::mouseRelease(&e.widget, Qt::LeftButton, Qt::NoModifier, start + drag);
+        for (int k = 0; k < rows * rows; ++k)
+            QVERIFY2(near(e.correctionPx(k), moves.value(k)),
+                     qPrintable(QString("node %1 moved (%2, %3)").arg(k).arg(e.correctionPx(k).x()).arg(e.correctionPx(k).y())));
     }
 
     void previewMovesTheNodes()
