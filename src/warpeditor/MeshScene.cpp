@@ -748,22 +748,14 @@ void MeshScene::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down) {
-        const int now = EditorInput::msecsOfDay();
-        const int elapsed = now - sLastArrowMs;
-        sLastArrowMs = now;
-        if (mods == Qt::ShiftModifier) {
+    const EditorInput::ArrowPress arrow = EditorInput::readArrowPress(key, mods, sLastArrowMs);
+    if (arrow.arrow) {
+        if (arrow.navigate) {
             navigate(key);
             return;
         }
-        double step = -1.0;
-        if (mods == Qt::ControlModifier)
-            step = mDistance1;
-        else if (mods == Qt::AltModifier)
-            step = mDistance2;
-        else if (mods == (Qt::ControlModifier | Qt::AltModifier))
-            step = mDistance3;
-        if (step < 0.0 || mOwner->playWarpState() != 0 || elapsed <= 499)
+        const double step = arrow.pick(mDistance1, mDistance2, mDistance3);
+        if (step < 0.0 || mOwner->playWarpState() != 0 || arrow.soonAfterLast())
             return;
         mKeyDistance = step;
         keyboardMove(key);

@@ -453,23 +453,14 @@ void MeshWidget::slotMoveSelectedGridNode(QVector<int> selectedGridIndex, int dx
 void MeshWidget::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down) {
-        const int now = EditorInput::msecsOfDay();
-        const int elapsed = now - sLastArrowMs;
-        sLastArrowMs = now;
-        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-        if (mods == Qt::ShiftModifier) {
+    const EditorInput::ArrowPress arrow = EditorInput::readArrowPress(key, event->modifiers(), sLastArrowMs);
+    if (arrow.arrow) {
+        if (arrow.navigate) {
             navigateSelection(key);
             return;
         }
-        double distance = -1.0;
-        if (mods == Qt::ControlModifier)
-            distance = mDistance1;
-        else if (mods == Qt::AltModifier)
-            distance = mDistance2;
-        else if (mods == (Qt::ControlModifier | Qt::AltModifier))
-            distance = mDistance3;
-        if (distance < 0.0 || elapsed <= 499)
+        const double distance = arrow.pick(mDistance1, mDistance2, mDistance3);
+        if (distance < 0.0 || arrow.soonAfterLast())
             return;
         mKeyDistance = distance;
         keyboardMove(key);
