@@ -401,6 +401,89 @@
     </message>
 </context>
 <context>
+    <name>CustomWarpItem</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>192.168.0.100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Selected Grids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Selected Grids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Grids Symmetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column Grids Symmetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Grids Evenly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column Grids Evenly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Vertical Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Horizontal Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Vertical Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Horizontal Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogAddProject</name>
     <message>
         <source>New Project</source>
