@@ -1,0 +1,177 @@
+#include "warp/SurfaceMeshXml.h"
+
+#include <QDomDocument>
+
+namespace SurfaceMeshXml {
+
+namespace {
+
+QDomElement textElement(QDomDocument &doc, const QString &tag, const QString &text)
+{
+    QDomElement e = doc.createElement(tag);
+    e.appendChild(doc.createTextNode(text.trimmed()));
+    return e;
+}
+
+bool parse(const QString &text, QDomDocument &doc, ParseError &error)
+{
+    if (doc.setContent(text, &error.message, &error.line, &error.column))
+        return true;
+    error.failed = true;
+    return false;
+}
+
+// A decimal attribute; a missing or unreadable value reads as 0.
+int intAttribute(const QDomElement &e, const QString &name)
+{
+    return e.attribute(name).toInt();
+}
+
+// A size attribute; -1 keeps the value given.
+int sizeAttribute(const QDomElement &e, const QString &name, int keep)
+{
+    const int v = e.attribute(name).toInt();
+    return v == -1 ? keep : v;
+}
+
+QString firstChildText(const QDomElement &e)
+{
+    return e.firstChild().nodeValue().trimmed();
+}
+
+bool sameEditor(const QDomElement &e, const QString &ip, int slot)
+{
+    return e.attribute(QStringLiteral("ip")) == ip && intAttribute(e, QStringLiteral("slot")) == slot;
+}
+
+} // namespace
+
+QByteArray documentBytes(const Mesh &mesh, bool withDct)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("SurfaceMesh"));
+    root.setAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
+    root.setAttribute(QStringLiteral("ip"), mesh.ip);
+    root.setAttribute(QStringLiteral("slot"), QString::number(mesh.slot));
+    root.setAttribute(QStringLiteral("dct_type"), QString::number(mesh.dctType));
+    doc.appendChild(root);
+
+    QDomElement screen = doc.createElement(QStringLiteral("ScreenGeo"));
+    screen.setAttribute(QStringLiteral("height"), QString::number(mesh.screenHeight));
+    screen.setAttribute(QStringLiteral("width"), QString::number(mesh.screenWidth));
+    screen.setAttribute(QStringLiteral("type"), mesh.screenType);
+    root.appendChild(screen);
+    QDomElement grids = doc.createElement(QStringLiteral("Grids"));
+    grids.setAttribute(QStringLiteral("rows"), QString::number(mesh.rows));
+    grids.setAttribute(QStringLiteral("columns"), QString::number(mesh.columns));
+    root.appendChild(grids);
+    if (withDct) {
+        root.appendChild(textElement(doc, QStringLiteral("DCT_Head"), mesh.head));
+        root.appendChild(textElement(doc, QStringLiteral("DCT_Data"), mesh.data));
+    }
+    root.appendChild(textElement(doc, QStringLiteral("Coordinate"), mesh.coordinate));
+    doc.insertBefore(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")),
+                     root);
+
+    QByteArray bytes = doc.toByteArray(4);
+    bytes.replace("\r\n", "\n");
+    bytes.replace('\n', "\r\n");
+    return bytes;
+}
+
+QString endTagFor(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".xml")) ? QStringLiteral("</SurfaceMesh>") : QStringLiteral("</Beamdesk>");
+}
+
+QString cutAfterEndTag(const QString &text, const QString &endTag)
+{
+    return text.left(text.lastIndexOf(endTag) + endTag.size());
+}
+
+Version2 readVersion2(const QString &text, const QString &ip, int slot, int dctType, QSize resolution)
+{
+    Version2 r;
+    r.mesh.screenWidth = resolution.width();
+    r.mesh.screenHeight = resolution.height();
+    QDomDocument doc;
+    if (!parse(text, doc, r.error))
+        return r;
+    const QDomNodeList meshes = doc.elementsByTagName(QStringLiteral("SurfaceMesh"));
+    for (int i = 0; i < meshes.size(); ++i) {
+        const QDomElement e = meshes.item(i).toElement();
+        if (!sameEditor(e, ip, slot))
+            continue;
+        r.addressMatched = true;
+        r.version = e.attribute(QStringLiteral("version"));
+        const QString type = e.attribute(QStringLiteral("dct_type"));
+        if (type.isEmpty() || type.toInt() != dctType || r.version != QLatin1String("2.0"))
+            continue;
+        r.used = true;
+        r.mesh.ip = ip;
+        r.mesh.slot = slot;
+        r.mesh.dctType = dctType;
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+            const QString tag = c.tagName();
+            if (tag == QLatin1String("ScreenGeo")) {
+                r.mesh.screenWidth = sizeAttribute(c, QStringLiteral("width"), r.mesh.screenWidth);
+                r.mesh.screenHeight = sizeAttribute(c, QStringLiteral("height"), r.mesh.screenHeight);
+                r.mesh.screenType = c.attribute(QStringLiteral("type"));
+            } else if (tag == QLatin1String("Grids")) {
+                r.mesh.rows = intAttribute(c, QStringLiteral("rows"));
+                r.mesh.columns = intAttribute(c, QStringLiteral("columns"));
+            } else if (tag == QLatin1String("DCT_Head")) {
+                r.mesh.head = firstChildText(c);
+            } else if (tag == QLatin1String("DCT_Data")) {
+                r.mesh.data = firstChildText(c);
+            } else if (tag == QLatin1String("Coordinate")) {
+                r.mesh.coordinate = firstChildText(c);
+            }
+        }
+    }
+    return r;
+}
+
+Version1 readVersion1(const QString &text, const QString &ip, int slot, QSize resolution)
+{
+    Version1 r;
+    r.width = resolution.width();
+    r.height = resolution.height();
+    QDomDocument doc;
+    if (!parse(text, doc, r.error))
+        return r;
+    const QDomNodeList meshes = doc.elementsByTagName(QStringLiteral("SurfaceMesh"));
+    for (int i = 0; i < meshes.size(); ++i) {
+        const QDomElement e = meshes.item(i).toElement();
+        if (!sameEditor(e, ip, slot))
+            continue;
+        r.used = true;
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+            const QString tag = c.tagName();
+            if (tag == QLatin1String("ScreenGeo")) {
+                r.width = sizeAttribute(c, QStringLiteral("width"), r.width);
+                r.height = sizeAttribute(c, QStringLiteral("height"), r.height);
+            } else if (tag == QLatin1String("Grids")) {
+                r.rows = intAttribute(c, QStringLiteral("rows"));
+                r.columns = intAttribute(c, QStringLiteral("columns"));
+            } else if (tag == QLatin1String("Vertices")) {
+                for (QDomElement v = c.firstChildElement(); !v.isNull(); v = v.nextSiblingElement()) {
+                    const QDomElement pos = v.elementsByTagName(QStringLiteral("position")).item(0).toElement();
+                    const QDomElement off = v.elementsByTagName(QStringLiteral("offset")).item(0).toElement();
+                    r.corrections.append(QVector4D(float(intAttribute(pos, QStringLiteral("row"))),
+                                                   float(intAttribute(pos, QStringLiteral("col"))),
+                                                   off.attribute(QStringLiteral("x")).toFloat(),
+                                                   off.attribute(QStringLiteral("y")).toFloat()));
+                }
+            }
+        }
+    }
+    return r;
+}
+
+QStringList warpTextLines(const QString &head, const QString &data, const QString &coordinate)
+{
+    return (head + QLatin1Char('\n') + data + QLatin1Char('\n') + coordinate).split(QLatin1Char('\n'));
+}
+
+} // namespace SurfaceMeshXml
