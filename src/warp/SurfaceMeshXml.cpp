@@ -1,21 +1,19 @@
 #include "warp/SurfaceMeshXml.h"
 
+#include <QBuffer>
 #include <QDomDocument>
+#include <QXmlStreamWriter>
 
 namespace SurfaceMeshXml {
 
 namespace {
 
-QDomElement textElement(QDomDocument &doc, const QString &tag, const QString &text)
-{
-    QDomElement e = doc.createElement(tag);
-    e.appendChild(doc.createTextNode(text.trimmed()));
-    return e;
-}
-
 bool parse(const QString &text, QDomDocument &doc, ParseError &error)
 {
-    if (doc.setContent(text, &error.message, &error.line, &error.column))
+    // Line ends as an XML processor hands them on: CR LF and CR become LF.
+    QString normalised = text;
+    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (doc.setContent(normalised, &error.message, &error.line, &error.column))
         return true;
     error.failed = true;
     return false;
@@ -48,32 +46,41 @@ bool sameEditor(const QDomElement &e, const QString &ip, int slot)
 
 QByteArray documentBytes(const Mesh &mesh, bool withDct)
 {
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("SurfaceMesh"));
-    root.setAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
-    root.setAttribute(QStringLiteral("ip"), mesh.ip);
-    root.setAttribute(QStringLiteral("slot"), QString::number(mesh.slot));
-    root.setAttribute(QStringLiteral("dct_type"), QString::number(mesh.dctType));
-    doc.appendChild(root);
-
-    QDomElement screen = doc.createElement(QStringLiteral("ScreenGeo"));
-    screen.setAttribute(QStringLiteral("height"), QString::number(mesh.screenHeight));
-    screen.setAttribute(QStringLiteral("width"), QString::number(mesh.screenWidth));
-    screen.setAttribute(QStringLiteral("type"), mesh.screenType);
-    root.appendChild(screen);
-    QDomElement grids = doc.createElement(QStringLiteral("Grids"));
-    grids.setAttribute(QStringLiteral("rows"), QString::number(mesh.rows));
-    grids.setAttribute(QStringLiteral("columns"), QString::number(mesh.columns));
-    root.appendChild(grids);
+    // The stream writer keeps the attributes in the order written.
+    QByteArray bytes("<?xml version=\"1.0\"?>");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    QXmlStreamWriter w(&buffer);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(4);
+    w.writeStartElement(QStringLiteral("SurfaceMesh"));
+    w.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
+    w.writeAttribute(QStringLiteral("ip"), mesh.ip);
+    w.writeAttribute(QStringLiteral("slot"), QString::number(mesh.slot));
+    w.writeAttribute(QStringLiteral("dct_type"), QString::number(mesh.dctType));
+    w.writeEmptyElement(QStringLiteral("ScreenGeo"));
+    w.writeAttribute(QStringLiteral("height"), QString::number(mesh.screenHeight));
+    w.writeAttribute(QStringLiteral("width"), QString::number(mesh.screenWidth));
+    w.writeAttribute(QStringLiteral("type"), mesh.screenType);
+    w.writeEmptyElement(QStringLiteral("Grids"));
+    w.writeAttribute(QStringLiteral("rows"), QString::number(mesh.rows));
+    w.writeAttribute(QStringLiteral("columns"), QString::number(mesh.columns));
+    auto text = [&w](const QString &tag, const QString &value) {
+        const QString t = value.trimmed();
+        if (t.isEmpty())
+            w.writeEmptyElement(tag);
+        else
+            w.writeTextElement(tag, t);
+    };
     if (withDct) {
-        root.appendChild(textElement(doc, QStringLiteral("DCT_Head"), mesh.head));
-        root.appendChild(textElement(doc, QStringLiteral("DCT_Data"), mesh.data));
+        text(QStringLiteral("DCT_Head"), mesh.head);
+        text(QStringLiteral("DCT_Data"), mesh.data);
     }
-    root.appendChild(textElement(doc, QStringLiteral("Coordinate"), mesh.coordinate));
-    doc.insertBefore(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")),
-                     root);
-
-    QByteArray bytes = doc.toByteArray(4);
+    text(QStringLiteral("Coordinate"), mesh.coordinate);
+    w.writeEndElement();
+    buffer.close();
+    if (!bytes.endsWith('\n'))
+        bytes += '\n';
     bytes.replace("\r\n", "\n");
     bytes.replace('\n', "\r\n");
     return bytes;

@@ -184,7 +184,8 @@ private slots:
         QCOMPARE(b.files.mDctHeadText.trimmed(), a.files.mDctHeadText.trimmed());
         QCOMPARE(b.files.mDctDataText.trimmed(), a.files.mDctDataText.trimmed());
         QCOMPARE(b.files.mCoordinateText.trimmed(), a.files.mCoordinateText.trimmed());
-        QCOMPARE(b.files.mTotalRows, 78);
+        // The rows below the panel are zero and end the table.
+        QCOMPARE(b.files.mTotalRows, b.data.PM_YMAX + 1);
         QCOMPARE(b.files.mTotalCols, 128);
         QCOMPARE(b.files.mInvDCTData.size(), b.data.PM_YMAX + 1);
     }
