@@ -387,6 +387,17 @@ bool CustomWarpFiles::readXmlText(const QString &fileName, QString *text)
     return true;
 }
 
+bool CustomWarpFiles::reportParseError(const SurfaceMeshXml::ParseError &error, const char *reader,
+                                       const QString &fileName)
+{
+    if (!error.failed)
+        return false;
+    log() << QStringLiteral(" %1() - xml format error, fileName = ").arg(QLatin1String(reader)) << fileName;
+    log() << error.message << "line" << error.line << "column" << error.column;
+    mHost.reportWarpError(tr("Invalid file for custom warp project."));
+    return true;
+}
+
 bool CustomWarpFiles::loadFile1(const QString &fileName)
 {
     log() << "loadFile1: fileName = " << fileName;
@@ -396,12 +407,8 @@ bool CustomWarpFiles::loadFile1(const QString &fileName)
     const int slot = mHost.warpSlot();
     const SurfaceMeshXml::Version2 r =
         SurfaceMeshXml::readVersion2(text, mData.mProjIP, slot, mData.mDCT_Type, mData.mResolution);
-    if (r.error.failed) {
-        log() << " loadFile1() - xml format error, fileName = " << fileName;
-        log() << r.error.message << "line" << r.error.line << "column" << r.error.column;
-        mHost.reportWarpError(tr("Invalid file for custom warp project."));
+    if (reportParseError(r.error, "loadFile1", fileName))
         return false;
-    }
     if (r.addressMatched)
         mMeshFileVersion = r.version;
     log() << "mMeshFileVersion = " << mMeshFileVersion << ", mDCT_Type = " << mData.mDCT_Type;
@@ -447,12 +454,8 @@ bool CustomWarpFiles::parseVer1Data(const QString &fileName)
         return false;
     const SurfaceMeshXml::Version1 r =
         SurfaceMeshXml::readVersion1(text, mData.mProjIP, mHost.warpSlot(), mData.mResolution);
-    if (r.error.failed) {
-        log() << " parseVer1Data() - xml format error, fileName = " << fileName;
-        log() << r.error.message << "line" << r.error.line << "column" << r.error.column;
-        mHost.reportWarpError(tr("Invalid file for custom warp project."));
+    if (reportParseError(r.error, "parseVer1Data", fileName))
         return false;
-    }
     if (!r.used)
         return false;
     log() << "Screen Dimension = " << r.width << "x" << r.height << ", warpGrids: rows = " << r.rows

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "customwarp/CustomWarpData.h"
+#include "warp/SurfaceMeshXml.h"
 
 class MeshGrid;
 class MeshModel;
@@ -112,6 +113,8 @@ private:
     QString rememberedPath() const;
     void rememberPath(const QString &fileName);
     bool readXmlText(const QString &fileName, QString *text);
+    // Logs and reports a SurfaceMesh file that is not well formed; true then.
+    bool reportParseError(const SurfaceMeshXml::ParseError &error, const char *reader, const QString &fileName);
     void applySceneUpdate(const CustomWarpSceneUpdate &update) { mHost.applySceneUpdate(update); }
 
     CustomWarpData &mData;

@@ -32,6 +32,23 @@ int sizeAttribute(const QDomElement &e, const QString &name, int keep)
     return v == -1 ? keep : v;
 }
 
+// ScreenGeo gives the screen size (-1 keeps a value), Grids the grid size;
+// false for any other element.
+bool readScreenOrGrid(const QDomElement &e, int *width, int *height, int *rows, int *columns)
+{
+    if (e.tagName() == QLatin1String("ScreenGeo")) {
+        *width = sizeAttribute(e, QStringLiteral("width"), *width);
+        *height = sizeAttribute(e, QStringLiteral("height"), *height);
+        return true;
+    }
+    if (e.tagName() == QLatin1String("Grids")) {
+        *rows = intAttribute(e, QStringLiteral("rows"));
+        *columns = intAttribute(e, QStringLiteral("columns"));
+        return true;
+    }
+    return false;
+}
+
 QString firstChildText(const QDomElement &e)
 {
     return e.firstChild().nodeValue().trimmed();
@@ -120,13 +137,9 @@ Version2 readVersion2(const QString &text, const QString &ip, int slot, int dctT
         r.mesh.dctType = dctType;
         for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
             const QString tag = c.tagName();
-            if (tag == QLatin1String("ScreenGeo")) {
-                r.mesh.screenWidth = sizeAttribute(c, QStringLiteral("width"), r.mesh.screenWidth);
-                r.mesh.screenHeight = sizeAttribute(c, QStringLiteral("height"), r.mesh.screenHeight);
-                r.mesh.screenType = c.attribute(QStringLiteral("type"));
-            } else if (tag == QLatin1String("Grids")) {
-                r.mesh.rows = intAttribute(c, QStringLiteral("rows"));
-                r.mesh.columns = intAttribute(c, QStringLiteral("columns"));
+            if (readScreenOrGrid(c, &r.mesh.screenWidth, &r.mesh.screenHeight, &r.mesh.rows, &r.mesh.columns)) {
+                if (tag == QLatin1String("ScreenGeo"))
+                    r.mesh.screenType = c.attribute(QStringLiteral("type"));
             } else if (tag == QLatin1String("DCT_Head")) {
                 r.mesh.head = firstChildText(c);
             } else if (tag == QLatin1String("DCT_Data")) {
@@ -155,13 +168,7 @@ Version1 readVersion1(const QString &text, const QString &ip, int slot, QSize re
         r.used = true;
         for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
             const QString tag = c.tagName();
-            if (tag == QLatin1String("ScreenGeo")) {
-                r.width = sizeAttribute(c, QStringLiteral("width"), r.width);
-                r.height = sizeAttribute(c, QStringLiteral("height"), r.height);
-            } else if (tag == QLatin1String("Grids")) {
-                r.rows = intAttribute(c, QStringLiteral("rows"));
-                r.columns = intAttribute(c, QStringLiteral("columns"));
-            } else if (tag == QLatin1String("Vertices")) {
+            if (!readScreenOrGrid(c, &r.width, &r.height, &r.rows, &r.columns) && tag == QLatin1String("Vertices")) {
                 for (QDomElement v = c.firstChildElement(); !v.isNull(); v = v.nextSiblingElement()) {
                     const QDomElement pos = v.elementsByTagName(QStringLiteral("position")).item(0).toElement();
                     const QDomElement off = v.elementsByTagName(QStringLiteral("offset")).item(0).toElement();

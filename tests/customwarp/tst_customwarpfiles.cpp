@@ -567,6 +567,18 @@ private slots:
                                            "-- END --"));
     }
 
+    void unwritableWarpFileChangesNothing()
+    {
+        Editor e(mSettings.get());
+        bind(e.data, 1, 1, 3);
+        warp(e.data, QPointF(9, 9));
+        e.files.mDctHeadText = QStringLiteral("head");
+        const auto points = e.data.mControlPoints;
+        QVERIFY(!e.files.onAutoGenerateWarpFile(path(QStringLiteral("no/such/dir/w.txt")), '1'));
+        QCOMPARE(e.files.mDctHeadText, QStringLiteral("head"));
+        QCOMPARE(e.data.mControlPoints, points);
+    }
+
     void writeTextFileReportsFailure()
     {
         const QString file = path(QStringLiteral("cmdwarpnode.txt"));
