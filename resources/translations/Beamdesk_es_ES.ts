@@ -401,73 +401,85 @@
     </message>
 </context>
 <context>
-    <name>CustomWarpFiles</name>
+    <name>CustomWarpItem</name>
     <message>
-        <source>Save Warp file</source>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Warp files (*.%1)</source>
+        <source>192.168.0.100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>View warp file</source>
+        <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Can not open custom warp file.</source>
+        <source>Ctrl+Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open correction file</source>
+        <source>Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open file fail.</source>
+        <source>Ctrl+Y</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DCT mesh dots empty.</source>
+        <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>open file for write fail.</source>
+        <source>Ctrl+C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid file for custom warp project.</source>
+        <source>Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mesh files (*.%1 *.%2)</source>
+        <source>Ctrl+V</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open Mesh file</source>
+        <source>Align Selected Grids</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save</source>
+        <source>Reset Selected Grids</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The warp project could not be saved as file:</source>
+        <source>Row Grids Symmetry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The warp project is saved as file:</source>
+        <source>Column Grids Symmetry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save Mesh file</source>
+        <source>Row Grids Evenly</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mesh files (*.%1)</source>
+        <source>Column Grids Evenly</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The mesh is saved as file:</source>
+        <source>Add Vertical Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Horizontal Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Vertical Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Horizontal Line</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
