@@ -59,6 +59,23 @@ bool sameEditor(const QDomElement &e, const QString &ip, int slot)
     return e.attribute(QStringLiteral("ip")) == ip && intAttribute(e, QStringLiteral("slot")) == slot;
 }
 
+// The SurfaceMesh elements of an address and slot, in document order, of
+// the text parsed into doc (which keeps them).
+QList<QDomElement> editorElements(QDomDocument &doc, const QString &text, const QString &ip, int slot,
+                                  ParseError &error)
+{
+    QList<QDomElement> found;
+    if (!parse(text, doc, error))
+        return found;
+    const QDomNodeList meshes = doc.elementsByTagName(QStringLiteral("SurfaceMesh"));
+    for (int i = 0; i < meshes.size(); ++i) {
+        const QDomElement e = meshes.item(i).toElement();
+        if (sameEditor(e, ip, slot))
+            found.append(e);
+    }
+    return found;
+}
+
 } // namespace
 
 QByteArray documentBytes(const Mesh &mesh, bool withDct)
@@ -119,13 +136,7 @@ Version2 readVersion2(const QString &text, const QString &ip, int slot, int dctT
     r.mesh.screenWidth = resolution.width();
     r.mesh.screenHeight = resolution.height();
     QDomDocument doc;
-    if (!parse(text, doc, r.error))
-        return r;
-    const QDomNodeList meshes = doc.elementsByTagName(QStringLiteral("SurfaceMesh"));
-    for (int i = 0; i < meshes.size(); ++i) {
-        const QDomElement e = meshes.item(i).toElement();
-        if (!sameEditor(e, ip, slot))
-            continue;
+    for (const QDomElement &e : editorElements(doc, text, ip, slot, r.error)) {
         r.addressMatched = true;
         r.version = e.attribute(QStringLiteral("version"));
         const QString type = e.attribute(QStringLiteral("dct_type"));
@@ -158,13 +169,7 @@ Version1 readVersion1(const QString &text, const QString &ip, int slot, QSize re
     r.width = resolution.width();
     r.height = resolution.height();
     QDomDocument doc;
-    if (!parse(text, doc, r.error))
-        return r;
-    const QDomNodeList meshes = doc.elementsByTagName(QStringLiteral("SurfaceMesh"));
-    for (int i = 0; i < meshes.size(); ++i) {
-        const QDomElement e = meshes.item(i).toElement();
-        if (!sameEditor(e, ip, slot))
-            continue;
+    for (const QDomElement &e : editorElements(doc, text, ip, slot, r.error)) {
         r.used = true;
         for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
             const QString tag = c.tagName();
