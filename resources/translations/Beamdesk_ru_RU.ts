@@ -401,6 +401,77 @@
     </message>
 </context>
 <context>
+    <name>CustomWarpFiles</name>
+    <message>
+        <source>Save Warp file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp files (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View warp file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not open custom warp file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open correction file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCT mesh dots empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open file for write fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file for custom warp project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesh files (*.%1 *.%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Mesh file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp project could not be saved as file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp project is saved as file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Mesh file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesh files (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mesh is saved as file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomWarpItem</name>
     <message>
         <source>Form</source>
@@ -480,6 +551,10 @@
     </message>
     <message>
         <source>Delete Horizontal Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

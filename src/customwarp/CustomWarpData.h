@@ -134,6 +134,7 @@ public:
     bool mDownError = false;
     int mDownRetry = 0;
     QString mSlotObjName;
+    int mWarpSlot = CustomWarp::SlotOff; // the warp memory this editor works on
     QList<int> mLastGrabbedNodes;
 
     // Tables, panel pixels.

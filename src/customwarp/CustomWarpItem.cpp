@@ -1,4 +1,5 @@
 #include "customwarp/CustomWarpItem.h"
+#include "customwarp/CustomWarpFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -72,7 +73,6 @@ CustomWarpItem::CustomWarpItem(CustomWarpHost *host, QWidget *parent)
     mData.mPixelPitch = 16;
     mData.mDataFormat = 0;
     updateNativeResolution();
-    mDCTData.clear();
 
     mScene = new MeshScene(this);
     for (int p : CustomWarpData::sevenPositions)

@@ -7,11 +7,15 @@
 #include <QVector4D>
 #include <QWidget>
 
+#include <memory>
+
 #include "customwarp/CustomWarp.h"
 #include "customwarp/CustomWarpData.h"
 #include "warp/mesh/MeshTypes.h"
 #include "warpeditor/MeshScene.h"
 
+class CustomWarpFileHost;
+class CustomWarpFiles;
 class CustomWarpHost;
 class MeshGrid;
 class MeshModel;
@@ -84,8 +88,8 @@ public:
     const Table &dctNodes() const override { return mData.mDctNodes; }
     const Table &warpTable() const override { return mData.mWarpTable; }
     const Table &invWarpTable() const override { return mData.mInvWarpTable; }
-    const Table &dctData() const override { return mDCTData; }
-    const Table &invDctData() const override { return mInvDCTData; }
+    const Table &dctData() const override;
+    const Table &invDctData() const override;
     void buildDCTNodes() override;
     int buildWarpTable() override;
     int warpTableRows() const override { return mData.warpTableRows(); }
@@ -93,9 +97,11 @@ public:
     int playWarpState() const override { return mData.PlayWarpState; }
     QSizeF panelSize() const override;
 
-    // Tables of an imported warp text (empty until one is read).
-    Table mDCTData;
-    Table mInvDCTData;
+    // The file side: warp texts, mesh files, the project store
+    // (CustomWarpItemFiles.cpp). It also holds the tables of an imported
+    // warp text (empty until one is read).
+    CustomWarpFiles &files() const;
+    QString currentFile() const;
 
 signals:
     void sigWarpParamChanged();
@@ -201,6 +207,31 @@ public slots:
     void slotExeLongCmd();
     void slotCmdEmpty() {}
 
+    // Files (CustomWarpItemFiles.cpp).
+    bool onAutoGenerateWarpFile(QString fileName, char num);
+    void onGenerateWarpFile(char num);
+    bool loadWarpFromTextLines();
+    void slotLoadWarpFile(QString filename);
+    bool openCorrectionTextFile(const QString &fileName);
+    void slotExportMeshDots(QString filename);
+    bool saveFile(const QString &fileName, bool withDct);
+    bool loadFile1(const QString &fileName);
+    bool parseVer1Data(const QString &fileName);
+    void openMeshFile(const QString &fileName);
+    void onFileNew();
+    void onFileOpen();
+    void onFileOpen1(QString fileName);
+    void onFileAutoOpen(QString fileName);
+    void openFromProject();
+    bool onFileSave();
+    bool onFileSaveAs();
+    bool onFileAutoSaveAs(QString fileName);
+    bool saveToProject();
+    bool onMeshFileSaveAs();
+    bool saveToProjectFile(const QString &fileName);
+    void setCurrentFile(const QString &fileName);
+    static bool writeTextFile(const QString &path, const QString &text);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -209,6 +240,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend class CustomWarpItemFileHost;
     void buildContextMenu();
     void applyThemeIcons();
     void applySceneUpdate(const CustomWarpSceneUpdate &update);
@@ -228,4 +260,6 @@ private:
     MeshWidget *mMeshWidget = nullptr;
     ScreenWidget *mScreenWidget = nullptr;
     MeshScene *mScene = nullptr;
+    mutable std::unique_ptr<CustomWarpFileHost> mFileHost;
+    mutable std::unique_ptr<CustomWarpFiles> mFiles;
 };

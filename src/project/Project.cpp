@@ -517,10 +517,15 @@ int Project::loadCustomWarpSlot(const QString &ip)
 
 bool Project::saveSurfaceMesh(const SurfaceMeshInfo &info)
 {
-    if (!createProjectFile(projectFile))
+    return saveSurfaceMeshIn(projectFile, info);
+}
+
+bool Project::saveSurfaceMeshIn(const QString &path, const SurfaceMeshInfo &info)
+{
+    if (!createProjectFile(path))
         return false;
     QDomDocument doc;
-    if (!readDocument(projectFile, doc)) {
+    if (!readDocument(path, doc)) {
         qDebug().noquote() << "[Project] saveSurfaceMesh, setContect err";
         return false;
     }
@@ -557,7 +562,7 @@ bool Project::saveSurfaceMesh(const SurfaceMeshInfo &info)
     mesh.appendChild(textElement(doc, QStringLiteral("DCT_Head"), info.dctHead));
     mesh.appendChild(textElement(doc, QStringLiteral("DCT_Data"), info.dctData));
     mesh.appendChild(textElement(doc, QStringLiteral("Coordinate"), info.coordinate));
-    return writeDocument(projectFile, doc);
+    return writeDocument(path, doc);
 }
 
 bool Project::saveMaskingProject(const QString &ip, const MaskingEntryList &entries)

@@ -104,6 +104,9 @@ public:
     static bool saveCustomWarpSlot(const CustomWarpSlotInfo &info);
     static int loadCustomWarpSlot(const QString &ip);
     static bool saveSurfaceMesh(const SurfaceMeshInfo &info);
+    // The same for the project file at path (made a fresh project file first
+    // when it does not exist).
+    static bool saveSurfaceMeshIn(const QString &path, const SurfaceMeshInfo &info);
 
     // --- masking ---
     static bool saveMaskingProject(const QString &ip, const MaskingEntryList &entries);

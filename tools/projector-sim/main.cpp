@@ -229,16 +229,21 @@ int main(int argc, char *argv[])
                                  if (upload && ok)
                                      logo->fileReceived(fileName, root + QLatin1Char('/') + fileName);
                              });
-            // Every warp text received is checked and reported on one line.
+            // Every warp text and warp project received is checked against
+            // the model's panel and reported on one line.
             const QString ip = cfg.address;
+            const SimWarpPanel panel = simWarpPanel(cfg.model, cfg.pluginDir);
             QObject::connect(tftp, &SimTftpServer::transferFinished, &app,
-                             [ip, root](const QString &fileName, bool upload, bool ok) {
-                                 if (!upload || !ok || !isWarpTextName(fileName))
+                             [ip, root, panel](const QString &fileName, bool upload, bool ok) {
+                                 const bool text = isWarpTextName(fileName);
+                                 if (!upload || !ok || (!text && !isWarpXmlName(fileName)))
                                      return;
                                  QFile f(root + QLatin1Char('/') + fileName);
-                                 const QString verdict = f.open(QIODevice::ReadOnly)
-                                                             ? checkWarpText(f.readAll(), fileName)
-                                                             : QStringLiteral("bad unreadable");
+                                 const QString verdict =
+                                     !f.open(QIODevice::ReadOnly)
+                                         ? QStringLiteral("bad unreadable")
+                                         : text ? checkWarpText(f.readAll(), fileName, panel)
+                                                : checkWarpXml(f.readAll(), fileName, ip, panel);
                                  QTextStream o(stdout);
                                  o << "warp " << ip << ' ' << fileName << ' ' << verdict << '\n';
                                  o.flush();

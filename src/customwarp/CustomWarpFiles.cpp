@@ -1,0 +1,648 @@
+#include "customwarp/CustomWarpFiles.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTimer>
+
+#include "common/globals.h"
+#include "project/Project.h"
+#include "warp/MeshDotsText.h"
+#include "warp/SurfaceMeshXml.h"
+#include "warp/WarpText.h"
+#include "warp/mesh/MeshGrid.h"
+#include "warp/mesh/MeshModel.h"
+
+namespace {
+
+QDebug log()
+{
+    return qDebug().noquote() << "[CustomWarpItem]";
+}
+
+// The flagged nodes of a node bitmap as (row, column) lists, one list per
+// row that has any; empty unless they form a square grid of 2 or more.
+QVector<QVector<QPair<int, int>>> controlNodeIndex(const QVector<QVector<bool>> &state)
+{
+    QVector<QVector<QPair<int, int>>> index;
+    for (int i = 0; i < state.size(); ++i) {
+        QVector<QPair<int, int>> row;
+        for (int j = 0; j < state[i].size(); ++j)
+            if (state[i][j])
+                row.append(qMakePair(i, j));
+        if (!row.isEmpty())
+            index.append(row);
+    }
+    if (index.size() < 2)
+        return {};
+    for (const auto &row : qAsConst(index))
+        if (row.size() != index.size())
+            return {};
+    return index;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        *error = f.errorString();
+        return false;
+    }
+    if (f.write(bytes) != bytes.size() || !f.commit()) {
+        *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+QString sameFileKey(const QString &path)
+{
+    const QFileInfo fi(path);
+    const QString canonical = fi.canonicalFilePath();
+    return canonical.isEmpty() ? fi.absoluteFilePath() : canonical;
+}
+
+} // namespace
+
+CustomWarpFiles::CustomWarpFiles(CustomWarpData &data, CustomWarpFileHost &host, MeshGrid *grid,
+                                 const MeshModel *model, QSettings *settings, QObject *parent)
+    : QObject(parent), mData(data), mHost(host), mGrid(grid), mModel(model), mSettings(settings)
+{
+    if (!mSettings) {
+        mOwnSettings = std::make_unique<QSettings>();
+        mSettings = mOwnSettings.get();
+    }
+}
+
+CustomWarpFiles::~CustomWarpFiles() = default;
+
+QString CustomWarpFiles::rememberedPath() const
+{
+    return mSettings->value(settingsKey()).toString();
+}
+
+void CustomWarpFiles::rememberPath(const QString &fileName)
+{
+    mSettings->setValue(settingsKey(), QFileInfo(fileName).absoluteFilePath());
+}
+
+void CustomWarpFiles::setCurrentFile(const QString &fileName)
+{
+    mCurrentFile = fileName;
+    mHost.currentFileChanged(fileName);
+}
+
+// ---------------------------------------------------------------------------
+// The projector warp text
+
+bool CustomWarpFiles::onAutoGenerateWarpFile(const QString &fileName, char num)
+{
+    const int type = mData.mDCT_Type;
+    const bool raw = type >= 2 && type <= 4;
+    log() << (raw ? QStringLiteral("generateWarpDCT%1File_1 name= ").arg(type) : QStringLiteral("generateWarpFile_1 name= "))
+          << fileName;
+    if (type == 2 || type == 3)
+        mHost.refreshMesh();
+    QFile probe(fileName);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        log() << "open file for write fail.";
+        return false;
+    }
+    probe.close();
+
+    const int n = mData.mMeshColumns;
+    switch (n) {
+    case 2: applySceneUpdate(mData.slotTest2x2()); break;
+    case 5: applySceneUpdate(mData.slotTest5x5()); break;
+    case 7: applySceneUpdate(mData.slotTest7x7()); break;
+    case 9: applySceneUpdate(mData.slotTest9x9()); break;
+    case 17: applySceneUpdate(mData.slotTest17x17()); break;
+    case 33: applySceneUpdate(mData.slotTest33x33()); break;
+    default: applySceneUpdate(mData.slotTest3x3()); break;
+    }
+
+    WarpText::Source src;
+    src.slot = num;
+    src.dctType = type;
+    src.dctVersion = mData.mDctVersion;
+    src.gridSize = n;
+    src.x = &mData.gridRecord().xTable;
+    src.y = &mData.gridRecord().yTable;
+    src.nodeState = mData.mNodeState;
+    src.nodes = mData.mDctNodes;
+    const WarpText::Texts texts = WarpText::generate(src);
+    QString error;
+    if (!writeBytes(fileName, WarpText::warpFileBytes(texts.joined()), &error)) {
+        log() << "open file for write fail." << error;
+        return false;
+    }
+    mDctHeadText = texts.head;
+    mDctDataText = texts.data;
+    mCoordinateText = texts.coordinate;
+    return true;
+}
+
+void CustomWarpFiles::onGenerateWarpFile(char num)
+{
+    const QString name = mHost.askSaveFileName(tr("Save Warp file"), rememberedPath(),
+                                               tr("Warp files (*.%1)").arg(QStringLiteral("txt")));
+    if (!name.isEmpty())
+        onAutoGenerateWarpFile(name, num);
+}
+
+bool CustomWarpFiles::loadWarpFromTextLines()
+{
+    log() << "Total lines = " << mWarpTextLines.size();
+    const WarpText::Import im = WarpText::loadWarpFromTextLines(mWarpTextLines, mData.mDCT_Type);
+    auto refuse = [this](const QString &why) {
+        log() << "loadWarpFromTextLines() -" << why;
+        mHost.reportWarpError(WarpText::invalidFileMessage());
+        return false;
+    };
+    if (!im.ok) {
+        if (mWarpTextLines.isEmpty() || !mWarpTextLines.first().startsWith(QLatin1String("CWF")))
+            return refuse(QStringLiteral("Wrong file format"));
+        return refuse(im.error);
+    }
+    log() << "HEADER = " << im.header;
+    const auto index = im.hasNodes ? controlNodeIndex(im.nodeState) : QVector<QVector<QPair<int, int>>>();
+    if (im.hasNodes && index.isEmpty())
+        return refuse(QStringLiteral("the node bitmap is not a square grid"));
+
+    // Type, pitch and panel of the text; put back when the table does not
+    // cover that panel.
+    const int oldType = mData.mDCT_Type, oldPitch = mData.mPixelPitch, oldFormat = mData.mDataFormat;
+    const QSize oldResolution = mData.mResolution;
+    const int oldPhw = mData.PM_PHW, oldPvw = mData.PM_PVW, oldXmax = mData.PM_XMAX, oldYmax = mData.PM_YMAX;
+    mData.mDCT_Type = im.dctType;
+    mData.mPixelPitch = CustomWarpData::pitchOfDctType(im.dctType);
+    mData.mDataFormat = CustomWarpData::isWideDataFormat(im.dctType) ? 1 : 0;
+    mHost.updateNativeResolution();
+    const int rows = im.rows.size();
+    const int cols = rows > 0 ? im.rows.first().size() : 0;
+    if (im.dctType == 2) {
+        mData.PM_XMAX = cols - 1;
+        mData.PM_YMAX = rows - 1;
+        mData.PM_PHW = mData.PM_XMAX * mData.mPixelPitch;
+        mData.PM_PVW = mData.PM_YMAX * mData.mPixelPitch;
+    }
+    log() << "mDCT_Type = " << mData.mDCT_Type << ", PM_XMAX = " << mData.PM_XMAX << ", PM_YMAX = " << mData.PM_YMAX;
+    if (mData.PM_XMAX < 1 || mData.PM_YMAX < 1 || rows <= mData.PM_YMAX || cols <= mData.PM_XMAX
+        || mData.PM_XMAX >= CustomWarpData::outColumns || mData.PM_YMAX >= CustomWarpData::outRows) {
+        mData.mDCT_Type = oldType;
+        mData.mPixelPitch = oldPitch;
+        mData.mDataFormat = oldFormat;
+        mData.mResolution = oldResolution;
+        mData.PM_PHW = oldPhw;
+        mData.PM_PVW = oldPvw;
+        mData.PM_XMAX = oldXmax;
+        mData.PM_YMAX = oldYmax;
+        return refuse(QStringLiteral("the table of %1 x %2 points does not cover the panel").arg(cols).arg(rows));
+    }
+
+    mDctHeadText = im.header;
+    mDctDataText = im.dataText;
+    mCoordinateText = im.coordinateText;
+    mTotalPoints = im.totalPoints;
+    mIsCoordinateExist = (im.header.size() >= 12 && im.header.at(11) == QLatin1Char('1')) || mWarpTextLines.size() > 80;
+    mDCTData = im.rows;
+    mTotalRows = rows;
+    mTotalCols = cols;
+    log() << "mTotalRows = " << mTotalRows << ", mTotalCols = " << mTotalCols;
+
+    mData.mNodeState.clear();
+    mData.mDctNodes.clear();
+    if (im.hasNodes) {
+        mData.warpGridMode = gridSizeOfCode(im.gridCode);
+        mData.mNodeState = im.nodeState;
+        mData.mDctNodes = im.nodes;
+        log() << "warpGridMode = " << im.gridCode << ", chkSum = " << QString::number(im.nodeCheck, 16);
+    }
+
+    for (int r = 0; r <= mData.PM_YMAX; ++r)
+        for (int c = 0; c <= mData.PM_XMAX; ++c) {
+            mData.mWorkX[size_t(c) * CustomWarpData::workRows + r] = float(mDCTData[r][c].x());
+            mData.mWorkY[size_t(c) * CustomWarpData::workRows + r] = float(mDCTData[r][c].y());
+        }
+    mData.tcvin2out(true);
+    mInvDCTData.clear();
+    for (int r = 0; r <= mData.PM_YMAX; ++r) {
+        QVector<QPointF> row;
+        for (int c = 0; c <= mData.PM_XMAX; ++c)
+            row.append(QPointF(mData.outX(c, r), mData.outY(c, r)));
+        mInvDCTData.append(row);
+    }
+    mData.checkDPxyValid();
+    mData.mMinVShrinkRatio = mData.calcMinVShrinkRatioV();
+    mData.mAvgVShrinkRatio = mData.calcAvgVShrinkRatio();
+
+    mData.mControlPoints.clear();
+    mData.mControlNodeIndex.clear();
+    if (im.hasNodes) {
+        mData.mControlNodeIndex = index;
+        for (const auto &row : index) {
+            QVector<QPointF> points;
+            for (const auto &rc : row)
+                points.append(mData.mDctNodes[rc.first][rc.second]);
+            mData.mControlPoints.append(points);
+        }
+    }
+    if (mIsCoordinateExist || im.hasNodes) {
+        mData.buildDCTNodes();
+        mData.buildWarpTable();
+    }
+
+    CustomWarpSceneUpdate u;
+    u.rebuildWarpLayer = true;
+    u.layerRows = mTotalRows;
+    u.layerColumns = mTotalCols;
+    u.fitView = true;
+    applySceneUpdate(u);
+    return true;
+}
+
+void CustomWarpFiles::slotLoadWarpFile(const QString &filename)
+{
+    QFile f(filename);
+    if (!f.open(QIODevice::ReadOnly)) {
+        mHost.showMessage(CustomWarpFileHost::Box::Warning, tr("View warp file"), tr("Can not open custom warp file."));
+        return;
+    }
+    mWarpTextLines = WarpText::splitLines(f.readAll());
+    f.close();
+    log() << "Read warp file = " << filename;
+    loadWarpFromTextLines();
+}
+
+bool CustomWarpFiles::openCorrectionTextFile(const QString &fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        log() << "open file for txt read fail.";
+        mHost.showMessage(CustomWarpFileHost::Box::Critical, tr("Open correction file"), tr("Open file fail."));
+        return false;
+    }
+    rememberPath(fileName);
+    const QStringList lines = WarpText::splitLines(f.readAll());
+    f.close();
+
+    // The node section is found wherever the text has it: on its own line
+    // after the table check value, or on the check value's line.
+    const WarpText::Import im = WarpText::loadWarpFromTextLines(lines, mData.mDCT_Type);
+    const QString head = lines.value(0).trimmed();
+    const bool flagged = (head.size() > 11 && head.at(11) == QLatin1Char('1')) || im.hasNodes;
+    if (!flagged)
+        return true;
+    if (!im.hasNodes)
+        return false;
+
+    const double w = mData.mResolution.width(), h = mData.mResolution.height();
+    QString list;
+    int entry = 0;
+    for (int r = 0; r < WarpText::nodeSize; ++r)
+        for (int c = 0; c < WarpText::nodeSize; ++c) {
+            if (!im.nodeState[r][c])
+                continue;
+            auto frac = [](double v) { return qAbs(v) <= 0.00001 ? 0.0 : v; };
+            const QPointF p = im.nodes[r][c];
+            list += QStringLiteral("(%1) %2, %3, %4, %5\n")
+                        .arg(entry++)
+                        .arg(r)
+                        .arg(c)
+                        .arg(frac((p.x() - w * c / 32.0) / w))
+                        .arg(frac((p.y() - h * r / 32.0) / h));
+        }
+    log() << "Correction list =>\n" << list;
+
+    slotLoadWarpFile(fileName);
+    QTimer::singleShot(300, this, [this, fileName]() {
+        mData.mSuppressGridCmd = false;
+        mHost.setGridSizeAndCommand(mData.warpGridMode, mData.warpGridMode);
+        mData.mSuppressGridCmd = true;
+        setCurrentFile(fileName);
+        mHost.warpParamChanged();
+    });
+    return true;
+}
+
+void CustomWarpFiles::slotExportMeshDots(const QString &filename)
+{
+    const QVector<QVector<QPointF>> &table =
+        CustomWarpData::useDCT33x33Algo ? (CustomWarpData::invertDCT ? mData.mWarpTable : mData.mInvWarpTable)
+                                        : (CustomWarpData::invertDCT ? mDCTData : mInvDCTData);
+    if (table.isEmpty()) {
+        log() << "dctValues empty";
+        mHost.showMessage(CustomWarpFileHost::Box::Warning, tr("View warp file"), tr("DCT mesh dots empty."));
+        return;
+    }
+    const QString text = MeshDotsText::text(mData.mControlPoints, mData.mDctNodes, table);
+    QString error;
+    if (!writeBytes(filename, WarpText::warpFileBytes(text), &error)) {
+        log() << "open file for write fail." << error;
+        mHost.showMessage(CustomWarpFileHost::Box::Warning, tr("View warp file"), tr("open file for write fail."));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// SurfaceMesh files
+
+bool CustomWarpFiles::saveFile(const QString &fileName, bool withDct)
+{
+    log() << "saveFile name= " << fileName;
+    SurfaceMeshXml::Mesh m;
+    m.ip = mData.mProjIP;
+    m.slot = mHost.warpSlot();
+    m.dctType = mData.mDCT_Type;
+    m.screenWidth = mData.mScreenWidth;
+    m.screenHeight = mData.mScreenHeight;
+    m.screenType = mData.mScreenType != ScreenType::Flat ? QStringLiteral("curve") : QStringLiteral("flat");
+    m.rows = mData.mMeshRows;
+    m.columns = mData.mMeshColumns;
+    m.head = mDctHeadText;
+    m.data = mDctDataText;
+    m.coordinate = mCoordinateText;
+    QString error;
+    if (!writeBytes(fileName, SurfaceMeshXml::documentBytes(m, withDct), &error)) {
+        log() << "open file for xml write fail." << error;
+        return false;
+    }
+    log() << "Writing xml file done.";
+    setCurrentFile(fileName);
+    return true;
+}
+
+bool CustomWarpFiles::readXmlText(const QString &fileName, QString *text)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        log() << "open file for xml read fail.";
+        mHost.showMessage(CustomWarpFileHost::Box::Critical, tr("Open correction file"), tr("Open file fail."));
+        return false;
+    }
+    rememberPath(fileName);
+    *text = SurfaceMeshXml::cutAfterEndTag(QString::fromUtf8(f.readAll()), SurfaceMeshXml::endTagFor(fileName));
+    return true;
+}
+
+bool CustomWarpFiles::reportParseError(const SurfaceMeshXml::ParseError &error, const char *reader,
+                                       const QString &fileName)
+{
+    if (!error.failed)
+        return false;
+    log() << QStringLiteral(" %1() - xml format error, fileName = ").arg(QLatin1String(reader)) << fileName;
+    log() << error.message << "line" << error.line << "column" << error.column;
+    mHost.reportWarpError(tr("Invalid file for custom warp project."));
+    return true;
+}
+
+bool CustomWarpFiles::loadFile1(const QString &fileName)
+{
+    log() << "loadFile1: fileName = " << fileName;
+    QString text;
+    if (!readXmlText(fileName, &text))
+        return false;
+    const int slot = mHost.warpSlot();
+    const SurfaceMeshXml::Version2 r =
+        SurfaceMeshXml::readVersion2(text, mData.mProjIP, slot, mData.mDCT_Type, mData.mResolution);
+    if (reportParseError(r.error, "loadFile1", fileName))
+        return false;
+    if (r.addressMatched)
+        mMeshFileVersion = r.version;
+    log() << "mMeshFileVersion = " << mMeshFileVersion << ", mDCT_Type = " << mData.mDCT_Type;
+    if (!r.used)
+        return false;
+    log() << "Screen Dimension = " << r.mesh.screenWidth << "x" << r.mesh.screenHeight;
+    log() << "warpGrids: rows = " << r.mesh.rows << ", columns = " << r.mesh.columns;
+    mHost.setGridSizeAndCommand(r.mesh.rows, r.mesh.columns);
+    setCurrentFile(fileName);
+
+    QString head = r.mesh.head, data = r.mesh.data;
+    if (head.isEmpty()) {
+        log() << "DCT_Head EMPTY";
+        const QString path = CustomWarpData::receivedWarpPath(slot);
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QStringList lines = WarpText::splitLines(f.readAll());
+            head = lines.value(0);
+            data = lines.mid(1).join(QLatin1Char('\n'));
+            // The element's own node section goes after the table; a node
+            // section of the received text would stand twice.
+            const WarpText::Import received = WarpText::loadWarpFromTextLines(lines, mData.mDCT_Type);
+            if (!r.mesh.coordinate.isEmpty() && received.ok)
+                data = received.dataText;
+        } else {
+            log() << "Can not open custom warp file." << path;
+            data.clear();
+        }
+    }
+    CustomWarpData::mPrjResolution = QSizeF(mData.mResolution);
+    mWarpTextLines = SurfaceMeshXml::warpTextLines(head.trimmed(), data.trimmed(), r.mesh.coordinate.trimmed());
+    const bool ok = loadWarpFromTextLines();
+    if (ok)
+        mHost.warpParamChanged();
+    return ok;
+}
+
+bool CustomWarpFiles::parseVer1Data(const QString &fileName)
+{
+    log() << "parseVer1Data: fileName = " << fileName;
+    QString text;
+    if (!readXmlText(fileName, &text))
+        return false;
+    const SurfaceMeshXml::Version1 r =
+        SurfaceMeshXml::readVersion1(text, mData.mProjIP, mHost.warpSlot(), mData.mResolution);
+    if (reportParseError(r.error, "parseVer1Data", fileName))
+        return false;
+    if (!r.used)
+        return false;
+    log() << "Screen Dimension = " << r.width << "x" << r.height << ", warpGrids: rows = " << r.rows
+          << ", columns = " << r.columns << ", corrections = " << r.corrections.size();
+    if (mGrid)
+        mGrid->setFromCorrectionList(r.rows, r.columns, r.corrections);
+    mHost.setGridSizeAndCommand(r.rows, r.columns);
+    setCurrentFile(fileName);
+    applySceneUpdate(mData.slotGenIdentityWarp());
+
+    if (mModel) {
+        const QVector<float> &columnPos = mModel->columnPositions();
+        const QVector<float> &rowPos = mModel->rowPositions();
+        for (const QVector4D &e : r.corrections) {
+            const int row = int(e.x()), col = int(e.y());
+            // Entries outside the grid (or the model's positions) are skipped.
+            if (row < 0 || col < 0 || row >= mData.mControlPoints.size() || col >= mData.mControlPoints[row].size()
+                || col >= columnPos.size() || row >= rowPos.size())
+                continue;
+            const double x = double(int(columnPos[col])) * mModel->latticeStepX() + r.width * double(e.z());
+            const double y = double(int(rowPos[row])) * mModel->latticeStepY() + r.height * double(e.w());
+            mData.mControlPoints[row][col] = QPointF(x, y);
+        }
+    }
+    mData.buildDCTNodes();
+    mData.buildWarpTable();
+    CustomWarpSceneUpdate u;
+    u.fitView = true;
+    applySceneUpdate(u);
+    return true;
+}
+
+void CustomWarpFiles::openMeshFile(const QString &fileName)
+{
+    const QFileInfo fi(fileName);
+    if (fileName.isEmpty() || !fi.exists())
+        return;
+    const QString name = fi.fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0 && name.mid(dot + 1) == QLatin1String("txt")) {
+        openCorrectionTextFile(fileName);
+        return;
+    }
+    if (loadFile1(fileName))
+        return;
+    applySceneUpdate(mData.slotGenIdentityWarp());
+    if (mMeshFileVersion != QLatin1String("2.0"))
+        parseVer1Data(fileName);
+}
+
+// ---------------------------------------------------------------------------
+// Open and save
+
+void CustomWarpFiles::onFileNew()
+{
+    log() << "onFileNew";
+    setCurrentFile(QString());
+}
+
+void CustomWarpFiles::onFileOpen()
+{
+    log() << "onFileOpen";
+    const QString filter = tr("Mesh files (*.%1 *.%2)").arg(QStringLiteral("xml"), QStringLiteral("bdk"));
+    const QString name = mHost.askOpenFileName(tr("Open Mesh file"), rememberedPath(), filter);
+    log() << "Open File name = " << name;
+    openMeshFile(name);
+}
+
+void CustomWarpFiles::onFileOpen1(const QString &fileName)
+{
+    log() << "onFileOpen1: fileName = " << fileName << ", mMeshFileVersion = " << mMeshFileVersion;
+    openMeshFile(fileName);
+}
+
+void CustomWarpFiles::onFileAutoOpen(const QString &fileName)
+{
+    log() << "onFileAutoOpen: fileName = " << fileName << ", mMeshFileVersion = " << mMeshFileVersion;
+    openMeshFile(fileName);
+}
+
+void CustomWarpFiles::openFromProject()
+{
+    if (mHost.warpSlot() != CustomWarp::SlotOff)
+        onFileAutoOpen(projectFile);
+}
+
+bool CustomWarpFiles::saveToProjectFile(const QString &fileName)
+{
+    SurfaceMeshInfo info;
+    info.ip = mData.mProjIP;
+    info.slot = mHost.warpSlot();
+    info.dctType = mData.mDCT_Type;
+    info.rows = mData.mMeshRows;
+    info.columns = mData.mMeshColumns;
+    info.width = mData.mResolution.width();
+    info.height = mData.mResolution.height();
+    info.type = mData.mScreenType != ScreenType::Flat ? QStringLiteral("curve") : QStringLiteral("flat");
+    info.dctHead = mDctHeadText.trimmed();
+    info.dctData = mDctDataText.trimmed();
+    info.coordinate = mCoordinateText.trimmed();
+    // The element goes into the file that was named: the current project, or
+    // a project file of its own.
+    const bool current = !projectFile.isEmpty() && sameFileKey(fileName) == sameFileKey(projectFile);
+    const bool ok = current ? Project::saveSurfaceMesh(info) : Project::saveSurfaceMeshIn(fileName, info);
+    if (!ok) {
+        const QString why = Project::lastError();
+        log() << "saveToProjectFile failed:" << fileName << why;
+        mHost.showMessage(CustomWarpFileHost::Box::Critical, tr("Save"),
+                          tr("The warp project could not be saved as file:") + QLatin1Char('\n') + fileName
+                              + (why.isEmpty() ? QString() : QLatin1Char('\n') + why));
+        return false;
+    }
+    rememberPath(fileName);
+    setCurrentFile(fileName);
+    return true;
+}
+
+bool CustomWarpFiles::onFileAutoSaveAs(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    QString name = fileName;
+    if (!name.endsWith(QLatin1String("bdk")))
+        name += QStringLiteral(".bdk");
+    return saveToProjectFile(name);
+}
+
+bool CustomWarpFiles::saveToProject()
+{
+    if (mHost.warpSlot() == CustomWarp::SlotOff)
+        return false;
+    return onFileAutoSaveAs(projectFile);
+}
+
+bool CustomWarpFiles::onFileSave()
+{
+    log() << "onFileSave";
+    if (mCurrentFile.isEmpty())
+        return onFileSaveAs();
+    if (!saveToProjectFile(mCurrentFile))
+        return false;
+    mHost.confirmSaved(tr("The warp project is saved as file:"), mCurrentFile);
+    return true;
+}
+
+bool CustomWarpFiles::onFileSaveAs()
+{
+    log() << "onFileSaveAs";
+    QString name = mHost.askSaveFileName(tr("Save Mesh file"), rememberedPath(),
+                                         tr("Mesh files (*.%1)").arg(QStringLiteral("bdk")));
+    if (name.isEmpty())
+        return false;
+    if (!name.endsWith(QLatin1String("bdk")))
+        name += QStringLiteral(".bdk");
+    if (!saveToProjectFile(name))
+        return false;
+    mHost.confirmSaved(tr("The warp project is saved as file:"), name);
+    return true;
+}
+
+bool CustomWarpFiles::onMeshFileSaveAs()
+{
+    log() << "onFileSaveAs";
+    const QString remembered = rememberedPath();
+    const int slash = remembered.lastIndexOf(QLatin1Char('/'));
+    const QString start = (slash < 0 ? QString() : remembered.left(slash)) + QLatin1Char('/') + mData.mProjIP;
+    QString name =
+        mHost.askSaveFileName(tr("Save Mesh file"), start, tr("Mesh files (*.%1)").arg(QStringLiteral("xml")));
+    if (name.isEmpty())
+        return false;
+    if (!name.endsWith(QLatin1String("xml")))
+        name += QStringLiteral(".xml");
+    if (!saveFile(name, true))
+        return false;
+    mHost.confirmSaved(tr("The mesh is saved as file:"), name);
+    return true;
+}
+
+bool CustomWarpFiles::writeTextFile(const QString &path, const QString &text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning().noquote() << "Cannot open file for writing:" << f.errorString();
+        return false;
+    }
+    const QByteArray bytes = WarpText::warpFileBytes(text);
+    const bool ok = f.write(bytes) == bytes.size();
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
+}

@@ -1,0 +1,592 @@
+// The file side of the custom warp editor: warp texts written and imported
+// again, SurfaceMesh files and project elements, ".txt" correction files,
+// the mesh-dots listing and the remembered folder.
+
+#include <QtTest>
+
+#include "common/globals.h"
+#include "customwarp/CustomWarpFiles.h"
+#include "warp/WarpText.h"
+#include "warp/mesh/MeshGrid.h"
+#include "warp/mesh/MeshModel.h"
+
+#include <cmath>
+
+namespace {
+
+// The editor item as the file operations see it.
+class FakeHost : public CustomWarpFileHost
+{
+public:
+    explicit FakeHost(CustomWarpData &d) : data(d) {}
+
+    int warpSlot() const override { return slot; }
+    void setGridSizeAndCommand(int rows, int columns) override
+    {
+        gridCommands << QSize(columns, rows);
+        data.mMeshRows = rows;
+        data.mMeshColumns = columns;
+    }
+    void updateNativeResolution() override
+    {
+        if (data.mPixelPitch == 16)
+            data.mResolution = QSize(1920, 1200);
+        else if (data.mPixelPitch == 24)
+            data.mResolution = QSize(2712, 1528);
+        else if (data.mPixelPitch == 32)
+            data.mResolution = QSize(3840, 2160);
+        data.PM_PHW = data.mResolution.width();
+        data.PM_PVW = data.mResolution.height();
+        data.PM_XMAX = int(std::ceil(double(data.PM_PHW) / data.mPixelPitch));
+        data.PM_YMAX = int(std::ceil(double(data.PM_PVW) / data.mPixelPitch));
+    }
+    void applySceneUpdate(const CustomWarpSceneUpdate &u) override { sceneUpdates << u.layerRows; }
+    void reportWarpError(const QString &text) override { errors << text; }
+    void showMessage(Box, const QString &title, const QString &text) override { messages << title + "|" + text; }
+    void confirmSaved(const QString &leadIn, const QString &fileName) override { confirmations << leadIn + fileName; }
+    void currentFileChanged(const QString &) override { ++currentFileChanges; }
+    void warpParamChanged() override { ++paramChanges; }
+    QString askOpenFileName(const QString &title, const QString &start, const QString &filter) override
+    {
+        dialogs << title + "|" + start + "|" + filter;
+        return answer;
+    }
+    QString askSaveFileName(const QString &title, const QString &start, const QString &filter) override
+    {
+        dialogs << title + "|" + start + "|" + filter;
+        return answer;
+    }
+
+    CustomWarpData &data;
+    int slot = 1;
+    QString answer;
+    QList<QSize> gridCommands;
+    QList<int> sceneUpdates;
+    QStringList errors, messages, confirmations, dialogs;
+    int currentFileChanges = 0;
+    int paramChanges = 0;
+};
+
+// An editor bound to a projector of a warp type: panel, pitch and format.
+void bind(CustomWarpData &d, int type, int version, int grid)
+{
+    d.mDCT_Type = type;
+    d.mDctVersion = version;
+    d.mResolution = type == 3 ? QSize(3840, 2160) : QSize(1920, 1200);
+    d.mPixelPitch = type == 3 ? 32 : 16;
+    d.mDataFormat = CustomWarpData::isWideDataFormat(type) ? 1 : 0;
+    d.mMeshColumns = d.mMeshRows = grid;
+    d.mProjIP = QStringLiteral("127.0.0.2");
+}
+
+// Warps an editor: its control grid with one inner node moved, kept in the
+// node table so that the warp file writer samples it again.
+void warp(CustomWarpData &d, QPointF move)
+{
+    d.warpGridMode = 0;
+    d.slotGenIdentityWarp();
+    const int n = d.mControlPoints.size();
+    d.mControlPoints[n / 2][n / 2] += move;
+    d.mControlPoints[0][n - 1] += QPointF(-move.y(), move.x() / 2);
+    d.buildDCTNodes();
+    d.buildWarpTable();
+    d.warpGridMode = n;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QString xpath(const QString &file, const QString &expression)
+{
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), expression, file});
+    lint.waitForFinished(10000);
+    return QString::fromUtf8(lint.readAllStandardOutput()).trimmed();
+}
+
+struct Editor
+{
+    explicit Editor(QSettings *settings) : host(data), files(data, host, nullptr, nullptr, settings) {}
+    CustomWarpData data;
+    FakeHost host;
+    CustomWarpFiles files;
+};
+
+} // namespace
+
+class TestCustomWarpFiles : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mDir;
+    std::unique_ptr<QSettings> mSettings;
+
+    QString path(const QString &name) const { return mDir.filePath(name); }
+
+private slots:
+    void init()
+    {
+        dataDir = mDir.path();
+        projectFile = path(QStringLiteral("Current.bdk"));
+        QFile::remove(projectFile);
+        mSettings = std::make_unique<QSettings>(path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        mSettings->clear();
+        CustomWarpData::useDCT33x33Algo = false;
+        CustomWarpData::invertDCT = true;
+    }
+
+    // A warp saved as warp text and imported by another editor of the same
+    // projector gives the same control points and the same projector table.
+    void warpTextRoundTrip_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("grid");
+        QTest::newRow("default variant, 3 x 3") << 1 << 3;
+        QTest::newRow("default variant, 7 x 7") << 1 << 7;
+        QTest::newRow("type 3, 5 x 5") << 3 << 5;
+        QTest::newRow("type 4, 3 x 3") << 4 << 3;
+        QTest::newRow("type 4, 17 x 17") << 4 << 17;
+    }
+
+    void warpTextRoundTrip()
+    {
+        QFETCH(int, type);
+        QFETCH(int, grid);
+        Editor a(mSettings.get());
+        bind(a.data, type, 1, grid);
+        warp(a.data, QPointF(37.5, -21.25));
+        const QString file = path(QStringLiteral("warp.txt"));
+        QVERIFY(a.files.onAutoGenerateWarpFile(file, '2'));
+        const QByteArray bytes = readAll(file);
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+        QVERIFY(bytes.startsWith(type == 1 ? "CWF20270066" : type == 3 ? "CWF23270066" : "CWF24270066"));
+
+        Editor b(mSettings.get());
+        bind(b.data, type, 1, 3);
+        b.data.slotGenIdentityWarp();
+        b.files.slotLoadWarpFile(file);
+        QVERIFY2(b.host.errors.isEmpty(), qPrintable(b.host.errors.join(',')));
+        QCOMPARE(b.data.mDCT_Type, type);
+        QCOMPARE(b.data.warpGridMode, grid);
+        QCOMPARE(b.data.mControlPoints, a.data.mControlPoints);
+        QVERIFY(b.data.gridRecord().xTable == a.data.gridRecord().xTable);
+        QVERIFY(b.data.gridRecord().yTable == a.data.gridRecord().yTable);
+        QCOMPARE(b.files.mDctHeadText.trimmed(), a.files.mDctHeadText.trimmed());
+        QCOMPARE(b.files.mDctDataText.trimmed(), a.files.mDctDataText.trimmed());
+        QCOMPARE(b.files.mCoordinateText.trimmed(), a.files.mCoordinateText.trimmed());
+        // The rows below the panel are zero and end the table.
+        QCOMPARE(b.files.mTotalRows, b.data.PM_YMAX + 1);
+        QCOMPARE(b.files.mTotalCols, 128);
+        QCOMPARE(b.files.mInvDCTData.size(), b.data.PM_YMAX + 1);
+    }
+
+    // Without the node block the table alone is read, in the file's unit.
+    void tableWithoutNodes()
+    {
+        Editor a(mSettings.get());
+        bind(a.data, 1, 0, 3);
+        warp(a.data, QPointF(-40, 12));
+        const QString file = path(QStringLiteral("plain.txt"));
+        QVERIFY(a.files.onAutoGenerateWarpFile(file, '1'));
+        QVERIFY(!readAll(file).endsWith('\n'));
+        Editor b(mSettings.get());
+        bind(b.data, 1, 0, 3);
+        b.files.slotLoadWarpFile(file);
+        QVERIFY(b.host.errors.isEmpty());
+        QVERIFY(b.data.mControlPoints.isEmpty());
+        for (int r = 0; r < b.files.mTotalRows; ++r)
+            for (int c = 0; c < 128; ++c) {
+                QCOMPARE(b.files.mDCTData[r][c].x(), qint16(a.data.gridRecord().xTable[c][r]) / 8.0);
+                QCOMPARE(b.files.mDCTData[r][c].y(), qint16(a.data.gridRecord().yTable[c][r]) / 8.0);
+            }
+    }
+
+    // Damaged texts are refused as a whole: the editor keeps its warp.
+    void damagedTextKeepsTheWarp_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("type character not a digit") << "type";
+        QTest::newRow("header counts more cells than the table has") << "count";
+        QTest::newRow("short table line") << "short";
+        QTest::newRow("zero row ends the table above the panel's last row") << "zero";
+        QTest::newRow("node lines missing") << "nodes";
+        QTest::newRow("node bitmap not a square grid") << "bitmap";
+        QTest::newRow("not a warp text") << "format";
+    }
+
+    void damagedTextKeepsTheWarp()
+    {
+        QFETCH(QString, damage);
+        Editor a(mSettings.get());
+        bind(a.data, 4, 1, 3);
+        warp(a.data, QPointF(10, 10));
+        const QString file = path(QStringLiteral("good.txt"));
+        QVERIFY(a.files.onAutoGenerateWarpFile(file, '1'));
+        QStringList lines = WarpText::splitLines(readAll(file));
+        if (damage == QLatin1String("type"))
+            lines[0][4] = QLatin1Char('x');
+        else if (damage == QLatin1String("count"))
+            lines[0].replace(5, 4, QStringLiteral("ffff"));
+        else if (damage == QLatin1String("short"))
+            lines[20].chop(9);
+        else if (damage == QLatin1String("zero"))
+            lines[40] = QString(1024, QLatin1Char('0'));
+        else if (damage == QLatin1String("nodes"))
+            lines = lines.mid(0, lines.size() - 5);
+        else if (damage == QLatin1String("bitmap"))
+            lines[80].replace(2, 2, QStringLiteral("03"));
+        else
+            lines[0] = QStringLiteral("XYZ") + lines[0].mid(3);
+        writeAll(file, lines.join(QStringLiteral("\r\n")).toLatin1());
+
+        Editor b(mSettings.get());
+        bind(b.data, 4, 1, 5);
+        warp(b.data, QPointF(-5, 3));
+        b.files.mDctHeadText = QStringLiteral("kept head");
+        b.files.mDctDataText = QStringLiteral("kept data");
+        const auto points = b.data.mControlPoints;
+        const auto xTable = b.data.gridRecord().xTable;
+        const QSize resolution = b.data.mResolution;
+        b.files.slotLoadWarpFile(file);
+        QCOMPARE(b.host.errors, QStringList{QStringLiteral("Invalid file for custom warp.")});
+        QCOMPARE(b.data.mControlPoints, points);
+        QVERIFY(b.data.gridRecord().xTable == xTable);
+        QCOMPARE(b.data.mResolution, resolution);
+        QCOMPARE(b.data.mDCT_Type, 4);
+        QCOMPARE(b.files.mDctHeadText, QStringLiteral("kept head"));
+        QCOMPARE(b.files.mDctDataText, QStringLiteral("kept data"));
+    }
+
+    void missingWarpFileIsReported()
+    {
+        Editor e(mSettings.get());
+        e.files.slotLoadWarpFile(path(QStringLiteral("none.txt")));
+        QCOMPARE(e.host.messages, QStringList{QStringLiteral("View warp file|Can not open custom warp file.")});
+    }
+
+    // The mesh file: written, checked by xmllint, and read back by an editor
+    // of the same projector and slot.
+    void meshFileRoundTrip()
+    {
+        Editor a(mSettings.get());
+        bind(a.data, 1, 1, 5);
+        a.data.mScreenType = ScreenType::Flat;
+        warp(a.data, QPointF(22, -8));
+        QVERIFY(a.files.onAutoGenerateWarpFile(path(QStringLiteral("tmp.txt")), '1'));
+        a.host.answer = path(QStringLiteral("wall"));
+        QVERIFY(a.files.onMeshFileSaveAs());
+        const QString file = path(QStringLiteral("wall.xml"));
+        QCOMPARE(a.host.confirmations, QStringList{QStringLiteral("The mesh is saved as file:") + file});
+        QCOMPARE(a.files.mCurrentFile, file);
+        QCOMPARE(xpath(file, QStringLiteral("string(/SurfaceMesh[@ip='127.0.0.2'][@slot='1'][@dct_type='1']/Grids/@rows)")),
+                 QStringLiteral("5"));
+        QCOMPARE(xpath(file, QStringLiteral("string(/SurfaceMesh/ScreenGeo/@type)")), QStringLiteral("flat"));
+
+        Editor b(mSettings.get());
+        bind(b.data, 1, 1, 3);
+        b.files.onFileOpen1(file);
+        QVERIFY(b.host.errors.isEmpty());
+        QCOMPARE(b.host.gridCommands, QList<QSize>{QSize(5, 5)});
+        QCOMPARE(b.files.mMeshFileVersion, QStringLiteral("2.0"));
+        QCOMPARE(b.files.mCurrentFile, file);
+        QCOMPARE(b.host.paramChanges, 1);
+        QCOMPARE(b.data.mControlPoints, a.data.mControlPoints);
+        QVERIFY(b.data.gridRecord().xTable == a.data.gridRecord().xTable);
+        QCOMPARE(mSettings->value(QStringLiteral("defaultProjectDir")).toString(), file);
+
+        // Another slot has no element here: the editor falls back to the identity warp.
+        Editor c(mSettings.get());
+        bind(c.data, 1, 1, 3);
+        c.host.slot = 2;
+        warp(c.data, QPointF(30, 30));
+        c.files.openMeshFile(file);
+        QCOMPARE(c.data.mControlPoints[1][1], QPointF(960, 600));
+        QVERIFY(c.host.gridCommands.isEmpty());
+    }
+
+    // A mesh file saved without the table takes header and table from the
+    // warp text received from the projector for the slot.
+    void meshFileWithoutTableUsesReceivedWarp()
+    {
+        Editor a(mSettings.get());
+        bind(a.data, 3, 1, 3);
+        warp(a.data, QPointF(64, 32));
+        QVERIFY(a.files.onAutoGenerateWarpFile(CustomWarpData::receivedWarpPath(1), '1'));
+        const QString file = path(QStringLiteral("tmpwarp1.xml"));
+        QVERIFY(a.files.saveFile(file, false));
+        QVERIFY(!readAll(file).contains("DCT_Head"));
+
+        Editor b(mSettings.get());
+        bind(b.data, 3, 1, 3);
+        QVERIFY(b.files.loadFile1(file));
+        QCOMPARE(b.data.mControlPoints, a.data.mControlPoints);
+
+        // Without that file the import finds no header and refuses.
+        QVERIFY(QFile::remove(CustomWarpData::receivedWarpPath(1)));
+        Editor c(mSettings.get());
+        bind(c.data, 3, 1, 3);
+        QVERIFY(!c.files.loadFile1(file));
+        QCOMPARE(c.host.errors, QStringList{QStringLiteral("Invalid file for custom warp.")});
+    }
+
+    // The element written after importing a text without nodes has an empty
+    // Coordinate; its joined text (81 lines) loads without a node section.
+    void emptyCoordinateLoads()
+    {
+        Editor a(mSettings.get());
+        bind(a.data, 1, 0, 3);
+        warp(a.data, QPointF(5, 5));
+        const QString text = path(QStringLiteral("nonodes.txt"));
+        QVERIFY(a.files.onAutoGenerateWarpFile(text, '1'));
+        a.files.slotLoadWarpFile(text);
+        QVERIFY(a.files.mCoordinateText.isEmpty());
+        const QString file = path(QStringLiteral("nonodes.xml"));
+        QVERIFY(a.files.saveFile(file, true));
+        QVERIFY(readAll(file).contains("<Coordinate/>"));
+
+        Editor b(mSettings.get());
+        bind(b.data, 1, 0, 3);
+        QVERIFY(b.files.loadFile1(file));
+        QVERIFY(b.host.errors.isEmpty());
+        QCOMPARE(b.files.mWarpTextLines.size(), 81);
+        QCOMPARE(b.files.mDCTData, a.files.mDCTData);
+    }
+
+    void unreadableAndMalformedMeshFiles()
+    {
+        Editor e(mSettings.get());
+        bind(e.data, 1, 0, 3);
+        QVERIFY(!e.files.loadFile1(path(QStringLiteral("absent.xml"))));
+        QCOMPARE(e.host.messages, QStringList{QStringLiteral("Open correction file|Open file fail.")});
+        const QString bad = path(QStringLiteral("bad.xml"));
+        writeAll(bad, "<SurfaceMesh ip=\"127.0.0.2\"><Grids></SurfaceMesh>");
+        QVERIFY(!e.files.loadFile1(bad));
+        QCOMPARE(e.host.errors, QStringList{QStringLiteral("Invalid file for custom warp project.")});
+    }
+
+    // The reader choice: ".txt" (exact case) is a warp text, anything else
+    // SurfaceMesh XML; version 2.0 elements of another type stop there,
+    // older ones go to the version 1.0 reader.
+    void readerChoice()
+    {
+        Editor a(mSettings.get());
+        bind(a.data, 4, 1, 3);
+        warp(a.data, QPointF(12, -6));
+        const QString text = path(QStringLiteral("grid.txt"));
+        QVERIFY(a.files.onAutoGenerateWarpFile(text, '1'));
+        const QString upper = path(QStringLiteral("grid.TXT"));
+        QVERIFY(QFile::copy(text, upper));
+
+        Editor b(mSettings.get());
+        bind(b.data, 4, 1, 3);
+        b.files.openMeshFile(upper); // read as XML: fails, identity warp
+        QCOMPARE(b.data.mControlPoints[1][1], QPointF(960, 600));
+        // Both readers take it for XML and report it.
+        QCOMPARE(b.host.errors, QStringList(QList<QString>{QStringLiteral("Invalid file for custom warp project."),
+                                                           QStringLiteral("Invalid file for custom warp project.")}));
+
+        b.host.errors.clear();
+        b.files.openMeshFile(path(QStringLiteral("nothing.txt"))); // missing: nothing happens
+        QVERIFY(b.host.messages.isEmpty());
+
+        b.files.openMeshFile(text);
+        QCOMPARE(b.data.mControlPoints, a.data.mControlPoints);
+        QVERIFY(b.host.gridCommands.isEmpty());
+        QTRY_COMPARE(b.host.gridCommands, QList<QSize>{QSize(3, 3)});
+        QCOMPARE(b.files.mCurrentFile, text);
+        QVERIFY(b.data.mSuppressGridCmd);
+        QCOMPARE(mSettings->value(QStringLiteral("defaultProjectDir")).toString(), text);
+
+        // Version 2.0 of another type: no element, and no version 1.0 reading.
+        const QString other = path(QStringLiteral("other.xml"));
+        writeAll(other, "<SurfaceMesh version=\"2.0\" ip=\"127.0.0.2\" slot=\"1\" dct_type=\"3\">"
+                        "<Grids rows=\"9\" columns=\"9\"/></SurfaceMesh>");
+        Editor c(mSettings.get());
+        bind(c.data, 4, 1, 3);
+        c.files.openMeshFile(other);
+        QCOMPARE(c.files.mMeshFileVersion, QStringLiteral("2.0"));
+        QVERIFY(c.host.gridCommands.isEmpty());
+    }
+
+    // Version 1.0 offsets are placed on the mesh model's lattice.
+    void versionOneFile()
+    {
+        const QString file = path(QStringLiteral("calib.xml"));
+        writeAll(file, "<SurfaceMesh version=\"1.0\" ip=\"127.0.0.2\" slot=\"1\">"
+                       "<ScreenGeo height=\"1200\" width=\"1920\" type=\"flat\"/><Grids rows=\"3\" columns=\"3\"/>"
+                       "<Vertices><Vertex ID=\"1\"><position row=\"1\" col=\"1\"/><offset x=\"0.01\" y=\"-0.02\"/></Vertex>"
+                       "<Vertex ID=\"2\"><position row=\"7\" col=\"7\"/><offset x=\"0.5\" y=\"0.5\"/></Vertex>"
+                       "</Vertices></SurfaceMesh>");
+        CustomWarpData data;
+        bind(data, 1, 0, 3);
+        FakeHost host(data);
+        MeshGrid grid(3, 3);
+        MeshModel model(ScreenType::Flat, 1920, 1200, &grid);
+        model.setScreenDimension(1920, 1200, 16, 0, 0);
+        model.setGridSize(3, 3);
+        CustomWarpFiles files(data, host, &grid, &model, mSettings.get());
+        files.openMeshFile(file);
+        QCOMPARE(host.gridCommands, QList<QSize>{QSize(3, 3)});
+        QCOMPARE(files.mCurrentFile, file);
+        QCOMPARE(grid.offsetAt(1, 1), QVector2D(0.01f, -0.02f));
+        const QPointF expected(int(model.columnPositions()[1]) * model.latticeStepX() + 1920 * 0.01f,
+                               int(model.rowPositions()[1]) * model.latticeStepY() - 1200 * 0.02f);
+        QVERIFY(qAbs(data.mControlPoints[1][1].x() - expected.x()) < 1e-3);
+        QVERIFY(qAbs(data.mControlPoints[1][1].y() - expected.y()) < 1e-3);
+        QCOMPARE(data.mControlPoints[0][0], QPointF(0, 0));
+    }
+
+    // The project store keeps one element per slot; slot 0 does nothing.
+    void projectStorePerSlot()
+    {
+        Editor a(mSettings.get());
+        bind(a.data, 1, 1, 3);
+        a.host.slot = 0;
+        QVERIFY(!a.files.saveToProject());
+        QVERIFY(!QFile::exists(projectFile));
+
+        warp(a.data, QPointF(16, 8));
+        QVERIFY(a.files.onAutoGenerateWarpFile(path(QStringLiteral("t.txt")), '1'));
+        a.host.slot = 1;
+        QVERIFY(a.files.saveToProject());
+        const auto slotOne = a.data.mControlPoints;
+        warp(a.data, QPointF(-16, 40));
+        QVERIFY(a.files.onAutoGenerateWarpFile(path(QStringLiteral("t.txt")), '2'));
+        a.host.slot = 2;
+        QVERIFY(a.files.saveToProject());
+        QVERIFY(a.files.saveToProject()); // replaces, does not add
+        QCOMPARE(xpath(projectFile, QStringLiteral("count(/Beamdesk/SurfaceMesh[@ip][@slot][@dct_type])")),
+                 QStringLiteral("2"));
+        QCOMPARE(xpath(projectFile, QStringLiteral("string(/Beamdesk/SurfaceMesh[@slot='2']/@version)")),
+                 QStringLiteral("2.0"));
+        QCOMPARE(mSettings->value(QStringLiteral("defaultProjectDir")).toString(), projectFile);
+
+        Editor b(mSettings.get());
+        bind(b.data, 1, 1, 3);
+        b.host.slot = 0;
+        b.files.openFromProject();
+        QVERIFY(b.host.gridCommands.isEmpty());
+        b.host.slot = 1;
+        b.files.openFromProject();
+        QCOMPARE(b.data.mControlPoints, slotOne);
+        b.host.slot = 2;
+        b.files.openFromProject();
+        QCOMPARE(b.data.mControlPoints, a.data.mControlPoints);
+    }
+
+    // Save As names a project file of its own; the element goes there and
+    // nowhere else. A failed store is reported, never confirmed.
+    void saveAsNamesAndFailures_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("suffix added") << "wall" << "wall.bdk";
+        QTest::newRow("upper-case suffix is not the suffix") << "wall.BDK" << "wall.BDK.bdk";
+        QTest::newRow("name ending in bdk kept") << "wallbdk" << "wallbdk";
+    }
+
+    void saveAsNamesAndFailures()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, saved);
+        Editor e(mSettings.get());
+        bind(e.data, 1, 1, 3);
+        warp(e.data, QPointF(3, 3));
+        QVERIFY(e.files.onAutoGenerateWarpFile(path(QStringLiteral("t.txt")), '1'));
+        e.host.answer = path(answer);
+        QVERIFY(e.files.onFileSave()); // untitled: asks
+        QCOMPARE(e.host.dialogs.size(), 1);
+        QVERIFY(e.host.dialogs.first().startsWith(QStringLiteral("Save Mesh file||Mesh files (*.bdk)")));
+        const QString file = path(saved);
+        QCOMPARE(e.host.confirmations, QStringList{QStringLiteral("The warp project is saved as file:") + file});
+        QCOMPARE(xpath(file, QStringLiteral("count(/Beamdesk/SurfaceMesh[@ip='127.0.0.2'][@slot='1'][@dct_type='1'])")),
+                 QStringLiteral("1"));
+        QVERIFY(!QFile::exists(projectFile));
+        QVERIFY(e.files.onFileSave()); // titled now: no second dialog
+        QCOMPARE(e.host.dialogs.size(), 1);
+        QFile::remove(file);
+
+        // A file that is not a project: the store refuses, the user is told.
+        const QString notProject = path(QStringLiteral("notes.bdk"));
+        writeAll(notProject, "plain text");
+        e.host.confirmations.clear();
+        QVERIFY(!e.files.onFileAutoSaveAs(notProject));
+        QCOMPARE(e.host.messages.size(), 1);
+        QVERIFY(e.host.messages.first().startsWith(QStringLiteral("Save|The warp project could not be saved as file:\n") + notProject));
+        QCOMPARE(readAll(notProject), QByteArray("plain text"));
+        e.host.answer = notProject;
+        QVERIFY(!e.files.onFileSaveAs());
+        QVERIFY(e.host.confirmations.isEmpty());
+        QFile::remove(path(saved));
+    }
+
+    void meshDialogStartsAtTheProjectorAddress()
+    {
+        Editor e(mSettings.get());
+        bind(e.data, 1, 0, 3);
+        QVERIFY(!e.files.onMeshFileSaveAs());
+        QCOMPARE(e.host.dialogs.last(), QStringLiteral("Save Mesh file|/127.0.0.2|Mesh files (*.xml)"));
+        mSettings->setValue(QStringLiteral("defaultProjectDir"), QStringLiteral("/work/a/b.bdk"));
+        QVERIFY(!e.files.onMeshFileSaveAs());
+        QCOMPARE(e.host.dialogs.last(), QStringLiteral("Save Mesh file|/work/a/127.0.0.2|Mesh files (*.xml)"));
+        e.files.onFileOpen();
+        QCOMPARE(e.host.dialogs.last(), QStringLiteral("Open Mesh file|/work/a/b.bdk|Mesh files (*.xml *.bdk)"));
+    }
+
+    void meshDotsListing()
+    {
+        Editor e(mSettings.get());
+        const QString file = path(QStringLiteral("dots.txt"));
+        e.files.slotExportMeshDots(file);
+        QCOMPARE(e.host.messages, QStringList{QStringLiteral("View warp file|DCT mesh dots empty.")});
+        QVERIFY(!QFile::exists(file));
+
+        e.data.mControlPoints = {{QPointF(0, 0), QPointF(1.5, 2)}, {QPointF(-3, 0.1), QPointF(4, 5)}};
+        e.files.mDCTData = {{QPointF(1, 2), QPointF(3, 4)}, {QPointF(5, 6)}};
+        e.files.slotExportMeshDots(file);
+        QCOMPARE(readAll(file), QByteArray("DCT control nodes: 2 x 2\r\n-- START --\r\n"
+                                           "R = 0, C = 0: x = 0.000000, y = 0.000000\r\n"
+                                           "R = 0, C = 1: x = 1.500000, y = 2.000000\r\n"
+                                           "R = 1, C = 0: x = -3.000000, y = 0.100000\r\n"
+                                           "R = 1, C = 1: x = 4.000000, y = 5.000000\r\n"
+                                           "-- END --DCT mesh dots: 2 x 2\r\n-- START --\r\n"
+                                           "R = 0, C = 0: x = 1.000000, y = 2.000000\r\n"
+                                           "R = 0, C = 1: x = 3.000000, y = 4.000000\r\n"
+                                           "R = 1, C = 0: x = 5.000000, y = 6.000000\r\n"
+                                           "R = 1, C = 1: x = 0.000000, y = 0.000000\r\n"
+                                           "-- END --"));
+    }
+
+    void unwritableWarpFileChangesNothing()
+    {
+        Editor e(mSettings.get());
+        bind(e.data, 1, 1, 3);
+        warp(e.data, QPointF(9, 9));
+        e.files.mDctHeadText = QStringLiteral("head");
+        const auto points = e.data.mControlPoints;
+        QVERIFY(!e.files.onAutoGenerateWarpFile(path(QStringLiteral("no/such/dir/w.txt")), '1'));
+        QCOMPARE(e.files.mDctHeadText, QStringLiteral("head"));
+        QCOMPARE(e.data.mControlPoints, points);
+    }
+
+    void writeTextFileReportsFailure()
+    {
+        const QString file = path(QStringLiteral("cmdwarpnode.txt"));
+        QVERIFY(CustomWarpFiles::writeTextFile(file, QStringLiteral("op warp.node = 1 2 3")));
+        QCOMPARE(readAll(file), QByteArray("op warp.node = 1 2 3"));
+        QVERIFY(!CustomWarpFiles::writeTextFile(path(QStringLiteral("no/such/dir/x.txt")), QStringLiteral("x")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCustomWarpFiles)
+#include "tst_customwarpfiles.moc"

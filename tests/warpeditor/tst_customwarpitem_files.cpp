@@ -1,0 +1,105 @@
+// The editor item's file slots: a warp saved as mesh file and opened by the
+// editor of another view of the same projector, the imported table reaching
+// the scene, the log view, and a late correction-file step after the editor
+// is gone.
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "common/globals.h"
+#include "customwarp/CustomWarpFiles.h"
+#include "customwarp/CustomWarpHost.h"
+#include "customwarp/CustomWarpItem.h"
+
+namespace {
+class LogHost : public CustomWarpHost
+{
+public:
+    QStringList log;
+    void displayLogMessage(const QString &text) override { log << text; }
+    void delayMs(int) override {}
+};
+
+void warp(CustomWarpItem &item)
+{
+    item.slotGenIdentityWarp();
+    CustomWarpData &d = item.data();
+    d.mControlPoints[1][1] += QPointF(48, -20);
+    d.buildDCTNodes();
+    d.warpGridMode = 3;
+}
+} // namespace
+
+class TestCustomWarpItemFiles : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mDir;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", mDir.filePath(QStringLiteral("config")).toUtf8());
+        dataDir = mDir.path();
+    }
+
+    void meshFileOpensInAnotherEditor()
+    {
+        LogHost host;
+        CustomWarpItem a(&host);
+        a.setProjectorIP(QStringLiteral("127.0.0.2"));
+        a.data().mWarpSlot = CustomWarp::SlotUser1;
+        warp(a);
+        QVERIFY(a.onAutoGenerateWarpFile(mDir.filePath(QStringLiteral("w.txt")), '1'));
+        const QString file = mDir.filePath(QStringLiteral("wall.xml"));
+        QVERIFY(a.saveFile(file, true));
+        QCOMPARE(a.currentFile(), file);
+
+        CustomWarpItem b(&host);
+        b.setProjectorIP(QStringLiteral("127.0.0.2"));
+        b.data().mWarpSlot = CustomWarp::SlotUser1;
+        b.setWindowModified(true);
+        QSignalSpy changed(&b, &CustomWarpItem::sigWarpParamChanged);
+        b.onFileOpen1(file);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(b.currentFile(), file);
+        QVERIFY(!b.isWindowModified());
+        QCOMPARE(b.data().mControlPoints, a.data().mControlPoints);
+        // The scene reads the imported table through the item.
+        QCOMPARE(b.dctData().size(), b.data().PM_YMAX + 1);
+        QCOMPARE(&b.dctData(), &b.files().mDCTData);
+        QVERIFY(host.log.isEmpty());
+
+        // A damaged text goes to the log view; the warp stays.
+        const QString bad = mDir.filePath(QStringLiteral("bad.txt"));
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("CWF10270066000000000000000000006\r\n0123\r\n");
+        f.close();
+        const auto points = b.data().mControlPoints;
+        b.slotLoadWarpFile(bad);
+        QCOMPARE(host.log, QStringList{QStringLiteral("Invalid file for custom warp.")});
+        QCOMPARE(b.data().mControlPoints, points);
+    }
+
+    void correctionFileStepAfterTheEditorIsGone()
+    {
+        LogHost host;
+        const QString file = mDir.filePath(QStringLiteral("late.txt"));
+        {
+            CustomWarpItem a(&host);
+            a.setProjectorIP(QStringLiteral("127.0.0.3"));
+            a.data().mDctVersion = 1;
+            warp(a);
+            QVERIFY(a.onAutoGenerateWarpFile(file, '1'));
+            CustomWarpItem b(&host);
+            b.setProjectorIP(QStringLiteral("127.0.0.3"));
+            QVERIFY(b.openCorrectionTextFile(file));
+            QCOMPARE(b.data().mControlPoints, a.data().mControlPoints);
+        }
+        QTest::qWait(500); // the 300 ms step of the deleted editor does not run
+    }
+};
+
+QTEST_MAIN(TestCustomWarpItemFiles)
+#include "tst_customwarpitem_files.moc"
