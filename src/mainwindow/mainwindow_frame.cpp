@@ -203,7 +203,7 @@ void MainWindow::setupDocks()
     mLensWidget = new LensWidget(this, mDockSettings);
     mEdgeWidget = new EdgeWidget(this, mDockSettings);
     mBasicWarpWidget = new BasicWarpWidget(this, mDockSettings);
-    mCustomWarpWidget = new CustomWarpWidget(this, mDockSettings);
+    mCustomWarpWidget = new CustomWarpWidget(MainWindowPanelHost::of(this), mDockSettings);
     mGeoWidget = new GeoWidget(this, mDockSettings);
     mMaskingWidget = new MaskingWidget(this, mDockSettings);
     mColorWidget = new ColorWidget(MainWindowPanelHost::of(this), mDockSettings);
