@@ -521,7 +521,9 @@ void CustomWarpLink::slotDownloadWarpProject(CustomWarp::WarpSlot slot)
             if (sp == -1 || sp == 0) {
                 value = n + 3;
             } else if (sp != 1) {
-                // No receive command fits this smooth-picture state.
+                // No receive command fits this smooth-picture state; no
+                // mode was opened, so none is closed.
+                DownloadWarpState = 0;
                 failSequence(Receive, CustomWarp::CommandError);
                 return;
             }

@@ -256,6 +256,7 @@ void TestCustomWarpLink::receiveOfEmptyMemoryFails()
     QVERIFY(waitFinished(probe));
     QCOMPARE(probe.finished.last(), qMakePair(QStringLiteral("receive"), false));
     // The receive mode is closed all the same.
+    QVERIFY(waitUntil([&] { return commands().size() == 2; }, 5000));
     QCOMPARE(commands(), (QStringList{"op custom_warp_receive = 2", "op custom_warp_receive = 0"}));
     QCOMPARE(probe.log.filter(QStringLiteral("<WarpItem>")), QStringList{"Command Error <WarpItem>"});
     QCOMPARE(probe.saves, 0);
@@ -390,6 +391,8 @@ void TestCustomWarpLink::receive472UsesSmoothPicture()
         QCOMPARE(probe.finished.last().second, false);
         if (smooth != 2)
             QVERIFY(waitUntil([&] { return commands().size() >= before + 2; }, 5000));
+        else
+            QTest::qWait(300);
         const QStringList sent = commands().mid(before);
         if (smooth == 0)
             QCOMPARE(sent, (QStringList{"op custom_warp_receive = 4", "op custom_warp_receive = 0"}));
