@@ -2,7 +2,7 @@
 
 #include "ui_CustomWarpWidget.h"
 
-#include "customwarp/CustomWarpHost.h"
+#include "customwarp/CustomWarpPanelHost.h"
 #include "link/MyTcpSocket.h"
 #include "log/QsLog.h"
 #include "project/Project.h"
@@ -53,7 +53,7 @@ int CustomWarpWidget::gridPresetIndexOfColumns(int columns)
     return 0;
 }
 
-CustomWarpWidget::CustomWarpWidget(CustomWarpHost *host, QWidget *parent)
+CustomWarpWidget::CustomWarpWidget(CustomWarpPanelHost *host, QWidget *parent)
     : QWidget(parent), ui(new Ui::CustomWarpWidget), mMainWindow(host)
 {
     qRegisterMetaType<CustomWarp::WarpSlot>("CustomWarp::WarpSlot");
@@ -700,7 +700,7 @@ bool CustomWarpWidget::sendMyTcpCmd(const QString &ip, const QString &cmd, int p
 
     auto *socket = new MyTcpSocket(this);
     if (mMainWindow) {
-        CustomWarpHost *host = mMainWindow;
+        CustomWarpPanelHost *host = mMainWindow;
         connect(socket, &MyTcpSocket::sendLog, this, [host](const QString &s) { host->displayLogMessage(s); });
         connect(socket, &MyTcpSocket::sigLogFile, this, [host](const QString &s) { host->logFile(s); });
         connect(socket, &MyTcpSocket::sendStatus, this, [host](const QString &s) { host->displayStatusMessage(s); });

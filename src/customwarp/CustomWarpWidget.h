@@ -15,7 +15,7 @@ class CustomWarpWidget;
 }
 class CMsgBox;
 class QComboBox;
-class CustomWarpHost;
+class CustomWarpPanelHost;
 class QLabel;
 
 // Program-wide current custom warp grid, set on every confirmed grid preset
@@ -38,7 +38,7 @@ public:
     static int gridPresetIndexOfColumns(int columns);
     static const int gridPresetSizes[7];
 
-    CustomWarpWidget(CustomWarpHost *host, QWidget *parent = nullptr);
+    CustomWarpWidget(CustomWarpPanelHost *host, QWidget *parent = nullptr);
     ~CustomWarpWidget() override;
 
     Ui::CustomWarpWidget *form() const { return ui; }
@@ -172,7 +172,7 @@ private:
     QString addressOfLeading() const;
 
     Ui::CustomWarpWidget *ui;
-    CustomWarpHost *mMainWindow;
+    CustomWarpPanelHost *mMainWindow;
     QSignalMapper mSignalMapper;
     QPointer<CMsgBox> mBusyBox;
     bool mShownOnce = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customwarp/CustomWarpHost.h"
+#include "customwarp/CustomWarpPanelHost.h"
 
 #include <QObject>
 
@@ -8,7 +8,7 @@ class MainWindow;
 
 // What the task panels and views ask of the main window, answered by the
 // window. One object per window (a child of it), found with of().
-class MainWindowPanelHost : public QObject, public CustomWarpHost
+class MainWindowPanelHost : public QObject, public CustomWarpPanelHost
 {
     Q_OBJECT
 public:

@@ -6,11 +6,11 @@
 #include <QStringList>
 #include <QTime>
 
-// What the custom warp panel and its editors need of the main window beyond
+// What the custom warp panel needs of the main window beyond
 // the task panels' lookups: the projector's query line, command prefix and
 // chip text, the main window's own command senders and status bar, and the
 // current theme. The defaults let the panel run on its own (tests).
-class CustomWarpHost : public PanelHost
+class CustomWarpPanelHost : public PanelHost
 {
 public:
     // "op <key> ?" for a function name without brackets; null when the
