@@ -371,4 +371,66 @@ void spaceRowsEvenly(Corrections &corrections, const QVector<int> &selected, int
     spaceEvenly(corrections, selected, columns, rows, false, current, regular, panelWidth);
 }
 
+// ---- Selection -------------------------------------------------------
+
+void selectRowNodes(QVector<int> &nodes, int row, int columns)
+{
+    for (int i = 0; i < columns; ++i) {
+        const int k = row * columns + i;
+        nodes.removeAll(k);
+        nodes.append(k);
+    }
+}
+
+void selectColumnNodes(QVector<int> &nodes, int column, int columns, int rows)
+{
+    for (int i = 0; i < rows; ++i) {
+        const int k = i * columns + column;
+        nodes.removeAll(k);
+        nodes.append(k);
+    }
+}
+
+bool navigate(Selection &selection, Step step, int columns, int rows)
+{
+    if (columns <= 0 || rows <= 0)
+        return false;
+    if (!selection.columns.isEmpty()) {
+        const int c = selection.columns.last();
+        const int target = step == Step::Right && c < columns - 1 ? c + 1 : step == Step::Left && c > 0 ? c - 1 : -1;
+        if (target < 0)
+            return false;
+        selection.nodes.clear();
+        selection.columns = {target};
+        selectColumnNodes(selection.nodes, target, columns, rows);
+        return true;
+    }
+    if (!selection.rows.isEmpty()) {
+        const int r = selection.rows.last();
+        const int target = step == Step::Down && r < rows - 1 ? r + 1 : step == Step::Up && r > 0 ? r - 1 : -1;
+        if (target < 0)
+            return false;
+        selection.nodes.clear();
+        selection.rows = {target};
+        selectRowNodes(selection.nodes, target, columns);
+        return true;
+    }
+    if (selection.nodes.isEmpty())
+        return false;
+    const int k = selection.nodes.last();
+    int target = -1;
+    if (step == Step::Left && k % columns > 0)
+        target = k - 1;
+    else if (step == Step::Right && k % columns < columns - 1)
+        target = k + 1;
+    else if (step == Step::Up && k / columns > 0)
+        target = k - columns;
+    else if (step == Step::Down && k / columns < rows - 1)
+        target = k + columns;
+    if (target < 0)
+        return false;
+    selection.nodes = {target};
+    return true;
+}
+
 } // namespace MeshEdit

@@ -67,6 +67,27 @@ bool canAddLine(const QVector<float> &steps, float q, int latticeCount, QVector<
 // empty; returns whether it ran.
 bool pasteLine(Corrections &corrections, const QVector<int> &selected, const QVector<int> &copied);
 
+// ---- Selection ---------------------------------------------------------
+
+// A node selection with the row and column lines it came from.
+struct Selection
+{
+    QVector<int> nodes;   // in selection order; the last one anchors navigation
+    QVector<int> rows;    // selected row lines
+    QVector<int> columns; // selected column lines
+};
+
+// Appends the nodes of row `row` (or column `column`) left to right (top to
+// bottom), moving a node already selected to the end.
+void selectRowNodes(QVector<int> &nodes, int row, int columns);
+void selectColumnNodes(QVector<int> &nodes, int column, int columns, int rows);
+
+enum class Step { Left, Right, Up, Down };
+// Moves the selection one step: the last selected column line, else the last
+// row line, else the last node. Returns false (nothing changed) at the border
+// or with nothing selected.
+bool navigate(Selection &selection, Step step, int columns, int rows);
+
 // ---- Grid operations ---------------------------------------------------
 
 void resetNodes(Corrections &corrections, const QVector<int> &selected);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+// What a custom warp editor needs of the main window: the theme, catalogue
+// lookups for its projector and a pause that keeps the event loop running.
+// The main window implements it; every function has a default so that an
+// editor also works on its own (tests, the viewer tool).
+class CustomWarpHost
+{
+public:
+    virtual ~CustomWarpHost() = default;
+
+    virtual int currentTheme() const { return 0; }
+    // Object that emits sigChangeTheme(int) when the theme changes; none by default.
+    virtual QObject *themeNotifier() { return nullptr; }
+
+    virtual QString getCmdLeadingByIP(const QString &ip) { Q_UNUSED(ip); return QStringLiteral("op "); }
+    virtual int getTcpPortByIP(const QString &ip) { Q_UNUSED(ip); return 7000; }
+    virtual QString getIChip(const QString &ip) { Q_UNUSED(ip); return QString(); }
+    virtual QSize getEffectiveResolution(const QString &ip) { Q_UNUSED(ip); return QSize(1920, 1200); }
+    virtual int getDctType(const QString &ip, int width, int height)
+    {
+        Q_UNUSED(ip);
+        return (width == 3840 && (height == 2160 || height == 2400)) ? 3 : 1;
+    }
+    virtual int getDctVersion(const QString &ip) { Q_UNUSED(ip); return 0; }
+    virtual QString getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key, int keyColumn)
+    {
+        Q_UNUSED(ip); Q_UNUSED(column); Q_UNUSED(key); Q_UNUSED(keyColumn);
+        return QString();
+    }
+    virtual void displayLogMessage(const QString &text) { Q_UNUSED(text); }
+    // Waits ms milliseconds while the event loop runs.
+    virtual void delayMs(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+};

@@ -1,0 +1,89 @@
+// beamdesk-warp-editor-viewer [--panel N] [--grid N] [--theme N] [--edit]
+//
+// Shows one custom warp editor as the warp views will hold it: the mesh scene
+// of a projector with the chosen panel (0 1920x1080, 1 1920x1200, 2 2712x1528,
+// 3 3840x2160, 4 3840x2400), and its 3-D preview beside it. --edit moves a few
+// nodes and selects some, so that every layer has something to show.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QHBoxLayout>
+#include <QSurfaceFormat>
+#include <QWidget>
+
+#include "customwarp/CustomWarpHost.h"
+#include "customwarp/CustomWarpItem.h"
+#include "theme/Theme.h"
+#include "warpeditor/MeshScene.h"
+#include "warpeditor/MeshWidget.h"
+#include "warpeditor/ScreenWidget.h"
+
+namespace {
+const QSize kPanels[5] = {{1920, 1080}, {1920, 1200}, {2712, 1528}, {3840, 2160}, {3840, 2400}};
+
+class ViewerHost : public CustomWarpHost
+{
+public:
+    QSize panel;
+    int theme = 0;
+    int currentTheme() const override { return theme; }
+    QSize getEffectiveResolution(const QString &) override { return panel; }
+    QString getCMDitemByColumnKeyByIP(const QString &, int, const QString &key, int) override
+    {
+        if (key == QLatin1String("Native Resolution Width"))
+            return QString::number(panel.width());
+        if (key == QLatin1String("Native Resolution Height"))
+            return QString::number(panel.height());
+        return QString();
+    }
+    void delayMs(int) override {}
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QSurfaceFormat::setDefaultFormat(ScreenWidget::surfaceFormat());
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("panel"), QStringLiteral("Panel 0 ... 4."), QStringLiteral("n"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("grid"), QStringLiteral("Grid size (2, 3, 5, 7, 9, 17, 33)."), QStringLiteral("n"),
+                      QStringLiteral("5")});
+    parser.addOption({QStringLiteral("theme"), QStringLiteral("Theme 0, 1 or 2."), QStringLiteral("n"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("edit"), QStringLiteral("Move and select a few nodes.")});
+    parser.process(app);
+
+    ViewerHost host;
+    host.panel = kPanels[qBound(0, parser.value(QStringLiteral("panel")).toInt(), 4)];
+    host.theme = qBound(0, parser.value(QStringLiteral("theme")).toInt(), 2);
+    app.setStyleSheet(Theme::readStyleSheet(host.theme));
+    const int n = parser.value(QStringLiteral("grid")).toInt();
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Warp editor %1 x %2").arg(host.panel.width()).arg(host.panel.height()));
+    auto *layout = new QHBoxLayout(&window);
+    auto *item = new CustomWarpItem(&host, &window);
+    layout->addWidget(item, 3);
+    ScreenWidget *preview = item->screenWidget();
+    layout->addWidget(preview, 2);
+    item->setProjectorIP(QStringLiteral("127.0.0.2"));
+    item->setProjectorName(QStringLiteral("Viewer"));
+    item->meshScene()->slotChangeTheme(host.theme);
+    item->meshWidget()->slotChangeTheme(host.theme);
+    item->setGridSize(n, n);
+    item->slotGenIdentityWarp();
+    if (parser.isSet(QStringLiteral("edit"))) {
+        auto &points = item->controlPoints();
+        const double w = host.panel.width(), h = host.panel.height();
+        if (points.size() > 2) {
+            points[1][1] += QPointF(w * 0.04, h * 0.05);
+            points[0][points.size() / 2] += QPointF(0, h * 0.06);
+        }
+        item->buildDCTNodes();
+        item->meshScene()->selectNode(points.size() + 1);
+        item->meshWidget()->slotMoveSelectedGridNode({n + 1}, int(w * 0.02), int(h * 0.03));
+        preview->syncGridNodeSelected({n + 1});
+    }
+    window.resize(1280, 720);
+    window.show();
+    return app.exec();
+}
