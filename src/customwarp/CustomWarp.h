@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // Types and codes shared by the custom warp editor, its panel and the views
@@ -17,6 +18,9 @@ enum TcpCmdError { CommandError = 0, UnknownCommand = 1, IpEmpty = 2, CommandTim
 QString tcpCmdErrorText(int error);
 
 } // namespace CustomWarp
+
+Q_DECLARE_METATYPE(CustomWarp::WarpSlot)
+Q_DECLARE_METATYPE(CustomWarp::TcpCmdError)
 
 // Every new editor, scene, widget and preview starts with this grid.
 constexpr int defaultWarpGridColumns = 3;

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 
 // What a custom warp editor needs of the main window: the theme, catalogue
 // lookups for its projector and a pause that keeps the event loop running.
@@ -35,6 +36,16 @@ public:
         return QString();
     }
     virtual void displayLogMessage(const QString &text) { Q_UNUSED(text); }
+    // Catalogue names for the projector commands: the function (in brackets)
+    // of a widget key, and the OP key of a function name without brackets.
+    virtual QString functionOfObject(const QString &objectName) const { Q_UNUSED(objectName); return QString(); }
+    virtual QString cmdName2opByIP(const QString &function, const QString &ip)
+    { Q_UNUSED(function); Q_UNUSED(ip); return QString(); }
+    virtual int getSmoothPictureValue(const QString &ip) { Q_UNUSED(ip); return -1; }
+    virtual QString getModelNameByIP(const QString &ip) { Q_UNUSED(ip); return QString(); }
+    virtual void displayStatusMessage(const QString &text) { Q_UNUSED(text); }
+    // Parent of the editor's transfer progress dialog (the main window).
+    virtual QWidget *dialogParent() { return nullptr; }
     // Waits ms milliseconds while the event loop runs.
     virtual void delayMs(int ms)
     {

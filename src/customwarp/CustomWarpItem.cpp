@@ -90,6 +90,7 @@ CustomWarpItem::CustomWarpItem(CustomWarpHost *host, QWidget *parent)
     connect(mScene, &MeshScene::sigNodeReleased, this, &CustomWarpItem::slotNodeReleased);
     connect(mScene, &MeshScene::sigGrapPoint, this, &CustomWarpItem::slotGrapPoint);
 
+    mLink = createLink();
     connect(this, &CustomWarpItem::sigChangeWarpCmd, this, &CustomWarpItem::slotChangeWarpCmd);
     connect(this, &CustomWarpItem::sigResetWarpCmd, this, &CustomWarpItem::slotResetWarpCmd);
     connect(this, &CustomWarpItem::sigWriteWarpCmd, this, &CustomWarpItem::slotWriteWarpCmd);

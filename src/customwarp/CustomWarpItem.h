@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QPointer>
 #include <QSettings>
@@ -17,6 +18,7 @@
 class CustomWarpFileHost;
 class CustomWarpFiles;
 class CustomWarpHost;
+class CustomWarpLink;
 class MeshGrid;
 class MeshModel;
 class MeshWidget;
@@ -94,7 +96,9 @@ public:
     int buildWarpTable() override;
     int warpTableRows() const override { return mData.warpTableRows(); }
     int warpTableColumns() const override { return mData.warpTableColumns(); }
-    int playWarpState() const override { return mData.PlayWarpState; }
+    int playWarpState() const override;
+    // The projector side: commands and transfer sequences.
+    CustomWarpLink *link() const { return mLink; }
     QSizeF panelSize() const override;
 
     // The file side: warp texts, mesh files, the project store
@@ -206,6 +210,16 @@ public slots:
     void slotSendLongCmd(int flag);
     void slotExeLongCmd();
     void slotCmdEmpty() {}
+    void slotWarpSlotChanged(CustomWarp::WarpSlot slot, QString sObjName, bool runCmd, bool openFile);
+    void slotUploadWarpFile(CustomWarp::WarpSlot slot);
+    void slotDownloadWarpProject(CustomWarp::WarpSlot slot);
+    void slotDeleteWarpFile(CustomWarp::WarpSlot slot);
+    void slotCancelWarp();
+    void slotNodeColor(QColor color);
+    void slotNodeBorder(QColor color);
+    void slotSelectedNode(QColor color);
+    void slotSelectedBorder(QColor color);
+    void slotLineColor(QColor color);
 
     // Files (CustomWarpItemFiles.cpp).
     bool onAutoGenerateWarpFile(QString fileName, char num);
@@ -247,6 +261,13 @@ private:
     void startPlayTimer();
     void afterGridOperation();
     bool isChip472() const { return mData.mIChip.contains(QStringLiteral("472")); }
+    CustomWarpLink *createLink();
+    void bindLink();
+    QString grabPointLine(const QList<int> &selection) const;
+    bool writeWarpTextFile(int slot, const QString &path);
+    bool writeSurfaceMeshFile(int slot, const QString &path);
+    void openReceivedFile(const QString &path);
+    void saveMeshToProject();
 
     Ui::CustomWarpItem *ui = nullptr;
     CustomWarpHost *mHost = nullptr;
@@ -262,4 +283,5 @@ private:
     MeshScene *mScene = nullptr;
     mutable std::unique_ptr<CustomWarpFileHost> mFileHost;
     mutable std::unique_ptr<CustomWarpFiles> mFiles;
+    CustomWarpLink *mLink = nullptr;
 };

@@ -118,3 +118,43 @@ void MainWindowPanelHost::displayStatusMessage(const QString &text)
 {
     mWindow->displayStatusMessage(text);
 }
+
+QString MainWindowPanelHost::cmdName2queryByIP(const QString &function, const QString &ip)
+{
+    return mWindow->cmdName2queryByIP(function, ip);
+}
+
+QString MainWindowPanelHost::leadingByIP(const QString &ip)
+{
+    return mWindow->getCmdLeadingByIP(ip);
+}
+
+QString MainWindowPanelHost::iChipByIP(const QString &ip)
+{
+    return mWindow->getIChip(ip);
+}
+
+bool MainWindowPanelHost::hasConnectedProjector()
+{
+    return mWindow->hasConnectedProjector();
+}
+
+int MainWindowPanelHost::themeIndex() const
+{
+    return mWindow->_iTheme;
+}
+
+void MainWindowPanelHost::sendMainTcpCmd(const QString &ip, const QString &cmd, int port)
+{
+    mWindow->sendMyTcpCmd(ip, cmd, port);
+}
+
+void MainWindowPanelHost::sendMainTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port)
+{
+    mWindow->sendMyTcpCmds(start, ip, cmds, port);
+}
+
+void MainWindowPanelHost::showStatusBar(const QString &text, const QStringList &items)
+{
+    mWindow->showStatusBar(text, items);
+}

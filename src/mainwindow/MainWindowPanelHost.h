@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panelcycle/PanelHost.h"
+#include "customwarp/CustomWarpPanelHost.h"
 
 #include <QObject>
 
@@ -8,7 +8,7 @@ class MainWindow;
 
 // What the task panels and views ask of the main window, answered by the
 // window. One object per window (a child of it), found with of().
-class MainWindowPanelHost : public QObject, public PanelHost
+class MainWindowPanelHost : public QObject, public CustomWarpPanelHost
 {
     Q_OBJECT
 public:
@@ -38,6 +38,16 @@ public:
     void displayLogMessage(const QString &line) override;
     void logFile(const QString &tag) override;
     void displayStatusMessage(const QString &text) override;
+
+    // The custom warp panel's further needs.
+    QString cmdName2queryByIP(const QString &function, const QString &ip) override;
+    QString leadingByIP(const QString &ip) override;
+    QString iChipByIP(const QString &ip) override;
+    bool hasConnectedProjector() override;
+    int themeIndex() const override;
+    void sendMainTcpCmd(const QString &ip, const QString &cmd, int port) override;
+    void sendMainTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port) override;
+    void showStatusBar(const QString &text, const QStringList &items) override;
 
 private:
     explicit MainWindowPanelHost(MainWindow *window);

@@ -205,7 +205,7 @@ void MainWindow::setupDocks()
     mLensWidget = new LensWidget(this, mSettingsStack);
     mEdgeWidget = new EdgeWidget(this, mSettingsStack);
     mBasicWarpWidget = new BasicWarpWidget(this, mSettingsStack);
-    mCustomWarpWidget = new CustomWarpWidget(this, mSettingsStack);
+    mCustomWarpWidget = new CustomWarpWidget(MainWindowPanelHost::of(this), mSettingsStack);
     mGeoWidget = new GeoWidget(this, mSettingsStack);
     mMaskingWidget = new MaskingWidget(this, mSettingsStack);
     mColorWidget = new ColorWidget(MainWindowPanelHost::of(this), mSettingsStack);

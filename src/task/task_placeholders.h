@@ -2,6 +2,7 @@
 
 // Stand-ins for the task panels of the settings docks, until those panels exist.
 
+#include "customwarp/CustomWarpWidget.h"
 #include "mainwindow/placeholders/stubtrace.h"
 
 class PictureWidget : public PlaceholderWidget
@@ -82,11 +83,3 @@ public slots:
     void slotGroup_Selected(QString group) { trace("slotGroup_Selected", group); }
 };
 
-class CustomWarpWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-signals:
-    void sigWarpParamChanged();
-};

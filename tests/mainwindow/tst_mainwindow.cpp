@@ -443,8 +443,9 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
              (QStringList{"CameraMainWidget::slot_SetSelectedIP(10.0.0.7)",
                           "PictureWidget::slotSelectedIP_Changed(10.0.0.7)",
                           "BasicWarpWidget::slotSelectedIP_Changed(10.0.0.7)",
-                          "CustomWarpWidget::slotSelectedIP_Changed(10.0.0.7)",
                           "MaskingWidget::slotSelectedIP_Changed(10.0.0.7)"}));
+    // The custom warp panel works on the chosen projector.
+    QCOMPARE(w.mCustomWarpWidget->projectorIP(), QStringLiteral("10.0.0.7"));
 
     StubTrace::clear();
     emit w.sigOpenProject_clicked();

@@ -165,6 +165,9 @@ bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QStrin
                                          "custom.warp.write", "usb.mode"};
     if (!isWrite || !logoKeys.contains(k))
         return false;
+    // Outside the blend-data channel a custom warp write is the warp memory's.
+    if (k == QLatin1String("custom.warp.write") && !mDbfSend)
+        return false;
     if (!numOk)
         return refuse(value);
 

@@ -1,6 +1,7 @@
 #include "SimProjector.h"
 
 #include "SimLogo.h"
+#include "SimWarpMemory.h"
 
 SimProjector::SimProjector(const SimProjectorConfig &config, QObject *parent)
     : QObject(parent), mConfig(config), mCatalogue(SimCatalogue::forModel(config.model, config.pluginDir))
@@ -46,9 +47,28 @@ QString SimProjector::valueOf(const QString &key)
 QString SimProjector::handleCommand(const QString &rawLine)
 {
     const QString line = rawLine.trimmed();
-    if (!line.startsWith(QLatin1String("op "), Qt::CaseInsensitive))
+    const QString ownPrefix = QStringLiteral("&") + mConfig.address + QLatin1Char('.');
+    QString rest;
+    QString ackPrefix; // replies to the other command forms
+    if (line.startsWith(QLatin1String("op "), Qt::CaseInsensitive)) {
+        rest = line.mid(3).trimmed();
+    } else if (line.startsWith(QLatin1Char('*'))) {
+        rest = line.mid(1).trimmed();
+        ackPrefix = QStringLiteral("ack ");
+    } else if (line.startsWith(ownPrefix)) {
+        rest = line.mid(ownPrefix.size()).trimmed();
+        ackPrefix = QStringLiteral("ack ") + mConfig.address + QLatin1Char('.');
+    } else {
         return QStringLiteral("nack");
-    QString rest = line.mid(3).trimmed();
+    }
+    const QString reply = handleOpCommand(rest);
+    if (!ackPrefix.isEmpty() && reply.startsWith(QLatin1String("OP ")))
+        return ackPrefix + reply.mid(3);
+    return reply;
+}
+
+QString SimProjector::handleOpCommand(const QString &rest)
+{
 
     enum { Read, Write, Action } kind = Action;
     QString key;
@@ -77,6 +97,13 @@ QString SimProjector::handleCommand(const QString &rawLine)
         }
     }
 
+    if (mWarp && !mNackAll) {
+        QString reply;
+        if (mWarp->handle(key,
+                          kind == Read ? SimWarpMemory::Read : kind == Write ? SimWarpMemory::Write : SimWarpMemory::Action,
+                          newValue, &reply))
+            return reply;
+    }
     const bool isStatus = key.compare(QLatin1String("status"), Qt::CaseInsensitive) == 0;
     const bool isPowerOn = key.compare(QLatin1String("power.on"), Qt::CaseInsensitive) == 0;
     const bool isPowerOff = key.compare(QLatin1String("power.off"), Qt::CaseInsensitive) == 0;

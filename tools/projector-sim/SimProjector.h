@@ -35,6 +35,9 @@ public:
     // Handles one command line (without its line end) and returns the reply
     // line without line end: "OP KEY = VALUE" for reads and accepted writes,
     // "OP KEY" for accepted actions, "nack ..." for anything refused.
+    // Besides "op ", a command may start with "*" or with "&" + the
+    // projector's own address + "."; its accepted replies then start with
+    // "ack " (and, for "&", the address and a "." before the key).
     QString handleCommand(const QString &line);
 
     // With nack set, every reply to a well-formed command is "nack KEY = VALUE"
@@ -50,6 +53,8 @@ public:
 
     // The logo work of this projector (commands and received files).
     void setLogo(class SimLogo *logo) { mLogo = logo; }
+    // The custom warp memories of this projector.
+    void setWarpMemory(class SimWarpMemory *warp) { mWarp = warp; }
     // Extra time before the reply to the last command goes out.
     int takeReplyDelay()
     {
@@ -64,6 +69,7 @@ signals:
     void valueChanged(const QString &key, const QString &value);
 
 private:
+    QString handleOpCommand(const QString &rest);
     void setPowerState(PowerState s);
     QString valueOf(const QString &key);
     void applyReset(const QString &resetKey);
@@ -74,5 +80,6 @@ private:
     QTimer mTransition;
     bool mNackAll = false;
     class SimLogo *mLogo = nullptr;
+    class SimWarpMemory *mWarp = nullptr;
     int mReplyDelay = 0;
 };

@@ -4,6 +4,7 @@
 #include "SimProjector.h"
 #include "SimTcpServer.h"
 #include "SimWarpCheck.h"
+#include "SimWarpMemory.h"
 #include "tftp/SimTftpServer.h"
 
 #include <QCommandLineParser>
@@ -105,6 +106,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("tftp-fault-block"), QStringLiteral("Block at which the TFTP fault happens (default 1; 0: the request)."), QStringLiteral("n")},
         {QStringLiteral("service-address"), QStringLiteral("Address a projector gives for logo uploads (loopback only; default: its own address)."), QStringLiteral("address")},
         {QStringLiteral("logo-write"), QStringLiteral("Time a projector takes to write a received logo, in ms (default 1500)."), QStringLiteral("ms")},
+        {QStringLiteral("warp-fault"), QStringLiteral("Answer every command of a custom warp function with nack, NA or Unknown Command: \"FUNCTION=nack|na|unknown\" (repeatable)."), QStringLiteral("entry")},
         {QStringLiteral("tftp-timeout"), QStringLiteral("TFTP retransmission time in ms (default 500)."), QStringLiteral("ms")},
     });
     p.process(app);
@@ -196,6 +198,14 @@ int main(int argc, char *argv[])
         projector->setNackAll(nack);
         auto *logo = new SimLogo(projector, serviceAddress.isEmpty() ? cfg.address : serviceAddress, logoWriteMs, &app);
         projector->setLogo(logo);
+        auto *warpMemory = new SimWarpMemory(projector, &app);
+        projector->setWarpMemory(warpMemory);
+        for (const QString &entry : p.values(QStringLiteral("warp-fault"))) {
+            if (!warpMemory->setFault(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1))) {
+                err << "error: bad --warp-fault \"" << entry << "\"\n";
+                return 2;
+            }
+        }
         auto *server = new SimTcpServer(projector, mis, &app);
         QString why;
         if (!server->listen(&why)) {
@@ -215,12 +225,19 @@ int main(int argc, char *argv[])
         });
         endpoints << ep;
         logo->setEndpoint(ep);
+        warpMemory->setEndpoint(ep);
 
         if (tftpOn) {
             auto *tftp = new SimTftpServer(&app);
             const QString root = tftpDir + QLatin1Char('/') + cfg.address;
             QDir().mkpath(root);
             tftp->setRootDir(root);
+            warpMemory->setRoot(root);
+            QObject::connect(tftp, &SimTftpServer::transferFinished, warpMemory,
+                             [warpMemory, root](const QString &fileName, bool upload, bool ok) {
+                                 if (upload && ok)
+                                     warpMemory->fileReceived(fileName, root + QLatin1Char('/') + fileName);
+                             });
             if (p.isSet(QStringLiteral("tftp-fault")))
                 tftp->setFault(tftpFault, tftpFaultBlock);
             tftp->setRetransmit(tftpTimeout, 5);

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Draws the custom warp panel's button pictures (read, write, open, save, save as)
+as 24 x 24 SVG files and the resource file that lists their PNG renderings.
+
+  scripts/gen-customwarp-icons.py      writes resources/customwarp/*.svg and resources/customwarp.qrc
+  build/bin/beamdesk-svg-render 24 resources/customwarp/*.svg
+
+Suffix "_bb" sits on the dark theme, "_wb" on the light one; the pictures without
+suffix serve the third theme. "pressed", "hover" and "disabled" are the button states.
+"""
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+OUT = os.path.join(ROOT, "resources", "customwarp")
+
+COLOURS = {
+    "bb": "#E6E6E6", "wb": "#3A3A3A", "plain": "#0CC9E2",
+    "pressed": "#F8991D", "hover": "#12B4E0",
+    "disabled_bb": "#595959", "disabled_wb": "#CCCCCC", "disabled": "#666666",
+}
+
+DRAWINGS = {
+    # An arrow out of the projector's box (read) and into it (write).
+    "read": '<rect x="4" y="13" width="16" height="7" rx="1.5"/><path d="M12 15V4M8 8l4-4 4 4"/>',
+    "write": '<rect x="4" y="13" width="16" height="7" rx="1.5"/><path d="M12 3v11M8 10l4 4 4-4"/>',
+    "openfile": '<path d="M3 7h6l2 2h9v10H3z"/><path d="M3 19l3-7h16l-3 7"/>',
+    "savefile": '<path d="M4 4h13l3 3v13H4z"/><path d="M8 4v5h8V4"/><rect x="7" y="13" width="10" height="7"/>',
+    "saveasfile": '<path d="M4 4h13l3 3v5"/><path d="M4 4v16h8"/><path d="M8 4v5h8V4"/><path d="M14 21l1-4 5-5 3 3-5 5z"/>',
+}
+
+# (file name without .png, drawing, colour)
+FILES = []
+for name in ("read", "write"):
+    FILES += [(name + "1_bb", name, "bb"), (name + "1_wb", name, "wb"), (name + "1_pressed", name, "pressed"),
+              (name + "1_disabled_bb", name, "disabled_bb"), (name + "1_disabled_wb", name, "disabled_wb"),
+              (name, name, "plain"), (name + "_hover", name, "hover"), (name + "_disabled", name, "disabled")]
+for name in ("openfile", "savefile", "saveasfile"):
+    for theme in ("bb", "wb"):
+        FILES += [("%s_1_enable_%s" % (name, theme), name, theme),
+                  ("%s_1_hover_%s" % (name, theme), name, "pressed"),
+                  ("%s_1_disabled_%s" % (name, theme), name, "disabled_" + theme)]
+    FILES += [(name + "_PNG", name, "plain")]
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    entries = []
+    for base, drawing, colour in FILES:
+        svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24">\n'
+               '  <g fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round">%s</g>\n'
+               '</svg>\n') % (COLOURS[colour], DRAWINGS[drawing])
+        with open(os.path.join(OUT, base + ".svg"), "w") as f:
+            f.write(svg)
+        # The third theme's file pictures are named "*.PNG" in the style sheets.
+        alias = base[:-4] + ".PNG" if base.endswith("_PNG") else base + ".png"
+        entries.append('    <file alias="%s">customwarp/%s.png</file>' % (alias, base))
+    with open(os.path.join(ROOT, "resources", "customwarp.qrc"), "w") as f:
+        f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n'
+                '  <!-- Custom warp panel buttons: 24 x 24 PNG pictures rendered from the SVG drawings beside them. -->\n'
+                '  <qresource prefix="/images">\n' + "\n".join(entries) + '\n  </qresource>\n</RCC>\n')
+
+
+if __name__ == "__main__":
+    main()
