@@ -8,6 +8,7 @@
 #include "camera/camera_placeholders.h"
 #include "common/globals.h"
 #include "geometry/geometry_placeholders.h"
+#include "mainwindow/MainWindowGeometryHost.h"
 #include "log/QsLog.h"
 #include "task/task_placeholders.h"
 #include "mainwindow/MainWindowPanelHost.h"
@@ -202,9 +203,9 @@ void MainWindow::setupDocks()
     mPictureWidget = new PictureWidget(this, mDockSettings);
     mLensWidget = new LensWidget(this, mDockSettings);
     mEdgeWidget = new EdgeWidget(this, mDockSettings);
-    mBasicWarpWidget = new BasicWarpWidget(this, mDockSettings);
+    mBasicWarpWidget = new BasicWarpWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this), mDockSettings);
     mCustomWarpWidget = new CustomWarpWidget(this, mDockSettings);
-    mGeoWidget = new GeoWidget(this, mDockSettings);
+    mGeoWidget = new GeoWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this), mDockSettings);
     mMaskingWidget = new MaskingWidget(this, mDockSettings);
     mColorWidget = new ColorWidget(MainWindowPanelHost::of(this), mDockSettings);
     mOthersWidget = new OthersWidget(this, mDockSettings);

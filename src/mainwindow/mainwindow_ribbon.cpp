@@ -411,6 +411,10 @@ void MainWindow::installTaskHooks()
             if (mOthersWidget && mOthersWidget->isVisible())
                 mOthersWidget->reconnectControls();
             break;
+        case TaskSwitcher::Geometry:
+            if (mGeoWidget && mGeoWidget->isVisible())
+                mGeoWidget->refresh();
+            break;
         default:
             break;
         }
@@ -488,7 +492,15 @@ void MainWindow::showTaskViews(int task)
         panel = mGeoWidget;
         if (mCustomWarpViewMode != 0) {
             central = mGeoMultiMain;
-            mGeometryLayoutStale = false;
+            if (mGeometryLayoutStale) {
+                ui->stackedWidget->setCurrentWidget(mGeoMultiMain);
+                if (mSettingsStack && mSettingsStack->indexOf(mGeoWidget) >= 0)
+                    mSettingsStack->setCurrentWidget(mGeoWidget);
+                mGeometryLayoutStale = false;
+                slotBuildGeometryLayout(false);
+            }
+        } else if (mGeoWidget) {
+            mGeoWidget->refresh();
         }
         break;
     case TaskSwitcher::Masking:

@@ -23,6 +23,7 @@ struct ControlMapRules
     QStringList skipPrefixes;
     bool skipGainNames = false;    // names ending in RG, GG, ... WG
     bool skipReadButtons = false;  // push buttons whose name contains "Read"
+    bool hideDigitButtons = false; // push buttons whose name contains "0" or "1" are hidden, not mapped
 };
 
 // Hooks every descendant control of root to the mapper by the rules: combo
