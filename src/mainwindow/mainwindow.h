@@ -93,6 +93,7 @@ class MainWindow : public MainWindowBase, public ConsoleHost
 {
     Q_OBJECT
     friend class tst_MainWindow;
+    friend class tst_GeometrySlots;
     friend class TestConsoleE2E;
     friend class TestLinkMainWindow;
     friend class TestLogoWindow;

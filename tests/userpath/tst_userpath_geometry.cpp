@@ -8,6 +8,7 @@
 #include "geometry/BasicWarpWidget.h"
 #include "geometry/GeoWidget.h"
 #include "project/Project.h"
+#include "theme/ThemeManager.h"
 #include "warpeditor/DMeshWidget.h"
 
 #include <QGroupBox>
@@ -57,6 +58,15 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
     QTRY_COMPARE_WITH_TIMEOUT(basic->cmdMode(), int(BasicWarpWidget::CmdModeNone), 10000);
     QTest::qWait(400);
 
+    auto nodes = [preview] {
+        QVector<QPointF> list;
+        for (int c = 0; c <= preview->nodeCols(); c += 10)
+            for (int r = 0; r <= preview->nodeRows(); r += 5)
+                list << preview->warpedNode(c, r);
+        return list;
+    };
+    const QVector<QPointF> unwarped = nodes();
+
     // A typed keystone value goes to the projector with its leading, lands
     // in the project and warps the preview.
     auto *spin = basic->findChild<QSpinBox *>(QStringLiteral("spinboxKeystoneH"));
@@ -64,16 +74,10 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
     spin->setFocus();
     spin->selectAll();
     QTest::keyClicks(spin, QStringLiteral("12"));
+    QTest::keyClick(spin, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("*warp.keystoneh = 12")),
                              5000);
-    auto warped = [preview] {
-        for (int c = 0; c <= preview->nodeCols(); c += 10)
-            for (int r = 0; r <= preview->nodeRows(); r += 5)
-                if (preview->warpedNode(c, r) != preview->baseNode(c, r))
-                    return true;
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(warped(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(nodes() != unwarped, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             for (const AdjustItem &item : Project::loadAllAdjustSettings(projectFile, QStringLiteral("127.0.0.2")))
@@ -83,6 +87,17 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
         }(),
         5000);
 
+    // Pictures of the window in the three themes, for a look by eye.
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        for (int theme = 0; theme < 3; ++theme) {
+            ThemeManager::applyApplicationStyleSheet(theme);
+            emit s.w->sigChangeTheme(theme);
+            QTest::qWait(200);
+            QVERIFY(s.w->grab().save(QStringLiteral("%1/geometry-window-theme%2.png").arg(shots).arg(theme)));
+        }
+    }
+
     // The group's "Reset" resets the projector and the preview.
     QTest::qWait(400);
     QAbstractButton *reset = buttonByText(keystone, QStringLiteral("Reset"));
@@ -91,7 +106,7 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
     QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op warp.keystone.reset")),
                              5000);
     QCOMPARE(spin->value(), 0);
-    QTRY_VERIFY(!warped());
+    QTRY_VERIFY(nodes() == unwarped);
 
     // "Multi View" goes back to the multi-projector view.
     QAbstractButton *multi = buttonByText(singleView, QStringLiteral("Multi View"));
