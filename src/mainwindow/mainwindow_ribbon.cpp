@@ -493,11 +493,11 @@ void MainWindow::showTaskViews(int task)
         if (mCustomWarpViewMode != 0) {
             central = mGeoMultiMain;
             if (mGeometryLayoutStale) {
-                ui->stackedWidget->setCurrentWidget(mGeoMultiMain);
-                if (mSettingsStack && mSettingsStack->indexOf(mGeoWidget) >= 0)
-                    mSettingsStack->setCurrentWidget(mGeoWidget);
                 mGeometryLayoutStale = false;
-                slotBuildGeometryLayout(false);
+                // The build waits with the event loop turning: it starts once
+                // the task switch has finished, so that nothing run during its
+                // waits sees the switch half done.
+                QTimer::singleShot(0, this, [this] { slotBuildGeometryLayout(false); });
             }
         } else if (mGeoWidget) {
             mGeoWidget->refresh();

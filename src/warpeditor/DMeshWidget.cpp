@@ -22,6 +22,9 @@ DMeshWidget::DMeshWidget(QWidget *parent) : QWidget(parent)
     frame->setFrameShadow(QFrame::Plain);
     frame->setLineWidth(0);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The picture is painted by the widget below the frame: the frame must
+    // not take a background from the application's style sheet.
+    frame->setStyleSheet(QStringLiteral("#frameBorder { background: transparent; }"));
     layout->addWidget(frame);
     rebuildBaseGrid();
     std::memcpy(mWarpedX, mBaseX, sizeof mBaseX);

@@ -90,6 +90,8 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
     // Pictures of the window in the three themes, for a look by eye.
     const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
+        s.w->showNormal();
+        s.w->resize(1500, 1000);
         for (int theme = 0; theme < 3; ++theme) {
             ThemeManager::applyApplicationStyleSheet(theme);
             emit s.w->sigChangeTheme(theme);
