@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLayout>
 #include <QPushButton>
@@ -427,24 +426,15 @@ void BasicWarpWidget::updateGUI()
     }
 }
 
-void BasicWarpWidget::changeEvent(QEvent *event)
+void BasicWarpWidget::retranslateForm()
 {
-    if (event->type() != QEvent::LanguageChange) {
-        QWidget::changeEvent(event);
-        return;
-    }
-    if (!mHost->hasCaptionTable())
-        return;
-    {
-        const QSignalBlocker blockPanel(this);
-        const QSignalBlocker blockMapper(&mMapper);
-        ui->retranslateUi(this);
-        if (isVisible()) {
-            connectPanelControls();
-            requestNewData();
-        }
-    }
-    QWidget::changeEvent(event);
+    ui->retranslateUi(this);
+}
+
+void BasicWarpWidget::refreshAfterLanguageChange()
+{
+    connectPanelControls();
+    requestNewData();
 }
 
 // ---------------------------------------------------------------- groups and resets

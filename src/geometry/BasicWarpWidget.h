@@ -95,7 +95,8 @@ protected:
     void onBatchFailed(const PanelBatch &batch, int error, const QString &message) override;
     QString updateInfoLine() const override;
     bool fillsGains() const override { return false; }
-    void changeEvent(QEvent *event) override;
+    void retranslateForm() override;
+    void refreshAfterLanguageChange() override;
 
 private:
     enum LinkKind { Blocked, Restoring, Plain };

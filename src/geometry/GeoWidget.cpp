@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QDebug>
-#include <QEvent>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -389,20 +388,12 @@ void GeoWidget::slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
         basic->refresh();
 }
 
-void GeoWidget::changeEvent(QEvent *event)
+void GeoWidget::retranslateForm()
 {
-    if (event->type() != QEvent::LanguageChange) {
-        QWidget::changeEvent(event);
-        return;
-    }
-    if (!mHost->hasCaptionTable())
-        return;
-    {
-        const QSignalBlocker blockPage(this);
-        const QSignalBlocker blockMapper(&mMapper);
-        ui->label_FreeTips->setText(tr("This function is required OSD operation."));
-        if (isVisible())
-            refresh();
-    }
-    QWidget::changeEvent(event);
+    ui->label_FreeTips->setText(tr("This function is required OSD operation."));
+}
+
+void GeoWidget::refreshAfterLanguageChange()
+{
+    refresh();
 }

@@ -62,7 +62,8 @@ protected:
     void onBatchCompleted(const PanelBatch &batch) override;
     void onBatchFailed(const PanelBatch &batch, int error, const QString &message) override;
     QString updateInfoLine() const override;
-    void changeEvent(QEvent *event) override;
+    void retranslateForm() override;
+    void refreshAfterLanguageChange() override;
 
 private:
     void connectSelector();

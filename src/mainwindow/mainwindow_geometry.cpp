@@ -89,49 +89,55 @@ int MainWindow::warpPitchFor(int width, int height)
     return (width == 3840 && (height == 2160 || height == 2400)) ? 32 : 16;
 }
 
+namespace {
+// A rebuilt model goes to the basic single view (brought up in the single
+// view mode) and then to the multi view.
+template <typename Model>
+void showRebuilt(int viewMode, QStackedWidget *stack, BasicWarpSingleMain *single,
+                 GeoMultiMain *multi, const QString &ip, Model *model, float keyStoneScale, float opticalAxisValue,
+                 void (BasicWarpSingleMain::*singleSlot)(QString, WarpModel *),
+                 void (GeoMultiMain::*multiSlot)(QString, WarpModel *))
+{
+    model->buildPreWarp(keyStoneScale, opticalAxisValue);
+    if (viewMode == 0)
+        stack->setCurrentWidget(single);
+    (single->*singleSlot)(ip, model);
+    (multi->*multiSlot)(ip, model);
+}
+} // namespace
+
 void MainWindow::slotBuildKeystone(QString ip, float keyStoneScale, float opticalAxisValue)
 {
-    mKeystoneWarpModel->buildPreWarp(keyStoneScale, opticalAxisValue);
-    if (mCustomWarpViewMode == 0)
-        ui->stackedWidget->setCurrentWidget(mBasicWarpSingleMain);
-    mBasicWarpSingleMain->slotBuildKeystone(ip, mKeystoneWarpModel.get());
-    mGeoMultiMain->slotBuildKeystone(ip, mKeystoneWarpModel.get());
+    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+                mKeystoneWarpModel.get(), keyStoneScale, opticalAxisValue, &BasicWarpSingleMain::slotBuildKeystone,
+                &GeoMultiMain::slotBuildKeystone);
 }
 
 void MainWindow::slotBuildCorner(QString ip)
 {
-    mFourCornersWarpModel->buildPreWarp(1.0f, 50.0f);
-    if (mCustomWarpViewMode == 0)
-        ui->stackedWidget->setCurrentWidget(mBasicWarpSingleMain);
-    mBasicWarpSingleMain->slotBuildCorner(ip, mFourCornersWarpModel.get());
-    mGeoMultiMain->slotBuildCorner(ip, mFourCornersWarpModel.get());
+    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+                mFourCornersWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildCorner,
+                &GeoMultiMain::slotBuildCorner);
 }
 
 void MainWindow::slotBuildRotation(QString ip)
 {
-    mRotationWarpModel->buildPreWarp(1.0f, 50.0f);
-    if (mCustomWarpViewMode == 0)
-        ui->stackedWidget->setCurrentWidget(mBasicWarpSingleMain);
-    mBasicWarpSingleMain->slotBuildRotation(ip, mRotationWarpModel.get());
-    mGeoMultiMain->slotBuildRotation(ip, mRotationWarpModel.get());
+    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+                mRotationWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildRotation,
+                &GeoMultiMain::slotBuildRotation);
 }
 
 void MainWindow::slotBuildPinBarel(QString ip)
 {
-    mPinBarelWarpModel->buildPreWarp(1.0f, 50.0f);
-    if (mCustomWarpViewMode == 0)
-        ui->stackedWidget->setCurrentWidget(mBasicWarpSingleMain);
-    mBasicWarpSingleMain->slotBuildPinBarel(ip, mPinBarelWarpModel.get());
-    mGeoMultiMain->slotBuildPinBarel(ip, mPinBarelWarpModel.get());
+    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+                mPinBarelWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildPinBarel,
+                &GeoMultiMain::slotBuildPinBarel);
 }
 
 void MainWindow::slotBuildArc(QString ip)
 {
-    mArcWarpModel->buildPreWarp(1.0f, 50.0f);
-    if (mCustomWarpViewMode == 0)
-        ui->stackedWidget->setCurrentWidget(mBasicWarpSingleMain);
-    mBasicWarpSingleMain->slotBuildArc(ip, mArcWarpModel.get());
-    mGeoMultiMain->slotBuildArc(ip, mArcWarpModel.get());
+    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+                mArcWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildArc, &GeoMultiMain::slotBuildArc);
 }
 
 void MainWindow::slotBlankingChanged(QString ip, int top, int right, int bottom, int left)

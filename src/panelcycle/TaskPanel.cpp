@@ -310,10 +310,14 @@ void TaskPanel::changeEvent(QEvent *event)
         const QSignalBlocker blockPanel(this);
         const QSignalBlocker blockMapper(&mMapper);
         retranslateForm();
-        if (isVisible()) {
-            connectControls();
-            queryStatus();
-        }
+        if (isVisible())
+            refreshAfterLanguageChange();
     }
     QWidget::changeEvent(event);
+}
+
+void TaskPanel::refreshAfterLanguageChange()
+{
+    connectControls();
+    queryStatus();
 }
