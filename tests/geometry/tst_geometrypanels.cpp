@@ -53,6 +53,8 @@ private slots:
     void setAndQueryPerLeading_data();
     void setAndQueryPerLeading();
     void newestChangeWinsAndReachesTheProjector();
+    void releaseSendsTheValueAgain();
+    void languageChange();
     void noKeyNoLine();
     void resetBatches_data();
     void resetBatches();
@@ -362,6 +364,39 @@ void TstGeometryPanels::newestChangeWinsAndReachesTheProjector()
                  (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
     QVERIFY(!fx.received().contains(QStringLiteral("op blanking.top = 2")));
     QTRY_COMPARE(panel->cmdMode(), int(BasicWarpWidget::CmdModeNone));
+}
+
+void TstGeometryPanels::releaseSendsTheValueAgain()
+{
+    // After a drag the released value goes out once more, so that it is the
+    // last one the projector gets.
+    QVERIFY(makePanel(QStringLiteral("Geo Plain")));
+    panel->connectPanelControls();
+    auto *slider = panel->findChild<QSlider *>(QStringLiteral("sliderArcLeft"));
+    slider->setValue(5);
+    QVERIFY(fx.waitReceived(QStringLiteral("op warp.arc.left = 5")));
+    QTest::qWait(350);
+    emit slider->sliderReleased();
+    QTRY_COMPARE(fx.received().count(QStringLiteral("op warp.arc.left = 5")), 2);
+}
+
+void TstGeometryPanels::languageChange()
+{
+    QVERIFY(makePanel(QStringLiteral("Geo Plain")));
+    panel->setActiveWarp(QStringLiteral("Arc"));
+    // Hidden: the texts only.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(panel.get(), &change);
+    // Visible: the texts, then a read of the panel's values.
+    panel->show();
+    QCoreApplication::sendEvent(panel.get(), &change);
+    QVERIFY(fx.waitReceived(QStringLiteral("op warp.arc.top ?")));
+    QCOMPARE(fx.received().count(QStringLiteral("op warp.arc.top ?")), 1);
+    // Before the caption table exists the event is not passed on.
+    fx.host->map.clear();
+    QCoreApplication::sendEvent(panel.get(), &change);
+    QTest::qWait(400);
+    QCOMPARE(fx.received().count(QStringLiteral("op warp.arc.top ?")), 1);
 }
 
 void TstGeometryPanels::noKeyNoLine()
