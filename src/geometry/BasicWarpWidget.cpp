@@ -76,7 +76,7 @@ void BasicWarpWidget::slotChangeTheme(int theme)
 
 int BasicWarpWidget::cmdMode() const
 {
-    if (mCycle->openBatchCount() == 0 && (mIP.isEmpty() || mCycle->heldCount(mIP) == 0))
+    if (mCycle->openBatchCount() == 0 && (mLastBatchIP.isEmpty() || mCycle->heldCount(mLastBatchIP) == 0))
         return CmdModeNone;
     return mLastMode;
 }
@@ -281,8 +281,10 @@ PanelCommandCycle::SendResult BasicWarpWidget::sendLines(int kind, const QString
                                                          QWidget *lastControl, const QStringList &controls)
 {
     const PanelCommandCycle::SendResult result = sendBatch(kind, lines, slot, lastControl, controls);
-    if (result != PanelCommandCycle::Nothing)
+    if (result != PanelCommandCycle::Nothing) {
         mLastMode = kind == CmdProcReadAll ? CmdModeRead : CmdModeWrite;
+        mLastBatchIP = mIP;
+    }
     return result;
 }
 

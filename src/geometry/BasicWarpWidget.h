@@ -120,4 +120,5 @@ private:
     QSize mPanelSize;
     bool mResetting = false;
     int mLastMode = CmdModeNone;
+    QString mLastBatchIP; // address of the latest batch sent or held
 };

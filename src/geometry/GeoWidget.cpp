@@ -64,7 +64,7 @@ void GeoWidget::addWarpPage(QWidget *view, QString name)
 
 int GeoWidget::cmdMode() const
 {
-    if (mCycle->openBatchCount() == 0 && (mIP.isEmpty() || mCycle->heldCount(mIP) == 0))
+    if (mCycle->openBatchCount() == 0 && (mLastBatchIP.isEmpty() || mCycle->heldCount(mLastBatchIP) == 0))
         return CmdModeNone;
     return mLastMode;
 }
@@ -166,8 +166,10 @@ PanelCommandCycle::SendResult GeoWidget::sendLines(int mode, const QString &ip, 
     batch.commands = lines;
     batch.controls = QStringList{kSelector};
     const PanelCommandCycle::SendResult result = mCycle->send(batch, slot);
-    if (result != PanelCommandCycle::Nothing)
+    if (result != PanelCommandCycle::Nothing) {
         mLastMode = mode;
+        mLastBatchIP = ip;
+    }
     return result;
 }
 

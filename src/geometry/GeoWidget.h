@@ -85,6 +85,7 @@ private:
     bool mRefreshBasicWarp = false;
     bool mNeedWrite = false;
     int mLastMode = CmdModeNone;
+    QString mLastBatchIP; // address of the latest batch sent or held
     // Batches whose answer was a refusal ("nack ..."), by batch id.
     QList<quint64> mRefused;
 };
