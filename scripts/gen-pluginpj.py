@@ -102,7 +102,11 @@ LISTS = {
     "Network DHCP": OFF_ON, "Network AMX": OFF_ON,
     "EdgeBlend": OFF_ON, "EdgeBlend AlignPattern": OFF_ON,
     "EdgeBlend Select": ["Top", "Bottom", "Left", "Right"], "Uniformity Mode": OFF_ON,
-    "Warp Wall Corner Mode": ["Off", "Horizontal", "Vertical"], "Active Warp": ["Off", "Basic", "Custom"],
+    "Warp Wall Corner Mode": ["Off", "Horizontal", "Vertical"],
+    # "Custom Warp" is not at index 6, so that the value a chip needs (6) and
+    # the list index differ.
+    "Active Warp": ["Keystone", "Corner Adjustment", "Pincushion", "Arc", "Rotation", "Custom Warp",
+                    "Wall Corner", "Free Form (OSD)"],
     "Custom Warp": ["Off", "Memory 1", "Memory 2", "Memory 3"],
     "Custom Masking": ["Off", "Memory 1", "Memory 2", "Memory 3"], "DBF": OFF_ON,
     "Pic Mute Config": ["Black", "Blue", "Logo"], "Schedule Enable": OFF_ON,
@@ -170,7 +174,8 @@ MODELS = [
         "name": "QT-4K750", "family": "K1", "key": dotted, "mac": "00:1B:44:11:3A:B7",
         "serial": "QT750K1000123", "aliases": ["QT-4K750", "QT-4K750B", "QT-4K700"],
         "photo": "QT-Series.png", "colour": (40, 90, 160),
-        "properties": {"I Chip": "DDP4422", "DCT Version": "2[0x02]", "TI ASIC": "7451", "Leading": "*"},
+        "properties": {"I Chip": "DDP4422", "DCT Version": "2[0x02]", "TI ASIC": "7451", "Leading": "*",
+                       "Native Resolution Width": "3840", "Native Resolution Height": "2160"},
         "values": {"Signal Format": "3840x2160@60Hz", "H Refresh Rate": "135.0 kHz",
                    "V Refresh Rate": "60.00 Hz", "Pixel Clock MHz": "594.0", "Smooth Picture": "1 [On]",
                    "Active Source": "HDMI 1"},
@@ -185,7 +190,8 @@ MODELS = [
         "name": "QX-W9000", "family": "MKII", "key": camel, "mac": "00:1B:44:22:4C:01",
         "serial": "QXW9M2000456", "aliases": ["QX-W9000", "QX-W8500"],
         "photo": "QX-Series.png", "colour": (150, 60, 40),
-        "properties": {"I Chip": "DDP4720", "DCT Version": "1[0x01]", "TI ASIC": "7450", "Leading": "&"},
+        "properties": {"I Chip": "DDP4720", "DCT Version": "1[0x01]", "TI ASIC": "7450", "Leading": "&",
+                       "Native Resolution Width": "1920", "Native Resolution Height": "1200"},
         "values": {"Signal Format": "1920x1200@60Hz", "H Refresh Rate": "74.0 kHz",
                    "V Refresh Rate": "59.95 Hz", "Pixel Clock MHz": "154.0", "Smooth Picture": "0 [Off]",
                    "Active Source": "HDMI 2"},
@@ -203,7 +209,8 @@ MODELS = [
         "name": "QL-1080", "family": "Standard", "key": underscored, "mac": "00:1B:44:33:5D:9E",
         "serial": "QL1080S000789", "aliases": ["QL-1080", "QL-1080S"],
         "photo": "QL-Series.png", "colour": (60, 130, 70),
-        "properties": {"I Chip": "DDP3021", "DCT Version": "0", "TI ASIC": "", "Leading": "op"},
+        "properties": {"I Chip": "DDP3021", "DCT Version": "0", "TI ASIC": "", "Leading": "op",
+                       "Native Resolution Width": "1920", "Native Resolution Height": "1080"},
         "values": {"Signal Format": "1920x1080@60Hz", "H Refresh Rate": "67.5 kHz",
                    "V Refresh Rate": "60.00 Hz", "Pixel Clock MHz": "148.5", "Smooth Picture": "0",
                    "Active Source": "VGA"},
@@ -220,6 +227,48 @@ MODELS = [
                    "Custom PowerLevel": (50, 100, 100)},
         "comments": True,
     },
+]
+
+# Catalogues for tests only (tests/geometry/data/pluginPJ/): models whose
+# names the geometry panels test for, a plain family and the leading "op ".
+# "drop" lists functions the model lacks.
+TEST_OUT = os.path.join(ROOT, "tests", "geometry", "data", "pluginPJ")
+
+
+def test_model(name, drop=(), chip="DDP3021", leading="op", width="1920", height="1200"):
+    return {
+        "name": name, "family": "Standard", "key": dotted, "mac": "00:1B:44:44:00:01",
+        "serial": "TST" + re.sub(r"[^A-Z0-9]", "", name.upper())[:8], "aliases": [name],
+        "photo": "", "colour": (90, 90, 90),
+        "properties": {"I Chip": chip, "DCT Version": "0", "TI ASIC": "", "Leading": leading,
+                       "Native Resolution Width": width, "Native Resolution Height": height},
+        "values": {"Signal Format": "1920x1200@60Hz", "Smooth Picture": "0"},
+        "lists": {"EDID": ["1.4"]}, "ranges": {"Custom PowerLevel": (30, 100, 100)},
+        "drop": set(drop),
+    }
+
+
+RESETS = ("Warp Keystone Reset", "4 Corner Reset", "Warp Reset", "Warp PinBarrel Reset",
+          "Warp Rotation Reset", "Warp Arc Reset", "Blanking Reset")
+TEST_MODELS = [
+    test_model("RM1400 Test"),
+    test_model("Astrion Q-UHD Test"),
+    test_model("Astrion 2900 Test"),
+    test_model("RM1100 Test"),
+    # Without any reset function: the resets fall back to per-value zeros
+    # and to the fixed lists.
+    test_model("Geo Plain", drop=RESETS),
+    # Without keystone and pincushion keys at all.
+    test_model("Geo Bare", drop=RESETS + ("Warp KeystoneH", "Warp KeystoneV", "Warp Keystone Rotation",
+                                          "Warp PinBarrelKeystoneH", "Warp PinBarrelTop",
+                                          "Warp TopLeft CornerH")),
+    test_model("Talvora Laser 5K"),
+    test_model("Astrion Kestrel 7300 UX"),
+    test_model("Astrion Laser Q4"),
+    test_model("Geo Chip472", chip="DDP4720"),
+    test_model("Geo Star", leading="*"),
+    test_model("Geo Amp", leading="&"),
+    test_model("Geo Wide", width="3840", height="2160"),
 ]
 
 INFO_VALUES = {
@@ -405,6 +454,19 @@ def main():
         for row in CONSOLE_ROWS:
             f.write(",".join(row) + "\r\n")
     write_png(os.path.join(OUT, "default.png"), 160, 90, (90, 90, 90))
+
+    os.makedirs(TEST_OUT, exist_ok=True)
+    for name in os.listdir(TEST_OUT):
+        if name.endswith((".csv", ".json")):
+            os.remove(os.path.join(TEST_OUT, name))
+    for model in TEST_MODELS:
+        rows = [row_for(model, f, cat, kind) for f, (cat, kind) in functions.items() if f not in model["drop"]]
+        rows += extra_rows(model)
+        write_csv(os.path.join(TEST_OUT, model["name"] + ".csv"), HEADER, rows)
+    with open(os.path.join(TEST_OUT, "modelref.json"), "w", encoding="utf-8") as f:
+        json.dump({"models": [{m["name"] + ".csv": m["aliases"]} for m in TEST_MODELS]}, f, indent=2,
+                  ensure_ascii=False)
+        f.write("\n")
 
     models = [{m["name"] + ".csv": m["aliases"]} for m in MODELS]
     with open(os.path.join(OUT, "modelref.json"), "w", encoding="utf-8") as f:

@@ -1,57 +1,54 @@
 #pragma once
 
-// Stand-ins for the geometry panels and views, until those exist.
+// Stand-ins for the multi-projector and custom single geometry views, until
+// those exist. Their calls are recorded (StubTrace), so the routing of the
+// main window's geometry slots can be checked.
 
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/GeoWidget.h"
 #include "mainwindow/placeholders/stubtrace.h"
-#include "warp/BasicWarpValues.h"
 #include "warp/warp_placeholders.h"
 
+#include <QHBoxLayout>
 #include <QList>
+#include <QPushButton>
 #include <QSize>
-#include <QStackedWidget>
+#include <QTreeWidgetItem>
 #include <QVBoxLayout>
 #include <QVector4D>
 
-// Keeps the warp values that the basic warp models read.
-class BasicWarpWidget : public PlaceholderWidget, public BasicWarpValues
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-};
-
-class GeoWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    GeoWidget(MainWindow *mainWindow, QWidget *parent) : PlaceholderWidget(mainWindow, parent)
-    {
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        mPages = new QStackedWidget(this);
-        layout->addWidget(mPages);
-    }
-    // Basic and custom warp panels live in this panel's own stack.
-    void addWarpPage(QWidget *page, QString name)
-    {
-        trace("addWarpPage", name);
-        mPages->addWidget(page);
-    }
-    bool needWrite() const { return mNeedWrite; }
-public slots:
-    void slotSetNeedWrite(bool v) { mNeedWrite = v; }
-
-private:
-    QStackedWidget *mPages = nullptr;
-    bool mNeedWrite = false;
-};
+class WarpModel;
 
 // Shared by the two custom-warp views.
 class WarpViewPlaceholder : public PlaceholderWidget
 {
     Q_OBJECT
 public:
-    using PlaceholderWidget::PlaceholderWidget;
+    WarpViewPlaceholder(MainWindow *mainWindow, QWidget *parent, const QString &viewModeText)
+        : PlaceholderWidget(mainWindow, parent)
+    {
+        // The view's own view-mode button, so that the mode can be switched
+        // as a user does.
+        auto *layout = new QVBoxLayout(this);
+        auto *bar = new QHBoxLayout;
+        auto *button = new QPushButton(viewModeText, this);
+        button->setObjectName(QStringLiteral("pushButton_ViewMode"));
+        button->setMinimumWidth(120);
+        bar->addWidget(button);
+        bar->addStretch();
+        layout->addLayout(bar);
+        layout->addStretch();
+        connect(button, &QPushButton::clicked, this, &WarpViewPlaceholder::sigChangeViewMode);
+    }
+
+    bool loadingFromProject = false;
+
+    void downloadWarps(bool download) { trace("downloadWarps", download ? QStringLiteral("true") : QStringLiteral("false")); }
+    void downloadWarp(QString ip) { trace("downloadWarp", ip); }
+    void uploadWarps() { trace("uploadWarps"); }
+    void uploadWarp(QString ip) { trace("uploadWarp", ip); }
+
 public slots:
     void slotWarpParamChanged() { trace("slotWarpParamChanged"); }
 signals:
@@ -59,32 +56,68 @@ signals:
                         QList<QVector4D> &correctionList);
     void sigSetDefWarpParm();
     void sigCustWarpItemSelected(QString);
+    void sigChangeViewMode();
 };
 
 class GeoMultiMain : public WarpViewPlaceholder
 {
     Q_OBJECT
 public:
-    using WarpViewPlaceholder::WarpViewPlaceholder;
+    GeoMultiMain(MainWindow *mainWindow, QWidget *parent)
+        : WarpViewPlaceholder(mainWindow, parent, tr("Single View"))
+    {
+    }
+
+    void setPanelSize(int width, int height, int pitch)
+    {
+        trace("setPanelSize", QStringLiteral("%1x%2/%3").arg(width).arg(height).arg(pitch));
+    }
+    void clearProjectors() { trace("clearProjectors"); }
+    void loadLayout() { trace("loadLayout"); }
+    void createProjectorItems(QList<QTreeWidgetItem *> items)
+    {
+        QStringList ips;
+        for (QTreeWidgetItem *item : items)
+            ips << item->text(0);
+        trace("createProjectorItems", ips.join(QLatin1Char(',')));
+    }
+    void initBasicWarps() { trace("initBasicWarps"); }
+    void loadSlotsFromProject()
+    {
+        trace("loadSlotsFromProject", loadingFromProject ? QStringLiteral("loading") : QStringLiteral("sending"));
+    }
+    void selectProjector(QString ip) { trace("selectProjector", ip); }
+
+public slots:
+    void slotBuildKeystone(QString ip, WarpModel *) { trace("slotBuildKeystone", ip); }
+    void slotBuildCorner(QString ip, WarpModel *) { trace("slotBuildCorner", ip); }
+    void slotBuildRotation(QString ip, WarpModel *) { trace("slotBuildRotation", ip); }
+    void slotBuildPinBarel(QString ip, WarpModel *) { trace("slotBuildPinBarel", ip); }
+    void slotBuildArc(QString ip, WarpModel *) { trace("slotBuildArc", ip); }
+    void slotBlankingChanged(QString ip, int top, int right, int bottom, int left)
+    {
+        trace("slotBlankingChanged", QStringLiteral("%1 %2 %3 %4 %5").arg(ip).arg(top).arg(right).arg(bottom).arg(left));
+    }
+    void slotViewModeChanged() { trace("slotViewModeChanged"); }
+    void slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
+    {
+        trace("slotGetSetActiveWarpCompleted", ip + QLatin1Char(' ') + activeWarp);
+    }
 };
 
 class CustomWarpSingleMain : public WarpViewPlaceholder
 {
     Q_OBJECT
 public:
-    using WarpViewPlaceholder::WarpViewPlaceholder;
-};
+    CustomWarpSingleMain(MainWindow *mainWindow, QWidget *parent)
+        : WarpViewPlaceholder(mainWindow, parent, tr("Multi View"))
+    {
+    }
 
-class BasicWarpSingleMain : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-};
-
-class GeometryMain2 : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
+    void setProjectorIP(QString ip) { trace("setProjectorIP", ip); }
+    void startWarpSlotQuery() { trace("startWarpSlotQuery"); }
+    void loadSlotFromProject()
+    {
+        trace("loadSlotFromProject", loadingFromProject ? QStringLiteral("loading") : QStringLiteral("sending"));
+    }
 };

@@ -210,10 +210,10 @@ void MainWindow::showSplashScreen()
 
 void MainWindow::createMainViews()
 {
-    mBasicWarpSingleMain = new BasicWarpSingleMain(this, this);
+    mBasicWarpSingleMain = new BasicWarpSingleMain(_iTheme, this);
     mGeoMultiMain = new GeoMultiMain(this, this);
     mCustomWarpSingleMain = new CustomWarpSingleMain(this, this);
-    mGeometryMain2 = new GeometryMain2(this, nullptr);
+    mGeometryMain2 = new GeometryMain2(nullptr);
     mPictureMainWidget = new PictureMainWidget(this, nullptr);
     mLensMainWidget = new LensMainWidget(this, nullptr);
     mEdgeMainWidget = new EdgeMainWidget(this, nullptr);

@@ -94,6 +94,7 @@ class MainWindow : public MainWindowBase, public ConsoleHost
 {
     Q_OBJECT
     friend class tst_MainWindow;
+    friend class tst_GeometrySlots;
     friend class TestConsoleE2E;
     friend class TestLinkMainWindow;
     friend class TestLogoWindow;
@@ -948,4 +949,38 @@ public slots:
 
 private:
     std::unique_ptr<class MainWindowTransferHost> mTransferHost;
+
+    // ---- mainwindow_geometry.cpp: geometry task slots (model rebuilds, view mode, warp transfers) ----
+public:
+    friend class MainWindowGeometryHost;
+    class GeometryHost *geometryHost();
+    // 1 while the geometry task shows the multi-projector view.
+    int geoMultiView() const { return mCustomWarpViewMode; }
+    // Grid pitch of a panel: 32 for 3840 x 2160 and 3840 x 2400, else 16.
+    static int warpPitchFor(int width, int height);
+
+public slots:
+    void slotBuildKeystone(QString ip, float keyStoneScale, float opticalAxisValue = 50.0f);
+    void slotBuildCorner(QString ip);
+    void slotBuildRotation(QString ip);
+    void slotBuildPinBarel(QString ip);
+    void slotBuildArc(QString ip);
+    void slotBlankingChanged(QString ip, int top, int right, int bottom, int left);
+    void slotSetWarpPanel(QString ip);
+    void slotBuildGeometryLayout(bool doDownload);
+    void slotRefreshSp();
+    void slotRefreshSpWithCmd();
+    void slotCustomWarpSingle();
+    void slotCustomWarpMulti();
+    void slotDownloadWarps();
+    void slotDownloadWarp(QString ip);
+    void slotUploadWarp(QString ip);
+    void slotRestoreWarp(QString ip);
+
+private:
+    void connectGeometryPanels();
+    void buildGeometryLayoutDeferred();
+    void onActiveWarpCompleted(const QString &ip, const QString &activeWarp);
+    // A layout build or a warp transfer is running (their waits turn the event loop).
+    bool mGeometryBusy = false;
 };

@@ -8,6 +8,7 @@
 #include "camera/camera_placeholders.h"
 #include "common/globals.h"
 #include "geometry/geometry_placeholders.h"
+#include "mainwindow/MainWindowGeometryHost.h"
 #include "log/QsLog.h"
 #include "task/task_placeholders.h"
 #include "mainwindow/MainWindowPanelHost.h"
@@ -204,9 +205,9 @@ void MainWindow::setupDocks()
     mPictureWidget = new PictureWidget(this, mSettingsStack);
     mLensWidget = new LensWidget(this, mSettingsStack);
     mEdgeWidget = new EdgeWidget(this, mSettingsStack);
-    mBasicWarpWidget = new BasicWarpWidget(this, mSettingsStack);
+    mBasicWarpWidget = new BasicWarpWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this), mSettingsStack);
     mCustomWarpWidget = new CustomWarpWidget(MainWindowPanelHost::of(this), mSettingsStack);
-    mGeoWidget = new GeoWidget(this, mSettingsStack);
+    mGeoWidget = new GeoWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this), mSettingsStack);
     mMaskingWidget = new MaskingWidget(this, mSettingsStack);
     mColorWidget = new ColorWidget(MainWindowPanelHost::of(this), mSettingsStack);
     mOthersWidget = new OthersWidget(this, mSettingsStack);

@@ -411,6 +411,10 @@ void MainWindow::installTaskHooks()
             if (mOthersWidget && mOthersWidget->isVisible())
                 mOthersWidget->reconnectControls();
             break;
+        case TaskSwitcher::Geometry:
+            if (mGeoWidget && mGeoWidget->isVisible())
+                mGeoWidget->refresh();
+            break;
         default:
             break;
         }
@@ -488,7 +492,15 @@ void MainWindow::showTaskViews(int task)
         panel = mGeoWidget;
         if (mCustomWarpViewMode != 0) {
             central = mGeoMultiMain;
-            mGeometryLayoutStale = false;
+            if (mGeometryLayoutStale) {
+                mGeometryLayoutStale = false;
+                // The build waits with the event loop turning: it starts once
+                // the task switch has finished, so that nothing run during its
+                // waits sees the switch half done.
+                QTimer::singleShot(0, this, [this] { slotBuildGeometryLayout(false); });
+            }
+        } else if (mGeoWidget) {
+            mGeoWidget->refresh();
         }
         break;
     case TaskSwitcher::Masking:

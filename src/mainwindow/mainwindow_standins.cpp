@@ -83,6 +83,5 @@ void MainWindow::slotMaskSingle()
 }
 
 void MainWindow::slotUploadMasks() { stubStep("slotUploadMasks"); }
-void MainWindow::slotUploadWarps() { stubStep("slotUploadWarps"); }
 void MainWindow::slotSetWarpParm(QString, ScreenType, QSize, QSize, QList<QVector4D> &) { stubStep("slotSetWarpParm"); }
 void MainWindow::slotSetDefWarpParm() { stubStep("slotSetDefWarpParm"); }

@@ -57,6 +57,7 @@ void MainWindow::connectViewsAndPanels()
 
     connectEdgeBlendSignals();
     connectWarpWidgets();
+    connectGeometryPanels();
 
     connectMasking();
 
@@ -107,8 +108,8 @@ void MainWindow::connectViewsAndPanels()
             &ColorMainWidget::slotTriggerMainUpdateGUI);
     const QList<PlaceholderWidget *> selectionReceivers = {
         mCommonSettingsWidget, mPictureWidget,  mPictureMainWidget,    mLensWidget,
-        mLensMainWidget,       mEdgeWidget,     mEdgeMainWidget,       mGeoWidget,
-        mBasicWarpWidget,      mGeoMultiMain,   mCustomWarpSingleMain, mMaskingWidget,
+        mLensMainWidget,       mEdgeWidget,     mEdgeMainWidget,
+        mGeoMultiMain,   mCustomWarpSingleMain, mMaskingWidget,
         mMaskSingleWidget,     mMaskLayoutWidget, mCustomLogoMainWidget};
     for (PlaceholderWidget *receiver : selectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);

@@ -39,6 +39,11 @@ int PanelCommandCycle::watchdogFor(const QString &ip) const
     return mSettings.watchdogMs ? mSettings.watchdogMs(ip) : MyTcpSocket::DefaultTimeoutMs;
 }
 
+int PanelCommandCycle::heldCount(const QString &ip) const
+{
+    return mGuard->heldCount(ip);
+}
+
 bool PanelCommandCycle::isStale(const PanelBatch &batch) const
 {
     return mReadKinds.contains(batch.kind) && batch.sequence < mSequence;
@@ -115,6 +120,10 @@ void PanelCommandCycle::onReply(quint64 id, const QString &ip, const QString &re
         mHost->convertCmdResultValue(ip, parsed.key, value);
     }
     touchWaitBox();
+    emit replyReceived(*it, reply);
+    it = mOpen.find(id);
+    if (it == mOpen.end())
+        return;
     if (++it->replies < it->commands.size())
         return;
     const PanelBatch done = *it;

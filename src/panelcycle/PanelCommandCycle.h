@@ -93,6 +93,8 @@ public:
 
     // Batches sent and not yet ended.
     int openBatchCount() const { return mOpen.size(); }
+    // Batches of this panel class held back for ip by the guard.
+    int heldCount(const QString &ip) const;
 
     // The wait box: shown modal and run (returns when it is hidden, cancelled
     // or timed out); while it is open a second call only changes its texts.
@@ -107,6 +109,8 @@ public:
     static SendGuard *guardFor(const QString &panelClass, int guardMs);
 
 signals:
+    // One reply of a batch that is not stale, after its value reached the catalogue.
+    void replyReceived(const PanelBatch &batch, const QString &reply);
     void batchCompleted(const PanelBatch &batch);
     void batchFailed(const PanelBatch &batch, int error, const QString &message);
     // The user cancelled the wait box, or it timed out.

@@ -1,5 +1,7 @@
 #include "PanelCommands.h"
 
+#include <QRegularExpression>
+
 namespace PanelCommands {
 
 QString setCommand(const QString &key, const QString &value)
@@ -51,8 +53,15 @@ Reply parseReply(const QString &line)
     if (cr >= 0)
         value.truncate(cr);
     r.value = value.simplified();
-    if (left.startsWith(QLatin1String("OP "), Qt::CaseInsensitive))
+    if (left.startsWith(QLatin1String("OP "), Qt::CaseInsensitive)) {
         r.key = left.mid(3);
+    } else if (left.startsWith(QLatin1String("ack "), Qt::CaseInsensitive)) {
+        // Projectors addressed with a leading other than "op " confirm with
+        // "ack KEY = VALUE", or "ack ADDRESS.KEY = VALUE" when the leading
+        // named their address.
+        static const QRegularExpression address(QStringLiteral("^\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\."));
+        r.key = left.mid(4).remove(address);
+    }
     return r;
 }
 

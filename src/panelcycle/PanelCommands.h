@@ -25,7 +25,9 @@ QString gainValueText(double units);
 
 // One reply line: "OP KEY = VALUE" gives the key and the value (the value up
 // to its first carriage return, white space simplified); other replies
-// ("Unknown Command", "nack ...") carry no value.
+// ("Unknown Command", "nack ...") carry no key. "ack KEY = VALUE" and
+// "ack ADDRESS.KEY = VALUE" (the answers to the leadings "*" and
+// "&ADDRESS.") give the key without the address.
 struct Reply
 {
     bool hasValue = false; // the line holds an equals sign

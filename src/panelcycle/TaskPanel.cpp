@@ -59,6 +59,10 @@ void mapPanelControls(QWidget *root, QSignalMapper *mapper, const ControlMapRule
         } else if (cls == QLatin1String("QPushButton")) {
             if (rules.skipReadButtons && name.contains(QLatin1String("Read")))
                 continue;
+            if (rules.hideDigitButtons && (name.contains(QLatin1Char('0')) || name.contains(QLatin1Char('1')))) {
+                w->hide();
+                continue;
+            }
             QObject::connect(static_cast<QPushButton *>(w), &QAbstractButton::clicked, mapper,
                              QOverload<>::of(&QSignalMapper::map));
         } else if (cls == QLatin1String("QToolButton")) {
@@ -306,10 +310,14 @@ void TaskPanel::changeEvent(QEvent *event)
         const QSignalBlocker blockPanel(this);
         const QSignalBlocker blockMapper(&mMapper);
         retranslateForm();
-        if (isVisible()) {
-            connectControls();
-            queryStatus();
-        }
+        if (isVisible())
+            refreshAfterLanguageChange();
     }
     QWidget::changeEvent(event);
+}
+
+void TaskPanel::refreshAfterLanguageChange()
+{
+    connectControls();
+    queryStatus();
 }

@@ -23,6 +23,7 @@ struct ControlMapRules
     QStringList skipPrefixes;
     bool skipGainNames = false;    // names ending in RG, GG, ... WG
     bool skipReadButtons = false;  // push buttons whose name contains "Read"
+    bool hideDigitButtons = false; // push buttons whose name contains "0" or "1" are hidden, not mapped
 };
 
 // Hooks every descendant control of root to the mapper by the rules: combo
@@ -98,6 +99,9 @@ protected:
     virtual void onBatchFailed(const PanelBatch &batch, int error, const QString &message);
     // Sets the form's texts again (a language change).
     virtual void retranslateForm() {}
+    // What a visible panel does after a language change (default: hook the
+    // controls up and check the projector state).
+    virtual void refreshAfterLanguageChange();
     // Runs after updateGUI filled the controls.
     virtual void updateGuiTail() {}
     // Console line of a value read, without its time ("--- Update Color Info. ---").

@@ -296,8 +296,6 @@ void tst_MainWindow::constructionOrder()
         "MainWindow::createProjectorTree",
         "MainWindow::createLayoutView",
         "MainWindow::connectPowerButton",
-        "GeoWidget::addWarpPage(BasicWarp)",
-        "GeoWidget::addWarpPage(CustomWarp)",
         "MainWindow::createConsole",
         "MainWindow::initProject",
         "MainWindow::initProjectorTree",
@@ -428,21 +426,24 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
     for (const char *cls : {"CommonSettingsWidget", "PictureWidget", "PictureMainWidget", "LensWidget",
-                            "LensMainWidget", "EdgeWidget", "EdgeMainWidget", "GeoWidget", "BasicWarpWidget",
+                            "LensMainWidget", "EdgeWidget", "EdgeMainWidget",
                             "GeoMultiMain", "CustomWarpSingleMain", "MaskingWidget", "MaskSingleWidget",
                             "MaskLayoutWidget", "CustomLogoMainWidget", "OthersWidget"})
         expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
+    // The basic warp panel's first projector sets the geometry views' panel size.
+    expected.insert(0, QStringLiteral("GeoMultiMain::setPanelSize(1920x1200/16)"));
     QCOMPARE(StubTrace::entries(), expected);
     // The colour panel and view work on the selected projector.
     QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mBasicWarpWidget->selectedIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mGeoWidget->selectedIP(), QStringLiteral("10.0.0.9"));
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
     QCOMPARE(StubTrace::entries(),
              (QStringList{"CameraMainWidget::slot_SetSelectedIP(10.0.0.7)",
                           "PictureWidget::slotSelectedIP_Changed(10.0.0.7)",
-                          "BasicWarpWidget::slotSelectedIP_Changed(10.0.0.7)",
                           "MaskingWidget::slotSelectedIP_Changed(10.0.0.7)"}));
     // The custom warp panel works on the chosen projector.
     QCOMPARE(w.mCustomWarpWidget->projectorIP(), QStringLiteral("10.0.0.7"));

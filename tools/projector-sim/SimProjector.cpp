@@ -15,6 +15,16 @@ SimProjector::SimProjector(const SimProjectorConfig &config, QObject *parent)
         if (SimKey *k = mCatalogue.find(QLatin1String(key)))
             k->value += suffix;
     }
+    for (const auto &preset : config.presets) {
+        if (SimKey *k = mCatalogue.find(preset.first)) {
+            k->value = preset.second;
+        } else {
+            SimKey extra;
+            extra.key = preset.first;
+            extra.value = preset.second;
+            mCatalogue.add(extra);
+        }
+    }
     mTransition.setSingleShot(true);
     connect(&mTransition, &QTimer::timeout, this, [this] {
         if (mState == WarmingUp)
@@ -47,28 +57,31 @@ QString SimProjector::valueOf(const QString &key)
 QString SimProjector::handleCommand(const QString &rawLine)
 {
     const QString line = rawLine.trimmed();
-    const QString ownPrefix = QStringLiteral("&") + mConfig.address + QLatin1Char('.');
+    if (line.startsWith(QLatin1String("op "), Qt::CaseInsensitive))
+        return handleOp(line.mid(3).trimmed());
+    QString ackPrefix;
     QString rest;
-    QString ackPrefix; // replies to the other command forms
-    if (line.startsWith(QLatin1String("op "), Qt::CaseInsensitive)) {
-        rest = line.mid(3).trimmed();
-    } else if (line.startsWith(QLatin1Char('*'))) {
-        rest = line.mid(1).trimmed();
+    if (line.startsWith(QLatin1Char('*'))) {
         ackPrefix = QStringLiteral("ack ");
-    } else if (line.startsWith(ownPrefix)) {
-        rest = line.mid(ownPrefix.size()).trimmed();
-        ackPrefix = QStringLiteral("ack ") + mConfig.address + QLatin1Char('.');
+        rest = line.mid(1).trimmed();
+    } else if (line.startsWith(QLatin1Char('&'))) {
+        const QString own = mConfig.address + QLatin1Char('.');
+        if (!line.mid(1).startsWith(own))
+            return QStringLiteral("nack");
+        ackPrefix = QStringLiteral("ack ") + own;
+        rest = line.mid(1 + own.size()).trimmed();
     } else {
         return QStringLiteral("nack");
     }
-    const QString reply = handleOpCommand(rest);
-    if (!ackPrefix.isEmpty() && reply.startsWith(QLatin1String("OP ")))
-        return ackPrefix + reply.mid(3);
+    QString reply = handleOp(rest);
+    if (reply.startsWith(QLatin1String("OP ")))
+        reply = ackPrefix + reply.mid(3);
     return reply;
 }
 
-QString SimProjector::handleOpCommand(const QString &rest)
+QString SimProjector::handleOp(const QString &restIn)
 {
+    QString rest = restIn;
 
     enum { Read, Write, Action } kind = Action;
     QString key;
@@ -93,6 +106,14 @@ QString SimProjector::handleOpCommand(const QString &rest)
         int delay = 0;
         if (mLogo->handle(key, kind == Write, kind == Read, newValue, &reply, &delay)) {
             mReplyDelay = delay;
+            // The active warp chosen through the logo channel is the one the
+            // projector reports afterwards.
+            SimKey *k = mCatalogue.find(key);
+            if (k && kind == Write && reply.startsWith(QLatin1String("OP "))
+                && key.compare(QLatin1String("active.warp"), Qt::CaseInsensitive) == 0 && k->value != newValue) {
+                k->value = newValue;
+                emit valueChanged(k->key, k->value);
+            }
             return reply;
         }
     }
@@ -154,6 +175,11 @@ QString SimProjector::handleOpCommand(const QString &rest)
         }
         if (k && k->writable && isResetKey(key)) {
             applyReset(key);
+            return QStringLiteral("OP ") + shownKey;
+        }
+        // An action on any other writable key is taken as it comes.
+        if (k && k->writable) {
+            emit actionRun(k->key);
             return QStringLiteral("OP ") + shownKey;
         }
         return QStringLiteral("nack ") + shownKey;

@@ -15,6 +15,7 @@ struct SimProjectorConfig
     int initialState = 0;   // power state at start (see SimProjector::PowerState)
     int warmUpMs = 2000;    // warming up -> imaging
     int coolDownMs = 2000;  // cooling -> standby
+    QList<QPair<QString, QString>> presets; // key -> start value, laid over the catalogue
 };
 
 // The state of one simulated projector: its keys and values and its power
@@ -34,10 +35,10 @@ public:
 
     // Handles one command line (without its line end) and returns the reply
     // line without line end: "OP KEY = VALUE" for reads and accepted writes,
-    // "OP KEY" for accepted actions, "nack ..." for anything refused.
-    // Besides "op ", a command may start with "*" or with "&" + the
-    // projector's own address + "."; its accepted replies then start with
-    // "ack " (and, for "&", the address and a "." before the key).
+    // "OP KEY" for accepted actions, "nack ..." for anything refused. Besides
+    // the leading "op ", a line may start with "*" (answered "ack KEY = VALUE")
+    // or with "&" and this projector's address and "." (answered "ack
+    // ADDRESS.KEY = VALUE"); another address is refused.
     QString handleCommand(const QString &line);
 
     // With nack set, every reply to a well-formed command is "nack KEY = VALUE"
@@ -67,11 +68,13 @@ signals:
     void powerStateChanged(int state);
     // A key took a new value (a write, or a reset).
     void valueChanged(const QString &key, const QString &value);
+    // An action command ("op KEY") on a writable key was taken.
+    void actionRun(const QString &key);
 
 private:
-    QString handleOpCommand(const QString &rest);
     void setPowerState(PowerState s);
     QString valueOf(const QString &key);
+    QString handleOp(const QString &rest);
     void applyReset(const QString &resetKey);
 
     SimProjectorConfig mConfig;

@@ -99,6 +99,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("close-after"), QStringLiteral("Close the connection after N replies (0: at the first command)."), QStringLiteral("n")},
         {QStringLiteral("answer-limit"), QStringLiteral("Answer only the first N commands of each connection."), QStringLiteral("n")},
         {QStringLiteral("nack"), QStringLiteral("Refuse every command with \"nack KEY = VALUE\".")},
+        {QStringLiteral("preset"), QStringLiteral("Start value of a key, KEY=VALUE (any text, e.g. active.warp=NA); repeatable."), QStringLiteral("entry")},
         {QStringLiteral("no-tftp"), QStringLiteral("Serve no TFTP.")},
         {QStringLiteral("tftp-port"), QStringLiteral("TFTP port (default 69, needs privileges)."), QStringLiteral("port")},
         {QStringLiteral("tftp-dir"), QStringLiteral("Folder for transferred files, one sub-folder per projector address (default: a folder in the temporary folder)."), QStringLiteral("dir")},
@@ -123,6 +124,14 @@ int main(int argc, char *argv[])
     const int discoveryReplyPort = intOption(p, QStringLiteral("discovery-reply-port"), 35069, &ok);
     base.warmUpMs = intOption(p, QStringLiteral("warm-up"), 2000, &ok);
     base.coolDownMs = intOption(p, QStringLiteral("cool-down"), 2000, &ok);
+    for (const QString &entry : p.values(QStringLiteral("preset"))) {
+        const int eq = entry.indexOf(QLatin1Char('='));
+        if (eq <= 0) {
+            ok = false;
+            continue;
+        }
+        base.presets.append({entry.left(eq).trimmed(), entry.mid(eq + 1).trimmed()});
+    }
 
     SimMisbehaviour mis;
     mis.silent = p.isSet(QStringLiteral("silent"));
@@ -221,6 +230,11 @@ int main(int argc, char *argv[])
         QObject::connect(projector, &SimProjector::valueChanged, &app, [ep](const QString &key, const QString &value) {
             QTextStream o(stdout);
             o << "set " << ep << ' ' << key << " = " << value << '\n';
+            o.flush();
+        });
+        QObject::connect(projector, &SimProjector::actionRun, &app, [ep](const QString &key) {
+            QTextStream o(stdout);
+            o << "action " << ep << ' ' << key << '\n';
             o.flush();
         });
         endpoints << ep;

@@ -1,0 +1,104 @@
+#include "BasicWarpSingleMain.h"
+#include "ui_BasicWarpSingleMain.h"
+#include "ui_GeometryMain2.h"
+
+#include "warpeditor/DMeshWidget.h"
+
+#include <QVBoxLayout>
+
+BasicWarpSingleMain::BasicWarpSingleMain(int theme, QWidget *parent)
+    : QWidget(parent), ui(new Ui::BasicWarpSingleMain), mTheme(theme)
+{
+    ui->setupUi(this);
+    initViewButtons();
+    mPreview = new DMeshWidget(this);
+    mPreview->slotChangeTheme(theme);
+    auto *layout = new QVBoxLayout(ui->frame_Widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mPreview);
+}
+
+BasicWarpSingleMain::~BasicWarpSingleMain()
+{
+    delete ui;
+}
+
+void BasicWarpSingleMain::initViewButtons()
+{
+    if (mTheme == 2) {
+        ui->pushButton_Single->setCheckable(false);
+        ui->pushButton_Multi->setCheckable(false);
+        ui->pushButton_Single->setStyleSheet(QStringLiteral("background: #0CC9E2;"));
+        ui->pushButton_Multi->setStyleSheet(QStringLiteral("background: #B4B4B5;"));
+    } else {
+        ui->pushButton_Single->setCheckable(true);
+        ui->pushButton_Single->setChecked(true);
+        ui->pushButton_Multi->setCheckable(false);
+    }
+}
+
+void BasicWarpSingleMain::setPanelSize(int width, int height, int pitch)
+{
+    mPreview->setPanelGeometry(width, height, pitch);
+}
+
+void BasicWarpSingleMain::slotBuildKeystone(QString, WarpModel *warpModel)
+{
+    mPreview->setWarpModel(warpModel);
+}
+
+void BasicWarpSingleMain::slotBuildCorner(QString, WarpModel *warpModel)
+{
+    mPreview->setWarpModel(warpModel);
+}
+
+void BasicWarpSingleMain::slotBuildRotation(QString, WarpModel *warpModel)
+{
+    mPreview->setWarpModel(warpModel);
+}
+
+void BasicWarpSingleMain::slotBuildPinBarel(QString, WarpModel *warpModel)
+{
+    mPreview->setWarpModel(warpModel);
+}
+
+void BasicWarpSingleMain::slotBuildArc(QString, WarpModel *warpModel)
+{
+    mPreview->setWarpModel(warpModel);
+}
+
+void BasicWarpSingleMain::slotBlankingChanged(QString, int top, int right, int bottom, int left)
+{
+    // The second parameter carries the bottom amount, the third the left, the
+    // fourth the right: they go on in the order they came.
+    mPreview->setBlanking(top, right, bottom, left);
+    mPreview->update();
+}
+
+void BasicWarpSingleMain::slotChangeTheme(int theme)
+{
+    mTheme = theme;
+}
+
+void BasicWarpSingleMain::on_pushButton_Single_clicked()
+{
+    if (mTheme != 2)
+        ui->pushButton_Single->setChecked(true);
+}
+
+void BasicWarpSingleMain::on_pushButton_Multi_clicked()
+{
+    emit sigChangeViewMode();
+}
+
+GeometryMain2::GeometryMain2(QWidget *parent) : QWidget(parent), ui(new Ui::GeometryMain2)
+{
+    ui->setupUi(this);
+    mPreview = new DMeshWidget(this);
+    ui->stackedWidget->addWidget(mPreview);
+}
+
+GeometryMain2::~GeometryMain2()
+{
+    delete ui;
+}

@@ -1,0 +1,401 @@
+#include "GeoWidget.h"
+#include "ui_GeoWidget.h"
+
+#include "BasicWarpWidget.h"
+#include "GeometryHost.h"
+#include "panelcycle/PanelCommands.h"
+#include "panelcycle/PanelHost.h"
+#include "widgets/CMsgBox.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+const QString kSelector = QStringLiteral("comboboxActiveWarp");
+const QString kActiveWarp = QStringLiteral("Active Warp");
+const QString kCustomWarp = QStringLiteral("Custom Warp");
+
+PanelCommandCycle::Settings pageCycleSettings()
+{
+    PanelCommandCycle::Settings s;
+    s.panelClass = QStringLiteral("GeoWidget");
+    return s;
+}
+
+bool correctedModel(const QString &model)
+{
+    return model == QLatin1String("Talvora Laser 5K") || model == QLatin1String("Astrion Kestrel 7300 UX")
+           || model == QLatin1String("Astrion Laser Q4");
+}
+} // namespace
+
+GeoWidget::GeoWidget(PanelHost *host, GeometryHost *geometry, QWidget *parent)
+    : TaskPanel(host, pageCycleSettings(), parent), ui(new Ui::GeoWidget), mGeometry(geometry)
+{
+    static GeometryHost fallback;
+    if (!mGeometry)
+        mGeometry = &fallback;
+    mCycle->setReadKinds({});
+    ui->setupUi(this);
+    connect(mCycle, &PanelCommandCycle::replyReceived, this, &GeoWidget::onReply);
+    connect(this, &GeoWidget::sigGetSetActiveWarpCompleted, this, &GeoWidget::slotGetSetActiveWarpCompleted);
+}
+
+GeoWidget::~GeoWidget()
+{
+    delete ui;
+}
+
+QString GeoWidget::updateInfoLine() const
+{
+    return QStringLiteral("--- Update Geometry Info. ---");
+}
+
+void GeoWidget::addWarpPage(QWidget *view, QString name)
+{
+    view->setObjectName(name);
+    ui->stackedWidget->addWidget(view);
+}
+
+int GeoWidget::cmdMode() const
+{
+    if (mCycle->openBatchCount() == 0 && (mLastBatchIP.isEmpty() || mCycle->heldCount(mLastBatchIP) == 0))
+        return CmdModeNone;
+    return mLastMode;
+}
+
+QString GeoWidget::keyOf(const QString &function, const QString &ip) const
+{
+    if (ip.isEmpty())
+        return QString();
+    return mHost->cmdName2opByIP(function, ip).trimmed();
+}
+
+void GeoWidget::connectSelector()
+{
+    // The selector is the page's only mapped control: the warp pages it
+    // holds have their own.
+    if (mControlsConnected)
+        return;
+    mControlsConnected = true;
+    connect(ui->comboboxActiveWarp, QOverload<int>::of(&QComboBox::currentIndexChanged), &mMapper,
+            QOverload<>::of(&QSignalMapper::map));
+    mMapper.setMapping(ui->comboboxActiveWarp, ui->comboboxActiveWarp);
+    connect(&mMapper, &QSignalMapper::mappedWidget, this, &GeoWidget::slotCntrlPnl_Changed);
+}
+
+void GeoWidget::refresh()
+{
+    connectSelector();
+    requestNewData();
+}
+
+void GeoWidget::refreshActiveWarp(QString ip)
+{
+    connectSelector();
+    requestActiveWarp(ip);
+}
+
+void GeoWidget::setProjectorIP(QString ip)
+{
+    mIP = ip;
+    mIChip = mGeometry->iChip(ip);
+    mCmdLeading = mGeometry->cmdLeadingByIP(ip);
+}
+
+void GeoWidget::slotIP_Selected(QString ip)
+{
+    mIP = ip;
+    mCmdLeading = mGeometry->cmdLeadingByIP(ip);
+    mPort = mHost->tcpPortByIP(ip);
+    // The chip decides the value of "Custom Warp": it must be this projector's.
+    mIChip = mGeometry->iChip(ip);
+}
+
+bool GeoWidget::fixedListFamily(const QString &ip)
+{
+    return mHost->isModelFamilyK1(ip) || mHost->isModelFamilyMKII(ip);
+}
+
+void GeoWidget::fillFixedList()
+{
+    const QSignalBlocker block(&mMapper);
+    ui->comboboxActiveWarp->setEnabled(true);
+    ui->comboboxActiveWarp->clear();
+    ui->comboboxActiveWarp->addItems({QStringLiteral("Keystone"), QStringLiteral("Corner Adjustment"),
+                                      QStringLiteral("Pincushion"), QStringLiteral("Arc"), QStringLiteral("Rotation")});
+}
+
+void GeoWidget::updateGUI()
+{
+    const QSignalBlocker block(&mMapper);
+    if (fixedListFamily(mIP))
+        return;
+    mHost->updateComboBox("GeoWidget", ui->comboboxActiveWarp, keyOf(kActiveWarp, mIP), mIP, QStringList());
+}
+
+QString GeoWidget::activeWarp() const
+{
+    return ui->comboboxActiveWarp->isEnabled() ? ui->comboboxActiveWarp->currentText() : QStringLiteral("NA");
+}
+
+QString GeoWidget::catalogueActiveWarp(const QString &ip)
+{
+    const QString value = mHost->getCMDitemByColumnKeyByIP(ip, 3, kActiveWarp, 1);
+    const int open = value.indexOf(QLatin1Char('['));
+    const int close = value.lastIndexOf(QLatin1Char(']'));
+    if (open >= 0 && close > open)
+        return value.mid(open + 1, close - open - 1);
+    return QStringLiteral("NA");
+}
+
+PanelCommandCycle::SendResult GeoWidget::sendLines(int mode, const QString &ip, const QStringList &lines,
+                                                   const QString &slot)
+{
+    PanelBatch batch;
+    batch.kind = mode;
+    batch.ip = ip;
+    // The host applies the port rule (the projector's own port, else the
+    // configured one).
+    batch.port = mHost->tcpPortByIP(ip);
+    batch.commands = lines;
+    batch.controls = QStringList{kSelector};
+    const PanelCommandCycle::SendResult result = mCycle->send(batch, slot);
+    if (result != PanelCommandCycle::Nothing) {
+        mLastMode = mode;
+        mLastBatchIP = ip;
+    }
+    return result;
+}
+
+void GeoWidget::requestNewData()
+{
+    if (!mGeometry->geoMultiView() && !mHost->connectedIPs().contains(mIP)) {
+        emit sigGetSetActiveWarpCompleted(mIP, QStringLiteral("Offline"));
+        return;
+    }
+    if (fixedListFamily(mIP)) {
+        QString zero = QStringLiteral("0");
+        mHost->convertCmdResultValue(mIP, QStringLiteral("ACTIVE.WARP"), zero);
+        fillFixedList();
+        mRefreshBasicWarp = true;
+        emit sigGetSetActiveWarpCompleted(mIP, QStringLiteral("Keystone"));
+        return;
+    }
+    const QString key = keyOf(kActiveWarp, mIP);
+    qDebug().noquote() << "[GeoWidget] requestNewData:" << key;
+    if (key.isEmpty() || mIP.isEmpty())
+        return;
+    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
+                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    sendLines(CmdModeRead, mIP, {mCmdLeading + key + QStringLiteral(" ?")}, QStringLiteral("read"));
+}
+
+void GeoWidget::requestActiveWarp(QString ip)
+{
+    if (!mHost->connectedIPs().contains(ip))
+        return;
+    if (fixedListFamily(ip)) {
+        QString zero = QStringLiteral("0");
+        mHost->convertCmdResultValue(ip, QStringLiteral("ACTIVE.WARP"), zero);
+        fillFixedList();
+        mRefreshBasicWarp = true;
+        emit sigGetSetActiveWarpCompleted(ip, QStringLiteral("Keystone"));
+        return;
+    }
+    const QString key = keyOf(kActiveWarp, ip);
+    if (key.isEmpty())
+        return;
+    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
+                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    sendLines(CmdModeReadActiveWarp, ip, {mGeometry->cmdLeadingByIP(ip) + key + QStringLiteral(" ?")},
+              QStringLiteral("read"));
+}
+
+void GeoWidget::sendLater(int delayMs, int mode, const QString &ip, const QString &line, const QString &slot)
+{
+    qDebug().noquote() << "[GeoWidget] correction in" << delayMs << "ms:" << ip << line;
+    QPointer<GeoWidget> self(this);
+    QTimer::singleShot(delayMs, this, [self, mode, ip, line, slot] {
+        if (self)
+            self->sendLines(mode, ip, {line}, slot);
+    });
+}
+
+void GeoWidget::onReply(const PanelBatch &batch, const QString &reply)
+{
+    qDebug().noquote() << QStringLiteral("[GeoWidget]  slotCmdResult: IP = %1, sResult = %2").arg(batch.ip, reply.simplified());
+    const QStringList parts = reply.split(QLatin1Char('='), Qt::KeepEmptyParts);
+    QString head = parts.value(0).simplified();
+    const QString value = parts.size() >= 2 ? parts.at(1).section(QLatin1Char('\r'), 0, 0).simplified() : QString();
+    const bool refused = head.startsWith(QLatin1String("nack"), Qt::CaseInsensitive);
+    if (refused) {
+        head = head.mid(4).simplified();
+        if (batch.kind == CmdModeWrite && !mRefused.contains(batch.id))
+            mRefused << batch.id;
+        if (parts.size() >= 2 && !head.isEmpty()) {
+            // The refusal carries the value the projector keeps.
+            QString v = value;
+            mHost->convertCmdResultValue(batch.ip, head, v);
+        }
+    } else if (head.startsWith(QLatin1String("OP "), Qt::CaseInsensitive)) {
+        head = head.mid(3);
+    } else if (head.startsWith(QLatin1String("ack "), Qt::CaseInsensitive)) {
+        head = PanelCommands::parseReply(reply).key;
+    }
+    if (parts.size() < 2)
+        return;
+    if (!head.contains(QLatin1String("ACTIVE.WARP")) && !head.contains(QLatin1String("WARP.MODE")))
+        return;
+    const QString ip = batch.ip;
+    const QString model = mGeometry->modelNameByIP(ip);
+    const QString activeKey = keyOf(kActiveWarp, ip);
+    const QString customKey = keyOf(kCustomWarp, ip);
+    if (value == QLatin1String("NA") && correctedModel(model)) {
+        if (!activeKey.isEmpty())
+            sendLater(300, CmdModeAutoReset, ip, QStringLiteral("op ") + activeKey + QStringLiteral(" = 0"),
+                      QStringLiteral("auto:active"));
+        if (!customKey.isEmpty())
+            sendLater(1300, CmdModeRestoreSlot, ip,
+                      QStringLiteral("op %1 = %2").arg(customKey).arg(mGeometry->customWarpSlot(ip)),
+                      QStringLiteral("auto:custom"));
+    }
+    if ((model == QLatin1String("Talvora Laser 5K") || model == QLatin1String("Astrion Kestrel 7300 UX"))
+        && value != QLatin1String("0") && !customKey.isEmpty())
+        sendLater(300, CmdModeAutoReset, ip, QStringLiteral("op ") + customKey + QStringLiteral(" = 0"),
+                  QStringLiteral("auto:custom"));
+}
+
+void GeoWidget::slotCntrlPnl_Changed(QWidget *widget)
+{
+    auto *box = qobject_cast<QComboBox *>(widget);
+    if (!box)
+        return;
+    const QString function = functionOf(box->objectName());
+    qDebug().noquote() << "[GeoWidget] slotCntrlPnl_Changed:" << box->objectName() << function;
+    int value = box->currentData().toInt();
+    const QString text = box->currentText();
+    if (mNeedWrite && mActiveWarp.contains(QLatin1String("Custom")) && !text.contains(QLatin1String("Custom"))) {
+        CMsgBox ask(this);
+        ask.setTitle(tr("Attention"));
+        ask.setText(tr("Save changes to projector before leaving ?"));
+        ask.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+        ask.setMinimizeButtonVisible(false);
+        ask.setMaximizeButtonVisible(false);
+        if (ask.exec() == QDialogButtonBox::Yes)
+            mGeometry->uploadWarp(mIP);
+    }
+    mActiveWarp = text;
+    if (text.contains(QLatin1String("Custom Warp"), Qt::CaseInsensitive)
+        && (mIChip.contains(QLatin1String("472")) || mGeometry->modelNameByIP(mIP) == QLatin1String("Talvora Laser 5K")))
+        value = 6;
+    const QString key = keyOf(function, mIP);
+    if (key.isEmpty()) {
+        if (!function.contains(kActiveWarp))
+            return;
+        // A model without the command: the basic page follows the choice locally.
+        auto *basic = qobject_cast<BasicWarpWidget *>(findChild<QWidget *>(QStringLiteral("BasicWarp")));
+        if (!basic)
+            return;
+        ui->stackedWidget->setCurrentWidget(basic);
+        basic->setActiveWarp(text);
+        basic->updateGUI();
+        if (mRefreshBasicWarp)
+            basic->refresh();
+        return;
+    }
+    if (!mGeometry->hasConnectedProjector() || mIP.isEmpty())
+        return;
+    sendLines(CmdModeWrite, mIP, {QStringLiteral("%1%2 = %3").arg(mCmdLeading, key).arg(value)},
+              QStringLiteral("set"));
+}
+
+void GeoWidget::onBatchCompleted(const PanelBatch &batch)
+{
+    qDebug() << "[GeoWidget]  slotCmdResultCompleted";
+    if (batch.kind == CmdModeReadActiveWarp)
+        mRefreshBasicWarp = mGeometry->lastDiscoveredModelKnown();
+    else
+        mRefreshBasicWarp = true;
+    switch (batch.kind) {
+    case CmdModeWrite:
+        if (mRefused.removeAll(batch.id) > 0) {
+            // The projector kept its warp: show what it has.
+            mHost->displayLogMessage(QStringLiteral("Active warp refused by %1: %2").arg(batch.ip, batch.commands.join(QLatin1Char(' '))));
+            QPointer<GeoWidget> self(this);
+            QTimer::singleShot(300, this, [self] {
+                if (self)
+                    self->requestNewData();
+            });
+            break;
+        }
+        saveToProject(batch.ip, {kSelector}, CmdProcControl);
+        {
+            QPointer<GeoWidget> self(this);
+            QTimer::singleShot(300, this, [self] {
+                if (self)
+                    emit self->sigGetSetActiveWarpCompleted(self->mIP, self->ui->comboboxActiveWarp->currentText());
+            });
+        }
+        break;
+    case CmdModeRead:
+    case CmdModeReadActiveWarp:
+        saveToProject(batch.ip, {kSelector}, CmdProcReadAll);
+        if (batch.ip == mIP) {
+            updateGUI();
+            emit sigGetSetActiveWarpCompleted(batch.ip, ui->comboboxActiveWarp->currentText());
+        } else {
+            emit sigGetSetActiveWarpCompleted(batch.ip, catalogueActiveWarp(batch.ip));
+        }
+        break;
+    default:
+        break;
+    }
+    emit sigCmdResultCompleted();
+}
+
+void GeoWidget::onBatchFailed(const PanelBatch &batch, int error, const QString &message)
+{
+    mRefused.removeAll(batch.id);
+    qDebug().noquote() << QStringLiteral("[GeoWidget] (%1)Err:%2 Msg:%3").arg(batch.ip).arg(error).arg(message);
+}
+
+void GeoWidget::slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
+{
+    Q_UNUSED(ip);
+    qDebug().noquote() << "[GeoWidget]  GetSetActiveWarpCompleted, text = " + activeWarp;
+    if (!ui->comboboxActiveWarp->isEnabled())
+        activeWarp = QStringLiteral("NA");
+    if (activeWarp.contains(QLatin1String("Custom"))) {
+        if (QWidget *custom = findChild<QWidget *>(QStringLiteral("CustomWarp")))
+            ui->stackedWidget->setCurrentWidget(custom);
+        return;
+    }
+    if (activeWarp.contains(QLatin1String("Free"))) {
+        ui->stackedWidget->setCurrentIndex(2);
+        return;
+    }
+    auto *basic = qobject_cast<BasicWarpWidget *>(findChild<QWidget *>(QStringLiteral("BasicWarp")));
+    if (!basic)
+        return;
+    ui->stackedWidget->setCurrentWidget(basic);
+    basic->setActiveWarp(activeWarp);
+    basic->updateGUI();
+    if (mRefreshBasicWarp)
+        basic->refresh();
+}
+
+void GeoWidget::retranslateForm()
+{
+    ui->label_FreeTips->setText(tr("This function is required OSD operation."));
+}
+
+void GeoWidget::refreshAfterLanguageChange()
+{
+    refresh();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "panelcycle/TaskPanel.h"
+
+#include <QString>
+
+namespace Ui {
+class GeoWidget;
+}
+
+class GeometryHost;
+
+// The geometry task panel of one projector: the active-warp selector on top
+// and, below it, the page of the warp that is active on the projector (the
+// basic warp panel, the custom warp panel, or a tip for warps only the
+// projector's own menu sets). It reads and sets the active warp, stores it in
+// the project and reports every outcome through sigGetSetActiveWarpCompleted.
+class GeoWidget : public TaskPanel
+{
+    Q_OBJECT
+public:
+    enum CmdMode {
+        CmdModeNone = 0,
+        CmdModeRead = 1,
+        CmdModeWrite = 2,
+        CmdModeReadActiveWarp = 3,
+        CmdModeAutoReset = 4,
+        CmdModeRestoreSlot = 5
+    };
+
+    GeoWidget(PanelHost *host, GeometryHost *geometry, QWidget *parent = nullptr);
+    ~GeoWidget() override;
+
+    void addWarpPage(QWidget *view, QString name);
+    void refresh();
+    void refreshActiveWarp(QString ip);
+    void requestNewData();
+    void requestActiveWarp(QString ip);
+    void setProjectorIP(QString ip);
+    void updateGUI() override;
+    // "NA" while the selector is disabled, else its current text.
+    QString activeWarp() const;
+    // CmdModeNone when no batch of the page is in flight or held back.
+    int cmdMode() const;
+    bool needWrite() const { return mNeedWrite; }
+    QString selectedIP() const { return mIP; }
+    QString iChip() const { return mIChip; }
+
+public slots:
+    void slotIP_Selected(QString ip);
+    void slotCntrlPnl_Changed(QWidget *widget) override;
+    void slotSetNeedWrite(bool v) { mNeedWrite = v; }
+
+signals:
+    void sigCmdResultCompleted();
+    void sigGetSetActiveWarpCompleted(QString ip, QString activeWarp);
+
+private slots:
+    void slotGetSetActiveWarpCompleted(QString ip, QString activeWarp);
+
+protected:
+    void onBatchCompleted(const PanelBatch &batch) override;
+    void onBatchFailed(const PanelBatch &batch, int error, const QString &message) override;
+    QString updateInfoLine() const override;
+    void retranslateForm() override;
+    void refreshAfterLanguageChange() override;
+
+private:
+    void connectSelector();
+    void onReply(const PanelBatch &batch, const QString &reply);
+    bool fixedListFamily(const QString &ip);
+    void fillFixedList();
+    // The active-warp text the catalogue holds for ip ("NA" without a label).
+    QString catalogueActiveWarp(const QString &ip);
+    void sendLater(int delayMs, int mode, const QString &ip, const QString &line, const QString &slot);
+    PanelCommandCycle::SendResult sendLines(int mode, const QString &ip, const QStringList &lines,
+                                            const QString &slot);
+    QString keyOf(const QString &function, const QString &ip) const;
+
+    Ui::GeoWidget *ui;
+    GeometryHost *mGeometry;
+    QString mCmdLeading = QStringLiteral("op ");
+    QString mIChip;
+    QString mActiveWarp;
+    bool mRefreshBasicWarp = false;
+    bool mNeedWrite = false;
+    int mLastMode = CmdModeNone;
+    QString mLastBatchIP; // address of the latest batch sent or held
+    // Batches whose answer was a refusal ("nack ..."), by batch id.
+    QList<quint64> mRefused;
+};

@@ -1,0 +1,360 @@
+// Geometry task: model rebuilds for the previews, panel geometry, view mode,
+// the multi view's layout build and the routing of warp transfers.
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "geometry/geometry_placeholders.h"
+#include "mainwindow/MainWindowGeometryHost.h"
+#include "project/Project.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "warp/ArcWarpModel.h"
+#include "warp/FourCornersWarpModel.h"
+#include "warp/KeystoneWarpModel.h"
+#include "warp/PinBarelWarpModel.h"
+#include "warp/RotationWarpModel.h"
+#include "warpeditor/DMeshWidget.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTimer>
+
+// ---------------------------------------------------------------- host
+
+MainWindowGeometryHost::MainWindowGeometryHost(MainWindow *window) : QObject(window), mWindow(window)
+{
+    setObjectName(QStringLiteral("geometryHost"));
+}
+
+MainWindowGeometryHost *MainWindowGeometryHost::of(MainWindow *window)
+{
+    if (auto *host = window->findChild<MainWindowGeometryHost *>(QStringLiteral("geometryHost"),
+                                                                 Qt::FindDirectChildrenOnly))
+        return host;
+    return new MainWindowGeometryHost(window);
+}
+
+QString MainWindowGeometryHost::cmdLeadingByIP(const QString &ip) { return mWindow->getCmdLeadingByIP(ip); }
+QString MainWindowGeometryHost::modelNameByIP(const QString &ip) { return mWindow->getModelNameByIP(ip); }
+QString MainWindowGeometryHost::iChip(const QString &ip) { return mWindow->getIChip(ip); }
+QSize MainWindowGeometryHost::effectiveResolution(const QString &ip) { return mWindow->getEffectiveResolution(ip); }
+bool MainWindowGeometryHost::hasConnectedProjector() { return mWindow->hasConnectedProjector(); }
+bool MainWindowGeometryHost::geoMultiView() { return mWindow->mCustomWarpViewMode != 0; }
+int MainWindowGeometryHost::customWarpSlot(const QString &ip) { return Project::loadCustomWarpSlot(ip); }
+void MainWindowGeometryHost::uploadWarp(const QString &ip) { mWindow->slotUploadWarp(ip); }
+void MainWindowGeometryHost::buildKeystone(const QString &ip, float keyStoneScale, float opticalAxisValue)
+{
+    mWindow->slotBuildKeystone(ip, keyStoneScale, opticalAxisValue);
+}
+void MainWindowGeometryHost::buildCorner(const QString &ip) { mWindow->slotBuildCorner(ip); }
+void MainWindowGeometryHost::buildRotation(const QString &ip) { mWindow->slotBuildRotation(ip); }
+void MainWindowGeometryHost::buildPinBarel(const QString &ip) { mWindow->slotBuildPinBarel(ip); }
+void MainWindowGeometryHost::buildArc(const QString &ip) { mWindow->slotBuildArc(ip); }
+void MainWindowGeometryHost::blankingChanged(const QString &ip, int top, int bottom, int left, int right)
+{
+    // The slot's parameters are named top, right, bottom, left; the amounts
+    // travel in the order top, bottom, left, right.
+    mWindow->slotBlankingChanged(ip, top, bottom, left, right);
+}
+void MainWindowGeometryHost::setWarpPanel(const QString &ip) { mWindow->slotSetWarpPanel(ip); }
+
+GeometryHost *MainWindow::geometryHost()
+{
+    return MainWindowGeometryHost::of(this);
+}
+
+// ---------------------------------------------------------------- wiring
+
+void MainWindow::connectGeometryPanels()
+{
+    connect(this, &MainWindow::sigTreeItemIPSelected, mBasicWarpWidget, &BasicWarpWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mGeoWidget, &GeoWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigChangeTheme, mBasicWarpWidget, &BasicWarpWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, mBasicWarpSingleMain, &BasicWarpSingleMain::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, mBasicWarpSingleMain->preview(), &DMeshWidget::slotChangeTheme);
+    connect(mGeoMultiMain, &GeoMultiMain::sigChangeViewMode, this, &MainWindow::slotCustomWarpSingle);
+    connect(mBasicWarpSingleMain, &BasicWarpSingleMain::sigChangeViewMode, this, &MainWindow::slotCustomWarpMulti);
+    connect(mCustomWarpSingleMain, &CustomWarpSingleMain::sigChangeViewMode, this, &MainWindow::slotCustomWarpMulti);
+    connect(mGeoWidget, &GeoWidget::sigGetSetActiveWarpCompleted, this,
+            [this](QString ip, QString activeWarp) { onActiveWarpCompleted(ip, activeWarp); });
+    connect(mGeoWidget, &GeoWidget::sigGetSetActiveWarpCompleted, mGeoMultiMain,
+            &GeoMultiMain::slotGetSetActiveWarpCompleted);
+}
+
+// ---------------------------------------------------------------- model rebuilds
+
+int MainWindow::warpPitchFor(int width, int height)
+{
+    return (width == 3840 && (height == 2160 || height == 2400)) ? 32 : 16;
+}
+
+namespace {
+// A rebuilt model goes to the basic single view (brought up in the single
+// view mode) and then to the multi view.
+template <typename Model>
+void showRebuilt(int viewMode, QStackedWidget *stack, BasicWarpSingleMain *single,
+                 GeoMultiMain *multi, const QString &ip, Model *model, float keyStoneScale, float opticalAxisValue,
+                 void (BasicWarpSingleMain::*singleSlot)(QString, WarpModel *),
+                 void (GeoMultiMain::*multiSlot)(QString, WarpModel *))
+{
+    model->buildPreWarp(keyStoneScale, opticalAxisValue);
+    if (viewMode == 0)
+        stack->setCurrentWidget(single);
+    (single->*singleSlot)(ip, model);
+    (multi->*multiSlot)(ip, model);
+}
+} // namespace
+
+void MainWindow::slotBuildKeystone(QString ip, float keyStoneScale, float opticalAxisValue)
+{
+    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+                mKeystoneWarpModel.get(), keyStoneScale, opticalAxisValue, &BasicWarpSingleMain::slotBuildKeystone,
+                &GeoMultiMain::slotBuildKeystone);
+}
+
+void MainWindow::slotBuildCorner(QString ip)
+{
+    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+                mFourCornersWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildCorner,
+                &GeoMultiMain::slotBuildCorner);
+}
+
+void MainWindow::slotBuildRotation(QString ip)
+{
+    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+                mRotationWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildRotation,
+                &GeoMultiMain::slotBuildRotation);
+}
+
+void MainWindow::slotBuildPinBarel(QString ip)
+{
+    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+                mPinBarelWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildPinBarel,
+                &GeoMultiMain::slotBuildPinBarel);
+}
+
+void MainWindow::slotBuildArc(QString ip)
+{
+    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+                mArcWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildArc, &GeoMultiMain::slotBuildArc);
+}
+
+void MainWindow::slotBlankingChanged(QString ip, int top, int right, int bottom, int left)
+{
+    mBasicWarpSingleMain->slotBlankingChanged(ip, top, right, bottom, left);
+    mGeoMultiMain->slotBlankingChanged(ip, top, right, bottom, left);
+}
+
+void MainWindow::slotSetWarpPanel(QString ip)
+{
+    const QSize size = getEffectiveResolution(ip);
+    const int pitch = warpPitchFor(size.width(), size.height());
+    mBasicWarpSingleMain->setPanelSize(size.width(), size.height(), pitch);
+    mGeoMultiMain->setPanelSize(size.width(), size.height(), pitch);
+    for (WarpModel *model : std::initializer_list<WarpModel *>{mKeystoneWarpModel.get(), mFourCornersWarpModel.get(),
+                                                               mRotationWarpModel.get(), mPinBarelWarpModel.get(),
+                                                               mArcWarpModel.get()})
+        model->setPanelGeometry(size.width(), size.height(), pitch);
+}
+
+// ---------------------------------------------------------------- multi view layout
+
+void MainWindow::slotBuildGeometryLayout(bool doDownload)
+{
+    if (mCustomWarpViewMode == 0)
+        return;
+    // The waits below turn the event loop; a second build (or a transfer)
+    // started inside one would pull the view from under it.
+    if (mGeometryBusy) {
+        qDebug() << "[MainWindow] slotBuildGeometryLayout refused: a layout build or warp transfer is running";
+        return;
+    }
+    mGeometryBusy = true;
+    QPointer<MainWindow> self(this);
+    int delay = 0;
+    for (const QString &ip : getCurrentGroupIPs()) {
+        if (!slConnectedIP.contains(ip))
+            continue;
+        mGeoWidget->refreshActiveWarp(ip);
+        for (int i = 0; i < 20; ++i) {
+            delayMs(300);
+            if (!self)
+                return;
+            delay += 300;
+            if (mGeoWidget->cmdMode() == GeoWidget::CmdModeNone)
+                break;
+        }
+    }
+    mGeoMultiMain->clearProjectors();
+    if (_currGroup == QLatin1String("Found")) {
+        QList<QTreeWidgetItem *> children;
+        const QList<QTreeWidgetItem *> found =
+            mProjectorTree ? mProjectorTree->findItems(QStringLiteral("Found"), Qt::MatchFixedString, 0)
+                           : QList<QTreeWidgetItem *>();
+        if (!found.isEmpty()) {
+            for (int i = 0; i < found.first()->childCount(); ++i)
+                children << found.first()->child(i);
+        }
+        if (!children.isEmpty())
+            mGeoMultiMain->createProjectorItems(children);
+    } else {
+        mGeoMultiMain->loadLayout();
+    }
+    mGeoMultiMain->downloadWarps(doDownload);
+    mGeoMultiMain->loadingFromProject = true;
+    mGeoMultiMain->loadSlotsFromProject();
+    mGeoMultiMain->loadingFromProject = false;
+    mGeometryBusy = false;
+    QTimer::singleShot(delay, this, [this] { buildGeometryLayoutDeferred(); });
+}
+
+void MainWindow::buildGeometryLayoutDeferred()
+{
+    mGeoMultiMain->initBasicWarps();
+    const QString ip = mSelectedIP;
+    mGeoWidget->setProjectorIP(ip);
+    mGeoWidget->updateGUI();
+    // Address, leading, port and panel size of the panel change together.
+    mBasicWarpWidget->slotIP_Selected(ip);
+    mBasicWarpWidget->setActiveWarp(mGeoWidget->activeWarp());
+    if (slConnectedIP.contains(ip))
+        mBasicWarpWidget->updateGUI();
+    mGeoMultiMain->selectProjector(ip);
+}
+
+void MainWindow::slotRefreshSp()
+{
+    slotBuildGeometryLayout(false);
+}
+
+void MainWindow::slotRefreshSpWithCmd()
+{
+    sendMyTcpCmdsByNameAllIP(QTime::currentTime(), {QStringLiteral("Smooth Picture")});
+    const int n = mProjectorTree ? mProjectorTree->getAllIPs().size() : 0;
+    QTimer::singleShot(1000 + 300 * n, this, [this] { slotBuildGeometryLayout(false); });
+}
+
+// ---------------------------------------------------------------- view mode
+
+void MainWindow::slotCustomWarpSingle()
+{
+    mCustomWarpViewMode = 0;
+    mGeoWidget->refresh();
+}
+
+void MainWindow::slotCustomWarpMulti()
+{
+    mCustomWarpViewMode = 1;
+    ui->stackedWidget->setCurrentWidget(mGeoMultiMain);
+    mGeoMultiMain->slotViewModeChanged();
+    if (mGeometryLayoutStale) {
+        slotBuildGeometryLayout(false);
+        mGeometryLayoutStale = false;
+    } else {
+        mGeoMultiMain->loadSlotsFromProject();
+    }
+}
+
+void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeWarp)
+{
+    if (mCustomWarpViewMode == 1)
+        return;
+    if (activeWarp.contains(QLatin1String("Custom"))) {
+        ui->stackedWidget->setCurrentWidget(mCustomWarpSingleMain);
+        mCustomWarpSingleMain->setProjectorIP(ip);
+        mCustomWarpSingleMain->startWarpSlotQuery();
+        QPointer<MainWindow> self(this);
+        delayMs(300);
+        if (!self)
+            return;
+        mCustomWarpSingleMain->slotOpenProject_clicked();
+        mCustomWarpSingleMain->loadingFromProject = true;
+        mCustomWarpSingleMain->loadSlotFromProject();
+        mCustomWarpSingleMain->loadingFromProject = false;
+    }
+    if (activeWarp == QLatin1String("Offline") && !mBasicWarpSingleMain->isVisible()
+        && !mCustomWarpSingleMain->isVisible())
+        ui->stackedWidget->setCurrentWidget(mBasicWarpSingleMain);
+}
+
+// ---------------------------------------------------------------- warp transfers
+
+namespace {
+// Marks a transfer as running for its whole scope.
+struct BusyScope
+{
+    explicit BusyScope(bool &flag) : mFlag(flag) { mFlag = true; }
+    ~BusyScope() { mFlag = false; }
+    bool &mFlag;
+};
+} // namespace
+
+void MainWindow::slotDownloadWarps()
+{
+    if (mGeometryBusy) {
+        qDebug() << "[MainWindow] slotDownloadWarps refused: a layout build or warp transfer is running";
+        return;
+    }
+    BusyScope busy(mGeometryBusy);
+    if (mGeoMultiMain->isVisible()) {
+        mGeoMultiMain->downloadWarps(true);
+        mGeoMultiMain->initBasicWarps();
+    }
+    if (mCustomWarpSingleMain->isVisible())
+        mCustomWarpSingleMain->downloadWarps(true);
+}
+
+void MainWindow::slotUploadWarps()
+{
+    if (mGeometryBusy) {
+        qDebug() << "[MainWindow] slotUploadWarps refused: a layout build or warp transfer is running";
+        return;
+    }
+    BusyScope busy(mGeometryBusy);
+    if (mGeoMultiMain->isVisible())
+        mGeoMultiMain->uploadWarps();
+    if (mCustomWarpSingleMain->isVisible())
+        mCustomWarpSingleMain->uploadWarps();
+}
+
+void MainWindow::slotDownloadWarp(QString ip)
+{
+    if (mGeometryBusy) {
+        qDebug() << "[MainWindow] slotDownloadWarp refused: a layout build or warp transfer is running";
+        return;
+    }
+    BusyScope busy(mGeometryBusy);
+    if (mGeoMultiMain->isVisible())
+        mGeoMultiMain->downloadWarp(ip);
+    if (mCustomWarpSingleMain->isVisible())
+        mCustomWarpSingleMain->downloadWarp(ip);
+}
+
+void MainWindow::slotUploadWarp(QString ip)
+{
+    if (mGeometryBusy) {
+        qDebug() << "[MainWindow] slotUploadWarp refused: a layout build or warp transfer is running";
+        return;
+    }
+    BusyScope busy(mGeometryBusy);
+    if (mGeoMultiMain->isVisible())
+        mGeoMultiMain->uploadWarp(ip);
+    if (mCustomWarpSingleMain->isVisible())
+        mCustomWarpSingleMain->uploadWarp(ip);
+}
+
+void MainWindow::slotRestoreWarp(QString ip)
+{
+    if (!hasCustomWarpCmd(ip))
+        return;
+    QTreeWidgetItem *item = mProjectorTree ? mProjectorTree->findProjectorItem(ip) : nullptr;
+    if (!item) {
+        qDebug() << "[MainWindow] slotRestoreWarp: no projector item for" << ip << "- nothing restored";
+        return;
+    }
+    mProjectorTree->selectItem(item, 0);
+    if (QAction *geometry = ribbonAction(QStringLiteral("actionGeometry2")))
+        geometry->trigger();
+    slotUploadWarp(ip);
+}

@@ -1,0 +1,225 @@
+#include "DMeshWidget.h"
+
+#include "warp/WarpModel.h"
+
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+DMeshWidget::DMeshWidget(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("vLayout1"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frameBorder"));
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setFrameShadow(QFrame::Plain);
+    frame->setLineWidth(0);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The picture is painted by the widget below the frame: the frame must
+    // not take a background from the application's style sheet.
+    frame->setStyleSheet(QStringLiteral("#frameBorder { background: transparent; }"));
+    layout->addWidget(frame);
+    rebuildBaseGrid();
+    std::memcpy(mWarpedX, mBaseX, sizeof mBaseX);
+    std::memcpy(mWarpedY, mBaseY, sizeof mBaseY);
+}
+
+void DMeshWidget::setPanelGeometry(int width, int height, int pitch)
+{
+    if (width <= 0 || height <= 0 || pitch <= 0)
+        return;
+    mPanelWidth = width;
+    mPanelHeight = height;
+    mPitch = pitch;
+    mNodeCols = qMin(width / pitch, int(MaxCols));
+    mNodeRows = qMin(height / pitch, int(MaxRows));
+}
+
+void DMeshWidget::rebuildBaseGrid()
+{
+    const int cols = qMax(1, mNodeCols);
+    const int rows = qMax(1, mNodeRows);
+    for (int c = 0; c <= mNodeCols; ++c) {
+        for (int r = 0; r <= mNodeRows; ++r) {
+            mBaseX[c][r] = float((c * mPanelWidth) / cols);
+            mBaseY[c][r] = float((r * mPanelHeight) / rows);
+        }
+    }
+}
+
+void DMeshWidget::setWarpModel(WarpModel *model)
+{
+    mWarpModel = model;
+    rebuildBaseGrid();
+    // The model's node table bounds the nodes that can be copied from it.
+    const int cols = model ? qMin(mNodeCols, WarpModel::TableCols - 1) : mNodeCols;
+    const int rows = model ? qMin(mNodeRows, WarpModel::TableRows - 1) : mNodeRows;
+    for (int c = 0; c <= mNodeCols; ++c) {
+        for (int r = 0; r <= mNodeRows; ++r) {
+            if (model && c <= cols && r <= rows) {
+                const QPointF p = model->warpNodes()[c][r];
+                mWarpedX[c][r] = float(p.x());
+                mWarpedY[c][r] = float(p.y());
+            } else {
+                mWarpedX[c][r] = mBaseX[c][r];
+                mWarpedY[c][r] = mBaseY[c][r];
+            }
+        }
+    }
+    update();
+}
+
+void DMeshWidget::setBlanking(int top, int bottom, int left, int right)
+{
+    mBlankTop = top;
+    mBlankBottom = bottom;
+    mBlankLeft = left;
+    mBlankRight = right;
+}
+
+void DMeshWidget::slotChangeTheme(int theme)
+{
+    mTheme = theme;
+}
+
+QPointF DMeshWidget::warpedNode(int col, int row) const
+{
+    return QPointF(mWarpedX[col][row], mWarpedY[col][row]);
+}
+
+QPointF DMeshWidget::baseNode(int col, int row) const
+{
+    return QPointF(mBaseX[col][row], mBaseY[col][row]);
+}
+
+DMeshWidget::Bands DMeshWidget::blankingBands(int width, int height, int pitch, int cols, int rows, int top,
+                                              int bottom, int left, int right)
+{
+    Bands b;
+    if (pitch <= 0)
+        return b;
+    top = qBound(0, top, height);
+    bottom = qBound(0, bottom, height);
+    left = qBound(0, left, width);
+    right = qBound(0, right, width);
+    // Whole cells on every side: an amount below one pitch draws no band.
+    Q_UNUSED(width);
+    Q_UNUSED(height);
+    b.topRow = qMin(top / pitch, rows);
+    b.bottomRow = qMax(0, rows - bottom / pitch);
+    b.leftCol = qMin(left / pitch, cols);
+    b.rightCol = qMax(0, cols - right / pitch);
+    return b;
+}
+
+DMeshWidget::Bands DMeshWidget::bands() const
+{
+    return blankingBands(mPanelWidth, mPanelHeight, mPitch, mNodeCols, mNodeRows, mBlankTop, mBlankBottom,
+                         mBlankLeft, mBlankRight);
+}
+
+DMeshWidget::Fit DMeshWidget::fit(int w, int h, int marginX, int marginY, int panelWidth, int panelHeight)
+{
+    Fit f;
+    const double aw = w - 2 * marginX;
+    const double ah = h - 2 * marginY;
+    const double W = panelWidth;
+    const double H = panelHeight;
+    double fw = 0;
+    double fh = 0;
+    if (ah != 0 && W / H > aw / ah) {
+        fw = aw;
+        fh = H * aw / W;
+    } else {
+        fh = ah;
+        fw = W * ah / H;
+    }
+    f.scaleX = float(fw / W);
+    f.scaleY = float(fh / H);
+    f.offsetX = int((w - fw) / 2);
+    f.offsetY = int((h - fh) / 2);
+    return f;
+}
+
+QColor DMeshWidget::themeColour() const
+{
+    if (mTheme == 0)
+        return QColor(34, 34, 34);
+    if (mTheme == 1)
+        return QColor(QStringLiteral("#F2F2F2"));
+    return QColor(QStringLiteral("#34353A"));
+}
+
+void DMeshWidget::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const Fit f = fit(width(), height(), mMarginX, mMarginY, mPanelWidth, mPanelHeight);
+    const QColor background = themeColour();
+    p.setPen(Qt::NoPen);
+    p.setBrush(background);
+    p.drawRect(rect());
+
+    p.setPen(QPen(QColor(26, 169, 185), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.setBrush(background);
+    p.drawRect(f.offsetX, f.offsetY, int(mPanelWidth * f.scaleX), int(mPanelHeight * f.scaleY));
+
+    p.translate(f.offsetX, f.offsetY);
+    auto node = [&](int c, int r, bool whole) {
+        float x = mWarpedX[c][r];
+        float y = mWarpedY[c][r];
+        if (whole) {
+            x = float(int(x));
+            y = float(int(y));
+        }
+        return QPointF(f.scaleX * x, f.scaleY * y);
+    };
+    auto band = [&](int c0, int c1, int r0, int r1) {
+        if (c1 <= c0 || r1 <= r0)
+            return;
+        QPainterPath path(node(c0, r0, true));
+        for (int r = r0 + 1; r <= r1; ++r)
+            path.lineTo(node(c0, r, true));
+        for (int c = c0 + 1; c <= c1; ++c)
+            path.lineTo(node(c, r1, true));
+        for (int r = r1 - 1; r >= r0; --r)
+            path.lineTo(node(c1, r, true));
+        for (int c = c1 - 1; c >= c0; --c)
+            path.lineTo(node(c, r0, true));
+        p.fillPath(path, Qt::black);
+    };
+    const Bands b = bands();
+    band(0, mNodeCols, 0, b.topRow);
+    band(0, mNodeCols, b.bottomRow, mNodeRows);
+    band(0, b.leftCol, 0, mNodeRows);
+    band(b.rightCol, mNodeCols, 0, mNodeRows);
+
+    p.setPen(QPen(QColor(202, 202, 202), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.setBrush(Qt::NoBrush);
+    QPolygonF top, left, bottom, right;
+    for (int c = 0; c <= mNodeCols; ++c) {
+        top << node(c, 0, false);
+        bottom << node(c, mNodeRows, false);
+    }
+    for (int r = 0; r <= mNodeRows; ++r) {
+        left << node(0, r, false);
+        right << node(mNodeCols, r, false);
+    }
+    p.drawPolyline(top);
+    p.drawPolyline(left);
+    p.drawPolyline(bottom);
+    p.drawPolyline(right);
+}
+
+void DMeshWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit sigWidgetSelected(mIp);
+    QWidget::mousePressEvent(event);
+}

@@ -1,0 +1,151 @@
+// The warp grid preview: blanking bands in whole grid cells (also for
+// amounts outside the panel), the fit of the panel into the widget, the
+// grid copied from a model and the picture it paints.
+#include "warp/KeystoneWarpModel.h"
+#include "warp/BasicWarpValues.h"
+#include "warpeditor/DMeshWidget.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TstDMeshWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bands_data();
+    void bands();
+    void fit_data();
+    void fit();
+    void gridFollowsModelAndGeometry();
+    void paintsBandsInBlack();
+    void leftPressSelects();
+};
+
+void TstDMeshWidget::bands_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("pitch");
+    QTest::addColumn<QList<int>>("amounts"); // top, bottom, left, right
+    QTest::addColumn<QList<int>>("cells");   // top rows, bottom rows, left columns, right columns
+    QTest::newRow("whole cells") << 1920 << 1200 << 16 << QList<int>{32, 64, 16, 48} << QList<int>{2, 4, 1, 3};
+    QTest::newRow("less than a pitch") << 1920 << 1200 << 16 << QList<int>{15, 0, 1, 15} << QList<int>{0, 0, 0, 0};
+    QTest::newRow("part cells count down") << 1920 << 1200 << 16 << QList<int>{47, 50, 31, 50} << QList<int>{2, 3, 1, 3};
+    QTest::newRow("top 160") << 1920 << 1200 << 16 << QList<int>{160, 0, 0, 0} << QList<int>{10, 0, 0, 0};
+    QTest::newRow("pitch 32") << 3840 << 2160 << 32 << QList<int>{64, 64, 96, 32} << QList<int>{2, 2, 3, 1};
+    QTest::newRow("negative amounts draw nothing") << 1920 << 1200 << 16 << QList<int>{-600, -32, -16, -1}
+                                                   << QList<int>{0, 0, 0, 0};
+    QTest::newRow("beyond the panel covers it") << 1920 << 1200 << 16 << QList<int>{5000, 0, 0, 9000}
+                                                << QList<int>{75, 0, 0, 120};
+}
+
+void TstDMeshWidget::bands()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, pitch);
+    QFETCH(QList<int>, amounts);
+    QFETCH(QList<int>, cells);
+    DMeshWidget w(nullptr);
+    w.setPanelGeometry(width, height, pitch);
+    w.setBlanking(amounts[0], amounts[1], amounts[2], amounts[3]);
+    const DMeshWidget::Bands b = w.bands();
+    QCOMPARE(b.topRow - 0, cells[0]);
+    QCOMPARE(w.nodeRows() - b.bottomRow, cells[1]);
+    QCOMPARE(b.leftCol, cells[2]);
+    QCOMPARE(w.nodeCols() - b.rightCol, cells[3]);
+    // Every index stays inside the grid.
+    for (int i : {b.topRow, b.bottomRow})
+        QVERIFY(i >= 0 && i <= w.nodeRows());
+    for (int i : {b.leftCol, b.rightCol})
+        QVERIFY(i >= 0 && i <= w.nodeCols());
+}
+
+void TstDMeshWidget::fit_data()
+{
+    QTest::addColumn<QSize>("widget");
+    QTest::addColumn<int>("offsetX");
+    QTest::addColumn<int>("offsetY");
+    QTest::addColumn<double>("scale");
+    // 1920 x 1200 into 1040 x 680: width-bound (960 / 1920 = 0.5).
+    QTest::newRow("wide widget, height decides") << QSize(1200, 680) << 120 << 40 << 0.5;
+    QTest::newRow("tall widget, width decides") << QSize(1040, 1000) << 40 << 200 << 0.5;
+}
+
+void TstDMeshWidget::fit()
+{
+    QFETCH(QSize, widget);
+    QFETCH(int, offsetX);
+    QFETCH(int, offsetY);
+    QFETCH(double, scale);
+    const DMeshWidget::Fit f = DMeshWidget::fit(widget.width(), widget.height(), 40, 40, 1920, 1200);
+    QCOMPARE(f.offsetX, offsetX);
+    QCOMPARE(f.offsetY, offsetY);
+    QCOMPARE(double(f.scaleX), scale);
+    QCOMPARE(double(f.scaleY), scale);
+}
+
+void TstDMeshWidget::gridFollowsModelAndGeometry()
+{
+    DMeshWidget w(nullptr);
+    QCOMPARE(w.nodeCols(), 120);
+    QCOMPARE(w.nodeRows(), 75);
+    QCOMPARE(w.warpedNode(120, 75), QPointF(1920, 1200));
+
+    BasicWarpValues values;
+    values.mKeystoneH = 20;
+    KeystoneWarpModel model(&values);
+    model.setPanelGeometry(1920, 1200, 16);
+    model.buildPreWarp(1.0f, 50.0f);
+    w.setWarpModel(&model);
+    int moved = 0;
+    for (int c = 0; c <= 120; c += 10) {
+        for (int r = 0; r <= 75; r += 5) {
+            const QPointF n = model.warpNodes()[c][r];
+            QCOMPARE(w.warpedNode(c, r), QPointF(float(n.x()), float(n.y())));
+            moved += w.warpedNode(c, r) != w.baseNode(c, r) ? 1 : 0;
+        }
+    }
+    QVERIFY(moved > 0);
+
+    // A new geometry shows only with the next model; null shows the plain grid.
+    w.setPanelGeometry(3840, 2160, 32);
+    QCOMPARE(w.nodeRows(), 67);
+    w.setWarpModel(nullptr);
+    QCOMPARE(w.warpedNode(120, 67), QPointF(3840, (67 * 2160) / 67));
+    QCOMPARE(w.warpedNode(60, 30), w.baseNode(60, 30));
+}
+
+void TstDMeshWidget::paintsBandsInBlack()
+{
+    DMeshWidget w(nullptr);
+    w.resize(1040, 680); // panel at (40, 40), half size
+    w.setWarpModel(nullptr);
+    w.setBlanking(160, 0, 0, 0);
+    const QImage before = w.grab().toImage();
+    QCOMPARE(before.pixelColor(500, 300), QColor(QStringLiteral("#34353A")));
+    w.update();
+    const QImage shot = w.grab().toImage();
+    // Inside the top band (rows 0..10 = 0..160 px = widget y 40..120): black.
+    QCOMPARE(shot.pixelColor(500, 80), QColor(Qt::black));
+    // Below it: the theme colour.
+    QCOMPARE(shot.pixelColor(500, 200), QColor(QStringLiteral("#34353A")));
+    w.slotChangeTheme(1);
+    QCOMPARE(w.grab().toImage().pixelColor(500, 300), QColor(QStringLiteral("#F2F2F2")));
+}
+
+void TstDMeshWidget::leftPressSelects()
+{
+    DMeshWidget w(nullptr);
+    w.mIp = QStringLiteral("127.0.0.5");
+    QSignalSpy spy(&w, &DMeshWidget::sigWidgetSelected);
+    QTest::mouseClick(&w, Qt::RightButton);
+    QCOMPARE(spy.size(), 0);
+    QTest::mouseClick(&w, Qt::LeftButton);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().first().toString(), QStringLiteral("127.0.0.5"));
+}
+
+QTEST_MAIN(TstDMeshWidget)
+#include "tst_dmeshwidget.moc"

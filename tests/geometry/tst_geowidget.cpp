@@ -1,0 +1,243 @@
+// The geometry page controller against the projector simulator: the page it
+// shows for each active warp, the fixed list of two families, the value a
+// custom warp needs on some chips, the repairs after an "NA" answer, a
+// refused change and the "Offline" outcome.
+#include "GeoFixture.h"
+
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/GeoWidget.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+class TstGeoWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void activeWarpChoosesThePage_data();
+    void activeWarpChoosesThePage();
+    void fixedListFamilies();
+    void customWarpValue_data();
+    void customWarpValue();
+    void naAnswerRepairs_data();
+    void naAnswerRepairs();
+    void refusedChangeIsReadAgain();
+    void offlineInSingleView();
+    void activeWarpOfAnotherProjector();
+
+private:
+    bool build(const QString &model, const QStringList &simArgs = {}, const QString &dir = geoPluginDir());
+    QString currentPage() const;
+
+    GeoFixture fx;
+    std::unique_ptr<GeoWidget> page;
+    BasicWarpWidget *basic = nullptr;
+};
+
+void TstGeoWidget::cleanup()
+{
+    page.reset();
+    basic = nullptr;
+    fx.sim.stop();
+}
+
+bool TstGeoWidget::build(const QString &model, const QStringList &simArgs, const QString &dir)
+{
+    page.reset();
+    if (!fx.start(model, simArgs, true, dir))
+        return false;
+    page.reset(new GeoWidget(fx.host.get(), fx.geometry.get()));
+    basic = new BasicWarpWidget(fx.host.get(), fx.geometry.get());
+    auto *custom = new QWidget;
+    page->addWarpPage(basic, QStringLiteral("BasicWarp"));
+    page->addWarpPage(custom, QStringLiteral("CustomWarp"));
+    page->slotIP_Selected(fx.ip);
+    basic->slotIP_Selected(fx.ip);
+    return true;
+}
+
+QString TstGeoWidget::currentPage() const
+{
+    return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName();
+}
+
+void TstGeoWidget::activeWarpChoosesThePage_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("corner adjustment") << "1" << "Corner Adjustment" << "BasicWarp" << "groupBox_Corner";
+    QTest::newRow("arc") << "3" << "Arc" << "BasicWarp" << "groupBox_Arc";
+    QTest::newRow("wall corner") << "6" << "Wall Corner" << "BasicWarp" << "groupBox_WallCorner";
+    QTest::newRow("custom warp") << "5" << "Custom Warp" << "CustomWarp" << "";
+    QTest::newRow("free form") << "7" << "Free Form (OSD)" << "page_SingleFree" << "";
+}
+
+void TstGeoWidget::activeWarpChoosesThePage()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, text);
+    QFETCH(QString, pageName);
+    QFETCH(QString, group);
+    QVERIFY(build(QStringLiteral("Geo Plain"), {QStringLiteral("--preset"), QStringLiteral("active.warp=") + value}));
+    QSignalSpy outcome(page.get(), &GeoWidget::sigGetSetActiveWarpCompleted);
+    page->refresh();
+    QVERIFY(fx.waitReceived(QStringLiteral("op active.warp ?")));
+    QTRY_COMPARE(outcome.size(), 1);
+    QCOMPARE(outcome.first().at(0).toString(), fx.ip);
+    QCOMPARE(outcome.first().at(1).toString(), text);
+    QCOMPARE(currentPage(), pageName);
+    QCOMPARE(page->activeWarp(), text);
+    if (!group.isEmpty()) {
+        QVERIFY(!basic->findChild<QGroupBox *>(group)->isHidden());
+        // The basic page reads its own values afterwards.
+        QVERIFY(fx.waitReceived(QStringLiteral("op blanking.top ?")));
+    }
+    // The answer is in the project.
+    QTRY_COMPARE(fx.stored().value(QStringLiteral("Active_Warp")).section(QLatin1Char(' '), 0, 0), value);
+}
+
+void TstGeoWidget::fixedListFamilies()
+{
+    QVERIFY(build(QStringLiteral("QT-4K750"), {}, shippedPluginDir()));
+    QSignalSpy outcome(page.get(), &GeoWidget::sigGetSetActiveWarpCompleted);
+    page->refresh();
+    QCOMPARE(outcome.size(), 1);
+    QCOMPARE(outcome.first().at(1).toString(), QStringLiteral("Keystone"));
+    auto *box = page->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    QCOMPARE(items, (QStringList{"Keystone", "Corner Adjustment", "Pincushion", "Arc", "Rotation"}));
+    QCOMPARE(box->currentText(), QStringLiteral("Keystone"));
+    QCOMPARE(fx.host->value(fx.ip, QStringLiteral("Active Warp")).section(QLatin1Char(' '), 0, 0),
+             QStringLiteral("0"));
+    QCOMPARE(currentPage(), QStringLiteral("BasicWarp"));
+    // No query of the active warp goes out; the basic page reads its values.
+    QVERIFY(fx.waitReceived(QStringLiteral("*blanking.top ?")));
+    QVERIFY(!fx.received().contains(QStringLiteral("*active.warp ?")));
+}
+
+void TstGeoWidget::customWarpValue_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("chip 472 sends 6") << "Geo Chip472" << "op active.warp = 6";
+    QTest::newRow("Talvora sends 6") << "Talvora Laser 5K" << "op active.warp = 6";
+    QTest::newRow("others send the index") << "Geo Plain" << "op active.warp = 5";
+}
+
+void TstGeoWidget::customWarpValue()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, line);
+    QVERIFY(build(model));
+    page->refresh();
+    QVERIFY(fx.waitReceived(QStringLiteral("op active.warp ?")));
+    QTRY_COMPARE(page->cmdMode(), int(GeoWidget::CmdModeNone));
+    QTest::qWait(1500); // corrections of the first answer, if any
+    QSignalSpy outcome(page.get(), &GeoWidget::sigGetSetActiveWarpCompleted);
+    auto *box = page->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
+    box->setCurrentIndex(box->findText(QStringLiteral("Custom Warp")));
+    QVERIFY(fx.waitReceived(line));
+    QTRY_COMPARE(outcome.size(), 1);
+    QCOMPARE(outcome.first().at(1).toString(), QStringLiteral("Custom Warp"));
+    QCOMPARE(currentPage(), QStringLiteral("CustomWarp"));
+}
+
+void TstGeoWidget::naAnswerRepairs_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("sent");
+    // The custom-warp reset falls due with the active-warp reset; the guard
+    // holds it and sends it next, then the stored slot follows.
+    QTest::newRow("Kestrel NA") << "Astrion Kestrel 7300 UX" << "NA"
+                                << QStringList{"op active.warp = 0", "op custom.warp = 0", "op custom.warp = 2"};
+    QTest::newRow("Laser Q4 NA") << "Astrion Laser Q4" << "NA"
+                                 << QStringList{"op active.warp = 0", "op custom.warp = 2"};
+    QTest::newRow("Talvora 0") << "Talvora Laser 5K" << "0" << QStringList{};
+    QTest::newRow("Talvora other") << "Talvora Laser 5K" << "3" << QStringList{"op custom.warp = 0"};
+    QTest::newRow("plain model NA") << "Geo Plain" << "NA" << QStringList{};
+}
+
+void TstGeoWidget::naAnswerRepairs()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, value);
+    QFETCH(QStringList, sent);
+    QVERIFY(build(model, {QStringLiteral("--preset"), QStringLiteral("active.warp=") + value}));
+    fx.geometry->slot = 2;
+    page->refresh();
+    QVERIFY(fx.waitReceived(QStringLiteral("op active.warp ?")));
+    QTest::qWait(2200);
+    QStringList after = fx.received();
+    after.removeAll(QStringLiteral("op active.warp ?"));
+    // Only the controller's lines: the basic page's reads are queries.
+    QStringList sets;
+    for (const QString &l : after)
+        if (!l.endsWith(QLatin1String(" ?")))
+            sets << l;
+    QCOMPARE(sets, sent);
+    if (!sent.isEmpty())
+        QTRY_COMPARE(page->cmdMode(), int(GeoWidget::CmdModeNone));
+}
+
+void TstGeoWidget::refusedChangeIsReadAgain()
+{
+    QVERIFY(build(QStringLiteral("Geo Plain"), {QStringLiteral("--nack")}));
+    page->refresh();
+    QVERIFY(fx.waitReceived(QStringLiteral("op active.warp ?")));
+    QTRY_COMPARE(page->cmdMode(), int(GeoWidget::CmdModeNone));
+    QTest::qWait(400);
+    const QString before = fx.stored().value(QStringLiteral("Active_Warp"));
+    auto *box = page->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
+    QSignalSpy outcome(page.get(), &GeoWidget::sigGetSetActiveWarpCompleted);
+    box->setCurrentIndex(box->findText(QStringLiteral("Arc")));
+    QVERIFY(fx.waitReceived(QStringLiteral("op active.warp = 3")));
+    // The refusal is logged and the active warp read again, which shows
+    // what the projector kept.
+    QTRY_COMPARE(fx.received().count(QStringLiteral("op active.warp ?")), 2);
+    QTRY_COMPARE(outcome.size(), 1);
+    QCOMPARE(outcome.first().at(1).toString(), QStringLiteral("Keystone"));
+    QCOMPARE(box->currentText(), QStringLiteral("Keystone"));
+    QVERIFY(fx.host->console.join(QLatin1Char('\n')).contains(QLatin1String("refused")));
+    QCOMPARE(fx.stored().value(QStringLiteral("Active_Warp")), before);
+}
+
+void TstGeoWidget::offlineInSingleView()
+{
+    QVERIFY(build(QStringLiteral("Geo Plain")));
+    fx.host->connected.clear();
+    fx.geometry->multiView = false;
+    QSignalSpy outcome(page.get(), &GeoWidget::sigGetSetActiveWarpCompleted);
+    page->refresh();
+    QCOMPARE(outcome.size(), 1);
+    QCOMPARE(outcome.first().at(1).toString(), QStringLiteral("Offline"));
+    QCOMPARE(currentPage(), QStringLiteral("BasicWarp"));
+    // The multi view queries all the same.
+    fx.geometry->multiView = true;
+    page->refresh();
+    QVERIFY(fx.waitReceived(QStringLiteral("op active.warp ?")));
+}
+
+void TstGeoWidget::activeWarpOfAnotherProjector()
+{
+    // The answer of another projector is stored and reported for that one.
+    QVERIFY(build(QStringLiteral("Geo Plain"), {QStringLiteral("--preset"), QStringLiteral("active.warp=4")}));
+    page->slotIP_Selected(QStringLiteral("127.0.0.99"));
+    QSignalSpy outcome(page.get(), &GeoWidget::sigGetSetActiveWarpCompleted);
+    page->refreshActiveWarp(fx.ip);
+    QTRY_COMPARE(outcome.size(), 1);
+    QCOMPARE(outcome.first().at(0).toString(), fx.ip);
+    QCOMPARE(outcome.first().at(1).toString(), QStringLiteral("Rotation"));
+    QTRY_COMPARE(fx.stored().value(QStringLiteral("Active_Warp")).section(QLatin1Char(' '), 0, 0), QStringLiteral("4"));
+}
+
+QTEST_MAIN(TstGeoWidget)
+#include "tst_geowidget.moc"

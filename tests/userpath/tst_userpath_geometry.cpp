@@ -1,0 +1,122 @@
+// The geometry task as the user reaches it: the ribbon's "Geometry" button
+// shows the active warp's page, a typed value reaches the projector and the
+// project, "Single View" brings the preview that follows the change, and a
+// group's "Reset" goes to the projector.
+#include "UserPath.h"
+
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/GeoWidget.h"
+#include "project/Project.h"
+#include "theme/ThemeManager.h"
+#include "warpeditor/DMeshWidget.h"
+
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+using namespace UserPath;
+
+class tst_UserPathGeometry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void geometryTaskSendsPreviewsAndResets();
+};
+
+void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
+
+    // The panel shows the basic warp page of the projector's active warp
+    // (this model family: keystone) and reads its values.
+    auto *geo = s.w->findChild<GeoWidget *>();
+    auto *basic = s.w->findChild<BasicWarpWidget *>();
+    QVERIFY(geo && basic);
+    QTRY_VERIFY_WITH_TIMEOUT(basic->isVisible(), 15000);
+    auto *keystone = basic->findChild<QGroupBox *>(QStringLiteral("groupBox_Keystone"));
+    QTRY_VERIFY(keystone->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("*warp.keystoneh ?")),
+                             10000);
+    QTRY_COMPARE_WITH_TIMEOUT(basic->cmdMode(), int(BasicWarpWidget::CmdModeNone), 10000);
+
+    // "Single View": the basic single view comes up with the preview.
+    QAbstractButton *single = buttonByText(s.w.get(), QStringLiteral("Single View"));
+    QVERIFY(single);
+    QTest::mouseClick(single, Qt::LeftButton);
+    auto *singleView = s.w->findChild<BasicWarpSingleMain *>();
+    QTRY_VERIFY_WITH_TIMEOUT(singleView->isVisible(), 10000);
+    DMeshWidget *preview = singleView->preview();
+    QTRY_VERIFY(preview->warpModel() != nullptr);
+    QCOMPARE(preview->panelWidth(), 3840);
+    QCOMPARE(preview->pitch(), 32);
+    QTRY_COMPARE_WITH_TIMEOUT(basic->cmdMode(), int(BasicWarpWidget::CmdModeNone), 10000);
+    QTest::qWait(400);
+
+    auto nodes = [preview] {
+        QVector<QPointF> list;
+        for (int c = 0; c <= preview->nodeCols(); c += 10)
+            for (int r = 0; r <= preview->nodeRows(); r += 5)
+                list << preview->warpedNode(c, r);
+        return list;
+    };
+    const QVector<QPointF> unwarped = nodes();
+
+    // A typed keystone value goes to the projector with its leading, lands
+    // in the project and warps the preview.
+    auto *spin = basic->findChild<QSpinBox *>(QStringLiteral("spinboxKeystoneH"));
+    QVERIFY(spin->isEnabled());
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("12"));
+    QTest::keyClick(spin, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("*warp.keystoneh = 12")),
+                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(nodes() != unwarped, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const AdjustItem &item : Project::loadAllAdjustSettings(projectFile, QStringLiteral("127.0.0.2")))
+                if (item.item == QLatin1String("Warp_KeystoneH"))
+                    return item.value == QLatin1String("12");
+            return false;
+        }(),
+        5000);
+
+    // Pictures of the window in the three themes, for a look by eye.
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        s.w->showNormal();
+        s.w->resize(1500, 1000);
+        for (int theme = 0; theme < 3; ++theme) {
+            ThemeManager::applyApplicationStyleSheet(theme);
+            emit s.w->sigChangeTheme(theme);
+            QTest::qWait(200);
+            QVERIFY(s.w->grab().save(QStringLiteral("%1/geometry-window-theme%2.png").arg(shots).arg(theme)));
+        }
+    }
+
+    // The group's "Reset" resets the projector and the preview.
+    QTest::qWait(400);
+    QAbstractButton *reset = buttonByText(keystone, QStringLiteral("Reset"));
+    QVERIFY(reset);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op warp.keystone.reset")),
+                             5000);
+    QCOMPARE(spin->value(), 0);
+    QTRY_VERIFY(nodes() == unwarped);
+
+    // "Multi View" goes back to the multi-projector view.
+    QAbstractButton *multi = buttonByText(singleView, QStringLiteral("Multi View"));
+    QVERIFY(multi);
+    QTest::mouseClick(multi, Qt::LeftButton);
+    QTRY_VERIFY(!singleView->isVisible());
+    QCOMPARE(s.w->geoMultiView(), 1);
+}
+
+QTEST_MAIN(tst_UserPathGeometry)
+#include "tst_userpath_geometry.moc"
