@@ -334,7 +334,8 @@ private:
     void stubStep(const char *name);
     void logLocalInterfaces();                 // "Found Local Network: ..." per interface
     void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
-    void connectPowerButton();                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
+    void connectPowerButton();
+    void updateCommonSettingsByStatus();         // the common settings panel follows the selected projector's state                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
     void connectProjectorTreeEdits();          // group rename/delete and projector edits -> scheduler, masking
     void connectOthersMainView();              // OthersWidget::sigPageChanged -> slotOthersPageChanged, slotSetTable
     void connectEdgeBlendSignals();            // edge-blend panel <-> page

@@ -12,6 +12,9 @@
 #include "task/task_placeholders.h"
 #include "mainwindow/MainWindowPanelHost.h"
 #include "task/ColorWidget.h"
+#include "task/CommonSettingsWidget.h"
+#include "task/GroupSettingsWidget.h"
+#include "task/LensWidget.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -186,8 +189,8 @@ void MainWindow::setupDocks()
     mDockCommonSettings->setTitleBarWidget(new QWidget(mDockCommonSettings));
     mCommonSettingsStack = new QStackedWidget(mDockCommonSettings);
     mCommonSettingsStack->setObjectName(QStringLiteral("stackedWidgetCommonSettings"));
-    mCommonSettingsWidget = new CommonSettingsWidget(this, mDockCommonSettings);
-    mGroupSettingsWidget = new GroupSettingsWidget(this, mDockCommonSettings);
+    mCommonSettingsWidget = new CommonSettingsWidget(MainWindowPanelHost::of(this), mDockCommonSettings);
+    mGroupSettingsWidget = new GroupSettingsWidget(MainWindowPanelHost::of(this), mDockCommonSettings);
     mCommonSettingsStack->addWidget(mCommonSettingsWidget);
     mCommonSettingsStack->addWidget(mGroupSettingsWidget);
     mDockCommonSettings->setWidget(mCommonSettingsStack);
@@ -200,7 +203,7 @@ void MainWindow::setupDocks()
     mSettingsStack = new QStackedWidget(mDockSettings);
     mSettingsStack->setObjectName(QStringLiteral("stackedWidgetSettings"));
     mPictureWidget = new PictureWidget(this, mDockSettings);
-    mLensWidget = new LensWidget(this, mDockSettings);
+    mLensWidget = new LensWidget(MainWindowPanelHost::of(this), mDockSettings);
     mEdgeWidget = new EdgeWidget(this, mDockSettings);
     mBasicWarpWidget = new BasicWarpWidget(this, mDockSettings);
     mCustomWarpWidget = new CustomWarpWidget(this, mDockSettings);

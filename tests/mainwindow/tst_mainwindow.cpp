@@ -5,6 +5,9 @@
 #include "common/globals.h"
 #include "../support/ProgramFolders.h"
 #include "mainwindow/mainwindow.h"
+#include "task/CommonSettingsWidget.h"
+#include "task/LensWidget.h"
+#include "views/LensMainWidget.h"
 #include "mainwindow/placeholders/stubtrace.h"
 #include "ui_mainwindow.h"
 
@@ -424,8 +427,8 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
-    for (const char *cls : {"CommonSettingsWidget", "PictureWidget", "PictureMainWidget", "LensWidget",
-                            "LensMainWidget", "EdgeWidget", "EdgeMainWidget", "GeoWidget", "BasicWarpWidget",
+    for (const char *cls : {"PictureWidget", "PictureMainWidget", "EdgeWidget", "EdgeMainWidget", "GeoWidget",
+                            "BasicWarpWidget",
                             "GeoMultiMain", "CustomWarpSingleMain", "MaskingWidget", "MaskSingleWidget",
                             "MaskLayoutWidget", "CustomLogoMainWidget", "OthersWidget"})
         expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
@@ -433,6 +436,10 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     // The colour panel and view work on the selected projector.
     QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    // So do the common settings and lens panels and the lens view.
+    QCOMPARE(w.mCommonSettingsWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mLensWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));

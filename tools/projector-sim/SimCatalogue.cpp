@@ -73,6 +73,15 @@ SimKey *SimCatalogue::find(const QString &key)
     return nullptr;
 }
 
+SimKey *SimCatalogue::findFunction(const QString &function)
+{
+    for (SimKey &k : mKeys) {
+        if (!k.function.isEmpty() && k.function.compare(function, Qt::CaseInsensitive) == 0)
+            return &k;
+    }
+    return nullptr;
+}
+
 SimCatalogue SimCatalogue::forModel(const QString &model, const QString &pluginDir, bool *fromFile)
 {
     SimCatalogue c = builtIn(model);
@@ -96,6 +105,7 @@ SimCatalogue SimCatalogue::forModel(const QString &model, const QString &pluginD
         SimKey k;
         k.key = key;
         k.category = row.value(0).trimmed();
+        k.function = row.value(1).trimmed();
         k.value = row.value(3).trimmed();
         k.readable = access.contains(QLatin1Char('?'));
         k.writable = access.contains(QLatin1Char('='));

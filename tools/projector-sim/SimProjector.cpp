@@ -1,5 +1,6 @@
 #include "SimProjector.h"
 
+#include "SimLens.h"
 #include "SimLogo.h"
 
 SimProjector::SimProjector(const SimProjectorConfig &config, QObject *parent)
@@ -72,6 +73,15 @@ QString SimProjector::handleCommand(const QString &rawLine)
         QString reply;
         int delay = 0;
         if (mLogo->handle(key, kind == Write, kind == Read, newValue, &reply, &delay)) {
+            mReplyDelay = delay;
+            return reply;
+        }
+    }
+
+    if (mLens && !mNackAll) {
+        QString reply;
+        int delay = 0;
+        if (mLens->handle(key, kind == Write, kind == Read, newValue, &reply, &delay)) {
             mReplyDelay = delay;
             return reply;
         }

@@ -50,6 +50,8 @@ public:
 
     // The logo work of this projector (commands and received files).
     void setLogo(class SimLogo *logo) { mLogo = logo; }
+    // The lens of this projector (moves, stop, memories).
+    void setLens(class SimLens *lens) { mLens = lens; }
     // Extra time before the reply to the last command goes out.
     int takeReplyDelay()
     {
@@ -74,5 +76,6 @@ private:
     QTimer mTransition;
     bool mNackAll = false;
     class SimLogo *mLogo = nullptr;
+    class SimLens *mLens = nullptr;
     int mReplyDelay = 0;
 };

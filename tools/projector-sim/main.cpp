@@ -1,5 +1,6 @@
 // beamdesk-projector-sim: plays one or more projectors on loopback addresses.
 #include "SimDiscovery.h"
+#include "SimLens.h"
 #include "SimLogo.h"
 #include "SimProjector.h"
 #include "SimTcpServer.h"
@@ -196,6 +197,8 @@ int main(int argc, char *argv[])
         projector->setNackAll(nack);
         auto *logo = new SimLogo(projector, serviceAddress.isEmpty() ? cfg.address : serviceAddress, logoWriteMs, &app);
         projector->setLogo(logo);
+        auto *lens = new SimLens(projector, &app);
+        projector->setLens(lens);
         auto *server = new SimTcpServer(projector, mis, &app);
         QString why;
         if (!server->listen(&why)) {
@@ -215,6 +218,7 @@ int main(int argc, char *argv[])
         });
         endpoints << ep;
         logo->setEndpoint(ep);
+        lens->setEndpoint(ep);
 
         if (tftpOn) {
             auto *tftp = new SimTftpServer(&app);
