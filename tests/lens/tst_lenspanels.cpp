@@ -208,6 +208,8 @@ void TstLensPanels::heldStepButtonSpeedsUp()
     view.setSender([&wire](const QString &, const QString &cmd) { wire << cmd; });
     view.slotIP_Selected(ip);
     auto *up = view.findChild<QPushButton *>(QStringLiteral("pushbuttonUp1"));
+    // The test makes the auto-repeat ticks itself.
+    up->setAutoRepeat(false);
     up->setDown(true);
     for (const QString &expected : sent) {
         wire.clear();
