@@ -53,10 +53,12 @@ void tst_UserPathLens::lensMemoryAndNudgeStop()
     auto *up = view->findChild<QPushButton *>(QStringLiteral("pushbuttonUpNudge"));
     auto *stop = view->findChild<QPushButton *>(QStringLiteral("pushbuttonNudgeStop"));
     QTRY_VERIFY(up->isEnabled());
+    QTest::qWait(400);
     QTest::mouseClick(up, Qt::LeftButton);
     QTRY_VERIFY(stop->isEnabled());
+    QTRY_VERIFY2_WITH_TIMEOUT(simSaid(s, QStringLiteral("lens 127.0.0.2:7000 move up continuous")),
+                              qPrintable(s.received(QStringLiteral("127.0.0.2")).join('\n')), 5000);
     QTest::mouseClick(stop, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("lens 127.0.0.2:7000 move up continuous")), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!s.sim.lines().filter(QStringLiteral("lens 127.0.0.2:7000 stop ")).isEmpty(), 5000);
     QVERIFY(s.sim.lines().filter(QStringLiteral("lens 127.0.0.2:7000 end ")).isEmpty());
 }
@@ -119,8 +121,13 @@ void tst_UserPathLens::groupSettingsOfTheWall()
                              5000);
 
     // Power on asks first; on OK both projectors are switched on.
-    whenDialogOpens([](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton); });
-    QTest::mouseClick(buttonByText(panel, QStringLiteral("Power On")), Qt::LeftButton);
+    whenDialogOpens([](QWidget *d) {
+        if (QAbstractButton *ok = buttonByText(d, QStringLiteral("Ok")))
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QAbstractButton *powerOn = buttonByText(panel, QStringLiteral("Power On"));
+    QVERIFY(powerOn);
+    QTest::mouseClick(powerOn, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.3")).contains(QStringLiteral("op power.on")), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(s.sim.states(QStringLiteral("127.0.0.3")).contains(2), 15000);
 }
