@@ -36,7 +36,18 @@ CommonSettingsWidget::CommonSettingsWidget(PanelHost *host, QWidget *parent)
     if (QLayout *boxLayout = ui->toolBox->layout())
         boxLayout->setSpacing(0);
     ui->comboboxTestPattern->installEventFilter(this);
+    ui->label_TestPattern->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->toolBox->setStyleSheet(QStringLiteral("QToolBoxButton { min-height: 0px; max-height: 0px; }"));
+    // Long value names must not widen the dock.
+    for (QComboBox *box : findChildren<QComboBox *>()) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
+    }
+    // The power buttons share the width they get rather than widen the dock.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        if (b->objectName().contains(QLatin1String("Power")))
+            b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
+    }
     mMapRules.classes = QStringList{QStringLiteral("QComboBox"), QStringLiteral("QSlider"),
                                     QStringLiteral("QPushButton"), QStringLiteral("QSpinBox")};
     mMapRules.skipPrefixes = QStringList{QStringLiteral("pushButton_AdvCmd")};
@@ -227,14 +238,17 @@ void CommonSettingsWidget::slotChangeTheme(int theme)
     if (theme == 0) {
         enabled = QStringLiteral("refresh_1_enable_bb.png");
         disabled = QStringLiteral("refresh_1_disabled_bb.png");
-    } else if (theme == 1) {
+    } else {
+        // The light pictures serve every theme but the dark one.
         enabled = QStringLiteral("refresh_1_enable_wb.png");
         disabled = QStringLiteral("refresh_1_disabled_wb.png");
     }
     ui->pushbuttonResync->setStyleSheet(
         QStringLiteral("QPushButton {border: 0px;min-width:  24px;min-height: 24px;max-width:  24px;max-height: "
                        "24px;image: url(:/images/%1);}QPushButton:disabled {image: url(:/images/%2); }")
-            .arg(enabled, disabled));
+            .arg(enabled, disabled)
+        // No padding from the application's button style: the button stays 24 wide.
+        + QStringLiteral("QPushButton { padding: 0px; }"));
 }
 
 void CommonSettingsWidget::putBackFixedItems()

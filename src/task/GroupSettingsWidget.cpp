@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace {
@@ -42,6 +43,16 @@ GroupSettingsWidget::GroupSettingsWidget(PanelHost *host, QWidget *parent)
     if (QLayout *boxLayout = ui->toolBox->layout())
         boxLayout->setSpacing(0);
     ui->toolBox->setStyleSheet(QStringLiteral("QToolBoxButton { min-height: 0px; max-height: 0px; }"));
+    // Long value names must not widen the dock.
+    for (QComboBox *box : findChildren<QComboBox *>()) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
+    }
+    // The power buttons share the width they get rather than widen the dock.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        if (b->objectName().contains(QLatin1String("Power")))
+            b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
+    }
     ui->label_TestPattern->hide();
     ui->comboboxTestPattern->hide();
 }

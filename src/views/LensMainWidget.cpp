@@ -40,6 +40,32 @@ QString nudgeBase(const QString &objectName)
     return QString();
 }
 
+// The pictures fill their buttons: the application's button style must not
+// add padding or shrink the buttons below their own size.
+QString fitted(const QWidget *w, const QString &sheet)
+{
+    if (sheet.isEmpty())
+        return sheet;
+    QSize size(64, 64);
+    const QString name = w->objectName();
+    if (name == QLatin1String("pushbuttonUp1") || name == QLatin1String("pushbuttonDown1"))
+        size = QSize(140, 78);
+    else if (name == QLatin1String("pushbuttonLeft1") || name == QLatin1String("pushbuttonRight1"))
+        size = QSize(78, 140);
+    else if (name == QLatin1String("pushbuttonUpNudge") || name == QLatin1String("pushbuttonDownNudge"))
+        size = QSize(235, 99);
+    else if (name == QLatin1String("pushbuttonLeftNudge") || name == QLatin1String("pushbuttonRightNudge"))
+        size = QSize(99, 235);
+    else if (name == QLatin1String("pushbuttonCenterLens"))
+        size = QSize(76, 76);
+    else if (name == QLatin1String("pushbuttonNudgeStop"))
+        size = QSize(94, 94);
+    return sheet
+           + QStringLiteral("QPushButton { padding: 0px; min-width: %1px; min-height: %2px; }")
+                 .arg(size.width())
+                 .arg(size.height());
+}
+
 // The speed level last announced to a projector, for the whole view.
 int sLastSpeedLevel = -1;
 } // namespace
@@ -162,10 +188,9 @@ void LensMainWidget::placeLensButtons()
     left->move(x0 - left->width() + 5, y0 + (c->height() - left->height()) / 2);
     leftN->move(x0 - left->width() - leftN->width() + 35, y0 + (c->height() - leftN->height()) / 2);
     ui->gridLayout_Lens->setAlignment(ui->pushbuttonNudgeStop, Qt::AlignCenter);
-    // The large arrows sit behind the step buttons and the centre.
-    for (QWidget *w : {upN, rightN, downN, leftN})
-        w->lower();
-    c->raise();
+    // The large arrows lie under the step buttons and the centre.
+    for (QWidget *w : {upN, rightN, downN, leftN, up, right, down, left, c})
+        w->raise();
 }
 
 void LensMainWidget::resizeEvent(QResizeEvent *event)
@@ -418,15 +443,14 @@ QString LensMainWidget::lensButtonStyle() const
             "0px;}"
             "QPushButton:disabled { image: url(:/images/Lens/%1-disabled_BB.png); background: transparent; border: "
             "0px;}");
-    if (mTheme == 1)
-        return QStringLiteral(
+    // The light set serves every theme but the dark one.
+    return QStringLiteral(
             "QPushButton { image: url(:/images/Lens/%1_WB.png); background: transparent; border: 0px; }"
             "QPushButton:hover { image: url(:/images/Lens/%1-hover_WB.png); background: transparent; border: 0px; }"
             "QPushButton:pressed { image: url(:/images/Lens/%1-pressed_WB-BB.png); background: transparent; border: "
             "0px; }"
             "QPushButton:disabled { image: url(:/images/Lens/%1-disabled_WB.png); background: transparent; border: "
             "0px; }");
-    return QString();
 }
 
 void LensMainWidget::applyTheme()
@@ -444,20 +468,21 @@ void LensMainWidget::applyTheme()
                  {ui->pushbuttonFocusFar1, "Lens_Focus03"},   {ui->pushbuttonFocusNearNudge, "Lens_Focus01"},
                  {ui->pushbuttonFocusFarNudge, "Lens_Focus04"}};
     for (const auto &row : table)
-        row.w->setStyleSheet(style.isEmpty() ? QString() : style.arg(QLatin1String(row.base)));
-    ui->pushbuttonCenterLens->setText(mTheme > 1 ? QStringLiteral("C") : QString());
+        row.w->setStyleSheet(fitted(row.w, style.isEmpty() ? QString() : style.arg(QLatin1String(row.base))));
+    // The centre's picture replaces its letter.
+    ui->pushbuttonCenterLens->setText(style.isEmpty() ? QStringLiteral("C") : QString());
     updateNudgeButtons();
 }
 
 void LensMainWidget::updateNudgeButtons()
 {
     const QString set = mTheme != 0 ? QStringLiteral("WB") : QStringLiteral("BB");
-    ui->pushbuttonNudgeStop->setStyleSheet(
+    ui->pushbuttonNudgeStop->setStyleSheet(fitted(ui->pushbuttonNudgeStop,
         QStringLiteral("QPushButton { image: url(:/images/Lens/%1_%2.png); background: transparent; border: 0px; }"
                        "QPushButton:disabled { image: url(:/images/Lens/%1-disabled_%2.png); }"
                        "QPushButton:pressed { image: url(:/images/Lens/%1-pressed_WB-BB.png); }"
                        "QPushButton:hover { image: url(:/images/Lens/%1-hover_%2.png); }")
-            .arg(QStringLiteral("Lens_stop"), set));
+            .arg(QStringLiteral("Lens_stop"), set)));
     const QString style = lensButtonStyle();
     const auto resetShift = [&] {
         const struct
@@ -469,7 +494,7 @@ void LensMainWidget::updateNudgeButtons()
                      {ui->pushbuttonDownNudge, "Lens_Down02"},
                      {ui->pushbuttonLeftNudge, "Lens_Left01"}};
         for (const auto &row : shift)
-            row.w->setStyleSheet(style.isEmpty() ? QString() : style.arg(QLatin1String(row.base)));
+            row.w->setStyleSheet(fitted(row.w, style.isEmpty() ? QString() : style.arg(QLatin1String(row.base))));
     };
     QWidget *last = mLastLensWidget;
     if (!last) {
@@ -492,7 +517,7 @@ void LensMainWidget::updateNudgeButtons()
                       {ui->pushbuttonFocusFarNudge, "Lens_Focus04"},
                       {ui->pushbuttonFocusNearNudge, "Lens_Focus01"}};
         for (const auto &row : others)
-            row.w->setStyleSheet(style.isEmpty() ? QString() : style.arg(QLatin1String(row.base)));
+            row.w->setStyleSheet(fitted(row.w, style.isEmpty() ? QString() : style.arg(QLatin1String(row.base))));
         ui->pushbuttonNudgeStop->setEnabled(false);
         return;
     }
@@ -503,7 +528,7 @@ void LensMainWidget::updateNudgeButtons()
         "QPushButton:disabled { image: url(:/images/Lens/%1-disabled_%2.png); background: transparent; border: 0px;}");
     const QString base = nudgeBase(last->objectName());
     if (!base.isEmpty())
-        last->setStyleSheet(latched.arg(base, set));
+        last->setStyleSheet(fitted(last, latched.arg(base, set)));
     ui->pushbuttonNudgeStop->setEnabled(true);
 }
 
