@@ -29,6 +29,20 @@ PanelCommandCycle::Settings commonCycleSettings()
 const char *const kBlankingItems[] = {"Off", "On"};
 } // namespace
 
+void fitPanelToDock(QWidget *panel)
+{
+    // Long value names must not widen the dock.
+    for (QComboBox *box : panel->findChildren<QComboBox *>()) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
+    }
+    // The power buttons share the width they get rather than widen the dock.
+    for (QPushButton *b : panel->findChildren<QPushButton *>()) {
+        if (b->objectName().contains(QLatin1String("Power")))
+            b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
+    }
+}
+
 CommonSettingsWidget::CommonSettingsWidget(PanelHost *host, QWidget *parent)
     : TaskPanel(host, commonCycleSettings(), parent), ui(new Ui::CommonSettingsWidget)
 {
@@ -38,16 +52,7 @@ CommonSettingsWidget::CommonSettingsWidget(PanelHost *host, QWidget *parent)
     ui->comboboxTestPattern->installEventFilter(this);
     ui->label_TestPattern->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->toolBox->setStyleSheet(QStringLiteral("QToolBoxButton { min-height: 0px; max-height: 0px; }"));
-    // Long value names must not widen the dock.
-    for (QComboBox *box : findChildren<QComboBox *>()) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(6);
-    }
-    // The power buttons share the width they get rather than widen the dock.
-    for (QPushButton *b : findChildren<QPushButton *>()) {
-        if (b->objectName().contains(QLatin1String("Power")))
-            b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
-    }
+    fitPanelToDock(this);
     mMapRules.classes = QStringList{QStringLiteral("QComboBox"), QStringLiteral("QSlider"),
                                     QStringLiteral("QPushButton"), QStringLiteral("QSpinBox")};
     mMapRules.skipPrefixes = QStringList{QStringLiteral("pushButton_AdvCmd")};

@@ -10,6 +10,10 @@ class CommonSettingsWidget;
 
 class CToolBox;
 
+// Narrows a settings panel to the width of its dock: value lists and power
+// buttons give up width rather than widen the dock.
+void fitPanelToDock(QWidget *panel);
+
 // The "Common Settings" panel for the projector chosen in the tree: power on
 // and off, input, image blanking, test pattern with a small preview picture,
 // and resync. The signal controls (input, blanking, test pattern) are usable

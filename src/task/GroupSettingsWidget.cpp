@@ -1,6 +1,7 @@
 #include "GroupSettingsWidget.h"
 #include "ui_GroupSettingsWidget.h"
 
+#include "CommonSettingsWidget.h"
 #include "TestPatternPreview.h"
 #include "panelcycle/PanelCommands.h"
 #include "panelcycle/PanelHost.h"
@@ -43,16 +44,7 @@ GroupSettingsWidget::GroupSettingsWidget(PanelHost *host, QWidget *parent)
     if (QLayout *boxLayout = ui->toolBox->layout())
         boxLayout->setSpacing(0);
     ui->toolBox->setStyleSheet(QStringLiteral("QToolBoxButton { min-height: 0px; max-height: 0px; }"));
-    // Long value names must not widen the dock.
-    for (QComboBox *box : findChildren<QComboBox *>()) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(6);
-    }
-    // The power buttons share the width they get rather than widen the dock.
-    for (QPushButton *b : findChildren<QPushButton *>()) {
-        if (b->objectName().contains(QLatin1String("Power")))
-            b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
-    }
+    fitPanelToDock(this);
     ui->label_TestPattern->hide();
     ui->comboboxTestPattern->hide();
 }

@@ -386,8 +386,11 @@ void LensWidget::updateGuiTail()
 void LensWidget::retranslateForm()
 {
     ui->retranslateUi(this);
-    // The form's memory list starts at 1 again.
+    // Re-labelling gives filled lists the form's texts; the projector's
+    // lists come back from what the catalogue holds.
     mMemoryFirst = 1;
+    if (!mIP.isEmpty())
+        updateGUI();
     if (isVisible())
         checkUIServable();
 }
