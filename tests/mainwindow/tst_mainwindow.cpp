@@ -6,6 +6,7 @@
 #include "../support/ProgramFolders.h"
 #include "mainwindow/mainwindow.h"
 #include "task/CommonSettingsWidget.h"
+#include "task/GroupSettingsWidget.h"
 #include "task/LensWidget.h"
 #include "views/LensMainWidget.h"
 #include "mainwindow/placeholders/stubtrace.h"
