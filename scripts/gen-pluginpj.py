@@ -80,7 +80,7 @@ LISTS = {
     "Color Mode": ["ColorMax", "Manual Color Matching", "Color Temperature", "Gains and Lifts"],
     "Color Max": ["Off", "User 1", "User 2"],
     "Auto Test Pattern": OFF_ON, "Smooth Picture": OFF_ON, "Default Color Gamut": ["Native", "Rec.709"],
-    "Lens Type": ["Standard", "Short Throw", "Long Throw", "Ultra Short Throw"],
+    "Lens Type": ["Standard", "Short Throw", "Long Throw", "UST-lens"],
     "Test Pattern": ["Off", "Grid", "White", "Black", "Red", "Green", "Blue", "Color Bar", "Checkerboard"],
     "Lens Lock": OFF_ON,
     "3D Format": ["Off", "Auto", "Frame Sequential", "Top/Bottom", "Side-by-Side", "Frame Packing"],
@@ -185,6 +185,8 @@ MODELS = [
                   "ColorTemperature": ["Warm", "Standard", "Cool", "Cold", "Native"],
                   "EDID": ["1.4", "2.0", "2.0 HDR"]},
         "ranges": {"Custom PowerLevel": (30, 100, 100)},
+        # Continuous nudge moves with a stop, ten named memories.
+        "lens": {"nudge": True, "memories": (1, 10), "names": 10, "load_timeout": "40000"},
     },
     {
         "name": "QX-W9000", "family": "MKII", "key": camel, "mac": "00:1B:44:22:4C:01",
@@ -204,6 +206,8 @@ MODELS = [
         "ranges": {"Brightness": (0, 100, 50), "Contrast": (0, 100, 50), "Custom PowerLevel": (20, 100, 100),
                    "Warp KeystoneH": (-30, 30, 0),
                    "Warp KeystoneV": (-30, 30, 0)},
+        # Nudges as large steps, five named memories, a shorter move time-out.
+        "lens": {"nudge": False, "memories": (1, 5), "names": 5, "load_timeout": "20000"},
     },
     {
         "name": "QL-1080", "family": "Standard", "key": underscored, "mac": "00:1B:44:33:5D:9E",
@@ -226,6 +230,8 @@ MODELS = [
         "ranges": {"Brightness": (0, 100, 50), "Contrast": (0, 100, 50), "Sharpness": (0, 15, 8),
                    "Custom PowerLevel": (50, 100, 100)},
         "comments": True,
+        # Memories counted from 0, without names.
+        "lens": {"nudge": False, "memories": (0, 3), "names": 0, "load_timeout": ""},
     },
 ]
 
@@ -336,6 +342,25 @@ def extra_rows(model):
     return rows
 
 
+def apply_lens(model, rows):
+    """The lens memory range on the memory rows, and the lens rows no control
+    stands for: nudge mode and stop, memory names, the lens move time-out."""
+    lens = model["lens"]
+    lo, hi = lens["memories"]
+    for row in rows:
+        if row[1] in ("Lens MemoryLoad", "Lens MemorySave", "Lens MemoryClear"):
+            row[5], row[6] = str(lo), str(hi)
+    extra = []
+    if lens["nudge"]:
+        extra.append(["Lens", "Lens Nudge Mode", model["key"]("Lens Nudge Mode", "Lens"), "1", "=?", "0", "10"])
+        extra.append(["Lens", "Lens Stop", model["key"]("Lens Stop", "Lens"), "", "=", "", ""])
+    for n in range(1, lens["names"] + 1):
+        extra.append(["Lens", "Lens Memory%d" % n, "lens.mem.%d" % n, "", "=?", "", ""])
+    if lens["load_timeout"]:
+        extra.append(["Lens", "Lens Load Timeout", "", lens["load_timeout"], "", "", ""])
+    return rows + extra
+
+
 def write_csv(path, header, rows):
     for row in rows:
         for field in row:
@@ -435,6 +460,7 @@ def main():
     for model in MODELS:
         rows = [row_for(model, f, cat, kind) for f, (cat, kind) in functions.items()]
         rows += extra_rows(model)
+        rows = apply_lens(model, rows)
         keys = {}
         for row in rows:
             if row[0].startswith("~") or row[1].startswith(("~", "xxx")) or not row[2]:

@@ -339,6 +339,89 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Blanking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CrossHatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Burst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H Burst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ColorBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWidget</name>
     <message>
         <source>Form</source>
@@ -1508,6 +1591,117 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>GroupSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDMI 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDMI 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DisplayPort 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DisplayPort 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDBaseT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Blanking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CrossHatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Burst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H Burst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ColorBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LayoutEditor</name>
     <message>
         <source>Layout Editor</source>
@@ -1593,6 +1787,156 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LensMainWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press = Auto Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Lens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LensWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-UST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove support bracket before executing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Lens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to run &apos;Center Lens&apos; ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14,6 +14,7 @@
 #include "theme/ThemeManager.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
+#include "views/LensMainWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
 #include "views/ColorMainWidget.h"
 #include "warp/ArcWarpModel.h"
@@ -215,7 +216,9 @@ void MainWindow::createMainViews()
     mCustomWarpSingleMain = new CustomWarpSingleMain(this, this);
     mGeometryMain2 = new GeometryMain2(nullptr);
     mPictureMainWidget = new PictureMainWidget(this, nullptr);
-    mLensMainWidget = new LensMainWidget(this, nullptr);
+    mLensMainWidget = new LensMainWidget(MainWindowPanelHost::of(this), _iTheme, nullptr);
+    mLensMainWidget->setForwarder([this](QWidget *w) { slotLensMainChanged(w); });
+    mLensMainWidget->setSender([this](const QString &ip, const QString &cmd) { sendMyTcpCmd(ip, cmd, _iTcpPort); });
     mEdgeMainWidget = new EdgeMainWidget(this, nullptr);
     mMaskLayoutWidget = new MaskLayoutWidget(this, nullptr);
     mMaskingAlignWarpWidget = new MaskingAlignWarpWidget(this, this);

@@ -336,6 +336,7 @@ private:
     void logLocalInterfaces();                 // "Found Local Network: ..." per interface
     void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
     void connectPowerButton();                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
+    void updateCommonSettingsByStatus();       // the common settings panel follows the selected projector's state
     void connectOthersMainView();              // OthersWidget::sigPageChanged -> slotOthersPageChanged, slotSetTable
     void connectEdgeBlendSignals();            // edge-blend panel <-> page
     void connectWarpWidgets();                 // custom-warp panel, geometry views, main window

@@ -13,6 +13,9 @@
 #include "task/task_placeholders.h"
 #include "mainwindow/MainWindowPanelHost.h"
 #include "task/ColorWidget.h"
+#include "task/CommonSettingsWidget.h"
+#include "task/GroupSettingsWidget.h"
+#include "task/LensWidget.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -187,8 +190,8 @@ void MainWindow::setupDocks()
     mDockCommonSettings->setTitleBarWidget(new QWidget(mDockCommonSettings));
     mCommonSettingsStack = new QStackedWidget(mDockCommonSettings);
     mCommonSettingsStack->setObjectName(QStringLiteral("stackedWidgetCommonSettings"));
-    mCommonSettingsWidget = new CommonSettingsWidget(this, mCommonSettingsStack);
-    mGroupSettingsWidget = new GroupSettingsWidget(this, mCommonSettingsStack);
+    mCommonSettingsWidget = new CommonSettingsWidget(MainWindowPanelHost::of(this), mCommonSettingsStack);
+    mGroupSettingsWidget = new GroupSettingsWidget(MainWindowPanelHost::of(this), mCommonSettingsStack);
     mCommonSettingsStack->addWidget(mCommonSettingsWidget);
     mCommonSettingsStack->addWidget(mGroupSettingsWidget);
     mDockCommonSettings->setWidget(mCommonSettingsStack);
@@ -203,7 +206,7 @@ void MainWindow::setupDocks()
     // Panels are made inside their stack: moving a styled widget to another
     // parent restyles all of it again, and these are large.
     mPictureWidget = new PictureWidget(this, mSettingsStack);
-    mLensWidget = new LensWidget(this, mSettingsStack);
+    mLensWidget = new LensWidget(MainWindowPanelHost::of(this), mSettingsStack);
     mEdgeWidget = new EdgeWidget(this, mSettingsStack);
     mBasicWarpWidget = new BasicWarpWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this), mSettingsStack);
     mCustomWarpWidget = new CustomWarpWidget(MainWindowPanelHost::of(this), mSettingsStack);

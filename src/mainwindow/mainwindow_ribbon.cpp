@@ -9,6 +9,8 @@
 #include "task/task_placeholders.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
+#include "views/LensMainWidget.h"
+#include "task/LensWidget.h"
 #include "task/ColorWidget.h"
 #include "views/ColorMainWidget.h"
 

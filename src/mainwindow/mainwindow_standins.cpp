@@ -38,7 +38,6 @@ void MainWindow::completeUpdatePluginFilesStep() { stubStep("completeUpdatePlugi
 
 
 
-void MainWindow::connectPowerButton() { stubStep("connectPowerButton"); }
 
 
 void MainWindow::connectOthersMainView() { stubStep("connectOthersMainView"); }

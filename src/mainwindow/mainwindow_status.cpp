@@ -416,6 +416,8 @@ void MainWindow::slotGotReturnStatusValue(QString ip, QString status)
     if (mProjectorTree)
         mProjectorTree->update();
     ui->tableViewStatus->viewport()->update();
+    if (ip == clickedIP)
+        updateCommonSettingsByStatus();
 }
 
 void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key, const QString &value)

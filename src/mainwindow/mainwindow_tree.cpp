@@ -23,6 +23,8 @@
 #include "status/ErrorCodeDecoder.h"
 #include "status/StatusColumns.h"
 #include "task/task_placeholders.h"
+#include "task/CommonSettingsWidget.h"
+#include "task/GroupSettingsWidget.h"
 
 #include "common/globals.h"
 

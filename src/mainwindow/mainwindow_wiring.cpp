@@ -13,6 +13,9 @@
 #include "task/task_placeholders.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
+#include "views/LensMainWidget.h"
+#include "task/LensWidget.h"
+#include "task/CommonSettingsWidget.h"
 #include "task/ColorWidget.h"
 #include "views/ColorMainWidget.h"
 
@@ -107,13 +110,18 @@ void MainWindow::connectViewsAndPanels()
     connect(mColorWidget, &ColorWidget::sigTriggerMainUpdateGUI, mColorMainWidget,
             &ColorMainWidget::slotTriggerMainUpdateGUI);
     const QList<PlaceholderWidget *> selectionReceivers = {
-        mCommonSettingsWidget, mPictureWidget,  mPictureMainWidget,    mLensWidget,
-        mLensMainWidget,       mEdgeWidget,     mEdgeMainWidget,
+        mPictureWidget,  mPictureMainWidget,
+        mEdgeWidget,     mEdgeMainWidget,
         mGeoMultiMain,   mCustomWarpSingleMain, mMaskingWidget,
         mMaskSingleWidget,     mMaskLayoutWidget, mCustomLogoMainWidget};
     for (PlaceholderWidget *receiver : selectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mColorWidget, &ColorWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mCommonSettingsWidget, &CommonSettingsWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mLensWidget, &LensWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mLensMainWidget, &LensMainWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigChangeTheme, mLensWidget, &LensWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, mLensMainWidget, &LensMainWidget::slotChangeTheme);
     connect(this, &MainWindow::sigTreeItemIPSelected, mColorMainWidget, &ColorMainWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mOthersWidget, &OthersWidget::slotIP_Selected);
     connect(this, &MainWindow::sigSelectedIP_Changed, mColorWidget, &ColorWidget::slotSelectedIP_Changed);

@@ -19,18 +19,6 @@ signals:
     void sigUIServable_checked(int status);
 };
 
-class LensWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-public slots:
-    void slotLensMainChanged(QWidget *) { trace("slotLensMainChanged"); }
-signals:
-    void sigTriggerMainUpdateGUI();
-    void sigUIServable_checked(int status);
-};
-
 class EdgeWidget : public PlaceholderWidget
 {
     Q_OBJECT
@@ -63,23 +51,5 @@ signals:
 
 private:
     OthersLogo *mLogo = nullptr;
-};
-
-class CommonSettingsWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-signals:
-    void sigPowerButtonClicked(QString sip, bool on);
-};
-
-class GroupSettingsWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-public slots:
-    void slotGroup_Selected(QString group) { trace("slotGroup_Selected", group); }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the picture and lens views, until those exist.
+// Stand-ins for the picture view, until it exists.
 
 #include "mainwindow/placeholders/stubtrace.h"
 
@@ -15,11 +15,4 @@ public slots:
     void slotSetSat(int v) { trace("slotSetSat", QString::number(v)); }
     void slotSetHue(int v) { trace("slotSetHue", QString::number(v)); }
     void slotSetSha(int v) { trace("slotSetSha", QString::number(v)); }
-};
-
-class LensMainWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
 };

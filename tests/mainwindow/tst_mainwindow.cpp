@@ -5,6 +5,10 @@
 #include "common/globals.h"
 #include "../support/ProgramFolders.h"
 #include "mainwindow/mainwindow.h"
+#include "task/CommonSettingsWidget.h"
+#include "task/GroupSettingsWidget.h"
+#include "task/LensWidget.h"
+#include "views/LensMainWidget.h"
 #include "mainwindow/placeholders/stubtrace.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
@@ -425,8 +429,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
-    for (const char *cls : {"CommonSettingsWidget", "PictureWidget", "PictureMainWidget", "LensWidget",
-                            "LensMainWidget", "EdgeWidget", "EdgeMainWidget",
+    for (const char *cls : {"PictureWidget", "PictureMainWidget", "EdgeWidget", "EdgeMainWidget",
                             "GeoMultiMain", "CustomWarpSingleMain", "MaskingWidget", "MaskSingleWidget",
                             "MaskLayoutWidget", "CustomLogoMainWidget", "OthersWidget"})
         expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
@@ -438,6 +441,10 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mBasicWarpWidget->selectedIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mGeoWidget->selectedIP(), QStringLiteral("10.0.0.9"));
+    // So do the common settings and lens panels and the lens view.
+    QCOMPARE(w.mCommonSettingsWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mLensWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));

@@ -6,6 +6,8 @@
 #include "layout/LayoutPreviewIconWidget.h"
 #include "layout/LayoutWidget.h"
 #include "mainwindow/mainwindow.h"
+#include "task/CommonSettingsWidget.h"
+#include "task/GroupSettingsWidget.h"
 #include "mainwindow/placeholders/stubtrace.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"

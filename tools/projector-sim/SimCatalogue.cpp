@@ -76,7 +76,7 @@ SimKey *SimCatalogue::find(const QString &key)
 SimKey *SimCatalogue::findFunction(const QString &function)
 {
     for (SimKey &k : mKeys) {
-        if (k.function.compare(function, Qt::CaseInsensitive) == 0)
+        if (!k.function.isEmpty() && k.function.compare(function, Qt::CaseInsensitive) == 0)
             return &k;
     }
     return nullptr;

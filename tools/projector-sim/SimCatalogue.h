@@ -17,7 +17,7 @@ struct SimKey
     QStringList labels;   // value list: the value is an index into it
     QString defaultValue; // what a reset puts back
     QString category;     // the catalogue's category of the key
-    QString function;     // the catalogue's function name ("Custom Warp Send")
+    QString function;     // the catalogue's function name ("Lens Up"); "" for built-in keys
 };
 
 // The keys and values of one projector model: a small built-in table, or the
@@ -33,7 +33,7 @@ public:
 
     void add(const SimKey &k);
     SimKey *find(const QString &key);
-    // The key of a function name; null when the model has none.
+    // The key of a catalogue function (letter case ignored); null when none.
     SimKey *findFunction(const QString &function);
     const QList<SimKey> &keys() const { return mKeys; }
 

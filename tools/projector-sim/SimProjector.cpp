@@ -1,5 +1,6 @@
 #include "SimProjector.h"
 
+#include "SimLens.h"
 #include "SimLogo.h"
 #include "SimWarpMemory.h"
 
@@ -125,6 +126,15 @@ QString SimProjector::handleOp(const QString &restIn)
                           newValue, &reply))
             return reply;
     }
+    if (mLens && !mNackAll) {
+        QString reply;
+        int delay = 0;
+        if (mLens->handle(key, kind == Write, kind == Read, newValue, &reply, &delay)) {
+            mReplyDelay = delay;
+            return reply;
+        }
+    }
+
     const bool isStatus = key.compare(QLatin1String("status"), Qt::CaseInsensitive) == 0;
     const bool isPowerOn = key.compare(QLatin1String("power.on"), Qt::CaseInsensitive) == 0;
     const bool isPowerOff = key.compare(QLatin1String("power.off"), Qt::CaseInsensitive) == 0;

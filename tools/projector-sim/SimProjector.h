@@ -56,6 +56,8 @@ public:
     void setLogo(class SimLogo *logo) { mLogo = logo; }
     // The custom warp memories of this projector.
     void setWarpMemory(class SimWarpMemory *warp) { mWarp = warp; }
+    // The lens of this projector (moves, stop, memories).
+    void setLens(class SimLens *lens) { mLens = lens; }
     // Extra time before the reply to the last command goes out.
     int takeReplyDelay()
     {
@@ -84,5 +86,6 @@ private:
     bool mNackAll = false;
     class SimLogo *mLogo = nullptr;
     class SimWarpMemory *mWarp = nullptr;
+    class SimLens *mLens = nullptr;
     int mReplyDelay = 0;
 };

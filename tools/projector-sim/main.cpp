@@ -1,5 +1,6 @@
 // beamdesk-projector-sim: plays one or more projectors on loopback addresses.
 #include "SimDiscovery.h"
+#include "SimLens.h"
 #include "SimLogo.h"
 #include "SimProjector.h"
 #include "SimTcpServer.h"
@@ -215,6 +216,8 @@ int main(int argc, char *argv[])
                 return 2;
             }
         }
+        auto *lens = new SimLens(projector, &app);
+        projector->setLens(lens);
         auto *server = new SimTcpServer(projector, mis, &app);
         QString why;
         if (!server->listen(&why)) {
@@ -240,6 +243,7 @@ int main(int argc, char *argv[])
         endpoints << ep;
         logo->setEndpoint(ep);
         warpMemory->setEndpoint(ep);
+        lens->setEndpoint(ep);
 
         if (tftpOn) {
             auto *tftp = new SimTftpServer(&app);

@@ -1,0 +1,61 @@
+// The "Common Settings" dock's two panels and the lens panel: how the main
+// window feeds them and what they call back.
+#include "mainwindow.h"
+
+#include "projectors/ProjectorEntry.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "task/CommonSettingsWidget.h"
+#include "task/GroupSettingsWidget.h"
+
+#include <QPointer>
+#include <QTimer>
+
+void MainWindow::connectPowerButton()
+{
+    traceStep("connectPowerButton");
+    connect(mCommonSettingsWidget, &CommonSettingsWidget::sigPowerButtonClicked, this, &MainWindow::slotSetPower);
+    connect(this, &MainWindow::sigChangeTheme, mCommonSettingsWidget, &CommonSettingsWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, mGroupSettingsWidget, &GroupSettingsWidget::slotChangeTheme);
+
+    // A status check that timed out for the clicked projector.
+    linkHooks.setSignalControlsEnabled = [this](bool on) {
+        if (mCommonSettingsWidget)
+            mCommonSettingsWidget->setSignalControlsEnabled(on);
+    };
+    // The clicked projector is imaging: read its values, then refill.
+    discoveryHooks.refreshCommonPanel = [this](const QString &ip) {
+        if (!mCommonSettingsWidget || ip != clickedIP)
+            return;
+        CommonSettingsWidget *panel = mCommonSettingsWidget;
+        panel->reconnectControls();
+        // The wait turns the event loop: the window may be gone after it.
+        QPointer<MainWindow> self(this);
+        for (int i = 0; i < 20 && self && panel->isBusy(); ++i)
+            delayMs(300);
+        if (self && mCommonSettingsWidget)
+            mCommonSettingsWidget->updateGUI();
+    };
+
+    GroupSettingsWidget::Actions actions;
+    actions.members = [this](const QString &group) {
+        QList<QPair<QString, QString>> members;
+        if (!mProjectorTree)
+            return members;
+        QList<ProjectorEntry> entries;
+        mProjectorTree->getGroupEntries(group, entries);
+        for (const ProjectorEntry &e : qAsConst(entries))
+            members << qMakePair(e.ip, getModelNameByIP(e.ip));
+        return members;
+    };
+    actions.powerOn = [this] { powerOnCurrentGroup(); };
+    actions.powerOff = [this] { powerOffCurrentGroup(); };
+    actions.setInput = [this](const QString &name) { setInputOfSelectedIPs(name); };
+    actions.setShutter = [this](int value) { setShutterOfSelectedIPs(value); };
+    mGroupSettingsWidget->setActions(actions);
+}
+
+void MainWindow::updateCommonSettingsByStatus()
+{
+    if (mCommonSettingsWidget)
+        mCommonSettingsWidget->updateEnabledByStatus();
+}

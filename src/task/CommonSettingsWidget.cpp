@@ -1,0 +1,291 @@
+#include "CommonSettingsWidget.h"
+#include "ui_CommonSettingsWidget.h"
+
+#include "TestPatternPreview.h"
+#include "panelcycle/PanelCommands.h"
+#include "panelcycle/PanelHost.h"
+#include "widgets/CToolBox.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTime>
+
+namespace {
+PanelCommandCycle::Settings commonCycleSettings()
+{
+    PanelCommandCycle::Settings s;
+    s.panelClass = QStringLiteral("CommonSettingsWidget");
+    s.taskLog = false;
+    return s;
+}
+
+const char *const kBlankingItems[] = {"Off", "On"};
+} // namespace
+
+void fitPanelToDock(QWidget *panel)
+{
+    // Long value names must not widen the dock.
+    for (QComboBox *box : panel->findChildren<QComboBox *>()) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
+    }
+    // The power buttons share the width they get rather than widen the dock.
+    for (QPushButton *b : panel->findChildren<QPushButton *>()) {
+        if (b->objectName().contains(QLatin1String("Power")))
+            b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
+    }
+}
+
+CommonSettingsWidget::CommonSettingsWidget(PanelHost *host, QWidget *parent)
+    : TaskPanel(host, commonCycleSettings(), parent), ui(new Ui::CommonSettingsWidget)
+{
+    ui->setupUi(this);
+    if (QLayout *boxLayout = ui->toolBox->layout())
+        boxLayout->setSpacing(0);
+    ui->comboboxTestPattern->installEventFilter(this);
+    ui->label_TestPattern->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ui->toolBox->setStyleSheet(QStringLiteral("QToolBoxButton { min-height: 0px; max-height: 0px; }"));
+    fitPanelToDock(this);
+    mMapRules.classes = QStringList{QStringLiteral("QComboBox"), QStringLiteral("QSlider"),
+                                    QStringLiteral("QPushButton"), QStringLiteral("QSpinBox")};
+    mMapRules.skipPrefixes = QStringList{QStringLiteral("pushButton_AdvCmd")};
+}
+
+CommonSettingsWidget::~CommonSettingsWidget()
+{
+    delete ui;
+}
+
+CToolBox *CommonSettingsWidget::toolBox() const
+{
+    return ui->toolBox;
+}
+
+QString CommonSettingsWidget::updateInfoLine() const
+{
+    return QStringLiteral("--- Update Common Info. ---");
+}
+
+bool CommonSettingsWidget::isBusy() const
+{
+    return mCycle->openBatchCount() > 0;
+}
+
+void CommonSettingsWidget::on_pushbuttonPowerOn_clicked()
+{
+    emit sigPowerButtonClicked(mIP, true);
+}
+
+void CommonSettingsWidget::on_pushbuttonPowerOff_clicked()
+{
+    emit sigPowerButtonClicked(mIP, false);
+}
+
+void CommonSettingsWidget::reconnectControls()
+{
+    connectControls();
+    if (!mIP.isEmpty())
+        requestNewData();
+}
+
+void CommonSettingsWidget::requestNewData()
+{
+    QStringList commands;
+    QStringList controls;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        const bool mapped = !mHost->functionOfObject(name).isEmpty()
+                            && (name.startsWith(QLatin1String("groupbox")) || name.startsWith(QLatin1String("combobox"))
+                                || name.startsWith(QLatin1String("slider"))
+                                || name.startsWith(QLatin1String("lineedit")));
+        if (!mapped && !name.startsWith(QLatin1String("text")))
+            continue;
+        const QString cmd = PanelCommands::readCommand(keyOf(name));
+        if (cmd.isEmpty() || commands.contains(cmd))
+            continue;
+        commands << cmd;
+        controls << name;
+    }
+    qDebug().noquote() << "[CommonSettingsWidget] requestNewData:" << commands;
+    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
+                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    if (mIP.isEmpty())
+        return;
+    mCycle->newSequence();
+    sendBatch(CmdProcReadAll, commands, QStringLiteral("read"), nullptr, controls);
+}
+
+void CommonSettingsWidget::slotCntrlPnl_Changed(QWidget *w)
+{
+    if (!w)
+        return;
+    const QString name = w->objectName();
+    const QString key = keyOf(name);
+    const char *cls = w->metaObject()->className();
+    QString command;
+    if (qstrcmp(cls, "QComboBox") == 0) {
+        auto *box = static_cast<QComboBox *>(w);
+        qDebug().noquote() << "Task/CommonSettingsWidget slotCntrlPnl_Changed" << name << box->currentText()
+                           << functionOf(name);
+        // An item without a list position (the form's own items) or a
+        // function the projector lacks sends nothing.
+        command = PanelCommands::setCommand(key, box->currentData().toString());
+    } else if (qstrcmp(cls, "QPushButton") == 0) {
+        if (name.contains(QLatin1String("Power")))
+            return;
+        qDebug().noquote() << "Task/CommonSettingsWidget slotCntrlPnl_Changed" << name << functionOf(name);
+        command = PanelCommands::actionCommand(key);
+    } else if (qstrcmp(cls, "QSlider") == 0) {
+        auto *slider = static_cast<QSlider *>(w);
+        if (auto *spin = findChild<QSpinBox *>(PanelCommands::pairedName(name))) {
+            const QSignalBlocker block(spin);
+            spin->setValue(slider->value());
+        }
+        command = PanelCommands::setCommand(key, slider->value());
+    } else if (qstrcmp(cls, "QSpinBox") == 0) {
+        auto *spin = static_cast<QSpinBox *>(w);
+        if (auto *slider = findChild<QSlider *>(PanelCommands::pairedName(name))) {
+            const QSignalBlocker block(slider);
+            slider->setValue(spin->value());
+        }
+        command = PanelCommands::setCommand(key, spin->value());
+    }
+    if (command.isEmpty() || mIP.isEmpty())
+        return;
+    sendBatch(CmdProcControl, {command}, QStringLiteral("ctl:") + name, w, {name});
+}
+
+void CommonSettingsWidget::onBatchCompleted(const PanelBatch &batch)
+{
+    if (batch.kind == CmdProcControl && batch.lastControl)
+        saveToProject(batch.ip, {batch.lastControl->objectName()}, CmdProcControl);
+    else if (batch.kind == CmdProcReadAll)
+        saveAllToProject(batch.ip);
+}
+
+void CommonSettingsWidget::setSignalControlsEnabled(bool on)
+{
+    ui->comboboxInput->setEnabled(on);
+    ui->comboboxBlanking_Info->setEnabled(on);
+    ui->comboboxTestPattern->setEnabled(on);
+}
+
+int CommonSettingsWidget::updateEnabledByStatus()
+{
+    const int code = mHost->projectorStatusCode(mIP);
+    setSignalControlsEnabled(code == 2);
+    return code;
+}
+
+QString CommonSettingsWidget::patternName(int index) const
+{
+    QComboBox *box = ui->comboboxTestPattern;
+    if (index < 0 || index >= box->count())
+        return QString();
+    bool ok = false;
+    const int position = box->itemData(index).toString().toInt(&ok);
+    if (ok) {
+        const QString key = keyOf(box->objectName());
+        return key.isEmpty() ? QString() : mHost->getCMDitemByColumnKeyByIP(mIP, 7 + position, key, 2);
+    }
+    return TestPatternPreview::fixedPatternNames().value(index);
+}
+
+void CommonSettingsWidget::showPreview(int index, bool large)
+{
+    const QString path = TestPatternPreview::pictureFor(patternName(index));
+    mPreviewPixmap = path.isEmpty() ? QPixmap() : QPixmap(path);
+    if (mPreviewPixmap.isNull()) {
+        ui->label_TestPattern->clear();
+        return;
+    }
+    const QSize size = large ? QSize(200, 150) : QSize(140, 115);
+    ui->label_TestPattern->setPixmap(mPreviewPixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    ui->label_TestPattern->setAlignment(large ? Qt::AlignCenter : Qt::AlignLeft);
+}
+
+void CommonSettingsWidget::on_comboboxTestPattern_highlighted(int index)
+{
+    showPreview(index, false);
+}
+
+void CommonSettingsWidget::on_comboboxTestPattern_activated(int index)
+{
+    Q_UNUSED(index);
+    showPreview(ui->comboboxTestPattern->currentIndex(), true);
+}
+
+bool CommonSettingsWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->comboboxTestPattern && event->type() == QEvent::FocusOut)
+        on_comboboxTestPattern_activated(ui->comboboxTestPattern->currentIndex());
+    return false;
+}
+
+void CommonSettingsWidget::updateGuiTail()
+{
+    showPreview(ui->comboboxTestPattern->currentIndex(), true);
+}
+
+void CommonSettingsWidget::slotChangeTheme(int theme)
+{
+    mTheme = theme;
+    ui->toolBox->slotChangeTheme(theme);
+    QString enabled;
+    QString disabled;
+    if (theme == 0) {
+        enabled = QStringLiteral("refresh_1_enable_bb.png");
+        disabled = QStringLiteral("refresh_1_disabled_bb.png");
+    } else {
+        // The light pictures serve every theme but the dark one.
+        enabled = QStringLiteral("refresh_1_enable_wb.png");
+        disabled = QStringLiteral("refresh_1_disabled_wb.png");
+    }
+    ui->pushbuttonResync->setStyleSheet(
+        QStringLiteral("QPushButton {border: 0px;min-width:  24px;min-height: 24px;max-width:  24px;max-height: "
+                       "24px;image: url(:/images/%1);}QPushButton:disabled {image: url(:/images/%2); }")
+            .arg(enabled, disabled)
+        // No padding from the application's button style: the button stays 24 wide.
+        + QStringLiteral("QPushButton { padding: 0px; }"));
+}
+
+void CommonSettingsWidget::putBackFixedItems()
+{
+    // The form's own items, in the catalogue's order for blanking.
+    const QSignalBlocker blockBlanking(ui->comboboxBlanking_Info);
+    const QSignalBlocker blockPattern(ui->comboboxTestPattern);
+    ui->comboboxBlanking_Info->clear();
+    for (const char *item : kBlankingItems)
+        ui->comboboxBlanking_Info->addItem(QCoreApplication::translate("CommonSettingsWidget", item));
+    ui->comboboxTestPattern->clear();
+    for (const QString &item : TestPatternPreview::fixedPatternNames())
+        ui->comboboxTestPattern->addItem(QCoreApplication::translate("CommonSettingsWidget", item.toUtf8().constData()));
+}
+
+void CommonSettingsWidget::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    if (!mHost->hasCaptionTable())
+        return;
+    {
+        const QSignalBlocker blockPanel(this);
+        const QSignalBlocker blockMapper(&mMapper);
+        putBackFixedItems();
+        ui->retranslateUi(this);
+        // The shown values come back from what the catalogue holds.
+        if (!mIP.isEmpty())
+            updateGUI();
+        reconnectControls();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,76 @@
+#include "LensCommands.h"
+
+#include "panelcycle/PanelCommands.h"
+
+namespace LensCommands {
+
+QString nudgeFunction(const QString &objectName)
+{
+    static const struct
+    {
+        const char *part;
+        const char *function;
+    } table[] = {
+        {"UpNudge", "Lens Up"},           {"RightNudge", "Lens Right"},       {"DownNudge", "Lens Down"},
+        {"LeftNudge", "Lens Left"},       {"ZoomOutNudge", "Lens ZoomOut"},   {"ZoomInNudge", "Lens ZoomIn"},
+        {"FocusNearNudge", "Lens FocusNear"}, {"FocusFarNudge", "Lens FocusFar"},
+    };
+    for (const auto &row : table) {
+        if (objectName.contains(QLatin1String(row.part)))
+            return QLatin1String(row.function);
+    }
+    return QString();
+}
+
+QStringList nudgeBatch(const QString &objectName, const KeyOf &keyOf)
+{
+    QStringList batch;
+    batch << PanelCommands::setCommand(keyOf(QStringLiteral("Lens Nudge Mode")), 10);
+    const QString function = nudgeFunction(objectName);
+    if (!function.isEmpty())
+        batch << PanelCommands::actionCommand(keyOf(function));
+    batch.removeAll(QString());
+    return batch;
+}
+
+QStringList nudgeStopBatch(const KeyOf &keyOf)
+{
+    QStringList batch;
+    batch << PanelCommands::actionCommand(keyOf(QStringLiteral("Lens Stop")))
+          << PanelCommands::setCommand(keyOf(QStringLiteral("Lens Nudge Mode")), 1);
+    batch.removeAll(QString());
+    return batch;
+}
+
+void memoryRange(const QString &minimum, const QString &maximum, int *lowest, int *highest)
+{
+    bool ok = false;
+    const int lo = minimum.trimmed().toInt(&ok);
+    *lowest = ok ? lo : 1;
+    const int hi = maximum.trimmed().toInt(&ok);
+    *highest = ok ? hi : 10;
+}
+
+QString memoryLabel(int n, const QString &storedName)
+{
+    return storedName.isEmpty() ? QStringLiteral("Memory %1").arg(n) : storedName;
+}
+
+int SpeedLevels::press()
+{
+    mCount += mLevel;
+    if (mCount <= 2)
+        mLevel = 1;
+    else if (mCount <= 9)
+        mLevel = 2;
+    else if (!mNudgeMode || mCount >= 20)
+        mLevel = 3;
+    return mLevel;
+}
+
+QString levelObjectName(const QString &stepButtonName, int level)
+{
+    return stepButtonName.left(stepButtonName.size() - 1) + QString::number(level);
+}
+
+} // namespace LensCommands

@@ -1,0 +1,396 @@
+#include "LensWidget.h"
+#include "ui_LensWidget.h"
+
+#include "LensCommands.h"
+#include "panelcycle/PanelCommands.h"
+#include "panelcycle/PanelHost.h"
+#include "widgets/CMsgBox.h"
+#include "widgets/CToolBox.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+PanelCommandCycle::Settings lensCycleSettings()
+{
+    PanelCommandCycle::Settings s;
+    s.panelClass = QStringLiteral("LensWidget");
+    return s;
+}
+
+const char *classOf(const QObject *o)
+{
+    return o->metaObject()->className();
+}
+
+// Nudges and their stop share one guard slot: a stop held back behind a
+// nudge replaces it and goes out, so that a stop is never lost.
+const QString kNudgeSlot = QStringLiteral("nudge");
+} // namespace
+
+LensWidget::LensWidget(PanelHost *host, QWidget *parent)
+    : TaskPanel(host, lensCycleSettings(), parent), ui(new Ui::LensWidget)
+{
+    ui->setupUi(this);
+    if (QLayout *boxLayout = ui->toolBox->layout())
+        boxLayout->setSpacing(0);
+    ui->label_LensLock->hide();
+    ui->comboboxLensLock->hide();
+    ui->pushbuttonRename->hide();
+    ui->label_LensType->hide();
+    mMapRules.classes = QStringList{QStringLiteral("QComboBox"), QStringLiteral("QPushButton")};
+    confirmCenter = [this] { return askCenter(); };
+    connect(mCycle, &PanelCommandCycle::replyReceived, this, [this](const PanelBatch &, const QString &reply) {
+        const QString keyPart = reply.split(QLatin1Char('=')).value(0).simplified();
+        if (!mLensLoadCmd.isEmpty() && keyPart.contains(mLensLoadCmd, Qt::CaseInsensitive) && mLensLoadBox
+            && mLensLoadBox->isVisible())
+            mLensLoadBox->hide();
+    });
+}
+
+LensWidget::~LensWidget()
+{
+    delete ui;
+}
+
+CToolBox *LensWidget::toolBox() const
+{
+    return ui->toolBox;
+}
+
+void LensWidget::slotChangeTheme(int theme)
+{
+    ui->toolBox->slotChangeTheme(theme);
+}
+
+QString LensWidget::updateInfoLine() const
+{
+    return QStringLiteral("--- Update Lens Info. ---");
+}
+
+QString LensWidget::keyOfFunction(const QString &function) const
+{
+    if (mIP.isEmpty())
+        return QString();
+    return mHost->cmdName2opByIP(function, mIP).trimmed();
+}
+
+bool LensWidget::projectorConnected() const
+{
+    return !mIP.isEmpty() && mHost->connectedIPs().contains(mIP);
+}
+
+void LensWidget::slotIP_Selected(QString ip)
+{
+    TaskPanel::slotIP_Selected(ip);
+    bool ok = false;
+    const int timeout = mHost->getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Lens Load Timeout"), 1).trimmed().toInt(&ok);
+    mLensLoadTimeout = ok ? timeout : 40000;
+}
+
+void LensWidget::reconnectControls()
+{
+    connectControls();
+    checkUIServable();
+    queryStatus();
+}
+
+void LensWidget::checkUIServable()
+{
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        const QString cls = QLatin1String(classOf(w));
+        const QString function = functionOf(name);
+        const QString key = function.isEmpty() ? QString() : keyOfFunction(function);
+        if (cls == QLatin1String("QComboBox")) {
+            bool enable = !key.isEmpty();
+            if (w == ui->comboboxLensMem && !enable)
+                enable = !keyOfFunction(QStringLiteral("Lens MemoryLoad")).isEmpty();
+            w->setEnabled(enable);
+        } else if (cls == QLatin1String("QPushButton")) {
+            w->setEnabled(!mHost->cmdNameNotFoundByIP(name, mIP));
+        }
+    }
+}
+
+int LensWidget::currentMemoryNumber() const
+{
+    return LensCommands::memoryNumber(mMemoryFirst, ui->comboboxLensMem->currentIndex());
+}
+
+void LensWidget::send(const QStringList &batchLines, const QString &slot, QWidget *control, bool lensMove)
+{
+    if (batchLines.isEmpty() || mIP.isEmpty())
+        return;
+    PanelBatch batch;
+    batch.kind = CmdProcControl;
+    batch.ip = mIP;
+    batch.port = mPort;
+    batch.commands = batchLines;
+    batch.lastControl = control;
+    if (control)
+        batch.controls << control->objectName();
+    if (lensMove)
+        batch.watchdogMs = mLensLoadTimeout;
+    mCycle->send(batch, slot);
+}
+
+void LensWidget::startLensMove(const QString &key)
+{
+    mLensLoadCmd = key;
+    if (!mLensLoadBox) {
+        mLensLoadBox = new CMsgBox(this);
+        mLensLoadBox->setObjectName(QStringLiteral("lensLoadBox"));
+    }
+    mLensLoadBox->setModal(false);
+    mLensLoadBox->setTitle(tr("Running"));
+    mLensLoadBox->setText(tr("Please wait"));
+    mLensLoadBox->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    mLensLoadBox->setStandardButtons(QDialogButtonBox::NoButton);
+    mLensLoadBox->setMinimizeButtonVisible(false);
+    mLensLoadBox->setMaximizeButtonVisible(false);
+    mLensLoadBox->resize(400, 200);
+    mLensLoadBox->show();
+    mLensLoadBox->startCountdown(mLensLoadTimeout);
+}
+
+void LensWidget::slotLensChanged(QWidget *w)
+{
+    if (!w)
+        return;
+    const QString name = w->objectName();
+    const QString cls = QLatin1String(classOf(w));
+    if (cls == QLatin1String("QComboBox")) {
+        if (!projectorConnected())
+            return;
+        auto *box = static_cast<QComboBox *>(w);
+        qDebug().noquote() << "[LensWidget] slotLensChanged:" << name << box->currentText() << functionOf(name);
+        QStringList batch;
+        if (w == ui->comboboxLensMem) {
+            const int n = currentMemoryNumber();
+            if (!keyOfFunction(QStringLiteral("Lens Memory%1").arg(n)).isEmpty())
+                batch << QStringLiteral("op lens.mem.%1 ?").arg(n);
+        } else {
+            batch << PanelCommands::setCommand(keyOf(name), box->currentIndex());
+        }
+        batch.removeAll(QString());
+        if (batch.isEmpty() || mIP.isEmpty())
+            return;
+        send(batch, QStringLiteral("ctl:") + name, w, false);
+        if (w == ui->comboboxLensType)
+            updateLensTypeHint();
+        return;
+    }
+    if (cls != QLatin1String("QPushButton"))
+        return;
+
+    const QString key = keyOf(name);
+    if (!key.isEmpty()) {
+        if (!projectorConnected())
+            return;
+        const int n = currentMemoryNumber();
+        const bool memory = name == QLatin1String("pushbuttonLoad") || name == QLatin1String("pushbuttonSave")
+                            || name == QLatin1String("pushbuttonClear");
+        if (memory) {
+            const bool load = name == QLatin1String("pushbuttonLoad");
+            if (load)
+                startLensMove(key);
+            send({PanelCommands::setCommand(key, n)}, QStringLiteral("memory"), w, load);
+        } else {
+            send({PanelCommands::actionCommand(key)}, QStringLiteral("ctl:") + name, w, false);
+        }
+        return;
+    }
+
+    const auto keyOfFn = [this](const QString &function) { return keyOfFunction(function); };
+    QStringList batch;
+    if (name.contains(QLatin1String("NudgeStop"), Qt::CaseInsensitive)) {
+        batch = LensCommands::nudgeStopBatch(keyOfFn);
+        send(batch, kNudgeSlot, w, false);
+        return;
+    }
+    if (name.contains(QLatin1String("Nudge"), Qt::CaseInsensitive)) {
+        batch = LensCommands::nudgeBatch(name, keyOfFn);
+        send(batch, kNudgeSlot, w, false);
+        return;
+    }
+    const int n = currentMemoryNumber();
+    if (name == QLatin1String("pushbuttonLoad"))
+        batch << QStringLiteral("op lens.load = %1").arg(n);
+    else if (name == QLatin1String("pushbuttonSave"))
+        batch << QStringLiteral("op lens.save = %1").arg(n);
+    else if (name == QLatin1String("pushbuttonClear"))
+        batch << QStringLiteral("op lens.clear = %1").arg(n);
+    else if (name == QLatin1String("pushbuttonRename"))
+        batch << QStringLiteral("op lens.mem.%1 = %2").arg(n).arg(ui->comboboxLensMem->currentText());
+    send(batch, QStringLiteral("memory"), w, false);
+}
+
+bool LensWidget::askCenter()
+{
+    CMsgBox box(this);
+    box.setTitle(tr("Center Lens"));
+    box.setText(tr("Are you sure you want to run 'Center Lens' ?"));
+    box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    box.setMinimizeButtonVisible(false);
+    box.setMaximizeButtonVisible(false);
+    box.resize(400, 200);
+    return box.exec() == QDialogButtonBox::Ok;
+}
+
+void LensWidget::slotLensMainChanged(QWidget *wgt)
+{
+    if (!wgt)
+        return;
+    const QString name = wgt->objectName();
+    if (name.contains(QLatin1String("CenterLens"), Qt::CaseInsensitive)) {
+        if (!confirmCenter || !confirmCenter())
+            return;
+        const QString key = keyOf(name);
+        if (key.isEmpty())
+            return;
+        startLensMove(key);
+        send({PanelCommands::actionCommand(key)}, QStringLiteral("center"), nullptr, true);
+        return;
+    }
+    if (name.contains(QLatin1String("Nudge"), Qt::CaseInsensitive)
+        || name.contains(QLatin1String("LensStop"), Qt::CaseInsensitive)) {
+        slotLensChanged(wgt);
+        return;
+    }
+    for (QWidget *own : findChildren<QWidget *>(name)) {
+        if (name.startsWith(QLatin1String("combobox"))) {
+            auto *box = qobject_cast<QComboBox *>(own);
+            auto *from = qobject_cast<QComboBox *>(wgt);
+            if (box && from)
+                box->setCurrentIndex(from->currentIndex());
+        } else if (name.startsWith(QLatin1String("slider"))) {
+            auto *slider = qobject_cast<QSlider *>(own);
+            auto *from = qobject_cast<QSlider *>(wgt);
+            if (slider && from) {
+                slider->setValue(from->value());
+                slotLensChanged(wgt);
+            }
+        } else if (name.startsWith(QLatin1String("pushbutton"))) {
+            slotLensChanged(wgt);
+        }
+    }
+}
+
+void LensWidget::requestNewData()
+{
+    QStringList commands;
+    QStringList controls;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (!name.startsWith(QLatin1String("combobox")) && !name.startsWith(QLatin1String("text")))
+            continue;
+        const QString cmd = PanelCommands::readCommand(keyOf(name));
+        if (cmd.isEmpty() || commands.contains(cmd))
+            continue;
+        commands << cmd;
+        controls << name;
+    }
+    for (int n = 1; n <= 10; ++n) {
+        if (!keyOfFunction(QStringLiteral("Lens Memory%1").arg(n)).isEmpty())
+            commands << QStringLiteral("op lens.mem.%1 ?").arg(n);
+    }
+    qDebug().noquote() << "[LensWidget] requestNewData:" << commands;
+    if (commands.isEmpty() || mIP.isEmpty())
+        return;
+    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
+                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    mCycle->newSequence();
+    if (sendBatch(CmdProcReadAll, commands, QStringLiteral("read"), nullptr, controls) == PanelCommandCycle::Nothing)
+        return;
+    mCycle->showWaitBox(tr("Running"), tr("Please wait"));
+}
+
+void LensWidget::onBatchCompleted(const PanelBatch &batch)
+{
+    switch (batch.kind) {
+    case CmdProcStatus:
+        if (checkServable() == 2) {
+            const quint64 sequence = mCycle->sequence();
+            QPointer<LensWidget> self(this);
+            QTimer::singleShot(300, this, [self, sequence] {
+                if (self && self->mCycle->sequence() == sequence)
+                    self->requestNewData();
+            });
+        }
+        break;
+    case CmdProcReadAll: {
+        saveAllToProject(batch.ip);
+        updateGUI();
+        QPointer<LensWidget> self(this);
+        QTimer::singleShot(300, this, [self] {
+            if (self)
+                emit self->sigTriggerMainUpdateGUI();
+        });
+        mCycle->hideWaitBox();
+        break;
+    }
+    case CmdProcControl:
+        if (batch.lastControl)
+            saveToProject(batch.ip, {batch.lastControl->objectName()}, CmdProcControl);
+        break;
+    default:
+        break;
+    }
+}
+
+void LensWidget::onBatchFailed(const PanelBatch &, int, const QString &)
+{
+    if (mLensLoadBox && mLensLoadBox->isVisible())
+        mLensLoadBox->hide();
+}
+
+void LensWidget::updateLensTypeHint()
+{
+    ui->label_LensType->setVisible(ui->comboboxLensType->currentText() == QLatin1String("UST-lens"));
+}
+
+void LensWidget::rebuildMemoryList()
+{
+    QComboBox *box = ui->comboboxLensMem;
+    if (!keyOfFunction(QStringLiteral("Lens MemoryLoad")).isEmpty() && !box->isEnabled())
+        box->setEnabled(true);
+    if (!box->isEnabled())
+        return;
+    const QSignalBlocker block(box);
+    box->clear();
+    int lowest = 1;
+    int highest = 10;
+    LensCommands::memoryRange(mHost->getCMDitemByColumnKeyByIP(mIP, 5, QStringLiteral("Lens MemoryLoad"), 1),
+                              mHost->getCMDitemByColumnKeyByIP(mIP, 6, QStringLiteral("Lens MemoryLoad"), 1),
+                              &lowest, &highest);
+    mMemoryFirst = lowest;
+    for (int n = lowest; n <= highest; ++n) {
+        const QString stored = mHost->getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("lens.mem.%1").arg(n), 2);
+        box->addItem(LensCommands::memoryLabel(n, stored.trimmed()));
+    }
+}
+
+void LensWidget::updateGuiTail()
+{
+    updateLensTypeHint();
+    rebuildMemoryList();
+}
+
+void LensWidget::retranslateForm()
+{
+    ui->retranslateUi(this);
+    // Re-labelling gives filled lists the form's texts; the projector's
+    // lists come back from what the catalogue holds.
+    mMemoryFirst = 1;
+    if (!mIP.isEmpty())
+        updateGUI();
+    if (isVisible())
+        checkUIServable();
+}

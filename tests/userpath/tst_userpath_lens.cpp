@@ -1,0 +1,136 @@
+// The lens task, the common settings of one projector and the group
+// settings, as the user reaches them: tree clicks, the ribbon's "Lens"
+// button, the panels' buttons by their text and the keyboard on their lists.
+#include "UserPath.h"
+
+#include "task/CommonSettingsWidget.h"
+#include "task/GroupSettingsWidget.h"
+#include "task/LensWidget.h"
+#include "views/LensMainWidget.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace UserPath;
+
+class tst_UserPathLens : public QObject
+{
+    Q_OBJECT
+
+    static bool simSaid(Session &s, const QString &line) { return s.sim.lines().contains(line); }
+
+private slots:
+    void lensMemoryAndNudgeStop();
+    void commonSettingsOfOneProjector();
+    void groupSettingsOfTheWall();
+};
+
+void tst_UserPathLens::lensMemoryAndNudgeStop()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Lens")));
+
+    auto *panel = s.w->findChild<LensWidget *>();
+    auto *view = s.w->findChild<LensMainWidget *>();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && view->isVisible(), 10000);
+    // The panel reads the memory names of the projector when it opens.
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op lens.mem.1 ?")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->cycle()->waitBoxVisible() && panel->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isEnabled(), 10000);
+
+    QAbstractButton *save = buttonByText(panel, QStringLiteral("Save"));
+    QVERIFY(save && save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        simSaid(s, QStringLiteral("lens 127.0.0.2:7000 saved mem=1 h=500 v=500 zoom=500 focus=500")), 5000);
+
+    // A nudge up, then the stop: the lens moves and stops where it is.
+    auto *up = view->findChild<QPushButton *>(QStringLiteral("pushbuttonUpNudge"));
+    auto *stop = view->findChild<QPushButton *>(QStringLiteral("pushbuttonNudgeStop"));
+    QTRY_VERIFY(up->isEnabled());
+    QTest::qWait(400);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTRY_VERIFY(stop->isEnabled());
+    QTRY_VERIFY2_WITH_TIMEOUT(simSaid(s, QStringLiteral("lens 127.0.0.2:7000 move up continuous")),
+                              qPrintable(s.received(QStringLiteral("127.0.0.2")).join('\n')), 5000);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.sim.lines().filter(QStringLiteral("lens 127.0.0.2:7000 stop ")).isEmpty(), 5000);
+    QVERIFY(s.sim.lines().filter(QStringLiteral("lens 127.0.0.2:7000 end ")).isEmpty());
+}
+
+void tst_UserPathLens::commonSettingsOfOneProjector()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    auto *panel = s.w->findChild<CommonSettingsWidget *>();
+    QTRY_VERIFY(panel->isVisible());
+    auto *blanking = panel->findChild<QComboBox *>(QStringLiteral("comboboxBlanking_Info"));
+    auto *pattern = panel->findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
+    // The imaging projector's values are read and shown.
+    QTRY_VERIFY_WITH_TIMEOUT(blanking->isEnabled() && blanking->currentText() == QStringLiteral("Open"), 15000);
+    QTest::qWait(400);
+    blanking->setFocus();
+    QTest::keyClick(blanking, Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 shutter = 1")), 5000);
+    QTest::qWait(400);
+    QTRY_VERIFY(pattern->isEnabled());
+    pattern->setFocus();
+    QTest::keyClick(pattern, Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 test.pattern = 1")), 5000);
+    QTest::qWait(400);
+    QAbstractButton *resync = panel->findChild<QPushButton *>(QStringLiteral("pushbuttonResync"));
+    QTest::mouseClick(resync, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op resync")), 5000);
+
+    // A projector in standby: the signal controls are not usable.
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.3")));
+    QTRY_VERIFY_WITH_TIMEOUT(!blanking->isEnabled(), 10000);
+    QVERIFY(buttonByText(panel, QStringLiteral("Power On"))->isEnabled());
+}
+
+void tst_UserPathLens::groupSettingsOfTheWall()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    auto *panel = s.w->findChild<GroupSettingsWidget *>();
+    QTRY_VERIFY(panel->isVisible());
+    auto *input = panel->findChild<QComboBox *>(QStringLiteral("comboboxInput"));
+    auto *blanking = panel->findChild<QComboBox *>(QStringLiteral("comboboxBlanking_Info"));
+    QTRY_VERIFY_WITH_TIMEOUT(input->isEnabled() && blanking->isEnabled(), 10000);
+    QCOMPARE(input->currentText(), QStringLiteral("HDMI 1"));
+
+    blanking->setFocus();
+    QTest::keyClick(blanking, Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 shutter = 1"))
+                                 && simSaid(s, QStringLiteral("set 127.0.0.3:7000 shutter = 1")),
+                             5000);
+    QTest::qWait(400);
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 input.select = 1"))
+                                 && simSaid(s, QStringLiteral("set 127.0.0.3:7000 input.select = 1")),
+                             5000);
+
+    // Power on asks first; on OK both projectors are switched on.
+    whenDialogOpens([](QWidget *d) {
+        if (QAbstractButton *ok = buttonByText(d, QStringLiteral("Ok")))
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QAbstractButton *powerOn = buttonByText(panel, QStringLiteral("Power On"));
+    QVERIFY(powerOn);
+    QTest::mouseClick(powerOn, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.3")).contains(QStringLiteral("op power.on")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.sim.states(QStringLiteral("127.0.0.3")).contains(2), 15000);
+}
+
+QTEST_MAIN(tst_UserPathLens)
+#include "tst_userpath_lens.moc"
