@@ -10,6 +10,7 @@
 #include "geometry/geometry_placeholders.h"
 #include "log/QsLog.h"
 #include "task/task_placeholders.h"
+#include "task/OthersWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
 #include "task/ColorWidget.h"
 
@@ -207,7 +208,7 @@ void MainWindow::setupDocks()
     mGeoWidget = new GeoWidget(this, mDockSettings);
     mMaskingWidget = new MaskingWidget(this, mDockSettings);
     mColorWidget = new ColorWidget(MainWindowPanelHost::of(this), mDockSettings);
-    mOthersWidget = new OthersWidget(this, mDockSettings);
+    mOthersWidget = new OthersWidget(MainWindowPanelHost::of(this), mDockSettings);
     const QList<QWidget *> panels = {mPictureWidget, mLensWidget,    mEdgeWidget,
                                      mBasicWarpWidget, mCustomWarpWidget, mGeoWidget,
                                      mMaskingWidget, mColorWidget,   mOthersWidget};

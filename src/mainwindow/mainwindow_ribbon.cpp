@@ -7,6 +7,7 @@
 #include "geometry/geometry_placeholders.h"
 #include "masking/masking_placeholders.h"
 #include "task/task_placeholders.h"
+#include "task/OthersWidget.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
 #include "task/ColorWidget.h"
@@ -504,12 +505,10 @@ void MainWindow::showTaskViews(int task)
             mColorWidget->reconnectControls();
         break;
     case TaskSwitcher::Others:
-        // The others panel's pages are not there yet; until they are, its
-        // command-table page (the command console) is what the task shows.
-        central = ui->pageCmd;
+        // The others table first; the panel's current page then picks the
+        // view it belongs to (slotOthersPageChanged).
+        central = mOthersMainView;
         panel = mOthersWidget;
-        if (mOthersWidget)
-            mOthersWidget->reconnectControls();
         break;
     default:
         break;
@@ -518,6 +517,8 @@ void MainWindow::showTaskViews(int task)
         ui->stackedWidget->setCurrentWidget(central);
     if (panel && mSettingsStack && mSettingsStack->indexOf(panel) >= 0)
         mSettingsStack->setCurrentWidget(panel);
+    if (task == TaskSwitcher::Others && mOthersWidget)
+        mOthersWidget->reconnectControls();
 }
 
 void MainWindow::pushTaskState()

@@ -42,7 +42,6 @@ void MainWindow::connectPowerButton() { stubStep("connectPowerButton"); }
 
 
 void MainWindow::connectProjectorTreeEdits() { stubStep("connectProjectorTreeEdits"); }
-void MainWindow::connectOthersMainView() { stubStep("connectOthersMainView"); }
 void MainWindow::connectEdgeBlendSignals() { stubStep("connectEdgeBlendSignals"); }
 void MainWindow::connectWarpWidgets() { stubStep("connectWarpWidgets"); }
 

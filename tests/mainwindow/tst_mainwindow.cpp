@@ -13,6 +13,7 @@
 #include "geometry/geometry_placeholders.h"
 #include "scheduler/scheduler_placeholders.h"
 #include "task/task_placeholders.h"
+#include "task/OthersWidget.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
 #include "warp/ArcWarpModel.h"
@@ -427,12 +428,13 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     for (const char *cls : {"CommonSettingsWidget", "PictureWidget", "PictureMainWidget", "LensWidget",
                             "LensMainWidget", "EdgeWidget", "EdgeMainWidget", "GeoWidget", "BasicWarpWidget",
                             "GeoMultiMain", "CustomWarpSingleMain", "MaskingWidget", "MaskSingleWidget",
-                            "MaskLayoutWidget", "CustomLogoMainWidget", "OthersWidget"})
+                            "MaskLayoutWidget", "CustomLogoMainWidget"})
         expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
     QCOMPARE(StubTrace::entries(), expected);
     // The colour panel and view work on the selected projector.
     QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.9"));
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
@@ -475,7 +477,7 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
              (QStringList{"PictureMainWidget::slotSetHue(4)", "GeoMultiMain::slotWarpParamChanged",
                           "CustomWarpSingleMain::slotWarpParamChanged",
                           "CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)",
-                          "OthersWidget::slotMainWriteLogo_clicked", "MainWindow::slotMaskWidgetIPSelected",
+                          "MainWindow::slotMaskWidgetIPSelected",
                           "MainWindow::slotSelectProjectorTreeItem", "MainWindow::slotMaskSingle"}));
     QVERIFY(maskSingleModeOn);
     QCOMPARE(w.currentMaskingView(), static_cast<QWidget *>(w.mMaskSingleWidget));

@@ -29,6 +29,10 @@ public:
     explicit SimProjector(const SimProjectorConfig &config, QObject *parent = nullptr);
 
     const SimProjectorConfig &config() const { return mConfig; }
+    // The address the projector answers on now: the configured one until a
+    // network apply moves it.
+    QString address() const { return mAddress; }
+    void setAddress(const QString &address);
     PowerState powerState() const { return mState; }
     SimCatalogue &catalogue() { return mCatalogue; }
 
@@ -50,6 +54,8 @@ public:
 
     // The logo work of this projector (commands and received files).
     void setLogo(class SimLogo *logo) { mLogo = logo; }
+    // The network settings of this projector.
+    void setNetwork(class SimNetwork *network) { mNetwork = network; }
     // Extra time before the reply to the last command goes out.
     int takeReplyDelay()
     {
@@ -62,6 +68,8 @@ signals:
     void powerStateChanged(int state);
     // A key took a new value (a write, or a reset).
     void valueChanged(const QString &key, const QString &value);
+    // A network apply moved the projector to another address.
+    void addressChanged(const QString &oldAddress, const QString &newAddress);
 
 private:
     void setPowerState(PowerState s);
@@ -74,5 +82,7 @@ private:
     QTimer mTransition;
     bool mNackAll = false;
     class SimLogo *mLogo = nullptr;
+    class SimNetwork *mNetwork = nullptr;
+    QString mAddress;
     int mReplyDelay = 0;
 };
