@@ -6,6 +6,7 @@
 
 void MainWindow::connectOthersMainView()
 {
+    traceStep("connectOthersMainView");
     connect(mOthersWidget, &OthersWidget::sigPageChanged, this, &MainWindow::slotOthersPageChanged);
     if (auto *table = qobject_cast<OthersMainWidget *>(mOthersMainView))
         connect(mOthersWidget, &OthersWidget::sigPageChanged, table, &OthersMainWidget::slotSetTable);

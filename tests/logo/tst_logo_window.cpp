@@ -12,6 +12,7 @@
 #include "ui_mainwindow.h"
 #include "update/update_placeholders.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/CToolBox.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

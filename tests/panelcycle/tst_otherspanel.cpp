@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "project/Project.h"
 #include "task/OthersWidget.h"
+#include "theme/ThemeManager.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CToolBox.h"
 
@@ -477,14 +478,20 @@ void TstOthersPanel::commandLine()
 
 void TstOthersPanel::screenshots()
 {
+    // Pictures of the panel's pages in the three themes, for a look by eye.
     const QString out = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
     if (out.isEmpty())
         QSKIP("BEAMDESK_SCREENSHOT_DIR not set");
     openPanel();
-    for (int page = 0; page < panel->toolBox()->count(); ++page) {
-        panel->toolBox()->setCurrentIndex(page);
-        QTest::qWait(50);
-        panel->grab().save(QStringLiteral("%1/others-page%2.png").arg(out).arg(page));
+    panel->resize(320, 700);
+    for (int theme = 0; theme < 3; ++theme) {
+        ThemeManager::applyApplicationStyleSheet(theme);
+        panel->slotChangeTheme(theme);
+        for (int page : {0, 3, 4, 5, 7}) {
+            panel->toolBox()->setCurrentIndex(page);
+            QTest::qWait(100);
+            QVERIFY(panel->grab().save(QStringLiteral("%1/others-theme%2-page%3.png").arg(out).arg(theme).arg(page)));
+        }
     }
 }
 

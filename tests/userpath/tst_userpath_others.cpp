@@ -78,7 +78,7 @@ void tst_UserPathOthers::networkPageMovesTheProjectorAndFindsItAgain()
     whenDialogOpens([&](QWidget *d) {
         for (QLabel *l : d->findChildren<QLabel *>())
             question += l->text();
-        if (QAbstractButton *ok = buttonByText(d, QStringLiteral("OK")))
+        if (QAbstractButton *ok = buttonByText(d, QStringLiteral("Ok")))
             QTest::mouseClick(ok, Qt::LeftButton);
     });
     QTest::keyClick(address, Qt::Key_Return);
