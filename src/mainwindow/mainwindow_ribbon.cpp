@@ -8,6 +8,7 @@
 #include "masking/masking_placeholders.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
+#include "widgets/CToolBox.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
 #include "task/ColorWidget.h"
@@ -517,8 +518,13 @@ void MainWindow::showTaskViews(int task)
         ui->stackedWidget->setCurrentWidget(central);
     if (panel && mSettingsStack && mSettingsStack->indexOf(panel) >= 0)
         mSettingsStack->setCurrentWidget(panel);
-    if (task == TaskSwitcher::Others && mOthersWidget)
+    if (task == TaskSwitcher::Others && mOthersWidget) {
         mOthersWidget->reconnectControls();
+        // A panel not on screen yet hands on its page all the same, so that
+        // the central view is the one of its current page.
+        if (!mOthersWidget->isVisible())
+            mOthersWidget->on_toolBox_currentChanged(mOthersWidget->toolBox()->currentIndex());
+    }
 }
 
 void MainWindow::pushTaskState()

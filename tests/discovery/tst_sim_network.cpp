@@ -136,10 +136,11 @@ void TestSimNetwork::applyMovesTheProjector()
     QVERIFY(waitUntil([&] { return accepts(now, port); }, 3000));
     if (moves) {
         QVERIFY(waitUntil([&] { return !accepts(ip, port); }, 3000));
-        QVERIFY(sim.lines().contains(QStringLiteral("network %1:%2 applied address=%1 mask=255.0.0.0 gateway=127.0.0.1 "
-                                                    "dns=127.0.0.1 dhcp=0")
-                                         .arg(target)
-                                         .arg(port)));
+        const QString applied = QStringLiteral("network %1:%2 applied address=%1 mask=255.0.0.0 gateway=127.0.0.1 "
+                                               "dns=127.0.0.1 dhcp=0")
+                                    .arg(target)
+                                    .arg(port);
+        QVERIFY(waitUntil([&] { return sim.lines().contains(applied); }, 3000));
     }
     // It answers at its address now, with its settings as they are, and
     // discovery finds it there.

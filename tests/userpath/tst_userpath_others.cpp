@@ -84,13 +84,14 @@ void tst_UserPathOthers::networkPageMovesTheProjectorAndFindsItAgain()
     QTest::keyClick(address, Qt::Key_Return);
     QVERIFY2(question.contains(QLatin1String("Network config has been change.")), qPrintable(question));
 
-    // The address, then the apply, in one batch to the projector.
+    // The address, then the apply, to the projector.
     QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op network.apply = 1")),
                              10000);
     const QStringList got = s.received(QStringLiteral("127.0.0.2"));
     const int at = got.indexOf(QStringLiteral("op network.ip.address = 127.0.0.9"));
     QVERIFY2(at >= 0, qPrintable(got.join(QLatin1Char('|'))));
-    QCOMPARE(got.value(at + 1), QStringLiteral("op network.apply = 1"));
+    // (Other connections of the window may write between the two lines.)
+    QVERIFY(got.indexOf(QStringLiteral("op network.apply = 1"), at) > at);
     QTRY_VERIFY(s.sim.lines().contains(QStringLiteral("network 127.0.0.9:7000 applied address=127.0.0.9 "
                                                       "mask=255.0.0.0 gateway=127.0.0.1 dns=127.0.0.1 dhcp=0")));
     // The user is asked to wait; the search that follows finds the
