@@ -345,26 +345,20 @@ void OthersWidget::showApplyWait()
     });
 }
 
-bool OthersWidget::askYesNo(const QString &title, const QString &text)
+int OthersWidget::runBox(const QString &title, const QString &text, QDialogButtonBox::StandardButtons buttons)
 {
     CMsgBox box(this);
     box.setTitle(title);
     box.setText(text);
-    box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    box.setStandardButtons(buttons);
     box.setMinimizeButtonVisible(false);
     box.setMaximizeButtonVisible(false);
-    return box.exec() == QDialogButtonBox::Ok;
+    return box.exec();
 }
 
-void OthersWidget::warn(const QString &title, const QString &text)
+bool OthersWidget::askYesNo(const QString &title, const QString &text)
 {
-    CMsgBox box(this);
-    box.setTitle(title);
-    box.setText(text);
-    box.setStandardButtons(QDialogButtonBox::Ok);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.exec();
+    return runBox(title, text, QDialogButtonBox::Ok | QDialogButtonBox::Cancel) == QDialogButtonBox::Ok;
 }
 
 // --- network fields ---------------------------------------------------------------------
@@ -421,18 +415,15 @@ void OthersWidget::slotLineeditNetwork_editingFinished()
     mAskingNetwork = true;
     const QString error = validationError(edit);
     if (!error.isEmpty()) {
-        warn(tr("Apply Network Setting"), error);
+        runBox(tr("Apply Network Setting"), error, QDialogButtonBox::Ok);
         edit->setText(savedTextOf(edit));
         edit->setModified(false);
     } else {
-        CMsgBox box(this);
-        box.setTitle(tr("Apply Network Setting"));
-        box.setText(tr("Network config has been change.") + QLatin1Char('\n') + tr("Press [Ok] to apply the changes.")
-                    + QLatin1Char('\n') + tr("Press [Cancel] to cancel the changes."));
-        box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        box.setMinimizeButtonVisible(false);
-        box.setMaximizeButtonVisible(false);
-        const int answer = box.exec();
+        const int answer = runBox(tr("Apply Network Setting"),
+                                  tr("Network config has been change.") + QLatin1Char('\n')
+                                      + tr("Press [Ok] to apply the changes.") + QLatin1Char('\n')
+                                      + tr("Press [Cancel] to cancel the changes."),
+                                  QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         if (answer == QDialogButtonBox::Ok) {
             if (QPushButton *apply = applyButtonOf(edit))
                 apply->click();

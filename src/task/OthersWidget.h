@@ -2,6 +2,7 @@
 
 #include "panelcycle/TaskPanel.h"
 
+#include <QDialogButtonBox>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -110,8 +111,9 @@ private:
     int updateEnabledByStatus();
     QStringList applyCommands(const QString &buttonName) const;
     void showApplyWait();
+    // Runs a message box of the panel; the standard button that closed it.
+    int runBox(const QString &title, const QString &text, QDialogButtonBox::StandardButtons buttons);
     bool askYesNo(const QString &title, const QString &text);
-    void warn(const QString &title, const QString &text);
     QString savedTextOf(const QLineEdit *edit) const;
     QPushButton *applyButtonOf(const QLineEdit *edit) const;
     QString validationError(const QLineEdit *edit) const;
