@@ -80,7 +80,7 @@ CommandConsole *MainWindow::cmdConsole()
 void MainWindow::initCmdConsoleFilter(const QString &path)
 {
     ensureCmdConsole();
-    mCmdConsole->setCommandModel(CmdTable);
+    mCmdConsole->setCommandModel(mCmdModel);
     mCmdConsole->buildConsoleFileButtons(path);
 }
 
@@ -123,7 +123,7 @@ void MainWindow::on_pushButton_SendCmd_clicked()
 void MainWindow::openCmdWidget()
 {
     CmdWidget dialog(this);
-    dialog.setCommandModel(CmdTable);
+    dialog.setCommandModel(mCmdModel);
     dialog.initCmdTab();
     dialog.exec();
 }

@@ -41,13 +41,14 @@ void MainWindow::completeUpdatePluginFilesStep() { stubStep("completeUpdatePlugi
 void MainWindow::connectPowerButton() { stubStep("connectPowerButton"); }
 
 
-void MainWindow::connectProjectorTreeEdits() { stubStep("connectProjectorTreeEdits"); }
 void MainWindow::connectEdgeBlendSignals() { stubStep("connectEdgeBlendSignals"); }
 void MainWindow::connectWarpWidgets() { stubStep("connectWarpWidgets"); }
 
 // --- stand-ins for main-window slots of later work ---
 
 void MainWindow::slotFireTask(int) { stubStep("slotFireTask"); }
+void MainWindow::slotEditGroupName(QString, QString) { stubStep("slotEditGroupName"); }
+void MainWindow::slotDeleteGroup(QString) { stubStep("slotDeleteGroup"); }
 void MainWindow::slotBitmapFullSize() { stubStep("slotBitmapFullSize"); }
 void MainWindow::slotBitmapCenter() { stubStep("slotBitmapCenter"); }
 void MainWindow::slotViewNodeEnabled(bool) { stubStep("slotViewNodeEnabled"); }
