@@ -60,10 +60,6 @@
         <source>Send</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Command Console...</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CmdWidget</name>
@@ -2355,10 +2351,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Command Console...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2413,6 +2405,513 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OthersWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplifi Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projection Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front Ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rear Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rear Ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Power Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Power On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16:10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5:4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.88</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.35</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIP Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QLabel {border: 0px}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIP Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDMI1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDMI2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Component BNC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVI-D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3GSDI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDBaseT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIP Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top and Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Sequential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye Swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DLP Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.65ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.3ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.95ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freetilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inlet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Pump RPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standby Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>000.000.000.000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Changing the Network Configuration may interrupt the connection, please discovery the projector again.&lt;/p&gt;&lt;p&gt;Some sytem might need to reset.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Command Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>op model ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All settings of the projector will be reset to their factory values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Network Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid address: four numbers from 0 to 255 separated by dots are needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid subnet mask: its bits must be ones followed only by zeros.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network config has been change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [Ok] to apply the changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [Cancel] to cancel the changes.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,7 +24,6 @@ void CmdConsolePage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
     {
         ui->pushButton_SendCmd->setText(tr("Send"));
-        ui->pushButton_OpenCmdWidget->setText(tr("Command Console..."));
     }
     QWidget::changeEvent(event);
 }

@@ -147,7 +147,7 @@ bool LogoUpload::sendStep(const char *objectName, int value, bool longTimeout)
 
 bool LogoUpload::start()
 {
-    if (mState != Idle)
+    if (mState != Idle || mProjIP.isEmpty())
         return false;
     ++mRun;
     mCancelled = false;

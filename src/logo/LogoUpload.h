@@ -113,10 +113,10 @@ private:
 
     LogoUploadHost mHost;
     QTftp mTftp;
-    QString mProjIP = QStringLiteral("192.168.0.100");
+    QString mProjIP; // empty until a projector is selected: nothing is sent
     int mPort = 7000;
     int mOrdinaryTimeout = 8000;
-    QString mServiceIP = QStringLiteral("192.168.0.101");
+    QString mServiceIP; // set only from the projector's answer to the address query
     int mLogoSlot = 1;
     int mState = Idle;
     bool mCancelled = true;

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QBoxLayout>
 #include <QVBoxLayout>
 
 Console::Context MainWindow::cmdConsoleContext()
@@ -69,19 +68,6 @@ void MainWindow::ensureCmdConsole()
             SLOT(on_tableViewCmd_doubleClicked(QModelIndex)), Qt::UniqueConnection);
     connect(w.pushButton_SendCmd, SIGNAL(clicked()), this, SLOT(on_pushButton_SendCmd_clicked()),
             Qt::UniqueConnection);
-    // Until the others panel opens the dialog, the console page does.
-    auto *open = findChild<QPushButton *>(QStringLiteral("pushButton_OpenCmdWidget"));
-    if (!open && w.pushButton_SendCmd->parentWidget() && w.pushButton_SendCmd->parentWidget()->layout()) {
-        open = new QPushButton(tr("Command Console..."), w.pushButton_SendCmd->parentWidget());
-        open->setObjectName(QStringLiteral("pushButton_OpenCmdWidget"));
-        QLayout *row = w.pushButton_SendCmd->parentWidget()->layout();
-        if (auto *box = qobject_cast<QBoxLayout *>(row))
-            box->insertWidget(box->indexOf(w.pushButton_SendCmd), open);
-        else
-            row->addWidget(open);
-    }
-    if (open)
-        connect(open, &QPushButton::clicked, this, &MainWindow::openCmdWidget, Qt::UniqueConnection);
     connect(mCmdConsole, &CommandConsole::commandComposed, this, &MainWindow::sigTableViewCmd_doubleClicked);
 }
 

@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindowGeometryHost.h"
 #include "log/QsLog.h"
 #include "task/task_placeholders.h"
+#include "task/OthersWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
 #include "task/ColorWidget.h"
 #include "task/CommonSettingsWidget.h"
@@ -213,7 +214,7 @@ void MainWindow::setupDocks()
     mGeoWidget = new GeoWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this), mSettingsStack);
     mMaskingWidget = new MaskingWidget(this, mSettingsStack);
     mColorWidget = new ColorWidget(MainWindowPanelHost::of(this), mSettingsStack);
-    mOthersWidget = new OthersWidget(this, mSettingsStack);
+    mOthersWidget = new OthersWidget(MainWindowPanelHost::of(this), mSettingsStack);
     const QList<QWidget *> panels = {mPictureWidget, mLensWidget,    mEdgeWidget,
                                      mBasicWarpWidget, mCustomWarpWidget, mGeoWidget,
                                      mMaskingWidget, mColorWidget,   mOthersWidget};

@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "task/OthersLogo.h"
 #include "task/task_placeholders.h"
+#include "task/OthersWidget.h"
 #include "widgets/CMsgBox.h"
 
 void MainWindow::createLogoWork()
@@ -39,9 +40,6 @@ void MainWindow::createLogoWork()
     h.setStatusPollEnabled = [this](bool on) { _bEnableStatusPoll = on; };
     h.checkStatusNow = [this](const QString &ip) { slotNewCheckStatusByIP(true, ip); };
     auto *logo = new OthersLogo(h, this, mOthersWidget);
+    // The panel hands its selected projector on to the logo work.
     mOthersWidget->setLogo(logo);
-    connect(this, &MainWindow::sigTreeItemIPSelected, logo, [logo](const QString &ip) {
-        if (!ip.isEmpty())
-            logo->setProjector(ip);
-    });
 }

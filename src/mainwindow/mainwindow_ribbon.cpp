@@ -7,6 +7,8 @@
 #include "geometry/geometry_placeholders.h"
 #include "masking/masking_placeholders.h"
 #include "task/task_placeholders.h"
+#include "task/OthersWidget.h"
+#include "widgets/CToolBox.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
 #include "views/LensMainWidget.h"
@@ -518,12 +520,10 @@ void MainWindow::showTaskViews(int task)
             mColorWidget->reconnectControls();
         break;
     case TaskSwitcher::Others:
-        // The others panel's pages are not there yet; until they are, its
-        // command-table page (the command console) is what the task shows.
-        central = ui->pageCmd;
+        // The others table first; the panel's current page then picks the
+        // view it belongs to (slotOthersPageChanged).
+        central = mOthersMainView;
         panel = mOthersWidget;
-        if (mOthersWidget)
-            mOthersWidget->reconnectControls();
         break;
     default:
         break;
@@ -532,6 +532,13 @@ void MainWindow::showTaskViews(int task)
         ui->stackedWidget->setCurrentWidget(central);
     if (panel && mSettingsStack && mSettingsStack->indexOf(panel) >= 0)
         mSettingsStack->setCurrentWidget(panel);
+    if (task == TaskSwitcher::Others && mOthersWidget) {
+        mOthersWidget->reconnectControls();
+        // A panel not on screen yet hands on its page all the same, so that
+        // the central view is the one of its current page.
+        if (!mOthersWidget->isVisible())
+            mOthersWidget->on_toolBox_currentChanged(mOthersWidget->toolBox()->currentIndex());
+    }
 }
 
 void MainWindow::pushTaskState()

@@ -40,7 +40,6 @@ void MainWindow::completeUpdatePluginFilesStep() { stubStep("completeUpdatePlugi
 
 
 
-void MainWindow::connectOthersMainView() { stubStep("connectOthersMainView"); }
 void MainWindow::connectEdgeBlendSignals() { stubStep("connectEdgeBlendSignals"); }
 void MainWindow::connectWarpWidgets() { stubStep("connectWarpWidgets"); }
 

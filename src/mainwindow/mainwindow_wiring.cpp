@@ -11,6 +11,7 @@
 #include "log/QsLog.h"
 #include "scheduler/scheduler_placeholders.h"
 #include "task/task_placeholders.h"
+#include "task/OthersWidget.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
 #include "views/LensMainWidget.h"

@@ -28,28 +28,3 @@ signals:
     void sigUIServable_checked(QString sIP, int status, int ebMode, int mDBFSetupMode, int curTaskPage);
 };
 
-class OthersLogo;
-
-// Stand-in for the others panel; its custom-logo work is real (OthersLogo).
-class OthersWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-    // The logo work the main window made; the panel forwards to it.
-    void setLogo(OthersLogo *logo);
-    OthersLogo *logo() const { return mLogo; }
-public slots:
-    void slotTableViewCmd_doubleClicked(QString sOpCmd) { trace("slotTableViewCmd_doubleClicked", sOpCmd); }
-    void slotMainOpenLogo_clicked();
-    void slotMainWriteLogo_clicked();
-    void slotMainClearLogo_clicked();
-signals:
-    void sigPageChanged(QStringList header, QStringList data);
-    void sigCustomLogo_selected(QString path);
-    void sigUIServable_checked(int status);
-
-private:
-    OthersLogo *mLogo = nullptr;
-};
-

@@ -198,10 +198,10 @@ void TestConsoleE2E::dialogSendsThroughTheMainWindow()
         doubleClickRow(view, rowOf(view, QStringLiteral("Contrast")));
         dialog->reject();
     });
-    // Until the others panel opens it, the console page's button does.
-    auto *open = w->findChild<QPushButton *>(QStringLiteral("pushButton_OpenCmdWidget"));
+    // The others panel's "Advanced" button opens it.
+    auto *open = w->findChild<QPushButton *>(QStringLiteral("pushButton_AdvCmd"));
     QVERIFY(open);
-    QTest::mouseClick(open, Qt::LeftButton);
+    open->click();
     QVERIFY(ran);
     QCOMPARE(title, QStringLiteral("QT-4K750 Command"));
     QCOMPARE(buttons.value(0), QStringLiteral("QT-4K750"));

@@ -8,9 +8,11 @@
 #include "mainwindow/mainwindow.h"
 #include "task/OthersLogo.h"
 #include "task/task_placeholders.h"
+#include "task/OthersWidget.h"
 #include "ui_mainwindow.h"
 #include "update/update_placeholders.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/CToolBox.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -95,13 +97,12 @@ void TestLogoWindow::writesALogoOverTheNetwork()
     QTRY_COMPARE(logo->projectorIP(), QStringLiteral("127.0.0.2"));
     QCOMPARE(logo->productLine(), 2);
 
-    // The ribbon's Others task, then the others panel's custom-logo page
-    // (the panel's tool box is still a stand-in: its page change is made here).
+    // The ribbon's Others task, then the others panel's custom-logo page.
     QAction *others = w->ribbonAction(QStringLiteral("actionOthers"));
     QVERIFY(others);
     QCOMPARE(others->text(), QStringLiteral("Common"));
     others->trigger();
-    w->slotOthersPageChanged({QStringLiteral("Others"), QStringLiteral("CustomLogo")}, {});
+    w->mOthersWidget->toolBox()->setCurrentIndex(OthersWidget::PageLogo);
     QCOMPARE(w->ui->stackedWidget->currentWidget(), static_cast<QWidget *>(w->mCustomLogoMainWidget));
 
     QImage img(48, 30, QImage::Format_RGB32);

@@ -18,6 +18,7 @@
 #include "geometry/geometry_placeholders.h"
 #include "scheduler/scheduler_placeholders.h"
 #include "task/task_placeholders.h"
+#include "task/OthersWidget.h"
 #include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
 #include "warp/ArcWarpModel.h"
@@ -431,7 +432,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
     for (const char *cls : {"PictureWidget", "PictureMainWidget", "EdgeWidget", "EdgeMainWidget",
                             "GeoMultiMain", "CustomWarpSingleMain", "MaskingWidget", "MaskSingleWidget",
-                            "MaskLayoutWidget", "CustomLogoMainWidget", "OthersWidget"})
+                            "MaskLayoutWidget", "CustomLogoMainWidget"})
         expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
     // The basic warp panel's first projector sets the geometry views' panel size.
     expected.insert(0, QStringLiteral("GeoMultiMain::setPanelSize(1920x1200/16)"));
@@ -445,6 +446,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QCOMPARE(w.mCommonSettingsWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mLensWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.9"));
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
@@ -489,7 +491,7 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
              (QStringList{"PictureMainWidget::slotSetHue(4)", "GeoMultiMain::slotWarpParamChanged",
                           "CustomWarpSingleMain::slotWarpParamChanged",
                           "CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)",
-                          "OthersWidget::slotMainWriteLogo_clicked", "MainWindow::slotMaskWidgetIPSelected",
+                          "MainWindow::slotMaskWidgetIPSelected",
                           "MainWindow::slotSelectProjectorTreeItem", "MainWindow::slotMaskSingle"}));
     QVERIFY(maskSingleModeOn);
     QCOMPARE(w.currentMaskingView(), static_cast<QWidget *>(w.mMaskSingleWidget));

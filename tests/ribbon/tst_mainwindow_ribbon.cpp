@@ -276,8 +276,11 @@ void TstMainWindowRibbon::adjustShowsPictureTask()
 void TstMainWindowRibbon::othersTaskShowsTheCommandConsole()
 {
     MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *stack = w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QVERIFY(stack);
+    // The others panel opens on its command page, which brings the command table.
     w.ribbonAction(QStringLiteral("actionOthers"))->trigger();
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("pageCmd"));
     QVERIFY(stack->currentWidget()->findChild<QWidget *>(QStringLiteral("tableViewCmd")));

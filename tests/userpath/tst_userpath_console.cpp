@@ -1,5 +1,5 @@
 // The command console as the user reaches it: the "Common" task page and
-// the command console dialog opened from it.
+// the command console dialog opened from the others panel beside it.
 #include "UserPath.h"
 
 #include <QDialogButtonBox>
@@ -65,10 +65,8 @@ void tst_UserPathConsole::pageAndDialogShowTheChosenProjector()
         }
         d->close();
     });
-    QAbstractButton *open = nullptr;
-    for (QAbstractButton *b : s.w->findChildren<QAbstractButton *>())
-        if (b->isVisible() && shown(b->text()) == QLatin1String("Command Console..."))
-            open = b;
+    // The others panel's command page opens it.
+    QAbstractButton *open = buttonByText(s.w.get(), QStringLiteral("Advanced"));
     QVERIFY(open);
     QTest::mouseClick(open, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!caption.isEmpty(), 10000);

@@ -11,8 +11,13 @@ SimDiscovery::SimDiscovery(QObject *parent) : QObject(parent) {}
 void SimDiscovery::addProjector(SimProjector *projector)
 {
     auto *out = new QUdpSocket(this);
-    out->bind(QHostAddress(projector->config().address), 0);
+    out->bind(QHostAddress(projector->address()), 0);
     mProjectors.append({projector, out});
+    // Replies come from wherever the projector answers now.
+    connect(projector, &SimProjector::addressChanged, out, [out, projector] {
+        out->close();
+        out->bind(QHostAddress(projector->address()), 0);
+    });
 }
 
 bool SimDiscovery::listen(quint16 probePort, quint16 replyPort, QString *error)
@@ -50,7 +55,7 @@ QString SimDiscovery::replyText(SimProjector *p)
     }
     SimKey *version = c.find(QStringLiteral("sw.version"));
     return QStringLiteral("ip=%1;model=%2;serial=%3;mac=%4;version=%5;power=%6")
-        .arg(p->config().address, p->config().model, serial, macFor(p->config().address),
+        .arg(p->address(), p->config().model, serial, macFor(p->address()),
              version ? version->value : QString())
         .arg(p->powerState() == SimProjector::Imaging ? 1 : 0);
 }
@@ -69,10 +74,10 @@ void SimDiscovery::readProbes()
         const quint32 dest = d.destinationAddress().toIPv4Address(&v4);
         const quint16 port = mReplyPort ? mReplyPort : quint16(d.senderPort());
         for (const auto &entry : qAsConst(mProjectors)) {
-            const quint32 own = QHostAddress(entry.first->config().address).toIPv4Address();
+            const quint32 own = QHostAddress(entry.first->address()).toIPv4Address();
             bool toOther = false;
             for (const auto &e : qAsConst(mProjectors)) {
-                const quint32 a = QHostAddress(e.first->config().address).toIPv4Address();
+                const quint32 a = QHostAddress(e.first->address()).toIPv4Address();
                 toOther = toOther || (v4 && dest == a && a != own);
             }
             if (toOther)

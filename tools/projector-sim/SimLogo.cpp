@@ -17,11 +17,6 @@ quint16 le16(const QByteArray &b, int at)
 {
     return qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(b.constData()) + at);
 }
-bool isLoopback(const QString &address)
-{
-    QHostAddress a;
-    return a.setAddress(address) && a.protocol() == QAbstractSocket::IPv4Protocol && a.isLoopback();
-}
 } // namespace
 
 SimLogo::SimLogo(SimProjector *projector, QString serviceAddress, int writeMs, QObject *parent)
@@ -151,15 +146,11 @@ bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QStrin
         return true;
     };
 
-    if (k == QLatin1String("network.ip.address")) {
-        if (isRead)
-            return answer(mServiceAddress);
-        if (isWrite && !isLoopback(value))
-            return refuse(mServiceAddress);
-        if (isWrite)
-            mServiceAddress = value;
-        return isWrite ? answer(mServiceAddress) : false;
-    }
+    // A projector given a service address of its own names it when asked
+    // where an upload goes; otherwise the address query is an ordinary read
+    // of its network settings.
+    if (k == QLatin1String("network.ip.address") && isRead && !mServiceAddress.isEmpty())
+        return answer(mServiceAddress);
     static const QStringList logoKeys = {"custom.logo.send", "custom.logo.play", "custom.logo.write",
                                          "custom.logo.clear", "dbf.send", "active.warp",
                                          "custom.warp.write", "usb.mode"};

@@ -33,6 +33,7 @@ public:
     SimLogo(SimProjector *projector, QString serviceAddress, int writeMs, QObject *parent = nullptr);
 
     void setEndpoint(const QString &endpoint) { mEndpoint = endpoint; }
+    // The explicit service address ("" when uploads go to the projector's own address).
     QString serviceAddress() const { return mServiceAddress; }
 
     // Takes a command the logo work owns: true with the reply (and any extra

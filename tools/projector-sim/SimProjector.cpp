@@ -3,9 +3,11 @@
 #include "SimLens.h"
 #include "SimLogo.h"
 #include "SimWarpMemory.h"
+#include "SimNetwork.h"
 
 SimProjector::SimProjector(const SimProjectorConfig &config, QObject *parent)
-    : QObject(parent), mConfig(config), mCatalogue(SimCatalogue::forModel(config.model, config.pluginDir))
+    : QObject(parent), mConfig(config), mCatalogue(SimCatalogue::forModel(config.model, config.pluginDir)),
+      mAddress(config.address)
 {
     mState = PowerState(qBound(0, config.initialState, 4));
     // Every projector has a serial number of its own: the model's sample
@@ -33,6 +35,15 @@ SimProjector::SimProjector(const SimProjectorConfig &config, QObject *parent)
         else if (mState == Cooling)
             setPowerState(Standby);
     });
+}
+
+void SimProjector::setAddress(const QString &address)
+{
+    if (address == mAddress)
+        return;
+    const QString old = mAddress;
+    mAddress = address;
+    emit addressChanged(old, address);
 }
 
 void SimProjector::setPowerState(PowerState s)
@@ -133,6 +144,12 @@ QString SimProjector::handleOp(const QString &restIn)
             mReplyDelay = delay;
             return reply;
         }
+    }
+
+    if (mNetwork && !mNackAll) {
+        QString reply;
+        if (mNetwork->handle(key, kind == Write, kind == Read, newValue, &reply))
+            return reply;
     }
 
     const bool isStatus = key.compare(QLatin1String("status"), Qt::CaseInsensitive) == 0;

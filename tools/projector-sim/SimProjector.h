@@ -30,6 +30,10 @@ public:
     explicit SimProjector(const SimProjectorConfig &config, QObject *parent = nullptr);
 
     const SimProjectorConfig &config() const { return mConfig; }
+    // The address the projector answers on now: the configured one until a
+    // network apply moves it.
+    QString address() const { return mAddress; }
+    void setAddress(const QString &address);
     PowerState powerState() const { return mState; }
     SimCatalogue &catalogue() { return mCatalogue; }
 
@@ -58,6 +62,8 @@ public:
     void setWarpMemory(class SimWarpMemory *warp) { mWarp = warp; }
     // The lens of this projector (moves, stop, memories).
     void setLens(class SimLens *lens) { mLens = lens; }
+    // The network settings of this projector.
+    void setNetwork(class SimNetwork *network) { mNetwork = network; }
     // Extra time before the reply to the last command goes out.
     int takeReplyDelay()
     {
@@ -72,6 +78,8 @@ signals:
     void valueChanged(const QString &key, const QString &value);
     // An action command ("op KEY") on a writable key was taken.
     void actionRun(const QString &key);
+    // A network apply moved the projector to another address.
+    void addressChanged(const QString &oldAddress, const QString &newAddress);
 
 private:
     void setPowerState(PowerState s);
@@ -87,5 +95,7 @@ private:
     class SimLogo *mLogo = nullptr;
     class SimWarpMemory *mWarp = nullptr;
     class SimLens *mLens = nullptr;
+    class SimNetwork *mNetwork = nullptr;
+    QString mAddress;
     int mReplyDelay = 0;
 };

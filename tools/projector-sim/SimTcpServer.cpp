@@ -28,7 +28,7 @@ SimTcpServer::SimTcpServer(SimProjector *projector, const SimMisbehaviour &mis, 
 bool SimTcpServer::listen(QString *error)
 {
     const auto &cfg = mProjector->config();
-    if (!mServer.listen(QHostAddress(cfg.address), cfg.tcpPort)) {
+    if (!mServer.listen(QHostAddress(mProjector->address()), cfg.tcpPort)) {
         if (error)
             *error = mServer.errorString();
         return false;
@@ -38,7 +38,7 @@ bool SimTcpServer::listen(QString *error)
 
 QString SimTcpServer::endpoint() const
 {
-    return mProjector->config().address + QLatin1Char(':') + QString::number(port());
+    return mProjector->address() + QLatin1Char(':') + QString::number(port());
 }
 
 QString SimTcpServer::escapeBytes(const QByteArray &bytes)
@@ -60,6 +60,19 @@ QString SimTcpServer::escapeBytes(const QByteArray &bytes)
             s += QLatin1Char(ch);
     }
     return s;
+}
+
+bool SimTcpServer::relisten(QString *error)
+{
+    // Open connections stay; new ones come to the new address.
+    const quint16 port = mServer.serverPort();
+    mServer.close();
+    if (!mServer.listen(QHostAddress(mProjector->address()), port)) {
+        if (error)
+            *error = mServer.errorString();
+        return false;
+    }
+    return true;
 }
 
 void SimTcpServer::onNewConnection()

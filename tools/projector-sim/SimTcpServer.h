@@ -34,6 +34,8 @@ public:
     SimTcpServer(SimProjector *projector, const SimMisbehaviour &mis, QObject *parent = nullptr);
 
     bool listen(QString *error);
+    // Listens on the projector's current address instead (same port).
+    bool relisten(QString *error);
     quint16 port() const { return mServer.serverPort(); }
     QString endpoint() const;
 

@@ -2,6 +2,7 @@
 #include "SimDiscovery.h"
 #include "SimLens.h"
 #include "SimLogo.h"
+#include "SimNetwork.h"
 #include "SimProjector.h"
 #include "SimTcpServer.h"
 #include "SimWarpCheck.h"
@@ -206,7 +207,7 @@ int main(int argc, char *argv[])
         if (discovery)
             discovery->addProjector(projector);
         projector->setNackAll(nack);
-        auto *logo = new SimLogo(projector, serviceAddress.isEmpty() ? cfg.address : serviceAddress, logoWriteMs, &app);
+        auto *logo = new SimLogo(projector, serviceAddress, logoWriteMs, &app);
         projector->setLogo(logo);
         auto *warpMemory = new SimWarpMemory(projector, &app);
         projector->setWarpMemory(warpMemory);
@@ -218,6 +219,7 @@ int main(int argc, char *argv[])
         }
         auto *lens = new SimLens(projector, &app);
         projector->setLens(lens);
+        projector->setNetwork(new SimNetwork(projector, projector));
         auto *server = new SimTcpServer(projector, mis, &app);
         QString why;
         if (!server->listen(&why)) {
@@ -225,20 +227,30 @@ int main(int argc, char *argv[])
             return 3;
         }
         const QString ep = server->endpoint();
-        QObject::connect(projector, &SimProjector::powerStateChanged, &app, [ep](int state) {
+        QObject::connect(projector, &SimProjector::powerStateChanged, &app, [server](int state) {
             QTextStream o(stdout);
-            o << "state " << ep << ' ' << state << '\n';
+            o << "state " << server->endpoint() << ' ' << state << '\n';
             o.flush();
         });
-        QObject::connect(projector, &SimProjector::valueChanged, &app, [ep](const QString &key, const QString &value) {
+        QObject::connect(projector, &SimProjector::valueChanged, &app, [server](const QString &key, const QString &value) {
             QTextStream o(stdout);
-            o << "set " << ep << ' ' << key << " = " << value << '\n';
+            o << "set " << server->endpoint() << ' ' << key << " = " << value << '\n';
             o.flush();
         });
         QObject::connect(projector, &SimProjector::actionRun, &app, [ep](const QString &key) {
             QTextStream o(stdout);
             o << "action " << ep << ' ' << key << '\n';
             o.flush();
+        });
+        // A network apply moves the projector: commands, and below file
+        // transfers, follow it to its new address.
+        QObject::connect(projector, &SimProjector::addressChanged, &app, [server, logo] {
+            QString why;
+            if (!server->relisten(&why)) {
+                QTextStream e(stderr);
+                e << "error: cannot listen on " << server->endpoint() << ": " << why << '\n';
+            }
+            logo->setEndpoint(server->endpoint());
         });
         endpoints << ep;
         logo->setEndpoint(ep);
@@ -286,6 +298,10 @@ int main(int argc, char *argv[])
             if (!tftp->listen(QHostAddress(cfg.address), quint16(tftpPort)))
                 err << "warning: no TFTP on " << cfg.address << ':' << tftpPort << ": "
                     << tftp->errorString() << '\n';
+            QObject::connect(projector, &SimProjector::addressChanged, tftp, [tftp, projector, tftpPort] {
+                tftp->close();
+                tftp->listen(QHostAddress(projector->address()), quint16(tftpPort));
+            });
         }
     }
     if (discovery) {

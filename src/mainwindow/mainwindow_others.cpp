@@ -1,0 +1,19 @@
+// The others panel and its table of further settings, wired to the window.
+#include "mainwindow/mainwindow.h"
+
+#include "console/OthersMainWidget.h"
+#include "task/OthersWidget.h"
+
+void MainWindow::connectOthersMainView()
+{
+    traceStep("connectOthersMainView");
+    connect(mOthersWidget, &OthersWidget::sigPageChanged, this, &MainWindow::slotOthersPageChanged);
+    if (auto *table = qobject_cast<OthersMainWidget *>(mOthersMainView))
+        connect(mOthersWidget, &OthersWidget::sigPageChanged, table, &OthersMainWidget::slotSetTable);
+    connect(this, &MainWindow::sigChangeTheme, mOthersWidget, &OthersWidget::slotChangeTheme);
+    OthersPanelHooks hooks;
+    hooks.refreshStatus = [this] { slotRefreshStatus(); };
+    hooks.searchProjectors = [this] { slotSearchProjector(QString(), QString()); };
+    hooks.openCommandConsole = [this] { openCmdWidget(); };
+    mOthersWidget->setHooks(hooks);
+}
