@@ -21,6 +21,168 @@
     </message>
 </context>
 <context>
+    <name>BasicWarpSingleMain</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BasicWarpWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keystone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pincushion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keystone H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keystone V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens Throw Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Corner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blanking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMsgBox</name>
     <message>
         <source>Dialog</source>
@@ -694,6 +856,13 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomWarpSingleMain</name>
+    <message>
+        <source>Multi View</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1583,6 +1752,35 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>/</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeoMultiMain</name>
+    <message>
+        <source>Single View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeoWidget</name>
+    <message>
+        <source>This function is required OSD operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to projector before leaving ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeometryMain2</name>
+    <message>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -114,10 +114,6 @@ void PanelCommandCycle::onReply(quint64 id, const QString &ip, const QString &re
                               .arg(mSettings.panelClass, ip, reply.simplified())
                               .arg(it->replies + 1)
                               .arg(it->commands.size());
-    emit replyReceived(*it, reply);
-    it = mOpen.find(id);
-    if (it == mOpen.end())
-        return;
     const PanelCommands::Reply parsed = PanelCommands::parseReply(reply);
     if (parsed.hasValue && !parsed.key.isEmpty()) {
         QString value = parsed.value;

@@ -113,8 +113,6 @@ signals:
     void replyReceived(const PanelBatch &batch, const QString &reply);
     void batchCompleted(const PanelBatch &batch);
     void batchFailed(const PanelBatch &batch, int error, const QString &message);
-    // One reply line of a batch that is not stale, before it is counted.
-    void replyReceived(const PanelBatch &batch, const QString &reply);
     // The user cancelled the wait box, or it timed out.
     void waitAbandoned();
 
