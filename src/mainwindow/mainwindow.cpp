@@ -214,7 +214,7 @@ void MainWindow::createMainViews()
     mGeoMultiMain = new GeoMultiMain(this, this);
     mCustomWarpSingleMain = new CustomWarpSingleMain(this, this);
     mGeometryMain2 = new GeometryMain2(this, nullptr);
-    mPictureMainWidget = new PictureMainWidget(this, nullptr);
+    mPictureMainWidget = new PictureMainWidget(MainWindowPanelHost::of(this), nullptr);
     mLensMainWidget = new LensMainWidget(this, nullptr);
     mEdgeMainWidget = new EdgeMainWidget(this, nullptr);
     mMaskLayoutWidget = new MaskLayoutWidget(this, nullptr);

@@ -199,7 +199,7 @@ void MainWindow::setupDocks()
     mDockSettings->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     mSettingsStack = new QStackedWidget(mDockSettings);
     mSettingsStack->setObjectName(QStringLiteral("stackedWidgetSettings"));
-    mPictureWidget = new PictureWidget(this, mDockSettings);
+    mPictureWidget = new PictureWidget(MainWindowPanelHost::of(this), mDockSettings);
     mLensWidget = new LensWidget(this, mDockSettings);
     mEdgeWidget = new EdgeWidget(this, mDockSettings);
     mBasicWarpWidget = new BasicWarpWidget(this, mDockSettings);

@@ -106,10 +106,12 @@ void MainWindow::connectViewsAndPanels()
     connect(mColorWidget, &ColorWidget::sigTriggerMainUpdateGUI, mColorMainWidget,
             &ColorMainWidget::slotTriggerMainUpdateGUI);
     const QList<PlaceholderWidget *> selectionReceivers = {
-        mCommonSettingsWidget, mPictureWidget,  mPictureMainWidget,    mLensWidget,
+        mCommonSettingsWidget, mLensWidget,
         mLensMainWidget,       mEdgeWidget,     mEdgeMainWidget,       mGeoWidget,
         mBasicWarpWidget,      mGeoMultiMain,   mCustomWarpSingleMain, mMaskingWidget,
         mMaskSingleWidget,     mMaskLayoutWidget, mCustomLogoMainWidget};
+    connect(this, &MainWindow::sigTreeItemIPSelected, mPictureWidget, &PictureWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mPictureMainWidget, &PictureMainWidget::slotIP_Selected);
     for (PlaceholderWidget *receiver : selectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mColorWidget, &ColorWidget::slotIP_Selected);
@@ -117,6 +119,7 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigTreeItemIPSelected, mOthersWidget, &OthersWidget::slotIP_Selected);
     connect(this, &MainWindow::sigSelectedIP_Changed, mColorWidget, &ColorWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigChangeTheme, mColorWidget, &ColorWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, mPictureWidget, &PictureWidget::slotChangeTheme);
     connect(mPictureWidget, &PictureWidget::sigUIServable_checked, mPictureMainWidget,
             &PictureMainWidget::slotUIServable_checked);
     connect(mLensWidget, &LensWidget::sigUIServable_checked, mLensMainWidget, &LensMainWidget::slotUIServable_checked);

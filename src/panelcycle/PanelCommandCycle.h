@@ -109,6 +109,8 @@ public:
 signals:
     void batchCompleted(const PanelBatch &batch);
     void batchFailed(const PanelBatch &batch, int error, const QString &message);
+    // A reply's value was stored in the catalogue under key (as the reply names it).
+    void valueStored(const QString &ip, const QString &key);
     // The user cancelled the wait box, or it timed out.
     void waitAbandoned();
 

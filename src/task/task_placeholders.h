@@ -3,20 +3,7 @@
 // Stand-ins for the task panels of the settings docks, until those panels exist.
 
 #include "mainwindow/placeholders/stubtrace.h"
-
-class PictureWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-signals:
-    void sigBriChanged(int);
-    void sigConChanged(int);
-    void sigSatChanged(int);
-    void sigHueChanged(int);
-    void sigShaChanged(int);
-    void sigUIServable_checked(int status);
-};
+#include "task/PictureWidget.h"
 
 class LensWidget : public PlaceholderWidget
 {

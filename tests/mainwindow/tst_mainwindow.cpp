@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "../support/ProgramFolders.h"
 #include "mainwindow/mainwindow.h"
+#include "views/ImgProcWidget.h"
 #include "mainwindow/placeholders/stubtrace.h"
 #include "ui_mainwindow.h"
 
@@ -424,7 +425,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
-    for (const char *cls : {"CommonSettingsWidget", "PictureWidget", "PictureMainWidget", "LensWidget",
+    for (const char *cls : {"CommonSettingsWidget", "LensWidget",
                             "LensMainWidget", "EdgeWidget", "EdgeMainWidget", "GeoWidget", "BasicWarpWidget",
                             "GeoMultiMain", "CustomWarpSingleMain", "MaskingWidget", "MaskSingleWidget",
                             "MaskLayoutWidget", "CustomLogoMainWidget", "OthersWidget"})
@@ -433,12 +434,12 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     // The colour panel and view work on the selected projector.
     QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.9"));
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
     QCOMPARE(StubTrace::entries(),
              (QStringList{"CameraMainWidget::slot_SetSelectedIP(10.0.0.7)",
-                          "PictureWidget::slotSelectedIP_Changed(10.0.0.7)",
                           "BasicWarpWidget::slotSelectedIP_Changed(10.0.0.7)",
                           "CustomWarpWidget::slotSelectedIP_Changed(10.0.0.7)",
                           "MaskingWidget::slotSelectedIP_Changed(10.0.0.7)"}));
@@ -465,14 +466,18 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
 {
     MainWindow w;
     StubTrace::clear();
-    emit w.mPictureWidget->sigHueChanged(4);
+    // The picture panel's values reach the simulation view's picture.
+    const QImage before = w.mPictureMainWidget->imageView()->workingImage();
+    emit w.mPictureWidget->sigHueChanged(160);
+    QVERIFY(!before.isNull());
+    QVERIFY(w.mPictureMainWidget->imageView()->workingImage() != before);
     emit w.mCustomWarpWidget->sigWarpParamChanged();
     emit w.mOthersWidget->sigCustomLogo_selected(QStringLiteral("/l.bmp"));
     emit w.mCustomLogoMainWidget->sigWriteLogo_clicked();
     emit w.mMaskLayoutWidget->sigMaskViewClicked(QStringLiteral("10.0.0.3"));
     emit w.mMaskLayoutWidget->sigChangeViewMode();
     QCOMPARE(StubTrace::entries(),
-             (QStringList{"PictureMainWidget::slotSetHue(4)", "GeoMultiMain::slotWarpParamChanged",
+             (QStringList{"GeoMultiMain::slotWarpParamChanged",
                           "CustomWarpSingleMain::slotWarpParamChanged",
                           "CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)",
                           "OthersWidget::slotMainWriteLogo_clicked", "MainWindow::slotMaskWidgetIPSelected",
