@@ -16,6 +16,7 @@ class tst_UserPathPicture : public QObject
     Q_OBJECT
 private slots:
     void pictureTaskReadsChangesSimulatesAndStores();
+    void screenshots();
 };
 
 void tst_UserPathPicture::pictureTaskReadsChangesSimulatesAndStores()
@@ -56,6 +57,30 @@ void tst_UserPathPicture::pictureTaskReadsChangesSimulatesAndStores()
         return QString();
     };
     QTRY_COMPARE_WITH_TIMEOUT(storedBrightness(), expected, 10000);
+}
+
+void tst_UserPathPicture::screenshots()
+{
+    // The picture task in the three themes, for a look by eye.
+    const QString out = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (out.isEmpty())
+        QSKIP("BEAMDESK_SCREENSHOT_DIR not set");
+    UserPath::Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Picture")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op brilliant.color ?")),
+                             15000);
+    s.w->resize(1600, 1000);
+    auto *view = s.w->findChild<PictureMainWidget *>();
+    view->slotSetSat(160);
+    for (int theme = 0; theme < 3; ++theme) {
+        s.w->slotChangeTheme(theme);
+        QTest::qWait(500);
+        QVERIFY(s.w->grab().save(QStringLiteral("%1/picture-task-theme%2.png").arg(out).arg(theme)));
+    }
 }
 
 QTEST_MAIN(tst_UserPathPicture)
