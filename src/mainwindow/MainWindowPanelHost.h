@@ -1,14 +1,17 @@
 #pragma once
 
 #include "panelcycle/PanelHost.h"
+#include "task/SelectedProjectorHost.h"
 
 #include <QObject>
 
 class MainWindow;
 
 // What the task panels and views ask of the main window, answered by the
-// window. One object per window (a child of it), found with of().
-class MainWindowPanelHost : public QObject, public PanelHost
+// window; also the senders and lookups of the window's selected projector
+// for the panels that work on it. One object per window (a child of it),
+// found with of().
+class MainWindowPanelHost : public QObject, public PanelHost, public SelectedProjectorHost
 {
     Q_OBJECT
 public:
@@ -38,6 +41,18 @@ public:
     void displayLogMessage(const QString &line) override;
     void logFile(const QString &tag) override;
     void displayStatusMessage(const QString &text) override;
+
+    // The selected projector (SelectedProjectorHost).
+    QString selectedIP() const override;
+    bool hasConnectedProjector() const override;
+    QString cmdName2opCurrentIP(const QString &function) override;
+    int configuredTcpPort() const override;
+    void sendMyTcpCmd(const QString &ip, const QString &cmd, int port) override;
+    void sendMyTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port) override;
+    void updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key) override;
+    int queryStatusBlocking(const QString &ip, int port) override;
+    void refreshStatus() override;
+    void showStatusBar(const QString &name, const QStringList &items) override;
 
 private:
     explicit MainWindowPanelHost(MainWindow *window);

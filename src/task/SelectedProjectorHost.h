@@ -4,7 +4,11 @@
 #include <QStringList>
 #include <QTime>
 
+#include <functional>
+
 class QComboBox;
+class QSignalMapper;
+class QWidget;
 
 // What the small panels that work on the main window's selected projector
 // (test pattern, input) need of the window: its senders, whose replies the
@@ -42,3 +46,27 @@ public:
     virtual void displayLogMessage(const QString &line) { Q_UNUSED(line); }
     virtual void showStatusBar(const QString &name, const QStringList &items) { Q_UNUSED(name); Q_UNUSED(items); }
 };
+
+// The steps the panels on the selected projector share.
+namespace SelectedPanel {
+
+// Hooks every combo box (currentIndexChanged) and every button of the given
+// classes (clicked) below root to the mapper, each mapped to itself. Labels
+// named "_..." are hidden when asked.
+void hookControls(QWidget *root, QSignalMapper *mapper, const QStringList &buttonClasses, bool hideUnderscoreLabels);
+// "op KEY ?" for each control below root whose name starts with one of the
+// prefixes and whose function has a key for the selected projector.
+QStringList readCommands(QWidget *root, SelectedProjectorHost *host, const QStringList &prefixes);
+// Writes the console line (with the time), then, when a projector is
+// selected, starts the status-bar batch and hands the reads to the sender.
+void sendReads(SelectedProjectorHost *host, const QString &consoleLine, const QString &batchName,
+               const QStringList &commands);
+// Sends a combo box's index for its function when a projector is connected
+// and the function has a key.
+void sendChoice(SelectedProjectorHost *host, QComboBox *box);
+// Refreshes every combo box below root from the selected projector's
+// catalogue and calls after(box) for each.
+void refreshComboBoxes(QWidget *root, SelectedProjectorHost *host, const char *context,
+                       const std::function<void(QComboBox *)> &after);
+
+} // namespace SelectedPanel

@@ -2,14 +2,10 @@
 #include "ui_TestPatternWidget.h"
 
 #include "SelectedProjectorHost.h"
-#include "panelcycle/PanelCommands.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QEvent>
-#include <QPushButton>
 #include <QSignalBlocker>
-#include <QTime>
 
 TestPatternWidget::TestPatternWidget(SelectedProjectorHost *host, QWidget *parent)
     : QWidget(parent), ui(new Ui::TestPatternWidget), mHost(host)
@@ -75,19 +71,7 @@ void TestPatternWidget::reconnectControls()
 {
     if (!mControlsConnected) {
         mControlsConnected = true;
-        for (QWidget *w : findChildren<QWidget *>()) {
-            const QString cls = QString::fromLatin1(w->metaObject()->className());
-            if (cls == QLatin1String("QComboBox")) {
-                connect(static_cast<QComboBox *>(w), QOverload<int>::of(&QComboBox::currentIndexChanged), &mMapper,
-                        QOverload<>::of(&QSignalMapper::map));
-            } else if (cls == QLatin1String("QPushButton")) {
-                connect(static_cast<QPushButton *>(w), &QPushButton::clicked, &mMapper,
-                        QOverload<>::of(&QSignalMapper::map));
-            } else {
-                continue;
-            }
-            mMapper.setMapping(w, w);
-        }
+        SelectedPanel::hookControls(this, &mMapper, {QStringLiteral("QPushButton")}, false);
         connect(&mMapper, &QSignalMapper::mappedWidget, this, &TestPatternWidget::slotCntrlPnl_TestPatternChanged);
     }
     requestNewData();
@@ -95,52 +79,22 @@ void TestPatternWidget::reconnectControls()
 
 void TestPatternWidget::requestNewData()
 {
-    QStringList commands;
-    for (QWidget *w : findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        if (!name.startsWith(QLatin1String("combobox")) && !name.startsWith(QLatin1String("text")))
-            continue;
-        const QString command = PanelCommands::readCommand(mHost->cmdName2opCurrentIP(mHost->functionOfObject(name)));
-        if (!command.isEmpty())
-            commands << command;
-    }
-    mHost->displayLogMessage(QStringLiteral("--- Update Pattern Info. ---@")
-                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-    const QString ip = mHost->selectedIP();
-    if (ip.isEmpty())
-        return;
-    mHost->showStatusBar(tr("Update Info.") + QStringLiteral("Test Pattern"), commands);
-    mHost->sendMyTcpCmds(QTime::currentTime(), ip, commands, mHost->configuredTcpPort());
+    SelectedPanel::sendReads(mHost, QStringLiteral("--- Update Pattern Info. ---"),
+                             tr("Update Info.") + QStringLiteral("Test Pattern"),
+                             SelectedPanel::readCommands(this, mHost, {QStringLiteral("combobox"), QStringLiteral("text")}));
 }
 
 void TestPatternWidget::slotCntrlPnl_TestPatternChanged(QWidget *widget)
 {
-    auto *box = qobject_cast<QComboBox *>(widget);
-    if (!box)
-        return;
-    const QString function = mHost->functionOfObject(box->objectName());
-    qDebug().noquote() << Q_FUNC_INFO << box->objectName() << box->currentText() << function;
-    if (!mHost->hasConnectedProjector())
-        return;
-    // Without a key for the selected projector there is no command to send.
-    const QString command = PanelCommands::setCommand(mHost->cmdName2opCurrentIP(function), box->currentIndex());
-    if (command.isEmpty())
-        return;
-    mHost->sendMyTcpCmd(mHost->selectedIP(), command, mHost->configuredTcpPort());
+    if (auto *box = qobject_cast<QComboBox *>(widget))
+        SelectedPanel::sendChoice(mHost, box);
 }
 
 void TestPatternWidget::updateGUI()
 {
     const QSignalBlocker block(&mMapper);
-    for (QWidget *w : findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        auto *box = qobject_cast<QComboBox *>(w);
-        if (!box || !name.startsWith(QLatin1String("combobox")))
-            continue;
-        mHost->updateComboBoxForCurrent("TestPatternWidget", box,
-                                        mHost->cmdName2opCurrentIP(mHost->functionOfObject(name)));
-        showLarge(box->currentText());
-    }
+    SelectedPanel::refreshComboBoxes(this, mHost, "TestPatternWidget",
+                                     [this](QComboBox *box) { showLarge(box->currentText()); });
 }
 
 void TestPatternWidget::on_comboboxTestPattern_highlighted(const QString &text)

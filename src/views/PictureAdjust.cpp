@@ -22,6 +22,17 @@ namespace {
 inline float maxf(float a, float b) { return a > b ? a : b; }
 inline float minf(float a, float b) { return a < b ? a : b; }
 inline int clampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+// A pixel's channels as floats, with the largest and the smallest.
+struct Channels
+{
+    explicit Channels(uint32_t p)
+        : r(float((p >> 16) & 0xff)), g(float((p >> 8) & 0xff)), b(float(p & 0xff)), hi(maxf(r, maxf(g, b))),
+          lo(minf(r, minf(g, b)))
+    {
+    }
+    float r, g, b, hi, lo;
+};
+
 inline uint32_t pack(uint32_t r, uint32_t g, uint32_t b) { return 0xff000000u | (r << 16) | (g << 8) | b; }
 
 QImage asArgb(const QImage &image)
@@ -88,12 +99,8 @@ BEAMDESK_VECTOR_CLONES
 void saturationRow(const uint32_t *__restrict in, uint32_t *__restrict out, int n, float offset)
 {
     for (int x = 0; x < n; ++x) {
-        const uint32_t p = in[x];
-        const float r = float((p >> 16) & 0xff);
-        const float g = float((p >> 8) & 0xff);
-        const float b = float(p & 0xff);
-        const float hi = maxf(r, maxf(g, b));
-        const float lo = minf(r, minf(g, b));
+        const Channels c(in[x]);
+        const float r = c.r, g = c.g, b = c.b, hi = c.hi, lo = c.lo;
         const float sum = hi + lo;
         const float l = sum * 0.5f;
         const float chroma = hi - lo;
@@ -119,12 +126,8 @@ void hueRow(const uint32_t *__restrict in, uint32_t *__restrict out, int n, floa
     // Hue in sixths of the circle (0 to 6).
     const float top = 359.0f / 60.0f;
     for (int x = 0; x < n; ++x) {
-        const uint32_t p = in[x];
-        const float r = float((p >> 16) & 0xff);
-        const float g = float((p >> 8) & 0xff);
-        const float b = float(p & 0xff);
-        const float hi = maxf(r, maxf(g, b));
-        const float lo = minf(r, minf(g, b));
+        const Channels c(in[x]);
+        const float r = c.r, g = c.g, b = c.b, hi = c.hi, lo = c.lo;
         const float chroma = hi - lo;
         const float inv = 1.0f / maxf(chroma, 1.0f);
         float fromRed = (g - b) * inv;

@@ -3,7 +3,7 @@
 // window and the projector simulator.
 #include "../userpath/UserPath.h"
 
-#include "mainwindow/MainWindowSelectedHost.h"
+#include "mainwindow/MainWindowPanelHost.h"
 #include "task/InputWidget.h"
 #include "task/SelectedProjectorHost.h"
 #include "task/TestPatternWidget.h"
@@ -158,20 +158,21 @@ void TstSelectedPanels::patternPreviewSizes()
     panel.updateGUI();
     QCOMPARE(box->currentText(), QStringLiteral("Red"));
     QVERIFY(host.single.isEmpty());
-    QCOMPARE(label->pixmap()->size(), QSize(240, 180));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(240, 180));
     QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
-    QCOMPARE(label->pixmap()->toImage().pixelColor(100, 100), QColor(Qt::red));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(100, 100), QColor(Qt::red));
     // Moving through the open list: small, on the left.
-    emit box->highlighted(QStringLiteral("White"));
-    QCOMPARE(label->pixmap()->size(), QSize(140, 115));
+    // What the open list reports while the user moves through it.
+    QMetaObject::invokeMethod(box, "highlighted", Q_ARG(QString, QStringLiteral("White")));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(140, 115));
     QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     // Leaving the list shows the current pattern large again.
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(box, &out);
-    QCOMPARE(label->pixmap()->size(), QSize(240, 180));
-    QCOMPARE(label->pixmap()->toImage().pixelColor(100, 100), QColor(Qt::red));
-    emit box->activated(QStringLiteral("Grid"));
-    QVERIFY(!label->pixmap() || label->pixmap()->isNull());
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(240, 180));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(100, 100), QColor(Qt::red));
+    QMetaObject::invokeMethod(box, "activated", Q_ARG(QString, QStringLiteral("Grid")));
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void TstSelectedPanels::patternLanguageChangeSendsNothing()
@@ -252,7 +253,7 @@ void TstSelectedPanels::bothPanelsOnTheWire()
     QTRY_VERIFY_WITH_TIMEOUT(s.w->getSelectedIP() == QStringLiteral("127.0.0.2") && s.w->hasConnectedProjector(),
                              10000);
     const QString ip = QStringLiteral("127.0.0.2");
-    SelectedProjectorHost *host = MainWindowSelectedHost::of(s.w.get());
+    SelectedProjectorHost *host = MainWindowPanelHost::of(s.w.get());
 
     TestPatternWidget pattern(host);
     pattern.reconnectControls();
