@@ -44,6 +44,15 @@ bool PanelCommandCycle::isStale(const PanelBatch &batch) const
     return mReadKinds.contains(batch.kind) && batch.sequence < mSequence;
 }
 
+bool PanelCommandCycle::hasFreshOpenBatch(int kind) const
+{
+    for (const PanelBatch &b : mOpen) {
+        if (b.kind == kind && !isStale(b))
+            return true;
+    }
+    return false;
+}
+
 PanelCommandCycle::SendResult PanelCommandCycle::send(PanelBatch batch, const QString &slot)
 {
     batch.commands.removeAll(QString());

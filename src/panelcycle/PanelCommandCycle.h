@@ -93,6 +93,8 @@ public:
 
     // Batches sent and not yet ended.
     int openBatchCount() const { return mOpen.size(); }
+    // Whether a batch of this kind of the current read sequence is on its way.
+    bool hasFreshOpenBatch(int kind) const;
 
     // The wait box: shown modal and run (returns when it is hidden, cancelled
     // or timed out); while it is open a second call only changes its texts.

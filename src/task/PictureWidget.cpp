@@ -80,11 +80,6 @@ CToolBox *PictureWidget::toolBox() const
     return ui->toolBox;
 }
 
-void PictureWidget::slotSelectedIP_Changed(QString ip)
-{
-    slotIP_Selected(ip);
-}
-
 void PictureWidget::slotChangeTheme(int theme)
 {
     ui->toolBox->slotChangeTheme(theme);

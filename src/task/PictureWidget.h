@@ -60,8 +60,6 @@ public:
 
 public slots:
     void slotCntrlPnl_Changed(QWidget *widget) override;
-    // The window's address box names a projector: the panel works on it.
-    void slotSelectedIP_Changed(QString ip);
     void slotChangeTheme(int theme);
     void on_pushbuttonExportPicture_clicked();
     void on_pushbuttonImportPicture_clicked();

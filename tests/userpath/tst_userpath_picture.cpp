@@ -28,7 +28,8 @@ void tst_UserPathPicture::pictureTaskReadsChangesSimulatesAndStores()
     QVERIFY(s.clickTree(ip));
     QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
     QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Picture")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op brilliant.color ?")), 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op brilliant.color ?")),
+                              qPrintable(s.received(ip).join(QLatin1Char('|'))), 15000);
 
     auto *view = s.w->findChild<PictureMainWidget *>();
     QVERIFY(view);
@@ -76,10 +77,17 @@ void tst_UserPathPicture::screenshots()
     s.w->resize(1600, 1000);
     auto *view = s.w->findChild<PictureMainWidget *>();
     view->slotSetSat(160);
-    for (int theme = 0; theme < 3; ++theme) {
-        s.w->slotChangeTheme(theme);
+    // The theme button steps from the dark to the light theme; the third
+    // comes from the settings.
+    for (int shot = 0; shot < 3; ++shot) {
+        if (shot == 1)
+            s.w->on_actionTheme_triggered();
+        if (shot == 2) {
+            s.w->_iTheme = 2;
+            emit s.w->sigChangeTheme(2);
+        }
         QTest::qWait(500);
-        QVERIFY(s.w->grab().save(QStringLiteral("%1/picture-task-theme%2.png").arg(out).arg(theme)));
+        QVERIFY(s.w->grab().save(QStringLiteral("%1/picture-task-%2.png").arg(out).arg(shot)));
     }
 }
 
