@@ -5,7 +5,6 @@
 
 #include "catalogue/commandcatalogue.h"
 
-#include <QStandardItemModel>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -23,13 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString ip = QStringLiteral("10.0.0.1");
     if (!catalogue.loadBlock(ip, QStringLiteral("Fuzz"), plugin, {}))
         return 0;
-    QStandardItemModel *table = catalogue.table();
+    CommandTable *table = catalogue.table();
     const int rows = table->rowCount();
     for (int r = 0; r < rows && r < 64; ++r) {
-        const auto text = [&](int c) {
-            const QStandardItem *item = table->item(r, c);
-            return item ? item->text() : QString();
-        };
+        const auto text = [&](int c) { return table->index(r, c).data().toString(); };
         const QString op = text(CommandCatalogue::ColOp);
         const QString name = text(CommandCatalogue::ColFunction);
         for (const QString &reply : {QStringLiteral("0"), QStringLiteral("1"), text(CommandCatalogue::ColMax),

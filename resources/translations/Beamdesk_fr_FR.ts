@@ -1571,6 +1571,10 @@
         <source>Attention</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Searching</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyTcpSocket</name>

@@ -6,8 +6,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalBlocker>
-#include <QStandardItemModel>
 
 #include <algorithm>
 #include <iterator>
@@ -20,15 +18,6 @@ const QString &emptyText()
     return text;
 }
 
-QList<QStandardItem *> makeRow(const QStringList &fields)
-{
-    QList<QStandardItem *> items;
-    items.reserve(fields.size());
-    for (const QString &field : fields)
-        items.append(new QStandardItem(field));
-    return items;
-}
-
 // Most entries a generated value list may have; a row whose range is larger
 // is broken and gives no list.
 constexpr qint64 MaxListEntries = 65536;
@@ -37,30 +26,6 @@ constexpr qint64 MaxListEntries = 65536;
 qint64 maxOf(const QString &text)
 {
     return text.toLongLong();
-}
-
-// Plain ASCII texts compare case-insensitively exactly when their ASCII
-// lower-case forms are equal; anything else is compared one by one.
-bool isAscii(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
-QString asciiLower(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
-            return text.toLower();
-    }
-    return text;
-}
-
-int keySlot(int keyColumn)
-{
-    return keyColumn == CommandCatalogue::ColFunction ? 0 : keyColumn == CommandCatalogue::ColOp ? 1 : -1;
 }
 
 QString withoutParentheses(QString name)
@@ -74,143 +39,22 @@ QString withoutParentheses(QString name)
 
 CommandCatalogue::CommandCatalogue(QObject *parent) : QObject(parent) {}
 
-// ------------------------------------------------------------------ index
-
-void CommandCatalogue::watchTable()
-{
-    // Appended rows are indexed as they come; any other change of rows or of
-    // the key columns makes the next lookup rebuild the index.
-    connect(mTable, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
-        if (parent.isValid() || mBulkInsert)
-            return;
-        if (mIndexValid && first == mIndexedRows)
-            indexRows(first, last);
-        else
-            invalidateIndex();
-    });
-    connect(mTable, &QAbstractItemModel::rowsRemoved, this, [this] { invalidateIndex(); });
-    connect(mTable, &QAbstractItemModel::rowsMoved, this, [this] { invalidateIndex(); });
-    connect(mTable, &QAbstractItemModel::modelReset, this, [this] { invalidateIndex(); });
-    connect(mTable, &QAbstractItemModel::layoutChanged, this, [this] { invalidateIndex(); });
-    connect(mTable, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex &, int first, int) {
-        if (first <= ColOp)
-            invalidateIndex();
-    });
-    connect(mTable, &QAbstractItemModel::columnsRemoved, this, [this](const QModelIndex &, int first, int) {
-        if (first <= ColOp)
-            invalidateIndex();
-    });
-    connect(mTable, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                if (!mBulkInsert && topLeft.column() <= ColOp && bottomRight.column() >= ColCategory)
-                    invalidateIndex();
-            });
-    connect(mTable, &QObject::destroyed, this, [this, table = mTable] {
-        if (mTable != table)
-            return;
-        mTable = nullptr;
-        invalidateIndex();
-    });
-}
-
-void CommandCatalogue::invalidateIndex()
-{
-    mIndexValid = false;
-}
-
-void CommandCatalogue::ensureIndex() const
-{
-    if (mIndexValid)
-        return;
-    for (KeyIndex &k : mAllKeys)
-        k = KeyIndex();
-    mByAddress.clear();
-    mIndexedRows = 0;
-    mIndexValid = true;
-    if (mTable && mTable->rowCount() > 0)
-        indexRows(0, mTable->rowCount() - 1);
-}
-
-void CommandCatalogue::indexRows(int first, int last) const
-{
-    for (int r = first; r <= last; ++r) {
-        const QString column0 = cell(r, ColCategory);
-        AddressRows &address = mByAddress[addressOf(column0)];
-        address.all.append(r);
-        if (column0.contains(QLatin1Char(':')))
-            address.block.append(r);
-        for (int column : {int(ColFunction), int(ColOp)}) {
-            const int slot = keySlot(column);
-            const QString text = cell(r, column);
-            if (!isAscii(text)) {
-                mAllKeys[slot].odd.append(r);
-                address.keys[slot].odd.append(r);
-                continue;
-            }
-            QString folded = asciiLower(text);
-            auto shared = mFolded.constFind(folded);
-            if (shared == mFolded.constEnd())
-                shared = mFolded.insert(folded, folded);
-            mAllKeys[slot].rows[shared.value()].append(r);
-            address.keys[slot].rows[shared.value()].append(r);
-        }
-    }
-    mIndexedRows = last + 1;
-}
-
-QVector<int> CommandCatalogue::matchesIn(const KeyIndex &index, const QString &key, int keyColumn) const
-{
-    QVector<int> rows;
-    if (isAscii(key))
-        rows = index.rows.value(asciiLower(key));
-    if (index.odd.isEmpty())
-        return rows;
-    // A few rows with other letters: merged in table order.
-    QVector<int> odd;
-    for (int r : index.odd)
-        if (cell(r, keyColumn).compare(key, Qt::CaseInsensitive) == 0)
-            odd.append(r);
-    if (odd.isEmpty())
-        return rows;
-    QVector<int> merged;
-    merged.reserve(rows.size() + odd.size());
-    std::merge(rows.cbegin(), rows.cend(), odd.cbegin(), odd.cend(), std::back_inserter(merged));
-    return merged;
-}
-
-const CommandCatalogue::AddressRows *CommandCatalogue::addressRows(const QString &ip) const
-{
-    if (!mTable)
-        return nullptr;
-    ensureIndex();
-    const auto address = mByAddress.constFind(ip);
-    return address == mByAddress.constEnd() ? nullptr : &address.value();
-}
-
 QVector<int> CommandCatalogue::rowsAt(const QString &ip, const QString &key, int keyColumn) const
 {
-    QVector<int> rows;
-    const AddressRows *address = addressRows(ip);
-    if (!address)
-        return rows;
-    const int slot = keySlot(keyColumn);
-    if (slot >= 0 && isAscii(key))
-        return matchesIn(address->keys[slot], key, keyColumn);
-    for (int r : address->all)
-        if (cell(r, keyColumn).compare(key, Qt::CaseInsensitive) == 0)
-            rows.append(r);
-    return rows;
+    return mTable ? mTable->rowsAt(ip, key, keyColumn) : QVector<int>();
 }
 
-QStandardItemModel *CommandCatalogue::readConsoleFile(const QString &path, QObject *tableParent)
+CommandTable *CommandCatalogue::readConsoleFile(const QString &path, QObject *tableParent)
 {
     if (mTable)
         disconnect(mTable, nullptr, this, nullptr);
-    mTable = new QStandardItemModel(tableParent ? tableParent : this);
-    invalidateIndex();
-    watchTable();
+    mTable = new CommandTable(tableParent ? tableParent : this);
+    connect(mTable, &QObject::destroyed, this, [this, table = mTable] {
+        if (mTable == table)
+            mTable = nullptr;
+    });
     mBlockModel.clear();
-    mTable->setHorizontalHeaderLabels(QStringList()
+    mTable->setHeaderLabels(QStringList()
                                       << QStringLiteral("IP:Category") << QStringLiteral("Function Name")
                                       << QStringLiteral("OP Command") << QStringLiteral("Value"));
     QFile file(path);
@@ -221,9 +65,7 @@ QStandardItemModel *CommandCatalogue::readConsoleFile(const QString &path, QObje
     if (!reader.problem().isEmpty()) {
         LOG_ERROR() << "Command file" << path << ":" << reader.problem();
     }
-    const Catalogue::CsvRows rows = reader.takeRows();
-    for (const QStringList &row : rows)
-        mTable->appendRow(makeRow(row));
+    mTable->appendRowTexts(reader.takeRows());
     return mTable;
 }
 
@@ -281,45 +123,10 @@ bool CommandCatalogue::loadBlock(const QString &ip, const QString &model, const 
     for (const QString &problem : file->problems) {
         LOG_ERROR() << "Catalogue" << path << ":" << problem;
     }
-    appendBlock(ip, file->rows);
+    mTable->appendBlock(ip, file->block);
     mBlockModel.insert(ip, model);
     LOG_INFO() << "Add CSV:" << path;
     return true;
-}
-
-void CommandCatalogue::appendBlock(const QString &ip, const Catalogue::CsvRows &rows)
-{
-    if (rows.isEmpty())
-        return;
-    // The whole block goes in as one insertion: rows appended one by one
-    // would each make the views and filters beside the table catch up with
-    // a table of tens of thousands of rows.
-    int columns = mTable->columnCount();
-    for (const QStringList &fields : rows)
-        columns = qMax(columns, fields.size());
-    if (columns > mTable->columnCount())
-        mTable->setColumnCount(columns);
-    const int first = mTable->rowCount();
-    const int last = first + rows.size() - 1;
-    mBulkInsert = true;
-    mTable->insertRows(first, rows.size());
-    {
-        // The texts are shared with the parsed file (and so with every other
-        // address of the model); only column 0 is the address's own.
-        const QString prefix = ip + QLatin1Char(':');
-        const QSignalBlocker quiet(mTable);
-        for (int i = 0; i < rows.size(); ++i) {
-            const QStringList &fields = rows.at(i);
-            for (int c = 0; c < fields.size(); ++c)
-                mTable->setItem(first + i, c, new QStandardItem(c == 0 ? prefix + fields.at(0) : fields.at(c)));
-        }
-    }
-    emit mTable->dataChanged(mTable->index(first, 0), mTable->index(last, columns - 1));
-    mBulkInsert = false;
-    if (mIndexValid && first == mIndexedRows)
-        indexRows(first, last);
-    else
-        invalidateIndex();
 }
 
 const CommandCatalogue::ParsedFile *CommandCatalogue::parsedFile(const QString &path, QString *error)
@@ -333,10 +140,12 @@ const CommandCatalogue::ParsedFile *CommandCatalogue::parsedFile(const QString &
     if (it != mParsed.end() && it->modified == modified && it->size == size)
         return &it.value();
     ParsedFile parsed;
-    if (!Catalogue::readCatalogueFile(path, &parsed.rows, error, &parsed.problems)) {
+    Catalogue::CsvRows rows;
+    if (!Catalogue::readCatalogueFile(path, &rows, error, &parsed.problems)) {
         mParsed.remove(path);
         return nullptr;
     }
+    parsed.block = Catalogue::makeSharedBlock(rows);
     parsed.modified = modified;
     parsed.size = size;
     return &mParsed.insert(path, parsed).value();
@@ -347,26 +156,11 @@ QString CommandCatalogue::blockModel(const QString &ip) const
     return hasBlock(ip) ? mBlockModel.value(ip) : QString();
 }
 
-QString CommandCatalogue::addressOf(const QString &column0)
-{
-    return column0.section(QLatin1Char(':'), 0, 0);
-}
-
-QList<int> CommandCatalogue::blockRows(const QString &ip) const
-{
-    QList<int> rows;
-    const AddressRows *address = addressRows(ip);
-    if (!address)
-        return rows;
-    rows.reserve(address->block.size());
-    for (int r : address->block)
-        rows.append(r);
-    return rows;
-}
-
 void CommandCatalogue::removeBlock(const QString &ip)
 {
-    const QList<int> rows = blockRows(ip);
+    if (!mTable)
+        return;
+    const QVector<int> rows = mTable->blockRows(ip);
     // Runs of neighbouring rows go in one step each (a block is one run).
     int i = rows.size() - 1;
     while (i >= 0) {
@@ -382,57 +176,17 @@ void CommandCatalogue::removeBlock(const QString &ip)
 
 bool CommandCatalogue::hasBlock(const QString &ip) const
 {
-    return !blockRows(ip).isEmpty();
+    return mTable && mTable->hasBlockRows(ip);
 }
 
 int CommandCatalogue::blockRowCount(const QString &ip) const
 {
-    return blockRows(ip).size();
+    return mTable ? mTable->blockRows(ip).size() : 0;
 }
 
 QString CommandCatalogue::cell(int row, int column) const
 {
-    const QStandardItem *item = mTable ? mTable->item(row, column) : nullptr;
-    if (!item || item->text().isNull())
-        return emptyText();
-    return item->text();
-}
-
-QList<int> CommandCatalogue::rowsMatching(const QString &key, int keyColumn) const
-{
-    QList<int> rows;
-    if (!mTable)
-        return rows;
-    const int slot = keySlot(keyColumn);
-    if (slot >= 0 && isAscii(key)) {
-        ensureIndex();
-        const QVector<int> found = matchesIn(mAllKeys[slot], key, keyColumn);
-        rows.reserve(found.size());
-        for (int r : found)
-            rows.append(r);
-        return rows;
-    }
-    for (int r = 0; r < mTable->rowCount(); ++r) {
-        if (cell(r, keyColumn).compare(key, Qt::CaseInsensitive) == 0)
-            rows.append(r);
-    }
-    return rows;
-}
-
-bool CommandCatalogue::anyRowMatches(const QString &key, int keyColumn) const
-{
-    if (!mTable)
-        return false;
-    const int slot = keySlot(keyColumn);
-    if (slot < 0 || !isAscii(key))
-        return !rowsMatching(key, keyColumn).isEmpty();
-    ensureIndex();
-    if (mAllKeys[slot].rows.contains(asciiLower(key)))
-        return true;
-    for (int r : mAllKeys[slot].odd)
-        if (cell(r, keyColumn).compare(key, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return mTable ? mTable->text(row, column) : emptyText();
 }
 
 QString CommandCatalogue::itemByColumnKeyByIP(const QString &ip, int column, const QString &key,
@@ -444,7 +198,7 @@ QString CommandCatalogue::itemByColumnKeyByIP(const QString &ip, int column, con
 
 QString CommandCatalogue::itemByColumnKey(int column, const QString &key, int keyColumn) const
 {
-    if (!anyRowMatches(key, keyColumn))
+    if (!mTable || !mTable->anyRowMatches(key, keyColumn))
         return QString();
     const QString ip = mStatusRowIp ? mStatusRowIp() : QString();
     const QVector<int> rows = rowsAt(ip, key, keyColumn);
@@ -467,7 +221,7 @@ QString CommandCatalogue::cmdName2opByIP(const QString &name, const QString &ip)
     const QVector<int> rows = rowsAt(ip, function, ColFunction);
     if (!rows.isEmpty())
         return cell(rows.first(), ColOp);
-    if (!anyRowMatches(function, ColFunction))
+    if (!mTable || !mTable->anyRowMatches(function, ColFunction))
         qDebug() << "FuncName Not Found!" << function << ip;
     return QString();
 }
@@ -495,7 +249,7 @@ QString CommandCatalogue::cmdName2queryByIP(const QString &name, const QString &
 
 QStringList CommandCatalogue::itemListByIP(const QString &key, int keyColumn, const QString &ip) const
 {
-    if (!anyRowMatches(key, keyColumn))
+    if (!mTable || !mTable->anyRowMatches(key, keyColumn))
         return QStringList() << QString();
     QStringList labels;
     for (int r : rowsAt(ip, key, keyColumn)) {
@@ -513,14 +267,14 @@ QStringList CommandCatalogue::itemListByIP(const QString &key, int keyColumn, co
 
 QStringList CommandCatalogue::itemList(const QString &key, int keyColumn) const
 {
-    if (!anyRowMatches(key, keyColumn))
+    if (!mTable || !mTable->anyRowMatches(key, keyColumn))
         return QStringList() << QString();
     return itemListByIP(key, keyColumn, mTreeIp ? mTreeIp() : QString());
 }
 
 QStringList CommandCatalogue::cmdOp2NameList(const QString &op) const
 {
-    const QList<int> rows = rowsMatching(op, ColOp);
+    const QVector<int> rows = mTable ? mTable->rowsMatching(op, ColOp) : QVector<int>();
     if (rows.isEmpty())
         return QStringList() << QString();
     QStringList names;
@@ -570,12 +324,7 @@ void CommandCatalogue::convertCmdResultValue(const QString &ip, const QString &o
                 value += QStringLiteral(" [") + label + QLatin1Char(']');
             }
         }
-        QStandardItem *item = mTable->item(r, ColValue);
-        if (!item) {
-            item = new QStandardItem;
-            mTable->setItem(r, ColValue, item);
-        }
-        item->setText(value);
+        mTable->setData(mTable->index(r, ColValue), value);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/cataloguecsv.h"
+#include "catalogue/commandtable.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -14,8 +15,6 @@
 
 #include <functional>
 
-class QStandardItemModel;
-
 // The command table: the console file's rows first, then one block of rows per
 // projector address copied from the catalogue of that projector's model, the
 // address and a colon written in front of the category. Every lookup that
@@ -24,10 +23,9 @@ class QStandardItemModel;
 // 2 "OP Command", 3 "Value", 4 access ("=" settable, "?" readable),
 // 5 minimum, 6 maximum (highest list index), 7 and up one label per index.
 //
-// Lookups by function name or command key go through hash indexes of the
-// table (per address and overall), kept up to date as blocks are appended and
-// rebuilt after any other change of the table's key columns; a catalogue file
-// is parsed once and its rows shared by every address of that model.
+// A catalogue file is parsed and indexed once; its rows are shared by every
+// address whose projector is that model (see CommandTable), so lookups by
+// function name or command key are hash lookups.
 class CommandCatalogue : public QObject
 {
     Q_OBJECT
@@ -46,13 +44,13 @@ public:
     explicit CommandCatalogue(QObject *parent = nullptr);
 
     // The item model; null until readConsoleFile() created it.
-    QStandardItemModel *table() const { return mTable; }
+    CommandTable *table() const { return mTable; }
 
     // --- catalogue files ---------------------------------------------------
     // Creates the table (parented to tableParent) and fills it from the console
     // command file with the quoted reader. A missing file leaves the table with
     // its header texts only.
-    QStandardItemModel *readConsoleFile(const QString &path, QObject *tableParent);
+    CommandTable *readConsoleFile(const QString &path, QObject *tableParent);
 
     // The catalogue file to read for a model, or an empty text when the model
     // is not one we know: the model must be a plain name (no "/", "\" or "..")
@@ -133,53 +131,20 @@ public:
     QString selectedIp() const { return mSelectedIp ? mSelectedIp() : QString(); }
 
 private:
-    // Rows indexed by the folded text of the function and key columns.
-    struct KeyIndex
-    {
-        QHash<QString, QVector<int>> rows;
-        // Rows whose text is not plain ASCII: compared one by one, so that
-        // the answers are exactly those of a case-insensitive comparison.
-        QVector<int> odd;
-    };
-    struct AddressRows
-    {
-        QVector<int> all;    // every row whose column 0 names this address
-        QVector<int> block;  // those holding "address:" (the catalogue block)
-        KeyIndex keys[2];    // ColFunction, ColOp
-    };
     struct ParsedFile
     {
         QDateTime modified;
         qint64 size = -1;
-        Catalogue::CsvRows rows;
+        std::shared_ptr<const Catalogue::SharedBlock> block;
         QStringList problems;
     };
 
     QString cell(int row, int column) const;
-    QList<int> rowsMatching(const QString &key, int keyColumn) const;
-    bool anyRowMatches(const QString &key, int keyColumn) const;
-    const AddressRows *addressRows(const QString &ip) const;
-    // Rows of one address whose key column matches, in table order.
     QVector<int> rowsAt(const QString &ip, const QString &key, int keyColumn) const;
-    static QString addressOf(const QString &column0);
-    QList<int> blockRows(const QString &ip) const;
     bool opPresent(const QString &name, const QString &ip) const;
-
-    void watchTable();
-    void invalidateIndex();
-    void ensureIndex() const;
-    void indexRows(int first, int last) const;
-    QVector<int> matchesIn(const KeyIndex &index, const QString &key, int keyColumn) const;
     const ParsedFile *parsedFile(const QString &path, QString *error);
-    void appendBlock(const QString &ip, const Catalogue::CsvRows &rows);
 
-    QStandardItemModel *mTable = nullptr;
-    bool mBulkInsert = false;
-    mutable bool mIndexValid = false;
-    mutable int mIndexedRows = 0;
-    mutable KeyIndex mAllKeys[2];
-    mutable QHash<QString, AddressRows> mByAddress;
-    mutable QHash<QString, QString> mFolded; // one shared copy of each folded key
+    CommandTable *mTable = nullptr;
     QHash<QString, QString> mBlockModel;
     QHash<QString, ParsedFile> mParsed;
     std::function<QString()> mSelectedIp;

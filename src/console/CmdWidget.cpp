@@ -54,7 +54,7 @@ void CmdWidget::initTitleBar()
     ui->frameTitlebar->setLayout(layout);
 }
 
-void CmdWidget::setCommandModel(QStandardItemModel *model)
+void CmdWidget::setCommandModel(QAbstractItemModel *model)
 {
     mCmdModel = model;
     mConsole->setCommandModel(model);
@@ -83,7 +83,7 @@ void CmdWidget::initCmdTableView(const QString &path)
     if (mCmdModel) {
         const QStringList headers{tr("IP:Category"), tr("Function Name"), tr("OP Command"), tr("Value")};
         for (int c = 0; c < headers.size(); ++c)
-            mCmdModel->setHorizontalHeaderItem(c, new QStandardItem(headers.at(c)));
+            mCmdModel->setHeaderData(c, Qt::Horizontal, headers.at(c));
     }
     initFilterButtons(path);
 

@@ -7,7 +7,7 @@
 class CTitlebar;
 class QAbstractButton;
 class QModelIndex;
-class QStandardItemModel;
+class QAbstractItemModel;
 
 namespace Ui {
 class CmdWidget;
@@ -29,7 +29,7 @@ public:
     CmdWidget(const Console::Context &context, QWidget *parent = nullptr);
     ~CmdWidget() override;
 
-    void setCommandModel(QStandardItemModel *model);
+    void setCommandModel(QAbstractItemModel *model);
     void initCmdTab();
     void CmdStartPageReload(const QString &sPanel);
 
@@ -50,6 +50,6 @@ private:
 
     Ui::CmdWidget *ui = nullptr;
     CTitlebar *m_titleBar = nullptr;
-    QStandardItemModel *mCmdModel = nullptr;
+    QAbstractItemModel *mCmdModel = nullptr;
     CommandConsole *mConsole = nullptr;
 };

@@ -39,6 +39,11 @@ constexpr Qt::ItemFlags kEntryFlags = Qt::ItemIsSelectable | Qt::ItemIsDragEnabl
 LayoutEditor::LayoutEditor(QWidget *parent) : CDialog(parent), ui(new Ui::LayoutEditor)
 {
     ui->setupUi(this);
+    // The cells' look, parsed once here instead of once per cell (a wall has
+    // a hundred of them).
+    setStyleSheet(QStringLiteral("LayoutEditorProjWidget QFrame#frame { border: 1px solid #828282; }\n"
+                                 "LayoutEditorProjWidget QPushButton#pushButton_Remove "
+                                 "{ background: transparent; border: 0px; }"));
 
     mTitleBar = attachDialogTitlebar(this, ui->frameTitlebar);
     mTitleBar->setMinButtonVisible(false);
@@ -225,7 +230,7 @@ void LayoutEditor::buildGrid()
     const QSignalBlocker blockRow(ui->spinBoxRow);
 
     for (const Placed &p : qAsConst(mPlaced)) {
-        auto *cell = new LayoutEditorProjWidget(this);
+        auto *cell = new LayoutEditorProjWidget(ui->scrollAreaWidgetContents);
         cell->setObjectName(p.ip);
         cell->setIP(p.ip);
         cell->setName(p.name);
@@ -256,7 +261,9 @@ void LayoutEditor::buildGrid()
 
 void LayoutEditor::addEmptyCell(int column, int row)
 {
-    auto *cell = new LayoutEditorProjWidget(this);
+    // Made inside the grid's widget: moving a styled widget to another
+    // parent restyles all of it again.
+    auto *cell = new LayoutEditorProjWidget(ui->scrollAreaWidgetContents);
     cell->setColumn(column);
     cell->setRow(row);
     cell->updatePosition();

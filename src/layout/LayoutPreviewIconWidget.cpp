@@ -17,6 +17,14 @@ QString neutralLabelColor(int theme)
     return clampTheme(theme) == 1 ? QStringLiteral("rgb(34, 34, 34)") : QStringLiteral("#FFFFFF");
 }
 
+// Setting a sheet restyles the widget even when the text is the same; a
+// wall's worth of tiles would pay that on every state reply.
+void setSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 } // namespace
 
 LayoutPreviewIconWidget::LayoutPreviewIconWidget(QWidget *parent)
@@ -103,15 +111,15 @@ QString LayoutPreviewIconWidget::selectionColor(int theme)
 
 void LayoutPreviewIconWidget::applyIPLabelStyle(const QString &color)
 {
-    ui->label_IP->setStyleSheet(QStringLiteral("QLabel#label_IP { color: %1; font: 13px; }").arg(color));
+    setSheet(ui->label_IP, QStringLiteral("QLabel#label_IP { color: %1; font: 13px; }").arg(color));
 }
 
 void LayoutPreviewIconWidget::setStatus(int code)
 {
     mStatus = code;
     const QString frame = frameColor(code, mTheme);
-    ui->frame_Border->setStyleSheet(
-        QStringLiteral("QFrame#frame_Border {    background: %1;    border: 0px solid %1;}").arg(frame));
+    setSheet(ui->frame_Border,
+             QStringLiteral("QFrame#frame_Border {    background: %1;    border: 0px solid %1;}").arg(frame));
     applyIPLabelStyle(labelColor(code, mTheme));
 }
 
@@ -119,18 +127,18 @@ void LayoutPreviewIconWidget::setSelected(bool selected)
 {
     mSelected = selected;
     if (selected)
-        ui->frame_SelectedBorder->setStyleSheet(
-            QStringLiteral("#frame_SelectedBorder { border: 1px solid %1; }").arg(selectionColor(mTheme)));
+        setSheet(ui->frame_SelectedBorder,
+                 QStringLiteral("#frame_SelectedBorder { border: 1px solid %1; }").arg(selectionColor(mTheme)));
     else
-        ui->frame_SelectedBorder->setStyleSheet(QStringLiteral("#frame_SelectedBorder { border: 0px; }"));
+        setSheet(ui->frame_SelectedBorder, QStringLiteral("#frame_SelectedBorder { border: 0px; }"));
 }
 
 void LayoutPreviewIconWidget::resetStyle()
 {
     // Scoped to the frames themselves: a bare declaration would also draw a
     // border around the label inside them.
-    ui->frame_SelectedBorder->setStyleSheet(QStringLiteral("#frame_SelectedBorder { border: 0px; }"));
-    ui->frame_Border->setStyleSheet(QStringLiteral("QFrame#frame_Border { border: 1px solid #828282; }"));
+    setSheet(ui->frame_SelectedBorder, QStringLiteral("#frame_SelectedBorder { border: 0px; }"));
+    setSheet(ui->frame_Border, QStringLiteral("QFrame#frame_Border { border: 1px solid #828282; }"));
     // Without its state colour the tile shows the view's background: the
     // text takes the theme's text colour so that it stays readable.
     applyIPLabelStyle(neutralLabelColor(mTheme));

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QIcon>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -104,9 +105,16 @@ QList<LayoutPreviewIconWidget *> LayoutWidget::tiles() const
     return findChildren<LayoutPreviewIconWidget *>();
 }
 
+// Tiles are made inside the widget that holds the grid: moving a styled
+// widget to another parent restyles all of it again.
+QWidget *LayoutWidget::tileParent()
+{
+    return ui->scrollAreaWidgetContents;
+}
+
 LayoutPreviewIconWidget *LayoutWidget::makeTile(const QString &ip, const QString &name)
 {
-    auto *tile = new LayoutPreviewIconWidget(this);
+    auto *tile = new LayoutPreviewIconWidget(tileParent());
     tile->setObjectName(ip);
     tile->setStatus(statusOf(ip));
     tile->setIP(ip);
@@ -197,7 +205,7 @@ void LayoutWidget::loadLayout()
         for (int r = 0; r < mRows; ++r) {
             if (grid->itemAtPosition(r, c))
                 continue;
-            auto *placeholder = new LayoutPreviewIconWidget(this);
+            auto *placeholder = new LayoutPreviewIconWidget(tileParent());
             placeholder->setFocusPolicy(Qt::NoFocus);
             grid->addWidget(placeholder, r, c, Qt::AlignCenter);
         }
@@ -206,20 +214,38 @@ void LayoutWidget::loadLayout()
 
 void LayoutWidget::buildTiles(const QList<QTreeWidgetItem *> &items)
 {
-    QGridLayout *grid = ui->gridLayout_Prev;
-    for (int i = 0; i < items.size(); ++i) {
-        const QTreeWidgetItem *item = items.at(i);
-        if (!item)
-            continue;
-        LayoutPreviewIconWidget *tile = makeTile(item->text(1), item->text(2));
-        grid->addWidget(tile, i / 2, i % 2, Qt::AlignCenter);
-    }
+    // The first tiles come at once, the rest a slice per pass of the event
+    // loop: a wall's hundred tiles built in one go would hold the window.
+    auto entries = std::make_shared<QVector<TileEntry>>();
+    entries->reserve(items.size());
+    for (const QTreeWidgetItem *item : items)
+        entries->append(item ? TileEntry{true, item->text(1), item->text(2)} : TileEntry{});
     const int n = items.size();
     showSize(n > 1 ? 2 : n, n / 2 + n % 2);
+    addTileSlice(entries, 0, ++mTileGeneration);
+}
+
+void LayoutWidget::addTileSlice(const std::shared_ptr<QVector<TileEntry>> &entries, int from, quint64 generation)
+{
+    if (generation != mTileGeneration)
+        return; // cleared or rebuilt since
+    constexpr int kTilesPerPass = 16;
+    QGridLayout *grid = ui->gridLayout_Prev;
+    const int end = qMin(from + kTilesPerPass, int(entries->size()));
+    for (int i = from; i < end; ++i) {
+        const TileEntry &entry = entries->at(i);
+        if (!entry.present)
+            continue;
+        LayoutPreviewIconWidget *tile = makeTile(entry.ip, entry.name);
+        grid->addWidget(tile, i / 2, i % 2, Qt::AlignCenter);
+    }
+    if (end < entries->size())
+        QTimer::singleShot(0, this, [this, entries, end, generation] { addTileSlice(entries, end, generation); });
 }
 
 void LayoutWidget::clearTiles()
 {
+    ++mTileGeneration; // tiles still to come are not built
     // The tiles leave the view at once but are deleted later: a tile's own
     // click may be what led here.
     const QList<LayoutPreviewIconWidget *> all = tiles();

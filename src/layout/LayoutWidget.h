@@ -2,8 +2,11 @@
 
 #include <QList>
 #include <QSize>
+#include <QString>
+#include <QVector>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class LayoutPreviewIconWidget;
 class QTreeWidgetItem;
@@ -45,6 +48,8 @@ public:
     QString projectorFile() const;
 
     void loadLayout();
+    // Two tiles a row in the items' order; past the first slice the tiles
+    // arrive through the event loop. clearTiles() stops what is still to come.
     void buildTiles(const QList<QTreeWidgetItem *> &items);
     void clearTiles();
 
@@ -82,11 +87,20 @@ protected:
 
 private:
     void updateEditIcon();
+    struct TileEntry
+    {
+        bool present = false;
+        QString ip;
+        QString name;
+    };
+    void addTileSlice(const std::shared_ptr<QVector<TileEntry>> &entries, int from, quint64 generation);
+    QWidget *tileParent();
     LayoutPreviewIconWidget *makeTile(const QString &ip, const QString &name);
     void showSize(int columns, int rows);
     int statusOf(const QString &ip) const;
     QSize resolutionOf(const QString &ip) const;
 
+    quint64 mTileGeneration = 0;
     int mColumns = 0;
     int mRows = 0;
     int mTheme = 0;

@@ -1,38 +1,8 @@
 #include "CommandLinkSupport.h"
 
-#include <QHash>
 #include <QRegularExpression>
 
 namespace CommandLink {
-
-QString fallbackCmdKey(const QString &funcName)
-{
-    static const QHash<QString, QString> keys{
-        {QStringLiteral("Model Name"), QStringLiteral("model")},
-        {QStringLiteral("Serial Number"), QStringLiteral("ser.no")},
-        {QStringLiteral("Projector Status"), QStringLiteral("status")},
-        {QStringLiteral("Error Code"), QStringLiteral("error.code")},
-        {QStringLiteral("Total Hours"), QStringLiteral("total.hours")},
-        {QStringLiteral("Brightness"), QStringLiteral("brightness")},
-        {QStringLiteral("Contrast"), QStringLiteral("contrast")},
-        {QStringLiteral("Shutter"), QStringLiteral("shutter")},
-        {QStringLiteral("Input Select"), QStringLiteral("input.select")},
-    };
-    QString name = funcName.trimmed();
-    if (name.startsWith(QLatin1Char('(')) && name.endsWith(QLatin1Char(')')))
-        name = name.mid(1, name.size() - 2);
-    return keys.value(name);
-}
-
-QStringList fallbackValueLabels(const QString &key)
-{
-    if (key.compare(QLatin1String("shutter"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("Off"), QStringLiteral("On")};
-    if (key.compare(QLatin1String("input.select"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("HDMI 1"), QStringLiteral("HDMI 2"), QStringLiteral("DisplayPort"),
-                QStringLiteral("DVI"), QStringLiteral("HDBaseT")};
-    return {};
-}
 
 QString inputNormalForm(const QString &name)
 {

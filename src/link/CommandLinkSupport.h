@@ -49,11 +49,6 @@ struct PowerCheckSchedule
 
 namespace CommandLink {
 
-// A small table of the functions the link itself sends or reads, used until
-// the command catalogue answers for a projector.
-QString fallbackCmdKey(const QString &funcName);
-QStringList fallbackValueLabels(const QString &key);
-
 // Input names compared in normal form: trimmed, lower case, without blanks
 // and hyphens. A label whose normal form is "displayport" stands for
 // "displayport1"; the requested name is taken as it is.

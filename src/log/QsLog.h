@@ -59,13 +59,16 @@ QString formatLogLine(Level level, const QString &text);
     if (QsLogging::Logger::instance().loggingLevel() > (lvl)) {} \
     else QsLogging::Logger::Helper(lvl).stream()
 
-#define QLOG_TRACE() QLOG_AT_LEVEL(QsLogging::TraceLevel)
-#define QLOG_DEBUG() QLOG_AT_LEVEL(QsLogging::DebugLevel)
-#define QLOG_INFO() QLOG_AT_LEVEL(QsLogging::InfoLevel)
-#define QLOG_WARN() QLOG_AT_LEVEL(QsLogging::WarnLevel)
-#define QLOG_ERROR() QLOG_AT_LEVEL(QsLogging::ErrorLevel)
-#define QLOG_FATAL() QLOG_AT_LEVEL(QsLogging::FatalLevel)
+// Every statement of the program opens its record with the source file and
+// line, whatever its level.
+#define QLOG_LOCATED(lvl) QLOG_AT_LEVEL(lvl) << __FILE__ << "@" << __LINE__
 
-// The program's own call sites open every record with the source file and line.
-#define LOG_INFO() QLOG_INFO() << __FILE__ << "@" << __LINE__
-#define LOG_ERROR() QLOG_ERROR() << __FILE__ << "@" << __LINE__
+#define QLOG_TRACE() QLOG_LOCATED(QsLogging::TraceLevel)
+#define QLOG_DEBUG() QLOG_LOCATED(QsLogging::DebugLevel)
+#define QLOG_INFO() QLOG_LOCATED(QsLogging::InfoLevel)
+#define QLOG_WARN() QLOG_LOCATED(QsLogging::WarnLevel)
+#define QLOG_ERROR() QLOG_LOCATED(QsLogging::ErrorLevel)
+#define QLOG_FATAL() QLOG_LOCATED(QsLogging::FatalLevel)
+
+#define LOG_INFO() QLOG_INFO()
+#define LOG_ERROR() QLOG_ERROR()

@@ -28,6 +28,7 @@
 #include <memory>
 
 class CommandCatalogue;
+class CommandTable;
 class ConsoleLog;
 class IPfinder;
 class MyUdpRX;
@@ -302,7 +303,6 @@ public slots:
 private:
     void connectScheduler();
     void connectViewsAndPanels();
-    void createLogoWork(); // the others panel's custom-logo work (OthersLogo), mainwindow_logo.cpp
     void connectMasking();
     void connectMaskingBlock(class MaskPagePlaceholder *view, bool firstBlock);
     void showWaitBox(const QString &title, const QString &text);
@@ -335,13 +335,14 @@ private:
     void logLocalInterfaces();                 // "Found Local Network: ..." per interface
     void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
     void connectPowerButton();                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
-    void connectProjectorTreeEdits();          // group rename/delete and projector edits -> scheduler, masking
     void connectOthersMainView();              // OthersWidget::sigPageChanged -> slotOthersPageChanged, slotSetTable
     void connectEdgeBlendSignals();            // edge-blend panel <-> page
     void connectWarpWidgets();                 // custom-warp panel, geometry views, main window
 
 public slots:
     void slotFireTask(int id);
+    void slotEditGroupName(QString oldName, QString newName);
+    void slotDeleteGroup(QString groupName);
     void slotBitmapFullSize();
     void slotBitmapCenter();
     void slotViewNodeEnabled(bool enabled);
@@ -516,6 +517,7 @@ private:
     void connectProjectorTreeAndLayout();      // tree and layout rows: item click, saved, renew, edit
     void connectLayoutAndCamera();             // LayoutWidget <-> CameraMainWidget, camera group -> tree
     void connectOpenProjectTreeAndLayout();    // sigOpenProject_clicked -> tree, layout
+    void connectProjectorTreeEdits();          // group rename/delete and projector edits -> scheduler, masking
     void wireTreeAndStatusHooks();
     void selectComboEntry(const QString &ip);
     void runTreeClickStatusQuery(const QString &ip);
@@ -531,6 +533,8 @@ public:
     void createStatusTable();
     void fillStatusHeaders();
     void retranslateStatusHeader();
+    // Address of the status table's current row ("" when none).
+    QString statusRowIP() const;
     void createStatusColumnMenu();
     QModelIndex findStatusIndex(int column, const QString &text) const;
     void appendStatusRow(const QString &ip);
@@ -607,12 +611,12 @@ public:
     void chooseLocalIP();
     void statusProgressStep();
 
-    MyUdpRX *udpReceiver = nullptr;
-    int udpRxCount = 0;
+    MyUdpRX *mUdpRx = nullptr;
+    int mUdpReplyCount = 0;
     QMap<QString, ProjectorNetInfo> mapUdpPJ; // by MAC address text
     int connectedIPLimit = 99;
-    netLocalInfo mNetLocalInfo;
-    IPfinder *ipFinder = nullptr;
+    netLocalInfo mLocalInfo;
+    IPfinder *mIpFinder = nullptr;
     DiscoveryHooks discoveryHooks;
     StatusReplyTimings statusTimings;
     QString lastProbeTarget; // broadcast address of the last probe
@@ -650,7 +654,11 @@ public:
     void sendMyTcpCmd(const QString &ip, const QString &cmd, int port);
     void sendMyTcpCmds(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
                        bool flag = true);
-    void sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames);
+    // One projector per pass of the event loop; `started` runs once every
+    // projector's batch is on its way.
+    void startStatusCheckSweep();
+    void sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames,
+                                  std::function<void()> started = {});
     QStringList sendTcpCmdSync(const QString &ip, int port, const QString &request);
     int getTcpPortByIP(const QString &ip) const;
     void delayMs(int ms);
@@ -674,8 +682,8 @@ public:
     void refreshTaskPanel(const QString &ip);
 
     // Main-window state the link reads and writes.
-    QMap<QString, ProjectorNetInfo> projectorMap;  // per projector address
-    bool checkAllPending = false;
+    QMap<QString, ProjectorNetInfo> mapPJNet;  // per projector address
+    bool mCheckAllRunning = false;
     QMap<QString, int> mCheckStatusState;
     int mClickTreeState = 0;
     QString clickedIP;
@@ -761,13 +769,13 @@ public:
     QMap<QString, QString> mModelPhotoMap;
     QString mCurrentModel;
     QString mCmdFile = QStringLiteral("default.csv");
-    QStringList mCmdCsvList;
-    QStandardItemModel *CmdTable = nullptr;
+    QStringList _slAvailablePJ;
+    CommandTable *mCmdModel = nullptr;
     QMap<QString, QString> objectName2FuncName;
     QList<QPair<QString, QString>> readableSettings;
 
 signals:
-    void sigPassCmdModel(QStandardItemModel *model);
+    void sigPassCmdModel(QAbstractItemModel *model);
 
 private:
     void wireCatalogueSources();
@@ -922,6 +930,10 @@ public:
 public slots:
     void slotDecideLayoutEditEnable();
     void slotNetworkOnlineStateChanged(bool isOnline);
+
+    // ---- mainwindow_logo.cpp: the others panel's custom-logo work ----
+private:
+    void createLogoWork();
 
     // ---- mainwindow_transfer.cpp: settings transfer (read, write, backup, restore) ----
 public:

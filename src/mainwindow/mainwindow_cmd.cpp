@@ -41,7 +41,7 @@ void MainWindow::loadCmdFile()
     const QString path = pluginFolder() + QLatin1Char('/') + mCmdFile;
     LOG_INFO() << "Got command CSV file:" << path;
     readCommandListFromCSV(path);
-    emit sigPassCmdModel(CmdTable);
+    emit sigPassCmdModel(mCmdModel);
 }
 
 void MainWindow::readCommandListFromCSV(const QString &path)
@@ -50,7 +50,7 @@ void MainWindow::readCommandListFromCSV(const QString &path)
         mCatalogue = new CommandCatalogue(this);
         wireCatalogueSources();
     }
-    CmdTable = mCatalogue->readConsoleFile(path, this);
+    mCmdModel = mCatalogue->readConsoleFile(path, this);
     initCmdConsoleFilter(path); // command console
 }
 
@@ -59,15 +59,8 @@ void MainWindow::readCommandListFromCSV(const QString &path)
 // a model not yet in the catalogue comes from the discovery records.
 void MainWindow::wireCatalogueSources()
 {
-    mCatalogue->setSelectedIpSource([this] { return ui ? ui->comboboxIP->currentText() : QString(); });
-    mCatalogue->setStatusRowIpSource([this] {
-        if (!ui || !ui->tableViewStatus->model())
-            return QString();
-        const QModelIndex current = ui->tableViewStatus->currentIndex();
-        if (!current.isValid())
-            return QString();
-        return ui->tableViewStatus->model()->index(current.row(), 0).data().toString();
-    });
+    mCatalogue->setSelectedIpSource([this] { return getSelectedIP(); });
+    mCatalogue->setStatusRowIpSource([this] { return statusRowIP(); });
     mCatalogue->setTreeIpSource([this] {
         // A projector line has an empty first column and its address in the second.
         const QTreeWidgetItem *item = mProjectorTree ? mProjectorTree->currentItem() : nullptr;
@@ -84,15 +77,9 @@ void MainWindow::wireCatalogueSources()
 void MainWindow::checkString(QString &field, QChar separator)
 {
     mQuotedReader.checkString(field, separator);
-    if (!CmdTable)
+    if (!mCmdModel)
         return;
-    const Catalogue::CsvRows rows = mQuotedReader.takeRows();
-    for (const QStringList &row : rows) {
-        QList<QStandardItem *> items;
-        for (const QString &text : row)
-            items.append(new QStandardItem(text));
-        CmdTable->appendRow(items);
-    }
+    mCmdModel->appendRowTexts(mQuotedReader.takeRows());
 }
 
 void MainWindow::updateCMDTableIPcategory(const QString &ip, const QString &model)

@@ -94,7 +94,7 @@ CommandConsole *MainWindow::cmdConsole()
 void MainWindow::initCmdConsoleFilter(const QString &path)
 {
     ensureCmdConsole();
-    mCmdConsole->setCommandModel(CmdTable);
+    mCmdConsole->setCommandModel(mCmdModel);
     mCmdConsole->buildConsoleFileButtons(path);
 }
 
@@ -137,7 +137,7 @@ void MainWindow::on_pushButton_SendCmd_clicked()
 void MainWindow::openCmdWidget()
 {
     CmdWidget dialog(this);
-    dialog.setCommandModel(CmdTable);
+    dialog.setCommandModel(mCmdModel);
     dialog.initCmdTab();
     dialog.exec();
 }

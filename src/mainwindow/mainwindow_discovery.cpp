@@ -27,36 +27,36 @@
 
 void MainWindow::newUdpReceiver()
 {
-    delete udpReceiver;
-    udpReceiver = new MyUdpRX(_iPortUdpRx, this);
-    connect(udpReceiver, &MyUdpRX::sigSendUDPdata, this, &MainWindow::slotUdpRX);
+    delete mUdpRx;
+    mUdpRx = new MyUdpRX(_iPortUdpRx, this);
+    connect(mUdpRx, &MyUdpRX::sigSendUDPdata, this, &MainWindow::slotUdpRX);
 }
 
 void MainWindow::chooseLocalIP()
 {
-    mNetLocalInfo.refresh();
+    mLocalInfo.refresh();
     // After the network settings were accepted, the configured address is
     // the one in use, whatever the interfaces offer.
     if (mUseIniLocalIP && !_INI_LocalIP.isEmpty())
         _sLocalIP = _INI_LocalIP;
     else
-        _sLocalIP = netLocalInfo::chooseLocalIP(mNetLocalInfo.interfaceTable, _sLocalIP, _INI_LocalIP);
+        _sLocalIP = netLocalInfo::chooseLocalIP(mLocalInfo.interfaceTable, _sLocalIP, _INI_LocalIP);
 }
 
 // ------------------------------------------------------------------ probe
 
 void MainWindow::slotStartUdpBroadcast()
 {
-    const QString broadcast = netLocalInfo::broadcastAddressFor(_sLocalIP, mNetLocalInfo.interfaceTable);
+    const QString broadcast = netLocalInfo::broadcastAddressFor(_sLocalIP, mLocalInfo.interfaceTable);
     lastProbeTarget = broadcast;
     qDebug() << "sBroadcastIP: " << broadcast;
     qDebug() << "_sLocalIP: " << _sLocalIP;
     const QByteArray payload = Discovery::probePayload();
     bool sent = false;
-    if (udpReceiver && udpReceiver->isBound()) {
+    if (mUdpRx && mUdpRx->isBound()) {
         // The probe leaves from the receiver's own socket: a second socket
         // bound to the discovery port would take the unicast replies away.
-        sent = udpReceiver->sendDatagram(payload, QHostAddress(broadcast), _iPortUdpTx);
+        sent = mUdpRx->sendDatagram(payload, QHostAddress(broadcast), _iPortUdpTx);
         LOG_INFO() << "UDPtx Bind " << QStringLiteral("0.0.0.0:%1").arg(_iPortUdpRx) << "true";
     } else {
         // No receiver: a socket of its own, closed once the datagram is out.
@@ -77,8 +77,8 @@ void MainWindow::slotStartUdpBroadcast()
 void MainWindow::slotUdpRX(QString text, QString sender)
 {
     UdpReply r = Discovery::parseUdpReply(text);
-    ++udpRxCount;
-    LOG_INFO() << "UDP RX:" << udpRxCount;
+    ++mUdpReplyCount;
+    LOG_INFO() << "UDP RX:" << mUdpReplyCount;
     LOG_INFO() << "Got UDP" << r.parts;
 
     QString why;
@@ -339,9 +339,9 @@ void MainWindow::clickTreeMachine(const QString &ip, bool isStatus, const QStrin
             QTimer::singleShot(statusTimings.mapRefreshMs, this, [this] {
                 const QMap<QString, int> ports =
                     discoveryHooks.treeProjectorPorts ? discoveryHooks.treeProjectorPorts() : QMap<QString, int>();
-                if (ports.isEmpty() || ipFinder->isRunning())
+                if (ports.isEmpty() || mIpFinder->isRunning())
                     return;
-                for (const QString &a : ipFinder->findIPs(ports)) {
+                for (const QString &a : mIpFinder->findIPs(ports)) {
                     if (!slConnectedIP.contains(a))
                         slConnectedIP.append(a);
                 }
@@ -411,8 +411,8 @@ bool MainWindow::isSearching() const
 
 void MainWindow::cancelSearch()
 {
-    if (ipFinder)
-        ipFinder->cancel();
+    if (mIpFinder)
+        mIpFinder->cancel();
 }
 
 void MainWindow::searchAddressRange(QString ip1, QString ip2)
@@ -423,10 +423,10 @@ void MainWindow::searchAddressRange(QString ip1, QString ip2)
     mBatchLabel->setText(tr("Searching targets       "));
     mStatusProgressBar->setRange(0, 100);
     mStatusProgressBar->setValue(0);
-    auto progress = connect(ipFinder, &IPfinder::sigFoundIP, mStatusProgressBar,
+    auto progress = connect(mIpFinder, &IPfinder::sigFoundIP, mStatusProgressBar,
                             [this](QString, int, int percent) { mStatusProgressBar->setValue(percent); });
     auto conn = std::make_shared<QMetaObject::Connection>();
-    *conn = connect(ipFinder, &IPfinder::sigRunFinished, this,
+    *conn = connect(mIpFinder, &IPfinder::sigRunFinished, this,
                     [this, conn, progress](const QStringList &found, bool cancelled) {
                         disconnect(*conn);
                         disconnect(progress);
@@ -434,15 +434,15 @@ void MainWindow::searchAddressRange(QString ip1, QString ip2)
                     });
     bool started;
     if (!ip1.isEmpty() || !ip2.isEmpty()) {
-        ipFinder->port = _iTcpPort;
-        started = ipFinder->start(addressRange(ip1, ip2));
+        mIpFinder->port = _iTcpPort;
+        started = mIpFinder->start(addressRange(ip1, ip2));
     } else {
         const QMap<QString, int> ports =
             discoveryHooks.treeProjectorPorts ? discoveryHooks.treeProjectorPorts() : QMap<QString, int>();
         QMap<QString, int> withRule;
         for (auto it = ports.cbegin(); it != ports.cend(); ++it)
             withRule.insert(it.key(), it.value() > 0 ? it.value() : _iTcpPort);
-        started = ipFinder->start(withRule);
+        started = mIpFinder->start(withRule);
     }
     if (!started) {
         disconnect(*conn);
@@ -478,16 +478,16 @@ void MainWindow::slotSearchProjector(QString ip1, QString ip2)
     slConnectedIP.clear();
     if (discoveryHooks.setAddressList)
         discoveryHooks.setAddressList({});
-    delete udpReceiver;
-    udpReceiver = nullptr;
+    delete mUdpRx;
+    mUdpRx = nullptr;
     delayMs(statusTimings.receiverRestartMs);
     newUdpReceiver();
     chooseLocalIP();
     if (discoveryHooks.retranslateRibbonLabels)
         discoveryHooks.retranslateRibbonLabels();
     if (discoveryHooks.setNetworkCount)
-        discoveryHooks.setNetworkCount(mNetLocalInfo.interfaceTable.size());
-    LOG_INFO() << "New _sLocalIP:" << _sLocalIP << ", InterfaceData.size() = " << mNetLocalInfo.interfaceTable.size();
+        discoveryHooks.setNetworkCount(mLocalInfo.interfaceTable.size());
+    LOG_INFO() << "New _sLocalIP:" << _sLocalIP << ", InterfaceData.size() = " << mLocalInfo.interfaceTable.size();
     if (discoveryHooks.clearIPtreeConnection)
         discoveryHooks.clearIPtreeConnection();
     if (discoveryHooks.resetViewConnectionMarks)

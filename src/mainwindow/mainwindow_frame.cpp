@@ -186,8 +186,8 @@ void MainWindow::setupDocks()
     mDockCommonSettings->setTitleBarWidget(new QWidget(mDockCommonSettings));
     mCommonSettingsStack = new QStackedWidget(mDockCommonSettings);
     mCommonSettingsStack->setObjectName(QStringLiteral("stackedWidgetCommonSettings"));
-    mCommonSettingsWidget = new CommonSettingsWidget(this, mDockCommonSettings);
-    mGroupSettingsWidget = new GroupSettingsWidget(this, mDockCommonSettings);
+    mCommonSettingsWidget = new CommonSettingsWidget(this, mCommonSettingsStack);
+    mGroupSettingsWidget = new GroupSettingsWidget(this, mCommonSettingsStack);
     mCommonSettingsStack->addWidget(mCommonSettingsWidget);
     mCommonSettingsStack->addWidget(mGroupSettingsWidget);
     mDockCommonSettings->setWidget(mCommonSettingsStack);
@@ -199,15 +199,17 @@ void MainWindow::setupDocks()
     mDockSettings->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     mSettingsStack = new QStackedWidget(mDockSettings);
     mSettingsStack->setObjectName(QStringLiteral("stackedWidgetSettings"));
-    mPictureWidget = new PictureWidget(MainWindowPanelHost::of(this), mDockSettings);
-    mLensWidget = new LensWidget(this, mDockSettings);
-    mEdgeWidget = new EdgeWidget(this, mDockSettings);
-    mBasicWarpWidget = new BasicWarpWidget(this, mDockSettings);
-    mCustomWarpWidget = new CustomWarpWidget(this, mDockSettings);
-    mGeoWidget = new GeoWidget(this, mDockSettings);
-    mMaskingWidget = new MaskingWidget(this, mDockSettings);
-    mColorWidget = new ColorWidget(MainWindowPanelHost::of(this), mDockSettings);
-    mOthersWidget = new OthersWidget(this, mDockSettings);
+    // Panels are made inside their stack: moving a styled widget to another
+    // parent restyles all of it again, and these are large.
+    mPictureWidget = new PictureWidget(MainWindowPanelHost::of(this), mSettingsStack);
+    mLensWidget = new LensWidget(this, mSettingsStack);
+    mEdgeWidget = new EdgeWidget(this, mSettingsStack);
+    mBasicWarpWidget = new BasicWarpWidget(this, mSettingsStack);
+    mCustomWarpWidget = new CustomWarpWidget(this, mSettingsStack);
+    mGeoWidget = new GeoWidget(this, mSettingsStack);
+    mMaskingWidget = new MaskingWidget(this, mSettingsStack);
+    mColorWidget = new ColorWidget(MainWindowPanelHost::of(this), mSettingsStack);
+    mOthersWidget = new OthersWidget(this, mSettingsStack);
     const QList<QWidget *> panels = {mPictureWidget, mLensWidget,    mEdgeWidget,
                                      mBasicWarpWidget, mCustomWarpWidget, mGeoWidget,
                                      mMaskingWidget, mColorWidget,   mOthersWidget};

@@ -63,7 +63,6 @@ void MainWindow::initProjectActionsAndLogs()
         return mProjectHooks.connectedIPs ? !mProjectHooks.connectedIPs().isEmpty() : true;
     });
     mConsoleLog->setThemeSource([this] { return mProjectHooks.theme ? mProjectHooks.theme() : 0; });
-    connect(this, &MainWindow::sigDecideLayoutEditEnable, this, &MainWindow::slotDecideLayoutEditEnable);
     connect(mConsoleLog, &ConsoleLog::lineShown, this, [this](const QString &text, const QColor &colour) {
         if (!mConsole)
             return;

@@ -41,7 +41,6 @@ void MainWindow::completeUpdatePluginFilesStep() { stubStep("completeUpdatePlugi
 void MainWindow::connectPowerButton() { stubStep("connectPowerButton"); }
 
 
-void MainWindow::connectProjectorTreeEdits() { stubStep("connectProjectorTreeEdits"); }
 void MainWindow::connectOthersMainView() { stubStep("connectOthersMainView"); }
 void MainWindow::connectEdgeBlendSignals() { stubStep("connectEdgeBlendSignals"); }
 void MainWindow::connectWarpWidgets() { stubStep("connectWarpWidgets"); }
@@ -49,6 +48,8 @@ void MainWindow::connectWarpWidgets() { stubStep("connectWarpWidgets"); }
 // --- stand-ins for main-window slots of later work ---
 
 void MainWindow::slotFireTask(int) { stubStep("slotFireTask"); }
+void MainWindow::slotEditGroupName(QString, QString) { stubStep("slotEditGroupName"); }
+void MainWindow::slotDeleteGroup(QString) { stubStep("slotDeleteGroup"); }
 void MainWindow::slotBitmapFullSize() { stubStep("slotBitmapFullSize"); }
 void MainWindow::slotBitmapCenter() { stubStep("slotBitmapCenter"); }
 void MainWindow::slotViewNodeEnabled(bool) { stubStep("slotViewNodeEnabled"); }

@@ -40,6 +40,14 @@ void MainWindow::fillStatusHeaders()
     mStatusHeaders = StatusColumns::headerTexts();
 }
 
+QString MainWindow::statusRowIP() const
+{
+    if (!ui || !ui->tableViewStatus->model())
+        return QString();
+    const QModelIndex current = ui->tableViewStatus->currentIndex();
+    return current.isValid() ? ui->tableViewStatus->model()->index(current.row(), 0).data().toString() : QString();
+}
+
 void MainWindow::retranslateStatusHeader()
 {
     fillStatusHeaders();
@@ -249,10 +257,10 @@ void MainWindow::on_tableViewStatus_clicked(const QModelIndex &index)
         return;
     }
     const QString modelName = model->index(index.row(), ModelName).data().toString();
-    qDebug() << "ip = " << ip << ", sModel = " << modelName << ", _slAvailablePJ = " << mCmdCsvList;
+    qDebug() << "ip = " << ip << ", sModel = " << modelName << ", _slAvailablePJ = " << _slAvailablePJ;
     if (modelName.isNull() || !mModelCsvMap.contains(modelName)) {
-        qDebug() << "Unknown model name:" << modelName << mCmdCsvList;
-        LOG_ERROR() << "Unknown model name:" << modelName << "in available PJ" << mCmdCsvList;
+        qDebug() << "Unknown model name:" << modelName << _slAvailablePJ;
+        LOG_ERROR() << "Unknown model name:" << modelName << "in available PJ" << _slAvailablePJ;
         return;
     }
     if (mSelectFromTree) {
@@ -327,9 +335,7 @@ void MainWindow::on_actionRefreshStatus_triggered()
         }
         if (batch.isEmpty() || slConnectedIP.isEmpty())
             return;
-        const QModelIndex current = ui->tableViewStatus->currentIndex();
-        const QString ip = current.isValid() ? ui->tableViewStatus->model()->index(current.row(), 0).data().toString()
-                                             : QString();
+        const QString ip = statusRowIP();
         if (!slConnectedIP.contains(ip))
             return;
         const QString category = mCmdConsole ? mCmdConsole->category() : QString();
@@ -495,7 +501,7 @@ void MainWindow::slotCheckStatus(bool force)
 {
     if (!force && !_bEnableStatusPoll)
         return;
-    if (udpRxCount == 0) {
+    if (mUdpReplyCount == 0) {
         if (mReportingNoUdp)
             return;
         mReportingNoUdp = true;
@@ -508,9 +514,15 @@ void MainWindow::slotCheckStatus(bool force)
         mConsoleLog->clearTaskLogLines();
     displayLogMessage(tr("--- Check Status ---") + QStringLiteral("@")
                       + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-    sendMyTcpCmdsByNameAllIP(QTime::currentTime(), fullCheckFunctions());
+    // The status queries follow once every projector's check batch is on
+    // its way: one projector after the other, in tree order, each from the
+    // event loop.
+    sendMyTcpCmdsByNameAllIP(QTime::currentTime(), fullCheckFunctions(), [this] { startStatusCheckSweep(); });
+}
+
+void MainWindow::startStatusCheckSweep()
+{
     const QStringList ips = mProjectorTree ? mProjectorTree->getAllIPs() : QStringList();
-    // One projector after the other, in tree order, each from the event loop.
     auto *sweep = findChild<StatusSweep *>(QStringLiteral("statusCheckSweep"), Qt::FindDirectChildrenOnly);
     if (!sweep) {
         sweep = new StatusSweep(this);

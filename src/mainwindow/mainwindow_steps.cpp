@@ -49,7 +49,7 @@ void MainWindow::applyThemeColorsStep(int theme)
 void MainWindow::listCmdCsvFilesStep()
 {
     traceStep("listCmdCsvFiles");
-    mCmdCsvList = listCmdCsvFiles();
+    _slAvailablePJ = listCmdCsvFiles();
 }
 
 void MainWindow::loadCmdFileStep()
@@ -118,24 +118,17 @@ QWidget *MainWindow::createOthersMainView()
 // Where the command console takes its projector from.
 void MainWindow::wireConsoleSources()
 {
-    cmdConsoleSources.selectedIp = [this] { return ui ? ui->comboboxIP->currentText() : QString(); };
-    cmdConsoleSources.statusRowIp = [this] {
-        if (!ui || !ui->tableViewStatus->model())
-            return QString();
-        const QModelIndex current = ui->tableViewStatus->currentIndex();
-        if (!current.isValid())
-            return QString();
-        return ui->tableViewStatus->model()->index(current.row(), 0).data().toString();
-    };
-    cmdConsoleSources.discoveryReplies = [this] { return udpRxCount; };
+    cmdConsoleSources.selectedIp = [this] { return getSelectedIP(); };
+    cmdConsoleSources.statusRowIp = [this] { return statusRowIP(); };
+    cmdConsoleSources.discoveryReplies = [this] { return mUdpReplyCount; };
 }
 
 void MainWindow::startDiscoveryReceiver()
 {
     traceStep("startDiscoveryReceiver");
-    if (!ipFinder)
-        ipFinder = new IPfinder(this);
-    ipFinder->port = _iTcpPort;
+    if (!mIpFinder)
+        mIpFinder = new IPfinder(this);
+    mIpFinder->port = _iTcpPort;
     newUdpReceiver();
 }
 
@@ -148,8 +141,8 @@ void MainWindow::startUdpBroadcast()
 void MainWindow::deleteDiscoveryReceiver()
 {
     traceStep("deleteDiscoveryReceiver");
-    delete udpReceiver;
-    udpReceiver = nullptr;
+    delete mUdpRx;
+    mUdpRx = nullptr;
 }
 
 void MainWindow::clearDiscoveryRecords()

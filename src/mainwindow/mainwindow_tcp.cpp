@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "widgets/ConsoleWidget.h"
 
+#include "common/SteppedLoop.h"
 #include "common/globals.h"
 #include "consolelog/ConsoleLog.h"
 #include "link/MyTcpSocket.h"
@@ -39,16 +40,11 @@ void MainWindow::initCommandLink()
 {
     mCmdGuard = new SendGuard(this);
     mCmdsGuard = new SendGuard(this);
-    // The projector's own catalogue decides; the built-in table only answers
-    // for an address whose catalogue block is not loaded.
-    linkHooks.cmdName2opByIP = [this](const QString &name, const QString &ip) {
-        const QString key = cmdName2opByIP(name, ip);
-        return key.isEmpty() ? CommandLink::fallbackCmdKey(name) : key;
-    };
+    // The projector's own catalogue decides: a function it does not list is
+    // not sent to that projector.
+    linkHooks.cmdName2opByIP = [this](const QString &name, const QString &ip) { return cmdName2opByIP(name, ip); };
     linkHooks.valueLabelsByIP = [this](const QString &key, const QString &ip) {
-        QStringList labels = isIPInCMDTable(ip) ? getCmdItemListByIP(key, 2, ip) : QStringList();
-        labels.removeAll(QString());
-        return labels.isEmpty() ? CommandLink::fallbackValueLabels(key) : getCmdItemListByIP(key, 2, ip);
+        return getCmdItemListByIP(key, 2, ip);
     };
     linkHooks.confirm = [this](const QString &title, const QString &text) {
         CMsgBox box(this);
@@ -71,7 +67,7 @@ void MainWindow::initCommandLink()
 
 int MainWindow::getTcpPortByIP(const QString &ip) const
 {
-    return tcpPortByRule(projectorMap.value(ip).port, _iTcpPort);
+    return tcpPortByRule(mapPJNet.value(ip).port, _iTcpPort);
 }
 
 void MainWindow::delayMs(int ms)
@@ -101,7 +97,7 @@ void MainWindow::startLinkBatch(const QTime &startTime, const QString &ip, const
     if (startTime.isValid())
         sock->startTime = startTime;
     sock->cmdList = cmds;
-    sock->start(ip, tcpPortByRule(projectorMap.value(ip).port, port), timeoutMs);
+    sock->start(ip, tcpPortByRule(mapPJNet.value(ip).port, port), timeoutMs);
 }
 
 void MainWindow::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
@@ -130,10 +126,19 @@ void MainWindow::sendMyTcpCmds(const QTime &startTime, const QString &ip, const 
     send();
 }
 
-void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames)
+void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames,
+                                          std::function<void()> started)
 {
-    checkAllPending = true;
-    for (const QString &ip : slConnectedIP) {
+    mCheckAllRunning = true;
+    const QStringList ips = slConnectedIP;
+    if (ips.isEmpty()) {
+        if (started)
+            started();
+        return;
+    }
+    const int lastIndex = ips.size() - 1;
+    auto count = std::make_shared<int>(0);
+    runStepped(this, ips, [this, startTime, funcNames, started, count, lastIndex](const QString &ip) {
         QStringList cmds;
         for (const QString &name : funcNames) {
             const QString key = linkHooks.cmdName2opByIP ? linkHooks.cmdName2opByIP(name, ip) : QString();
@@ -144,13 +149,15 @@ void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &fu
         const QTime stamp = mConsoleLog->addTask(startTime);
         showStatusBar(tr("Check All"), cmds);
         sendMyTcpCmds(stamp, ip, cmds, _iTcpPort, true);
-    }
+        if ((*count)++ == lastIndex && started)
+            started();
+    });
 }
 
 QStringList MainWindow::sendTcpCmdSync(const QString &ip, int port, const QString &request)
 {
     QTcpSocket socket;
-    socket.connectToHost(ip, quint16(tcpPortByRule(projectorMap.value(ip).port, port)));
+    socket.connectToHost(ip, quint16(tcpPortByRule(mapPJNet.value(ip).port, port)));
     if (!socket.waitForConnected(300))
         return {};
     socket.write(request.toLatin1());
@@ -366,14 +373,14 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
     if (error > 900) {
         qDebug() << QStringLiteral("(%1/%2)Err:%3 Msg:%4").arg(index).arg(count).arg(error).arg(text);
         const QString line = QStringLiteral("(%1/%2)").arg(index).arg(count) + text;
-        if (checkAllPending) {
+        if (mCheckAllRunning) {
             endingLines << line;
             displayLogMessage(QString());
             for (const QString &l : qAsConst(endingLines))
                 displayLogMessage(l);
             endingCount = 0;
             endingLines.clear();
-            checkAllPending = false;
+            mCheckAllRunning = false;
         } else {
             displayLogMessage(line);
         }
@@ -400,7 +407,7 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
         qDebug() << QStringLiteral("(%1/%2)Err:%3 Msg:%4").arg(index).arg(count).arg(error).arg(text);
     }
     statusBar()->showMessage(QStringLiteral("%1 ").arg(count) + tr("commands executed!"), 3000);
-    if (checkAllPending) {
+    if (mCheckAllRunning) {
         ++endingCount;
         qDebug() << "Ending Count:" << endingCount << slConnectedIP.size();
         endingLines << text;
@@ -410,7 +417,7 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
                 displayLogMessage(QStringLiteral("<<<<<< ") + l);
             endingCount = 0;
             endingLines.clear();
-            checkAllPending = false;
+            mCheckAllRunning = false;
         }
     }
     if (mBatchLabel)

@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "ribbon/TabToolbar.h"
+#include "scheduler/scheduler_placeholders.h"
 #include "theme/Theme.h"
 #include "theme/ThemeManager.h"
 #include "widgets/ThemeColors.h"
@@ -135,6 +136,9 @@ void MainWindow::slotChangeLanguage(QString)
     retranslateRibbonPages();
     retranslateRibbonLabels();
     wrapRefreshNetworkText();
+    retranslateStatusHeader();
+    if (mSchedulerWidget)
+        mSchedulerWidget->retranslateHeaders();
     emit sigLanguageChanged();
 }
 

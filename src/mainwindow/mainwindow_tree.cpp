@@ -11,6 +11,7 @@
 #include "layout/LayoutEditor.h"
 #include "layout/LayoutWidget.h"
 #include "log/QsLog.h"
+#include "masking/masking_placeholders.h"
 #include "mainwindow/MainWindowTreeHost.h"
 #include "project/Project.h"
 #include "projectors/DialogSearchProjector.h"
@@ -26,11 +27,13 @@
 #include "common/globals.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSplashScreen>
 #include <QStackedWidget>
 #include <QTime>
 #include <QTimer>
@@ -80,9 +83,16 @@ void MainWindowTreeHost::searchProjectors(const QString &first, const QString &l
 }
 void MainWindowTreeHost::showSearchProgress(int percent, bool somethingFound)
 {
-    Q_UNUSED(somethingFound);
-    if (mWindow->mStatusProgressBar)
+    if (mWindow->mStatusProgressBar && mWindow->mStatusProgressBar->isVisible())
         mWindow->mStatusProgressBar->setValue(percent);
+    // The start-up splash follows the first probe while it is on screen.
+    QSplashScreen *splash = mWindow->mSplash;
+    if (splash && splash->isVisible()) {
+        splash->showMessage(MainWindow::tr("Searching") + QStringLiteral(" : %1%\n").arg(percent),
+                            Qt::AlignBottom | Qt::AlignHCenter,
+                            QColor(somethingFound ? QStringLiteral("#14A028") : QStringLiteral("#999999")));
+        QCoreApplication::processEvents();
+    }
 }
 bool MainWindowTreeHost::statusPollEnabled() const { return mWindow->_bEnableStatusPoll; }
 void MainWindowTreeHost::setStatusPollEnabled(bool on) { mWindow->_bEnableStatusPoll = on; }
@@ -139,16 +149,16 @@ void MainWindow::initProjectorTree()
 {
     traceStep("initProjectorTree");
     wireTreeAndStatusHooks();
-    if (!ipFinder)
-        ipFinder = new IPfinder(this);
-    ipFinder->foundLimit = 99;
+    if (!mIpFinder)
+        mIpFinder = new IPfinder(this);
+    mIpFinder->foundLimit = 99;
     if (mProjectorTree) {
         if (!projectDir.isEmpty())
             mProjectorTree->loadProjectorFile();
-        connect(ipFinder, &IPfinder::sigFoundIP, mProjectorTree, &ProjectorTreeWidget::slotFoundIP);
-        connect(ipFinder, &IPfinder::sigFindCompleted, mProjectorTree, &ProjectorTreeWidget::slotFindCompleted);
+        connect(mIpFinder, &IPfinder::sigFoundIP, mProjectorTree, &ProjectorTreeWidget::slotFoundIP);
+        connect(mIpFinder, &IPfinder::sigFindCompleted, mProjectorTree, &ProjectorTreeWidget::slotFindCompleted);
     }
-    ipFinder->port = _iTcpPort;
+    mIpFinder->port = _iTcpPort;
 }
 
 QStringList MainWindow::refreshProjectorMapStep()
@@ -257,6 +267,39 @@ void MainWindow::connectOpenProjectTreeAndLayout()
         connect(this, &MainWindow::sigChangeTheme, mLayoutWidget, &LayoutWidget::slotChangeTheme);
 }
 
+// Group and projector edits of the tree reach the scheduler first, then the
+// masking layout view.
+void MainWindow::connectProjectorTreeEdits()
+{
+    traceStep("connectProjectorTreeEdits");
+    if (!mProjectorTree)
+        return;
+    ProjectorTreeWidget *tree = mProjectorTree;
+    connect(tree, &ProjectorTreeWidget::sigGroupNameChanged, this, &MainWindow::slotEditGroupName);
+    connect(tree, &ProjectorTreeWidget::sigGroupDeleted, this, &MainWindow::slotDeleteGroup);
+    if (!mMaskLayoutWidget)
+        return;
+    MaskLayoutWidget *masks = mMaskLayoutWidget;
+    connect(tree, &ProjectorTreeWidget::sigProjectorDeleted, masks,
+            [masks](QString ip, QString name) { masks->removeProjector(name, ip); });
+    connect(tree, &ProjectorTreeWidget::sigProjectorIPRenamed, masks,
+            [masks](QString oldIP, QString newIP) { masks->changeProjectorIP(oldIP, newIP); });
+    connect(tree, &ProjectorTreeWidget::sigProjectorRenamed, masks,
+            [masks](QString ip, QString name) { masks->renameProjector(ip, name); });
+    // The group is still in the tree when the signal comes.
+    connect(tree, &ProjectorTreeWidget::sigGroupDeleted, masks, [tree, masks](QString group) {
+        QList<ProjectorEntry> entries;
+        tree->getGroupEntries(group, entries);
+        QStringList names;
+        QStringList ips;
+        for (const ProjectorEntry &e : entries) {
+            names << e.name;
+            ips << e.ip;
+        }
+        masks->removeProjectors(names, ips);
+    });
+}
+
 // Hooks of the command link, discovery and project actions that the tree,
 // the layout view and the status table serve.
 void MainWindow::wireTreeAndStatusHooks()
@@ -310,6 +353,7 @@ void MainWindow::wireTreeAndStatusHooks()
         return ports;
     };
     d.clickTreeItem = [this] { slotClickTreeItem(); };
+    d.retranslateRibbonLabels = [this] { retranslateRibbonLabels(); };
     d.ensureStatusRow = [this](const QString &ip) { ensureStatusRow(ip); };
     d.ensureStatusRows = [this] { getStatusTableIPs(); };
     d.setStatusCell = [this](const QString &ip, int column, const QString &text) { setStatusCell(ip, column, text); };
@@ -363,14 +407,14 @@ void MainWindow::wireTreeAndStatusHooks()
             out.append({e.ip, e.port});
         return out;
     };
-    h.storeProjectorMap = [this](const ProjectorNetMap &map) { projectorMap = map; };
+    h.storeProjectorMap = [this](const ProjectorNetMap &map) { mapPJNet = map; };
     h.probeAddresses = [this](const QList<QPair<QString, int>> &probes) {
-        if (!ipFinder || probes.isEmpty())
+        if (!mIpFinder || probes.isEmpty())
             return QStringList();
         QMap<QString, int> ports;
         for (const auto &p : probes)
             ports.insert(p.first, p.second);
-        return ipFinder->findIPs(ports);
+        return mIpFinder->findIPs(ports);
     };
     h.currentGroup = [this] { return _currGroup; };
     h.layoutEditEnabled = [this] {
@@ -453,7 +497,7 @@ void MainWindow::updateTreeItemFromReply(const QString &ip, const QString &key, 
 void MainWindow::checkManualProjectors()
 {
     qDebug() << "[MainWindow] checkManualProjectors";
-    if (!mProjectorTree || !ipFinder)
+    if (!mProjectorTree || !mIpFinder)
         return;
     ProjectorNetMap map;
     buildProjectorMap(map);
@@ -471,7 +515,7 @@ void MainWindow::checkManualProjectors()
     }
     if (probes.isEmpty())
         return;
-    const QStringList found = ipFinder->findIPs(probes);
+    const QStringList found = mIpFinder->findIPs(probes);
     qDebug() << "AAAA~1: slConnectedIP = " << found;
     for (const QString &ip : found) {
         if (slConnectedIP.contains(ip))
@@ -491,9 +535,9 @@ void MainWindow::slotConnectKem1()
 
 void MainWindow::slotUpdateKem1Status()
 {
-    if (!mProjectorTree || !ipFinder)
+    if (!mProjectorTree || !mIpFinder)
         return;
-    if (ipFinder->isRunning()) {
+    if (mIpFinder->isRunning()) {
         // A search holds the prober: keep the list rather than empty it.
         LOG_INFO() << "Connected list kept: a search is running";
         return;
@@ -511,7 +555,7 @@ void MainWindow::slotUpdateKem1Status()
     }
     // Each address in tree order, on the prober's port; the tree follows
     // the prober's reports.
-    const QStringList found = all.isEmpty() ? QStringList() : ipFinder->findIPs(all);
+    const QStringList found = all.isEmpty() ? QStringList() : mIpFinder->findIPs(all);
     slConnectedIP = found;
     LOG_INFO() << "Found IP:" << slConnectedIP;
     if (slConnectedIP.isEmpty()) {

@@ -174,6 +174,16 @@ class MaskLayoutWidget : public MaskPagePlaceholder
     Q_OBJECT
 public:
     using MaskPagePlaceholder::MaskPagePlaceholder;
+    void removeProjector(const QString &name, const QString &ip) { trace("removeProjector", name + QLatin1Char(',') + ip); }
+    void removeProjectors(const QStringList &names, const QStringList &ips)
+    {
+        trace("removeProjectors", names.join(QLatin1Char('|')) + QLatin1Char(',') + ips.join(QLatin1Char('|')));
+    }
+    void changeProjectorIP(const QString &oldIP, const QString &newIP)
+    {
+        trace("changeProjectorIP", oldIP + QLatin1Char(',') + newIP);
+    }
+    void renameProjector(const QString &ip, const QString &name) { trace("renameProjector", ip + QLatin1Char(',') + name); }
 signals:
     void sigMaskViewClicked(QString sIP);
 };

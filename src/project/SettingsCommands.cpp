@@ -64,17 +64,14 @@ bool isSettable(const CommandCatalogue &catalogue, const QString &ip, const QStr
 QStringList functionsOf(const CommandCatalogue &catalogue, const QString &ip)
 {
     QStringList out;
-    const QStandardItemModel *table = catalogue.table();
+    const CommandTable *table = catalogue.table();
     if (!table)
         return out;
     const QString prefix = ip + QLatin1Char(':');
-    for (int r = 0; r < table->rowCount(); ++r) {
-        const QStandardItem *cat = table->item(r, CommandCatalogue::ColCategory);
-        if (!cat || !cat->text().startsWith(prefix))
-            continue;
-        const QStandardItem *fn = table->item(r, CommandCatalogue::ColFunction);
-        if (fn)
-            out.append(fn->text());
+    for (int r : table->blockRows(CommandTable::addressOf(prefix))) {
+        const QModelIndex function = table->index(r, CommandCatalogue::ColFunction);
+        if (table->text(r, CommandCatalogue::ColCategory).startsWith(prefix) && function.data().isValid())
+            out.append(function.data().toString());
     }
     return out;
 }

@@ -62,7 +62,7 @@ ProjectorTreeWidget::ProjectorTreeWidget(ProjectorTreeHost *host, QWidget *paren
     connect(ui->actionDiscover, &QAction::triggered, this, &ProjectorTreeWidget::slotDiscover);
     connect(ui->actionReadGroup, &QAction::triggered, this, &ProjectorTreeWidget::slotReadGroup);
     connect(ui->actionReadProjector, &QAction::triggered, this, &ProjectorTreeWidget::slotReadProjector);
-    connect(ui->treeWidget, &ProjectorTreeView::sigDropped, this, &ProjectorTreeWidget::slotDropped);
+    connect(ui->treeWidget, &MyTreeIP::sigDropped, this, &ProjectorTreeWidget::slotDropped);
 
     ui->label_Group->hide();
     ui->frameGroup->hide();
@@ -600,7 +600,7 @@ int ProjectorTreeWidget::getProjectorCount() const
     return count;
 }
 
-ProjectorTreeView *ProjectorTreeWidget::treeView() const
+MyTreeIP *ProjectorTreeWidget::treeView() const
 {
     return ui->treeWidget;
 }

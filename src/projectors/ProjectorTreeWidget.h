@@ -17,7 +17,7 @@ class QMenu;
 class QProgressBar;
 class QProgressDialog;
 class QTreeWidgetItem;
-class ProjectorTreeView;
+class MyTreeIP;
 
 namespace Ui { class ProjectorTreeWidget; }
 
@@ -97,7 +97,7 @@ public:
     // Applies a layout editor result to the group's items and entries.
     void applyLayout(const QString &group, const LayoutEditorOutcome &outcome);
 
-    ProjectorTreeView *treeView() const;
+    MyTreeIP *treeView() const;
     // The menu a right click on this item opens (null for none), prepared.
     QMenu *contextMenuFor(QTreeWidgetItem *item);
     QLineEdit *inlineEditor() const { return mEditor; }

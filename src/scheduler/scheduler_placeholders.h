@@ -10,6 +10,7 @@ class SchedulerWidget2 : public QWidget
 public:
     explicit SchedulerWidget2(QWidget *parent = nullptr) : QWidget(parent) {}
     void initTable() { traceObject(this, "initTable"); }
+    void retranslateHeaders() { traceObject(this, "retranslateHeaders"); }
 public slots:
     void slotScheduleTableDataChanged() { traceObject(this, "slotScheduleTableDataChanged"); }
     void slotChangeTheme(int theme) { traceObject(this, "slotChangeTheme", QString::number(theme)); }

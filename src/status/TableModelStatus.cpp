@@ -186,11 +186,18 @@ QVariant TableModelStatus::statusIcon(const QModelIndex &index) const
     if (rowHeight <= 0) // the view does not know the row (yet)
         rowHeight = kIconPixmapHeight;
 
+    // One icon per picture, theme and row height, drawn once.
+    const QString path = iconPathForCode(rowStatusCode(index.row()));
+    const QString key = path + QLatin1Char('|') + QString::number(mTheme) + QLatin1Char('|') + QString::number(rowHeight);
+    const auto cached = mIconCache.constFind(key);
+    if (cached != mIconCache.constEnd())
+        return cached.value();
+
     QPixmap pixmap(kIconPixmapWidth, kIconPixmapHeight);
     pixmap.fill(Qt::transparent);
 
     const int size = (mTheme == 0 || mTheme == 1) ? 14 : 10;
-    const QPixmap picture(iconPathForCode(rowStatusCode(index.row())));
+    const QPixmap picture(path);
     if (!picture.isNull()) {
         QPainter painter(&pixmap);
         painter.drawPixmap(kIconX, (rowHeight - size) / 2,
@@ -202,6 +209,7 @@ QVariant TableModelStatus::statusIcon(const QModelIndex &index) const
     QIcon icon;
     icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
     icon.addPixmap(pixmap, QIcon::Selected, QIcon::Off);
+    mIconCache.insert(key, icon);
     return icon;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QHash>
+#include <QIcon>
 #include <QPointer>
 #include <QStringList>
 
@@ -92,4 +94,5 @@ private:
     QPointer<QTableView> mView;
     StatusCodeProvider mStatusCode;
     int mTheme = 0;
+    mutable QHash<QString, QIcon> mIconCache;
 };

@@ -26,13 +26,20 @@ void MyTreeIP::dragEnterEvent(QDragEnterEvent *event)
 
 void MyTreeIP::dropEvent(QDropEvent *event)
 {
+    // The drag ends here whatever happens to it: no more auto-scrolling and
+    // no drop indicator left behind.
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
+    QTreeWidgetItem *dragged = m_draggedItem;
+    m_draggedItem = nullptr;
+
     QTreeWidgetItem *target = itemAt(event->pos());
     if (!target) {
         event->ignore();
         return;
     }
     // Only projector lines of this tree are moved; anything else changes nothing.
-    QTreeWidgetItem *dragged = m_draggedItem;
     if (!dragged || !dragged->parent() || !dragged->text(0).isEmpty()) {
         event->ignore();
         return;
@@ -65,7 +72,6 @@ void MyTreeIP::dropEvent(QDropEvent *event)
 
     dragged->parent()->removeChild(dragged);
     delete dragged;
-    m_draggedItem = nullptr;
     // The move is complete here; an accepted drop would let the dragging view
     // remove the moved rows a second time.
     event->ignore();

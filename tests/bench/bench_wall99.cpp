@@ -2,16 +2,19 @@
 // Prints: the worst event-loop stall (lateness of a 5 ms timer) in each phase,
 // the time from the first probe until all 99 projectors are in the tree, the
 // peak resident memory, and the time to the first painted frame against a
-// bare QMainWindow measured in the same run.
+// bare QMainWindow measured in the same run, and the time the layout editor
+// of a 99-projector wall takes to its first frame.
 #include "SimProcess.h"
 #include "ProgramFolders.h"
 #include "ShippedCatalogues.h"
 
 #include "app/startup.h"
+#include "layout/LayoutEditor.h"
+#include "layout/LayoutEditorProjWidget.h"
 #include "discovery/netLocalInfo.h"
 #include "mainwindow/mainwindow.h"
 #include "projectors/ProjectorTreeWidget.h"
-#include "projectors/ProjectorTreeView.h"
+#include "widgets/MyTreeIP.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -229,6 +232,33 @@ int main(int argc, char *argv[])
     runFor(15000);
     const double refreshStall = meter.worst();
 
+    // The layout editor of a 10 x 10 wall holding 99 projectors, to its
+    // first frame.
+    const QString wallFile = dir.filePath(QStringLiteral("wall99.csv"));
+    {
+        QFile f(wallFile);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write("Group, Select, IP, Name, Col, Row, Port, Model\nWall,1,,,10,10\n");
+            for (int i = 0; i < kProjectors; ++i)
+                f.write(QStringLiteral(",1,127.0.0.%1,PJ%1,%2,%3,7000,K1\n")
+                            .arg(i + 2)
+                            .arg(i % 10)
+                            .arg(i / 10)
+                            .toUtf8());
+        }
+    }
+    QWidget *editor = nullptr;
+    const double editorMs = FirstPaint().measure(
+        [&]() -> QWidget * {
+            auto *e = new LayoutEditor;
+            e->setFilePath(wallFile);
+            e->setGroup(QStringLiteral("Wall"));
+            return e;
+        },
+        &editor);
+    const int editorCells = editor ? editor->findChildren<LayoutEditorProjWidget *>().size() : 0;
+    delete editor;
+
     const long rssKb = peakRssKb();
     std::printf("projectors listed                : %d of %d%s\n", listed, kProjectors, all ? "" : " (not all)");
     std::printf("time to list all (from probe)    : %.0f ms\n", all ? listedMs : -1.0);
@@ -242,6 +272,8 @@ int main(int argc, char *argv[])
     std::printf("first frame: bare QMainWindow    : %.1f ms\n", bareMs);
     std::printf("first frame: main window         : %.1f ms\n", mainMs);
     std::printf("first frame ratio main/bare      : %.2f\n", bareMs > 0 ? mainMs / bareMs : -1.0);
+    std::printf("layout editor, 99 placed (%d cells): %.1f ms, %.2f x bare\n", editorCells, editorMs,
+                bareMs > 0 ? editorMs / bareMs : -1.0);
     std::fflush(stdout);
     delete w;
     return 0;

@@ -7,7 +7,6 @@
 #include "catalogue/commandcatalogue.h"
 #include "catalogue/cataloguecsv.h"
 
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,14 +15,15 @@ namespace {
 // The lookups as a linear scan of the table.
 struct Reference
 {
-    explicit Reference(const QStandardItemModel *table)
+    explicit Reference(const QAbstractItemModel *table)
     {
-        // A snapshot of the cells, read as the old lookups read them.
+        // A snapshot of the cells as the views see them; an empty cell reads
+        // as an empty text.
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList row;
             for (int c = 0; c < table->columnCount(); ++c) {
-                const QStandardItem *item = table->item(r, c);
-                row << ((!item || item->text().isNull()) ? QStringLiteral("") : item->text());
+                const QString text = table->index(r, c).data().toString();
+                row << (text.isNull() ? QStringLiteral("") : text);
             }
             cells << row;
         }
@@ -108,6 +108,7 @@ private slots:
     void lookupsMatchTheScan_data();
     void lookupsMatchTheScan();
     void fileIsParsedOnce();
+    void tableShowsEachAddressItsOwnValues();
 
 private:
     void compareAll(const QString &context);
@@ -215,7 +216,7 @@ void TestCatalogueIndex::lookupsMatchTheScan()
 {
     QFETCH(QString, change);
     compareAll(QStringLiteral("before"));
-    QStandardItemModel *t = mCat->table();
+    CommandTable *t = mCat->table();
     if (change == QLatin1String("remove")) {
         mCat->removeBlock(QStringLiteral("127.0.0.5"));
         QCOMPARE(mCat->blockRowCount(QStringLiteral("127.0.0.5")), 0);
@@ -233,19 +234,26 @@ void TestCatalogueIndex::lookupsMatchTheScan()
         }
     } else if (change == QLatin1String("edit")) {
         // Someone renames a function and a key in the table directly.
-        const QList<QStandardItem *> hits = t->findItems(QStringLiteral("Brightness"), Qt::MatchExactly, 1);
+        const QModelIndexList hits =
+            t->match(t->index(0, 1), Qt::DisplayRole, QStringLiteral("Brightness"), -1, Qt::MatchExactly);
         QVERIFY(hits.size() > 2);
-        hits.at(1)->setText(QStringLiteral("Renamed"));
-        t->item(hits.at(2)->row(), 2)->setText(QStringLiteral("ReKeyed"));
+        QVERIFY(t->setData(hits.at(1), QStringLiteral("Renamed")));
+        QVERIFY(t->setData(t->index(hits.at(2).row(), 2), QStringLiteral("ReKeyed")));
         mNames << QStringLiteral("Renamed");
         mKeys << QStringLiteral("rekeyed");
-        t->insertRow(3, QList<QStandardItem *>{new QStandardItem("127.0.0.2:X"), new QStandardItem("Brightness"),
-                                               new QStandardItem("inserted")});
+        t->insertRowTexts(3, {"127.0.0.2:X", "Brightness", "inserted"});
+        // A row put into the middle of a block splits it.
+        const int middle = mCat->table()->blockRows(QStringLiteral("127.0.0.6")).value(5);
+        QVERIFY(middle > 0);
+        t->insertRowTexts(middle, {"127.0.0.6:Y", "Model Name", "middle.model", "mid"});
+        // A value stored in a block row, then its key column edited.
+        const int valueRow = mCat->table()->blockRows(QStringLiteral("127.0.0.8")).value(7);
+        QVERIFY(t->setData(t->index(valueRow, 3), QStringLiteral("stored")));
+        QVERIFY(t->setData(t->index(valueRow, 1), QStringLiteral("Renamed")));
+        QCOMPARE(t->index(valueRow, 3).data().toString(), QStringLiteral("stored"));
+        QVERIFY(t->removeRows(middle - 2, 2));
     } else if (change == QLatin1String("append")) {
-        t->appendRow(QList<QStandardItem *>{new QStandardItem("Late"), new QStandardItem("Model Name"),
-                                            new QStandardItem("late.model")});
-        t->appendRow(QList<QStandardItem *>{new QStandardItem("127.0.0.4:Late"), new QStandardItem("Late Name"),
-                                            new QStandardItem("power.on")});
+        t->appendRowTexts({{"Late", "Model Name", "late.model"}, {"127.0.0.4:Late", "Late Name", "power.on"}});
         mNames << QStringLiteral("Late Name");
     }
     compareAll(change);
@@ -273,6 +281,58 @@ void TestCatalogueIndex::fileIsParsedOnce()
     QCOMPARE(mCat->cmdName2opByIP(QStringLiteral("Brightness"), QStringLiteral("10.0.0.3")),
              QStringLiteral("bright.new"));
     QCOMPARE(mCat->cmdName2opByIP(QStringLiteral("Brightness"), QStringLiteral("10.0.0.1")), QStringLiteral("bri"));
+}
+
+void TestCatalogueIndex::tableShowsEachAddressItsOwnValues()
+{
+    // What a view of the table shows of a block: the file's rows with the
+    // address before the category, nothing past a row's last cell, and the
+    // values stored for that address only, though the rows of one model
+    // are kept once.
+    CommandTable *t = mCat->table();
+    QSignalSpy inserted(t, &QAbstractItemModel::rowsInserted);
+    const QString ip = QStringLiteral("127.0.0.50");
+    const int before = t->rowCount();
+    QVERIFY(mCat->loadBlock(ip, kModels.at(1), mPlugin, {}));
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), before);
+    QCOMPARE(inserted.at(0).at(2).toInt(), t->rowCount() - 1);
+
+    Catalogue::CsvRows rows;
+    QVERIFY(Catalogue::readCatalogueFile(mPlugin + QLatin1Char('/') + kModels.at(1) + QStringLiteral(".csv"), &rows));
+    QCOMPARE(t->rowCount() - before, rows.size());
+    int widest = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList &fields = rows.at(i);
+        widest = qMax(widest, int(fields.size()));
+        for (int c = 0; c < t->columnCount(); ++c) {
+            const QVariant shown = t->index(before + i, c).data();
+            if (c >= fields.size()) {
+                QVERIFY2(!shown.isValid(), qPrintable(QStringLiteral("row %1 column %2").arg(i).arg(c)));
+                continue;
+            }
+            QCOMPARE(shown.toString(), c == 0 ? ip + QLatin1Char(':') + fields.at(0) : fields.at(c));
+        }
+    }
+    QVERIFY(t->columnCount() >= widest);
+    QCOMPARE(t->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Function Name"));
+
+    // A reply for one address of a model leaves the other addresses of that
+    // model as they were.
+    const QString other = QStringLiteral("127.0.0.3"); // same model, loaded in init()
+    QCOMPARE(mCat->blockModel(other), kModels.at(1));
+    const QString before3 = mCat->valueByIP(other, QStringLiteral("Projector Status"));
+    QSignalSpy changed(t, &QAbstractItemModel::dataChanged);
+    QString status = QStringLiteral("2");
+    mCat->convertCmdResultValue(ip, mCat->cmdName2opByIP(QStringLiteral("Projector Status"), ip), status, kModels.at(1));
+    QVERIFY(status.startsWith(QLatin1String("2")));
+    QCOMPARE(mCat->valueByIP(ip, QStringLiteral("Projector Status")), status);
+    QCOMPARE(mCat->valueByIP(other, QStringLiteral("Projector Status")), before3);
+    QVERIFY(!changed.isEmpty());
+    const QModelIndex cell = changed.constLast().at(0).toModelIndex();
+    QCOMPARE(cell.column(), 3);
+    QCOMPARE(cell.data().toString(), status);
+    QCOMPARE(t->index(cell.row(), 0).data().toString().section(QLatin1Char(':'), 0, 0), ip);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueIndex)

@@ -161,8 +161,8 @@ void TestCommandCatalogue::blocksAreIsolated()
     QCOMPARE(mCat->cmdName2opByIP("Brightness", "192.168.0.20"), QStringLiteral("bri"));
     QVERIFY(!mCat->hasBlock("192.168.0.2"));
     // A reloaded block goes to the end of the table.
-    QStandardItemModel *table = mCat->table();
-    QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), QStringLiteral("192.168.0.20:Picture"));
+    CommandTable *table = mCat->table();
+    QCOMPARE(table->index(table->rowCount() - 1, 0).data().toString(), QStringLiteral("192.168.0.20:Picture"));
 }
 
 void TestCommandCatalogue::loadingTwiceAddsOneBlock()
@@ -238,11 +238,11 @@ void TestCommandCatalogue::consoleFileRows()
     const QString path = mDir.path() + "/console.csv";
     writeFile(path, "~Category,Function Name,OP Command\nStatus,Model Name,model\nInput,\"A, B\",in\nOpen,\"x,y\n");
     CommandCatalogue cat;
-    QStandardItemModel *table = cat.readConsoleFile(path, &cat);
+    CommandTable *table = cat.readConsoleFile(path, &cat);
     QCOMPARE(table->headerData(0, Qt::Horizontal).toString(), QStringLiteral("IP:Category"));
     QCOMPARE(table->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Value"));
     QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("A, B"));
+    QCOMPARE(table->index(1, 1).data().toString(), QStringLiteral("A, B"));
     QVERIFY(LogCapture::contains(LogCapture::install().take(), "quoted field not closed"));
     // Console rows belong to no projector.
     QVERIFY(cat.cmdName2opByIP("Model Name", "Status").isNull() == false);

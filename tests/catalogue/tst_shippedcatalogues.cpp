@@ -138,12 +138,12 @@ void TestShippedCatalogues::mainWindowStartsWithTheCatalogue()
     appDir = QStringLiteral(BEAMDESK_BIN_DIR);
     logDir = mTemp.path();
     MainWindow window;
-    QVERIFY(window.CmdTable);
-    QCOMPARE(window.CmdTable->rowCount(), 12);
-    QCOMPARE(window.CmdTable->item(6, 9)->text(), QStringLiteral("Other, see model"));
+    QVERIFY(window.mCmdModel);
+    QCOMPARE(window.mCmdModel->rowCount(), 12);
+    QCOMPARE(window.mCmdModel->index(6, 9).data().toString(), QStringLiteral("Other, see model"));
     QCOMPARE(window.objectName2FuncName.size(), 572);
     QCOMPARE(window.readableSettings.size(), 498);
-    QVERIFY(window.mCmdCsvList.contains("QL-1080"));
+    QVERIFY(window._slAvailablePJ.contains("QL-1080"));
     QCOMPARE(window.mModelCsvMap.value("QT-4K700"), QStringLiteral("QT-4K750.csv"));
 
     // An alias of modelref.json loads the catalogue it names.

@@ -7,6 +7,7 @@
 #include "console/CmdWidget.h"
 #include "console/CommandConsole.h"
 #include "mainwindow/mainwindow.h"
+#include "catalogue/commandtable.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -132,7 +133,7 @@ void TestConsoleE2E::startPageAtStart()
     QVERIFY(ui.buttonBox->buttons().first()->isChecked());
     QCOMPARE(ui.stackedWidgetCmd->currentIndex(), 0);
     QVERIFY(!ui.labelModelName->pixmap(Qt::ReturnByValue).isNull());
-    QCOMPARE(ui.tableViewCmd->model()->rowCount(), w->CmdTable->rowCount());
+    QCOMPARE(ui.tableViewCmd->model()->rowCount(), w->mCmdModel->rowCount());
     QVERIFY(w->cmdConsole()->category().isEmpty());
 }
 

@@ -204,7 +204,7 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
     QTest::qWait(300);
     QCOMPARE(w->mapUdpPJ.size(), before.size());
     QCOMPARE(w->findChildren<QUdpSocket *>().size(), sockets);
-    QVERIFY(w->udpRxCount >= 6);
+    QVERIFY(w->mUdpReplyCount >= 6);
 }
 
 void TestDiscoveryMainWindow::repliesAreChecked_data()
@@ -231,14 +231,14 @@ void TestDiscoveryMainWindow::repliesAreChecked()
     QTest::qWait(50);
     QUdpSocket from;
     QVERIFY(from.bind(QHostAddress(QStringLiteral("127.0.0.5")), 0));
-    const int before = w->udpRxCount;
-    QVERIFY(w->udpReceiver);
-    const quint64 refusedBefore = w->udpReceiver->refusedCount();
+    const int before = w->mUdpReplyCount;
+    QVERIFY(w->mUdpRx);
+    const quint64 refusedBefore = w->mUdpRx->refusedCount();
     from.writeDatagram(payload.toUtf8(), QHostAddress(QStringLiteral("127.0.0.1")), w->_iPortUdpRx);
     // A datagram that cannot be a reply ends in the receiver; the others
     // reach the window's checks.
-    QVERIFY(waitUntil([&] { return w->udpRxCount > before || w->udpReceiver->refusedCount() > refusedBefore; }, 3000));
-    QCOMPARE(w->udpReceiver->refusedCount() > refusedBefore, !Discovery::isPlausibleReply(payload.toUtf8()));
+    QVERIFY(waitUntil([&] { return w->mUdpReplyCount > before || w->mUdpRx->refusedCount() > refusedBefore; }, 3000));
+    QCOMPARE(w->mUdpRx->refusedCount() > refusedBefore, !Discovery::isPlausibleReply(payload.toUtf8()));
     QTest::qWait(50);
     bool found = false;
     for (auto it = w->mapUdpPJ.cbegin(); it != w->mapUdpPJ.cend(); ++it) {
@@ -435,10 +435,10 @@ void TestDiscoveryMainWindow::rangeSearch()
     w.reset(new MainWindow);
     hookTree();
     w->_iTcpPort = port;
-    w->ipFinder->writeMs = 200;
-    w->ipFinder->readMs = 200;
+    w->mIpFinder->writeMs = 200;
+    w->mIpFinder->readMs = 200;
     w->slConnectedIP << QStringLiteral("127.0.0.99");
-    QSignalSpy probeSpy(w->ipFinder, &IPfinder::sigFoundIP);
+    QSignalSpy probeSpy(w->mIpFinder, &IPfinder::sigFoundIP);
     QSignalSpy endSpy(w.get(), &MainWindow::sigSearchFinished);
     QSignalSpy checkSpy(w.get(), &MainWindow::sigNewCheckStatus);
     int ticks = 0;
@@ -488,9 +488,9 @@ void TestDiscoveryMainWindow::rangeSearchCancel()
     w.reset(new MainWindow);
     hookTree();
     w->_iTcpPort = port;
-    w->ipFinder->writeMs = 500;
-    w->ipFinder->readMs = 500;
-    QSignalSpy probeSpy(w->ipFinder, &IPfinder::sigFoundIP);
+    w->mIpFinder->writeMs = 500;
+    w->mIpFinder->readMs = 500;
+    QSignalSpy probeSpy(w->mIpFinder, &IPfinder::sigFoundIP);
     QSignalSpy endSpy(w.get(), &MainWindow::sigSearchFinished);
     w->slotSearchProjector(base + "1.250", base + "2.3");
     auto *cancel = w->findChild<QToolButton *>(QStringLiteral("searchCancelButton"));
@@ -524,7 +524,7 @@ void TestDiscoveryMainWindow::treeSavedSearchProbesTreeProjectors()
     w->discoveryHooks.treeProjectorPorts = [&] {
         return QMap<QString, int>{{base + "9", p1}, {base + "7", 0}, {base + "8", p1}};
     };
-    QSignalSpy probeSpy(w->ipFinder, &IPfinder::sigFoundIP);
+    QSignalSpy probeSpy(w->mIpFinder, &IPfinder::sigFoundIP);
     QSignalSpy endSpy(w.get(), &MainWindow::sigSearchFinished);
     w->slotTreeSavedSearch();
     auto *box = w->findChild<CMsgBox *>();

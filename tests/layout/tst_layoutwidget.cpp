@@ -85,6 +85,7 @@ private slots:
     void rebuildStartsAfresh();
     void foundGroup_data();
     void foundGroup();
+    void foundGroupOfAWall();
 
     void stateColours_data();
     void stateColours();
@@ -97,6 +98,8 @@ private slots:
 
 private:
     void writeFixture(const QByteArray &bytes);
+    static QList<QTreeWidgetItem *> foundItems(QTreeWidgetItem *found, int count);
+    void compareFoundTiles(LayoutWidget &view, int count);
     QGridLayout *grid(LayoutWidget &view) { return view.findChild<QGridLayout *>(QStringLiteral("gridLayout_Prev")); }
 
     QTemporaryDir mDir;
@@ -238,13 +241,7 @@ void TestLayoutWidget::foundGroup()
     QFETCH(QString, sizeText);
 
     QTreeWidgetItem found;
-    QList<QTreeWidgetItem *> items;
-    for (int i = 0; i < count; ++i) {
-        auto *item = new QTreeWidgetItem(&found);
-        item->setText(1, QStringLiteral("127.0.0.%1").arg(i + 2));
-        item->setText(2, QStringLiteral("P%1").arg(i));
-        items << item;
-    }
+    const QList<QTreeWidgetItem *> items = foundItems(&found, count);
     LayoutWidget view;
     QSignalSpy groupSpy(&view, &LayoutWidget::sigChangeIPGroup);
     view.buildTiles(items);
@@ -252,6 +249,24 @@ void TestLayoutWidget::foundGroup()
     QCOMPARE(groupSpy.count(), 0);
     QCOMPARE(view.tiles().size(), count); // no placeholders
     QCOMPARE(view.findChild<QLabel *>(QStringLiteral("label_HV"))->text(), sizeText);
+    compareFoundTiles(view, count);
+}
+
+QList<QTreeWidgetItem *> TestLayoutWidget::foundItems(QTreeWidgetItem *found, int count)
+{
+    QList<QTreeWidgetItem *> items;
+    for (int i = 0; i < count; ++i) {
+        auto *item = new QTreeWidgetItem(found);
+        item->setText(1, QStringLiteral("127.0.0.%1").arg(i + 2));
+        item->setText(2, QStringLiteral("P%1").arg(i));
+        items << item;
+    }
+    return items;
+}
+
+// Two tiles a row, in the items' order.
+void TestLayoutWidget::compareFoundTiles(LayoutWidget &view, int count)
+{
     for (int i = 0; i < count; ++i) {
         auto *tile = view.findChild<LayoutPreviewIconWidget *>(QStringLiteral("127.0.0.%1").arg(i + 2));
         QVERIFY(tile);
@@ -261,6 +276,29 @@ void TestLayoutWidget::foundGroup()
         QCOMPARE(row, i / 2);
         QCOMPARE(col, i % 2);
     }
+}
+
+void TestLayoutWidget::foundGroupOfAWall()
+{
+    // 99 found projectors: the view answers while the tiles arrive, every
+    // tile lands in its place, and a clear stops the tiles still to come.
+    QTreeWidgetItem found;
+    const QList<QTreeWidgetItem *> items = foundItems(&found, 99);
+    LayoutWidget view;
+    view.buildTiles(items);
+    QCOMPARE(view.findChild<QLabel *>(QStringLiteral("label_HV"))->text(), QStringLiteral("V:2     H:50"));
+    QVERIFY(view.tiles().size() < 99);
+    QTRY_COMPARE(view.tiles().size(), 99);
+    compareFoundTiles(view, 99);
+
+    view.clearTiles();
+    view.buildTiles(items);
+    const int first = view.tiles().size();
+    view.clearTiles();
+    view.buildTiles(items.mid(0, 3));
+    QTest::qWait(200);
+    QCOMPARE(view.tiles().size(), 3);
+    QVERIFY(first > 0 && first < 99);
 }
 
 void TestLayoutWidget::stateColours_data()

@@ -1,6 +1,7 @@
 // The main window's command senders, power, shutter and input commands and
 // batch-end handling, against the projector simulator on loopback.
 #include "SimProcess.h"
+#include "../support/ShippedCatalogues.h"
 
 #include "common/globals.h"
 #include "consolelog/ConsoleLog.h"
@@ -29,6 +30,13 @@ QList<QByteArray> matching(const QList<QByteArray> &lines, const QByteArray &pre
             r << l;
     return r;
 }
+
+// Simulator arguments for projectors of a catalogued model.
+QStringList cataloguedModel()
+{
+    return {QStringLiteral("--model"), QStringLiteral("QT-4K750"), QStringLiteral("--plugin-dir"),
+            QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ")};
+}
 } // namespace
 
 class TestLinkMainWindow : public QObject
@@ -49,6 +57,7 @@ private slots:
     void checkAllPrintsCollectedEnds();
     void errorRecordNamedAfterBatchProjector();
     void shutterAndInput();
+    void uncataloguedProjectorGetsNothing();
     void checkAllEndedByTimeout();
     void groupPower();
     void confirmAsksInMessageBox_data();
@@ -66,6 +75,8 @@ void TestLinkMainWindow::init()
     QVERIFY(mDir->isValid());
     dataDir = mDir->path();
     logDir = mDir->path() + QStringLiteral("/Log");
+    appDir = mDir->path();
+    QVERIFY(copyShippedCatalogues(appDir + QStringLiteral("/pluginPJ")));
     QDir().mkpath(logDir);
     w.reset(new MainWindow);
     // The blocking status query asks only while a projector is connected.
@@ -99,7 +110,7 @@ void TestLinkMainWindow::portRuleOnTheWire()
     QVERIFY(sim.start(1, {}, port));
     const QString ip = sim.addresses.first();
     if (record >= 0)
-        w->projectorMap[ip].port = record == 0 ? port : record;
+        w->mapPJNet[ip].port = record == 0 ? port : record;
     w->_iTcpPort = viaFallback ? port : 1;
     QCOMPARE(w->getTcpPortByIP(ip), int(port));
     w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), w->_iTcpPort);
@@ -281,15 +292,25 @@ void TestLinkMainWindow::scheduledGroupAsksBeforePower()
 void TestLinkMainWindow::checkAllPrintsCollectedEnds()
 {
     SimProcess sim;
-    QVERIFY(sim.start(2, {}));
+    QVERIFY(sim.start(2, cataloguedModel()));
     w->_iTcpPort = sim.port;
     w->slConnectedIP = sim.addresses;
+    for (const QString &ip : sim.addresses)
+        w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
+    // Every projector's batch gets a task of its own.
+    QList<QTime> tasksWhenStarted;
+    bool started = false;
     w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(),
-                                {QStringLiteral("Model Name"), QStringLiteral("Projector Status"), QStringLiteral("No Such Function")});
-    QVERIFY(w->checkAllPending);
-    QCOMPARE(w->consoleLog()->listTasks().size(), 2);
-    QVERIFY(w->consoleLog()->listTasks()[0] != w->consoleLog()->listTasks()[1]);
-    QVERIFY(waitUntil([&] { return !w->checkAllPending; }, 5000));
+                                {QStringLiteral("Model Name"), QStringLiteral("Projector Status"), QStringLiteral("No Such Function")},
+                                [&] {
+                                    started = true;
+                                    tasksWhenStarted = w->consoleLog()->listTasks();
+                                });
+    QVERIFY(w->mCheckAllRunning);
+    QVERIFY(waitUntil([&] { return started; }, 3000));
+    QCOMPARE(tasksWhenStarted.size(), 2);
+    QVERIFY(tasksWhenStarted[0] != tasksWhenStarted[1]);
+    QVERIFY(waitUntil([&] { return !w->mCheckAllRunning; }, 5000));
     for (const QString &ip : sim.addresses)
         QCOMPARE(sim.received(ip), (QList<QByteArray>{"op model ?\r\n", "op status ?\r\n"}));
     QStringList summary;
@@ -297,7 +318,7 @@ void TestLinkMainWindow::checkAllPrintsCollectedEnds()
         if (l.startsWith(QLatin1String("<<<<<< ")))
             summary << l;
     QCOMPARE(summary.size(), 2);
-    QVERIFY(summary[0].contains(QLatin1String(">\r\nOP MODEL = SIM-K1\r\nOP STATUS = 0\r\n")));
+    QVERIFY(summary[0].contains(QLatin1String(">\r\nOP MODEL = QT-4K750\r\nOP STATUS = 0\r\n")));
     QVERIFY(waitUntil([&] { return w->consoleLog()->listTasks().isEmpty(); }, 3000));
 }
 
@@ -326,12 +347,14 @@ void TestLinkMainWindow::errorRecordNamedAfterBatchProjector()
 void TestLinkMainWindow::shutterAndInput()
 {
     SimProcess sim;
-    QVERIFY(sim.start(1, {}));
+    QVERIFY(sim.start(1, cataloguedModel()));
     const QString ip = sim.addresses.first();
     w->_iTcpPort = sim.port;
+    w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
     w->sendShutterToIPs({ip, ip}, 1); // the same address twice: sent once
     QTest::qWait(700);
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op shutter = 1\r\n"});
+    // The catalogue's labels: HDMI 1, HDMI 2, DisplayPort, ...
     w->sendInputSelect(ip, QStringLiteral("DisplayPort 1"));
     QVERIFY(waitUntil([&] { return sim.received(ip).size() == 2; }, 3000));
     QCOMPARE(sim.received(ip).last(), QByteArray("op input.select = 2\r\n"));
@@ -341,17 +364,35 @@ void TestLinkMainWindow::shutterAndInput()
     QCOMPARE(sim.received(ip).size(), 2);
 }
 
+void TestLinkMainWindow::uncataloguedProjectorGetsNothing()
+{
+    // A projector whose model has no catalogue: the link has no key to send.
+    SimProcess sim;
+    QVERIFY(sim.start(1, {}));
+    const QString ip = sim.addresses.first();
+    w->_iTcpPort = sim.port;
+    w->slConnectedIP = sim.addresses;
+    w->updateCMDTableIPcategory(ip, QStringLiteral("SIM-K1"));
+    w->sendShutter(ip, 1);
+    w->sendInputSelect(ip, QStringLiteral("HDMI 1"));
+    w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(), {QStringLiteral("Model Name"), QStringLiteral("Projector Status")});
+    QTest::qWait(700);
+    QVERIFY(sim.received(ip).isEmpty());
+    // Its check-all task was registered, but no batch was made for it.
+    QCOMPARE(w->consoleLog()->listTasks().size(), 1);
+}
+
 void TestLinkMainWindow::checkAllEndedByTimeout()
 {
     w->slConnectedIP = QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.4")};
-    w->checkAllPending = true;
+    w->mCheckAllRunning = true;
     w->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.2>\r\nOP A = 1\r\nOP B = 2\r\n"));
     QVERIFY(w->consoleLines.isEmpty()); // fewer ends than projectors: nothing yet
     const QString timeout = QStringLiteral("999Timeout! TargetIP:127.0.0.3 Cmd:\"op b ?\"");
     w->slotMySocketEnding(1, 2, 999, timeout);
     QCOMPARE(w->consoleLines, (QStringList{QString(), QStringLiteral("127.0.0.2>\r\nOP A = 1\r\nOP B = 2\r\n"),
                                            QStringLiteral("(1/2)") + timeout}));
-    QVERIFY(!w->checkAllPending);
+    QVERIFY(!w->mCheckAllRunning);
     w->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.4>\r\nOP A = 1\r\nOP B = 2\r\n"));
     QCOMPARE(w->consoleLines.size(), 3); // the request is over
 }

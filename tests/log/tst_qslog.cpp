@@ -84,6 +84,25 @@ private slots:
         QCOMPARE(mMemory->lines.size(), 1);
         QVERIFY(mMemory->lines.first().endsWith(
             QStringLiteral("%1 @ %2 hello ").arg(QLatin1String(__FILE__)).arg(line)));
+
+        // Every level's statement carries them too.
+        Logger::instance().setLoggingLevel(TraceLevel);
+        const int first = __LINE__ + 1;
+        QLOG_TRACE() << "t";
+        QLOG_DEBUG() << "d";
+        QLOG_INFO() << "i";
+        QLOG_WARN() << "w";
+        QLOG_ERROR() << "e";
+        QLOG_FATAL() << "f";
+        QCOMPARE(mMemory->lines.size(), 7);
+        const QStringList words{"TRACE", "DEBUG", "INFO ", "WARN ", "ERROR", "FATAL"};
+        const QStringList texts{"t", "d", "i", "w", "e", "f"};
+        for (int i = 0; i < 6; ++i) {
+            const QString l = mMemory->lines.at(i + 1);
+            QVERIFY2(l.startsWith(words.at(i)), qPrintable(l));
+            QVERIFY2(l.endsWith(QStringLiteral(" %1 @ %2 %3 ").arg(QLatin1String(__FILE__)).arg(first + i).arg(texts.at(i))),
+                     qPrintable(l));
+        }
     }
 
     void filteredStatementEvaluatesNothing()

@@ -7,6 +7,7 @@
 #include "mainwindow/mainwindow.h"
 #include "views/ImgProcWidget.h"
 #include "mainwindow/placeholders/stubtrace.h"
+#include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
 
 #include "camera/camera_placeholders.h"
@@ -85,6 +86,8 @@ private slots:
     void deferredStartupSteps();
     void selectionReachesMaskingFirstThenPanelsInOrder();
     void groupDeleteAndMaskingRows();
+    void treeEditsReachSchedulerThenMasking();
+    void layoutEditDecisionRunsOncePerRequest();
     void bitmapEditsFollowAlignMode();
     void saveProjectWaitBoxOnlyForVisibleView();
 
@@ -447,8 +450,10 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StubTrace::clear();
     emit w.sigOpenProject_clicked();
     QCOMPARE(StubTrace::entries(),
-             // The layout view reloads first and hands its group to the calibration.
-             (QStringList{"CameraMainWidget::slot_SetProjectorIP",
+             // The tree's reload searches again, which names the local
+             // interface anew; the layout view reloads next and hands its
+             // group to the calibration.
+             (QStringList{"MainWindow::retranslateRibbonLabels", "CameraMainWidget::slot_SetProjectorIP",
                           "EdgeMainWidget::slotOpenProject_clicked", "GeoMultiMain::slotOpenProject_clicked",
                           "CustomWarpSingleMain::slotOpenProject_clicked",
                           "MaskLayoutWidget::slotOpenProject_clicked",
@@ -494,6 +499,33 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
     // Both pages report unsent changes to the panel.
     emit w.mMaskSingleWidget->sigSetNeedWrite(true);
     QVERIFY(w.mMaskingWidget->needWrite());
+}
+
+void tst_MainWindow::treeEditsReachSchedulerThenMasking()
+{
+    MainWindow w;
+    StubTrace::clear();
+    ProjectorTreeWidget *tree = w.projectorTree();
+    emit tree->sigGroupNameChanged(QStringLiteral("Hall"), QStringLiteral("Stage"));
+    emit tree->sigProjectorDeleted(QStringLiteral("10.0.0.2"), QStringLiteral("Left"));
+    emit tree->sigProjectorIPRenamed(QStringLiteral("10.0.0.3"), QStringLiteral("10.0.0.9"));
+    emit tree->sigProjectorRenamed(QStringLiteral("10.0.0.9"), QStringLiteral("Right"));
+    // A group the tree does not hold has no projectors to remove.
+    emit tree->sigGroupDeleted(QStringLiteral("Nowhere"));
+    QCOMPARE(StubTrace::entries(),
+             (QStringList{"MainWindow::slotEditGroupName", "MaskLayoutWidget::removeProjector(Left,10.0.0.2)",
+                          "MaskLayoutWidget::changeProjectorIP(10.0.0.3,10.0.0.9)",
+                          "MaskLayoutWidget::renameProjector(10.0.0.9,Right)", "MainWindow::slotDeleteGroup",
+                          "MaskLayoutWidget::removeProjectors(,)"}));
+}
+
+void tst_MainWindow::layoutEditDecisionRunsOncePerRequest()
+{
+    MainWindow w;
+    int decisions = 0;
+    w.mProjectHooks.setLayoutEditEnabled = [&decisions](bool) { ++decisions; };
+    emit w.sigDecideLayoutEditEnable();
+    QCOMPARE(decisions, 1);
 }
 
 void tst_MainWindow::bitmapEditsFollowAlignMode()

@@ -149,12 +149,12 @@ void tst_StatusCycle::fullCheckFillsTheTable()
     QTableView *view = w->ui->tableViewStatus;
 
     // Without any discovery reply the check only reports.
-    w->udpRxCount = 0;
+    w->mUdpReplyCount = 0;
     w->slotCheckStatus(true);
     QVERIFY(w->consoleLines.join(QLatin1Char('\n')).contains(QStringLiteral("UDP No Response!")));
     QCOMPARE(cellOf(view, QStringLiteral("127.0.0.2"), 2), QString());
 
-    w->udpRxCount = 1;
+    w->mUdpReplyCount = 1;
     w->slotCheckStatus(true);
     // The state query runs from the event loop; its answer and the replies follow.
     QTRY_COMPARE_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 4), QStringLiteral("2"), 10000);

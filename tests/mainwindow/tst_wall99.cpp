@@ -8,7 +8,7 @@
 
 #include "discovery/netLocalInfo.h"
 #include "mainwindow/mainwindow.h"
-#include "projectors/ProjectorTreeView.h"
+#include "widgets/MyTreeIP.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "status/StatusColumns.h"
 

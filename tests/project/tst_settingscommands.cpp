@@ -179,13 +179,11 @@ void TestSettingsCommands::writeMatchesNamesWithUnderscore()
 {
     // A catalogue row whose function name holds "_" and one that spells the
     // subnet mask with a blank.
-    QStandardItemModel *table = mCat.table();
+    CommandTable *table = mCat.table();
     const QString ip = QStringLiteral("127.0.0.77");
     auto addRow = [&](const QString &function, const QString &op) {
-        QList<QStandardItem *> row;
-        for (const QString &t : {ip + QStringLiteral(":Installation"), function, op, QString(), QStringLiteral("=?")})
-            row << new QStandardItem(t);
-        table->appendRow(row);
+        table->appendRowTexts(
+            {{ip + QStringLiteral(":Installation"), function, op, QStringLiteral(""), QStringLiteral("=?")}});
     };
     addRow(QStringLiteral("Edge_Mode Level"), QStringLiteral("edge.mode.level"));
     addRow(QStringLiteral("Subnet Mask"), QStringLiteral("network.mask"));

@@ -6,8 +6,9 @@
 #include "projectors/DialogRenameGroup.h"
 #include "projectors/ProjectorMessages.h"
 #include "projectors/ProjectorTreeHost.h"
-#include "projectors/ProjectorTreeView.h"
 #include "projectors/ProjectorTreeWidget.h"
+#include "widgets/MyTreeIP.h"
+#include "../support/TreeDrag.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,6 +95,16 @@ QStringList childIPs(QTreeWidgetItem *group)
     for (int i = 0; group && i < group->childCount(); ++i)
         ips << group->child(i)->text(1);
     return ips;
+}
+
+// Drags `dragged` onto `target` (see treeLinePoint for `where`); returns the
+// number of sigDropped the drop emitted.
+int dragTo(MyTreeIP *view, QTreeWidgetItem *dragged, QTreeWidgetItem *target, const QString &where = "on")
+{
+    view->setCurrentItem(dragged);
+    QSignalSpy dropped(view, &MyTreeIP::sigDropped);
+    dropCurrentTreeLineAt(view, treeLinePoint(view, target, where));
+    return dropped.count();
 }
 
 QImage iconImage(const QIcon &icon)
@@ -385,11 +396,10 @@ void TestProjectorTree::dragAndDropMovesProjector()
     load(kTwoGroups);
     mTree->checkFoundGroup({"10.0.0.5"});
     QSignalSpy renew(mTree, &ProjectorTreeWidget::sigLayoutRenew);
-    ProjectorTreeView *view = mTree->treeView();
+    MyTreeIP *view = mTree->treeView();
 
     // Onto another group: appended there, grid position dropped.
-    QVERIFY(view->moveProjector(mTree->findProjectorItem("192.168.0.21"), mTree->findGroupItem("Stage"),
-                                ProjectorTreeView::Onto));
+    QCOMPARE(dragTo(view, mTree->findProjectorItem("192.168.0.21"), mTree->findGroupItem("Stage")), 1);
     QCOMPARE(renew.count(), 1);
     QCOMPARE(childIPs(mTree->findGroupItem("Hall")), QStringList({"192.168.0.22"}));
     QCOMPARE(childIPs(mTree->findGroupItem("Stage")), QStringList({"192.168.0.31", "192.168.0.21"}));
@@ -403,47 +413,32 @@ void TestProjectorTree::dragAndDropMovesProjector()
     mTree->getGroupEntries("Stage", entries);
     QCOMPARE(entries.size(), 2);
 
-    // Before a projector of the same group: position kept.
-    QVERIFY(view->moveProjector(mTree->findProjectorItem("192.168.0.21"), mTree->findProjectorItem("192.168.0.31"),
-                                ProjectorTreeView::Before));
+    // Onto the upper part of a projector of the same group: takes its row,
+    // position kept.
+    QCOMPARE(dragTo(view, mTree->findProjectorItem("192.168.0.21"), mTree->findProjectorItem("192.168.0.31"), "upper"),
+             1);
     QCOMPARE(childIPs(mTree->findGroupItem("Stage")), QStringList({"192.168.0.21", "192.168.0.31"}));
 
-    // Into "Found": no longer saved; out of "Found": saved with the group.
-    QVERIFY(view->moveProjector(mTree->findProjectorItem("192.168.0.22"), mTree->findGroupItem("Found"),
-                                ProjectorTreeView::Onto));
-    QVERIFY(view->moveProjector(mTree->findProjectorItem("10.0.0.5"), mTree->findProjectorItem("192.168.0.31"),
-                                ProjectorTreeView::After));
+    // Into "Found": no longer saved; out of "Found" below a projector: saved
+    // with that group, just after it.
+    QCOMPARE(dragTo(view, mTree->findProjectorItem("192.168.0.22"), mTree->findGroupItem("Found")), 1);
+    QCOMPARE(dragTo(view, mTree->findProjectorItem("10.0.0.5"), mTree->findProjectorItem("192.168.0.21"), "lower"), 1);
+    QCOMPARE(childIPs(mTree->findGroupItem("Stage")), QStringList({"192.168.0.21", "10.0.0.5", "192.168.0.31"}));
     const QByteArray bytes = readFile(filePath());
     QVERIFY(!bytes.contains("192.168.0.22"));
-    QVERIFY(bytes.endsWith(" ,1,192.168.0.31,Center,0,0,7000,\n ,1,10.0.0.5,,,,7000,\n"));
+    QVERIFY(bytes.endsWith(" ,1,192.168.0.21,Left,,,7000,\n ,1,10.0.0.5,,,,7000,\n ,1,192.168.0.31,Center,0,0,7000,\n"));
 
     // Groups are not moved.
-    QVERIFY(!view->moveProjector(mTree->findGroupItem("Hall"), mTree->findGroupItem("Stage"),
-                                 ProjectorTreeView::Onto));
+    QCOMPARE(dragTo(view, mTree->findGroupItem("Hall"), mTree->findGroupItem("Stage")), 0);
     QCOMPARE(mTree->topLevelItemCount(), 3);
+    QCOMPARE(renew.count(), 4);
 }
 
 void TestProjectorTree::dropEventOnGroup()
 {
     load(kTwoGroups);
-    ProjectorTreeView *view = mTree->treeView();
-    QTreeWidgetItem *dragged = mTree->findProjectorItem("192.168.0.31");
-    view->setCurrentItem(dragged);
-    const QPoint pos = view->visualItemRect(mTree->findGroupItem("Hall")).center();
-    std::unique_ptr<QMimeData> mime(view->model()->mimeData({view->currentIndex()}));
-    QSignalSpy dropped(view, &ProjectorTreeView::sigDropped);
-
-    // The events a drag from the tree onto the group "Hall" delivers. A drag
-    // made up by a test has no source widget, which internal moves require.
-    view->setDragDropMode(QAbstractItemView::DragDrop);
-    QDragEnterEvent enter(pos, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &enter);
-    QDragMoveEvent move(pos, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &move);
-    QDropEvent drop(pos, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &drop);
-
-    QCOMPARE(dropped.count(), 1);
+    MyTreeIP *view = mTree->treeView();
+    QCOMPARE(dragTo(view, mTree->findProjectorItem("192.168.0.31"), mTree->findGroupItem("Hall")), 1);
     QCOMPARE(childIPs(mTree->findGroupItem("Hall")).last(), QString("192.168.0.31"));
     QVERIFY(childIPs(mTree->findGroupItem("Stage")).isEmpty());
     QVERIFY(readFile(filePath()).endsWith("Stage,1,,,1,1\n"));
@@ -817,7 +812,7 @@ void TestProjectorTree::surviveRestartByteExactly()
     QTreeWidgetItem *g = mTree->addGroup();
     QTRY_VERIFY(readFile(filePath()).contains("Group1"));
     mTree->renameGroup(g, "Lobby");
-    mTree->treeView()->moveProjector(mTree->findProjectorItem("192.168.0.22"), g, ProjectorTreeView::Onto);
+    QCOMPARE(dragTo(mTree->treeView(), mTree->findProjectorItem("192.168.0.22"), g), 1);
     QTest::qWait(ProjectorTreeWidget::kDeferredMs + 100);
     const QByteArray first = readFile(filePath());
 

@@ -10,7 +10,7 @@
 #include "app/startup.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
-#include "projectors/ProjectorTreeView.h"
+#include "widgets/MyTreeIP.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TabToolbar.h"
 

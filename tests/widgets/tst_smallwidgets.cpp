@@ -1,6 +1,7 @@
 #include "widgets/CToolBox.h"
 #include "widgets/MyTreeIP.h"
 #include "widgets/ThemeColors.h"
+#include "../support/TreeDrag.h"
 
 #include <QLabel>
 #include <QMimeData>
@@ -71,14 +72,7 @@ struct TreeFixture
     void dragAndDrop(QTreeWidgetItem *dragged, const QPoint &pos)
     {
         tree.setCurrentItem(dragged);
-        QMimeData *mime = tree.model()->mimeData({tree.currentIndex()});
-        QDragEnterEvent enter(pos, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(tree.viewport(), &enter);
-        QDragMoveEvent move(pos, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(tree.viewport(), &move);
-        QDropEvent drop(pos, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(tree.viewport(), &drop);
-        delete mime;
+        dropCurrentTreeLineAt(&tree, pos);
     }
 };
 

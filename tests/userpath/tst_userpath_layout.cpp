@@ -1,0 +1,159 @@
+// The projector list and its layout as the user edits them: the layout
+// editor, moving a projector by drag and drop, deleting a group, and the
+// export of the status table.
+#include "UserPath.h"
+#include "../support/TreeDrag.h"
+
+#include "common/DesktopUrl.h"
+#include "layout/LayoutWidget.h"
+#include "mainwindow/placeholders/stubtrace.h"
+#include "widgets/MyTreeIP.h"
+
+#include <QLabel>
+#include <QSpinBox>
+
+using namespace UserPath;
+
+namespace {
+
+const QByteArray kTwoGroups = "Group, Select, IP, Name, Col, Row, Port, Model\n"
+                              "Wall,1,,,2,1\n"
+                              " ,1,127.0.0.2,Left,0,0,7000,\n"
+                              " ,1,127.0.0.3,Right,1,0,7000,\n"
+                              "Stage,1,,,1,1\n"
+                              " ,1,127.0.0.4,Center,0,0,7000,\n";
+
+QByteArray projectorList(MainWindow *w)
+{
+    QFile f(w->projectorTree()->projectorFile());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// A drag of a tree line the user picked with a click, released on the lower
+// edge of the target line.
+void dragBelow(QTreeWidget *tree, QTreeWidgetItem *dragged, QTreeWidgetItem *target)
+{
+    const QPoint from = tree->visualItemRect(dragged).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, from);
+    dropCurrentTreeLineAt(tree, treeLinePoint(tree, target, QStringLiteral("lower")));
+}
+
+} // namespace
+
+class tst_UserPathLayout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layoutEditorFromTheLayoutView();
+    void dragProjectorIntoAnotherGroup();
+    void deleteGroupReachesTheMaskView();
+    void exportStatusTable();
+};
+
+void tst_UserPathLayout::layoutEditorFromTheLayoutView()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    auto *edit = s.w->layoutView()->findChild<QToolButton *>(QStringLiteral("toolButton_Edit"));
+    QVERIFY(edit);
+    QTRY_VERIFY(edit->isEnabled());
+
+    // One more row with the arrow key in the "H" box, then "Save & Close"
+    // (or "Cancel" when saving is not offered, so that the dialog closes).
+    bool edited = false;
+    whenDialogOpens([&edited](QWidget *d) {
+        if (auto *rows = d->findChild<QSpinBox *>(QStringLiteral("spinBoxRow")))
+            QTest::keyClick(rows, Qt::Key_Up);
+        QAbstractButton *save = buttonByText(d, QStringLiteral("Save & Close"));
+        edited = save && save->isEnabled();
+        QTest::mouseClick(edited ? save : buttonByText(d, QStringLiteral("Cancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(edited, 10000);
+    QTRY_VERIFY(projectorList(s.w.get()).contains("\nWall,1,,,2,2\n"));
+    // The placed projectors keep their cells.
+    QVERIFY(projectorList(s.w.get()).contains(" ,1,127.0.0.2,Left,0,0,7000,"));
+    auto *size = s.w->layoutView()->findChild<QLabel *>(QStringLiteral("label_HV"));
+    QVERIFY(size);
+    QTRY_COMPARE(size->text().simplified(), QStringLiteral("V:2 H:2"));
+}
+
+void tst_UserPathLayout::dragProjectorIntoAnotherGroup()
+{
+    Session s;
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750"), QStringLiteral("127.0.0.3,model=QT-4K750"),
+                     QStringLiteral("127.0.0.4,model=QT-4K750")},
+                    kTwoGroups));
+    QVERIFY(s.waitConnected(3));
+    auto *tree = qobject_cast<MyTreeIP *>(s.tree());
+    QVERIFY(tree);
+    QVERIFY(tree->dragEnabled());
+
+    // "Left" below "Center": it joins "Stage" after it and loses its cell.
+    dragBelow(tree, s.treeItem(QStringLiteral("127.0.0.2")), s.treeItem(QStringLiteral("127.0.0.4")));
+    const QRegularExpression moved(QStringLiteral("\nStage,1,,,1,1\n"
+                                                  " ,1,127.0.0.4,Center,0,0,7000,[^\n]*\n"
+                                                  " ,1,127.0.0.2,Left,,,7000,[^\n]*\n$"));
+    QTRY_VERIFY(moved.match(QString::fromUtf8(projectorList(s.w.get()))).hasMatch());
+    QVERIFY(!projectorList(s.w.get()).contains("\nWall,1,,,2,1\n ,1,127.0.0.2"));
+    QTreeWidgetItem *stage = s.treeItem(QStringLiteral("Stage"));
+    QCOMPARE(stage->childCount(), 2);
+    QCOMPARE(stage->child(1)->text(1), QStringLiteral("127.0.0.2"));
+}
+
+void tst_UserPathLayout::deleteGroupReachesTheMaskView()
+{
+    Session s;
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750"), QStringLiteral("127.0.0.3,model=QT-4K750"),
+                     QStringLiteral("127.0.0.4,model=QT-4K750")},
+                    kTwoGroups));
+    QVERIFY(s.waitConnected(3));
+    StubTrace::clear();
+    QString question;
+    whenDialogOpens([&question](QWidget *d) {
+        for (QLabel *l : d->findChildren<QLabel *>())
+            question += l->text();
+        QTest::mouseClick(buttonByText(d, QStringLiteral("Ok")), Qt::LeftButton);
+    });
+    QVERIFY(s.treeMenu(QStringLiteral("Wall"), QStringLiteral("Delete Group")));
+    QTRY_VERIFY(!s.treeItem(QStringLiteral("Wall")));
+    QVERIFY2(question.contains(QLatin1String("'Wall'")), qPrintable(question));
+    // The scheduler hears of the group, the masking layout of its projectors.
+    const QStringList trace = StubTrace::entries();
+    QVERIFY(trace.contains(QStringLiteral("MainWindow::slotDeleteGroup")));
+    QVERIFY2(trace.contains(QStringLiteral("MaskLayoutWidget::removeProjectors(Left|Right,127.0.0.2|127.0.0.3)")),
+             qPrintable(trace.join(QLatin1Char('\n'))));
+    QTRY_VERIFY(!projectorList(s.w.get()).contains("Wall"));
+}
+
+void tst_UserPathLayout::exportStatusTable()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QList<QUrl> opened;
+    setDesktopUrlHandler([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    QAbstractButton *exportButton = buttonByText(s.w.get(), QStringLiteral("Export"));
+    QVERIFY(exportButton);
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    setDesktopUrlHandler({});
+
+    // A "status.csv" with a time stamp in the data folder, which is then shown.
+    const QStringList files = QDir(dataDir).entryList({QStringLiteral("*_status.csv")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QFile f(QDir(dataDir).filePath(files.first()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QVERIFY2(text.startsWith(QLatin1String("IP Address")), qPrintable(text));
+    QVERIFY(text.contains(QLatin1String("127.0.0.2")));
+    QVERIFY(text.contains(QLatin1String("127.0.0.3")));
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(dataDir)});
+}
+
+QTEST_MAIN(tst_UserPathLayout)
+#include "tst_userpath_layout.moc"
