@@ -21,7 +21,7 @@ public:
     virtual QString leadingByIP(const QString &ip) { Q_UNUSED(ip); return QStringLiteral("op "); }
     // The catalogue's "I Chip" text of the projector.
     virtual QString iChipByIP(const QString &ip) { Q_UNUSED(ip); return QString(); }
-    virtual bool hasConnectedProjector() { return !connectedIPs().isEmpty(); }
+    virtual bool hasConnectedProjector() const { return !connectedIPs().isEmpty(); }
     virtual int themeIndex() const { return 0; }
     // The main window's senders (their replies go to the main window).
     virtual void sendMainTcpCmd(const QString &ip, const QString &cmd, int port)

@@ -119,6 +119,56 @@ void MainWindowPanelHost::displayStatusMessage(const QString &text)
     mWindow->displayStatusMessage(text);
 }
 
+QString MainWindowPanelHost::selectedIP() const
+{
+    return mWindow->getSelectedIP();
+}
+
+bool MainWindowPanelHost::hasConnectedProjector() const
+{
+    return mWindow->hasConnectedProjector();
+}
+
+QString MainWindowPanelHost::cmdName2opCurrentIP(const QString &function)
+{
+    return mWindow->cmdName2opCurrentIP(function);
+}
+
+int MainWindowPanelHost::configuredTcpPort() const
+{
+    return mWindow->_iTcpPort;
+}
+
+void MainWindowPanelHost::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
+{
+    mWindow->sendMyTcpCmd(ip, cmd, port);
+}
+
+void MainWindowPanelHost::sendMyTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port)
+{
+    mWindow->sendMyTcpCmds(start, ip, cmds, port);
+}
+
+void MainWindowPanelHost::updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key)
+{
+    mWindow->tabWidgetControlPanel_updateComboBoxFromCMDCSV(context, box, key);
+}
+
+int MainWindowPanelHost::queryStatusBlocking(const QString &ip, int port)
+{
+    return mWindow->queryStatusBlocking(ip, port);
+}
+
+void MainWindowPanelHost::refreshStatus()
+{
+    mWindow->slotRefreshStatus();
+}
+
+void MainWindowPanelHost::showStatusBar(const QString &name, const QStringList &items)
+{
+    mWindow->showStatusBar(name, items);
+}
+
 QString MainWindowPanelHost::cmdName2queryByIP(const QString &function, const QString &ip)
 {
     return mWindow->cmdName2queryByIP(function, ip);
@@ -134,11 +184,6 @@ QString MainWindowPanelHost::iChipByIP(const QString &ip)
     return mWindow->getIChip(ip);
 }
 
-bool MainWindowPanelHost::hasConnectedProjector()
-{
-    return mWindow->hasConnectedProjector();
-}
-
 int MainWindowPanelHost::themeIndex() const
 {
     return mWindow->_iTheme;
@@ -152,9 +197,4 @@ void MainWindowPanelHost::sendMainTcpCmd(const QString &ip, const QString &cmd, 
 void MainWindowPanelHost::sendMainTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port)
 {
     mWindow->sendMyTcpCmds(start, ip, cmds, port);
-}
-
-void MainWindowPanelHost::showStatusBar(const QString &text, const QStringList &items)
-{
-    mWindow->showStatusBar(text, items);
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "customwarp/CustomWarpPanelHost.h"
+#include "task/SelectedProjectorHost.h"
 
 #include <QObject>
 
 class MainWindow;
 
 // What the task panels and views ask of the main window, answered by the
-// window. One object per window (a child of it), found with of().
-class MainWindowPanelHost : public QObject, public CustomWarpPanelHost
+// window; also the senders and lookups of the window's selected projector
+// for the panels that work on it. One object per window (a child of it),
+// found with of().
+class MainWindowPanelHost : public QObject, public CustomWarpPanelHost, public SelectedProjectorHost
 {
     Q_OBJECT
 public:
@@ -43,11 +46,21 @@ public:
     QString cmdName2queryByIP(const QString &function, const QString &ip) override;
     QString leadingByIP(const QString &ip) override;
     QString iChipByIP(const QString &ip) override;
-    bool hasConnectedProjector() override;
     int themeIndex() const override;
     void sendMainTcpCmd(const QString &ip, const QString &cmd, int port) override;
     void sendMainTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port) override;
-    void showStatusBar(const QString &text, const QStringList &items) override;
+
+    // The selected projector (SelectedProjectorHost).
+    QString selectedIP() const override;
+    bool hasConnectedProjector() const override;
+    QString cmdName2opCurrentIP(const QString &function) override;
+    int configuredTcpPort() const override;
+    void sendMyTcpCmd(const QString &ip, const QString &cmd, int port) override;
+    void sendMyTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port) override;
+    void updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key) override;
+    int queryStatusBlocking(const QString &ip, int port) override;
+    void refreshStatus() override;
+    void showStatusBar(const QString &name, const QStringList &items) override;
 
 private:
     explicit MainWindowPanelHost(MainWindow *window);

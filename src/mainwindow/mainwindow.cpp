@@ -215,7 +215,7 @@ void MainWindow::createMainViews()
     mGeoMultiMain = new GeoMultiMain(this, this);
     mCustomWarpSingleMain = new CustomWarpSingleMain(this, this);
     mGeometryMain2 = new GeometryMain2(nullptr);
-    mPictureMainWidget = new PictureMainWidget(this, nullptr);
+    mPictureMainWidget = new PictureMainWidget(MainWindowPanelHost::of(this), nullptr);
     mLensMainWidget = new LensMainWidget(MainWindowPanelHost::of(this), _iTheme, nullptr);
     mLensMainWidget->setForwarder([this](QWidget *w) { slotLensMainChanged(w); });
     mLensMainWidget->setSender([this](const QString &ip, const QString &cmd) { sendMyTcpCmd(ip, cmd, _iTcpPort); });

@@ -206,7 +206,7 @@ void MainWindow::setupDocks()
     mSettingsStack->setObjectName(QStringLiteral("stackedWidgetSettings"));
     // Panels are made inside their stack: moving a styled widget to another
     // parent restyles all of it again, and these are large.
-    mPictureWidget = new PictureWidget(this, mSettingsStack);
+    mPictureWidget = new PictureWidget(MainWindowPanelHost::of(this), mSettingsStack);
     mLensWidget = new LensWidget(MainWindowPanelHost::of(this), mSettingsStack);
     mEdgeWidget = new EdgeWidget(this, mSettingsStack);
     mBasicWarpWidget = new BasicWarpWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this), mSettingsStack);

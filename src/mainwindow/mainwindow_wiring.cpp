@@ -111,10 +111,11 @@ void MainWindow::connectViewsAndPanels()
     connect(mColorWidget, &ColorWidget::sigTriggerMainUpdateGUI, mColorMainWidget,
             &ColorMainWidget::slotTriggerMainUpdateGUI);
     const QList<PlaceholderWidget *> selectionReceivers = {
-        mPictureWidget,  mPictureMainWidget,
         mEdgeWidget,     mEdgeMainWidget,
         mGeoMultiMain,   mCustomWarpSingleMain, mMaskingWidget,
         mMaskSingleWidget,     mMaskLayoutWidget, mCustomLogoMainWidget};
+    connect(this, &MainWindow::sigTreeItemIPSelected, mPictureWidget, &PictureWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mPictureMainWidget, &PictureMainWidget::slotIP_Selected);
     for (PlaceholderWidget *receiver : selectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mColorWidget, &ColorWidget::slotIP_Selected);
@@ -128,6 +129,7 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigSelectedIP_Changed, mColorWidget, &ColorWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigChangeTheme, mColorWidget, &ColorWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mCustomWarpWidget, &CustomWarpWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, mPictureWidget, &PictureWidget::slotChangeTheme);
     connect(mPictureWidget, &PictureWidget::sigUIServable_checked, mPictureMainWidget,
             &PictureMainWidget::slotUIServable_checked);
     connect(mLensWidget, &LensWidget::sigUIServable_checked, mLensMainWidget, &LensMainWidget::slotUIServable_checked);

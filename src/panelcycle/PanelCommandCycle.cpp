@@ -49,6 +49,15 @@ bool PanelCommandCycle::isStale(const PanelBatch &batch) const
     return mReadKinds.contains(batch.kind) && batch.sequence < mSequence;
 }
 
+bool PanelCommandCycle::hasFreshOpenBatch(int kind) const
+{
+    for (const PanelBatch &b : mOpen) {
+        if (b.kind == kind && !isStale(b))
+            return true;
+    }
+    return false;
+}
+
 PanelCommandCycle::SendResult PanelCommandCycle::send(PanelBatch batch, const QString &slot)
 {
     batch.commands.removeAll(QString());
@@ -115,7 +124,8 @@ void PanelCommandCycle::onReply(quint64 id, const QString &ip, const QString &re
                               .arg(it->replies + 1)
                               .arg(it->commands.size());
     const PanelCommands::Reply parsed = PanelCommands::parseReply(reply);
-    if (parsed.hasValue && !parsed.key.isEmpty()) {
+    const bool stored = parsed.hasValue && !parsed.key.isEmpty();
+    if (stored) {
         QString value = parsed.value;
         mHost->convertCmdResultValue(ip, parsed.key, value);
     }
@@ -124,11 +134,16 @@ void PanelCommandCycle::onReply(quint64 id, const QString &ip, const QString &re
     it = mOpen.find(id);
     if (it == mOpen.end())
         return;
-    if (++it->replies < it->commands.size())
-        return;
-    const PanelBatch done = *it;
-    mOpen.erase(it);
-    emit batchCompleted(done);
+    const bool complete = ++it->replies >= it->commands.size();
+    PanelBatch done;
+    if (complete) {
+        done = *it;
+        mOpen.erase(it);
+    }
+    if (stored)
+        emit valueStored(ip, parsed.key);
+    if (complete)
+        emit batchCompleted(done);
 }
 
 void PanelCommandCycle::onEnding(quint64 id, int index, int total, int error, const QString &message)

@@ -95,6 +95,8 @@ public:
     int openBatchCount() const { return mOpen.size(); }
     // Batches of this panel class held back for ip by the guard.
     int heldCount(const QString &ip) const;
+    // Whether a batch of this kind of the current read sequence is on its way.
+    bool hasFreshOpenBatch(int kind) const;
 
     // The wait box: shown modal and run (returns when it is hidden, cancelled
     // or timed out); while it is open a second call only changes its texts.
@@ -113,6 +115,8 @@ signals:
     void replyReceived(const PanelBatch &batch, const QString &reply);
     void batchCompleted(const PanelBatch &batch);
     void batchFailed(const PanelBatch &batch, int error, const QString &message);
+    // A reply's value was stored in the catalogue under key (as the reply names it).
+    void valueStored(const QString &ip, const QString &key);
     // The user cancelled the wait box, or it timed out.
     void waitAbandoned();
 

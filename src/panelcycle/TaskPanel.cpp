@@ -172,6 +172,11 @@ void TaskPanel::connectControls()
 
 void TaskPanel::queryStatus()
 {
+    // A status check on its way answers this one too. Starting another would
+    // make it stale, and the guard drops a repeat of the same command within
+    // its time, so neither would come back.
+    if (mCycle->hasFreshOpenBatch(CmdProcStatus))
+        return;
     mCycle->newSequence();
     sendBatch(CmdProcStatus, {PanelCommands::statusCommand()}, QStringLiteral("status"), nullptr, {});
 }

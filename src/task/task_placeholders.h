@@ -4,20 +4,7 @@
 
 #include "customwarp/CustomWarpWidget.h"
 #include "mainwindow/placeholders/stubtrace.h"
-
-class PictureWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-signals:
-    void sigBriChanged(int);
-    void sigConChanged(int);
-    void sigSatChanged(int);
-    void sigHueChanged(int);
-    void sigShaChanged(int);
-    void sigUIServable_checked(int status);
-};
+#include "task/PictureWidget.h"
 
 class EdgeWidget : public PlaceholderWidget
 {

@@ -9,6 +9,7 @@
 #include "task/GroupSettingsWidget.h"
 #include "task/LensWidget.h"
 #include "views/LensMainWidget.h"
+#include "views/ImgProcWidget.h"
 #include "mainwindow/placeholders/stubtrace.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
@@ -447,12 +448,12 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QCOMPARE(w.mLensWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.9"));
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
     QCOMPARE(StubTrace::entries(),
              (QStringList{"CameraMainWidget::slot_SetSelectedIP(10.0.0.7)",
-                          "PictureWidget::slotSelectedIP_Changed(10.0.0.7)",
                           "MaskingWidget::slotSelectedIP_Changed(10.0.0.7)"}));
     // The custom warp panel works on the chosen projector.
     QCOMPARE(w.mCustomWarpWidget->projectorIP(), QStringLiteral("10.0.0.7"));
@@ -481,14 +482,18 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
 {
     MainWindow w;
     StubTrace::clear();
-    emit w.mPictureWidget->sigHueChanged(4);
+    // The picture panel's values reach the simulation view's picture.
+    const QImage before = w.mPictureMainWidget->imageView()->workingImage();
+    emit w.mPictureWidget->sigHueChanged(160);
+    QVERIFY(!before.isNull());
+    QVERIFY(w.mPictureMainWidget->imageView()->workingImage() != before);
     emit w.mCustomWarpWidget->sigWarpParamChanged();
     emit w.mOthersWidget->sigCustomLogo_selected(QStringLiteral("/l.bmp"));
     emit w.mCustomLogoMainWidget->sigWriteLogo_clicked();
     emit w.mMaskLayoutWidget->sigMaskViewClicked(QStringLiteral("10.0.0.3"));
     emit w.mMaskLayoutWidget->sigChangeViewMode();
     QCOMPARE(StubTrace::entries(),
-             (QStringList{"PictureMainWidget::slotSetHue(4)", "GeoMultiMain::slotWarpParamChanged",
+             (QStringList{"GeoMultiMain::slotWarpParamChanged",
                           "CustomWarpSingleMain::slotWarpParamChanged",
                           "CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)",
                           "MainWindow::slotMaskWidgetIPSelected",

@@ -21,11 +21,12 @@ public:
     }
 
     // The projector at ip plays this model: its catalogue block.
-    bool addProjector(const QString &ip, const QString &model, int port)
+    bool addProjector(const QString &ip, const QString &model, int port,
+                      const QString &pluginDir = QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"))
     {
         ports[ip] = port;
         connected << ip;
-        return catalogue.loadBlock(ip, model, QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), {});
+        return catalogue.loadBlock(ip, model, pluginDir, {});
     }
 
     QString value(const QString &ip, const QString &function)
@@ -48,6 +49,8 @@ public:
     {
         return catalogue.itemByColumnKeyByIP(ip, column, key, keyColumn);
     }
+    bool isModelFamilyK1(const QString &ip) override { return catalogue.isModelFamilyK1(ip); }
+    bool isModelFamilyMKII(const QString &ip) override { return catalogue.isModelFamilyMKII(ip); }
     void convertCmdResultValue(const QString &ip, const QString &key, QString &value) override
     {
         catalogue.convertCmdResultValue(ip, key, value, QString());

@@ -1,0 +1,77 @@
+#include "InputWidget.h"
+#include "ui_InputWidget.h"
+
+#include "SelectedProjectorHost.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTimer>
+
+InputWidget::InputWidget(SelectedProjectorHost *host, QWidget *parent)
+    : QWidget(parent), ui(new Ui::InputWidget), mHost(host)
+{
+    ui->setupUi(this);
+}
+
+InputWidget::~InputWidget()
+{
+    delete ui;
+}
+
+void InputWidget::reconnectControls()
+{
+    if (!mControlsConnected) {
+        mControlsConnected = true;
+        SelectedPanel::hookControls(
+            this, &mMapper, {QStringLiteral("QPushButton"), QStringLiteral("QToolButton"), QStringLiteral("QRadioButton")},
+            true);
+        connect(&mMapper, &QSignalMapper::mappedWidget, this, &InputWidget::slotCntrlPnl_InputChanged);
+    }
+    requestNewData();
+}
+
+void InputWidget::requestNewData()
+{
+    SelectedPanel::sendReads(mHost, QStringLiteral("--- Update Input Info. ---"),
+                             tr("Update Info.") + QStringLiteral("Input"),
+                             SelectedPanel::readCommands(this, mHost,
+                                                         {QStringLiteral("groupbox"), QStringLiteral("combobox"),
+                                                          QStringLiteral("text"), QStringLiteral("_text")}));
+}
+
+void InputWidget::updateGUI()
+{
+    const QSignalBlocker block(&mMapper);
+    SelectedPanel::refreshComboBoxes(this, mHost, "InputWidget", nullptr);
+    slotUpdateLampPixmap(mHost->selectedIP());
+}
+
+void InputWidget::slotUpdateLampPixmap(QString sIP)
+{
+    const int state = mHost->queryStatusBlocking(sIP, mHost->configuredTcpPort());
+    ui->comboboxInput->setEnabled(state == 1 || state == 2);
+}
+
+void InputWidget::slotCntrlPnl_InputChanged(QWidget *widget)
+{
+    if (auto *box = qobject_cast<QComboBox *>(widget))
+        SelectedPanel::sendChoice(mHost, box);
+    QPointer<InputWidget> self(this);
+    QTimer::singleShot(300, this, [self] {
+        if (self)
+            self->mHost->refreshStatus();
+    });
+}
+
+void InputWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("Form"));
+        ui->labelInput->setText(tr("Input Selection"));
+        ui->toolBox->setItemText(ui->toolBox->indexOf(ui->pageGeneral), tr("General"));
+        return;
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <functional>
+
+class QComboBox;
+class QSignalMapper;
+class QWidget;
+
+// What the small panels that work on the main window's selected projector
+// (test pattern, input) need of the window: its senders, whose replies the
+// window handles itself, its catalogue lookups for the selected projector,
+// and its console, status bar and status check. Every function has a
+// harmless default.
+class SelectedProjectorHost
+{
+public:
+    virtual ~SelectedProjectorHost() = default;
+
+    // Caption-table entry of an object name ("(Test Pattern)").
+    virtual QString functionOfObject(const QString &objectName) const { Q_UNUSED(objectName); return QString(); }
+    virtual bool hasCaptionTable() const { return false; }
+
+    virtual QString selectedIP() const { return QString(); }
+    virtual bool hasConnectedProjector() const { return false; }
+    // The command key of a function for the selected projector.
+    virtual QString cmdName2opCurrentIP(const QString &function) { Q_UNUSED(function); return QString(); }
+    // The configured command port ("TcpPort", 7000 when missing).
+    virtual int configuredTcpPort() const { return 7000; }
+
+    virtual void sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
+    { Q_UNUSED(ip); Q_UNUSED(cmd); Q_UNUSED(port); }
+    virtual void sendMyTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port)
+    { Q_UNUSED(start); Q_UNUSED(ip); Q_UNUSED(cmds); Q_UNUSED(port); }
+
+    // Items and value of a combo box from the selected projector's catalogue.
+    virtual void updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key)
+    { Q_UNUSED(context); Q_UNUSED(box); Q_UNUSED(key); }
+    // The projector's state code, asked and waited for; -1 without an answer.
+    virtual int queryStatusBlocking(const QString &ip, int port) { Q_UNUSED(ip); Q_UNUSED(port); return -1; }
+    virtual void refreshStatus() {}
+
+    virtual void displayLogMessage(const QString &line) { Q_UNUSED(line); }
+    virtual void showStatusBar(const QString &name, const QStringList &items) { Q_UNUSED(name); Q_UNUSED(items); }
+};
+
+// The steps the panels on the selected projector share.
+namespace SelectedPanel {
+
+// Hooks every combo box (currentIndexChanged) and every button of the given
+// classes (clicked) below root to the mapper, each mapped to itself. Labels
+// named "_..." are hidden when asked.
+void hookControls(QWidget *root, QSignalMapper *mapper, const QStringList &buttonClasses, bool hideUnderscoreLabels);
+// "op KEY ?" for each control below root whose name starts with one of the
+// prefixes and whose function has a key for the selected projector.
+QStringList readCommands(QWidget *root, SelectedProjectorHost *host, const QStringList &prefixes);
+// Writes the console line (with the time), then, when a projector is
+// selected, starts the status-bar batch and hands the reads to the sender.
+void sendReads(SelectedProjectorHost *host, const QString &consoleLine, const QString &batchName,
+               const QStringList &commands);
+// Sends a combo box's index for its function when a projector is connected
+// and the function has a key.
+void sendChoice(SelectedProjectorHost *host, QComboBox *box);
+// Refreshes every combo box below root from the selected projector's
+// catalogue and calls after(box) for each.
+void refreshComboBoxes(QWidget *root, SelectedProjectorHost *host, const char *context,
+                       const std::function<void(QComboBox *)> &after);
+
+} // namespace SelectedPanel

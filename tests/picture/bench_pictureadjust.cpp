@@ -1,0 +1,73 @@
+// Benchmark: each picture simulation rule on a 1920 x 1080 picture against
+// one cv::convertScaleAbs of the same picture, measured in the same run.
+// Prints milliseconds and the ratio to the reference; the view redraws one
+// rule per slider step, so each rule's ratio is the figure that counts.
+#include "views/PictureAdjust.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTextStream>
+
+#include <opencv2/core.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+// Best of several rounds, in milliseconds.
+double bestOf(int rounds, const std::function<void()> &work)
+{
+    double best = 1e30;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QImage sample = QImage(QStringLiteral(":/images/Picture_sim.jpg"))
+                              .scaled(1920, 1080, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32);
+    QImage working = PictureAdjust::makeWorkingImage(sample);
+    const cv::Mat src(sample.height(), sample.width(), CV_8UC4, const_cast<uchar *>(sample.constBits()),
+                      size_t(sample.bytesPerLine()));
+    cv::Mat dst(src.size(), src.type());
+    const int rounds = 15;
+    // Warm both up once.
+    cv::convertScaleAbs(src, dst, 1.2, -10);
+    PictureAdjust::brightness(sample, &working, 120);
+
+    const double reference = bestOf(rounds, [&] { cv::convertScaleAbs(src, dst, 1.2, -10); });
+    out << "reference cv::convertScaleAbs 1920x1080: " << reference << " ms\n";
+    struct Rule
+    {
+        const char *name;
+        void (*apply)(const QImage &, QImage *, int);
+        int value;
+    };
+    const std::vector<Rule> rules{{"brightness", PictureAdjust::brightness, 140},
+                                  {"contrast", PictureAdjust::contrast, 140},
+                                  {"saturation", PictureAdjust::saturation, 140},
+                                  {"hue", PictureAdjust::hue, 140},
+                                  {"sharpness", PictureAdjust::sharpness, 8}};
+    double worst = 0;
+    double all = 0;
+    for (const Rule &r : rules) {
+        const double ms = bestOf(rounds, [&] { r.apply(sample, &working, r.value); });
+        worst = std::max(worst, ms / reference);
+        all += ms;
+        out << r.name << ": " << ms << " ms, ratio " << ms / reference << "\n";
+    }
+    out << "worst rule ratio: " << worst << " (target at most 2)\n";
+    out << "all five rules in a row: ratio " << all / reference << "\n";
+    return 0;
+}

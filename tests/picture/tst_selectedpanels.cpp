@@ -1,0 +1,289 @@
+// The test-pattern and input panels: what they hand to the main window's
+// senders (with a recording host), and on the wire through the real main
+// window and the projector simulator.
+#include "../userpath/UserPath.h"
+
+#include "mainwindow/MainWindowPanelHost.h"
+#include "task/InputWidget.h"
+#include "task/SelectedProjectorHost.h"
+#include "task/TestPatternWidget.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+class RecordingHost : public SelectedProjectorHost
+{
+public:
+    QMap<QString, QString> functions{{"comboboxTestPattern", "(Test Pattern)"}, {"comboboxInput", "(Input Select)"}};
+    QMap<QString, QString> keys{{"(Test Pattern)", "test.pattern"}, {"(Input Select)", "input.select"}};
+    QString ip = QStringLiteral("127.0.0.2");
+    bool connected = true;
+    int status = 2;
+    QStringList listItems; // what the catalogue refresh puts into a combo box
+    int listIndex = 0;
+
+    QStringList single;     // "ip|cmd|port"
+    QStringList batches;    // "ip|cmd,cmd|port"
+    QStringList console;
+    QStringList statusBars;
+    int refreshes = 0;
+
+    QString functionOfObject(const QString &name) const override { return functions.value(name); }
+    bool hasCaptionTable() const override { return true; }
+    QString selectedIP() const override { return ip; }
+    bool hasConnectedProjector() const override { return connected; }
+    QString cmdName2opCurrentIP(const QString &function) override { return keys.value(function); }
+    int configuredTcpPort() const override { return 7010; }
+    void sendMyTcpCmd(const QString &to, const QString &cmd, int port) override
+    {
+        single << QStringLiteral("%1|%2|%3").arg(to, cmd).arg(port);
+    }
+    void sendMyTcpCmds(const QTime &, const QString &to, const QStringList &cmds, int port) override
+    {
+        batches << QStringLiteral("%1|%2|%3").arg(to, cmds.join(QLatin1Char(','))).arg(port);
+    }
+    void updateComboBoxForCurrent(const char *, QComboBox *box, const QString &key) override
+    {
+        if (key.isEmpty())
+            return;
+        box->clear();
+        box->addItems(listItems);
+        box->setCurrentIndex(listIndex);
+    }
+    int queryStatusBlocking(const QString &, int) override { return status; }
+    void refreshStatus() override { ++refreshes; }
+    void displayLogMessage(const QString &line) override { console << line; }
+    void showStatusBar(const QString &name, const QStringList &) override { statusBars << name; }
+};
+
+} // namespace
+
+class TstSelectedPanels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void patternPictures_data();
+    void patternPictures();
+    void patternReadAndChange();
+    void patternPreviewSizes();
+    void patternLanguageChangeSendsNothing();
+    void inputReadChangeAndState_data();
+    void inputReadChangeAndState();
+    void inputWithoutAddressOrConnection();
+    void bothPanelsOnTheWire();
+};
+
+void TstSelectedPanels::patternPictures_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Off") << "Off" << "";
+    QTest::newRow("White") << "White" << ":/images/TP_White.png";
+    QTest::newRow("Black") << "Black" << ":/images/TP_Black.png";
+    QTest::newRow("Red") << "Red" << ":/images/TP_Red.png";
+    QTest::newRow("Green") << "Green" << ":/images/TP_Green.png";
+    QTest::newRow("Blue") << "Blue" << ":/images/TP_Blue.png";
+    QTest::newRow("Checkboard") << "Checkboard" << ":/images/TP_Checkboard.png";
+    QTest::newRow("CrossHatch") << "CrossHatch" << ":/images/TP_CrossHatch.png";
+    QTest::newRow("V Burst") << "V Burst" << ":/images/TP_V_Burst1.png";
+    QTest::newRow("H Burst") << "H Burst" << ":/images/TP_H_Burst1.png";
+    QTest::newRow("ColorBar") << "ColorBar" << ":/images/TP_ColorBar.png";
+    // Catalogue texts: the first keyword in the order of the lookup wins.
+    QTest::newRow("Color Bar") << "Color Bar" << ":/images/TP_ColorBar.png";
+    QTest::newRow("Checkerboard") << "Checkerboard" << ":/images/TP_Checkboard.png";
+    QTest::newRow("white cross") << "White Cross" << ":/images/TP_CrossHatch.png";
+    QTest::newRow("Grid") << "Grid" << "";
+}
+
+void TstSelectedPanels::patternPictures()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    QCOMPARE(TestPatternWidget::patternImagePath(text), path);
+    RecordingHost host;
+    TestPatternWidget panel(&host);
+    panel.loadPatternPixmap(text);
+    QCOMPARE(panel.patternPixmap().isNull(), path.isEmpty());
+}
+
+void TstSelectedPanels::patternReadAndChange()
+{
+    RecordingHost host;
+    TestPatternWidget panel(&host);
+    auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
+    QCOMPARE(box->count(), 11);
+    QCOMPARE(box->maxVisibleItems(), 20);
+    panel.reconnectControls();
+    QCOMPARE(host.batches, QStringList{"127.0.0.2|op test.pattern ?|7010"});
+    QCOMPARE(host.statusBars, QStringList{"Update Info.Test Pattern"});
+    QCOMPARE(host.console.size(), 1);
+    QVERIFY(host.console.first().startsWith(QStringLiteral("--- Update Pattern Info. ---@")));
+    // Hooked up once: a second call only reads again.
+    panel.reconnectControls();
+    box->setCurrentIndex(7);
+    QCOMPARE(host.single, QStringList{"127.0.0.2|op test.pattern = 7|7010"});
+    host.connected = false;
+    box->setCurrentIndex(2);
+    QCOMPARE(host.single.size(), 1);
+    // Without a key for the selected projector there is nothing to send or read.
+    host.connected = true;
+    host.keys.clear();
+    box->setCurrentIndex(3);
+    QCOMPARE(host.single.size(), 1);
+    host.batches.clear();
+    panel.requestNewData();
+    QCOMPARE(host.batches, QStringList{"127.0.0.2||7010"});
+    // Without a selected projector: the console line, no batch.
+    host.ip.clear();
+    host.batches.clear();
+    panel.requestNewData();
+    QVERIFY(host.batches.isEmpty());
+    QCOMPARE(host.console.size(), 4);
+}
+
+void TstSelectedPanels::patternPreviewSizes()
+{
+    RecordingHost host;
+    host.listItems = QStringList{"Off", "Grid", "White", "Black", "Red"};
+    host.listIndex = 4;
+    TestPatternWidget panel(&host);
+    auto *label = panel.findChild<QLabel *>(QStringLiteral("label_TestPattern"));
+    auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
+    panel.reconnectControls();
+    host.single.clear();
+    // The refresh takes the catalogue's list and shows the large preview, sending nothing.
+    panel.updateGUI();
+    QCOMPARE(box->currentText(), QStringLiteral("Red"));
+    QVERIFY(host.single.isEmpty());
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(240, 180));
+    QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(100, 100), QColor(Qt::red));
+    // Moving through the open list: small, on the left.
+    // What the open list reports while the user moves through it.
+    QMetaObject::invokeMethod(box, "highlighted", Q_ARG(QString, QStringLiteral("White")));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(140, 115));
+    QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    // Leaving the list shows the current pattern large again.
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(240, 180));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(100, 100), QColor(Qt::red));
+    QMetaObject::invokeMethod(box, "activated", Q_ARG(QString, QStringLiteral("Grid")));
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TstSelectedPanels::patternLanguageChangeSendsNothing()
+{
+    RecordingHost host;
+    TestPatternWidget panel(&host);
+    panel.reconnectControls();
+    auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
+    box->setCurrentIndex(5);
+    host.single.clear();
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&panel, &change);
+    QCOMPARE(box->count(), 11);
+    QCOMPARE(box->itemText(10), QStringLiteral("ColorBar"));
+    QVERIFY(host.single.isEmpty());
+}
+
+void TstSelectedPanels::inputReadChangeAndState_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("standby") << 0 << false;
+    QTest::newRow("warming up") << 1 << true;
+    QTest::newRow("imaging") << 2 << true;
+    QTest::newRow("cooling") << 3 << false;
+    QTest::newRow("error") << 4 << false;
+    QTest::newRow("no answer") << -1 << false;
+}
+
+void TstSelectedPanels::inputReadChangeAndState()
+{
+    QFETCH(int, status);
+    QFETCH(bool, enabled);
+    RecordingHost host;
+    host.status = status;
+    host.listItems = QStringList{"HDMI 1", "HDMI 2", "DVI"};
+    InputWidget panel(&host);
+    QCOMPARE(panel.objectName(), QStringLiteral("InputWidget"));
+    auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxInput"));
+    panel.reconnectControls();
+    QCOMPARE(host.batches, QStringList{"127.0.0.2|op input.select ?|7010"});
+    QCOMPARE(host.statusBars, QStringList{"Update Info.Input"});
+    QVERIFY(host.console.first().startsWith(QStringLiteral("--- Update Input Info. ---@")));
+    panel.updateGUI();
+    QCOMPARE(box->count(), 3);
+    QCOMPARE(box->isEnabled(), enabled);
+    QVERIFY(host.single.isEmpty());
+    box->setCurrentIndex(2);
+    QCOMPARE(host.single, QStringList{"127.0.0.2|op input.select = 2|7010"});
+    QTRY_COMPARE(host.refreshes, 1);
+}
+
+void TstSelectedPanels::inputWithoutAddressOrConnection()
+{
+    RecordingHost host;
+    host.connected = false;
+    host.listItems = QStringList{"HDMI 1", "HDMI 2"};
+    InputWidget panel(&host);
+    panel.reconnectControls();
+    panel.updateGUI();
+    panel.findChild<QComboBox *>(QStringLiteral("comboboxInput"))->setCurrentIndex(1);
+    QVERIFY(host.single.isEmpty());
+    // The status is still refreshed 300 ms later.
+    QTRY_COMPARE(host.refreshes, 1);
+    host.ip.clear();
+    host.batches.clear();
+    panel.requestNewData();
+    QVERIFY(host.batches.isEmpty());
+    QCOMPARE(host.console.size(), 2);
+}
+
+void TstSelectedPanels::bothPanelsOnTheWire()
+{
+    UserPath::Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->getSelectedIP() == QStringLiteral("127.0.0.2") && s.w->hasConnectedProjector(),
+                             10000);
+    const QString ip = QStringLiteral("127.0.0.2");
+    SelectedProjectorHost *host = MainWindowPanelHost::of(s.w.get());
+
+    TestPatternWidget pattern(host);
+    pattern.reconnectControls();
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op test.pattern ?")), 10000);
+    auto *box = pattern.findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
+    QTest::qWait(400);
+    box->setCurrentIndex(7);
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op test.pattern = 7")), 10000);
+    // A second choice right after the first: the projector ends on it.
+    box->setCurrentIndex(8);
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op test.pattern = 8")), 10000);
+    QTRY_VERIFY(s.sim.lines().contains(QStringLiteral("set %1:7000 test.pattern = 8").arg(ip)));
+    // The window stored the reply: the refresh shows the catalogue's list and value.
+    pattern.updateGUI();
+    QCOMPARE(box->currentText(), QStringLiteral("Checkerboard"));
+    QVERIFY(!pattern.patternPixmap().isNull());
+
+    InputWidget input(host);
+    QTest::qWait(400);
+    input.reconnectControls();
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op input.select ?")), 10000);
+    QTest::qWait(400);
+    input.updateGUI();
+    auto *inputBox = input.findChild<QComboBox *>(QStringLiteral("comboboxInput"));
+    QVERIFY(inputBox->isEnabled());
+    QCOMPARE(inputBox->itemText(2), QStringLiteral("DisplayPort"));
+    QTest::qWait(400);
+    inputBox->setCurrentIndex(2);
+    QTRY_VERIFY_WITH_TIMEOUT(s.sim.lines().contains(QStringLiteral("set %1:7000 input.select = 2").arg(ip)), 10000);
+}
+
+QTEST_MAIN(TstSelectedPanels)
+#include "tst_selectedpanels.moc"

@@ -1,0 +1,95 @@
+// The picture task as a user reaches it: a click on a projector, then
+// "Adjust" and "Picture" on the ribbon. The panel reads the simulated
+// projector, a brightness change reaches the projector, the simulation view
+// redraws its sample picture and the project keeps the value.
+#include "UserPath.h"
+
+#include "project/Project.h"
+#include "views/ImgProcWidget.h"
+#include "views/PictureMainWidget.h"
+
+#include <QSlider>
+#include <QSpinBox>
+
+class tst_UserPathPicture : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pictureTaskReadsChangesSimulatesAndStores();
+    void screenshots();
+};
+
+void tst_UserPathPicture::pictureTaskReadsChangesSimulatesAndStores()
+{
+    UserPath::Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    const QString ip = QStringLiteral("127.0.0.2");
+    QVERIFY(s.clickTree(ip));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Picture")));
+    QTRY_VERIFY2_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op brilliant.color ?")),
+                              qPrintable(s.received(ip).join(QLatin1Char('|'))), 15000);
+
+    auto *view = s.w->findChild<PictureMainWidget *>();
+    QVERIFY(view);
+    QTRY_VERIFY(view->isVisible());
+    QSlider *brightness = nullptr;
+    for (QSlider *slider : s.w->findChildren<QSlider *>(QStringLiteral("sliderBrightness")))
+        if (slider->isVisible())
+            brightness = slider;
+    QVERIFY(brightness);
+    QTRY_VERIFY_WITH_TIMEOUT(brightness->isEnabled() && brightness->minimum() == -50, 10000);
+    const QImage before = view->imageView()->workingImage();
+
+    // Two steps to the right with the keyboard.
+    brightness->setFocus();
+    QTest::qWait(400);
+    QTest::keyClick(brightness, Qt::Key_Right);
+    QTest::keyClick(brightness, Qt::Key_Right);
+    const QString expected = QString::number(brightness->value());
+    QCOMPARE(expected, QStringLiteral("2"));
+    QTRY_VERIFY_WITH_TIMEOUT(s.sim.lines().contains(QStringLiteral("set 127.0.0.2:7000 brightness = 2")), 10000);
+    QVERIFY(view->imageView()->workingImage() != before);
+    auto storedBrightness = [&] {
+        for (const AdjustItem &a : Project::loadAllAdjustSettings(projectFile, ip))
+            if (a.item == QLatin1String("Brightness"))
+                return a.value;
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(storedBrightness(), expected, 10000);
+}
+
+void tst_UserPathPicture::screenshots()
+{
+    // The picture task in the three themes, for a look by eye.
+    const QString out = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (out.isEmpty())
+        QSKIP("BEAMDESK_SCREENSHOT_DIR not set");
+    UserPath::Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Picture")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op brilliant.color ?")),
+                             15000);
+    s.w->resize(1600, 1000);
+    auto *view = s.w->findChild<PictureMainWidget *>();
+    view->slotSetSat(160);
+    // The theme button steps from the dark to the light theme; the third
+    // comes from the settings.
+    for (int shot = 0; shot < 3; ++shot) {
+        if (shot == 1)
+            s.w->on_actionTheme_triggered();
+        if (shot == 2) {
+            s.w->_iTheme = 2;
+            emit s.w->sigChangeTheme(2);
+        }
+        QTest::qWait(500);
+        QVERIFY(s.w->grab().save(QStringLiteral("%1/picture-task-%2.png").arg(out).arg(shot)));
+    }
+}
+
+QTEST_MAIN(tst_UserPathPicture)
+#include "tst_userpath_picture.moc"
