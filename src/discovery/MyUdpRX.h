@@ -2,6 +2,9 @@
 
 #include <QHostAddress>
 #include <QObject>
+#include <QPair>
+#include <QQueue>
+#include <QString>
 
 class QUdpSocket;
 
@@ -30,11 +33,19 @@ public slots:
     void processPendingDatagrams();
 
 private:
+    // Hands queued replies on, a slice at a time.
+    void handOnQueued();
+
     // Longest time one call hands on replies before it lets the event loop run.
     static constexpr int kSliceMs = 8;
+    // Most datagrams taken from the socket per call, and most replies waiting.
+    static constexpr int kReadsPerCall = 256;
+    static constexpr int kMaxQueued = 4096;
 
     QUdpSocket *udpSocket = nullptr;
     bool mBound = false;
     quint64 mRefused = 0;
     bool mDrainPosted = false;
+    // Replies read from the socket and not yet handed on: text and sender.
+    QQueue<QPair<QString, QString>> mQueued;
 };
