@@ -242,10 +242,9 @@ void CustomWarpLink::slotExeLongCmd() { sendKeyed(KeyLongExe, false, 0, mSending
 void CustomWarpLink::setWarpGridCmd(int index)
 {
     const QString op = mHost.opOf ? mHost.opOf(QStringLiteral("Custom Warp Grid"), mProjIP) : QString();
-    if (op.isEmpty()) {
-        errorTcpCmd(CustomWarp::CommandError);
+    // A projector without the grid function is not asked (as the panel does).
+    if (op.isEmpty())
         return;
-    }
     sendKeyedLine(mProjIP, QStringLiteral("%1%2 = %3").arg(mLeading, op).arg(index), mTcpPort, None);
 }
 

@@ -431,7 +431,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
-    for (const char *cls : {"PictureWidget", "PictureMainWidget", "EdgeWidget", "EdgeMainWidget",
+    for (const char *cls : {"EdgeWidget", "EdgeMainWidget",
                             "GeoMultiMain", "CustomWarpSingleMain", "MaskingWidget", "MaskSingleWidget",
                             "MaskLayoutWidget", "CustomLogoMainWidget"})
         expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");

@@ -68,7 +68,7 @@ private slots:
         // The scene reads the imported table through the item.
         QCOMPARE(b.dctData().size(), b.data().PM_YMAX + 1);
         QCOMPARE(&b.dctData(), &b.files().mDCTData);
-        QVERIFY(host.log.isEmpty());
+        QVERIFY2(host.log.isEmpty(), qPrintable(host.log.join('|')));
 
         // A damaged text goes to the log view; the warp stays.
         const QString bad = mDir.filePath(QStringLiteral("bad.txt"));
