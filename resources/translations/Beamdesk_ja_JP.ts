@@ -642,6 +642,29 @@
     </message>
 </context>
 <context>
+    <name>CustomWarp</name>
+    <message>
+        <source>Command Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomWarpFiles</name>
     <message>
         <source>Save Warp file</source>
@@ -815,22 +838,6 @@
     </message>
     <message>
         <source>Command Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown Command</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Command Timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Others</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1114,26 +1121,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Memory User %1 is Empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Command Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown Command</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Command Timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Others</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

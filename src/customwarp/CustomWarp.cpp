@@ -1,15 +1,22 @@
 #include "customwarp/CustomWarp.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
+
+QString CustomWarp::withoutBrackets(QString function)
+{
+    return function.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+}
 
 QString CustomWarp::tcpCmdErrorText(int error)
 {
     switch (error) {
-    case CommandError: return QStringLiteral("Command Error");
-    case UnknownCommand: return QStringLiteral("Unknown Command");
-    case IpEmpty: return QStringLiteral("IP Empty");
-    case CommandTimeout: return QStringLiteral("Command Timeout");
-    default: return QStringLiteral("Others");
+    case CommandError: return QCoreApplication::translate("CustomWarp", "Command Error");
+    case UnknownCommand: return QCoreApplication::translate("CustomWarp", "Unknown Command");
+    case IpEmpty: return QCoreApplication::translate("CustomWarp", "IP Empty");
+    case CommandTimeout: return QCoreApplication::translate("CustomWarp", "Command Timeout");
+    default: return QCoreApplication::translate("CustomWarp", "Others");
     }
 }
 

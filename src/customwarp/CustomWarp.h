@@ -14,7 +14,10 @@ enum WarpSlot { SlotOff = 0, SlotUser1 = 1, SlotUser2 = 2 };
 // Kind of a failed projector command.
 enum TcpCmdError { CommandError = 0, UnknownCommand = 1, IpEmpty = 2, CommandTimeout = 3, Others = 4 };
 
-// The text printed for a command error ("Others" for any unknown value).
+// A catalogue function name without its brackets ("(Custom Warp)" -> "Custom Warp").
+QString withoutBrackets(QString function);
+
+// The text printed for a command error ("Others" for any unknown value), translated.
 QString tcpCmdErrorText(int error);
 
 } // namespace CustomWarp

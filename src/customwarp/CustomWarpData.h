@@ -124,18 +124,9 @@ public:
     QPointF mLastMousePos;
     bool mSuppressGridCmd = false;
 
-    // Transfer sequences (0 = idle).
-    int UploadWarpState = 0;
-    int DownloadWarpState = 0;
-    int PlayWarpState = 0;
-    int LongCmdState = 0;
-    int DeleteWarpState = 0;
-    bool mCancelWarp = false;
-    bool mDownError = false;
-    int mDownRetry = 0;
-    QString mSlotObjName;
-    int mWarpSlot = CustomWarp::SlotOff; // the warp memory this editor works on
-    QList<int> mLastGrabbedNodes;
+    // The warp memory this editor works on (its transfer sequences live in
+    // its projector link, CustomWarpLink).
+    int mWarpSlot = CustomWarp::SlotOff;
 
     // Tables, panel pixels.
     QVector<QVector<QPointF>> mControlPoints;              // n rows of n points

@@ -1,7 +1,7 @@
 #include "CustomWarpLink.h"
 
 #include "customwarp/CustomWarpData.h"
-#include "link/MyTcpSocket.h"
+#include "customwarp/WarpCommandSender.h"
 #include "link/QTftp.h"
 #include "log/QsLog.h"
 
@@ -32,14 +32,10 @@ const char CustomWarpLink::KeyLongSend[] = "privateCustomLongSend";
 const char CustomWarpLink::KeyLongExe[] = "privateCustomLongExe";
 
 namespace {
-// The guard shared by every editor: address and time of the last command.
-QString gLastIP;
-int gLastTime = 0;
+// The sender shared by every editor: a command to the same projector within
+// 309 ms of the previous one is only noted.
+WarpCommandSender gEditorSender(309);
 
-QString withoutBrackets(QString name)
-{
-    return name.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-}
 
 const char *const sequenceNames[] = {"", "send", "play", "receive", "clear", "long"};
 } // namespace
@@ -158,43 +154,34 @@ bool CustomWarpLink::sendKeyedLine(const QString &ip, const QString &cmd, int po
             errorTcpCmd(CustomWarp::IpEmpty);
         return false;
     }
-    const QTime clock = QTime::currentTime();
-    const int now = clock.isValid() ? clock.msecsSinceStartOfDay() : 0;
-    const int diff = now - gLastTime;
-    gLastTime = now;
-    if (diff <= 309 && ip == gLastIP)
-        QLOG_DEBUG() << __FILE__ << "@" << __LINE__ << "sendMyTcpCmd" << "TimeDiff Skiped:" << diff;
-    gLastIP = ip;
-
     const int id = mNextCommandId++;
     if (seq != None)
         mAwaited[seq] = id;
-    auto *socket = new MyTcpSocket(this);
+    WarpCommandSender::Hooks hooks;
     if (mHost.log)
-        connect(socket, &MyTcpSocket::sendLog, this, [this](const QString &s) { mHost.log(s); });
+        hooks.log = [this](const QString &s) { mHost.log(s); };
     if (mHost.status)
-        connect(socket, &MyTcpSocket::sendStatus, this, [this](const QString &s) { mHost.status(s); });
-    QPointer<MyTcpSocket> guard(socket);
-    connect(socket, &MyTcpSocket::sigCmdResult, this, [this, guard, id](const QString &sIP, const QString &sResult) {
-        if (guard)
-            guard->stopWatchDog();
-        slotCmdResult(id, sIP, sResult);
-    });
-    connect(socket, &MyTcpSocket::sigMySocketEnding, this, [this, id](int iIdx, int iTotal, int iErr, const QString &sMsg) {
+        hooks.status = [this](const QString &s) { mHost.status(s); };
+    hooks.reply = [this, id](const QString &sIP, const QString &sResult) { slotCmdResult(id, sIP, sResult); };
+    hooks.ending = [this, id](int iIdx, int iTotal, int iErr, const QString &sMsg) {
         if (iErr <= 900)
             return;
         QLOG_DEBUG() << QStringLiteral("(%1/%2)Err:%3 Msg:%4").arg(iIdx).arg(iTotal).arg(iErr).arg(sMsg);
         commandFailed(id, iErr == 999 ? CustomWarp::CommandTimeout : CustomWarp::Others);
-    });
-    socket->cmdList = QStringList{cmd};
-    socket->start(ip, port, 8000);
+    };
+    gEditorSender.send(this, ip, cmd, port, hooks);
     return true;
+}
+
+QString CustomWarpLink::opOfKey(const char *key) const
+{
+    const QString function = mHost.functionOf ? CustomWarp::withoutBrackets(mHost.functionOf(QLatin1String(key))) : QString();
+    return function.isEmpty() || !mHost.opOf ? QString() : mHost.opOf(function, mProjIP);
 }
 
 bool CustomWarpLink::sendKeyed(const char *key, bool withValue, int value, Sequence seq)
 {
-    const QString function = mHost.functionOf ? withoutBrackets(mHost.functionOf(QLatin1String(key))) : QString();
-    const QString op = function.isEmpty() || !mHost.opOf ? QString() : mHost.opOf(function, mProjIP);
+    const QString op = opOfKey(key);
     if (op.isEmpty()) {
         // Without its key the line would read "op  = 1": nothing is sent.
         if (seq != None)
@@ -209,8 +196,7 @@ bool CustomWarpLink::sendKeyed(const char *key, bool withValue, int value, Seque
 
 void CustomWarpLink::sendColor(const char *key, const QColor &color)
 {
-    const QString function = mHost.functionOf ? withoutBrackets(mHost.functionOf(QLatin1String(key))) : QString();
-    const QString op = function.isEmpty() || !mHost.opOf ? QString() : mHost.opOf(function, mProjIP);
+    const QString op = opOfKey(key);
     if (op.isEmpty()) {
         errorTcpCmd(CustomWarp::CommandError);
         return;
@@ -357,14 +343,7 @@ void CustomWarpLink::failSequence(Sequence seq, CustomWarp::TcpCmdError err)
 
 void CustomWarpLink::errorTcpCmd(CustomWarp::TcpCmdError err)
 {
-    QString text;
-    switch (err) {
-    case CustomWarp::CommandError: text = tr("Command Error"); break;
-    case CustomWarp::UnknownCommand: text = tr("Unknown Command"); break;
-    case CustomWarp::IpEmpty: text = tr("IP Empty"); break;
-    case CustomWarp::CommandTimeout: text = tr("Command Timeout"); break;
-    default: text = tr("Others"); break;
-    }
+    const QString text = CustomWarp::tcpCmdErrorText(err);
     emit sigEnableWarpControls(true);
     reportWarpError(text + QStringLiteral(" <WarpItem>"));
 }

@@ -159,6 +159,8 @@ private:
     void failSequence(Sequence seq, CustomWarp::TcpCmdError err);
     // Sends a command of the table; the sequence that waits for its reply is
     // remembered. False (and "Command Error") when the function has no key.
+    // OP key of a command's widget key for the editor's projector; empty when none.
+    QString opOfKey(const char *key) const;
     bool sendKeyed(const char *key, bool withValue, int value, Sequence seq);
     bool sendKeyedLine(const QString &ip, const QString &cmd, int port, Sequence seq);
     void emitFor(Sequence seq, const std::function<void()> &emitter);

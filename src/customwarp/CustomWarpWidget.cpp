@@ -3,7 +3,7 @@
 #include "ui_CustomWarpWidget.h"
 
 #include "customwarp/CustomWarpPanelHost.h"
-#include "link/MyTcpSocket.h"
+#include "customwarp/WarpCommandSender.h"
 #include "log/QsLog.h"
 #include "project/Project.h"
 #include "widgets/CMsgBox.h"
@@ -26,15 +26,10 @@ namespace {
 const char MemoryKey[] = "comboboxWarpMemory";
 const char GridKey[] = "privateCustomWarpGrid";
 
-// The sender's guard, shared by every panel: the address and time of its
-// last command. A command to the same projector within 299 ms is only noted.
-QString gLastIP;
-int gLastTime = 0;
+// The sender, shared by every panel: a command to the same projector within
+// 299 ms of the previous one is only noted.
+WarpCommandSender gPanelSender(299);
 
-QString withoutBrackets(QString name)
-{
-    return name.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-}
 
 const QString tipsText = QStringLiteral("[Shift] + [\u2191] [\u2193] [\u2190] [\u2192]\n"
                                         "Select node or line.\n\n"
@@ -198,7 +193,7 @@ void CustomWarpWidget::limitGridPresets()
 
 QString CustomWarpWidget::memoryFunction() const
 {
-    return mMainWindow ? withoutBrackets(mMainWindow->functionOfObject(QLatin1String(MemoryKey))) : QString();
+    return mMainWindow ? CustomWarp::withoutBrackets(mMainWindow->functionOfObject(QLatin1String(MemoryKey))) : QString();
 }
 
 void CustomWarpWidget::on_comboBoxWarpMemory_activated(int index)
@@ -690,30 +685,16 @@ bool CustomWarpWidget::sendMyTcpCmd(const QString &ip, const QString &cmd, int p
         errorTcpCmd(CustomWarp::IpEmpty);
         return false;
     }
-    const QTime clock = QTime::currentTime();
-    const int now = clock.isValid() ? clock.msecsSinceStartOfDay() : 0;
-    const int diff = now - gLastTime;
-    gLastTime = now;
-    if (diff <= 299 && ip == gLastIP)
-        QLOG_DEBUG() << __FILE__ << "@" << __LINE__ << "sendMyTcpCmd" << "TimeDiff Skiped:" << diff;
-    gLastIP = ip;
-
-    auto *socket = new MyTcpSocket(this);
+    WarpCommandSender::Hooks hooks;
     if (mMainWindow) {
         CustomWarpPanelHost *host = mMainWindow;
-        connect(socket, &MyTcpSocket::sendLog, this, [host](const QString &s) { host->displayLogMessage(s); });
-        connect(socket, &MyTcpSocket::sigLogFile, this, [host](const QString &s) { host->logFile(s); });
-        connect(socket, &MyTcpSocket::sendStatus, this, [host](const QString &s) { host->displayStatusMessage(s); });
+        hooks.log = [host](const QString &s) { host->displayLogMessage(s); };
+        hooks.logFile = [host](const QString &s) { host->logFile(s); };
+        hooks.status = [host](const QString &s) { host->displayStatusMessage(s); };
     }
-    QPointer<MyTcpSocket> guard(socket);
-    connect(socket, &MyTcpSocket::sigCmdResult, this, [this, guard](const QString &sIP, const QString &sResult) {
-        if (guard)
-            guard->stopWatchDog();
-        slotCmdResult(sIP, sResult);
-    });
-    connect(socket, &MyTcpSocket::sigMySocketEnding, this, &CustomWarpWidget::slotMySocketEnding);
-    socket->cmdList = QStringList{cmd};
-    socket->start(ip, port, 8000);
+    hooks.reply = [this](const QString &sIP, const QString &sResult) { slotCmdResult(sIP, sResult); };
+    hooks.ending = [this](int i, int total, int error, const QString &message) { slotMySocketEnding(i, total, error, message); };
+    gPanelSender.send(this, ip, cmd, port, hooks);
     return true;
 }
 
@@ -739,7 +720,7 @@ void CustomWarpWidget::slotSetWarpGridCmd(int index)
 {
     if (!mMainWindow || mMainWindow->cmdNameNotFoundByIP(QLatin1String(GridKey), mProjectorIP))
         return;
-    const QString op = mMainWindow->cmdName2opByIP(withoutBrackets(mMainWindow->functionOfObject(QLatin1String(GridKey))),
+    const QString op = mMainWindow->cmdName2opByIP(CustomWarp::withoutBrackets(mMainWindow->functionOfObject(QLatin1String(GridKey))),
                                                    mProjectorIP);
     sendMyTcpCmd(mProjectorIP, QStringLiteral("%1%2 = %3").arg(mLeading, op).arg(index), mTcpPort);
 }
@@ -755,7 +736,7 @@ void CustomWarpWidget::slotHSG_WhiteCmd()
     const int value = name.contains(QLatin1Char('0')) ? 0 : 100;
     if (!mMainWindow)
         return;
-    const QString op = mMainWindow->cmdName2opByIP(withoutBrackets(mMainWindow->functionOfObject(key)), mProjectorIP);
+    const QString op = mMainWindow->cmdName2opByIP(CustomWarp::withoutBrackets(mMainWindow->functionOfObject(key)), mProjectorIP);
     if (op.isEmpty()) {
         errorTcpCmd(CustomWarp::CommandError);
         return;
@@ -856,14 +837,7 @@ void CustomWarpWidget::slotMySocketEnding(int iIdx, int iTotal, int iErr, QStrin
 
 void CustomWarpWidget::errorTcpCmd(CustomWarp::TcpCmdError err)
 {
-    QString text;
-    switch (err) {
-    case CustomWarp::CommandError: text = tr("Command Error"); break;
-    case CustomWarp::UnknownCommand: text = tr("Unknown Command"); break;
-    case CustomWarp::IpEmpty: text = tr("IP Empty"); break;
-    case CustomWarp::CommandTimeout: text = tr("Command Timeout"); break;
-    default: text = tr("Others"); break;
-    }
+    const QString text = CustomWarp::tcpCmdErrorText(err);
     if (mMainWindow)
         mMainWindow->displayLogMessage(text + QStringLiteral(" <WarpWidget>"));
 }
@@ -913,7 +887,7 @@ void CustomWarpWidget::slotCntrlPnl_CustomWarpChanged(QWidget *widget)
 {
     if (!widget || !mMainWindow)
         return;
-    const QString function = withoutBrackets(mMainWindow->functionOfObject(widget->objectName()));
+    const QString function = CustomWarp::withoutBrackets(mMainWindow->functionOfObject(widget->objectName()));
     const QString cls = QString::fromLatin1(widget->metaObject()->className());
     const QString op = mMainWindow->cmdName2opByIP(function, mProjectorIP);
     QString line;
@@ -948,7 +922,7 @@ void CustomWarpWidget::requestNewData()
         const QString name = w->objectName();
         if (!name.startsWith(QLatin1String("slider")) && !name.startsWith(QLatin1String("combobox")))
             continue;
-        const QString op = mMainWindow ? mMainWindow->cmdName2opByIP(withoutBrackets(mMainWindow->functionOfObject(name)),
+        const QString op = mMainWindow ? mMainWindow->cmdName2opByIP(CustomWarp::withoutBrackets(mMainWindow->functionOfObject(name)),
                                                                      mProjectorIP)
                                        : QString();
         if (!op.isEmpty())
