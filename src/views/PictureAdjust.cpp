@@ -2,9 +2,10 @@
 
 #include <QPainter>
 
+#include <opencv2/core/utility.hpp>
+
 #include <algorithm>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 // The loops below are written without branches so that the compiler turns
@@ -19,21 +20,25 @@
 
 namespace {
 
-inline float maxf(float a, float b) { return a > b ? a : b; }
-inline float minf(float a, float b) { return a < b ? a : b; }
 inline int clampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
-// A pixel's channels as floats, with the largest and the smallest.
-struct Channels
-{
-    explicit Channels(uint32_t p)
-        : r(float((p >> 16) & 0xff)), g(float((p >> 8) & 0xff)), b(float(p & 0xff)), hi(maxf(r, maxf(g, b))),
-          lo(minf(r, minf(g, b)))
-    {
-    }
-    float r, g, b, hi, lo;
-};
+inline int imax(int a, int b) { return a > b ? a : b; }
+inline int imin(int a, int b) { return a < b ? a : b; }
 
 inline uint32_t pack(uint32_t r, uint32_t g, uint32_t b) { return 0xff000000u | (r << 16) | (g << 8) | b; }
+
+// floor(n / 60) for 0 <= n < 74898 (2^21 / 60 rounded up; exact in that range).
+inline int div60(int n) { return (n * 34953) >> 21; }
+
+// floor(x / y) for 0 <= x < 2^27, 0 < y < 2^18: the float quotient is at most
+// one off, the remainder puts it right.
+inline int divFloor(int x, int y)
+{
+    int q = int(float(x) / float(y));
+    const int rest = x - q * y;
+    q -= rest < 0 ? 1 : 0;
+    q += rest >= y ? 1 : 0;
+    return q;
+}
 
 QImage asArgb(const QImage &image)
 {
@@ -48,35 +53,29 @@ bool usable(const QImage &source, const QImage *working)
            && working->size() == source.size();
 }
 
-// Runs rows(first, last) over bands of rows; with heavy work per pixel, on
-// several threads for large pictures (for light work starting threads costs
-// more than it saves).
+// Runs rows(first, last) over the rows 0 .. height - 1; large pictures in
+// stripes on OpenCV's thread pool. More stripes than cores keep the work
+// balanced when other programs hold some of the cores.
 template <typename F>
-void forRowBands(int height, int width, bool heavy, F rows)
+void forRowBands(int height, int width, F rows)
 {
-    const int cores = heavy ? int(std::max(1u, std::min(4u, std::thread::hardware_concurrency()))) : 1;
-    const int bands = qint64(width) * height >= 250000 ? std::min(cores, height) : 1;
-    if (bands <= 1) {
+    if (height <= 0)
+        return;
+    if (qint64(width) * height < 250000) {
         rows(0, height);
         return;
     }
-    std::vector<std::thread> threads;
-    threads.reserve(size_t(bands - 1));
-    const int step = (height + bands - 1) / bands;
-    for (int first = step; first < height; first += step)
-        threads.emplace_back([=] { rows(first, std::min(height, first + step)); });
-    rows(0, std::min(height, step));
-    for (std::thread &t : threads)
-        t.join();
+    cv::parallel_for_(cv::Range(0, height), [&rows](const cv::Range &r) { rows(r.start, r.end); },
+                      std::min(16, height));
 }
 
 // Runs row(in, out, width) over every row of src into working; the row
 // functions take restrict pointers so that their loops vectorise.
 template <typename Row>
-void forEachRow(const QImage &src, QImage *working, bool heavy, Row row)
+void forEachRow(const QImage &src, QImage *working, Row row)
 {
     const int w = src.width();
-    forRowBands(src.height(), w, heavy, [&src, working, w, row](int first, int last) {
+    forRowBands(src.height(), w, [&src, working, w, &row](int first, int last) {
         for (int y = first; y < last; ++y)
             row(reinterpret_cast<const uint32_t *>(src.constScanLine(y)),
                 reinterpret_cast<uint32_t *>(working->scanLine(y)), w);
@@ -95,60 +94,64 @@ void brightnessRow(const uint32_t *__restrict in, uint32_t *__restrict out, int 
     }
 }
 
+// Saturation in exact integer arithmetic. With d = max - min, sum = max +
+// min, lightness l = sum / 2 and room = min(sum, 510 - sum), the 0..255 HSL
+// saturation is s = 255 d / room. Hue and lightness kept, every channel moves
+// away from (or towards) l by k = s' / s, s' = s + offset held to 0..255:
+// k = N / D with D = 255 d and N = D + offset * room held to 0..255 * room.
+// The new channel l + (c - l) k, rounded half up, is
+// floor((sum D + (2c - sum) N + D) / 2D). A grey pixel (d 0) has every
+// channel at l; D is taken as 1 there so the formula gives c back.
 BEAMDESK_VECTOR_CLONES
-void saturationRow(const uint32_t *__restrict in, uint32_t *__restrict out, int n, float offset)
+void saturationRow(const uint32_t *__restrict in, uint32_t *__restrict out, int n, int offset)
 {
     for (int x = 0; x < n; ++x) {
-        const Channels c(in[x]);
-        const float r = c.r, g = c.g, b = c.b, hi = c.hi, lo = c.lo;
-        const float sum = hi + lo;
-        const float l = sum * 0.5f;
-        const float chroma = hi - lo;
-        // Saturation s = 255 * chroma / room, room = 255 * (1 - |2L - 1|) on
-        // the 0..255 scale. With hue and lightness kept, every channel moves
-        // away from (or towards) the lightness by k = s' / s, where s' is s
-        // plus the offset, held to 0..255: k = 1 + offset * q, held to 0..255 * q,
-        // with q = room / (255 * chroma). A grey pixel (chroma 0) has all
-        // channels at the lightness, so its k does not matter.
-        const float room = minf(sum, 510.0f - sum);
-        const float q = room / maxf(255.0f * chroma, 1.0f);
-        const float k = minf(255.0f * q, maxf(0.0f, 1.0f + offset * q));
-        const float r2 = minf(255.0f, maxf(0.0f, l + (r - l) * k + 0.5f));
-        const float g2 = minf(255.0f, maxf(0.0f, l + (g - l) * k + 0.5f));
-        const float b2 = minf(255.0f, maxf(0.0f, l + (b - l) * k + 0.5f));
-        out[x] = pack(uint32_t(int(r2)), uint32_t(int(g2)), uint32_t(int(b2)));
+        const uint32_t p = in[x];
+        const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+        const int hi = imax(r, imax(g, b));
+        const int lo = imin(r, imin(g, b));
+        const int sum = hi + lo;
+        const int room = imin(sum, 510 - sum);
+        const int D = imax(255 * (hi - lo), 1);
+        const int N = imin(255 * room, imax(0, D + offset * room));
+        const int base = sum * D + D;
+        const int twoD = 2 * D;
+        out[x] = pack(uint32_t(divFloor(base + (2 * r - sum) * N, twoD)),
+                      uint32_t(divFloor(base + (2 * g - sum) * N, twoD)),
+                      uint32_t(divFloor(base + (2 * b - sum) * N, twoD)));
     }
 }
 
-BEAMDESK_VECTOR_CLONES
-void hueRow(const uint32_t *__restrict in, uint32_t *__restrict out, int n, float turn)
+// How far below the maximum a channel lies for a hue q, in sixtieths of a
+// level: the hue in degrees times d (0 .. 359 d), the channel's own phase
+// n (5 red, 3 green, 1 blue) in sixths of the circle. The distance rises and
+// falls with the hue over the circle: 0, ramp up to 60 d, flat, ramp down.
+inline int belowTop(int q, int d, int n)
 {
-    // Hue in sixths of the circle (0 to 6).
-    const float top = 359.0f / 60.0f;
+    int k = q + n * 60 * d;
+    k = k >= 360 * d ? k - 360 * d : k;
+    return imax(0, imin(imin(k, 240 * d - k), 60 * d));
+}
+
+// Hue turned in exact integer arithmetic. The hue of a pixel with d = max -
+// min > 0 is 60 p / d degrees, p in 0 .. 6d from which channel is the
+// largest and how far the others are apart; the turn adds turn * d to 60 p.
+// Maximum and minimum stay (saturation and lightness kept), each channel is
+// max - belowTop / 60, rounded half up. A grey pixel (d 0) stays as it is.
+BEAMDESK_VECTOR_CLONES
+void hueRow(const uint32_t *__restrict in, uint32_t *__restrict out, int n, int turn)
+{
     for (int x = 0; x < n; ++x) {
-        const Channels c(in[x]);
-        const float r = c.r, g = c.g, b = c.b, hi = c.hi, lo = c.lo;
-        const float chroma = hi - lo;
-        const float inv = 1.0f / maxf(chroma, 1.0f);
-        float fromRed = (g - b) * inv;
-        fromRed = fromRed < 0.0f ? fromRed + 6.0f : fromRed;
-        const float fromGreen = 2.0f + (b - r) * inv;
-        const float fromBlue = 4.0f + (r - g) * inv;
-        float h = hi == r ? fromRed : (hi == g ? fromGreen : fromBlue);
-        h = minf(top, maxf(0.0f, h + turn));
-        // Each channel from the turned hue: hi - chroma * f(n + h), f rising
-        // and falling over the circle (n 5 red, 3 green, 1 blue).
-        float kr = 5.0f + h;
-        kr = kr >= 6.0f ? kr - 6.0f : kr;
-        float kg = 3.0f + h;
-        kg = kg >= 6.0f ? kg - 6.0f : kg;
-        float kb = 1.0f + h;
-        kb = kb >= 6.0f ? kb - 6.0f : kb;
-        const float fr = maxf(0.0f, minf(minf(kr, 4.0f - kr), 1.0f));
-        const float fg = maxf(0.0f, minf(minf(kg, 4.0f - kg), 1.0f));
-        const float fb = maxf(0.0f, minf(minf(kb, 4.0f - kb), 1.0f));
-        out[x] = pack(uint32_t(int(hi - chroma * fr + 0.5f)), uint32_t(int(hi - chroma * fg + 0.5f)),
-                      uint32_t(int(hi - chroma * fb + 0.5f)));
+        const uint32_t p = in[x];
+        const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+        const int hi = imax(r, imax(g, b));
+        const int d = hi - imin(r, imin(g, b));
+        int fromRed = g - b;
+        fromRed = fromRed < 0 ? fromRed + 6 * d : fromRed;
+        const int sixths = hi == r ? fromRed : (hi == g ? 2 * d + b - r : 4 * d + r - g);
+        const int q = imin(359 * d, imax(0, 60 * sixths + turn * d));
+        out[x] = pack(uint32_t(hi - div60(belowTop(q, d, 5) + 29)), uint32_t(hi - div60(belowTop(q, d, 3) + 29)),
+                      uint32_t(hi - div60(belowTop(q, d, 1) + 29)));
     }
 }
 
@@ -175,13 +178,15 @@ void sharpnessRow(const uint32_t *__restrict in, const uint32_t *__restrict belo
     }
 }
 
-// Looks every channel up in a table of 256 entries (vector gathers with AVX2).
+// Two table look-ups per pixel: red (with the opaque alpha) from a table of
+// 256, green and blue together from a table of 65536 (vector gathers with AVX2).
 BEAMDESK_VECTOR_CLONES
-void tableRow(const uint32_t *__restrict in, uint32_t *__restrict out, int n, const uint32_t *__restrict table)
+void tableRow(const uint32_t *__restrict in, uint32_t *__restrict out, int n, const uint32_t *__restrict red,
+              const uint32_t *__restrict greenBlue)
 {
     for (int x = 0; x < n; ++x) {
         const uint32_t p = in[x];
-        out[x] = 0xff000000u | (table[(p >> 16) & 0xff] << 16) | (table[(p >> 8) & 0xff] << 8) | table[p & 0xff];
+        out[x] = red[(p >> 16) & 0xff] | greenBlue[p & 0xffff];
     }
 }
 
@@ -201,7 +206,7 @@ void brightness(const QImage &source, QImage *working, int v)
     if (!usable(source, working))
         return;
     const int offset = (v - 100) / 2;
-    forEachRow(asArgb(source), working, false,
+    forEachRow(asArgb(source), working,
                [offset](const uint32_t *in, uint32_t *out, int n) { brightnessRow(in, out, n, offset); });
 }
 
@@ -222,16 +227,40 @@ void contrast(const QImage &source, QImage *working, int v)
         const double limited = std::min(255.0, std::max(-1.0, scaled));
         table[c] = uint32_t(clampByte(int(limited)));
     }
-    forEachRow(asArgb(source), working, false,
-               [&table](const uint32_t *in, uint32_t *out, int n) { tableRow(in, out, n, table); });
+    uint32_t red[256];
+    for (int c = 0; c < 256; ++c)
+        red[c] = 0xff000000u | (table[c] << 16);
+    // Filling the green-blue table costs about as much as 65536 pixels.
+    const bool small = qint64(source.width()) * source.height() < 65536;
+    std::vector<uint32_t> greenBlue(small ? 256 : 65536);
+    if (small) {
+        for (int c = 0; c < 256; ++c)
+            greenBlue[size_t(c)] = table[c];
+    } else {
+        for (int g = 0; g < 256; ++g)
+            for (int b = 0; b < 256; ++b)
+                greenBlue[size_t(g << 8 | b)] = table[g] << 8 | table[b];
+    }
+    const uint32_t *gb = greenBlue.data();
+    forEachRow(asArgb(source), working, [&red, gb, small](const uint32_t *in, uint32_t *out, int n) {
+        if (small) {
+            for (int x = 0; x < n; ++x) {
+                const uint32_t p = in[x];
+                out[x] = red[(p >> 16) & 0xff] | gb[(p >> 8) & 0xff] << 8 | gb[p & 0xff];
+            }
+        } else {
+            tableRow(in, out, n, red, gb);
+        }
+    });
 }
 
 void saturation(const QImage &source, QImage *working, int v)
 {
     if (!usable(source, working))
         return;
-    const float offset = float((v - 100) / 3);
-    forEachRow(asArgb(source), working, true,
+    // Beyond 255 either way every pixel is already fully saturated or grey.
+    const int offset = int(std::clamp<qint64>((qint64(v) - 100) / 3, -255, 255));
+    forEachRow(asArgb(source), working,
                [offset](const uint32_t *in, uint32_t *out, int n) { saturationRow(in, out, n, offset); });
 }
 
@@ -239,15 +268,15 @@ void hue(const QImage &source, QImage *working, int v)
 {
     if (!usable(source, working))
         return;
-    const int offset = (v - 100) / 2;
+    // A turn of a whole circle either way already holds every hue at an end.
+    const int offset = int(std::clamp<qint64>((qint64(v) - 100) / 2, -360, 360));
     if (offset == 0) {
         QPainter painter(working);
         painter.drawImage(0, 0, source);
         return;
     }
-    const float turn = float(offset) / 60.0f;
-    forEachRow(asArgb(source), working, true,
-               [turn](const uint32_t *in, uint32_t *out, int n) { hueRow(in, out, n, turn); });
+    forEachRow(asArgb(source), working,
+               [offset](const uint32_t *in, uint32_t *out, int n) { hueRow(in, out, n, offset); });
 }
 
 void sharpness(const QImage &source, QImage *working, int v)
@@ -259,7 +288,7 @@ void sharpness(const QImage &source, QImage *working, int v)
     const QImage src = asArgb(source);
     const int w = src.width();
     // The last row has no lower neighbour and is left as it was.
-    forRowBands(src.height() - 1, w, false, [&src, working, w, threshold, lift](int first, int last) {
+    forRowBands(src.height() - 1, w, [&src, working, w, threshold, lift](int first, int last) {
         for (int y = first; y < last; ++y)
             sharpnessRow(reinterpret_cast<const uint32_t *>(src.constScanLine(y)),
                          reinterpret_cast<const uint32_t *>(src.constScanLine(y + 1)),

@@ -26,12 +26,14 @@ double contrastFactor(int v);
 void contrast(const QImage &source, QImage *working, int v);
 
 // Adds (v - 100) / 3 to the HSL saturation (0 to 255 scale, clamped), hue
-// and lightness kept. Grey pixels stay grey.
+// and lightness kept, each channel rounded to a whole level (halves up).
+// Grey pixels stay grey.
 void saturation(const QImage &source, QImage *working, int v);
 
 // Turns the HSL hue by (v - 100) / 2 degrees, saturation and lightness kept;
-// a turned hue below 0 is held at 0 and one above 359 at 359. With a turn of
-// 0 (v from 99 to 101) the source is drawn over the working picture.
+// a turned hue below 0 is held at 0 and one above 359 at 359; each channel
+// rounded to a whole level (halves up). With a turn of 0 (v from 99 to 101)
+// the source is drawn over the working picture.
 void hue(const QImage &source, QImage *working, int v);
 
 // Lights up edges: for each pixel with a right and a lower neighbour, and

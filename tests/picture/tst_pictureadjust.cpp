@@ -12,6 +12,9 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <climits>
+#include <cmath>
+
 namespace {
 
 QImage solid(const QVector<QRgb> &pixels, int width)
@@ -45,6 +48,59 @@ QVector<QRgb> colourSpread()
     return list;
 }
 
+// A picture large enough for the rules' fast path: every green-blue pair
+// appears at least four times, with changing red and a changing (ignored) alpha.
+QImage largeTestPicture()
+{
+    QImage image(600, 500, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int i = y * image.width() + x;
+            line[x] = qRgba((i * 7 + i / 65536 * 85) & 255, (i >> 8) & 255, i & 255, (i * 13) & 255);
+        }
+    }
+    return image;
+}
+
+// Every colour with channels from a coarse grid plus the values near 0, the
+// middle and 255 (where the differences between channels are a level or two).
+QImage colourCube()
+{
+    QVector<int> levels;
+    for (int c = 0; c <= 255; ++c)
+        if (c % 3 == 0 || c < 4 || c > 251 || (c > 125 && c < 130))
+            levels << c;
+    const int n = levels.size();
+    QImage image(n * n, n, QImage::Format_ARGB32);
+    for (int r = 0; r < n; ++r)
+        for (int g = 0; g < n; ++g)
+            for (int b = 0; b < n; ++b)
+                image.setPixel(g * n + b, r, qRgb(levels.at(r), levels.at(g), levels.at(b)));
+    return image;
+}
+
+// Whether got is the exact value rounded to a whole level, halves upwards
+// (within the noise of double arithmetic).
+bool roundedHalfUp(int got, double exact)
+{
+    return std::abs(got - exact) <= 0.5 + 1e-7 && std::abs(exact - (got + 0.5)) > 1e-7;
+}
+
+// The colour with hue h (degrees, 0 to 360), largest channel hi, smallest lo,
+// from the six sectors of the colour circle, before rounding.
+void fromHue(double h, double hi, double lo, double *r, double *g, double *b)
+{
+    const int sector = qMin(5, int(h / 60.0));
+    const double rise = lo + (hi - lo) * (h / 60.0 - sector);
+    const double fall = hi - (hi - lo) * (h / 60.0 - sector);
+    const double table[6][3] = {{hi, rise, lo}, {fall, hi, lo}, {lo, hi, rise},
+                                {lo, fall, hi}, {rise, lo, hi}, {hi, lo, fall}};
+    *r = table[sector][0];
+    *g = table[sector][1];
+    *b = table[sector][2];
+}
+
 class Host : public PanelHost
 {
 public:
@@ -75,6 +131,11 @@ private slots:
     void hueNeutralCopiesTheSource();
     void sharpnessEdgesAndBorders();
     void rulesIgnoreAWrongWorkingPicture();
+    void largePicturesMatchSinglePixels_data();
+    void largePicturesMatchSinglePixels();
+    void largePictureSharpnessMatchesSmallOnes();
+    void hueRoundsTheTurnedColourOverTheCube();
+    void saturationRoundsTheNewColourOverTheCube();
 
     void viewLoadCopiesTheSourceOpaque();
     void viewShowsOnlyTheLastAdjustment();
@@ -185,6 +246,17 @@ void TstPictureAdjust::saturationKnown_data()
     QTest::newRow("grey stays grey, 200") << 200 << qRgb(90, 90, 90) << qRgb(90, 90, 90);
     QTest::newRow("black, 200") << 200 << qRgb(0, 0, 0) << qRgb(0, 0, 0);
     QTest::newRow("white, 0") << 0 << qRgb(255, 255, 255) << qRgb(255, 255, 255);
+    // Saturation held at 255 above and at 0 below, however far the value goes.
+    QTest::newRow("dull red, 1000: full") << 1000 << qRgb(150, 100, 100) << qRgb(250, 0, 0);
+    QTest::newRow("dull red, far above: full") << INT_MAX << qRgb(150, 100, 100) << qRgb(250, 0, 0);
+    QTest::newRow("dull red, far below: grey") << INT_MIN << qRgb(150, 100, 100) << qRgb(125, 125, 125);
+    QTest::newRow("grey, far above: still grey") << INT_MAX << qRgb(90, 90, 90) << qRgb(90, 90, 90);
+    QTest::newRow("near black, already full") << 200 << qRgb(2, 0, 0) << qRgb(2, 0, 0);
+    // Lightness 254.5, saturation 255 -> 222: 254.94 and 254.06.
+    QTest::newRow("near white, 0") << 0 << qRgb(255, 254, 254) << qRgb(255, 254, 254);
+    // Lightness 29, saturation 246.2 -> 255 (k = 1.0357): green 29 - 14 k
+    // is 14.5 exactly and rounds up; red lands on 0 exactly.
+    QTest::newRow("130: a half rounds up") << 130 << qRgb(1, 15, 57) << qRgb(0, 15, 58);
 }
 
 void TstPictureAdjust::saturationKnown()
@@ -238,6 +310,25 @@ void TstPictureAdjust::hueKnown_data()
     QTest::newRow("cyan +30 keeps lightness") << 160 << qRgb(0, 255, 255) << qRgb(0, 128, 255);
     QTest::newRow("grey unchanged") << 160 << qRgb(77, 77, 77) << qRgb(77, 77, 77);
     QTest::newRow("102: one degree") << 102 << qRgb(255, 0, 0) << qRgb(255, 4, 0);
+    // The ends: held at 0 and 359, never wrapped round.
+    QTest::newRow("magenta 300 +70: held at 359") << 240 << qRgb(255, 0, 255) << qRgb(255, 0, 4);
+    QTest::newRow("magenta 300 +1") << 102 << qRgb(255, 0, 255) << qRgb(255, 0, 251);
+    QTest::newRow("yellow -60: red") << -20 << qRgb(255, 255, 0) << qRgb(255, 0, 0);
+    QTest::newRow("yellow -61: held at 0") << -22 << qRgb(255, 255, 0) << qRgb(255, 0, 0);
+    QTest::newRow("blue +359: held at 359") << 818 << qRgb(0, 0, 255) << qRgb(255, 0, 4);
+    QTest::newRow("far above: held at 359") << INT_MAX << qRgb(0, 255, 0) << qRgb(255, 0, 4);
+    QTest::newRow("far below: held at 0") << INT_MIN << qRgb(0, 0, 255) << qRgb(255, 0, 0);
+    // 359.76 degrees, just below the wrap: one down is 358.76, not 0.
+    QTest::newRow("359.76 -1") << 98 << qRgb(255, 0, 1) << qRgb(255, 0, 5);
+    // Pixels without a hue keep their colour.
+    QTest::newRow("white unchanged") << 300 << qRgb(255, 255, 255) << qRgb(255, 255, 255);
+    QTest::newRow("black unchanged") << -20 << qRgb(0, 0, 0) << qRgb(0, 0, 0);
+    QTest::newRow("grey, far above: unchanged") << INT_MAX << qRgb(128, 128, 128) << qRgb(128, 128, 128);
+    // Small differences: halves round up.
+    QTest::newRow("one level apart +30: 100.5 -> 101") << 160 << qRgb(101, 100, 100) << qRgb(101, 101, 100);
+    QTest::newRow("dark red +30") << 160 << qRgb(2, 0, 0) << qRgb(2, 1, 0);
+    QTest::newRow("220 -30: 2.5 -> 3") << 40 << qRgb(0, 1, 3) << qRgb(0, 3, 3);
+    QTest::newRow("blue -1: 0.5 -> 1") << 98 << qRgb(0, 0, 30) << qRgb(0, 1, 30);
 }
 
 void TstPictureAdjust::hueKnown()
@@ -317,6 +408,157 @@ void TstPictureAdjust::rulesIgnoreAWrongWorkingPicture()
         rule(source, nullptr, 150);
     }
     QCOMPARE(small.pixel(0, 0), qRgb(255, 0, 0));
+}
+
+void TstPictureAdjust::largePicturesMatchSinglePixels_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<int>("v");
+    QTest::newRow("brightness 143") << 0 << 143;
+    QTest::newRow("brightness 20") << 0 << 20;
+    QTest::newRow("contrast 37") << 1 << 37;
+    QTest::newRow("contrast 163") << 1 << 163;
+    QTest::newRow("contrast 100") << 1 << 100;
+    QTest::newRow("saturation 0") << 2 << 0;
+    QTest::newRow("saturation 180") << 2 << 180;
+    QTest::newRow("hue 217") << 3 << 217;
+    QTest::newRow("hue 3") << 3 << 3;
+}
+
+void TstPictureAdjust::largePicturesMatchSinglePixels()
+{
+    // A large picture takes other paths (tables, stripes on several threads)
+    // than a single pixel; the results must be the same, every pixel written.
+    QFETCH(int, rule);
+    QFETCH(int, v);
+    using Rule = void (*)(const QImage &, QImage *, int);
+    const Rule rules[] = {PictureAdjust::brightness, PictureAdjust::contrast, PictureAdjust::saturation,
+                          PictureAdjust::hue};
+    const QImage source = largeTestPicture();
+    QImage working = PictureAdjust::makeWorkingImage(source);
+    working.fill(Qt::transparent);
+    rules[rule](source, &working, v);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb got = working.pixel(x, y);
+            if (qAlpha(got) != 255)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) not written").arg(x).arg(y)));
+            if ((y * source.width() + x) % 5 != 0)
+                continue;
+            const QRgb in = source.pixel(x, y);
+            const QRgb expected = applyOne(rules[rule], in, v);
+            if (got != expected)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) %3: %4, one pixel alone %5")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(QColor(in).name(), QColor(got).name(), QColor(expected).name())));
+        }
+    }
+}
+
+void TstPictureAdjust::largePictureSharpnessMatchesSmallOnes()
+{
+    const QImage source = largeTestPicture();
+    const int w = source.width();
+    const int h = source.height();
+    QImage working = PictureAdjust::makeWorkingImage(source);
+    working.fill(Qt::transparent);
+    PictureAdjust::sharpness(source, &working, 12);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QRgb got = working.pixel(x, y);
+            const QString where = QStringLiteral("(%1, %2)").arg(x).arg(y);
+            if (x == w - 1 || y == h - 1) {
+                if (got != qRgba(0, 0, 0, 0))
+                    QFAIL(qPrintable(where + QStringLiteral(" written")));
+                continue;
+            }
+            if (qAlpha(got) != 255)
+                QFAIL(qPrintable(where + QStringLiteral(" not written")));
+            if ((y * w + x) % 5 != 0)
+                continue;
+            // The same pixel with its right and lower neighbours as a 2 x 2 picture.
+            const QImage small = source.copy(x, y, 2, 2);
+            QImage smallOut = PictureAdjust::makeWorkingImage(small);
+            PictureAdjust::sharpness(small, &smallOut, 12);
+            if (got != smallOut.pixel(0, 0))
+                QFAIL(qPrintable(where));
+        }
+    }
+}
+
+void TstPictureAdjust::hueRoundsTheTurnedColourOverTheCube()
+{
+    // Every channel is the exactly turned colour rounded to a whole level
+    // (halves up); largest and smallest channel stay.
+    const QImage source = colourCube();
+    QImage working = PictureAdjust::makeWorkingImage(source);
+    for (const int v : {-700, -21, 40, 98, 102, 140, 217, 820}) {
+        const int turn = qBound(-360, (v - 100) / 2, 360);
+        PictureAdjust::hue(source, &working, v);
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x) {
+                const QRgb in = source.pixel(x, y);
+                const QRgb got = working.pixel(x, y);
+                const double r = qRed(in), g = qGreen(in), b = qBlue(in);
+                const double hi = qMax(r, qMax(g, b));
+                const double lo = qMin(r, qMin(g, b));
+                double er = r, eg = g, eb = b;
+                if (hi > lo) {
+                    double h = hi == r ? 60.0 * (g - b) / (hi - lo)
+                                       : (hi == g ? 120.0 + 60.0 * (b - r) / (hi - lo)
+                                                  : 240.0 + 60.0 * (r - g) / (hi - lo));
+                    h = h < 0 ? h + 360.0 : h;
+                    fromHue(qBound(0.0, h + turn, 359.0), hi, lo, &er, &eg, &eb);
+                }
+                if (!roundedHalfUp(qRed(got), er) || !roundedHalfUp(qGreen(got), eg) || !roundedHalfUp(qBlue(got), eb)
+                    || qAlpha(got) != 255)
+                    QFAIL(qPrintable(QStringLiteral("v %1: %2 -> %3, exactly (%4, %5, %6)")
+                                         .arg(v)
+                                         .arg(QColor(in).name(), QColor(got).name())
+                                         .arg(er)
+                                         .arg(eg)
+                                         .arg(eb)));
+            }
+        }
+    }
+}
+
+void TstPictureAdjust::saturationRoundsTheNewColourOverTheCube()
+{
+    // Lightness l = (max + min) / 2, saturation s = 255 (max - min) /
+    // min(2l, 510 - 2l); with the new saturation s' every channel is
+    // l + (c - l) s' / s, rounded to a whole level (halves up).
+    const QImage source = colourCube();
+    QImage working = PictureAdjust::makeWorkingImage(source);
+    for (const int v : {INT_MIN, 0, 97, 103, 130, 200, 1000}) {
+        const int offset = int(qBound<qint64>(-255, (qint64(v) - 100) / 3, 255));
+        PictureAdjust::saturation(source, &working, v);
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x) {
+                const QRgb in = source.pixel(x, y);
+                const QRgb got = working.pixel(x, y);
+                const int r = qRed(in), g = qGreen(in), b = qBlue(in);
+                const int hi = qMax(r, qMax(g, b));
+                const int lo = qMin(r, qMin(g, b));
+                const double l = (hi + lo) / 2.0;
+                double k = 1.0;
+                if (hi > lo) {
+                    const double s = 255.0 * (hi - lo) / qMin(hi + lo, 510 - hi - lo);
+                    k = qBound(0.0, s + offset, 255.0) / s;
+                }
+                const double er = l + (r - l) * k, eg = l + (g - l) * k, eb = l + (b - l) * k;
+                if (!roundedHalfUp(qRed(got), er) || !roundedHalfUp(qGreen(got), eg) || !roundedHalfUp(qBlue(got), eb)
+                    || qAlpha(got) != 255)
+                    QFAIL(qPrintable(QStringLiteral("v %1: %2 -> %3, exactly (%4, %5, %6)")
+                                         .arg(v)
+                                         .arg(QColor(in).name(), QColor(got).name())
+                                         .arg(er)
+                                         .arg(eg)
+                                         .arg(eb)));
+            }
+        }
+    }
 }
 
 void TstPictureAdjust::viewLoadCopiesTheSourceOpaque()
