@@ -2,6 +2,8 @@
 // one cv::convertScaleAbs of the same picture, measured in the same run.
 // Prints milliseconds and the ratio to the reference; the view redraws one
 // rule per slider step, so each rule's ratio is the figure that counts.
+// The rules run on OpenCV's thread pool; a second pass measures them on one
+// thread, for a machine whose other cores are busy.
 #include "views/PictureAdjust.h"
 
 #include <QCoreApplication>
@@ -10,24 +12,28 @@
 #include <QTextStream>
 
 #include <opencv2/core.hpp>
+#include <opencv2/core/utility.hpp>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace {
-// Best of several rounds, in milliseconds.
-double bestOf(int rounds, const std::function<void()> &work)
+// Milliseconds of several rounds, sorted (best first).
+std::vector<double> timings(int rounds, const std::function<void()> &work)
 {
-    double best = 1e30;
+    std::vector<double> ms;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer t;
         t.start();
         work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        ms.push_back(t.nsecsElapsed() / 1e6);
     }
-    return best;
+    std::sort(ms.begin(), ms.end());
+    return ms;
 }
+
+double bestOf(int rounds, const std::function<void()> &work) { return timings(rounds, work).front(); }
 } // namespace
 
 int main(int argc, char **argv)
@@ -62,12 +68,24 @@ int main(int argc, char **argv)
     double worst = 0;
     double all = 0;
     for (const Rule &r : rules) {
-        const double ms = bestOf(rounds, [&] { r.apply(sample, &working, r.value); });
-        worst = std::max(worst, ms / reference);
-        all += ms;
-        out << r.name << ": " << ms << " ms, ratio " << ms / reference << "\n";
+        const std::vector<double> ms = timings(rounds, [&] { r.apply(sample, &working, r.value); });
+        const double best = ms.front();
+        const double median = ms[ms.size() / 2];
+        worst = std::max(worst, best / reference);
+        all += best;
+        out << r.name << ": " << best << " ms, ratio " << best / reference << " (median " << median / reference
+            << ")\n";
     }
     out << "worst rule ratio: " << worst << " (target at most 2)\n";
     out << "all five rules in a row: ratio " << all / reference << "\n";
+
+    cv::setNumThreads(1);
+    double worstAlone = 0;
+    for (const Rule &r : rules) {
+        const double ms = bestOf(rounds, [&] { r.apply(sample, &working, r.value); });
+        worstAlone = std::max(worstAlone, ms / reference);
+        out << r.name << " on one thread: ratio " << ms / reference << "\n";
+    }
+    out << "worst rule ratio on one thread: " << worstAlone << "\n";
     return 0;
 }
