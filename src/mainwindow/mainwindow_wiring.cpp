@@ -47,6 +47,7 @@ void MainWindow::connectViewsAndPanels()
     connect(mPictureWidget, &PictureWidget::sigSatChanged, mPictureMainWidget, &PictureMainWidget::slotSetSat);
     connect(mPictureWidget, &PictureWidget::sigHueChanged, mPictureMainWidget, &PictureMainWidget::slotSetHue);
     connect(mPictureWidget, &PictureWidget::sigShaChanged, mPictureMainWidget, &PictureMainWidget::slotSetSha);
+    connect(mPictureWidget, &PictureWidget::sigRefreshSP, this, &MainWindow::slotRefreshSp);
     connectOthersMainView();
     connect(this, &MainWindow::sigTableViewCmd_doubleClicked, mOthersWidget,
             &OthersWidget::slotTableViewCmd_doubleClicked);

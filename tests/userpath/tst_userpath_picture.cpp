@@ -1,13 +1,15 @@
 // The picture task as a user reaches it: a click on a projector, then
 // "Adjust" and "Picture" on the ribbon. The panel reads the simulated
 // projector, a brightness change reaches the projector, the simulation view
-// redraws its sample picture and the project keeps the value.
+// redraws its sample picture and the project keeps the value. A change of
+// Smooth Picture rebuilds the geometry layout of the projector's group.
 #include "UserPath.h"
 
 #include "project/Project.h"
 #include "views/ImgProcWidget.h"
 #include "views/PictureMainWidget.h"
 
+#include <QComboBox>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -16,6 +18,7 @@ class tst_UserPathPicture : public QObject
     Q_OBJECT
 private slots:
     void pictureTaskReadsChangesSimulatesAndStores();
+    void smoothPictureRebuildsTheGeometryLayout();
     void screenshots();
 };
 
@@ -58,6 +61,41 @@ void tst_UserPathPicture::pictureTaskReadsChangesSimulatesAndStores()
         return QString();
     };
     QTRY_COMPARE_WITH_TIMEOUT(storedBrightness(), expected, 10000);
+}
+
+void tst_UserPathPicture::smoothPictureRebuildsTheGeometryLayout()
+{
+    UserPath::Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    const QString ip = QStringLiteral("127.0.0.2");
+    QVERIFY(s.clickTree(ip));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Picture")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op brilliant.color ?")), 15000);
+    QComboBox *smooth = nullptr;
+    for (QComboBox *box : s.w->findChildren<QComboBox *>(QStringLiteral("comboboxSmoothPicture")))
+        if (box->isVisible())
+            smooth = box;
+    QVERIFY(smooth);
+    QTRY_VERIFY_WITH_TIMEOUT(smooth->isEnabled() && smooth->currentIndex() == 1, 10000);
+    QTest::qWait(400);
+
+    // The layout rebuild ends with the selected projector's basic warp
+    // read again (keystone, blanking); nothing else reads it here.
+    auto warpReads = [&] {
+        int n = 0;
+        for (const QString &line : s.received(ip))
+            n += line.endsWith(QLatin1String("warp.keystoneh ?")) ? 1 : 0;
+        return n;
+    };
+    const int before = warpReads();
+    smooth->setFocus();
+    QTest::keyClick(smooth, Qt::Key_Up);
+    QCOMPARE(smooth->currentIndex(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(s.sim.lines().contains(QStringLiteral("set 127.0.0.2:7000 smooth.picture = 0")), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(warpReads() > before, qPrintable(s.received(ip).join(QLatin1Char('|')).right(300)),
+                              10000);
 }
 
 void tst_UserPathPicture::screenshots()
