@@ -69,16 +69,29 @@ void forRowBands(int height, int width, F rows)
                       std::min(16, height));
 }
 
+// The working picture's pixels for writing from several threads. QImage
+// copies share their pixels until one side writes, and every non-const
+// access checks that; taking the pixels once here, before the threads start,
+// gives the working picture its own (a copy handed out earlier keeps the old
+// ones) and leaves the threads plain memory.
+struct Target
+{
+    explicit Target(QImage *image) : bits(image->bits()), stride(image->bytesPerLine()) {}
+    uint32_t *line(int y) const { return reinterpret_cast<uint32_t *>(bits + qsizetype(y) * stride); }
+    uchar *bits;
+    qsizetype stride;
+};
+
 // Runs row(in, out, width) over every row of src into working; the row
 // functions take restrict pointers so that their loops vectorise.
 template <typename Row>
 void forEachRow(const QImage &src, QImage *working, Row row)
 {
     const int w = src.width();
-    forRowBands(src.height(), w, [&src, working, w, &row](int first, int last) {
+    const Target out(working);
+    forRowBands(src.height(), w, [&src, out, w, &row](int first, int last) {
         for (int y = first; y < last; ++y)
-            row(reinterpret_cast<const uint32_t *>(src.constScanLine(y)),
-                reinterpret_cast<uint32_t *>(working->scanLine(y)), w);
+            row(reinterpret_cast<const uint32_t *>(src.constScanLine(y)), out.line(y), w);
     });
 }
 
@@ -287,12 +300,13 @@ void sharpness(const QImage &source, QImage *working, int v)
     const int lift = 3 * v;
     const QImage src = asArgb(source);
     const int w = src.width();
+    const Target out(working);
     // The last row has no lower neighbour and is left as it was.
-    forRowBands(src.height() - 1, w, [&src, working, w, threshold, lift](int first, int last) {
+    forRowBands(src.height() - 1, w, [&src, out, w, threshold, lift](int first, int last) {
         for (int y = first; y < last; ++y)
             sharpnessRow(reinterpret_cast<const uint32_t *>(src.constScanLine(y)),
-                         reinterpret_cast<const uint32_t *>(src.constScanLine(y + 1)),
-                         reinterpret_cast<uint32_t *>(working->scanLine(y)), w, threshold, lift);
+                         reinterpret_cast<const uint32_t *>(src.constScanLine(y + 1)), out.line(y), w, threshold,
+                         lift);
     });
 }
 

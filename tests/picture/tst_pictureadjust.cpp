@@ -134,6 +134,7 @@ private slots:
     void largePicturesMatchSinglePixels_data();
     void largePicturesMatchSinglePixels();
     void largePictureSharpnessMatchesSmallOnes();
+    void rulesLeaveACopyOfTheWorkingPictureAlone();
     void hueRoundsTheTurnedColourOverTheCube();
     void saturationRoundsTheNewColourOverTheCube();
 
@@ -484,6 +485,26 @@ void TstPictureAdjust::largePictureSharpnessMatchesSmallOnes()
             if (got != smallOut.pixel(0, 0))
                 QFAIL(qPrintable(where));
         }
+    }
+}
+
+void TstPictureAdjust::rulesLeaveACopyOfTheWorkingPictureAlone()
+{
+    // The view hands out copies of its working picture (QImage shares the
+    // pixels until one side writes); a rule must write only its own.
+    const QImage source = largeTestPicture();
+    for (auto rule : {PictureAdjust::brightness, PictureAdjust::contrast, PictureAdjust::saturation,
+                      PictureAdjust::hue, PictureAdjust::sharpness}) {
+        QImage working = PictureAdjust::makeWorkingImage(source);
+        working.fill(Qt::transparent);
+        const QImage copy = working;
+        rule(source, &working, 150);
+        QCOMPARE(copy.pixel(0, 0), qRgba(0, 0, 0, 0));
+        QCOMPARE(copy.pixel(300, 250), qRgba(0, 0, 0, 0));
+        QVERIFY(copy.constBits() != working.constBits());
+        for (int y = 0; y < source.height() - 1; ++y)
+            if (qAlpha(working.pixel(y % (source.width() - 1), y)) != 255 || qAlpha(copy.pixel(y, y)) != 0)
+                QFAIL(qPrintable(QStringLiteral("row %1").arg(y)));
     }
 }
 
