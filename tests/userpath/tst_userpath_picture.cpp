@@ -13,6 +13,30 @@
 #include <QSlider>
 #include <QSpinBox>
 
+namespace {
+// A click on the projector, then "Adjust" and "Picture" on the ribbon; true
+// once the panel's read of the projector has gone out.
+bool openPictureTask(UserPath::Session &s, const QString &ip)
+{
+    if (!s.clickTree(ip) || !QTest::qWaitFor([&] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000))
+        return false;
+    if (!s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Picture")))
+        return false;
+    return QTest::qWaitFor([&] { return s.received(ip).contains(QStringLiteral("op brilliant.color ?")); }, 15000);
+}
+
+// The shown one of the controls named `name` (the panel's pages hold some twice).
+template <typename T>
+T *shownControl(UserPath::Session &s, const QString &name)
+{
+    T *found = nullptr;
+    for (T *control : s.w->findChildren<T *>(name))
+        if (control->isVisible())
+            found = control;
+    return found;
+}
+} // namespace
+
 class tst_UserPathPicture : public QObject
 {
     Q_OBJECT
@@ -28,19 +52,12 @@ void tst_UserPathPicture::pictureTaskReadsChangesSimulatesAndStores()
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
     const QString ip = QStringLiteral("127.0.0.2");
-    QVERIFY(s.clickTree(ip));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Picture")));
-    QTRY_VERIFY2_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op brilliant.color ?")),
-                              qPrintable(s.received(ip).join(QLatin1Char('|'))), 15000);
+    QVERIFY2(openPictureTask(s, ip), qPrintable(s.received(ip).join(QLatin1Char('|'))));
 
     auto *view = s.w->findChild<PictureMainWidget *>();
     QVERIFY(view);
     QTRY_VERIFY(view->isVisible());
-    QSlider *brightness = nullptr;
-    for (QSlider *slider : s.w->findChildren<QSlider *>(QStringLiteral("sliderBrightness")))
-        if (slider->isVisible())
-            brightness = slider;
+    QSlider *brightness = shownControl<QSlider>(s, QStringLiteral("sliderBrightness"));
     QVERIFY(brightness);
     QTRY_VERIFY_WITH_TIMEOUT(brightness->isEnabled() && brightness->minimum() == -50, 10000);
     const QImage before = view->imageView()->workingImage();
@@ -69,14 +86,8 @@ void tst_UserPathPicture::smoothPictureRebuildsTheGeometryLayout()
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
     const QString ip = QStringLiteral("127.0.0.2");
-    QVERIFY(s.clickTree(ip));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Picture")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op brilliant.color ?")), 15000);
-    QComboBox *smooth = nullptr;
-    for (QComboBox *box : s.w->findChildren<QComboBox *>(QStringLiteral("comboboxSmoothPicture")))
-        if (box->isVisible())
-            smooth = box;
+    QVERIFY2(openPictureTask(s, ip), qPrintable(s.received(ip).join(QLatin1Char('|'))));
+    QComboBox *smooth = shownControl<QComboBox>(s, QStringLiteral("comboboxSmoothPicture"));
     QVERIFY(smooth);
     QTRY_VERIFY_WITH_TIMEOUT(smooth->isEnabled() && smooth->currentIndex() == 1, 10000);
     QTest::qWait(400);
@@ -107,11 +118,7 @@ void tst_UserPathPicture::screenshots()
     UserPath::Session s;
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Picture")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op brilliant.color ?")),
-                             15000);
+    QVERIFY(openPictureTask(s, QStringLiteral("127.0.0.2")));
     s.w->resize(1600, 1000);
     auto *view = s.w->findChild<PictureMainWidget *>();
     view->slotSetSat(160);
