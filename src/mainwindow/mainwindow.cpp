@@ -211,26 +211,29 @@ void MainWindow::showSplashScreen()
 
 void MainWindow::createMainViews()
 {
-    mBasicWarpSingleMain = new BasicWarpSingleMain(_iTheme, this);
-    mGeoMultiMain = new GeoMultiMain(this, this);
-    mCustomWarpSingleMain = new CustomWarpSingleMain(this, this);
-    mGeometryMain2 = new GeometryMain2(nullptr);
-    mPictureMainWidget = new PictureMainWidget(MainWindowPanelHost::of(this), nullptr);
-    mLensMainWidget = new LensMainWidget(MainWindowPanelHost::of(this), _iTheme, nullptr);
+    // Every page is made inside the central stack: moving a built page into
+    // it afterwards would restyle all of it once more.
+    QStackedWidget *const stack = ui->stackedWidget;
+    mBasicWarpSingleMain = new BasicWarpSingleMain(_iTheme, stack);
+    mGeoMultiMain = new GeoMultiMain(this, stack);
+    mCustomWarpSingleMain = new CustomWarpSingleMain(this, stack);
+    mGeometryMain2 = new GeometryMain2(stack);
+    mPictureMainWidget = new PictureMainWidget(MainWindowPanelHost::of(this), stack);
+    mLensMainWidget = new LensMainWidget(MainWindowPanelHost::of(this), _iTheme, stack);
     mLensMainWidget->setForwarder([this](QWidget *w) { slotLensMainChanged(w); });
     mLensMainWidget->setSender([this](const QString &ip, const QString &cmd) { sendMyTcpCmd(ip, cmd, _iTcpPort); });
-    mEdgeMainWidget = new EdgeMainWidget(this, nullptr);
-    mMaskLayoutWidget = new MaskLayoutWidget(this, nullptr);
-    mMaskingAlignWarpWidget = new MaskingAlignWarpWidget(this, this);
+    mEdgeMainWidget = new EdgeMainWidget(this, stack);
+    mMaskLayoutWidget = new MaskLayoutWidget(this, stack);
+    mMaskingAlignWarpWidget = new MaskingAlignWarpWidget(this, stack);
     mMaskEditHistory = new EditHistory();
     mMaskingAlignWarpWidget->setEditHistory(mMaskEditHistory);
-    mMaskSingleWidget = new MaskSingleWidget(this, nullptr);
-    mColorMainWidget = new ColorMainWidget(MainWindowPanelHost::of(this), nullptr);
+    mMaskSingleWidget = new MaskSingleWidget(this, stack);
+    mColorMainWidget = new ColorMainWidget(MainWindowPanelHost::of(this), stack);
     mColorMainWidget->setForwarder([this](QWidget *w) { slotColorMainChanged(w); });
     mOthersMainView = createOthersMainView();
-    mCustomLogoMainWidget = new CustomLogoMainWidget(this, nullptr);
+    mCustomLogoMainWidget = new CustomLogoMainWidget(this, stack);
     TaskLogger::instance().start();
-    mCameraMainWidget = new CameraMainWidget(this, nullptr);
+    mCameraMainWidget = new CameraMainWidget(this, stack);
 
     // Pages 4 to 17 of the central stack.
     const QList<QWidget *> pages = {mPictureMainWidget,   mLensMainWidget,      mEdgeMainWidget,
@@ -239,7 +242,7 @@ void MainWindow::createMainViews()
                                     mGeometryMain2,       mColorMainWidget,     mOthersMainView,
                                     mCustomLogoMainWidget, mCameraMainWidget};
     for (QWidget *page : pages)
-        ui->stackedWidget->addWidget(page);
+        stack->addWidget(page);
 }
 
 MainWindow::PollTickAction MainWindow::pollTickAction(int ribbonTab, int currentTask,
