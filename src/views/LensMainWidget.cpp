@@ -85,9 +85,11 @@ LensMainWidget::LensMainWidget(PanelHost *host, int theme, QWidget *parent)
     ui->checkBox_LensLock->setAccessibleName(QStringLiteral("checkbox_switch"));
     ui->horizontalLayoutTop->addStretch();
     ui->comboboxLensLock->hide();
-    applyTheme();
     connectLensButtons();
     setupLensButtons();
+    // After the buttons have moved to their places: a button moved with its
+    // sheet set is restyled again, pictures and all.
+    applyTheme();
 }
 
 LensMainWidget::~LensMainWidget()
