@@ -182,6 +182,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->groupBox_ErrorCode->hide();
     ui->widgetCMD->hide();
 
+    buildDeferredPanelsAfterFirstFrame();
+
     // The start-up sweep waits for discovery replies and the forced check.
     // Bound to the window, so that a window closed early never runs it.
     QTimer::singleShot(slConnectedIP.size() * 300 + 5000, this, [this] { startupStatusSweep(); });
@@ -228,18 +230,17 @@ void MainWindow::createMainViews()
     mMaskEditHistory = new EditHistory();
     mMaskingAlignWarpWidget->setEditHistory(mMaskEditHistory);
     mMaskSingleWidget = new MaskSingleWidget(this, stack);
-    mColorMainWidget = new ColorMainWidget(MainWindowPanelHost::of(this), stack);
-    mColorMainWidget->setForwarder([this](QWidget *w) { slotColorMainChanged(w); });
     mOthersMainView = createOthersMainView();
     mCustomLogoMainWidget = new CustomLogoMainWidget(this, stack);
     TaskLogger::instance().start();
     mCameraMainWidget = new CameraMainWidget(this, stack);
 
-    // Pages 4 to 17 of the central stack.
+    // Pages 4 to 17 of the central stack; the colour view joins before the
+    // others view when it is built.
     const QList<QWidget *> pages = {mPictureMainWidget,   mLensMainWidget,      mEdgeMainWidget,
                                     mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
                                     mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
-                                    mGeometryMain2,       mColorMainWidget,     mOthersMainView,
+                                    mGeometryMain2,       mOthersMainView,
                                     mCustomLogoMainWidget, mCameraMainWidget};
     for (QWidget *page : pages)
         stack->addWidget(page);

@@ -512,8 +512,8 @@ void MainWindow::showTaskViews(int task)
         panel = mMaskingWidget;
         break;
     case TaskSwitcher::Color:
-        central = mColorMainWidget;
-        panel = mColorWidget;
+        central = colorMainWidget();
+        panel = colorWidget();
         if (mColorMainWidget)
             mColorMainWidget->reconnectControls();
         if (mColorWidget)

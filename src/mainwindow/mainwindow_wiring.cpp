@@ -108,8 +108,6 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigSelectedIP_Changed, mMaskingWidget, &MaskingWidget::slotSelectedIP_Changed);
     connect(mLensWidget, &LensWidget::sigTriggerMainUpdateGUI, mLensMainWidget,
             &LensMainWidget::slotTriggerMainUpdateGUI);
-    connect(mColorWidget, &ColorWidget::sigTriggerMainUpdateGUI, mColorMainWidget,
-            &ColorMainWidget::slotTriggerMainUpdateGUI);
     const QList<PlaceholderWidget *> selectionReceivers = {
         mEdgeWidget,     mEdgeMainWidget,
         mGeoMultiMain,   mCustomWarpSingleMain, mMaskingWidget,
@@ -118,16 +116,33 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigTreeItemIPSelected, mPictureMainWidget, &PictureMainWidget::slotIP_Selected);
     for (PlaceholderWidget *receiver : selectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mColorWidget, &ColorWidget::slotIP_Selected);
+    // The colour panel and view are built when the first selection reaches
+    // them (if the window has not built them yet), so that they see every one.
+    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
+        if (ColorWidget *panel = colorWidget())
+            panel->slotIP_Selected(ip);
+    });
     connect(this, &MainWindow::sigTreeItemIPSelected, mCommonSettingsWidget, &CommonSettingsWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mLensWidget, &LensWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mLensMainWidget, &LensMainWidget::slotIP_Selected);
     connect(this, &MainWindow::sigChangeTheme, mLensWidget, &LensWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mLensMainWidget, &LensMainWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mColorMainWidget, &ColorMainWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, this,
+            [this](QString ip) {
+                if (ColorMainWidget *view = colorMainWidget())
+                    view->slotIP_Selected(ip);
+            });
     connect(this, &MainWindow::sigTreeItemIPSelected, mOthersWidget, &OthersWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigSelectedIP_Changed, mColorWidget, &ColorWidget::slotSelectedIP_Changed);
-    connect(this, &MainWindow::sigChangeTheme, mColorWidget, &ColorWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigSelectedIP_Changed, this,
+            [this](QString ip) {
+                if (ColorWidget *panel = colorWidget())
+                    panel->slotSelectedIP_Changed(ip);
+            });
+    // A colour panel built later takes the theme in force when it is built.
+    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
+        if (mColorWidget)
+            mColorWidget->slotChangeTheme(theme);
+    });
     connect(this, &MainWindow::sigChangeTheme, mCustomWarpWidget, &CustomWarpWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mPictureWidget, &PictureWidget::slotChangeTheme);
     connect(mPictureWidget, &PictureWidget::sigUIServable_checked, mPictureMainWidget,
@@ -135,8 +150,6 @@ void MainWindow::connectViewsAndPanels()
     connect(mLensWidget, &LensWidget::sigUIServable_checked, mLensMainWidget, &LensMainWidget::slotUIServable_checked);
     connect(mEdgeWidget, &EdgeWidget::sigUIServable_checked, mEdgeMainWidget,
             &EdgeMainWidget::slotEdgeUIServable_checked);
-    connect(mColorWidget, &ColorWidget::sigUIServable_checked, mColorMainWidget,
-            &ColorMainWidget::slotUIServable_checked);
     connect(mOthersWidget, &OthersWidget::sigUIServable_checked, mCustomLogoMainWidget,
             &CustomLogoMainWidget::slotUIServable_checked);
     connectLayoutEditDecision();
@@ -147,7 +160,10 @@ void MainWindow::connectViewsAndPanels()
     connectStatusDelegateTheme();
     connect(this, &MainWindow::sigChangeTheme, mSchedulerWidget, &SchedulerWidget2::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mEdgeMainWidget, &EdgeMainWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, mColorMainWidget, &ColorMainWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
+        if (mColorMainWidget)
+            mColorMainWidget->slotChangeTheme(theme);
+    });
     connect(this, &MainWindow::sigChangeTheme, mCameraMainWidget, &CameraMainWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeLanguage, this, &MainWindow::slotChangeLanguage);
     connect(this, &MainWindow::sigSaveLanguage, this, &MainWindow::slotSaveLanguage);
@@ -355,5 +371,6 @@ void MainWindow::slotLensMainChanged(QWidget *wgt)
 
 void MainWindow::slotColorMainChanged(QWidget *wgt)
 {
-    mColorWidget->slotColorMainChanged(wgt);
+    if (ColorWidget *panel = colorWidget())
+        panel->slotColorMainChanged(wgt);
 }

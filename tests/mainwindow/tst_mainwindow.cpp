@@ -25,6 +25,7 @@
 #include "warp/ArcWarpModel.h"
 #include "warp/KeystoneWarpModel.h"
 #include "ribbon/TabToolbar.h"
+#include "widgets/CToolBox.h"
 
 #include <QAction>
 #include <QDialog>
@@ -88,6 +89,7 @@ private slots:
 
     void constructionOrder();
     void centralPagesAndDocks();
+    void colourPartsBuiltOnFirstUse();
     void deferredStartupSteps();
     void selectionReachesMaskingFirstThenPanelsInOrder();
     void groupDeleteAndMaskingRows();
@@ -356,7 +358,8 @@ void tst_MainWindow::centralPagesAndDocks()
 {
     MainWindow w;
     QStackedWidget *stack = w.ui->stackedWidget;
-    QCOMPARE(stack->count(), 18);
+    // The colour view and panel join right after the window's first frame.
+    QTRY_COMPARE(stack->count(), 18);
     // Once shown, the window opens on the monitor view.
     QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
     const QList<QWidget *> expected = {w.ui->pageLogo,         w.ui->pageCmd,
@@ -476,6 +479,54 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
              (QStringList{"MainWindow::slotChangeTheme", "SchedulerWidget2::slotChangeTheme(1)",
                           "EdgeMainWidget::slotChangeTheme(1)", "CameraMainWidget::slotChangeTheme(1)"}));
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
+}
+
+// Nothing of the colour task is built with the window; the first selection
+// that reaches it builds panel and view in the places, with the theme and
+// the wiring they had when the window built them itself.
+void tst_MainWindow::colourPartsBuiltOnFirstUse()
+{
+    MainWindow w;
+    QStackedWidget *stack = w.ui->stackedWidget;
+    QVERIFY(!w.mColorWidget);
+    QVERIFY(!w.mColorMainWidget);
+    QCOMPARE(stack->count(), 17);
+    QCOMPARE(w.mSettingsStack->count(), 6);
+    QWidget *const current = stack->currentWidget();
+    w._iTheme = 1;
+
+    emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
+    QVERIFY(w.mColorWidget && w.mColorMainWidget);
+    QCOMPARE(stack->widget(14), w.mColorMainWidget);
+    QCOMPARE(stack->widget(15), w.mOthersMainView);
+    QCOMPARE(w.mSettingsStack->widget(5), w.mColorWidget);
+    QCOMPARE(w.mSettingsStack->widget(6), w.mOthersWidget);
+    QCOMPARE(stack->currentWidget(), current);
+    QVERIFY(w.mColorWidget->isHidden());
+    QVERIFY(w.mColorMainWidget->isHidden());
+    QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mColorWidget->toolBox()->theme(), 1);
+    QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
+    // The panel serves its view.
+    emit w.mColorWidget->sigUIServable_checked(2);
+    QVERIFY(w.mColorMainWidget->isEnabled());
+    emit w.mColorWidget->sigUIServable_checked(0);
+    QVERIFY(!w.mColorMainWidget->isEnabled());
+
+    // The steps after the first frame find them built and build nothing more.
+    ColorWidget *const panel = w.mColorWidget;
+    ColorMainWidget *const view = w.mColorMainWidget;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(100);
+    QCOMPARE(w.mColorWidget, panel);
+    QCOMPARE(w.mColorMainWidget, view);
+    QCOMPARE(stack->count(), 18);
+    QCOMPARE(w.findChildren<ColorWidget *>().size(), 1);
+    QCOMPARE(w.findChildren<ColorMainWidget *>().size(), 1);
+    emit w.sigChangeTheme(2);
+    QCOMPARE(w.mColorWidget->toolBox()->theme(), 2);
+    QCOMPARE(w.mColorMainWidget->currentTheme(), 2);
 }
 
 void tst_MainWindow::groupDeleteAndMaskingRows()
