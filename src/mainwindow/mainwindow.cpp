@@ -156,7 +156,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     createMainViews();
 
-    createLogoWork();
     connectViewsAndPanels();
     if (btnLanguage->menu()) {
         for (QAction *action : btnLanguage->menu()->actions()) {

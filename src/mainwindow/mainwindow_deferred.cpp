@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindowPanelHost.h"
 #include "task/ColorWidget.h"
 #include "task/OthersWidget.h"
+#include "update/update_placeholders.h"
 #include "views/ColorMainWidget.h"
 
 #include <QEvent>
@@ -63,12 +64,15 @@ void MainWindow::buildDeferredPanelsAfterFirstFrame()
     new AfterFirstPaint(this, [this] {
         // The view first: each step builds one part, so that no step holds
         // the event loop for long.
-        runStepped(this, {QStringLiteral("colour view"), QStringLiteral("colour panel")},
+        runStepped(this,
+                   {QStringLiteral("colour view"), QStringLiteral("colour panel"), QStringLiteral("others panel")},
                    [this](const QString &part) {
                        if (part == QLatin1String("colour view"))
                            colorMainWidget();
-                       else
+                       else if (part == QLatin1String("colour panel"))
                            colorWidget();
+                       else
+                           othersWidget();
                    });
     });
 }
@@ -96,6 +100,23 @@ ColorMainWidget *MainWindow::colorMainWidget()
         connectColourPair();
     }
     return mColorMainWidget;
+}
+
+OthersWidget *MainWindow::othersWidget()
+{
+    if (!mOthersWidget && mSettingsStack) {
+        auto *panel = new OthersWidget(MainWindowPanelHost::of(this), mSettingsStack);
+        mSettingsStack->addWidget(panel);
+        mOthersWidget = panel;
+        panel->slotChangeTheme(_iTheme);
+        connectOthersMainView();
+        createLogoWork();
+        connect(panel, &OthersWidget::sigCustomLogo_selected, mCustomLogoMainWidget,
+                &CustomLogoMainWidget::slotCustomLogo_selected);
+        connect(panel, &OthersWidget::sigUIServable_checked, mCustomLogoMainWidget,
+                &CustomLogoMainWidget::slotUIServable_checked);
+    }
+    return mOthersWidget;
 }
 
 // The panel drives its view; connected once both exist.

@@ -216,10 +216,8 @@ void MainWindow::setupDocks()
                                            mGeoWidget->warpPageParent());
     mCustomWarpWidget = new CustomWarpWidget(MainWindowPanelHost::of(this), mGeoWidget->warpPageParent());
     mMaskingWidget = new MaskingWidget(this, mSettingsStack);
-    mOthersWidget = new OthersWidget(MainWindowPanelHost::of(this), mSettingsStack);
-    // The colour panel joins before the others panel when it is built.
-    const QList<QWidget *> panels = {mPictureWidget, mLensWidget,   mEdgeWidget, mGeoWidget,
-                                     mMaskingWidget, mOthersWidget};
+    // The colour and the others panel join behind these when they are built.
+    const QList<QWidget *> panels = {mPictureWidget, mLensWidget, mEdgeWidget, mGeoWidget, mMaskingWidget};
     for (QWidget *panel : panels)
         mSettingsStack->addWidget(panel);
     mGeoWidget->addWarpPage(mBasicWarpWidget, QStringLiteral("BasicWarp"));

@@ -523,7 +523,7 @@ void MainWindow::showTaskViews(int task)
         // The others table first; the panel's current page then picks the
         // view it belongs to (slotOthersPageChanged).
         central = mOthersMainView;
-        panel = mOthersWidget;
+        panel = othersWidget();
         break;
     default:
         break;

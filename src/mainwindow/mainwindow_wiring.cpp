@@ -47,17 +47,28 @@ void MainWindow::connectViewsAndPanels()
     connect(mPictureWidget, &PictureWidget::sigSatChanged, mPictureMainWidget, &PictureMainWidget::slotSetSat);
     connect(mPictureWidget, &PictureWidget::sigHueChanged, mPictureMainWidget, &PictureMainWidget::slotSetHue);
     connect(mPictureWidget, &PictureWidget::sigShaChanged, mPictureMainWidget, &PictureMainWidget::slotSetSha);
-    connectOthersMainView();
-    connect(this, &MainWindow::sigTableViewCmd_doubleClicked, mOthersWidget,
-            &OthersWidget::slotTableViewCmd_doubleClicked);
-    connect(mOthersWidget, &OthersWidget::sigCustomLogo_selected, mCustomLogoMainWidget,
-            &CustomLogoMainWidget::slotCustomLogo_selected);
-    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigOpenLogo_clicked, mOthersWidget,
-            &OthersWidget::slotMainOpenLogo_clicked);
-    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigWriteLogo_clicked, mOthersWidget,
-            &OthersWidget::slotMainWriteLogo_clicked);
-    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigClearLogo_clicked, mOthersWidget,
-            &OthersWidget::slotMainClearLogo_clicked);
+    // The others panel is built on first use (its own wiring and the logo
+    // work then, see othersWidget()); what reaches it from here builds it.
+    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
+        if (mOthersWidget)
+            mOthersWidget->slotChangeTheme(theme);
+    });
+    connect(this, &MainWindow::sigTableViewCmd_doubleClicked, this, [this](QString line) {
+        if (OthersWidget *panel = othersWidget())
+            panel->slotTableViewCmd_doubleClicked(line);
+    });
+    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigOpenLogo_clicked, this, [this] {
+        if (OthersWidget *panel = othersWidget())
+            panel->slotMainOpenLogo_clicked();
+    });
+    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigWriteLogo_clicked, this, [this] {
+        if (OthersWidget *panel = othersWidget())
+            panel->slotMainWriteLogo_clicked();
+    });
+    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigClearLogo_clicked, this, [this] {
+        if (OthersWidget *panel = othersWidget())
+            panel->slotMainClearLogo_clicked();
+    });
 
     connectEdgeBlendSignals();
     connectWarpWidgets();
@@ -132,7 +143,10 @@ void MainWindow::connectViewsAndPanels()
                 if (ColorMainWidget *view = colorMainWidget())
                     view->slotIP_Selected(ip);
             });
-    connect(this, &MainWindow::sigTreeItemIPSelected, mOthersWidget, &OthersWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
+        if (OthersWidget *panel = othersWidget())
+            panel->slotIP_Selected(ip);
+    });
     connect(this, &MainWindow::sigSelectedIP_Changed, this,
             [this](QString ip) {
                 if (ColorWidget *panel = colorWidget())
@@ -150,8 +164,6 @@ void MainWindow::connectViewsAndPanels()
     connect(mLensWidget, &LensWidget::sigUIServable_checked, mLensMainWidget, &LensMainWidget::slotUIServable_checked);
     connect(mEdgeWidget, &EdgeWidget::sigUIServable_checked, mEdgeMainWidget,
             &EdgeMainWidget::slotEdgeUIServable_checked);
-    connect(mOthersWidget, &OthersWidget::sigUIServable_checked, mCustomLogoMainWidget,
-            &CustomLogoMainWidget::slotUIServable_checked);
     connectLayoutEditDecision();
 
     // Themes and languages.

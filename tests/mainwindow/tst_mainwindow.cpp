@@ -89,7 +89,7 @@ private slots:
 
     void constructionOrder();
     void centralPagesAndDocks();
-    void colourPartsBuiltOnFirstUse();
+    void hiddenPanelsBuiltOnFirstUse();
     void deferredStartupSteps();
     void selectionReachesMaskingFirstThenPanelsInOrder();
     void groupDeleteAndMaskingRows();
@@ -320,7 +320,6 @@ void tst_MainWindow::constructionOrder()
         "MainWindow::startDiscoveryReceiver",
         "MainWindow::createOthersMainView",
         "MainWindow::connectProjectorTreeAndLayout",
-        "MainWindow::connectOthersMainView",
         "MainWindow::connectEdgeBlendSignals",
         "MainWindow::connectWarpWidgets",
         "MainWindow::connectProjectorTreeEdits",
@@ -338,8 +337,10 @@ void tst_MainWindow::constructionOrder()
         QVERIFY2(at > last, qPrintable(step + QStringLiteral(" out of order")));
         last = at;
     }
-    // Nothing deferred has run during construction.
+    // Nothing deferred has run during construction; the others panel is not
+    // there yet.
     QVERIFY(!trace.contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QVERIFY(!w.mOthersWidget);
     QCOMPARE(w.mMaxProjectors, 99);
     QVERIFY(w.isVisible());
     QVERIFY(w.ui->comboboxIP->isHidden());
@@ -358,8 +359,10 @@ void tst_MainWindow::centralPagesAndDocks()
 {
     MainWindow w;
     QStackedWidget *stack = w.ui->stackedWidget;
-    // The colour view and panel join right after the window's first frame.
-    QTRY_COMPARE(stack->count(), 18);
+    // The colour view and panel and the others panel join right after the
+    // window's first frame.
+    QTRY_VERIFY(w.mColorMainWidget && w.mColorWidget && w.mOthersWidget);
+    QCOMPARE(stack->count(), 18);
     // Once shown, the window opens on the monitor view.
     QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
     const QList<QWidget *> expected = {w.ui->pageLogo,         w.ui->pageCmd,
@@ -481,17 +484,18 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
 }
 
-// Nothing of the colour task is built with the window; the first selection
-// that reaches it builds panel and view in the places, with the theme and
-// the wiring they had when the window built them itself.
-void tst_MainWindow::colourPartsBuiltOnFirstUse()
+// Nothing of the colour task and no others panel is built with the window;
+// the first selection that reaches them builds them in their places, with
+// the theme and the wiring they had when the window built them itself.
+void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
 {
     MainWindow w;
     QStackedWidget *stack = w.ui->stackedWidget;
     QVERIFY(!w.mColorWidget);
     QVERIFY(!w.mColorMainWidget);
+    QVERIFY(!w.mOthersWidget);
     QCOMPARE(stack->count(), 17);
-    QCOMPARE(w.mSettingsStack->count(), 6);
+    QCOMPARE(w.mSettingsStack->count(), 5);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
 
@@ -508,6 +512,15 @@ void tst_MainWindow::colourPartsBuiltOnFirstUse()
     QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mColorWidget->toolBox()->theme(), 1);
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
+    QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mOthersWidget->toolBox()->theme(), 1);
+    QVERIFY(w.mOthersWidget->isHidden());
+    // The others panel came with its logo work, its page hand-over and the
+    // custom logo view's wiring.
+    QVERIFY(w.mOthersWidget->logo());
+    StubTrace::clear();
+    emit w.mOthersWidget->sigCustomLogo_selected(QStringLiteral("/l.bmp"));
+    QCOMPARE(StubTrace::entries(), QStringList{"CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)"});
     // The panel serves its view.
     emit w.mColorWidget->sigUIServable_checked(2);
     QVERIFY(w.mColorMainWidget->isEnabled());
@@ -524,14 +537,18 @@ void tst_MainWindow::colourPartsBuiltOnFirstUse()
     QCOMPARE(stack->count(), 18);
     QCOMPARE(w.findChildren<ColorWidget *>().size(), 1);
     QCOMPARE(w.findChildren<ColorMainWidget *>().size(), 1);
+    QCOMPARE(w.findChildren<OthersWidget *>().size(), 1);
+    QCOMPARE(w.mSettingsStack->count(), 7);
     emit w.sigChangeTheme(2);
     QCOMPARE(w.mColorWidget->toolBox()->theme(), 2);
     QCOMPARE(w.mColorMainWidget->currentTheme(), 2);
+    QCOMPARE(w.mOthersWidget->toolBox()->theme(), 2);
 }
 
 void tst_MainWindow::groupDeleteAndMaskingRows()
 {
     MainWindow w;
+    QVERIFY(w.othersWidget()); // built on first use
     StubTrace::clear();
     // The picture panel's values reach the simulation view's picture.
     const QImage before = w.mPictureMainWidget->imageView()->workingImage();
