@@ -220,9 +220,6 @@ void MainWindow::createMainViews()
     mCustomWarpSingleMain = new CustomWarpSingleMain(this, stack);
     mGeometryMain2 = new GeometryMain2(stack);
     mPictureMainWidget = new PictureMainWidget(MainWindowPanelHost::of(this), stack);
-    mLensMainWidget = new LensMainWidget(MainWindowPanelHost::of(this), _iTheme, stack);
-    mLensMainWidget->setForwarder([this](QWidget *w) { slotLensMainChanged(w); });
-    mLensMainWidget->setSender([this](const QString &ip, const QString &cmd) { sendMyTcpCmd(ip, cmd, _iTcpPort); });
     mEdgeMainWidget = new EdgeMainWidget(this, stack);
     mMaskLayoutWidget = new MaskLayoutWidget(this, stack);
     mMaskingAlignWarpWidget = new MaskingAlignWarpWidget(this, stack);
@@ -234,9 +231,10 @@ void MainWindow::createMainViews()
     TaskLogger::instance().start();
     mCameraMainWidget = new CameraMainWidget(this, stack);
 
-    // Pages 4 to 17 of the central stack; the colour view joins before the
-    // others view when it is built.
-    const QList<QWidget *> pages = {mPictureMainWidget,   mLensMainWidget,      mEdgeMainWidget,
+    // Pages 4 to 17 of the central stack; the lens view joins before the
+    // edge blend view and the colour view before the others view when they
+    // are built.
+    const QList<QWidget *> pages = {mPictureMainWidget,   mEdgeMainWidget,
                                     mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
                                     mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
                                     mGeometryMain2,       mOthersMainView,

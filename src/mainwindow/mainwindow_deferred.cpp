@@ -9,11 +9,13 @@
 #include "ui_mainwindow.h"
 
 #include "common/SteppedLoop.h"
+#include "edgeblend/edgeblend_placeholders.h"
 #include "mainwindow/MainWindowPanelHost.h"
 #include "task/ColorWidget.h"
 #include "task/OthersWidget.h"
 #include "update/update_placeholders.h"
 #include "views/ColorMainWidget.h"
+#include "views/LensMainWidget.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -65,14 +67,17 @@ void MainWindow::buildDeferredPanelsAfterFirstFrame()
         // The view first: each step builds one part, so that no step holds
         // the event loop for long.
         runStepped(this,
-                   {QStringLiteral("colour view"), QStringLiteral("colour panel"), QStringLiteral("others panel")},
+                   {QStringLiteral("colour view"), QStringLiteral("colour panel"), QStringLiteral("others panel"),
+                    QStringLiteral("lens view")},
                    [this](const QString &part) {
                        if (part == QLatin1String("colour view"))
                            colorMainWidget();
                        else if (part == QLatin1String("colour panel"))
                            colorWidget();
-                       else
+                       else if (part == QLatin1String("others panel"))
                            othersWidget();
+                       else
+                           lensMainWidget();
                    });
     });
 }
@@ -117,6 +122,19 @@ OthersWidget *MainWindow::othersWidget()
                 &CustomLogoMainWidget::slotUIServable_checked);
     }
     return mOthersWidget;
+}
+
+LensMainWidget *MainWindow::lensMainWidget()
+{
+    if (!mLensMainWidget && ui) {
+        auto *view = new LensMainWidget(MainWindowPanelHost::of(this), _iTheme, ui->stackedWidget);
+        view->setForwarder([this](QWidget *w) { slotLensMainChanged(w); });
+        view->setSender([this](const QString &ip, const QString &cmd) { sendMyTcpCmd(ip, cmd, _iTcpPort); });
+        insertBefore(ui->stackedWidget, view, mEdgeMainWidget);
+        mLensMainWidget = view;
+        view->slotChangeTheme(_iTheme);
+    }
+    return mLensMainWidget;
 }
 
 // The panel drives its view; connected once both exist.

@@ -478,7 +478,7 @@ void MainWindow::showTaskViews(int task)
             mPictureWidget->reconnectControls();
         break;
     case TaskSwitcher::Lens:
-        central = mLensMainWidget;
+        central = lensMainWidget();
         panel = mLensWidget;
         if (mLensMainWidget)
             mLensMainWidget->reconnectControls();

@@ -117,8 +117,10 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigSelectedIP_Changed, mBasicWarpWidget, &BasicWarpWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigSelectedIP_Changed, mCustomWarpWidget, &CustomWarpWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigSelectedIP_Changed, mMaskingWidget, &MaskingWidget::slotSelectedIP_Changed);
-    connect(mLensWidget, &LensWidget::sigTriggerMainUpdateGUI, mLensMainWidget,
-            &LensMainWidget::slotTriggerMainUpdateGUI);
+    connect(mLensWidget, &LensWidget::sigTriggerMainUpdateGUI, this, [this] {
+        if (LensMainWidget *view = lensMainWidget())
+            view->slotTriggerMainUpdateGUI();
+    });
     const QList<PlaceholderWidget *> selectionReceivers = {
         mEdgeWidget,     mEdgeMainWidget,
         mGeoMultiMain,   mCustomWarpSingleMain, mMaskingWidget,
@@ -135,9 +137,15 @@ void MainWindow::connectViewsAndPanels()
     });
     connect(this, &MainWindow::sigTreeItemIPSelected, mCommonSettingsWidget, &CommonSettingsWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mLensWidget, &LensWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mLensMainWidget, &LensMainWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
+        if (LensMainWidget *view = lensMainWidget())
+            view->slotIP_Selected(ip);
+    });
     connect(this, &MainWindow::sigChangeTheme, mLensWidget, &LensWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, mLensMainWidget, &LensMainWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
+        if (mLensMainWidget)
+            mLensMainWidget->slotChangeTheme(theme);
+    });
     connect(this, &MainWindow::sigTreeItemIPSelected, this,
             [this](QString ip) {
                 if (ColorMainWidget *view = colorMainWidget())
@@ -161,7 +169,10 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigChangeTheme, mPictureWidget, &PictureWidget::slotChangeTheme);
     connect(mPictureWidget, &PictureWidget::sigUIServable_checked, mPictureMainWidget,
             &PictureMainWidget::slotUIServable_checked);
-    connect(mLensWidget, &LensWidget::sigUIServable_checked, mLensMainWidget, &LensMainWidget::slotUIServable_checked);
+    connect(mLensWidget, &LensWidget::sigUIServable_checked, this, [this](int status) {
+        if (LensMainWidget *view = lensMainWidget())
+            view->slotUIServable_checked(status);
+    });
     connect(mEdgeWidget, &EdgeWidget::sigUIServable_checked, mEdgeMainWidget,
             &EdgeMainWidget::slotEdgeUIServable_checked);
     connectLayoutEditDecision();

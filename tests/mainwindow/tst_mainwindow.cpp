@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSettings>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -361,7 +362,7 @@ void tst_MainWindow::centralPagesAndDocks()
     QStackedWidget *stack = w.ui->stackedWidget;
     // The colour view and panel and the others panel join right after the
     // window's first frame.
-    QTRY_VERIFY(w.mColorMainWidget && w.mColorWidget && w.mOthersWidget);
+    QTRY_VERIFY(w.mColorMainWidget && w.mColorWidget && w.mOthersWidget && w.mLensMainWidget);
     QCOMPARE(stack->count(), 18);
     // Once shown, the window opens on the monitor view.
     QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
@@ -484,9 +485,10 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
 }
 
-// Nothing of the colour task and no others panel is built with the window;
-// the first selection that reaches them builds them in their places, with
-// the theme and the wiring they had when the window built them itself.
+// Nothing of the colour task, no others panel and no lens view is built
+// with the window; the first selection that reaches them builds them in
+// their places, with the theme and the wiring they had when the window
+// built them itself.
 void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
 {
     MainWindow w;
@@ -494,13 +496,16 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QVERIFY(!w.mColorWidget);
     QVERIFY(!w.mColorMainWidget);
     QVERIFY(!w.mOthersWidget);
-    QCOMPARE(stack->count(), 17);
+    QVERIFY(!w.mLensMainWidget);
+    QCOMPARE(stack->count(), 16);
     QCOMPARE(w.mSettingsStack->count(), 5);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
 
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
-    QVERIFY(w.mColorWidget && w.mColorMainWidget);
+    QVERIFY(w.mColorWidget && w.mColorMainWidget && w.mLensMainWidget);
+    QCOMPARE(stack->widget(5), w.mLensMainWidget);
+    QCOMPARE(stack->widget(6), w.mEdgeMainWidget);
     QCOMPARE(stack->widget(14), w.mColorMainWidget);
     QCOMPARE(stack->widget(15), w.mOthersMainView);
     QCOMPARE(w.mSettingsStack->widget(5), w.mColorWidget);
@@ -508,6 +513,12 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(stack->currentWidget(), current);
     QVERIFY(w.mColorWidget->isHidden());
     QVERIFY(w.mColorMainWidget->isHidden());
+    QVERIFY(w.mLensMainWidget->isHidden());
+    QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    const auto lensCentre = [&w] {
+        return w.mLensMainWidget->findChild<QPushButton *>(QStringLiteral("pushbuttonCenterLens"))->styleSheet();
+    };
+    QVERIFY(lensCentre().contains(QStringLiteral("Lens_center_WB.png")));
     QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mColorWidget->toolBox()->theme(), 1);
@@ -538,11 +549,15 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.findChildren<ColorWidget *>().size(), 1);
     QCOMPARE(w.findChildren<ColorMainWidget *>().size(), 1);
     QCOMPARE(w.findChildren<OthersWidget *>().size(), 1);
+    QCOMPARE(w.findChildren<LensMainWidget *>().size(), 1);
     QCOMPARE(w.mSettingsStack->count(), 7);
     emit w.sigChangeTheme(2);
     QCOMPARE(w.mColorWidget->toolBox()->theme(), 2);
     QCOMPARE(w.mColorMainWidget->currentTheme(), 2);
     QCOMPARE(w.mOthersWidget->toolBox()->theme(), 2);
+    emit w.sigChangeTheme(0);
+    QVERIFY(lensCentre().contains(QStringLiteral("Lens_center_BB.png")));
+    QCOMPARE(w.mOthersWidget->toolBox()->theme(), 0);
 }
 
 void tst_MainWindow::groupDeleteAndMaskingRows()
