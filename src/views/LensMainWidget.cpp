@@ -219,6 +219,9 @@ void LensMainWidget::reconnectControls()
 {
     mapControls();
     checkUIServable();
+    // The check greys the nudge buttons (they have no command of their own);
+    // a lens still moving from a nudge keeps its Stop button.
+    updateNudgeButtons();
 }
 
 void LensMainWidget::mapControls()
@@ -276,6 +279,7 @@ void LensMainWidget::updateGUI()
             ui->checkBox_LensLock->setEnabled(box->isEnabled());
         }
     }
+    updateNudgeSupport();
     applyLensLock();
 }
 
@@ -320,10 +324,18 @@ void LensMainWidget::slotIP_Selected(QString ip)
     mProjIP = ip;
     if (!mHost->connectedIPs().contains(ip))
         setEnabled(false);
-    mIsNudgeCmdSupport = hasKey(QStringLiteral("Lens Nudge Mode"));
-    mLevels.setNudgeMode(mIsNudgeCmdSupport);
+    updateNudgeSupport();
     qDebug().noquote() << "[LensMainWidget] slotIP_Selected: mProjIP = " + ip
                               + ", mIsNudgeCmdSupport = " + (mIsNudgeCmdSupport ? "true" : "false");
+}
+
+// Whether the projector moves its lens continuously on a nudge command. A
+// projector picked before its model was known has no catalogue block yet,
+// so this is asked again whenever the view refreshes from the catalogue.
+void LensMainWidget::updateNudgeSupport()
+{
+    mIsNudgeCmdSupport = hasKey(QStringLiteral("Lens Nudge Mode"));
+    mLevels.setNudgeMode(mIsNudgeCmdSupport);
     for (QPushButton *b : nudgeButtons())
         b->setAutoRepeat(!mIsNudgeCmdSupport);
 }

@@ -70,6 +70,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void updateNudgeSupport();
     QString keyOfFunction(const QString &function) const;
     QString keyOfObject(const QString &objectName) const;
     bool hasKey(const QString &function) const { return !keyOfFunction(function).isEmpty(); }

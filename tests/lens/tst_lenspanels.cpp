@@ -161,6 +161,10 @@ void TstLensPanels::stopAfterNudgeBurstStopsTheLens()
         QTest::mouseClick(zoom, Qt::LeftButton);
     }
     QVERIFY(stop->isEnabled());
+    // The window's periodic refresh of the task checks the controls again
+    // while the lens moves: the Stop button must stay usable.
+    view.reconnectControls();
+    QVERIFY(stop->isEnabled());
     QTest::mouseClick(stop, Qt::LeftButton);
     QVERIFY(!stop->isEnabled());
 

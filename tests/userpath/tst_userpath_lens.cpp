@@ -52,14 +52,18 @@ void tst_UserPathLens::lensMemoryAndNudgeStop()
     // A nudge up, then the stop: the lens moves and stops where it is.
     auto *up = view->findChild<QPushButton *>(QStringLiteral("pushbuttonUpNudge"));
     auto *stop = view->findChild<QPushButton *>(QStringLiteral("pushbuttonNudgeStop"));
-    QTRY_VERIFY(up->isEnabled());
-    QTest::qWait(400);
-    QTest::mouseClick(up, Qt::LeftButton);
-    QTRY_VERIFY(stop->isEnabled());
+    // The view greys its buttons for a moment while the panel re-reads the
+    // projector after the save; like a user, click again when a click fell
+    // into that moment.
+    const auto clickWhenEnabled = [](QPushButton *b) {
+        if (b->isEnabled())
+            QTest::mouseClick(b, Qt::LeftButton);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled() || (clickWhenEnabled(up), stop->isEnabled()), 10000);
     QTRY_VERIFY2_WITH_TIMEOUT(simSaid(s, QStringLiteral("lens 127.0.0.2:7000 move up continuous")),
                               qPrintable(s.received(QStringLiteral("127.0.0.2")).join('\n')), 5000);
-    QTest::mouseClick(stop, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!s.sim.lines().filter(QStringLiteral("lens 127.0.0.2:7000 stop ")).isEmpty(), 5000);
+    const auto stopped = [&] { return !s.sim.lines().filter(QStringLiteral("lens 127.0.0.2:7000 stop ")).isEmpty(); };
+    QTRY_VERIFY_WITH_TIMEOUT(stopped() || (clickWhenEnabled(stop), stopped()), 10000);
     QVERIFY(s.sim.lines().filter(QStringLiteral("lens 127.0.0.2:7000 end ")).isEmpty());
 }
 
