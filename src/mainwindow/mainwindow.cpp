@@ -16,6 +16,7 @@
 #include "views/views_placeholders.h"
 #include "views/LensMainWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
+#include "mainwindow/MainWindowCustomWarpHost.h"
 #include "views/ColorMainWidget.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/FourCornersWarpModel.h"
@@ -212,8 +213,8 @@ void MainWindow::showSplashScreen()
 void MainWindow::createMainViews()
 {
     mBasicWarpSingleMain = new BasicWarpSingleMain(_iTheme, this);
-    mGeoMultiMain = new GeoMultiMain(this, this);
-    mCustomWarpSingleMain = new CustomWarpSingleMain(this, this);
+    mGeoMultiMain = new GeoMultiMain(MainWindowCustomWarpHost::of(this), this);
+    mCustomWarpSingleMain = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, this);
     mGeometryMain2 = new GeometryMain2(nullptr);
     mPictureMainWidget = new PictureMainWidget(MainWindowPanelHost::of(this), nullptr);
     mLensMainWidget = new LensMainWidget(MainWindowPanelHost::of(this), _iTheme, nullptr);

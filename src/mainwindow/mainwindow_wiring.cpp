@@ -110,13 +110,16 @@ void MainWindow::connectViewsAndPanels()
             &LensMainWidget::slotTriggerMainUpdateGUI);
     connect(mColorWidget, &ColorWidget::sigTriggerMainUpdateGUI, mColorMainWidget,
             &ColorMainWidget::slotTriggerMainUpdateGUI);
-    const QList<PlaceholderWidget *> selectionReceivers = {
-        mEdgeWidget,     mEdgeMainWidget,
-        mGeoMultiMain,   mCustomWarpSingleMain, mMaskingWidget,
-        mMaskSingleWidget,     mMaskLayoutWidget, mCustomLogoMainWidget};
+    const QList<PlaceholderWidget *> selectionReceivers = {mEdgeWidget, mEdgeMainWidget};
+    const QList<PlaceholderWidget *> laterSelectionReceivers = {mMaskingWidget, mMaskSingleWidget,
+                                                                mMaskLayoutWidget, mCustomLogoMainWidget};
     connect(this, &MainWindow::sigTreeItemIPSelected, mPictureWidget, &PictureWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mPictureMainWidget, &PictureMainWidget::slotIP_Selected);
     for (PlaceholderWidget *receiver : selectionReceivers)
+        connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mGeoMultiMain, &GeoMultiMain::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mCustomWarpSingleMain, &CustomWarpSingleMain::slotIP_Selected);
+    for (PlaceholderWidget *receiver : laterSelectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mColorWidget, &ColorWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mCommonSettingsWidget, &CommonSettingsWidget::slotIP_Selected);
@@ -129,6 +132,7 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigSelectedIP_Changed, mColorWidget, &ColorWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigChangeTheme, mColorWidget, &ColorWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mCustomWarpWidget, &CustomWarpWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, mCustomWarpSingleMain, &CustomWarpSingleMain::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mPictureWidget, &PictureWidget::slotChangeTheme);
     connect(mPictureWidget, &PictureWidget::sigUIServable_checked, mPictureMainWidget,
             &PictureMainWidget::slotUIServable_checked);
