@@ -3,7 +3,7 @@
 // picked in the custom warp panel, a node moved in the editor (which plays
 // the warp), "Preview", "Write to projector" and "Read from projector",
 // against a simulated projector that checks every file it is sent.
-#include "UserPath.h"
+#include "CustomWarpPath.h"
 
 #include "customwarp/CustomWarpItem.h"
 #include "customwarp/CustomWarpLink.h"
@@ -26,85 +26,10 @@ class tst_UserPathCustomWarp : public QObject
 {
     Q_OBJECT
 private slots:
-    void memoryPlayWriteReadAndClear();
-
-private:
-    // Opens the geometry task in single view and picks "Custom Warp" as the
-    // projector's active warp; returns the custom single view's editor.
-    CustomWarpItem *openCustomWarp(Session &s);
+    void memoryPlayWriteAndReadBack();
 };
 
-namespace {
-const QString kProjector = QStringLiteral("127.0.0.2");
-// A model whose active warps include "Custom Warp".
-const QStringList kProjectors{QStringLiteral("127.0.0.2,model=QL-1080,state=2"),
-                              QStringLiteral("127.0.0.3,model=QL-1080")};
-
-// Picks the entry `text` of a combo box as a user does with the keyboard:
-// focus on the box, the entry's text typed.
-bool pickComboItem(QComboBox *box, const QString &text)
-{
-    const int index = box->findText(text);
-    if (index < 0 || !box->isEnabled() || !box->isVisible())
-        return false;
-    box->setFocus();
-    QTest::keyClicks(box, text);
-    return QTest::qWaitFor([box, index] { return box->currentIndex() == index; }, 3000);
-}
-
-QToolButton *toolButtonByTip(QWidget *root, const QString &tip)
-{
-    for (QToolButton *b : root->findChildren<QToolButton *>())
-        if (b->isVisible() && b->toolTip() == tip)
-            return b;
-    return nullptr;
-}
-
-QStringList memLines(Session &s)
-{
-    return s.sim.lines().filter(QRegularExpression(QStringLiteral("^warpmem ") + QRegularExpression::escape(kProjector)));
-}
-} // namespace
-
-CustomWarpItem *tst_UserPathCustomWarp::openCustomWarp(Session &s)
-{
-    auto fail = [](int step) -> CustomWarpItem * {
-        qWarning("the custom warp was not reached (step %d)", step);
-        return nullptr;
-    };
-    if (!s.waitConnected(2) || !s.clickTree(kProjector))
-        return fail(1);
-    if (!QTest::qWaitFor([&] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000))
-        return fail(2);
-    if (!s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")))
-        return fail(3);
-    auto *geo = s.w->findChild<GeoWidget *>();
-    if (!QTest::qWaitFor([geo] { return geo->isVisible() && geo->cmdMode() == GeoWidget::CmdModeNone; }, 15000))
-        return fail(4);
-    QAbstractButton *single = buttonByText(s.w.get(), QStringLiteral("Single View"));
-    if (!single)
-        return fail(5);
-    QTest::mouseClick(single, Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return s.w->geoMultiView() == 0 && geo->cmdMode() == GeoWidget::CmdModeNone; }, 15000))
-        return fail(6);
-    auto *selector = geo->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
-    if (!selector || !pickComboItem(selector, QStringLiteral("Custom Warp")))
-        return fail(7);
-    auto *view = s.w->findChild<CustomWarpSingleMain *>();
-    if (!QTest::qWaitFor([view] { return view->isVisible() && view->currentEditor(); }, 15000))
-        return fail(8);
-    // The view has loaded the projector's stored warp and the panel has asked
-    // the projector for its memory.
-    auto *panel = s.w->findChild<CustomWarpWidget *>();
-    if (!QTest::qWaitFor([&] {
-            return s.received(kProjector).contains(QStringLiteral("op custom_warp ?")) && panel->pendingReply() == 0;
-        }, 15000))
-        return fail(9);
-    QTest::qWait(500);
-    return view->currentEditor();
-}
-
-void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
+void tst_UserPathCustomWarp::memoryPlayWriteAndReadBack()
 {
     Session s;
     s.simTftp = true;
