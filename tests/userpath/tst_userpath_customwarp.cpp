@@ -26,10 +26,10 @@ class tst_UserPathCustomWarp : public QObject
 {
     Q_OBJECT
 private slots:
-    void memoryPlayWriteAndReadBack();
+    void memoryPlayWriteReadAndClear();
 };
 
-void tst_UserPathCustomWarp::memoryPlayWriteAndReadBack()
+void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
 {
     Session s;
     s.simTftp = true;
@@ -79,6 +79,15 @@ void tst_UserPathCustomWarp::memoryPlayWriteAndReadBack()
                               qPrintable(memLines(s).join('\n') + s.received(kProjector).join('\n')), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(editor->link()->playState(), 0, 15000);
 
+    // Every message the status bar shows from here on.
+    auto *status = s.w->findChild<QStatusBar *>(QStringLiteral("statusbar"));
+    QVERIFY(status);
+    QStringList shownMessages;
+    connect(status, &QStatusBar::messageChanged, this, [&](const QString &m) {
+        if (!m.isEmpty())
+            shownMessages << m;
+    });
+
     // "Write to projector": the simulator takes a well-formed warp text into memory 1.
     QToolButton *write = toolButtonByTip(panel, QStringLiteral("Write to projector"));
     QVERIFY(write && write->isEnabled());
@@ -89,6 +98,8 @@ void tst_UserPathCustomWarp::memoryPlayWriteAndReadBack()
              qPrintable(memLines(s).join('\n')));
     QVERIFY2(memLines(s).filter(QStringLiteral("refused")).isEmpty(), qPrintable(memLines(s).join('\n')));
     QVERIFY(!s.w->findChild<GeoWidget *>()->needWrite());
+    QTRY_VERIFY2_WITH_TIMEOUT(shownMessages.contains(QStringLiteral("Custom warp written to the projector.")),
+                              qPrintable(shownMessages.join(QLatin1Char('\n'))), 5000);
 
     // The editor is reset, then "Read from projector" brings the written warp
     // back into the editor and the project.
@@ -99,6 +110,8 @@ void tst_UserPathCustomWarp::memoryPlayWriteAndReadBack()
     QTest::mouseClick(read, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral("serving file=")).size() >= 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(editor->link()->downloadState(), 0, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(shownMessages.contains(QStringLiteral("Custom warp read from the projector.")),
+                              qPrintable(shownMessages.join(QLatin1Char('\n'))), 5000);
     const QPointF back = editor->data().mControlPoints[1][1];
     // Known gap: the warp read back is opened in the editor, but its control
     // point comes back as the identity, not as written.
@@ -110,6 +123,19 @@ void tst_UserPathCustomWarp::memoryPlayWriteAndReadBack()
     QVERIFY(project.open(QIODevice::ReadOnly));
     const QByteArray stored = project.readAll();
     QVERIFY2(stored.contains("SurfaceMesh") && stored.contains(kProjector.toLatin1()), stored.left(2000).constData());
+
+    // The memory is cleared; the panel and the project say "Off". The panel's
+    // form keeps its delete button hidden, so no user reaches it by sight;
+    // its click runs the clear through the window's wiring all the same.
+    QToolButton *clear = panel->findChild<QToolButton *>(QStringLiteral("toolButton_DeleteWarp"));
+    QVERIFY(clear);
+    QTRY_VERIFY_WITH_TIMEOUT(clear->isEnabled(), 15000);
+    clear->click();
+    QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" cleared slot=1")).size() == 1, 10000);
+    QCOMPARE(memory->currentText(), QStringLiteral("Off"));
+    QCOMPARE(Project::loadCustomWarpSlot(kProjector), 0);
+    QTRY_VERIFY2_WITH_TIMEOUT(shownMessages.contains(QStringLiteral("Custom warp memory cleared.")),
+                              qPrintable(shownMessages.join(QLatin1Char('\n'))), 5000);
 
     // Pictures of the panel inside the window in the three themes, for a look by eye.
     const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
