@@ -113,9 +113,8 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
     QTRY_VERIFY2_WITH_TIMEOUT(shownMessages.contains(QStringLiteral("Custom warp read from the projector.")),
                               qPrintable(shownMessages.join(QLatin1Char('\n'))), 5000);
     const QPointF back = editor->data().mControlPoints[1][1];
-    // Known gap: the warp read back is opened in the editor, but its control
-    // point comes back as the identity, not as written.
-    QEXPECT_FAIL("", "the read-back warp text does not restore the editor's control points yet", Continue);
+    // The node comes back where it was written (the projector's panel is
+    // 1920 x 1080, its warp engine's 1920 x 1200).
     QVERIFY2(std::abs(back.x() - edited.x()) < 2.0 && std::abs(back.y() - edited.y()) < 2.0,
              qPrintable(QStringLiteral("(%1, %2) read, (%3, %4) written")
                             .arg(back.x()).arg(back.y()).arg(edited.x()).arg(edited.y())));
