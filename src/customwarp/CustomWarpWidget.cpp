@@ -644,7 +644,13 @@ void CustomWarpWidget::updateComboItemColors(QComboBox *box)
 
 void CustomWarpWidget::applyLabelWidths()
 {
-    ui->label_Memory->setFixedWidth(ui->label_SpreadMode->width());
+    // The memory label lines up with the visible labels of the grid below
+    // (the spread-mode label is hidden, so its width is no measure).
+    int labelWidth = ui->label_Memory->sizeHint().width();
+    for (QLabel *label : {ui->label_SnapMode, ui->label_SpreadMode, ui->label_Type, ui->label_Symmetric, ui->label_23})
+        if (!label->isHidden())
+            labelWidth = qMax(labelWidth, label->sizeHint().width());
+    ui->label_Memory->setFixedWidth(labelWidth);
     ui->comboBoxWarpMemory->setFixedWidth(ui->comboBoxWarpGrid->width());
 }
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QStatusBar>
 
 using namespace UserPath;
@@ -113,6 +114,9 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
     QTRY_VERIFY2_WITH_TIMEOUT(shownMessages.contains(QStringLiteral("Custom warp read from the projector.")),
                               qPrintable(shownMessages.join(QLatin1Char('\n'))), 5000);
     const QPointF back = editor->data().mControlPoints[1][1];
+    // The memory read stays the panel's and the project's.
+    QCOMPARE(Project::loadCustomWarpSlot(kProjector), 1);
+    QCOMPARE(memory->currentText(), QStringLiteral("User 1"));
     // The node comes back where it was written (the projector's panel is
     // 1920 x 1080, its warp engine's 1920 x 1200).
     QVERIFY2(std::abs(back.x() - edited.x()) < 2.0 && std::abs(back.y() - edited.y()) < 2.0,
@@ -122,6 +126,24 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
     QVERIFY(project.open(QIODevice::ReadOnly));
     const QByteArray stored = project.readAll();
     QVERIFY2(stored.contains("SurfaceMesh") && stored.contains(kProjector.toLatin1()), stored.left(2000).constData());
+
+    // Pictures of the panel inside the window in the three themes, for a look by eye.
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        s.w->showNormal();
+        s.w->resize(1500, 1000);
+        for (int theme = 0; theme < 3; ++theme) {
+            ThemeManager::applyApplicationStyleSheet(theme);
+            emit s.w->sigChangeTheme(theme);
+            QTest::qWait(300);
+            QVERIFY(s.w->grab().save(QStringLiteral("%1/customwarp-window-theme%2.png").arg(shots).arg(theme)));
+            // The screen as the X server shows it, where there is one.
+            if (qEnvironmentVariableIsSet("DISPLAY"))
+                QProcess::execute(QStringLiteral("import"),
+                                  {QStringLiteral("-window"), QStringLiteral("root"),
+                                   QStringLiteral("%1/customwarp-screen-theme%2.png").arg(shots).arg(theme)});
+        }
+    }
 
     // The memory is cleared; the panel and the project say "Off". The panel's
     // form keeps its delete button hidden, so no user reaches it by sight;
@@ -135,19 +157,6 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
     QCOMPARE(Project::loadCustomWarpSlot(kProjector), 0);
     QTRY_VERIFY2_WITH_TIMEOUT(shownMessages.contains(QStringLiteral("Custom warp memory cleared.")),
                               qPrintable(shownMessages.join(QLatin1Char('\n'))), 5000);
-
-    // Pictures of the panel inside the window in the three themes, for a look by eye.
-    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        s.w->showNormal();
-        s.w->resize(1500, 1000);
-        for (int theme = 0; theme < 3; ++theme) {
-            ThemeManager::applyApplicationStyleSheet(theme);
-            emit s.w->sigChangeTheme(theme);
-            QTest::qWait(300);
-            QVERIFY(s.w->grab().save(QStringLiteral("%1/customwarp-window-theme%2.png").arg(shots).arg(theme)));
-        }
-    }
 }
 
 QTEST_MAIN(tst_UserPathCustomWarp)
