@@ -4,6 +4,7 @@
 #include "customwarp/CustomWarpItem.h"
 #include "customwarp/CustomWarpLink.h"
 #include "geometry/CustomWarpViewHost.h"
+#include "geometry/ViewModeButtons.h"
 #include "mainwindow/placeholders/stubtrace.h"
 #include "project/Project.h"
 
@@ -37,18 +38,10 @@ CustomWarpSingleMain::~CustomWarpSingleMain()
 
 void CustomWarpSingleMain::initViewButtons()
 {
-    if (mTheme == 2) {
-        ui->pushButton_Single->setCheckable(false);
-        ui->pushButton_Multi->setCheckable(false);
-        ui->pushButton_Single->setStyleSheet(QStringLiteral("background: #0CC9E2;"));
-        ui->pushButton_Multi->setStyleSheet(QStringLiteral("background: #B4B4B5;"));
-    } else {
-        ui->pushButton_Single->setStyleSheet(QString());
-        ui->pushButton_Multi->setStyleSheet(QString());
-        ui->pushButton_Single->setCheckable(true);
-        ui->pushButton_Single->setChecked(true);
-        ui->pushButton_Multi->setCheckable(false);
-    }
+    // A theme change from 2 to another one takes the colours away again.
+    ui->pushButton_Single->setStyleSheet(QString());
+    ui->pushButton_Multi->setStyleSheet(QString());
+    styleViewModeButtons(ui->pushButton_Single, ui->pushButton_Multi, mTheme);
 }
 
 QString CustomWarpSingleMain::projectorIP() const

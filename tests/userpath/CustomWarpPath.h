@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QRegularExpression>
+#include <QStatusBar>
 
 namespace UserPath {
 
@@ -92,6 +93,20 @@ inline CustomWarpItem *openCustomWarp(Session &s)
         QTest::qWait(100);
     }
     return view->currentEditor();
+}
+
+// Collects every message the window's status bar shows from now on (a
+// message can be replaced by the next one before a test looks).
+inline bool collectStatusMessages(Session &s, QStringList *messages)
+{
+    auto *status = s.w->findChild<QStatusBar *>(QStringLiteral("statusbar"));
+    if (!status)
+        return false;
+    QObject::connect(status, &QStatusBar::messageChanged, status, [messages](const QString &m) {
+        if (!m.isEmpty())
+            *messages << m;
+    });
+    return true;
 }
 
 } // namespace UserPath

@@ -81,13 +81,8 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
     QTRY_COMPARE_WITH_TIMEOUT(editor->link()->playState(), 0, 15000);
 
     // Every message the status bar shows from here on.
-    auto *status = s.w->findChild<QStatusBar *>(QStringLiteral("statusbar"));
-    QVERIFY(status);
     QStringList shownMessages;
-    connect(status, &QStatusBar::messageChanged, this, [&](const QString &m) {
-        if (!m.isEmpty())
-            shownMessages << m;
-    });
+    QVERIFY(collectStatusMessages(s, &shownMessages));
 
     // "Write to projector": the simulator takes a well-formed warp text into memory 1.
     QToolButton *write = toolButtonByTip(panel, QStringLiteral("Write to projector"));

@@ -29,13 +29,8 @@ void tst_UserPathCustomWarpFault::refusedWriteIsShownAsFailure()
     QTRY_VERIFY_WITH_TIMEOUT(s.received(kProjector).contains(QStringLiteral("op custom_warp = 1")), 5000);
 
     // Every message the status bar shows from here on.
-    auto *status = s.w->findChild<QStatusBar *>(QStringLiteral("statusbar"));
-    QVERIFY(status);
     QStringList shownMessages;
-    connect(status, &QStatusBar::messageChanged, this, [&](const QString &m) {
-        if (!m.isEmpty())
-            shownMessages << m;
-    });
+    QVERIFY(collectStatusMessages(s, &shownMessages));
 
     QToolButton *write = toolButtonByTip(panel, QStringLiteral("Write to projector"));
     QVERIFY(write);
