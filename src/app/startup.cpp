@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "app/FirstFrameProbe.h"
+
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "mainwindow/mainwindow.h"
@@ -199,6 +201,7 @@ int run(int argc, char *argv[])
     if (loginFlagSet())
         return 0;
 
+    FirstFrameProbe::installIfRequested(app);
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
     const int status = app.exec();
     window.reset();

@@ -62,6 +62,11 @@ void GeoWidget::addWarpPage(QWidget *view, QString name)
     ui->stackedWidget->addWidget(view);
 }
 
+QWidget *GeoWidget::warpPageParent() const
+{
+    return ui->stackedWidget;
+}
+
 int GeoWidget::cmdMode() const
 {
     if (mCycle->openBatchCount() == 0 && (mLastBatchIP.isEmpty() || mCycle->heldCount(mLastBatchIP) == 0))

@@ -32,6 +32,9 @@ public:
     ~GeoWidget() override;
 
     void addWarpPage(QWidget *view, QString name);
+    // Where the warp pages live: a page made with this parent joins the
+    // selector's stack without being moved (and restyled) again.
+    QWidget *warpPageParent() const;
     void refresh();
     void refreshActiveWarp(QString ip);
     void requestNewData();

@@ -157,7 +157,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     createMainViews();
 
-    createLogoWork();
     connectViewsAndPanels();
     if (btnLanguage->menu()) {
         for (QAction *action : btnLanguage->menu()->actions()) {
@@ -182,6 +181,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->comboboxIP->hide();
     ui->groupBox_ErrorCode->hide();
     ui->widgetCMD->hide();
+
+    buildDeferredPanelsAfterFirstFrame();
 
     // The start-up sweep waits for discovery replies and the forced check.
     // Bound to the window, so that a window closed early never runs it.
@@ -212,35 +213,35 @@ void MainWindow::showSplashScreen()
 
 void MainWindow::createMainViews()
 {
-    mBasicWarpSingleMain = new BasicWarpSingleMain(_iTheme, this);
-    mGeoMultiMain = new GeoMultiMain(MainWindowCustomWarpHost::of(this), this);
-    mCustomWarpSingleMain = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, this);
-    mGeometryMain2 = new GeometryMain2(nullptr);
-    mPictureMainWidget = new PictureMainWidget(MainWindowPanelHost::of(this), nullptr);
-    mLensMainWidget = new LensMainWidget(MainWindowPanelHost::of(this), _iTheme, nullptr);
-    mLensMainWidget->setForwarder([this](QWidget *w) { slotLensMainChanged(w); });
-    mLensMainWidget->setSender([this](const QString &ip, const QString &cmd) { sendMyTcpCmd(ip, cmd, _iTcpPort); });
-    mEdgeMainWidget = new EdgeMainWidget(this, nullptr);
-    mMaskLayoutWidget = new MaskLayoutWidget(this, nullptr);
-    mMaskingAlignWarpWidget = new MaskingAlignWarpWidget(this, this);
+    // Every page is made inside the central stack: moving a built page into
+    // it afterwards would restyle all of it once more.
+    QStackedWidget *const stack = ui->stackedWidget;
+    mBasicWarpSingleMain = new BasicWarpSingleMain(_iTheme, stack);
+    mGeoMultiMain = new GeoMultiMain(MainWindowCustomWarpHost::of(this), stack);
+    mCustomWarpSingleMain = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, stack);
+    mGeometryMain2 = new GeometryMain2(stack);
+    mPictureMainWidget = new PictureMainWidget(MainWindowPanelHost::of(this), stack);
+    mEdgeMainWidget = new EdgeMainWidget(this, stack);
+    mMaskLayoutWidget = new MaskLayoutWidget(this, stack);
+    mMaskingAlignWarpWidget = new MaskingAlignWarpWidget(this, stack);
     mMaskEditHistory = new EditHistory();
     mMaskingAlignWarpWidget->setEditHistory(mMaskEditHistory);
-    mMaskSingleWidget = new MaskSingleWidget(this, nullptr);
-    mColorMainWidget = new ColorMainWidget(MainWindowPanelHost::of(this), nullptr);
-    mColorMainWidget->setForwarder([this](QWidget *w) { slotColorMainChanged(w); });
+    mMaskSingleWidget = new MaskSingleWidget(this, stack);
     mOthersMainView = createOthersMainView();
-    mCustomLogoMainWidget = new CustomLogoMainWidget(this, nullptr);
+    mCustomLogoMainWidget = new CustomLogoMainWidget(this, stack);
     TaskLogger::instance().start();
-    mCameraMainWidget = new CameraMainWidget(this, nullptr);
+    mCameraMainWidget = new CameraMainWidget(this, stack);
 
-    // Pages 4 to 17 of the central stack.
-    const QList<QWidget *> pages = {mPictureMainWidget,   mLensMainWidget,      mEdgeMainWidget,
+    // Pages 4 to 17 of the central stack; the lens view joins before the
+    // edge blend view and the colour view before the others view when they
+    // are built.
+    const QList<QWidget *> pages = {mPictureMainWidget,   mEdgeMainWidget,
                                     mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
                                     mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
-                                    mGeometryMain2,       mColorMainWidget,     mOthersMainView,
+                                    mGeometryMain2,       mOthersMainView,
                                     mCustomLogoMainWidget, mCameraMainWidget};
     for (QWidget *page : pages)
-        ui->stackedWidget->addWidget(page);
+        stack->addWidget(page);
 }
 
 MainWindow::PollTickAction MainWindow::pollTickAction(int ribbonTab, int currentTask,

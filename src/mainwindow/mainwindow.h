@@ -118,9 +118,20 @@ public:
     };
     static PollTickAction pollTickAction(int ribbonTab, int currentTask, bool enableStatusPoll);
 
+    // The colour panel and its view, the others panel and the lens view are
+    // not on screen when the window opens: they are built on first use, or
+    // in the event loop right after the window's first frame, in their
+    // places in the stacks (mainwindow_deferred.cpp). Null until then.
+    ColorWidget *colorWidget();
+    ColorMainWidget *colorMainWidget();
+    OthersWidget *othersWidget();
+    LensMainWidget *lensMainWidget();
+
 private:
     void createMainViews();
     void slotStatusPollTick();
+    void buildDeferredPanelsAfterFirstFrame();
+    void connectColourPair();
 
     Ui::MainWindow *ui = nullptr;
     QSettings mAppSettings;

@@ -206,18 +206,18 @@ void MainWindow::setupDocks()
     mSettingsStack->setObjectName(QStringLiteral("stackedWidgetSettings"));
     // Panels are made inside their stack: moving a styled widget to another
     // parent restyles all of it again, and these are large.
+    // The two warp panels are pages of the geometry panel's selector, made
+    // there directly.
     mPictureWidget = new PictureWidget(MainWindowPanelHost::of(this), mSettingsStack);
     mLensWidget = new LensWidget(MainWindowPanelHost::of(this), mSettingsStack);
     mEdgeWidget = new EdgeWidget(this, mSettingsStack);
-    mBasicWarpWidget = new BasicWarpWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this), mSettingsStack);
-    mCustomWarpWidget = new CustomWarpWidget(MainWindowPanelHost::of(this), mSettingsStack);
     mGeoWidget = new GeoWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this), mSettingsStack);
+    mBasicWarpWidget = new BasicWarpWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this),
+                                           mGeoWidget->warpPageParent());
+    mCustomWarpWidget = new CustomWarpWidget(MainWindowPanelHost::of(this), mGeoWidget->warpPageParent());
     mMaskingWidget = new MaskingWidget(this, mSettingsStack);
-    mColorWidget = new ColorWidget(MainWindowPanelHost::of(this), mSettingsStack);
-    mOthersWidget = new OthersWidget(MainWindowPanelHost::of(this), mSettingsStack);
-    const QList<QWidget *> panels = {mPictureWidget, mLensWidget,    mEdgeWidget,
-                                     mBasicWarpWidget, mCustomWarpWidget, mGeoWidget,
-                                     mMaskingWidget, mColorWidget,   mOthersWidget};
+    // The colour and the others panel join behind these when they are built.
+    const QList<QWidget *> panels = {mPictureWidget, mLensWidget, mEdgeWidget, mGeoWidget, mMaskingWidget};
     for (QWidget *panel : panels)
         mSettingsStack->addWidget(panel);
     mGeoWidget->addWarpPage(mBasicWarpWidget, QStringLiteral("BasicWarp"));

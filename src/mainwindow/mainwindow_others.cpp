@@ -6,11 +6,9 @@
 
 void MainWindow::connectOthersMainView()
 {
-    traceStep("connectOthersMainView");
     connect(mOthersWidget, &OthersWidget::sigPageChanged, this, &MainWindow::slotOthersPageChanged);
     if (auto *table = qobject_cast<OthersMainWidget *>(mOthersMainView))
         connect(mOthersWidget, &OthersWidget::sigPageChanged, table, &OthersMainWidget::slotSetTable);
-    connect(this, &MainWindow::sigChangeTheme, mOthersWidget, &OthersWidget::slotChangeTheme);
     OthersPanelHooks hooks;
     hooks.refreshStatus = [this] { slotRefreshStatus(); };
     hooks.searchProjectors = [this] { slotSearchProjector(QString(), QString()); };

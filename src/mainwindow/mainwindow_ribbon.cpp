@@ -478,7 +478,7 @@ void MainWindow::showTaskViews(int task)
             mPictureWidget->reconnectControls();
         break;
     case TaskSwitcher::Lens:
-        central = mLensMainWidget;
+        central = lensMainWidget();
         panel = mLensWidget;
         if (mLensMainWidget)
             mLensMainWidget->reconnectControls();
@@ -512,8 +512,8 @@ void MainWindow::showTaskViews(int task)
         panel = mMaskingWidget;
         break;
     case TaskSwitcher::Color:
-        central = mColorMainWidget;
-        panel = mColorWidget;
+        central = colorMainWidget();
+        panel = colorWidget();
         if (mColorMainWidget)
             mColorMainWidget->reconnectControls();
         if (mColorWidget)
@@ -523,7 +523,7 @@ void MainWindow::showTaskViews(int task)
         // The others table first; the panel's current page then picks the
         // view it belongs to (slotOthersPageChanged).
         central = mOthersMainView;
-        panel = mOthersWidget;
+        panel = othersWidget();
         break;
     default:
         break;

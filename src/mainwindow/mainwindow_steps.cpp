@@ -110,7 +110,7 @@ void MainWindow::cmdStartPageReloadStep()
 QWidget *MainWindow::createOthersMainView()
 {
     traceStep("createOthersMainView");
-    auto *view = new OthersMainWidget(this, nullptr);
+    auto *view = new OthersMainWidget(this, ui->stackedWidget);
     view->setObjectName(QStringLiteral("othersMainView"));
     return view;
 }

@@ -47,17 +47,28 @@ void MainWindow::connectViewsAndPanels()
     connect(mPictureWidget, &PictureWidget::sigSatChanged, mPictureMainWidget, &PictureMainWidget::slotSetSat);
     connect(mPictureWidget, &PictureWidget::sigHueChanged, mPictureMainWidget, &PictureMainWidget::slotSetHue);
     connect(mPictureWidget, &PictureWidget::sigShaChanged, mPictureMainWidget, &PictureMainWidget::slotSetSha);
-    connectOthersMainView();
-    connect(this, &MainWindow::sigTableViewCmd_doubleClicked, mOthersWidget,
-            &OthersWidget::slotTableViewCmd_doubleClicked);
-    connect(mOthersWidget, &OthersWidget::sigCustomLogo_selected, mCustomLogoMainWidget,
-            &CustomLogoMainWidget::slotCustomLogo_selected);
-    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigOpenLogo_clicked, mOthersWidget,
-            &OthersWidget::slotMainOpenLogo_clicked);
-    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigWriteLogo_clicked, mOthersWidget,
-            &OthersWidget::slotMainWriteLogo_clicked);
-    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigClearLogo_clicked, mOthersWidget,
-            &OthersWidget::slotMainClearLogo_clicked);
+    // The others panel is built on first use (its own wiring and the logo
+    // work then, see othersWidget()); what reaches it from here builds it.
+    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
+        if (mOthersWidget)
+            mOthersWidget->slotChangeTheme(theme);
+    });
+    connect(this, &MainWindow::sigTableViewCmd_doubleClicked, this, [this](QString line) {
+        if (OthersWidget *panel = othersWidget())
+            panel->slotTableViewCmd_doubleClicked(line);
+    });
+    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigOpenLogo_clicked, this, [this] {
+        if (OthersWidget *panel = othersWidget())
+            panel->slotMainOpenLogo_clicked();
+    });
+    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigWriteLogo_clicked, this, [this] {
+        if (OthersWidget *panel = othersWidget())
+            panel->slotMainWriteLogo_clicked();
+    });
+    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigClearLogo_clicked, this, [this] {
+        if (OthersWidget *panel = othersWidget())
+            panel->slotMainClearLogo_clicked();
+    });
 
     connectEdgeBlendSignals();
     connectWarpWidgets();
@@ -106,10 +117,10 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigSelectedIP_Changed, mBasicWarpWidget, &BasicWarpWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigSelectedIP_Changed, mCustomWarpWidget, &CustomWarpWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigSelectedIP_Changed, mMaskingWidget, &MaskingWidget::slotSelectedIP_Changed);
-    connect(mLensWidget, &LensWidget::sigTriggerMainUpdateGUI, mLensMainWidget,
-            &LensMainWidget::slotTriggerMainUpdateGUI);
-    connect(mColorWidget, &ColorWidget::sigTriggerMainUpdateGUI, mColorMainWidget,
-            &ColorMainWidget::slotTriggerMainUpdateGUI);
+    connect(mLensWidget, &LensWidget::sigTriggerMainUpdateGUI, this, [this] {
+        if (LensMainWidget *view = lensMainWidget())
+            view->slotTriggerMainUpdateGUI();
+    });
     const QList<PlaceholderWidget *> selectionReceivers = {mEdgeWidget, mEdgeMainWidget};
     const QList<PlaceholderWidget *> laterSelectionReceivers = {mMaskingWidget, mMaskSingleWidget,
                                                                 mMaskLayoutWidget, mCustomLogoMainWidget};
@@ -121,28 +132,53 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigTreeItemIPSelected, mCustomWarpSingleMain, &CustomWarpSingleMain::slotIP_Selected);
     for (PlaceholderWidget *receiver : laterSelectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mColorWidget, &ColorWidget::slotIP_Selected);
+    // The colour panel and view are built when the first selection reaches
+    // them (if the window has not built them yet), so that they see every one.
+    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
+        if (ColorWidget *panel = colorWidget())
+            panel->slotIP_Selected(ip);
+    });
     connect(this, &MainWindow::sigTreeItemIPSelected, mCommonSettingsWidget, &CommonSettingsWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mLensWidget, &LensWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mLensMainWidget, &LensMainWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
+        if (LensMainWidget *view = lensMainWidget())
+            view->slotIP_Selected(ip);
+    });
     connect(this, &MainWindow::sigChangeTheme, mLensWidget, &LensWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, mLensMainWidget, &LensMainWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mColorMainWidget, &ColorMainWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mOthersWidget, &OthersWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigSelectedIP_Changed, mColorWidget, &ColorWidget::slotSelectedIP_Changed);
-    connect(this, &MainWindow::sigChangeTheme, mColorWidget, &ColorWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
+        if (mLensMainWidget)
+            mLensMainWidget->slotChangeTheme(theme);
+    });
+    connect(this, &MainWindow::sigTreeItemIPSelected, this,
+            [this](QString ip) {
+                if (ColorMainWidget *view = colorMainWidget())
+                    view->slotIP_Selected(ip);
+            });
+    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
+        if (OthersWidget *panel = othersWidget())
+            panel->slotIP_Selected(ip);
+    });
+    connect(this, &MainWindow::sigSelectedIP_Changed, this,
+            [this](QString ip) {
+                if (ColorWidget *panel = colorWidget())
+                    panel->slotSelectedIP_Changed(ip);
+            });
+    // A colour panel built later takes the theme in force when it is built.
+    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
+        if (mColorWidget)
+            mColorWidget->slotChangeTheme(theme);
+    });
     connect(this, &MainWindow::sigChangeTheme, mCustomWarpWidget, &CustomWarpWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mCustomWarpSingleMain, &CustomWarpSingleMain::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mPictureWidget, &PictureWidget::slotChangeTheme);
     connect(mPictureWidget, &PictureWidget::sigUIServable_checked, mPictureMainWidget,
             &PictureMainWidget::slotUIServable_checked);
-    connect(mLensWidget, &LensWidget::sigUIServable_checked, mLensMainWidget, &LensMainWidget::slotUIServable_checked);
+    connect(mLensWidget, &LensWidget::sigUIServable_checked, this, [this](int status) {
+        if (LensMainWidget *view = lensMainWidget())
+            view->slotUIServable_checked(status);
+    });
     connect(mEdgeWidget, &EdgeWidget::sigUIServable_checked, mEdgeMainWidget,
             &EdgeMainWidget::slotEdgeUIServable_checked);
-    connect(mColorWidget, &ColorWidget::sigUIServable_checked, mColorMainWidget,
-            &ColorMainWidget::slotUIServable_checked);
-    connect(mOthersWidget, &OthersWidget::sigUIServable_checked, mCustomLogoMainWidget,
-            &CustomLogoMainWidget::slotUIServable_checked);
     connectLayoutEditDecision();
 
     // Themes and languages.
@@ -151,7 +187,10 @@ void MainWindow::connectViewsAndPanels()
     connectStatusDelegateTheme();
     connect(this, &MainWindow::sigChangeTheme, mSchedulerWidget, &SchedulerWidget2::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mEdgeMainWidget, &EdgeMainWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, mColorMainWidget, &ColorMainWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
+        if (mColorMainWidget)
+            mColorMainWidget->slotChangeTheme(theme);
+    });
     connect(this, &MainWindow::sigChangeTheme, mCameraMainWidget, &CameraMainWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeLanguage, this, &MainWindow::slotChangeLanguage);
     connect(this, &MainWindow::sigSaveLanguage, this, &MainWindow::slotSaveLanguage);
@@ -359,5 +398,6 @@ void MainWindow::slotLensMainChanged(QWidget *wgt)
 
 void MainWindow::slotColorMainChanged(QWidget *wgt)
 {
-    mColorWidget->slotColorMainChanged(wgt);
+    if (ColorWidget *panel = colorWidget())
+        panel->slotColorMainChanged(wgt);
 }

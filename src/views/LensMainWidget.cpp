@@ -40,6 +40,14 @@ QString nudgeBase(const QString &objectName)
     return QString();
 }
 
+// Setting a sheet restyles the button and reads its pictures again; the
+// same sheet a second time (a theme applied again) changes nothing.
+void setSheet(QWidget *w, const QString &sheet)
+{
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
+}
+
 // The pictures fill their buttons: the application's button style must not
 // add padding or shrink the buttons below their own size.
 QString fitted(const QWidget *w, const QString &sheet)
@@ -77,9 +85,11 @@ LensMainWidget::LensMainWidget(PanelHost *host, int theme, QWidget *parent)
     ui->checkBox_LensLock->setAccessibleName(QStringLiteral("checkbox_switch"));
     ui->horizontalLayoutTop->addStretch();
     ui->comboboxLensLock->hide();
-    applyTheme();
     connectLensButtons();
     setupLensButtons();
+    // After the buttons have moved to their places: a button moved with its
+    // sheet set is restyled again, pictures and all.
+    applyTheme();
 }
 
 LensMainWidget::~LensMainWidget()
@@ -468,7 +478,7 @@ void LensMainWidget::applyTheme()
                  {ui->pushbuttonFocusFar1, "Lens_Focus03"},   {ui->pushbuttonFocusNearNudge, "Lens_Focus01"},
                  {ui->pushbuttonFocusFarNudge, "Lens_Focus04"}};
     for (const auto &row : table)
-        row.w->setStyleSheet(fitted(row.w, style.isEmpty() ? QString() : style.arg(QLatin1String(row.base))));
+        setSheet(row.w, fitted(row.w, style.isEmpty() ? QString() : style.arg(QLatin1String(row.base))));
     // The centre's picture replaces its letter.
     ui->pushbuttonCenterLens->setText(style.isEmpty() ? QStringLiteral("C") : QString());
     updateNudgeButtons();
@@ -477,7 +487,7 @@ void LensMainWidget::applyTheme()
 void LensMainWidget::updateNudgeButtons()
 {
     const QString set = mTheme != 0 ? QStringLiteral("WB") : QStringLiteral("BB");
-    ui->pushbuttonNudgeStop->setStyleSheet(fitted(ui->pushbuttonNudgeStop,
+    setSheet(ui->pushbuttonNudgeStop, fitted(ui->pushbuttonNudgeStop,
         QStringLiteral("QPushButton { image: url(:/images/Lens/%1_%2.png); background: transparent; border: 0px; }"
                        "QPushButton:disabled { image: url(:/images/Lens/%1-disabled_%2.png); }"
                        "QPushButton:pressed { image: url(:/images/Lens/%1-pressed_WB-BB.png); }"
@@ -494,7 +504,7 @@ void LensMainWidget::updateNudgeButtons()
                      {ui->pushbuttonDownNudge, "Lens_Down02"},
                      {ui->pushbuttonLeftNudge, "Lens_Left01"}};
         for (const auto &row : shift)
-            row.w->setStyleSheet(fitted(row.w, style.isEmpty() ? QString() : style.arg(QLatin1String(row.base))));
+            setSheet(row.w, fitted(row.w, style.isEmpty() ? QString() : style.arg(QLatin1String(row.base))));
     };
     QWidget *last = mLastLensWidget;
     if (!last) {
@@ -517,7 +527,7 @@ void LensMainWidget::updateNudgeButtons()
                       {ui->pushbuttonFocusFarNudge, "Lens_Focus04"},
                       {ui->pushbuttonFocusNearNudge, "Lens_Focus01"}};
         for (const auto &row : others)
-            row.w->setStyleSheet(fitted(row.w, style.isEmpty() ? QString() : style.arg(QLatin1String(row.base))));
+            setSheet(row.w, fitted(row.w, style.isEmpty() ? QString() : style.arg(QLatin1String(row.base))));
         ui->pushbuttonNudgeStop->setEnabled(false);
         return;
     }
@@ -528,7 +538,7 @@ void LensMainWidget::updateNudgeButtons()
         "QPushButton:disabled { image: url(:/images/Lens/%1-disabled_%2.png); background: transparent; border: 0px;}");
     const QString base = nudgeBase(last->objectName());
     if (!base.isEmpty())
-        last->setStyleSheet(fitted(last, latched.arg(base, set)));
+        setSheet(last, fitted(last, latched.arg(base, set)));
     ui->pushbuttonNudgeStop->setEnabled(true);
 }
 

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
+
 namespace {
 
 struct Sandbox
@@ -26,9 +28,12 @@ struct Sandbox
             QDir().mkpath(d);
     }
 
-    void start(QProcess &p) const
+    // `extra`: further NAME=VALUE entries of the program's environment.
+    void start(QProcess &p, const QStringList &extra = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &e : extra)
+            env.insert(e.section('=', 0, 0), e.section('=', 1));
         env.insert("TMPDIR", tmp());
         env.insert("PUBLIC", pub());
         env.insert("XDG_DATA_HOME", dataHome());
@@ -150,6 +155,52 @@ private slots:
         QVERIFY(!after.mid(before.size()).contains(QByteArray(61, '#')));
         QVERIFY(!after.mid(before.size()).contains("Applicaiton:"));
         stop(first);
+    }
+
+    // The start-up benchmark's hook: with BEAMDESK_EXIT_AT_FIRST_FRAME=1 the
+    // program builds its window, reports when its first frame was painted
+    // (monotonic clock) and ends; any other value changes nothing.
+    void firstFrameHook_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("endsAtFirstFrame");
+        QTest::newRow("asked") << "1" << true;
+        QTest::newRow("other value") << "yes" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void firstFrameHook()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, endsAtFirstFrame);
+        const auto monotonicNs = [] {
+            timespec t;
+            clock_gettime(CLOCK_MONOTONIC, &t);
+            return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec;
+        };
+        Sandbox box;
+        QProcess p;
+        const qint64 before = monotonicNs();
+        box.start(p, {"BEAMDESK_EXIT_AT_FIRST_FRAME=" + value});
+        const bool finished = p.waitForFinished(endsAtFirstFrame ? 60000 : 3000);
+        const qint64 after = monotonicNs();
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        QCOMPARE(finished, endsAtFirstFrame);
+        if (!endsAtFirstFrame) {
+            QVERIFY(!out.contains("first-frame"));
+            QVERIFY(waitForText(box.logFile(), "Starting UDP RX..."));
+            stop(p);
+            return;
+        }
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        const QRegularExpressionMatch m = QRegularExpression("(?:^|\\n)first-frame (\\d+)\\n").match(out);
+        QVERIFY2(m.hasMatch(), qPrintable(out));
+        QCOMPARE(out.count("first-frame"), 1);
+        const qint64 stamp = m.captured(1).toLongLong();
+        QVERIFY(stamp > before && stamp < after);
+        // The whole window was built before that frame.
+        QVERIFY(readAll(box.logFile()).contains("Starting UDP RX..."));
     }
 
     void loginFlagEndsWithoutWindow_data()

@@ -4,6 +4,10 @@
 // peak resident memory, and the time to the first painted frame against a
 // bare QMainWindow measured in the same run, and the time the layout editor
 // of a 99-projector wall takes to its first frame.
+// Start-up is measured twice: whole processes (the real program and a bare
+// QMainWindow program started side by side, each from its start until its
+// first frame is painted, libraries, platform plugin and fonts included) and
+// inside this process (from `new MainWindow` to its first paint event).
 #include "SimProcess.h"
 #include "ProgramFolders.h"
 #include "ShippedCatalogues.h"
@@ -23,14 +27,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -160,6 +167,55 @@ long peakRssKb()
     return -1;
 }
 
+// Starts a program with BEAMDESK_EXIT_AT_FIRST_FRAME=1 in folders of its own
+// and returns the milliseconds from its start until it reported its first
+// painted frame ("first-frame NS" on the same monotonic clock), or -1.
+double processFirstFrameMs(const QString &program, const QString &root)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QStringList dirs = {QStringLiteral("tmp"), QStringLiteral("pub"), QStringLiteral("xdg-data"),
+                              QStringLiteral("xdg-config")};
+    for (const QString &d : dirs)
+        QDir().mkpath(root + QLatin1Char('/') + d);
+    env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/tmp"));
+    env.insert(QStringLiteral("PUBLIC"), root + QStringLiteral("/pub"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/xdg-data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/xdg-config"));
+    env.insert(QStringLiteral("BEAMDESK_EXIT_AT_FIRST_FRAME"), QStringLiteral("1"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    const qint64 startNs = qint64(start.tv_sec) * 1000000000LL + start.tv_nsec;
+    p.start(program, QStringList());
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return -1;
+    }
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("first-frame "))
+            return (line.mid(12).trimmed().toLongLong() - startNs) / 1e6;
+    }
+    return -1;
+}
+
+struct Runs
+{
+    std::vector<double> ms;
+    double best() const { return ms.empty() ? -1 : *std::min_element(ms.begin(), ms.end()); }
+    double median() const
+    {
+        if (ms.empty())
+            return -1;
+        std::vector<double> s = ms;
+        std::sort(s.begin(), s.end());
+        return s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -177,6 +233,26 @@ int main(int argc, char *argv[])
     if (!sim.startNoTftp({QStringLiteral("--count"), QString::number(kProjectors)})) {
         std::fprintf(stderr, "the simulator did not start\n");
         return 1;
+    }
+
+    // Whole processes, taking turns, after one unmeasured start of each
+    // (which also fills the program's configuration folder, as after a
+    // first start).
+    const QString bareProgram = QStringLiteral(BEAMDESK_BIN_DIR "/../tests/bin/bench_bare_window");
+    const QString mainProgram = QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk");
+    constexpr int kProcessRuns = 7;
+    Runs bareRuns, mainRuns;
+    int failedRuns = 0;
+    processFirstFrameMs(bareProgram, dir.filePath(QStringLiteral("proc-bare")));
+    processFirstFrameMs(mainProgram, dir.filePath(QStringLiteral("proc-main")));
+    for (int i = 0; i < kProcessRuns; ++i) {
+        const double b = processFirstFrameMs(bareProgram, dir.filePath(QStringLiteral("proc-bare")));
+        const double m = processFirstFrameMs(mainProgram, dir.filePath(QStringLiteral("proc-main")));
+        if (b > 0)
+            bareRuns.ms.push_back(b);
+        if (m > 0)
+            mainRuns.ms.push_back(m);
+        failedRuns += (b <= 0) + (m <= 0);
     }
 
     // Reference: a bare QMainWindow to its first frame.
@@ -269,9 +345,17 @@ int main(int argc, char *argv[])
     std::printf("worst stall, Refresh status      : %.1f ms%s\n", refreshStall,
                 button ? "" : " (button not found)");
     std::printf("peak resident memory             : %.1f MB\n", rssKb / 1024.0);
+    std::printf("process start to first frame, bare QMainWindow program: best %.1f ms, median %.1f ms\n",
+                bareRuns.best(), bareRuns.median());
+    std::printf("process start to first frame, beamdesk               : best %.1f ms, median %.1f ms\n",
+                mainRuns.best(), mainRuns.median());
+    std::printf("process-level ratio main/bare    : %.2f (medians), %.2f (best runs); %d runs each%s\n",
+                bareRuns.median() > 0 ? mainRuns.median() / bareRuns.median() : -1.0,
+                bareRuns.best() > 0 ? mainRuns.best() / bareRuns.best() : -1.0, kProcessRuns,
+                failedRuns ? " (some runs gave no figure)" : "");
     std::printf("first frame: bare QMainWindow    : %.1f ms\n", bareMs);
     std::printf("first frame: main window         : %.1f ms\n", mainMs);
-    std::printf("first frame ratio main/bare      : %.2f\n", bareMs > 0 ? mainMs / bareMs : -1.0);
+    std::printf("first frame ratio main/bare      : %.2f (in-process)\n", bareMs > 0 ? mainMs / bareMs : -1.0);
     std::printf("layout editor, 99 placed (%d cells): %.1f ms, %.2f x bare\n", editorCells, editorMs,
                 bareMs > 0 ? editorMs / bareMs : -1.0);
     std::fflush(stdout);

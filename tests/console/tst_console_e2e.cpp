@@ -7,6 +7,7 @@
 #include "console/CmdWidget.h"
 #include "console/CommandConsole.h"
 #include "mainwindow/mainwindow.h"
+#include "task/OthersWidget.h"
 #include "catalogue/commandtable.h"
 
 #include <QApplication>
@@ -199,7 +200,7 @@ void TestConsoleE2E::dialogSendsThroughTheMainWindow()
         dialog->reject();
     });
     // The others panel's "Advanced" button opens it.
-    auto *open = w->findChild<QPushButton *>(QStringLiteral("pushButton_AdvCmd"));
+    auto *open = w->othersWidget()->findChild<QPushButton *>(QStringLiteral("pushButton_AdvCmd"));
     QVERIFY(open);
     open->click();
     QVERIFY(ran);

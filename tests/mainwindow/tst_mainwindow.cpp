@@ -25,6 +25,7 @@
 #include "warp/ArcWarpModel.h"
 #include "warp/KeystoneWarpModel.h"
 #include "ribbon/TabToolbar.h"
+#include "widgets/CToolBox.h"
 
 #include <QAction>
 #include <QDialog>
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSettings>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -88,6 +90,7 @@ private slots:
 
     void constructionOrder();
     void centralPagesAndDocks();
+    void hiddenPanelsBuiltOnFirstUse();
     void deferredStartupSteps();
     void selectionReachesMaskingFirstThenPanelsInOrder();
     void groupDeleteAndMaskingRows();
@@ -318,7 +321,6 @@ void tst_MainWindow::constructionOrder()
         "MainWindow::startDiscoveryReceiver",
         "MainWindow::createOthersMainView",
         "MainWindow::connectProjectorTreeAndLayout",
-        "MainWindow::connectOthersMainView",
         "MainWindow::connectEdgeBlendSignals",
         "MainWindow::connectWarpWidgets",
         "MainWindow::connectProjectorTreeEdits",
@@ -336,8 +338,10 @@ void tst_MainWindow::constructionOrder()
         QVERIFY2(at > last, qPrintable(step + QStringLiteral(" out of order")));
         last = at;
     }
-    // Nothing deferred has run during construction.
+    // Nothing deferred has run during construction; the others panel is not
+    // there yet.
     QVERIFY(!trace.contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QVERIFY(!w.mOthersWidget);
     QCOMPARE(w.mMaxProjectors, 99);
     QVERIFY(w.isVisible());
     QVERIFY(w.ui->comboboxIP->isHidden());
@@ -356,6 +360,9 @@ void tst_MainWindow::centralPagesAndDocks()
 {
     MainWindow w;
     QStackedWidget *stack = w.ui->stackedWidget;
+    // The colour view and panel and the others panel join right after the
+    // window's first frame.
+    QTRY_VERIFY(w.mColorMainWidget && w.mColorWidget && w.mOthersWidget && w.mLensMainWidget);
     QCOMPARE(stack->count(), 18);
     // Once shown, the window opens on the monitor view.
     QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
@@ -478,9 +485,85 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
 }
 
+// Nothing of the colour task, no others panel and no lens view is built
+// with the window; the first selection that reaches them builds them in
+// their places, with the theme and the wiring they had when the window
+// built them itself.
+void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
+{
+    MainWindow w;
+    QStackedWidget *stack = w.ui->stackedWidget;
+    QVERIFY(!w.mColorWidget);
+    QVERIFY(!w.mColorMainWidget);
+    QVERIFY(!w.mOthersWidget);
+    QVERIFY(!w.mLensMainWidget);
+    QCOMPARE(stack->count(), 16);
+    QCOMPARE(w.mSettingsStack->count(), 5);
+    QWidget *const current = stack->currentWidget();
+    w._iTheme = 1;
+
+    emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
+    QVERIFY(w.mColorWidget && w.mColorMainWidget && w.mLensMainWidget);
+    QCOMPARE(stack->widget(5), w.mLensMainWidget);
+    QCOMPARE(stack->widget(6), w.mEdgeMainWidget);
+    QCOMPARE(stack->widget(14), w.mColorMainWidget);
+    QCOMPARE(stack->widget(15), w.mOthersMainView);
+    QCOMPARE(w.mSettingsStack->widget(5), w.mColorWidget);
+    QCOMPARE(w.mSettingsStack->widget(6), w.mOthersWidget);
+    QCOMPARE(stack->currentWidget(), current);
+    QVERIFY(w.mColorWidget->isHidden());
+    QVERIFY(w.mColorMainWidget->isHidden());
+    QVERIFY(w.mLensMainWidget->isHidden());
+    QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    const auto lensCentre = [&w] {
+        return w.mLensMainWidget->findChild<QPushButton *>(QStringLiteral("pushbuttonCenterLens"))->styleSheet();
+    };
+    QVERIFY(lensCentre().contains(QStringLiteral("Lens_center_WB.png")));
+    QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mColorWidget->toolBox()->theme(), 1);
+    QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
+    QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mOthersWidget->toolBox()->theme(), 1);
+    QVERIFY(w.mOthersWidget->isHidden());
+    // The others panel came with its logo work, its page hand-over and the
+    // custom logo view's wiring.
+    QVERIFY(w.mOthersWidget->logo());
+    StubTrace::clear();
+    emit w.mOthersWidget->sigCustomLogo_selected(QStringLiteral("/l.bmp"));
+    QCOMPARE(StubTrace::entries(), QStringList{"CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)"});
+    // The panel serves its view.
+    emit w.mColorWidget->sigUIServable_checked(2);
+    QVERIFY(w.mColorMainWidget->isEnabled());
+    emit w.mColorWidget->sigUIServable_checked(0);
+    QVERIFY(!w.mColorMainWidget->isEnabled());
+
+    // The steps after the first frame find them built and build nothing more.
+    ColorWidget *const panel = w.mColorWidget;
+    ColorMainWidget *const view = w.mColorMainWidget;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(100);
+    QCOMPARE(w.mColorWidget, panel);
+    QCOMPARE(w.mColorMainWidget, view);
+    QCOMPARE(stack->count(), 18);
+    QCOMPARE(w.findChildren<ColorWidget *>().size(), 1);
+    QCOMPARE(w.findChildren<ColorMainWidget *>().size(), 1);
+    QCOMPARE(w.findChildren<OthersWidget *>().size(), 1);
+    QCOMPARE(w.findChildren<LensMainWidget *>().size(), 1);
+    QCOMPARE(w.mSettingsStack->count(), 7);
+    emit w.sigChangeTheme(2);
+    QCOMPARE(w.mColorWidget->toolBox()->theme(), 2);
+    QCOMPARE(w.mColorMainWidget->currentTheme(), 2);
+    QCOMPARE(w.mOthersWidget->toolBox()->theme(), 2);
+    emit w.sigChangeTheme(0);
+    QVERIFY(lensCentre().contains(QStringLiteral("Lens_center_BB.png")));
+    QCOMPARE(w.mOthersWidget->toolBox()->theme(), 0);
+}
+
 void tst_MainWindow::groupDeleteAndMaskingRows()
 {
     MainWindow w;
+    QVERIFY(w.othersWidget()); // built on first use
     StubTrace::clear();
     // The picture panel's values reach the simulation view's picture.
     const QImage before = w.mPictureMainWidget->imageView()->workingImage();

@@ -4,6 +4,7 @@
 // console and the custom-logo page.
 #include "UserPath.h"
 
+#include "panelcycle/PanelCommandCycle.h"
 #include "task/OthersWidget.h"
 
 #include <QComboBox>
@@ -125,6 +126,9 @@ void tst_UserPathOthers::commandConsoleAndLogoPage()
                              10000);
 
     // "Advanced" opens the command console with the chosen projector's rows.
+    // The panel's wait box goes first: the hook below takes the first modal
+    // window it sees.
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->cycle()->waitBoxVisible(), 15000);
     QStringList rows;
     bool opened = false;
     whenDialogOpens([&](QWidget *d) {
