@@ -872,6 +872,77 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Multi View</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from projectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to projectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomWarpView</name>
+    <message>
+        <source>Custom warp written to the projector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the custom warp failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom warp shown on the projector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing the custom warp failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom warp read from the projector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the custom warp failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom warp memory cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grab point shown on the projector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing the grab point failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpWidget</name>

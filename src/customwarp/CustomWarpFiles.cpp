@@ -189,6 +189,16 @@ bool CustomWarpFiles::loadWarpFromTextLines()
         mData.PM_PHW = mData.PM_XMAX * mData.mPixelPitch;
         mData.PM_PVW = mData.PM_YMAX * mData.mPixelPitch;
     }
+    // A warp written for the editor's own panel (a 1920 x 1080 projector on
+    // a 1920 x 1200 engine) is read back on that panel, not the engine's.
+    if (im.dctType != 2 && (rows <= mData.PM_YMAX || cols <= mData.PM_XMAX) && mData.mPixelPitch == oldPitch
+        && oldXmax >= 1 && oldYmax >= 1 && rows > oldYmax && cols > oldXmax) {
+        mData.mResolution = oldResolution;
+        mData.PM_PHW = oldPhw;
+        mData.PM_PVW = oldPvw;
+        mData.PM_XMAX = oldXmax;
+        mData.PM_YMAX = oldYmax;
+    }
     log() << "mDCT_Type = " << mData.mDCT_Type << ", PM_XMAX = " << mData.PM_XMAX << ", PM_YMAX = " << mData.PM_YMAX;
     if (mData.PM_XMAX < 1 || mData.PM_YMAX < 1 || rows <= mData.PM_YMAX || cols <= mData.PM_XMAX
         || mData.PM_XMAX >= CustomWarpData::outColumns || mData.PM_YMAX >= CustomWarpData::outRows) {

@@ -9,6 +9,7 @@
 #include "widgets/CMsgBox.h"
 #include "widgets/ThemeColors.h"
 
+#include <QPushButton>
 #include <QColorDialog>
 #include <QEvent>
 #include <QFileDialog>
@@ -77,6 +78,16 @@ CustomWarpWidget::CustomWarpWidget(CustomWarpPanelHost *host, QWidget *parent)
                        static_cast<QWidget *>(ui->frameBackground)})
         w->hide();
     ui->label_Tips->setText(tipsText);
+    // The first page fits the Settings dock (about 300 px): narrower side
+    // margins and "On" / "Off" buttons no wider than their words need, so
+    // that the page never scrolls sideways and cuts its captions.
+    ui->verticalLayout_4->setContentsMargins(4, ui->verticalLayout_4->contentsMargins().top(), 4,
+                                             ui->verticalLayout_4->contentsMargins().bottom());
+    int onOffWidth = 0;
+    for (QPushButton *b : {ui->pushButtonGridOn, ui->pushButtonGridOff})
+        onOffWidth = qMax(onOffWidth, b->fontMetrics().horizontalAdvance(b->text()) + 26);
+    for (QPushButton *b : {ui->pushButtonGridOn, ui->pushButtonGridOff})
+        b->setMinimumWidth(qMin(b->minimumSizeHint().width(), onOffWidth));
     for (QWidget *w : {static_cast<QWidget *>(ui->label_HSG_White), static_cast<QWidget *>(ui->label_HSG_WhiteRedGain),
                        static_cast<QWidget *>(ui->label_HSG_WhiteGreenGain),
                        static_cast<QWidget *>(ui->label_HSG_WhiteBlueGain),
@@ -644,7 +655,13 @@ void CustomWarpWidget::updateComboItemColors(QComboBox *box)
 
 void CustomWarpWidget::applyLabelWidths()
 {
-    ui->label_Memory->setFixedWidth(ui->label_SpreadMode->width());
+    // The memory label lines up with the visible labels of the grid below
+    // (the spread-mode label is hidden, so its width is no measure).
+    int labelWidth = ui->label_Memory->sizeHint().width();
+    for (QLabel *label : {ui->label_SnapMode, ui->label_SpreadMode, ui->label_Type, ui->label_Symmetric, ui->label_23})
+        if (!label->isHidden())
+            labelWidth = qMax(labelWidth, label->sizeHint().width());
+    ui->label_Memory->setFixedWidth(labelWidth);
     ui->comboBoxWarpMemory->setFixedWidth(ui->comboBoxWarpGrid->width());
 }
 

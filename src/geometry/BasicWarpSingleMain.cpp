@@ -1,5 +1,6 @@
 #include "BasicWarpSingleMain.h"
 #include "ui_BasicWarpSingleMain.h"
+#include "geometry/ViewModeButtons.h"
 #include "ui_GeometryMain2.h"
 
 #include "warpeditor/DMeshWidget.h"
@@ -25,16 +26,7 @@ BasicWarpSingleMain::~BasicWarpSingleMain()
 
 void BasicWarpSingleMain::initViewButtons()
 {
-    if (mTheme == 2) {
-        ui->pushButton_Single->setCheckable(false);
-        ui->pushButton_Multi->setCheckable(false);
-        ui->pushButton_Single->setStyleSheet(QStringLiteral("background: #0CC9E2;"));
-        ui->pushButton_Multi->setStyleSheet(QStringLiteral("background: #B4B4B5;"));
-    } else {
-        ui->pushButton_Single->setCheckable(true);
-        ui->pushButton_Single->setChecked(true);
-        ui->pushButton_Multi->setCheckable(false);
-    }
+    styleViewModeButtons(ui->pushButton_Single, ui->pushButton_Multi, mTheme);
 }
 
 void BasicWarpSingleMain::setPanelSize(int width, int height, int pitch)

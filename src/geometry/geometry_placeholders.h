@@ -1,11 +1,13 @@
 #pragma once
 
-// Stand-ins for the multi-projector and custom single geometry views, until
-// those exist. Their calls are recorded (StubTrace), so the routing of the
-// main window's geometry slots can be checked.
+// Stand-in for the multi-projector geometry view, until it exists. Its calls
+// are recorded (StubTrace), so the routing of the main window's geometry
+// slots can be checked. The custom single view is real (CustomWarpSingleMain).
 
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/CustomWarpView.h"
 #include "geometry/GeoWidget.h"
 #include "mainwindow/placeholders/stubtrace.h"
 #include "warp/warp_placeholders.h"
@@ -20,26 +22,27 @@
 
 class WarpModel;
 
-// Shared by the two custom-warp views.
-class WarpViewPlaceholder : public PlaceholderWidget
+// The multi-projector view stands in: it builds no editors or previews, so
+// the panel's relays (CustomWarpView) find no current editor here, and its
+// layout, transfer and preview calls are recorded.
+class GeoMultiMain : public CustomWarpView
 {
     Q_OBJECT
 public:
-    WarpViewPlaceholder(MainWindow *mainWindow, QWidget *parent, const QString &viewModeText)
-        : PlaceholderWidget(mainWindow, parent)
+    GeoMultiMain(CustomWarpViewHost *host, QWidget *parent) : CustomWarpView(host, parent)
     {
         // The view's own view-mode button, so that the mode can be switched
         // as a user does.
         auto *layout = new QVBoxLayout(this);
         auto *bar = new QHBoxLayout;
-        auto *button = new QPushButton(viewModeText, this);
+        auto *button = new QPushButton(tr("Single View"), this);
         button->setObjectName(QStringLiteral("pushButton_ViewMode"));
         button->setMinimumWidth(120);
         bar->addWidget(button);
         bar->addStretch();
         layout->addLayout(bar);
         layout->addStretch();
-        connect(button, &QPushButton::clicked, this, &WarpViewPlaceholder::sigChangeViewMode);
+        connect(button, &QPushButton::clicked, this, &GeoMultiMain::sigChangeViewMode);
     }
 
     bool loadingFromProject = false;
@@ -48,25 +51,6 @@ public:
     void downloadWarp(QString ip) { trace("downloadWarp", ip); }
     void uploadWarps() { trace("uploadWarps"); }
     void uploadWarp(QString ip) { trace("uploadWarp", ip); }
-
-public slots:
-    void slotWarpParamChanged() { trace("slotWarpParamChanged"); }
-signals:
-    void sigSetWarpParm(QString prjIP, ScreenType screenType, QSize dimension, QSize grid,
-                        QList<QVector4D> &correctionList);
-    void sigSetDefWarpParm();
-    void sigCustWarpItemSelected(QString);
-    void sigChangeViewMode();
-};
-
-class GeoMultiMain : public WarpViewPlaceholder
-{
-    Q_OBJECT
-public:
-    GeoMultiMain(MainWindow *mainWindow, QWidget *parent)
-        : WarpViewPlaceholder(mainWindow, parent, tr("Single View"))
-    {
-    }
 
     void setPanelSize(int width, int height, int pitch)
     {
@@ -99,25 +83,14 @@ public slots:
         trace("slotBlankingChanged", QStringLiteral("%1 %2 %3 %4 %5").arg(ip).arg(top).arg(right).arg(bottom).arg(left));
     }
     void slotViewModeChanged() { trace("slotViewModeChanged"); }
+    void slotWarpParamChanged() { trace("slotWarpParamChanged"); }
+    void slotIP_Selected(QString ip) { trace("slotIP_Selected", ip); }
+    void slotOpenProject_clicked() { trace("slotOpenProject_clicked"); }
     void slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
     {
         trace("slotGetSetActiveWarpCompleted", ip + QLatin1Char(' ') + activeWarp);
     }
-};
 
-class CustomWarpSingleMain : public WarpViewPlaceholder
-{
-    Q_OBJECT
-public:
-    CustomWarpSingleMain(MainWindow *mainWindow, QWidget *parent)
-        : WarpViewPlaceholder(mainWindow, parent, tr("Multi View"))
-    {
-    }
-
-    void setProjectorIP(QString ip) { trace("setProjectorIP", ip); }
-    void startWarpSlotQuery() { trace("startWarpSlotQuery"); }
-    void loadSlotFromProject()
-    {
-        trace("loadSlotFromProject", loadingFromProject ? QStringLiteral("loading") : QStringLiteral("sending"));
-    }
+private:
+    void trace(const char *method, const QString &arg = QString()) const { traceObject(this, method, arg); }
 };

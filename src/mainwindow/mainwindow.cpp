@@ -16,6 +16,7 @@
 #include "views/views_placeholders.h"
 #include "views/LensMainWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
+#include "mainwindow/MainWindowCustomWarpHost.h"
 #include "views/ColorMainWidget.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/FourCornersWarpModel.h"
@@ -216,8 +217,8 @@ void MainWindow::createMainViews()
     // it afterwards would restyle all of it once more.
     QStackedWidget *const stack = ui->stackedWidget;
     mBasicWarpSingleMain = new BasicWarpSingleMain(_iTheme, stack);
-    mGeoMultiMain = new GeoMultiMain(this, stack);
-    mCustomWarpSingleMain = new CustomWarpSingleMain(this, stack);
+    mGeoMultiMain = new GeoMultiMain(MainWindowCustomWarpHost::of(this), stack);
+    mCustomWarpSingleMain = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, stack);
     mGeometryMain2 = new GeometryMain2(stack);
     mPictureMainWidget = new PictureMainWidget(MainWindowPanelHost::of(this), stack);
     mEdgeMainWidget = new EdgeMainWidget(this, stack);

@@ -965,6 +965,8 @@ private:
     // ---- mainwindow_geometry.cpp: geometry task slots (model rebuilds, view mode, warp transfers) ----
 public:
     friend class MainWindowGeometryHost;
+    friend class MainWindowCustomWarpHost;
+    friend class tst_WarpWiring;
     class GeometryHost *geometryHost();
     // 1 while the geometry task shows the multi-projector view.
     int geoMultiView() const { return mCustomWarpViewMode; }

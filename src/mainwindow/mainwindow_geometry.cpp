@@ -73,13 +73,8 @@ void MainWindow::connectGeometryPanels()
     connect(this, &MainWindow::sigChangeTheme, mBasicWarpWidget, &BasicWarpWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mBasicWarpSingleMain, &BasicWarpSingleMain::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mBasicWarpSingleMain->preview(), &DMeshWidget::slotChangeTheme);
-    connect(mGeoMultiMain, &GeoMultiMain::sigChangeViewMode, this, &MainWindow::slotCustomWarpSingle);
-    connect(mBasicWarpSingleMain, &BasicWarpSingleMain::sigChangeViewMode, this, &MainWindow::slotCustomWarpMulti);
-    connect(mCustomWarpSingleMain, &CustomWarpSingleMain::sigChangeViewMode, this, &MainWindow::slotCustomWarpMulti);
-    connect(mGeoWidget, &GeoWidget::sigGetSetActiveWarpCompleted, this,
-            [this](QString ip, QString activeWarp) { onActiveWarpCompleted(ip, activeWarp); });
-    connect(mGeoWidget, &GeoWidget::sigGetSetActiveWarpCompleted, mGeoMultiMain,
-            &GeoMultiMain::slotGetSetActiveWarpCompleted);
+    // The view modes and the active-warp answer are wired with the custom warp
+    // panel (connectWarpWidgets).
 }
 
 // ---------------------------------------------------------------- model rebuilds

@@ -41,7 +41,6 @@ void MainWindow::completeUpdatePluginFilesStep() { stubStep("completeUpdatePlugi
 
 
 void MainWindow::connectEdgeBlendSignals() { stubStep("connectEdgeBlendSignals"); }
-void MainWindow::connectWarpWidgets() { stubStep("connectWarpWidgets"); }
 
 // --- stand-ins for main-window slots of later work ---
 

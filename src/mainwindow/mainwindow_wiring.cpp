@@ -122,13 +122,16 @@ void MainWindow::connectViewsAndPanels()
         if (LensMainWidget *view = lensMainWidget())
             view->slotTriggerMainUpdateGUI();
     });
-    const QList<PlaceholderWidget *> selectionReceivers = {
-        mEdgeWidget,     mEdgeMainWidget,
-        mGeoMultiMain,   mCustomWarpSingleMain, mMaskingWidget,
-        mMaskSingleWidget,     mMaskLayoutWidget, mCustomLogoMainWidget};
+    const QList<PlaceholderWidget *> selectionReceivers = {mEdgeWidget, mEdgeMainWidget};
+    const QList<PlaceholderWidget *> laterSelectionReceivers = {mMaskingWidget, mMaskSingleWidget,
+                                                                mMaskLayoutWidget, mCustomLogoMainWidget};
     connect(this, &MainWindow::sigTreeItemIPSelected, mPictureWidget, &PictureWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mPictureMainWidget, &PictureMainWidget::slotIP_Selected);
     for (PlaceholderWidget *receiver : selectionReceivers)
+        connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mGeoMultiMain, &GeoMultiMain::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, mCustomWarpSingleMain, &CustomWarpSingleMain::slotIP_Selected);
+    for (PlaceholderWidget *receiver : laterSelectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
     // The colour panel and view are built when the first selection reaches
     // them (if the window has not built them yet), so that they see every one.
@@ -167,6 +170,7 @@ void MainWindow::connectViewsAndPanels()
             mColorWidget->slotChangeTheme(theme);
     });
     connect(this, &MainWindow::sigChangeTheme, mCustomWarpWidget, &CustomWarpWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, mCustomWarpSingleMain, &CustomWarpSingleMain::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mPictureWidget, &PictureWidget::slotChangeTheme);
     connect(mPictureWidget, &PictureWidget::sigUIServable_checked, mPictureMainWidget,
             &PictureMainWidget::slotUIServable_checked);

@@ -1,13 +1,14 @@
 // The main window's geometry slots: model rebuilds and the page they bring
 // up, the panel geometry and its pitch, the multi view's layout build, the
 // view modes, the active-warp answer and the routing of warp transfers to
-// the view that is shown (the views stand in and record their calls).
+// the view that is shown (the multi view stands in and records its calls).
 #include "../support/ProgramFolders.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/placeholders/stubtrace.h"
 #include "ui_mainwindow.h"
 
+#include "customwarp/CustomWarpItem.h"
 #include "geometry/geometry_placeholders.h"
 #include "task/task_placeholders.h"
 #include "warpeditor/DMeshWidget.h"
@@ -201,10 +202,16 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView()
     QCOMPARE(w.ui->stackedWidget->currentWidget(), expected);
     const QStringList trace = geometryTrace();
     if (page == QLatin1String("custom")) {
-        QCOMPARE(trace.mid(0, 4), (QStringList{"CustomWarpSingleMain::setProjectorIP(10.0.0.4)",
-                                               "CustomWarpSingleMain::startWarpSlotQuery",
-                                               "CustomWarpSingleMain::slotOpenProject_clicked",
-                                               "CustomWarpSingleMain::loadSlotFromProject(loading)"}));
+        // The custom single view's editor is bound to the answering
+        // projector, takes files on its address and holds its stored memory
+        // (none in a new project); the quiet load is over.
+        CustomWarpItem *editor = w.mCustomWarpSingleMain->currentEditor();
+        QVERIFY(editor);
+        QCOMPARE(w.mCustomWarpSingleMain->projectorIP(), QStringLiteral("10.0.0.4"));
+        QCOMPARE(editor->data().mTransferIP, QStringLiteral("10.0.0.4"));
+        QCOMPARE(editor->data().mWarpSlot, int(CustomWarp::SlotOff));
+        QVERIFY(!w.mCustomWarpSingleMain->loadingFromProject);
+        QVERIFY(!editor->data().mSuppressGridCmd);
     }
     // The handler runs before the multi view's own slot.
     QCOMPARE(trace.last(), QStringLiteral("GeoMultiMain::slotGetSetActiveWarpCompleted(10.0.0.4 %1)").arg(answer));
@@ -220,20 +227,27 @@ void tst_GeometrySlots::transfersGoToTheShownView()
     w.slotUploadWarp(QStringLiteral("10.0.0.3"));
     QCOMPARE(geometryTrace(), (QStringList{"GeoMultiMain::downloadWarps(true)", "GeoMultiMain::initBasicWarps",
                                            "GeoMultiMain::uploadWarp(10.0.0.3)"}));
+    // The custom single view works on its editor's projector and logs each transfer.
+    w.mCustomWarpSingleMain->setProjectorIP(QStringLiteral("10.0.0.2"));
     w.ui->stackedWidget->setCurrentWidget(w.mCustomWarpSingleMain);
     StubTrace::clear();
+    w.consoleLines.clear();
     w.slotDownloadWarps();
     w.slotUploadWarps();
     w.slotDownloadWarp(QStringLiteral("10.0.0.3"));
-    QCOMPARE(geometryTrace(), (QStringList{"CustomWarpSingleMain::downloadWarps(true)",
-                                           "CustomWarpSingleMain::uploadWarps",
-                                           "CustomWarpSingleMain::downloadWarp(10.0.0.3)"}));
+    QCOMPARE(geometryTrace(), QStringList());
+    QCOMPARE(w.consoleLines.filter(QStringLiteral("[CustomWarpSingleMain]")),
+             (QStringList{"[CustomWarpSingleMain] downloadWarp - ip = 10.0.0.2",
+                          "[CustomWarpSingleMain] uploadWarp - ip = 10.0.0.2",
+                          "[CustomWarpSingleMain] downloadWarp - ip = 10.0.0.3"}));
     // A page that is not a geometry view: nothing.
     w.ui->stackedWidget->setCurrentWidget(w.mBasicWarpSingleMain);
     StubTrace::clear();
+    w.consoleLines.clear();
     w.slotUploadWarps();
     w.slotDownloadWarp(QStringLiteral("10.0.0.3"));
     QCOMPARE(geometryTrace(), QStringList());
+    QCOMPARE(w.consoleLines.filter(QStringLiteral("[CustomWarpSingleMain]")), QStringList());
 }
 
 void tst_GeometrySlots::restoreWithoutCommandOrItemDoesNothing()

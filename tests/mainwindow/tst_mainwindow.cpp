@@ -439,7 +439,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
     for (const char *cls : {"EdgeWidget", "EdgeMainWidget",
-                            "GeoMultiMain", "CustomWarpSingleMain", "MaskingWidget", "MaskSingleWidget",
+                            "GeoMultiMain", "MaskingWidget", "MaskSingleWidget",
                             "MaskLayoutWidget", "CustomLogoMainWidget"})
         expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
     // The basic warp panel's first projector sets the geometry views' panel size.
@@ -456,6 +456,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mCustomWarpSingleMain->selectedIP(), QStringLiteral("10.0.0.9"));
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
@@ -473,7 +474,6 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
              // group to the calibration.
              (QStringList{"MainWindow::retranslateRibbonLabels", "CameraMainWidget::slot_SetProjectorIP",
                           "EdgeMainWidget::slotOpenProject_clicked", "GeoMultiMain::slotOpenProject_clicked",
-                          "CustomWarpSingleMain::slotOpenProject_clicked",
                           "MaskLayoutWidget::slotOpenProject_clicked",
                           "MaskSingleWidget::slotOpenProject_clicked"}));
 

@@ -121,6 +121,10 @@ public:
     QTemporaryDir dir;
     SimProcess sim;
     std::unique_ptr<MainWindow> w;
+    // Further simulator arguments; with simTftp the simulator also serves
+    // TFTP on its usual port (inside the test's own network namespace).
+    QStringList simExtra;
+    bool simTftp = false;
 
     // The projector list the program finds beside itself at the first start.
     static QByteArray wallList()
@@ -157,7 +161,11 @@ public:
             args << QStringLiteral("--projector") << p;
         args << QStringLiteral("--warm-up") << QStringLiteral("300") << QStringLiteral("--cool-down")
              << QStringLiteral("300");
-        if (!projectors.isEmpty() && !sim.startNoTftp(args))
+        args << simExtra;
+        if (!projectors.isEmpty()
+            && !(simTftp ? sim.startArgs(args + QStringList{QStringLiteral("--plugin-dir"),
+                                                            QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ")})
+                         : sim.startNoTftp(args)))
             return false;
 
         Startup::createUserDataDir();

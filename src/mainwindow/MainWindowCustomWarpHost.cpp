@@ -1,0 +1,59 @@
+#include "MainWindowCustomWarpHost.h"
+
+#include "mainwindow/mainwindow.h"
+
+MainWindowCustomWarpHost::MainWindowCustomWarpHost(MainWindow *window) : QObject(window), mWindow(window)
+{
+    setObjectName(QStringLiteral("customWarpHost"));
+}
+
+MainWindowCustomWarpHost *MainWindowCustomWarpHost::of(MainWindow *window)
+{
+    if (auto *host = window->findChild<MainWindowCustomWarpHost *>(QStringLiteral("customWarpHost"),
+                                                                   Qt::FindDirectChildrenOnly))
+        return host;
+    return new MainWindowCustomWarpHost(window);
+}
+
+int MainWindowCustomWarpHost::currentTheme() const { return mWindow->_iTheme; }
+QObject *MainWindowCustomWarpHost::themeNotifier() { return mWindow; }
+QString MainWindowCustomWarpHost::getCmdLeadingByIP(const QString &ip) { return mWindow->getCmdLeadingByIP(ip); }
+int MainWindowCustomWarpHost::getTcpPortByIP(const QString &ip) { return mWindow->getTcpPortByIP(ip); }
+QString MainWindowCustomWarpHost::getIChip(const QString &ip) { return mWindow->getIChip(ip); }
+QSize MainWindowCustomWarpHost::getEffectiveResolution(const QString &ip) { return mWindow->getEffectiveResolution(ip); }
+int MainWindowCustomWarpHost::getDctType(const QString &ip, int width, int height)
+{
+    return mWindow->getDctType(ip, width, height);
+}
+int MainWindowCustomWarpHost::getDctVersion(const QString &ip) { return mWindow->getDctVersion(ip); }
+QString MainWindowCustomWarpHost::getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key,
+                                                            int keyColumn)
+{
+    return mWindow->getCMDitemByColumnKeyByIP(ip, column, key, keyColumn);
+}
+void MainWindowCustomWarpHost::displayLogMessage(const QString &text) { mWindow->displayLogMessage(text); }
+QString MainWindowCustomWarpHost::functionOfObject(const QString &objectName) const
+{
+    return mWindow->objectName2FuncName.value(objectName);
+}
+QString MainWindowCustomWarpHost::cmdName2opByIP(const QString &function, const QString &ip)
+{
+    return mWindow->cmdName2opByIP(function, ip);
+}
+int MainWindowCustomWarpHost::getSmoothPictureValue(const QString &ip) { return mWindow->getSmoothPictureValue(ip); }
+QString MainWindowCustomWarpHost::getModelNameByIP(const QString &ip) { return mWindow->getModelNameByIP(ip); }
+void MainWindowCustomWarpHost::displayStatusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
+QWidget *MainWindowCustomWarpHost::dialogParent() { return mWindow; }
+void MainWindowCustomWarpHost::delayMs(int ms) { mWindow->delayMs(ms); }
+
+bool MainWindowCustomWarpHost::hasFunction(const QString &ip, const QString &objectName)
+{
+    return !mWindow->cmdNameNotFoundByIP(objectName, ip);
+}
+
+QString MainWindowCustomWarpHost::catalogueValue(const QString &ip, const QString &function)
+{
+    return mWindow->getCMDitemByColumnKeyByIP(ip, 3, function, 1);
+}
+
+GeoWidget *MainWindowCustomWarpHost::geometryPage() { return mWindow->mGeoWidget; }

@@ -1,0 +1,262 @@
+// The custom warp panel wired to the geometry views and the main window:
+// editing requests reach the editor of the view that is shown and no other,
+// a chosen editor's projector reaches the panel before the projector tree,
+// the panel's read-back goes to the selected projector, group buttons run
+// once, and the editor's reports reach the panel and the geometry page.
+#include "../support/ProgramFolders.h"
+#include "common/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/placeholders/stubtrace.h"
+#include "ui_mainwindow.h"
+
+#include "customwarp/CustomWarpItem.h"
+#include "customwarp/CustomWarpWidget.h"
+#include "geometry/GeoWidget.h"
+#include "geometry/geometry_placeholders.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "widgets/MyTreeIP.h"
+#include "task/PictureWidget.h"
+#include "ui_CustomWarpWidget.h"
+#include "warpeditor/MeshScene.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+class tst_WarpWiring : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void relaysReachOnlyTheShownEditor_data();
+    void relaysReachOnlyTheShownEditor();
+    void chosenEditorReachesPanelBeforeTree_data();
+    void chosenEditorReachesPanelBeforeTree();
+    void readBackUsesTheSelectedProjector();
+    void groupButtonsRunOnceThroughTheShownView();
+    void editorReportsReachPanelAndGeometryPage();
+    void smoothPictureRebuildsTheMultiView();
+
+private:
+    std::unique_ptr<QTemporaryDir> mDir;
+    static QStringList linesWith(const MainWindow &w, const QString &text)
+    {
+        return w.consoleLines.filter(text);
+    }
+};
+
+namespace {
+// A projector list with two projectors, so that the tree can select them.
+void writeProjectorList()
+{
+    QFile list(appDir + QStringLiteral("/Projectors.csv"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Group, Select, IP, Name, Col, Row, Port, Model\n"
+               "Wall,1,,,2,1\n"
+               " ,1,127.0.0.2,Left,0,0,7000,\n"
+               " ,1,127.0.0.3,Right,1,0,7000,\n");
+}
+} // namespace
+
+void tst_WarpWiring::init()
+{
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(useTemporaryProgramFolders(*mDir));
+    writeProjectorList();
+}
+
+void tst_WarpWiring::cleanup()
+{
+    mDir.reset();
+}
+
+void tst_WarpWiring::relaysReachOnlyTheShownEditor_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("reaches");
+    QTest::newRow("custom single view") << "custom" << true;
+    QTest::newRow("basic single view") << "basic" << false;
+    QTest::newRow("multi view") << "multi" << false;
+}
+
+void tst_WarpWiring::relaysReachOnlyTheShownEditor()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, reaches);
+    MainWindow w;
+    w.show();
+    CustomWarpSingleMain *single = w.mCustomWarpSingleMain;
+    single->setProjectorIP(QStringLiteral("127.0.0.2"));
+    CustomWarpItem *editor = single->currentEditor();
+    QVERIFY(editor);
+    QWidget *shown = page == QLatin1String("custom")  ? static_cast<QWidget *>(single)
+                     : page == QLatin1String("basic") ? static_cast<QWidget *>(w.mBasicWarpSingleMain)
+                                                      : static_cast<QWidget *>(w.mGeoMultiMain);
+    w.ui->stackedWidget->setCurrentWidget(shown);
+    QVERIFY(shown->isVisible());
+
+    const CustomWarpData before = editor->data();
+    const QColor lineBefore = editor->meshScene()->lineColor();
+    CustomWarpWidget *panel = w.mCustomWarpWidget;
+    const int columns = before.mMeshColumns == 5 ? 6 : 5;
+    const int rows = before.mMeshRows == 4 ? 3 : 4;
+    const ScreenType otherType = before.mScreenType == ScreenType::Flat ? ScreenType::Curved : ScreenType::Flat;
+    emit panel->sigGridX_valueChanged(columns);
+    emit panel->sigGridY_valueChanged(rows);
+    emit panel->sigScreenType_currentIndexChanged(int(otherType));
+    emit panel->sigLineColor(QColor(12, 34, 56));
+    emit panel->sigWarpSlotChanged(CustomWarp::SlotUser2, QStringLiteral("comboboxWarpMemory"), false, false);
+    emit panel->sigDistanceChanged(2.5);
+
+    const CustomWarpData &after = editor->data();
+    if (reaches) {
+        QCOMPARE(after.mMeshColumns, columns);
+        QCOMPARE(after.mMeshRows, rows);
+        QCOMPARE(after.mScreenType, otherType);
+        QCOMPARE(editor->meshScene()->lineColor(), QColor(12, 34, 56));
+        QCOMPARE(after.mWarpSlot, int(CustomWarp::SlotUser2));
+    } else {
+        QCOMPARE(after.mMeshColumns, before.mMeshColumns);
+        QCOMPARE(after.mMeshRows, before.mMeshRows);
+        QCOMPARE(after.mScreenType, before.mScreenType);
+        QCOMPARE(editor->meshScene()->lineColor(), lineBefore);
+        QCOMPARE(after.mWarpSlot, before.mWarpSlot);
+    }
+    // The move distances are kept by both views, shown or not, for later editors.
+    QCOMPARE(single->distance1(), 2.5);
+    QCOMPARE(w.mGeoMultiMain->distance1(), 2.5);
+}
+
+void tst_WarpWiring::chosenEditorReachesPanelBeforeTree_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::newRow("multi view") << "multi";
+    QTest::newRow("custom single view") << "custom";
+}
+
+void tst_WarpWiring::chosenEditorReachesPanelBeforeTree()
+{
+    QFETCH(QString, view);
+    MainWindow w;
+    w.show();
+    // The tree follows a chosen editor while the multi view is shown.
+    w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
+    CustomWarpWidget *panel = w.mCustomWarpWidget;
+    panel->slotIP_Selected(QStringLiteral("127.0.0.2"));
+    QTreeWidget *tree = w.mProjectorTree->treeView();
+    QStringList panelTargetWhenTreeMoved;
+    connect(tree, &QTreeWidget::currentItemChanged, this,
+            [&] { panelTargetWhenTreeMoved << panel->projectorIP(); });
+
+    CustomWarpView *sender = view == QLatin1String("multi") ? static_cast<CustomWarpView *>(w.mGeoMultiMain)
+                                                            : static_cast<CustomWarpView *>(w.mCustomWarpSingleMain);
+    emit sender->sigCustWarpItemSelected(QStringLiteral("127.0.0.3"));
+
+    QVERIFY(!panelTargetWhenTreeMoved.isEmpty());
+    QCOMPARE(panelTargetWhenTreeMoved.first(), QStringLiteral("127.0.0.3"));
+    QCOMPARE(tree->currentItem()->text(1), QStringLiteral("127.0.0.3"));
+    QCOMPARE(w.mSelectedIP, QStringLiteral("127.0.0.3"));
+}
+
+void tst_WarpWiring::readBackUsesTheSelectedProjector()
+{
+    MainWindow w;
+    w.show();
+    w.ui->stackedWidget->setCurrentWidget(w.mCustomWarpSingleMain);
+    // The selected projector as the window's address box of the connected
+    // projectors names it; the panel names another memory.
+    w.ui->comboboxIP->addItems({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
+    w.ui->comboboxIP->setCurrentIndex(1);
+    QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.3"));
+    w.consoleLines.clear();
+    emit w.mCustomWarpWidget->sigDownloadWarpProject(CustomWarp::SlotUser2);
+    QCOMPARE(linesWith(w, QStringLiteral("[CustomWarpSingleMain] downloadWarp")),
+             QStringList{QStringLiteral("[CustomWarpSingleMain] downloadWarp - ip = 127.0.0.3")});
+
+    // The multi view reads the same projector.
+    w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
+    StubTrace::clear();
+    emit w.mCustomWarpWidget->sigDownloadWarpProject(CustomWarp::SlotUser1);
+    QCOMPARE(StubTrace::entries().filter(QStringLiteral("GeoMultiMain::")),
+             QStringList{QStringLiteral("GeoMultiMain::downloadWarp(127.0.0.3)")});
+}
+
+void tst_WarpWiring::groupButtonsRunOnceThroughTheShownView()
+{
+    MainWindow w;
+    w.show();
+    w.mCustomWarpSingleMain->setProjectorIP(QStringLiteral("127.0.0.2"));
+    w.ui->stackedWidget->setCurrentWidget(w.mCustomWarpSingleMain);
+    QTest::mouseClick(w.mCustomWarpWidget->form()->toolButton_GroupRead, Qt::LeftButton);
+    QTest::mouseClick(w.mCustomWarpWidget->form()->toolButton_GroupWrite, Qt::LeftButton);
+    QCOMPARE(linesWith(w, QStringLiteral("[CustomWarpSingleMain]")),
+             (QStringList{"[CustomWarpSingleMain] downloadWarp - ip = 127.0.0.2",
+                          "[CustomWarpSingleMain] uploadWarp - ip = 127.0.0.2"}));
+
+    w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
+    StubTrace::clear();
+    QTest::mouseClick(w.mCustomWarpWidget->form()->toolButton_GroupRead, Qt::LeftButton);
+    QTest::mouseClick(w.mCustomWarpWidget->form()->toolButton_GroupWrite, Qt::LeftButton);
+    QCOMPARE(StubTrace::entries().filter(QStringLiteral("GeoMultiMain::")),
+             (QStringList{"GeoMultiMain::downloadWarps(true)", "GeoMultiMain::initBasicWarps",
+                          "GeoMultiMain::uploadWarps"}));
+}
+
+void tst_WarpWiring::editorReportsReachPanelAndGeometryPage()
+{
+    MainWindow w;
+    w.show();
+    w.mCustomWarpSingleMain->setProjectorIP(QStringLiteral("127.0.0.2"));
+    CustomWarpItem *editor = w.mCustomWarpSingleMain->currentEditor();
+    QAbstractButton *upload = w.mCustomWarpWidget->form()->toolButton_UploadToProjector;
+
+    emit editor->sigEnableWarpControls(false);
+    QVERIFY(!upload->isEnabled());
+    emit editor->sigEnableWarpControls(true);
+    QVERIFY(upload->isEnabled());
+
+    // A played warp is not written yet: the geometry page knows, and the
+    // panel's memory change offers to write it first.
+    emit editor->sigSetNeedWrite(true);
+    QVERIFY(w.mGeoWidget->needWrite());
+    QString question;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        for (QLabel *label : box->findChildren<QLabel *>())
+            if (label->text().contains(QLatin1String("before leaving")))
+                question = label->text();
+        for (QAbstractButton *b : box->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QLatin1String("No"))
+                b->click();
+    });
+    poll.start(50);
+    emit w.mCustomWarpWidget->sigVerifyWriteWarps();
+    poll.stop();
+    QCOMPARE(question, QStringLiteral("Save changes to projector before leaving ?"));
+
+    emit editor->sigSetNeedWrite(false);
+    QVERIFY(!w.mGeoWidget->needWrite());
+}
+
+void tst_WarpWiring::smoothPictureRebuildsTheMultiView()
+{
+    MainWindow w;
+    w.show();
+    w.mCustomWarpViewMode = 1;
+    w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
+    StubTrace::clear();
+    emit w.mPictureWidget->sigRefreshSP();
+    QVERIFY(StubTrace::entries().contains(QStringLiteral("GeoMultiMain::clearProjectors")));
+}
+
+QTEST_MAIN(tst_WarpWiring)
+#include "tst_warpwiring.moc"

@@ -1,0 +1,112 @@
+#pragma once
+// The custom warp as a user reaches it: helpers shared by the custom warp
+// user-path programs.
+#include "UserPath.h"
+
+#include "customwarp/CustomWarpItem.h"
+#include "customwarp/CustomWarpLink.h"
+#include "customwarp/CustomWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoWidget.h"
+
+#include <QComboBox>
+#include <QRegularExpression>
+#include <QStatusBar>
+
+namespace UserPath {
+
+inline const QString kProjector = QStringLiteral("127.0.0.2");
+// A model whose active warps include "Custom Warp".
+inline const QStringList kProjectors{QStringLiteral("127.0.0.2,model=QL-1080,state=2"),
+                              QStringLiteral("127.0.0.3,model=QL-1080")};
+
+// Picks the entry `text` of a combo box as a user does with the keyboard:
+// focus on the box, the entry's text typed.
+inline bool pickComboItem(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text);
+    if (index < 0 || !box->isEnabled() || !box->isVisible())
+        return false;
+    box->setFocus();
+    QTest::keyClicks(box, text);
+    return QTest::qWaitFor([box, index] { return box->currentIndex() == index; }, 3000);
+}
+
+inline QToolButton *toolButtonByTip(QWidget *root, const QString &tip)
+{
+    for (QToolButton *b : root->findChildren<QToolButton *>())
+        if (b->isVisible() && b->toolTip() == tip)
+            return b;
+    return nullptr;
+}
+
+inline QStringList memLines(Session &s)
+{
+    return s.sim.lines().filter(QRegularExpression(QStringLiteral("^warpmem ") + QRegularExpression::escape(kProjector)));
+}
+// Opens the geometry task in single view and picks "Custom Warp" as the
+// projector's active warp; returns the custom single view's editor once the
+// view has loaded the projector's stored warp and the panel has asked the
+// projector for its memory.
+inline CustomWarpItem *openCustomWarp(Session &s)
+{
+    auto fail = [](int step) -> CustomWarpItem * {
+        qWarning("the custom warp was not reached (step %d)", step);
+        return nullptr;
+    };
+    if (!s.waitConnected(2) || !s.clickTree(kProjector))
+        return fail(1);
+    if (!QTest::qWaitFor([&] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000))
+        return fail(2);
+    if (!s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")))
+        return fail(3);
+    auto *geo = s.w->findChild<GeoWidget *>();
+    if (!QTest::qWaitFor([geo] { return geo->isVisible() && geo->cmdMode() == GeoWidget::CmdModeNone; }, 15000))
+        return fail(4);
+    QAbstractButton *single = buttonByText(s.w.get(), QStringLiteral("Single View"));
+    if (!single)
+        return fail(5);
+    QTest::mouseClick(single, Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return s.w->geoMultiView() == 0 && geo->cmdMode() == GeoWidget::CmdModeNone; }, 15000))
+        return fail(6);
+    auto *selector = geo->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
+    if (!selector || !pickComboItem(selector, QStringLiteral("Custom Warp")))
+        return fail(7);
+    auto *view = s.w->findChild<CustomWarpSingleMain *>();
+    if (!QTest::qWaitFor([view] { return view->isVisible() && view->currentEditor(); }, 15000))
+        return fail(8);
+    // The view has loaded the projector's stored warp and the panel has asked
+    // the projector for its memory.
+    auto *panel = s.w->findChild<CustomWarpWidget *>();
+    if (!QTest::qWaitFor([&] { return s.received(kProjector).contains(QStringLiteral("op custom_warp ?")); }, 15000))
+        return fail(9);
+    // Then the window settles: no command for 1.5 s and no answer awaited.
+    QElapsedTimer quiet;
+    quiet.start();
+    int seen = -1;
+    while (quiet.elapsed() < 1500) {
+        const int now = s.received(kProjector).size();
+        if (now != seen || panel->pendingReply() != 0) {
+            seen = now;
+            quiet.restart();
+        }
+        QTest::qWait(100);
+    }
+    return view->currentEditor();
+}
+
+// Collects every message the window's status bar shows from now on (a
+// message can be replaced by the next one before a test looks).
+inline bool collectStatusMessages(Session &s, QStringList *messages)
+{
+    auto *status = s.w->findChild<QStatusBar *>(QStringLiteral("statusbar"));
+    if (!status)
+        return false;
+    QObject::connect(status, &QStatusBar::messageChanged, status, [messages](const QString &m) {
+        if (!m.isEmpty())
+            *messages << m;
+    });
+    return true;
+}
+
+} // namespace UserPath

@@ -1,0 +1,158 @@
+// The custom warp as the user reaches it: the geometry task in single view,
+// "Custom Warp" picked as the projector's active warp, memory "User 1"
+// picked in the custom warp panel, a node moved in the editor (which plays
+// the warp), "Preview", "Write to projector" and "Read from projector",
+// against a simulated projector that checks every file it is sent.
+#include "CustomWarpPath.h"
+
+#include "customwarp/CustomWarpItem.h"
+#include "customwarp/CustomWarpLink.h"
+#include "customwarp/CustomWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoWidget.h"
+#include "project/Project.h"
+#include "theme/ThemeManager.h"
+#include "warpeditor/MeshScene.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QStatusBar>
+
+using namespace UserPath;
+
+class tst_UserPathCustomWarp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void memoryPlayWriteReadAndClear();
+};
+
+void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
+{
+    Session s;
+    s.simTftp = true;
+    QVERIFY(s.start(kProjectors));
+    CustomWarpItem *editor = openCustomWarp(s);
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(kProjector).contains(QStringLiteral("op active_warp = 5")), 5000);
+    QCOMPARE(editor->data().mProjIP, kProjector);
+
+    // The custom warp panel is the geometry page's page now.
+    auto *panel = s.w->findChild<CustomWarpWidget *>();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 10000);
+    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
+    QVERIFY(pickComboItem(memory, QStringLiteral("User 1")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(kProjector).contains(QStringLiteral("op custom_warp = 1")), 5000);
+    QCOMPARE(Project::loadCustomWarpSlot(kProjector), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->data().mWarpSlot, 1, 5000);
+
+    // A node dragged in the editor: the warp is played on the projector.
+    editor->slotGenIdentityWarp();
+    auto *graphics = editor->findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
+    QTRY_VERIFY(editor->meshScene()->isActive());
+    const QPointF node = editor->meshScene()->mapPanel(editor->data().mControlPoints[1][1]);
+    const QPoint at = graphics->mapFromScene(node);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(editor->meshScene()->selectedGrids(), QVector<int>{4});
+    graphics->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(graphics, Qt::Key_Right, Qt::AltModifier);
+        QTest::qWait(100);
+    }
+    const QPointF edited = editor->data().mControlPoints[1][1];
+    QVERIFY2(edited.x() > 960 + 5, qPrintable(QString::number(edited.x())));
+    QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" play file=")).size() >= 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->link()->playState(), 0, 15000);
+    // Played, not written: the geometry page knows.
+    QVERIFY(s.w->findChild<GeoWidget *>()->needWrite());
+
+    // "Preview" plays it again.
+    const int plays = memLines(s).filter(QStringLiteral(" play file=")).size();
+    QAbstractButton *preview = buttonByText(panel, QStringLiteral("Preview"));
+    QVERIFY(preview);
+    // The grab point of the selection has run to its end: the controls are back.
+    QTRY_VERIFY_WITH_TIMEOUT(preview->isEnabled() && editor->link()->longCmdState() == 0, 15000);
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" play file=")).size() > plays,
+                              qPrintable(memLines(s).join('\n') + s.received(kProjector).join('\n')), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->link()->playState(), 0, 15000);
+
+    // Every message the status bar shows from here on.
+    QStringList shownMessages;
+    QVERIFY(collectStatusMessages(s, &shownMessages));
+
+    // "Write to projector": the simulator takes a well-formed warp text into memory 1.
+    QToolButton *write = toolButtonByTip(panel, QStringLiteral("Write to projector"));
+    QVERIFY(write && write->isEnabled());
+    QTest::mouseClick(write, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" written slot=1 ")).size() == 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->link()->uploadState(), 0, 20000);
+    QVERIFY2(memLines(s).filter(QRegularExpression(QStringLiteral(" received file=\\S+\\.txt ok"))).size() >= 1,
+             qPrintable(memLines(s).join('\n')));
+    QVERIFY2(memLines(s).filter(QStringLiteral("refused")).isEmpty(), qPrintable(memLines(s).join('\n')));
+    QVERIFY(!s.w->findChild<GeoWidget *>()->needWrite());
+    QTRY_VERIFY2_WITH_TIMEOUT(shownMessages.contains(QStringLiteral("Custom warp written to the projector.")),
+                              qPrintable(shownMessages.join(QLatin1Char('\n'))), 5000);
+
+    // The editor is reset, then "Read from projector" brings the written warp
+    // back into the editor and the project.
+    editor->slotGenIdentityWarp();
+    QVERIFY(editor->data().mControlPoints[1][1] != edited);
+    QToolButton *read = toolButtonByTip(panel, QStringLiteral("Read from projector"));
+    QVERIFY(read && read->isEnabled());
+    QTest::mouseClick(read, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral("serving file=")).size() >= 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->link()->downloadState(), 0, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(shownMessages.contains(QStringLiteral("Custom warp read from the projector.")),
+                              qPrintable(shownMessages.join(QLatin1Char('\n'))), 5000);
+    const QPointF back = editor->data().mControlPoints[1][1];
+    // The memory read stays the panel's and the project's.
+    QCOMPARE(Project::loadCustomWarpSlot(kProjector), 1);
+    QCOMPARE(memory->currentText(), QStringLiteral("User 1"));
+    // The node comes back where it was written (the projector's panel is
+    // 1920 x 1080, its warp engine's 1920 x 1200).
+    QVERIFY2(std::abs(back.x() - edited.x()) < 2.0 && std::abs(back.y() - edited.y()) < 2.0,
+             qPrintable(QStringLiteral("(%1, %2) read, (%3, %4) written")
+                            .arg(back.x()).arg(back.y()).arg(edited.x()).arg(edited.y())));
+    QFile project(projectFile);
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    const QByteArray stored = project.readAll();
+    QVERIFY2(stored.contains("SurfaceMesh") && stored.contains(kProjector.toLatin1()), stored.left(2000).constData());
+
+    // Pictures of the panel inside the window in the three themes, for a look by eye.
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        s.w->showNormal();
+        s.w->resize(1500, 1000);
+        for (int theme = 0; theme < 3; ++theme) {
+            ThemeManager::applyApplicationStyleSheet(theme);
+            emit s.w->sigChangeTheme(theme);
+            QTest::qWait(300);
+            QVERIFY(s.w->grab().save(QStringLiteral("%1/customwarp-window-theme%2.png").arg(shots).arg(theme)));
+            // The screen as the X server shows it, where there is one.
+            if (qEnvironmentVariableIsSet("DISPLAY"))
+                QProcess::execute(QStringLiteral("import"),
+                                  {QStringLiteral("-window"), QStringLiteral("root"),
+                                   QStringLiteral("%1/customwarp-screen-theme%2.png").arg(shots).arg(theme)});
+        }
+    }
+
+    // The memory is cleared; the panel and the project say "Off". The panel's
+    // form keeps its delete button hidden, so no user reaches it by sight;
+    // its click runs the clear through the window's wiring all the same.
+    QToolButton *clear = panel->findChild<QToolButton *>(QStringLiteral("toolButton_DeleteWarp"));
+    QVERIFY(clear);
+    QTRY_VERIFY_WITH_TIMEOUT(clear->isEnabled(), 15000);
+    clear->click();
+    QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" cleared slot=1")).size() == 1, 10000);
+    QCOMPARE(memory->currentText(), QStringLiteral("Off"));
+    QCOMPARE(Project::loadCustomWarpSlot(kProjector), 0);
+    QTRY_VERIFY2_WITH_TIMEOUT(shownMessages.contains(QStringLiteral("Custom warp memory cleared.")),
+                              qPrintable(shownMessages.join(QLatin1Char('\n'))), 5000);
+}
+
+QTEST_MAIN(tst_UserPathCustomWarp)
+#include "tst_userpath_customwarp.moc"
