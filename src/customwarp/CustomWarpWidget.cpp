@@ -83,9 +83,13 @@ CustomWarpWidget::CustomWarpWidget(CustomWarpPanelHost *host, QWidget *parent)
     // that the page never scrolls sideways and cuts its captions.
     ui->verticalLayout_4->setContentsMargins(4, ui->verticalLayout_4->contentsMargins().top(), 4,
                                              ui->verticalLayout_4->contentsMargins().bottom());
+    // The themes pad push buttons by 14 px a side; these two take 6 px, so
+    // their words are never cut.
     int onOffWidth = 0;
-    for (QPushButton *b : {ui->pushButtonGridOn, ui->pushButtonGridOff})
-        onOffWidth = qMax(onOffWidth, b->fontMetrics().horizontalAdvance(b->text()) + 26);
+    for (QPushButton *b : {ui->pushButtonGridOn, ui->pushButtonGridOff}) {
+        b->setStyleSheet(QStringLiteral("QPushButton { padding-left: 6px; padding-right: 6px; }"));
+        onOffWidth = qMax(onOffWidth, b->fontMetrics().horizontalAdvance(b->text()) + 2 * 6 + 2 * 2 + 8);
+    }
     for (QPushButton *b : {ui->pushButtonGridOn, ui->pushButtonGridOff})
         b->setMinimumWidth(qMin(b->minimumSizeHint().width(), onOffWidth));
     for (QWidget *w : {static_cast<QWidget *>(ui->label_HSG_White), static_cast<QWidget *>(ui->label_HSG_WhiteRedGain),

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -58,6 +59,36 @@ inline QAbstractButton *buttonByText(QWidget *root, const QString &text)
 }
 
 // The first visible line edit of a dialog.
+// Pictures of the window in the three themes, for a look by eye, when
+// BEAMDESK_SCREENSHOT_DIR names a folder: "<name>-window-theme<N>.png" (the
+// window's own grab) and, under an X server, "<name>-screen-theme<N>.png".
+// Each theme is put in force as the window's theme button does it (the
+// window's theme number, then its change signal); the theme the window had
+// comes back at the end.
+inline bool saveThemePictures(MainWindow *w, const QString &name)
+{
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        return true;
+    w->showNormal();
+    w->resize(1500, 1000);
+    const int was = w->_iTheme;
+    bool saved = true;
+    for (int theme = 0; theme < 3; ++theme) {
+        w->_iTheme = theme;
+        emit w->sigChangeTheme(theme);
+        QTest::qWait(300);
+        saved = w->grab().save(QStringLiteral("%1/%2-window-theme%3.png").arg(shots, name).arg(theme)) && saved;
+        if (qEnvironmentVariableIsSet("DISPLAY"))
+            QProcess::execute(QStringLiteral("import"),
+                              {QStringLiteral("-window"), QStringLiteral("root"),
+                               QStringLiteral("%1/%2-screen-theme%3.png").arg(shots, name).arg(theme)});
+    }
+    w->_iTheme = was;
+    emit w->sigChangeTheme(was);
+    return saved;
+}
+
 inline QLineEdit *firstLineEdit(QWidget *root)
 {
     for (QLineEdit *e : root->findChildren<QLineEdit *>())

@@ -11,14 +11,12 @@
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoWidget.h"
 #include "project/Project.h"
-#include "theme/ThemeManager.h"
 #include "warpeditor/MeshScene.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QStatusBar>
 
 using namespace UserPath;
@@ -123,22 +121,7 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
     QVERIFY2(stored.contains("SurfaceMesh") && stored.contains(kProjector.toLatin1()), stored.left(2000).constData());
 
     // Pictures of the panel inside the window in the three themes, for a look by eye.
-    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        s.w->showNormal();
-        s.w->resize(1500, 1000);
-        for (int theme = 0; theme < 3; ++theme) {
-            ThemeManager::applyApplicationStyleSheet(theme);
-            emit s.w->sigChangeTheme(theme);
-            QTest::qWait(300);
-            QVERIFY(s.w->grab().save(QStringLiteral("%1/customwarp-window-theme%2.png").arg(shots).arg(theme)));
-            // The screen as the X server shows it, where there is one.
-            if (qEnvironmentVariableIsSet("DISPLAY"))
-                QProcess::execute(QStringLiteral("import"),
-                                  {QStringLiteral("-window"), QStringLiteral("root"),
-                                   QStringLiteral("%1/customwarp-screen-theme%2.png").arg(shots).arg(theme)});
-        }
-    }
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("customwarp")));
 
     // The memory is cleared; the panel and the project say "Off". The panel's
     // form keeps its delete button hidden, so no user reaches it by sight;

@@ -8,7 +8,6 @@
 #include "geometry/BasicWarpWidget.h"
 #include "geometry/GeoWidget.h"
 #include "project/Project.h"
-#include "theme/ThemeManager.h"
 #include "warpeditor/DMeshWidget.h"
 
 #include <QGroupBox>
@@ -88,17 +87,7 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
         5000);
 
     // Pictures of the window in the three themes, for a look by eye.
-    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        s.w->showNormal();
-        s.w->resize(1500, 1000);
-        for (int theme = 0; theme < 3; ++theme) {
-            ThemeManager::applyApplicationStyleSheet(theme);
-            emit s.w->sigChangeTheme(theme);
-            QTest::qWait(200);
-            QVERIFY(s.w->grab().save(QStringLiteral("%1/geometry-window-theme%2.png").arg(shots).arg(theme)));
-        }
-    }
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("geometry")));
 
     // The group's "Reset" resets the projector and the preview.
     QTest::qWait(400);
