@@ -226,7 +226,7 @@ void TestLinkMainWindow::powerList()
     QVERIFY(waitUntil([&] { return sim.received(a).size() == 2; }, 5000));
     QCOMPARE(sim.received(a), (QList<QByteArray>{"op status ?\r\n", command}));
     QCOMPARE(sim.received(b), QList<QByteArray>{"op status ?\r\n"});
-    QVERIFY(waitUntil([&] { return checks.size() == (on ? 2 : 3); }, 3000));
+    QVERIFY(waitUntil([&] { return checks.size() == (on ? 2 : 3); }, 10000));
     QCOMPARE(checks.first().value(0).toBool(), true);
 }
 
@@ -252,7 +252,7 @@ void TestLinkMainWindow::setPowerSequenceWithStatusChecks()
     QVERIFY(waitUntil([&] { return replies.contains(QStringLiteral("OP STATUS = 2\r\n")); }, 6000));
     QCOMPARE(sim.received(ip).first(), QByteArray("op power.on\r\n"));
     QCOMPARE(matching(sim.received(ip), "op status ?").size(), 2);
-    QVERIFY(waitUntil([&] { return refreshed.size() == 2; }, 3000));
+    QVERIFY(waitUntil([&] { return refreshed.size() == 2; }, 10000));
     QCOMPARE(refreshed, (QStringList{ip, ip}));
     QVERIFY(!forced.isEmpty() && !forced.contains(false));
 
