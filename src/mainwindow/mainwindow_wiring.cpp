@@ -47,7 +47,6 @@ void MainWindow::connectViewsAndPanels()
     connect(mPictureWidget, &PictureWidget::sigSatChanged, mPictureMainWidget, &PictureMainWidget::slotSetSat);
     connect(mPictureWidget, &PictureWidget::sigHueChanged, mPictureMainWidget, &PictureMainWidget::slotSetHue);
     connect(mPictureWidget, &PictureWidget::sigShaChanged, mPictureMainWidget, &PictureMainWidget::slotSetSha);
-    connect(mPictureWidget, &PictureWidget::sigRefreshSP, this, &MainWindow::slotRefreshSp);
     // The others panel is built on first use (its own wiring and the logo
     // work then, see othersWidget()); what reaches it from here builds it.
     connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {

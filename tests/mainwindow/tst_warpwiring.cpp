@@ -255,7 +255,8 @@ void tst_WarpWiring::smoothPictureRebuildsTheMultiView()
     w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
     StubTrace::clear();
     emit w.mPictureWidget->sigRefreshSP();
-    QVERIFY(StubTrace::entries().contains(QStringLiteral("GeoMultiMain::clearProjectors")));
+    // One rebuild per change.
+    QCOMPARE(StubTrace::entries().count(QStringLiteral("GeoMultiMain::clearProjectors")), 1);
 }
 
 QTEST_MAIN(tst_WarpWiring)
