@@ -220,7 +220,6 @@ void MainWindow::createMainViews()
     mGeoMultiMain = new GeoMultiMain(MainWindowCustomWarpHost::of(this), stack);
     mCustomWarpSingleMain = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, stack);
     mGeometryMain2 = new GeometryMain2(stack);
-    mPictureMainWidget = new PictureMainWidget(MainWindowPanelHost::of(this), stack);
     mEdgeMainWidget = new EdgeMainWidget(this, stack);
     mMaskLayoutWidget = new MaskLayoutWidget(this, stack);
     mMaskingAlignWarpWidget = new MaskingAlignWarpWidget(this, stack);
@@ -232,10 +231,10 @@ void MainWindow::createMainViews()
     TaskLogger::instance().start();
     mCameraMainWidget = new CameraMainWidget(this, stack);
 
-    // Pages 4 to 17 of the central stack; the lens view joins before the
-    // edge blend view and the colour view before the others view when they
-    // are built.
-    const QList<QWidget *> pages = {mPictureMainWidget,   mEdgeMainWidget,
+    // Pages 4 to 17 of the central stack; the picture and the lens view join
+    // before the edge blend view and the colour view before the others view
+    // when they are built.
+    const QList<QWidget *> pages = {mEdgeMainWidget,
                                     mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
                                     mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
                                     mGeometryMain2,       mOthersMainView,

@@ -118,10 +118,13 @@ public:
     };
     static PollTickAction pollTickAction(int ribbonTab, int currentTask, bool enableStatusPoll);
 
-    // The colour panel and its view, the others panel and the lens view are
-    // not on screen when the window opens: they are built on first use, or
-    // in the event loop right after the window's first frame, in their
-    // places in the stacks (mainwindow_deferred.cpp). Null until then.
+    // The picture panel and its view, the colour panel and its view, the
+    // others panel and the lens view are not on screen when the window
+    // opens: they are built on first use, or in the event loop right after
+    // the window's first frame, in their places in the stacks
+    // (mainwindow_deferred.cpp). Null until then.
+    PictureWidget *pictureWidget();
+    PictureMainWidget *pictureMainWidget();
     ColorWidget *colorWidget();
     ColorMainWidget *colorMainWidget();
     OthersWidget *othersWidget();
@@ -132,6 +135,7 @@ private:
     void slotStatusPollTick();
     void buildDeferredPanelsAfterFirstFrame();
     void connectColourPair();
+    void connectPicturePair();
 
     Ui::MainWindow *ui = nullptr;
     QSettings mAppSettings;

@@ -13,9 +13,11 @@
 #include "mainwindow/MainWindowPanelHost.h"
 #include "task/ColorWidget.h"
 #include "task/OthersWidget.h"
+#include "task/PictureWidget.h"
 #include "update/update_placeholders.h"
 #include "views/ColorMainWidget.h"
 #include "views/LensMainWidget.h"
+#include "views/PictureMainWidget.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -67,10 +69,14 @@ void MainWindow::buildDeferredPanelsAfterFirstFrame()
         // The view first: each step builds one part, so that no step holds
         // the event loop for long.
         runStepped(this,
-                   {QStringLiteral("colour view"), QStringLiteral("colour panel"), QStringLiteral("others panel"),
-                    QStringLiteral("lens view")},
+                   {QStringLiteral("picture view"), QStringLiteral("picture panel"), QStringLiteral("colour view"),
+                    QStringLiteral("colour panel"), QStringLiteral("others panel"), QStringLiteral("lens view")},
                    [this](const QString &part) {
-                       if (part == QLatin1String("colour view"))
+                       if (part == QLatin1String("picture view"))
+                           pictureMainWidget();
+                       else if (part == QLatin1String("picture panel"))
+                           pictureWidget();
+                       else if (part == QLatin1String("colour view"))
                            colorMainWidget();
                        else if (part == QLatin1String("colour panel"))
                            colorWidget();
@@ -80,6 +86,30 @@ void MainWindow::buildDeferredPanelsAfterFirstFrame()
                            lensMainWidget();
                    });
     });
+}
+
+// The panel drives its view: building the panel builds the view first.
+PictureWidget *MainWindow::pictureWidget()
+{
+    if (!mPictureWidget && mSettingsStack && pictureMainWidget()) {
+        auto *panel = new PictureWidget(MainWindowPanelHost::of(this), mSettingsStack);
+        mSettingsStack->insertWidget(0, panel);
+        mPictureWidget = panel;
+        panel->slotChangeTheme(_iTheme);
+        connectPicturePair();
+        connect(panel, &PictureWidget::sigRefreshSP, this, &MainWindow::slotRefreshSp);
+    }
+    return mPictureWidget;
+}
+
+PictureMainWidget *MainWindow::pictureMainWidget()
+{
+    if (!mPictureMainWidget && ui) {
+        auto *view = new PictureMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
+        insertBefore(ui->stackedWidget, view, mLensMainWidget ? static_cast<QWidget *>(mLensMainWidget) : mEdgeMainWidget);
+        mPictureMainWidget = view;
+    }
+    return mPictureMainWidget;
 }
 
 ColorWidget *MainWindow::colorWidget()
@@ -135,6 +165,19 @@ LensMainWidget *MainWindow::lensMainWidget()
         view->slotChangeTheme(_iTheme);
     }
     return mLensMainWidget;
+}
+
+void MainWindow::connectPicturePair()
+{
+    if (!mPictureWidget || !mPictureMainWidget)
+        return;
+    connect(mPictureWidget, &PictureWidget::sigBriChanged, mPictureMainWidget, &PictureMainWidget::slotSetBri);
+    connect(mPictureWidget, &PictureWidget::sigConChanged, mPictureMainWidget, &PictureMainWidget::slotSetCon);
+    connect(mPictureWidget, &PictureWidget::sigSatChanged, mPictureMainWidget, &PictureMainWidget::slotSetSat);
+    connect(mPictureWidget, &PictureWidget::sigHueChanged, mPictureMainWidget, &PictureMainWidget::slotSetHue);
+    connect(mPictureWidget, &PictureWidget::sigShaChanged, mPictureMainWidget, &PictureMainWidget::slotSetSha);
+    connect(mPictureWidget, &PictureWidget::sigUIServable_checked, mPictureMainWidget,
+            &PictureMainWidget::slotUIServable_checked);
 }
 
 // The panel drives its view; connected once both exist.

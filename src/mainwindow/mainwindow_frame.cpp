@@ -208,7 +208,6 @@ void MainWindow::setupDocks()
     // parent restyles all of it again, and these are large.
     // The two warp panels are pages of the geometry panel's selector, made
     // there directly.
-    mPictureWidget = new PictureWidget(MainWindowPanelHost::of(this), mSettingsStack);
     mLensWidget = new LensWidget(MainWindowPanelHost::of(this), mSettingsStack);
     mEdgeWidget = new EdgeWidget(this, mSettingsStack);
     mGeoWidget = new GeoWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this), mSettingsStack);
@@ -216,8 +215,9 @@ void MainWindow::setupDocks()
                                            mGeoWidget->warpPageParent());
     mCustomWarpWidget = new CustomWarpWidget(MainWindowPanelHost::of(this), mGeoWidget->warpPageParent());
     mMaskingWidget = new MaskingWidget(this, mSettingsStack);
-    // The colour and the others panel join behind these when they are built.
-    const QList<QWidget *> panels = {mPictureWidget, mLensWidget, mEdgeWidget, mGeoWidget, mMaskingWidget};
+    // The picture panel joins before these, the colour and the others panel
+    // behind them, when they are built.
+    const QList<QWidget *> panels = {mLensWidget, mEdgeWidget, mGeoWidget, mMaskingWidget};
     for (QWidget *panel : panels)
         mSettingsStack->addWidget(panel);
     mGeoWidget->addWarpPage(mBasicWarpWidget, QStringLiteral("BasicWarp"));

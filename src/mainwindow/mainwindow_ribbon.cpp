@@ -472,8 +472,8 @@ void MainWindow::showTaskViews(int task)
     QWidget *panel = nullptr;
     switch (task) {
     case TaskSwitcher::Picture:
-        central = mPictureMainWidget;
-        panel = mPictureWidget;
+        central = pictureMainWidget();
+        panel = pictureWidget();
         if (mPictureWidget)
             mPictureWidget->reconnectControls();
         break;

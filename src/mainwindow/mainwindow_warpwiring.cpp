@@ -68,8 +68,8 @@ void MainWindow::connectWarpWidgets()
     connect(multi, &GeoMultiMain::sigCustomWarp_ReadGropu_clicked, this, &MainWindow::slotDownloadWarps);
     connect(multi, &GeoMultiMain::sigCustomWarp_WriteGropu_clicked, this, &MainWindow::slotUploadWarps);
 
-    // Smooth picture.
-    connect(mPictureWidget, &PictureWidget::sigRefreshSP, this, &MainWindow::slotRefreshSp);
+    // Smooth picture (the picture panel's own request is wired when the
+    // panel is built, see pictureWidget()).
     connect(panel, &CustomWarpWidget::sigRefreshSpWithCmd, this, &MainWindow::slotRefreshSpWithCmd);
 
     // Editing requests of the panel: the custom single view second.

@@ -41,12 +41,8 @@ void MainWindow::connectViewsAndPanels()
 {
     connectProjectorTreeAndLayout();
 
-    // Picture, others and custom logo.
-    connect(mPictureWidget, &PictureWidget::sigBriChanged, mPictureMainWidget, &PictureMainWidget::slotSetBri);
-    connect(mPictureWidget, &PictureWidget::sigConChanged, mPictureMainWidget, &PictureMainWidget::slotSetCon);
-    connect(mPictureWidget, &PictureWidget::sigSatChanged, mPictureMainWidget, &PictureMainWidget::slotSetSat);
-    connect(mPictureWidget, &PictureWidget::sigHueChanged, mPictureMainWidget, &PictureMainWidget::slotSetHue);
-    connect(mPictureWidget, &PictureWidget::sigShaChanged, mPictureMainWidget, &PictureMainWidget::slotSetSha);
+    // Others and custom logo (the picture panel drives its view once both
+    // are built, see connectPicturePair()).
     // The others panel is built on first use (its own wiring and the logo
     // work then, see othersWidget()); what reaches it from here builds it.
     connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
@@ -113,7 +109,10 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigOpenProject_clicked, mMaskSingleWidget, &MaskSingleWidget::slotOpenProject_clicked);
 
     // Selection fan-out.
-    connect(this, &MainWindow::sigSelectedIP_Changed, mPictureWidget, &PictureWidget::slotSelectedIP_Changed);
+    connect(this, &MainWindow::sigSelectedIP_Changed, this, [this](QString ip) {
+        if (PictureWidget *panel = pictureWidget())
+            panel->slotSelectedIP_Changed(ip);
+    });
     connect(this, &MainWindow::sigSelectedIP_Changed, mBasicWarpWidget, &BasicWarpWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigSelectedIP_Changed, mCustomWarpWidget, &CustomWarpWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigSelectedIP_Changed, mMaskingWidget, &MaskingWidget::slotSelectedIP_Changed);
@@ -124,8 +123,16 @@ void MainWindow::connectViewsAndPanels()
     const QList<PlaceholderWidget *> selectionReceivers = {mEdgeWidget, mEdgeMainWidget};
     const QList<PlaceholderWidget *> laterSelectionReceivers = {mMaskingWidget, mMaskSingleWidget,
                                                                 mMaskLayoutWidget, mCustomLogoMainWidget};
-    connect(this, &MainWindow::sigTreeItemIPSelected, mPictureWidget, &PictureWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mPictureMainWidget, &PictureMainWidget::slotIP_Selected);
+    // The picture panel and view are built when the first selection reaches
+    // them (if the window has not built them yet), so that they see every one.
+    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
+        if (PictureWidget *panel = pictureWidget())
+            panel->slotIP_Selected(ip);
+    });
+    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
+        if (PictureMainWidget *view = pictureMainWidget())
+            view->slotIP_Selected(ip);
+    });
     for (PlaceholderWidget *receiver : selectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mGeoMultiMain, &GeoMultiMain::slotIP_Selected);
@@ -170,9 +177,10 @@ void MainWindow::connectViewsAndPanels()
     });
     connect(this, &MainWindow::sigChangeTheme, mCustomWarpWidget, &CustomWarpWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mCustomWarpSingleMain, &CustomWarpSingleMain::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, mPictureWidget, &PictureWidget::slotChangeTheme);
-    connect(mPictureWidget, &PictureWidget::sigUIServable_checked, mPictureMainWidget,
-            &PictureMainWidget::slotUIServable_checked);
+    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
+        if (mPictureWidget)
+            mPictureWidget->slotChangeTheme(theme);
+    });
     connect(mLensWidget, &LensWidget::sigUIServable_checked, this, [this](int status) {
         if (LensMainWidget *view = lensMainWidget())
             view->slotUIServable_checked(status);

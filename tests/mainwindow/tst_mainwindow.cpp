@@ -360,9 +360,10 @@ void tst_MainWindow::centralPagesAndDocks()
 {
     MainWindow w;
     QStackedWidget *stack = w.ui->stackedWidget;
-    // The colour view and panel and the others panel join right after the
-    // window's first frame.
-    QTRY_VERIFY(w.mColorMainWidget && w.mColorWidget && w.mOthersWidget && w.mLensMainWidget);
+    // The picture and colour views and panels, the others panel and the lens
+    // view join right after the window's first frame.
+    QTRY_VERIFY(w.mPictureMainWidget && w.mPictureWidget && w.mColorMainWidget && w.mColorWidget
+                && w.mOthersWidget && w.mLensMainWidget);
     QCOMPARE(stack->count(), 18);
     // Once shown, the window opens on the monitor view.
     QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
@@ -485,32 +486,41 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
 }
 
-// Nothing of the colour task, no others panel and no lens view is built
-// with the window; the first selection that reaches them builds them in
-// their places, with the theme and the wiring they had when the window
-// built them itself.
+// Nothing of the picture and colour tasks, no others panel and no lens
+// view is built with the window; the first selection that reaches them
+// builds them in their places, with the theme and the wiring they had when
+// the window built them itself.
 void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
 {
     MainWindow w;
     QStackedWidget *stack = w.ui->stackedWidget;
+    QVERIFY(!w.mPictureWidget);
+    QVERIFY(!w.mPictureMainWidget);
     QVERIFY(!w.mColorWidget);
     QVERIFY(!w.mColorMainWidget);
     QVERIFY(!w.mOthersWidget);
     QVERIFY(!w.mLensMainWidget);
-    QCOMPARE(stack->count(), 16);
-    QCOMPARE(w.mSettingsStack->count(), 5);
+    QCOMPARE(stack->count(), 15);
+    QCOMPARE(w.mSettingsStack->count(), 4);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
 
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
+    QVERIFY(w.mPictureWidget && w.mPictureMainWidget);
     QVERIFY(w.mColorWidget && w.mColorMainWidget && w.mLensMainWidget);
+    QCOMPARE(stack->widget(4), w.mPictureMainWidget);
     QCOMPARE(stack->widget(5), w.mLensMainWidget);
     QCOMPARE(stack->widget(6), w.mEdgeMainWidget);
     QCOMPARE(stack->widget(14), w.mColorMainWidget);
     QCOMPARE(stack->widget(15), w.mOthersMainView);
+    QCOMPARE(w.mSettingsStack->widget(0), w.mPictureWidget);
+    QCOMPARE(w.mSettingsStack->widget(1), w.mLensWidget);
     QCOMPARE(w.mSettingsStack->widget(5), w.mColorWidget);
     QCOMPARE(w.mSettingsStack->widget(6), w.mOthersWidget);
     QCOMPARE(stack->currentWidget(), current);
+    QVERIFY(w.mPictureWidget->isHidden());
+    QVERIFY(w.mPictureMainWidget->isHidden());
+    QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QVERIFY(w.mColorWidget->isHidden());
     QVERIFY(w.mColorMainWidget->isHidden());
     QVERIFY(w.mLensMainWidget->isHidden());
@@ -532,7 +542,13 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     StubTrace::clear();
     emit w.mOthersWidget->sigCustomLogo_selected(QStringLiteral("/l.bmp"));
     QCOMPARE(StubTrace::entries(), QStringList{"CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)"});
-    // The panel serves its view.
+    // The panels serve their views.
+    auto *openPicture = w.mPictureMainWidget->findChild<QPushButton *>(QStringLiteral("pushButton_Open"));
+    QVERIFY(openPicture);
+    emit w.mPictureWidget->sigUIServable_checked(2);
+    QVERIFY(openPicture->isEnabled());
+    emit w.mPictureWidget->sigUIServable_checked(0);
+    QVERIFY(!openPicture->isEnabled());
     emit w.mColorWidget->sigUIServable_checked(2);
     QVERIFY(w.mColorMainWidget->isEnabled());
     emit w.mColorWidget->sigUIServable_checked(0);
@@ -546,6 +562,8 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.mColorWidget, panel);
     QCOMPARE(w.mColorMainWidget, view);
     QCOMPARE(stack->count(), 18);
+    QCOMPARE(w.findChildren<PictureWidget *>().size(), 1);
+    QCOMPARE(w.findChildren<PictureMainWidget *>().size(), 1);
     QCOMPARE(w.findChildren<ColorWidget *>().size(), 1);
     QCOMPARE(w.findChildren<ColorMainWidget *>().size(), 1);
     QCOMPARE(w.findChildren<OthersWidget *>().size(), 1);
@@ -564,6 +582,7 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
 {
     MainWindow w;
     QVERIFY(w.othersWidget()); // built on first use
+    QVERIFY(w.pictureWidget());
     StubTrace::clear();
     // The picture panel's values reach the simulation view's picture.
     const QImage before = w.mPictureMainWidget->imageView()->workingImage();

@@ -254,7 +254,7 @@ void tst_WarpWiring::smoothPictureRebuildsTheMultiView()
     w.mCustomWarpViewMode = 1;
     w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
     StubTrace::clear();
-    emit w.mPictureWidget->sigRefreshSP();
+    emit w.pictureWidget()->sigRefreshSP();
     // One rebuild per change.
     QCOMPARE(StubTrace::entries().count(QStringLiteral("GeoMultiMain::clearProjectors")), 1);
 }
