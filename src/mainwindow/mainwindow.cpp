@@ -182,8 +182,6 @@ MainWindow::MainWindow(QWidget *parent)
     ui->groupBox_ErrorCode->hide();
     ui->widgetCMD->hide();
 
-    buildDeferredPanelsAfterFirstFrame();
-
     // The start-up sweep waits for discovery replies and the forced check.
     // Bound to the window, so that a window closed early never runs it.
     QTimer::singleShot(slConnectedIP.size() * 300 + 5000, this, [this] { startupStatusSweep(); });

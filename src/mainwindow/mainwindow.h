@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CommandCatalogue;
 class CommandTable;
@@ -120,8 +121,7 @@ public:
 
     // The picture panel and its view, the colour panel and its view, the
     // others panel and the lens view are not on screen when the window
-    // opens: they are built on first use, or in the event loop right after
-    // the window's first frame, in their places in the stacks
+    // opens: they are built on first use, in their places in the stacks
     // (mainwindow_deferred.cpp). Null until then.
     PictureWidget *pictureWidget();
     PictureMainWidget *pictureMainWidget();
@@ -133,9 +133,11 @@ public:
 private:
     void createMainViews();
     void slotStatusPollTick();
-    void buildDeferredPanelsAfterFirstFrame();
     void connectColourPair();
     void connectPicturePair();
+    // The latest projector selection (sigTreeItemIPSelected), handed to the
+    // panels and views above when they are built.
+    std::optional<QString> mTreeItemIP;
 
     Ui::MainWindow *ui = nullptr;
     QSettings mAppSettings;

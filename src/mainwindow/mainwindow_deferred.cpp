@@ -1,14 +1,13 @@
 // Panels and views that are not on screen when the window opens and cost
-// much to build: they are built on first use (an accessor, a selection or a
-// task switch that reaches them), or else one per pass of the event loop
-// right after the window's first frame, so that the window shows sooner.
-// A part built later takes the same place in its stack and the same theme
-// as if it had been built with the window; every selection signal builds it
-// before handing it on, so none is missed.
+// much to build: they are built on first use (the task switch that shows
+// them, or an accessor that something else reaches them through), so that
+// the window shows sooner and nothing holds up the event loop while
+// discovery's replies come in. A part built later takes the same place in
+// its stack, the theme in force and the latest projector selection, as if
+// it had been built with the window and had followed every selection.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "common/SteppedLoop.h"
 #include "edgeblend/edgeblend_placeholders.h"
 #include "mainwindow/MainWindowPanelHost.h"
 #include "task/ColorWidget.h"
@@ -19,39 +18,9 @@
 #include "views/LensMainWidget.h"
 #include "views/PictureMainWidget.h"
 
-#include <QEvent>
-#include <QPointer>
 #include <QStackedWidget>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
-
-// Runs `then` once from the event loop after `window` got its first paint event.
-class AfterFirstPaint : public QObject
-{
-public:
-    AfterFirstPaint(QWidget *window, std::function<void()> then) : QObject(window), mThen(std::move(then))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched == parent() && mThen) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, parent(), std::move(mThen));
-            mThen = nullptr;
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> mThen;
-};
 
 // Puts `page` into `stack` right before `before` (at the end when `before`
 // is not in it), the place it had when every page was built at once.
@@ -63,31 +32,6 @@ void insertBefore(QStackedWidget *stack, QWidget *page, QWidget *before)
 
 } // namespace
 
-void MainWindow::buildDeferredPanelsAfterFirstFrame()
-{
-    new AfterFirstPaint(this, [this] {
-        // The view first: each step builds one part, so that no step holds
-        // the event loop for long.
-        runStepped(this,
-                   {QStringLiteral("picture view"), QStringLiteral("picture panel"), QStringLiteral("colour view"),
-                    QStringLiteral("colour panel"), QStringLiteral("others panel"), QStringLiteral("lens view")},
-                   [this](const QString &part) {
-                       if (part == QLatin1String("picture view"))
-                           pictureMainWidget();
-                       else if (part == QLatin1String("picture panel"))
-                           pictureWidget();
-                       else if (part == QLatin1String("colour view"))
-                           colorMainWidget();
-                       else if (part == QLatin1String("colour panel"))
-                           colorWidget();
-                       else if (part == QLatin1String("others panel"))
-                           othersWidget();
-                       else
-                           lensMainWidget();
-                   });
-    });
-}
-
 // The panel drives its view: building the panel builds the view first.
 PictureWidget *MainWindow::pictureWidget()
 {
@@ -96,6 +40,8 @@ PictureWidget *MainWindow::pictureWidget()
         mSettingsStack->insertWidget(0, panel);
         mPictureWidget = panel;
         panel->slotChangeTheme(_iTheme);
+        if (mTreeItemIP)
+            panel->slotIP_Selected(*mTreeItemIP);
         connectPicturePair();
         connect(panel, &PictureWidget::sigRefreshSP, this, &MainWindow::slotRefreshSp);
     }
@@ -108,6 +54,8 @@ PictureMainWidget *MainWindow::pictureMainWidget()
         auto *view = new PictureMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
         insertBefore(ui->stackedWidget, view, mLensMainWidget ? static_cast<QWidget *>(mLensMainWidget) : mEdgeMainWidget);
         mPictureMainWidget = view;
+        if (mTreeItemIP)
+            view->slotIP_Selected(*mTreeItemIP);
     }
     return mPictureMainWidget;
 }
@@ -119,6 +67,8 @@ ColorWidget *MainWindow::colorWidget()
         insertBefore(mSettingsStack, panel, mOthersWidget);
         mColorWidget = panel;
         panel->slotChangeTheme(_iTheme);
+        if (mTreeItemIP)
+            panel->slotIP_Selected(*mTreeItemIP);
         connectColourPair();
     }
     return mColorWidget;
@@ -132,6 +82,8 @@ ColorMainWidget *MainWindow::colorMainWidget()
         insertBefore(ui->stackedWidget, view, mOthersMainView);
         mColorMainWidget = view;
         view->slotChangeTheme(_iTheme);
+        if (mTreeItemIP)
+            view->slotIP_Selected(*mTreeItemIP);
         connectColourPair();
     }
     return mColorMainWidget;
@@ -144,6 +96,8 @@ OthersWidget *MainWindow::othersWidget()
         mSettingsStack->addWidget(panel);
         mOthersWidget = panel;
         panel->slotChangeTheme(_iTheme);
+        if (mTreeItemIP)
+            panel->slotIP_Selected(*mTreeItemIP);
         connectOthersMainView();
         createLogoWork();
         connect(panel, &OthersWidget::sigCustomLogo_selected, mCustomLogoMainWidget,
@@ -163,6 +117,8 @@ LensMainWidget *MainWindow::lensMainWidget()
         insertBefore(ui->stackedWidget, view, mEdgeMainWidget);
         mLensMainWidget = view;
         view->slotChangeTheme(_iTheme);
+        if (mTreeItemIP)
+            view->slotIP_Selected(*mTreeItemIP);
     }
     return mLensMainWidget;
 }

@@ -39,6 +39,8 @@ void MainWindow::connectScheduler()
 
 void MainWindow::connectViewsAndPanels()
 {
+    // The latest selection, for the panels and views built later.
+    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) { mTreeItemIP = ip; });
     connectProjectorTreeAndLayout();
 
     // Others and custom logo (the picture panel drives its view once both
@@ -109,9 +111,11 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigOpenProject_clicked, mMaskSingleWidget, &MaskSingleWidget::slotOpenProject_clicked);
 
     // Selection fan-out.
+    // Panels and views built on first use hear of a selection once built
+    // (they take the latest one then, see mainwindow_deferred.cpp).
     connect(this, &MainWindow::sigSelectedIP_Changed, this, [this](QString ip) {
-        if (PictureWidget *panel = pictureWidget())
-            panel->slotSelectedIP_Changed(ip);
+        if (mPictureWidget)
+            mPictureWidget->slotSelectedIP_Changed(ip);
     });
     connect(this, &MainWindow::sigSelectedIP_Changed, mBasicWarpWidget, &BasicWarpWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigSelectedIP_Changed, mCustomWarpWidget, &CustomWarpWidget::slotSelectedIP_Changed);
@@ -123,15 +127,13 @@ void MainWindow::connectViewsAndPanels()
     const QList<PlaceholderWidget *> selectionReceivers = {mEdgeWidget, mEdgeMainWidget};
     const QList<PlaceholderWidget *> laterSelectionReceivers = {mMaskingWidget, mMaskSingleWidget,
                                                                 mMaskLayoutWidget, mCustomLogoMainWidget};
-    // The picture panel and view are built when the first selection reaches
-    // them (if the window has not built them yet), so that they see every one.
     connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
-        if (PictureWidget *panel = pictureWidget())
-            panel->slotIP_Selected(ip);
+        if (mPictureWidget)
+            mPictureWidget->slotIP_Selected(ip);
     });
     connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
-        if (PictureMainWidget *view = pictureMainWidget())
-            view->slotIP_Selected(ip);
+        if (mPictureMainWidget)
+            mPictureMainWidget->slotIP_Selected(ip);
     });
     for (PlaceholderWidget *receiver : selectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
@@ -139,37 +141,33 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigTreeItemIPSelected, mCustomWarpSingleMain, &CustomWarpSingleMain::slotIP_Selected);
     for (PlaceholderWidget *receiver : laterSelectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
-    // The colour panel and view are built when the first selection reaches
-    // them (if the window has not built them yet), so that they see every one.
     connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
-        if (ColorWidget *panel = colorWidget())
-            panel->slotIP_Selected(ip);
+        if (mColorWidget)
+            mColorWidget->slotIP_Selected(ip);
     });
     connect(this, &MainWindow::sigTreeItemIPSelected, mCommonSettingsWidget, &CommonSettingsWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mLensWidget, &LensWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
-        if (LensMainWidget *view = lensMainWidget())
-            view->slotIP_Selected(ip);
+        if (mLensMainWidget)
+            mLensMainWidget->slotIP_Selected(ip);
     });
     connect(this, &MainWindow::sigChangeTheme, mLensWidget, &LensWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
         if (mLensMainWidget)
             mLensMainWidget->slotChangeTheme(theme);
     });
-    connect(this, &MainWindow::sigTreeItemIPSelected, this,
-            [this](QString ip) {
-                if (ColorMainWidget *view = colorMainWidget())
-                    view->slotIP_Selected(ip);
-            });
     connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
-        if (OthersWidget *panel = othersWidget())
-            panel->slotIP_Selected(ip);
+        if (mColorMainWidget)
+            mColorMainWidget->slotIP_Selected(ip);
     });
-    connect(this, &MainWindow::sigSelectedIP_Changed, this,
-            [this](QString ip) {
-                if (ColorWidget *panel = colorWidget())
-                    panel->slotSelectedIP_Changed(ip);
-            });
+    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
+        if (mOthersWidget)
+            mOthersWidget->slotIP_Selected(ip);
+    });
+    connect(this, &MainWindow::sigSelectedIP_Changed, this, [this](QString ip) {
+        if (mColorWidget)
+            mColorWidget->slotSelectedIP_Changed(ip);
+    });
     // A colour panel built later takes the theme in force when it is built.
     connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
         if (mColorWidget)

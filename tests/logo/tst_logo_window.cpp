@@ -92,7 +92,7 @@ void TestLogoWindow::writesALogoOverTheNetwork()
     w->show();
     QTRY_VERIFY_WITH_TIMEOUT(w->slConnectedIP.contains(QStringLiteral("127.0.0.2")), 10000);
     w->clickTreeItemByIP(QStringLiteral("127.0.0.2"));
-    OthersLogo *logo = w->mOthersWidget->logo();
+    OthersLogo *logo = w->othersWidget()->logo();
     QVERIFY(logo);
     QTRY_COMPARE(logo->projectorIP(), QStringLiteral("127.0.0.2"));
     QCOMPARE(logo->productLine(), 2);
@@ -102,7 +102,7 @@ void TestLogoWindow::writesALogoOverTheNetwork()
     QVERIFY(others);
     QCOMPARE(others->text(), QStringLiteral("Common"));
     others->trigger();
-    w->mOthersWidget->toolBox()->setCurrentIndex(OthersWidget::PageLogo);
+    w->othersWidget()->toolBox()->setCurrentIndex(OthersWidget::PageLogo);
     QCOMPARE(w->ui->stackedWidget->currentWidget(), static_cast<QWidget *>(w->mCustomLogoMainWidget));
 
     QImage img(48, 30, QImage::Format_RGB32);

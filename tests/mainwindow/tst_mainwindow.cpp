@@ -91,6 +91,7 @@ private slots:
     void constructionOrder();
     void centralPagesAndDocks();
     void hiddenPanelsBuiltOnFirstUse();
+    void partBuiltBeforeAnySelection();
     void deferredStartupSteps();
     void selectionReachesMaskingFirstThenPanelsInOrder();
     void groupDeleteAndMaskingRows();
@@ -361,9 +362,9 @@ void tst_MainWindow::centralPagesAndDocks()
     MainWindow w;
     QStackedWidget *stack = w.ui->stackedWidget;
     // The picture and colour views and panels, the others panel and the lens
-    // view join right after the window's first frame.
-    QTRY_VERIFY(w.mPictureMainWidget && w.mPictureWidget && w.mColorMainWidget && w.mColorWidget
-                && w.mOthersWidget && w.mLensMainWidget);
+    // view join when first used.
+    QVERIFY(w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget()
+            && w.lensMainWidget());
     QCOMPARE(stack->count(), 18);
     // Once shown, the window opens on the monitor view.
     QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
@@ -446,17 +447,18 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     // The basic warp panel's first projector sets the geometry views' panel size.
     expected.insert(0, QStringLiteral("GeoMultiMain::setPanelSize(1920x1200/16)"));
     QCOMPARE(StubTrace::entries(), expected);
-    // The colour panel and view work on the selected projector.
-    QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    // The colour panel and view work on the selected projector (built now,
+    // on first use).
+    QCOMPARE(w.colorWidget()->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.colorMainWidget()->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mBasicWarpWidget->selectedIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mGeoWidget->selectedIP(), QStringLiteral("10.0.0.9"));
     // So do the common settings and lens panels and the lens view.
     QCOMPARE(w.mCommonSettingsWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mLensWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.lensMainWidget()->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.othersWidget()->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.pictureWidget()->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mCustomWarpSingleMain->selectedIP(), QStringLiteral("10.0.0.9"));
 
     StubTrace::clear();
@@ -487,27 +489,34 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 }
 
 // Nothing of the picture and colour tasks, no others panel and no lens
-// view is built with the window; the first selection that reaches them
-// builds them in their places, with the theme and the wiring they had when
-// the window built them itself.
+// view is built with the window, nor while it shows and selections come
+// in; first use builds each in its place, with the theme, the latest
+// selection and the wiring it had when the window built it itself.
 void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
 {
     MainWindow w;
     QStackedWidget *stack = w.ui->stackedWidget;
-    QVERIFY(!w.mPictureWidget);
-    QVERIFY(!w.mPictureMainWidget);
-    QVERIFY(!w.mColorWidget);
-    QVERIFY(!w.mColorMainWidget);
-    QVERIFY(!w.mOthersWidget);
-    QVERIFY(!w.mLensMainWidget);
+    const auto noneBuilt = [&w] {
+        return !w.mPictureWidget && !w.mPictureMainWidget && !w.mColorWidget && !w.mColorMainWidget
+               && !w.mOthersWidget && !w.mLensMainWidget;
+    };
+    QVERIFY(noneBuilt());
     QCOMPARE(stack->count(), 15);
     QCOMPARE(w.mSettingsStack->count(), 4);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
 
+    // Showing the window and selecting projectors builds none of them.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(100);
+    emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.8"));
+    emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.8"));
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
-    QVERIFY(w.mPictureWidget && w.mPictureMainWidget);
-    QVERIFY(w.mColorWidget && w.mColorMainWidget && w.mLensMainWidget);
+    QVERIFY(noneBuilt());
+    QCOMPARE(stack->currentWidget(), current);
+
+    QVERIFY(w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget() && w.lensMainWidget());
     QCOMPARE(stack->widget(4), w.mPictureMainWidget);
     QCOMPARE(stack->widget(5), w.mLensMainWidget);
     QCOMPARE(stack->widget(6), w.mEdgeMainWidget);
@@ -518,24 +527,30 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.mSettingsStack->widget(5), w.mColorWidget);
     QCOMPARE(w.mSettingsStack->widget(6), w.mOthersWidget);
     QCOMPARE(stack->currentWidget(), current);
-    QVERIFY(w.mPictureWidget->isHidden());
-    QVERIFY(w.mPictureMainWidget->isHidden());
+    for (QWidget *part : std::initializer_list<QWidget *>{w.mPictureWidget, w.mPictureMainWidget, w.mColorWidget,
+                                                         w.mColorMainWidget, w.mOthersWidget, w.mLensMainWidget})
+        QVERIFY(part->isHidden());
+    // Each works on the latest selection.
     QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QVERIFY(w.mColorWidget->isHidden());
-    QVERIFY(w.mColorMainWidget->isHidden());
-    QVERIFY(w.mLensMainWidget->isHidden());
     QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    // Later selections reach them directly.
+    emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.10"));
+    QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.10"));
+    // With the window's theme.
     const auto lensCentre = [&w] {
         return w.mLensMainWidget->findChild<QPushButton *>(QStringLiteral("pushbuttonCenterLens"))->styleSheet();
     };
     QVERIFY(lensCentre().contains(QStringLiteral("Lens_center_WB.png")));
-    QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mColorWidget->toolBox()->theme(), 1);
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
-    QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mOthersWidget->toolBox()->theme(), 1);
-    QVERIFY(w.mOthersWidget->isHidden());
     // The others panel came with its logo work, its page hand-over and the
     // custom logo view's wiring.
     QVERIFY(w.mOthersWidget->logo());
@@ -554,13 +569,9 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     emit w.mColorWidget->sigUIServable_checked(0);
     QVERIFY(!w.mColorMainWidget->isEnabled());
 
-    // The steps after the first frame find them built and build nothing more.
+    // Built once: a second use finds them.
     ColorWidget *const panel = w.mColorWidget;
-    ColorMainWidget *const view = w.mColorMainWidget;
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTest::qWait(100);
-    QCOMPARE(w.mColorWidget, panel);
-    QCOMPARE(w.mColorMainWidget, view);
+    QCOMPARE(w.colorWidget(), panel);
     QCOMPARE(stack->count(), 18);
     QCOMPARE(w.findChildren<PictureWidget *>().size(), 1);
     QCOMPARE(w.findChildren<PictureMainWidget *>().size(), 1);
@@ -576,6 +587,16 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     emit w.sigChangeTheme(0);
     QVERIFY(lensCentre().contains(QStringLiteral("Lens_center_BB.png")));
     QCOMPARE(w.mOthersWidget->toolBox()->theme(), 0);
+}
+
+// A part built before any selection has none to take.
+void tst_MainWindow::partBuiltBeforeAnySelection()
+{
+    MainWindow w;
+    QVERIFY(w.colorWidget());
+    QVERIFY(w.colorWidget()->currentIP().isEmpty());
+    emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.4"));
+    QCOMPARE(w.colorWidget()->currentIP(), QStringLiteral("10.0.0.4"));
 }
 
 void tst_MainWindow::groupDeleteAndMaskingRows()

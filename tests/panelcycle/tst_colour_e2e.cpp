@@ -75,9 +75,10 @@ void TstColourE2E::colourTaskReadsChangesAndStores()
     QVERIFY(colour);
     QTimer::singleShot(0, colour, [colour] { QTest::mouseClick(colour, Qt::LeftButton); });
 
-    auto *view = w.findChild<ColorMainWidget *>();
-    auto *panel = w.findChild<ColorWidget *>();
-    QVERIFY(view && panel);
+    // The task's view and panel are built when the task is first opened.
+    ColorMainWidget *view = nullptr;
+    ColorWidget *panel = nullptr;
+    QTRY_VERIFY((view = w.findChild<ColorMainWidget *>()) && (panel = w.findChild<ColorWidget *>()));
     QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(commandsReceived(sim, ip).contains(QStringLiteral("op color.mcgd.wy ?")), 15000);

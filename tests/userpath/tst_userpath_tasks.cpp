@@ -2,6 +2,8 @@
 #include "UserPath.h"
 
 #include "layout/LayoutWidget.h"
+#include "task/ColorWidget.h"
+#include "views/ColorMainWidget.h"
 
 using namespace UserPath;
 
@@ -26,6 +28,7 @@ private slots:
     void treeClicksAndTaskPages();
     void settingsDialogsSearchAgain();
     void themesKeepTheFoundGroupReadable();
+    void colourTaskOnFirstUse();
 };
 
 void tst_UserPathTasks::treeClicksAndTaskPages()
@@ -120,3 +123,25 @@ void tst_UserPathTasks::themesKeepTheFoundGroupReadable()
 
 QTEST_MAIN(tst_UserPathTasks)
 #include "tst_userpath_tasks.moc"
+
+// The colour task's panel and view are built when the task is first
+// opened: they show and read the projector chosen before.
+void tst_UserPathTasks::colourTaskOnFirstUse()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    const QString ip = QStringLiteral("127.0.0.2"); // the powered one
+    QVERIFY(s.clickTree(ip));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(!s.w->findChild<ColorWidget *>());
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Color")));
+    QTRY_VERIFY(s.w->findChild<ColorWidget *>() && s.w->findChild<ColorWidget *>()->isVisible());
+    QTRY_VERIFY(s.w->findChild<ColorMainWidget *>() && s.w->findChild<ColorMainWidget *>()->isVisible());
+    const auto readColour = [&s](const QString &address) {
+        return s.received(address).contains(QStringLiteral("op color.mcgd.rx ?"));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(readColour(ip), qPrintable(s.received(ip).join(QLatin1Char('|')).right(400)), 10000);
+    QVERIFY(!readColour(QStringLiteral("127.0.0.3")));
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("colour-task")));
+}
