@@ -621,6 +621,7 @@ void CustomWarpWidget::applyMemoryButtonIcons()
     QString del = tpl;
     del.replace(QLatin1String("%1"), QLatin1String("scheduler_del.png"));
     del.replace(QLatin1String("%2"), QLatin1String("scheduler_del_hover"));
+    del.replace(QLatin1String("%3"), QLatin1String("scheduler_del_disabled.png"));
     ui->toolButton_DeleteWarp->setStyleSheet(del);
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace warplinktest;
@@ -80,6 +81,7 @@ private slots:
     void init();
     void cleanup();
     void formAsBuilt();
+    void buttonPicturesExistInEveryTheme();
     void pickingAMemory();
     void pickingOff();
     void coarserPresetAsksFirst_data();
@@ -161,6 +163,27 @@ void TestCustomWarpPanel::formAsBuilt()
     // Nothing to write to until a memory is chosen.
     QVERIFY(!ui->pushButton_Preview->isEnabled());
     QVERIFY(ui->comboBoxWarpMemory->isEnabled());
+}
+
+// Every picture the panel's buttons name in their style sheets is one the
+// program carries, and every sheet is whole (no placeholder left in it).
+void TestCustomWarpPanel::buttonPicturesExistInEveryTheme()
+{
+    const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+    for (int theme = 0; theme < 3; ++theme) {
+        mPanel->slotChangeTheme(theme);
+        int pictures = 0;
+        for (QToolButton *button : mPanel->findChildren<QToolButton *>()) {
+            const QString sheet = button->styleSheet();
+            QVERIFY2(!sheet.contains(QLatin1Char('%')), qPrintable(button->objectName() + QLatin1Char(' ') + sheet));
+            for (auto it = url.globalMatch(sheet); it.hasNext();) {
+                const QString file = it.next().captured(1);
+                QVERIFY2(QFile::exists(file), qPrintable(QStringLiteral("theme %1, %2: %3").arg(theme).arg(button->objectName(), file)));
+                ++pictures;
+            }
+        }
+        QVERIFY(pictures > 0);
+    }
 }
 
 void TestCustomWarpPanel::pickingAMemory()
