@@ -52,7 +52,8 @@ PictureMainWidget *MainWindow::pictureMainWidget()
 {
     if (!mPictureMainWidget && ui) {
         auto *view = new PictureMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
-        insertBefore(ui->stackedWidget, view, mLensMainWidget ? static_cast<QWidget *>(mLensMainWidget) : mEdgeMainWidget);
+        QWidget *const next = mLensMainWidget ? static_cast<QWidget *>(mLensMainWidget) : mEdgeMainWidget;
+        insertBefore(ui->stackedWidget, view, next);
         mPictureMainWidget = view;
         if (mTreeItemIP)
             view->slotIP_Selected(*mTreeItemIP);

@@ -37,6 +37,21 @@ void MainWindow::connectScheduler()
             &SchedulerWidget2::slotScheduleTableDataChanged);
 }
 
+namespace {
+
+// Connects a window signal to a slot of a part the window builds on first
+// use: the call reaches the part once it is built, and nothing before.
+template <typename Signal, typename Part, typename Owner, typename Arg>
+void connectToBuiltPart(MainWindow *window, Signal signal, Part *MainWindow::*part, void (Owner::*slot)(Arg))
+{
+    QObject::connect(window, signal, window, [window, part, slot](Arg value) {
+        if (Part *built = window->*part)
+            (built->*slot)(value);
+    });
+}
+
+} // namespace
+
 void MainWindow::connectViewsAndPanels()
 {
     // The latest selection, for the panels and views built later.
@@ -47,10 +62,7 @@ void MainWindow::connectViewsAndPanels()
     // are built, see connectPicturePair()).
     // The others panel is built on first use (its own wiring and the logo
     // work then, see othersWidget()); what reaches it from here builds it.
-    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
-        if (mOthersWidget)
-            mOthersWidget->slotChangeTheme(theme);
-    });
+    connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mOthersWidget, &OthersWidget::slotChangeTheme);
     connect(this, &MainWindow::sigTableViewCmd_doubleClicked, this, [this](QString line) {
         if (OthersWidget *panel = othersWidget())
             panel->slotTableViewCmd_doubleClicked(line);
@@ -113,10 +125,8 @@ void MainWindow::connectViewsAndPanels()
     // Selection fan-out.
     // Panels and views built on first use hear of a selection once built
     // (they take the latest one then, see mainwindow_deferred.cpp).
-    connect(this, &MainWindow::sigSelectedIP_Changed, this, [this](QString ip) {
-        if (mPictureWidget)
-            mPictureWidget->slotSelectedIP_Changed(ip);
-    });
+    connectToBuiltPart(this, &MainWindow::sigSelectedIP_Changed, &MainWindow::mPictureWidget,
+                       &PictureWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigSelectedIP_Changed, mBasicWarpWidget, &BasicWarpWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigSelectedIP_Changed, mCustomWarpWidget, &CustomWarpWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigSelectedIP_Changed, mMaskingWidget, &MaskingWidget::slotSelectedIP_Changed);
@@ -127,58 +137,36 @@ void MainWindow::connectViewsAndPanels()
     const QList<PlaceholderWidget *> selectionReceivers = {mEdgeWidget, mEdgeMainWidget};
     const QList<PlaceholderWidget *> laterSelectionReceivers = {mMaskingWidget, mMaskSingleWidget,
                                                                 mMaskLayoutWidget, mCustomLogoMainWidget};
-    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
-        if (mPictureWidget)
-            mPictureWidget->slotIP_Selected(ip);
-    });
-    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
-        if (mPictureMainWidget)
-            mPictureMainWidget->slotIP_Selected(ip);
-    });
+    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mPictureWidget,
+                       &PictureWidget::slotIP_Selected);
+    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mPictureMainWidget,
+                       &PictureMainWidget::slotIP_Selected);
     for (PlaceholderWidget *receiver : selectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mGeoMultiMain, &GeoMultiMain::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mCustomWarpSingleMain, &CustomWarpSingleMain::slotIP_Selected);
     for (PlaceholderWidget *receiver : laterSelectionReceivers)
         connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
-        if (mColorWidget)
-            mColorWidget->slotIP_Selected(ip);
-    });
+    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mColorWidget,
+                       &ColorWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mCommonSettingsWidget, &CommonSettingsWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mLensWidget, &LensWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
-        if (mLensMainWidget)
-            mLensMainWidget->slotIP_Selected(ip);
-    });
+    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mLensMainWidget,
+                       &LensMainWidget::slotIP_Selected);
     connect(this, &MainWindow::sigChangeTheme, mLensWidget, &LensWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
-        if (mLensMainWidget)
-            mLensMainWidget->slotChangeTheme(theme);
-    });
-    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
-        if (mColorMainWidget)
-            mColorMainWidget->slotIP_Selected(ip);
-    });
-    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) {
-        if (mOthersWidget)
-            mOthersWidget->slotIP_Selected(ip);
-    });
-    connect(this, &MainWindow::sigSelectedIP_Changed, this, [this](QString ip) {
-        if (mColorWidget)
-            mColorWidget->slotSelectedIP_Changed(ip);
-    });
+    connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mLensMainWidget,
+                       &LensMainWidget::slotChangeTheme);
+    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mColorMainWidget,
+                       &ColorMainWidget::slotIP_Selected);
+    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mOthersWidget,
+                       &OthersWidget::slotIP_Selected);
+    connectToBuiltPart(this, &MainWindow::sigSelectedIP_Changed, &MainWindow::mColorWidget,
+                       &ColorWidget::slotSelectedIP_Changed);
     // A colour panel built later takes the theme in force when it is built.
-    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
-        if (mColorWidget)
-            mColorWidget->slotChangeTheme(theme);
-    });
+    connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mColorWidget, &ColorWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mCustomWarpWidget, &CustomWarpWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mCustomWarpSingleMain, &CustomWarpSingleMain::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
-        if (mPictureWidget)
-            mPictureWidget->slotChangeTheme(theme);
-    });
+    connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mPictureWidget, &PictureWidget::slotChangeTheme);
     connect(mLensWidget, &LensWidget::sigUIServable_checked, this, [this](int status) {
         if (LensMainWidget *view = lensMainWidget())
             view->slotUIServable_checked(status);
@@ -193,10 +181,8 @@ void MainWindow::connectViewsAndPanels()
     connectStatusDelegateTheme();
     connect(this, &MainWindow::sigChangeTheme, mSchedulerWidget, &SchedulerWidget2::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mEdgeMainWidget, &EdgeMainWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
-        if (mColorMainWidget)
-            mColorMainWidget->slotChangeTheme(theme);
-    });
+    connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mColorMainWidget,
+                       &ColorMainWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mCameraMainWidget, &CameraMainWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeLanguage, this, &MainWindow::slotChangeLanguage);
     connect(this, &MainWindow::sigSaveLanguage, this, &MainWindow::slotSaveLanguage);
