@@ -97,25 +97,36 @@ inline QLineEdit *firstLineEdit(QWidget *root)
     return nullptr;
 }
 
-// Runs `act` on the next modal dialog that opens (polled from the event
-// loop, so that it also runs while a button's handler waits in exec()).
-inline void whenDialogOpens(std::function<void(QWidget *)> act, QWidget *notThis = nullptr, int timeoutMs = 15000)
+// Runs `act` on the next visible modal window that `match` accepts (polled
+// from the event loop, so that it also runs while a button's handler waits
+// in exec()). When none comes within the time, the modal window open then
+// (if any) is closed, so that a test waiting in a dialog's own event loop
+// fails instead of hanging.
+inline void whenDialogOpensMatching(std::function<bool(QWidget *)> match, std::function<void(QWidget *)> act,
+                                    int timeoutMs = 15000)
 {
     auto *timer = new QTimer(qApp);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         QWidget *m = QApplication::activeModalWidget();
-        if (m && m != notThis && m->isVisible()) {
+        if (m && m->isVisible() && match(m)) {
             timer->stop();
             timer->deleteLater();
             act(m);
         } else if (clock->elapsed() > timeoutMs) {
             timer->stop();
             timer->deleteLater();
+            if (m && m->isVisible())
+                m->close();
         }
     });
     timer->start(50);
+}
+
+inline void whenDialogOpens(std::function<void(QWidget *)> act, QWidget *notThis = nullptr, int timeoutMs = 15000)
+{
+    whenDialogOpensMatching([notThis](QWidget *m) { return m != notThis; }, std::move(act), timeoutMs);
 }
 
 // Picks the entry `text` of the next pop-up menu.

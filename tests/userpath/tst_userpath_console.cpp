@@ -40,10 +40,24 @@ void tst_UserPathConsole::pageAndDialogShowTheChosenProjector()
     QVERIFY(page && pageButtons);
     QTRY_VERIFY(pageButtons->isVisible());
     QVERIFY(pageButtons->buttons().size() > 1);
-    // Every category caption fits its button.
-    for (QAbstractButton *b : pageButtons->buttons())
-        QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()),
-                 qPrintable(QStringLiteral("%1: %2 < %3, box %4, page %5, window %6").arg(b->text()).arg(b->width()).arg(b->fontMetrics().horizontalAdvance(b->text())).arg(pageButtons->width()).arg(page->parentWidget()->width()).arg(s.w->width())));
+    // Every category caption fits its button, with the padding the theme
+    // draws around it, in each theme (put in force as the theme button does).
+    const int theme = s.w->_iTheme;
+    for (int t : {theme, (theme + 1) % 3, (theme + 2) % 3}) {
+        s.w->_iTheme = t;
+        emit s.w->sigChangeTheme(t);
+        QTest::qWait(300);
+        for (QAbstractButton *b : pageButtons->buttons())
+            QVERIFY2(b->width() >= b->sizeHint().width(),
+                     qPrintable(QStringLiteral("theme %1, %2: %3 < %4 (text %5), box %6, window %7")
+                                    .arg(t)
+                                    .arg(b->text())
+                                    .arg(b->width())
+                                    .arg(b->sizeHint().width())
+                                    .arg(b->fontMetrics().horizontalAdvance(b->text()))
+                                    .arg(pageButtons->width())
+                                    .arg(s.w->width())));
+    }
     QTest::mouseClick(pageButtons->buttons().at(1), Qt::LeftButton);
     QTRY_VERIFY(page->isVisible());
     QCOMPARE(visibleHeaders(page), (QStringList{"Function Name", "OP Command", "Value"}));

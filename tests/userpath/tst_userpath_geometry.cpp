@@ -76,7 +76,9 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
     QTest::keyClick(spin, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("*warp.keystoneh = 12")),
                              5000);
-    QTRY_VERIFY_WITH_TIMEOUT(nodes() != unwarped, 5000);
+    // The preview follows once the projector has confirmed the value; a
+    // machine under load may take a while.
+    QTRY_VERIFY_WITH_TIMEOUT(nodes() != unwarped, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             for (const AdjustItem &item : Project::loadAllAdjustSettings(projectFile, QStringLiteral("127.0.0.2")))

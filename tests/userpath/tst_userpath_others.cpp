@@ -125,13 +125,15 @@ void tst_UserPathOthers::commandConsoleAndLogoPage()
     QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op sw.version ?")),
                              10000);
 
-    // "Advanced" opens the command console with the chosen projector's rows.
-    // The panel's wait box goes first: the hook below takes the first modal
-    // window it sees.
+    // "Advanced" opens the command console with the chosen projector's rows
+    // (the hook waits for the console, not the panel's wait box).
     QTRY_VERIFY_WITH_TIMEOUT(!panel->cycle()->waitBoxVisible(), 15000);
     QStringList rows;
     bool opened = false;
-    whenDialogOpens([&](QWidget *d) {
+    const auto isConsole = [](QWidget *d) {
+        return d->findChild<QTableView *>(QStringLiteral("tableViewCmd")) != nullptr;
+    };
+    whenDialogOpensMatching(isConsole, [&](QWidget *d) {
         opened = true;
         auto *box = d->findChild<QDialogButtonBox *>();
         auto *view = d->findChild<QTableView *>(QStringLiteral("tableViewCmd"));
