@@ -214,6 +214,10 @@ QString CustomWarpWidget::memoryFunction() const
 void CustomWarpWidget::on_comboBoxWarpMemory_activated(int index)
 {
     emit sigVerifyWriteWarps();
+    // The user's pick is what the projector is told next; an answer to a
+    // memory query sent before it names the memory as it was and must not
+    // undo the pick.
+    mPendingReply = 0;
     mWarpSlot = ui->comboBoxWarpMemory->currentIndex();
     emit sigSetWarpSlotCmd(CustomWarp::WarpSlot(mWarpSlot));
     Project::saveCustomWarpSlot(CustomWarpSlotInfo{mProjectorIP, index});

@@ -90,6 +90,7 @@ private slots:
     void editorGridSizeShownSilently();
     void presetsLimitedPerProjector();
     void replyTable();
+    void pickBeforeTheMemoryAnswerStays();
     void refreshAsksTheProjector();
     void emptyAddressSendsNothing();
     void colourPresetOn472IsPaced();
@@ -347,6 +348,31 @@ void TestCustomWarpPanel::presetsLimitedPerProjector()
     mHost.iChip = QStringLiteral("DDP3021");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.6"));
     QCOMPARE(enabled(), (QList<int>{0, 1, 2, 3, 4, 5}));
+}
+
+// A memory the user picks while the panel's memory query is still out is
+// the one the projector is told to use: the late answer to the query (the
+// memory before the pick) changes neither the box nor the panel's memory.
+void TestCustomWarpPanel::pickBeforeTheMemoryAnswerStays()
+{
+    QVERIFY(startSim());
+    mHost.connected = QStringList{mIP};
+    mPanel->slotSelectedIP_Changed(mIP);
+    mPanel->slotCusomWarpMainRefreshed();
+    QCOMPARE(mPanel->pendingReply(), 1);
+    QComboBox *memory = mPanel->form()->comboBoxWarpMemory;
+    memory->setFocus();
+    QTest::keyClick(memory, Qt::Key_Down);
+    QCOMPARE(memory->currentText(), QStringLiteral("User 1"));
+    QSignalSpy changed(mPanel, &CustomWarpWidget::sigWarpSlotChanged);
+    QVERIFY(QMetaObject::invokeMethod(mPanel, "slotCmdResult", Q_ARG(QString, mIP),
+                                      Q_ARG(QString, QStringLiteral("OP CUSTOM_WARP = 0"))));
+    QCOMPARE(memory->currentText(), QStringLiteral("User 1"));
+    QCOMPARE(mPanel->warpSlot(), 1);
+    QVERIFY(mPanel->form()->pushButton_Preview->isEnabled());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(Project::loadCustomWarpSlot(mIP), 1);
+    QVERIFY(waitUntil([&] { return commands().contains(QStringLiteral("op custom_warp = 1")); }, 5000));
 }
 
 void TestCustomWarpPanel::replyTable()
