@@ -131,13 +131,9 @@ void CommandConsole::fitButtonRow()
     auto *area = qobject_cast<QScrollArea *>(mW.buttonBox->parentWidget()
                                                  ? mW.buttonBox->parentWidget()->parentWidget()
                                                  : nullptr);
-    // No fixed minimum: a button then never gets narrower than its size hint,
-    // which holds the caption with the padding the theme draws around it and
-    // follows later theme and font changes; the row scrolls instead.
-    for (QAbstractButton *b : mW.buttonBox->buttons()) {
-        b->ensurePolished();
-        b->setMinimumWidth(0);
-    }
+    // The buttons keep no fixed minimum: none gets narrower than its size
+    // hint, which holds the caption with the padding the theme draws around
+    // it and follows later theme and font changes; the row scrolls instead.
     if (area) {
         const int bar = area->horizontalScrollBar()->sizeHint().height();
         area->setFixedHeight(mW.buttonBox->sizeHint().height() + bar + 2);

@@ -9,11 +9,11 @@
 #include "widgets/CMsgBox.h"
 #include "widgets/ThemeColors.h"
 
-#include <QPushButton>
 #include <QColorDialog>
 #include <QEvent>
 #include <QFileDialog>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTimer>
