@@ -400,6 +400,8 @@ QStringList BasicWarpWidget::settingControlNames() const
 
 void BasicWarpWidget::updateGUI()
 {
+    if (fillWaitsForChange())
+        return;
     {
         const QSignalBlocker block(&mMapper);
         const bool wide = mPanelSize.width() == 3840;

@@ -91,3 +91,9 @@ int SendGuard::heldCount(const QString &address) const
 {
     return mHeld.value(address).size();
 }
+
+bool SendGuard::isHeld(const QString &address, const QString &slot) const
+{
+    const QList<Held> held = mHeld.value(address);
+    return std::any_of(held.begin(), held.end(), [&slot](const Held &h) { return h.slot == slot; });
+}

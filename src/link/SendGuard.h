@@ -33,6 +33,8 @@ public:
                std::function<void()> sendLater);
 
     int heldCount(const QString &address) const;
+    // Whether a call of this address and slot is held now.
+    bool isHeld(const QString &address, const QString &slot) const;
 
     // Whether a held call counts as the sender's latest call (the default).
     // When it does not, the guard time runs from the last call that went

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <algorithm>
+
 PanelCommandCycle::PanelCommandCycle(PanelHost *host, QWidget *panel, const Settings &settings)
     : QObject(panel), mHost(host), mPanel(panel), mSettings(settings),
       mGuard(guardFor(settings.panelClass, settings.guardMs))
@@ -58,6 +60,19 @@ bool PanelCommandCycle::hasFreshOpenBatch(int kind) const
     return false;
 }
 
+bool PanelCommandCycle::hasPendingControl(const QString &ip) const
+{
+    for (const PanelBatch &b : mOpen) {
+        if (b.kind == CmdProcControl && b.ip == ip)
+            return true;
+    }
+    for (const QString &slot : mHeldControlSlots.value(ip)) {
+        if (mGuard->isHeld(ip, slot))
+            return true;
+    }
+    return false;
+}
+
 PanelCommandCycle::SendResult PanelCommandCycle::send(PanelBatch batch, const QString &slot)
 {
     batch.commands.removeAll(QString());
@@ -66,11 +81,21 @@ PanelCommandCycle::SendResult PanelCommandCycle::send(PanelBatch batch, const QS
     if (mReadKinds.contains(batch.kind) && batch.sequence == 0)
         batch.sequence = mSequence;
     QPointer<PanelCommandCycle> self(this);
-    const bool now = mGuard->admit(batch.ip, mSettings.panelClass + QLatin1Char('/') + slot,
-                                   batch.commands.join(QLatin1Char('\n')), [self, batch] {
-                                       if (self && !self->isStale(batch))
-                                           self->startBatch(batch);
-                                   });
+    const QString guardSlot = mSettings.panelClass + QLatin1Char('/') + slot;
+    const bool now = mGuard->admit(batch.ip, guardSlot, batch.commands.join(QLatin1Char('\n')), [self, batch] {
+        if (self && !self->isStale(batch))
+            self->startBatch(batch);
+    });
+    // The guard sends or drops what it holds on its own: only the slots it
+    // still holds are kept.
+    QStringList &heldSlots = mHeldControlSlots[batch.ip];
+    heldSlots.erase(std::remove_if(heldSlots.begin(), heldSlots.end(),
+                                   [this, &batch](const QString &s) { return !mGuard->isHeld(batch.ip, s); }),
+                    heldSlots.end());
+    if (!now && batch.kind == CmdProcControl && mGuard->isHeld(batch.ip, guardSlot) && !heldSlots.contains(guardSlot))
+        heldSlots << guardSlot;
+    if (heldSlots.isEmpty())
+        mHeldControlSlots.remove(batch.ip);
     if (!now) {
         qDebug().noquote() << QStringLiteral("[%1] sendMyTcpCmds TimeDiff Skiped: held for")
                                   .arg(mSettings.panelClass)

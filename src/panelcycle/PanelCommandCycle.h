@@ -97,6 +97,9 @@ public:
     int heldCount(const QString &ip) const;
     // Whether a batch of this kind of the current read sequence is on its way.
     bool hasFreshOpenBatch(int kind) const;
+    // Whether a control batch for ip (a change the user made) is held by the
+    // guard or sent and not answered yet.
+    bool hasPendingControl(const QString &ip) const;
 
     // The wait box: shown modal and run (returns when it is hidden, cancelled
     // or timed out); while it is open a second call only changes its texts.
@@ -140,4 +143,5 @@ private:
     quint64 mSequence = 0;
     QList<int> mReadKinds{CmdProcReadAll, CmdProcStatus, CmdProcReadPage, CmdProcReadColorMax};
     QHash<quint64, PanelBatch> mOpen;
+    QHash<QString, QStringList> mHeldControlSlots; // ip -> guard slots a control batch was held under
 };

@@ -135,9 +135,28 @@ TaskPanel::TaskPanel(PanelHost *host, const PanelCommandCycle::Settings &setting
                                   .arg(QLatin1String(className(this)))
                                   .arg(b.kind);
         onBatchCompleted(b);
+        fillIfDue();
     });
-    connect(mCycle, &PanelCommandCycle::batchFailed, this,
-            [this](const PanelBatch &b, int error, const QString &message) { onBatchFailed(b, error, message); });
+    connect(mCycle, &PanelCommandCycle::batchFailed, this, [this](const PanelBatch &b, int error, const QString &message) {
+        onBatchFailed(b, error, message);
+        fillIfDue();
+    });
+}
+
+bool TaskPanel::fillWaitsForChange()
+{
+    if (mIP.isEmpty() || !mCycle->hasPendingControl(mIP))
+        return false;
+    mFillDue = true;
+    return true;
+}
+
+void TaskPanel::fillIfDue()
+{
+    if (!mFillDue || mCycle->hasPendingControl(mIP))
+        return;
+    mFillDue = false;
+    updateGUI();
 }
 
 void TaskPanel::onBatchFailed(const PanelBatch &, int, const QString &) {}
@@ -251,6 +270,8 @@ void TaskPanel::saveAllToProject(const QString &ip)
 
 void TaskPanel::updateGUI()
 {
+    if (fillWaitsForChange())
+        return;
     const QSignalBlocker block(&mMapper);
     fillControlsFromCatalogue(this, mHost, mIP, className(this), fillsGains());
     updateGuiTail();

@@ -108,6 +108,11 @@ protected:
     virtual QString updateInfoLine() const = 0;
     // Whether updateGUI fills the gain double spin boxes too.
     virtual bool fillsGains() const { return true; }
+    // True when a change the user made is still on its way to the projector
+    // (held by the guard or not yet answered): filling the controls from the
+    // catalogue now would put back the value from before the change. The
+    // fill is then due and runs once the change has been answered.
+    bool fillWaitsForChange();
 
     void changeEvent(QEvent *event) override;
 
@@ -118,4 +123,8 @@ protected:
     ControlMapRules mMapRules;
     PanelCommandCycle *mCycle;
     bool mControlsConnected = false;
+
+private:
+    void fillIfDue();
+    bool mFillDue = false;
 };

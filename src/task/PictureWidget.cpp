@@ -301,6 +301,8 @@ void PictureWidget::setInputBalanceEnabled(bool enabled)
 
 void PictureWidget::updateGUI()
 {
+    if (fillWaitsForChange())
+        return;
     const QSignalBlocker block(&mMapper);
     const bool family = isRuleFamily();
     for (QWidget *w : findChildren<QWidget *>()) {

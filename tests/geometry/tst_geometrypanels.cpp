@@ -54,6 +54,7 @@ private slots:
     void setAndQueryPerLeading();
     void newestChangeWinsAndReachesTheProjector();
     void releaseSendsTheValueAgain();
+    void fillKeepsAChangeOnItsWay();
     void languageChange();
     void noKeyNoLine();
     void resetBatches_data();
@@ -378,6 +379,54 @@ void TstGeometryPanels::releaseSendsTheValueAgain()
     QTest::qWait(350);
     emit slider->sliderReleased();
     QTRY_COMPARE(fx.received().count(QStringLiteral("op warp.arc.left = 5")), 2);
+}
+
+void TstGeometryPanels::fillKeepsAChangeOnItsWay()
+{
+    // A fill from the catalogue (a read answered, the active warp confirmed,
+    // the layout rebuilt) that comes while the user's change has not been
+    // answered yet would put back the value from before it: the fill waits
+    // until the projector has answered, then runs.
+    QVERIFY(makePanel(QStringLiteral("Geo Plain")));
+    panel->setActiveWarp(QStringLiteral("Arc"));
+    panel->connectPanelControls();
+    panel->refresh();
+    QVERIFY(fx.waitReceived(QStringLiteral("op warp.arc.bottom ?")));
+    QTRY_COMPARE(panel->cmdMode(), int(BasicWarpWidget::CmdModeNone));
+    QCOMPARE(fx.host->value(fx.ip, QStringLiteral("Warp Arc Top")), QStringLiteral("0"));
+    auto *top = panel->findChild<QSlider *>(QStringLiteral("sliderArcTop"));
+    auto *topSpin = panel->findChild<QSpinBox *>(QStringLiteral("spinboxArcTop"));
+    auto *bottom = panel->findChild<QSlider *>(QStringLiteral("sliderArcBottom"));
+
+    // A change on its way (sent or held, unanswered: the event loop has not
+    // run), and a newer one the guard holds.
+    top->setValue(12);
+    top->setValue(13);
+    QVERIFY(panel->cycle()->hasPendingControl(fx.ip));
+    {
+        const QSignalBlocker quiet(bottom);
+        bottom->setValue(7); // shows what the catalogue does not hold
+    }
+    panel->updateGUI();
+    QCOMPARE(top->value(), 13);
+    QCOMPARE(topSpin->value(), 13);
+    QCOMPARE(bottom->value(), 7);
+
+    // Once the projector took the last change the fill runs with its values.
+    QVERIFY(fx.waitReceived(QStringLiteral("op warp.arc.top = 13")));
+    QTRY_COMPARE(panel->cmdMode(), int(BasicWarpWidget::CmdModeNone));
+    QTRY_COMPARE(bottom->value(), 0);
+    QCOMPARE(top->value(), 13);
+    QCOMPARE(fx.host->value(fx.ip, QStringLiteral("Warp Arc Top")), QStringLiteral("13"));
+    QVERIFY(!panel->cycle()->hasPendingControl(fx.ip));
+
+    // With nothing on its way a fill runs at once.
+    {
+        const QSignalBlocker quiet(bottom);
+        bottom->setValue(5);
+    }
+    panel->updateGUI();
+    QCOMPARE(bottom->value(), 0);
 }
 
 void TstGeometryPanels::languageChange()
