@@ -66,10 +66,10 @@ CustomWarpLink *TestCustomWarpReceiveHpa::prepare(Probe *probe, const QByteArray
                          QString::number(mSimTftpPort), QStringLiteral("--tftp-dir"), mDir.filePath(QStringLiteral("sim"))}))
         return nullptr;
     const QString hpaAddress = tftptest::uniqueLoopback(2);
-    const quint16 hpaPort = tftptest::freeUdpPort(QHostAddress(hpaAddress));
     if (!tftptest::writeFile(mDir.filePath(QStringLiteral("hpa/CWF1.txt")), servedFile)
-        || !mHpa.start(hpaAddress, hpaPort, mDir.filePath(QStringLiteral("hpa"))))
+        || !mHpa.startOnFreePort(hpaAddress, mDir.filePath(QStringLiteral("hpa"))))
         return nullptr;
+    const quint16 hpaPort = mHpa.port();
 
     mLink = new CustomWarpLink(makeHost(probe, ql1080Ops()));
     watch(mLink, probe);

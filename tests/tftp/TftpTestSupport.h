@@ -163,6 +163,18 @@ public:
             m_proc.waitForFinished(3000);
         }
     }
+    // On a free port of the address. A port found free may be taken by
+    // another program before the server binds it; the server then exits and
+    // the next free port is tried.
+    bool startOnFreePort(const QString &address, const QString &dir)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            stop();
+            if (start(address, freeUdpPort(QHostAddress(address)), dir))
+                return true;
+        }
+        return false;
+    }
     QString output() { return QString::fromLocal8Bit(m_proc.readAll()); }
     quint16 port() const { return m_port; }
     QString address() const { return m_address; }

@@ -48,7 +48,7 @@ void TftpBench::initTestCase()
     if (!QFile::exists(QStringLiteral("/usr/bin/tftp")))
         QSKIP("the tftp-hpa client (/usr/bin/tftp) is not installed");
     QVERIFY(m_serverDir.isValid() && m_localDir.isValid() && m_srcDir.isValid());
-    QVERIFY2(m_hpa.start(m_host, freeUdpPort(QHostAddress(m_host)), m_serverDir.path()), qPrintable(m_hpa.output()));
+    QVERIFY2(m_hpa.startOnFreePort(m_host, m_serverDir.path()), qPrintable(m_hpa.output()));
     dataDir = m_localDir.path();
 }
 

@@ -72,7 +72,7 @@ void TftpTest::initTestCase()
     QVERIFY(m_hpaDir.isValid());
     QVERIFY(m_simDir.isValid());
     m_hpaHost = QStringLiteral("127.0.0.1");
-    QVERIFY2(m_hpa.start(m_hpaHost, freeUdpPort(QHostAddress(m_hpaHost)), m_hpaDir.path()),
+    QVERIFY2(m_hpa.startOnFreePort(m_hpaHost, m_hpaDir.path()),
              qPrintable(m_hpa.output()));
 
     // The simulator sits on an address of its own, so that 127.0.0.1 can

@@ -34,7 +34,7 @@ private:
 void TftpBigFileTest::initTestCase()
 {
     QVERIFY(m_hpaDir.isValid() && m_simDir.isValid() && m_localDir.isValid() && m_srcDir.isValid());
-    QVERIFY2(m_hpa.start(QStringLiteral("127.0.0.1"), freeUdpPort(QHostAddress::LocalHost), m_hpaDir.path()),
+    QVERIFY2(m_hpa.startOnFreePort(QStringLiteral("127.0.0.1"), m_hpaDir.path()),
              qPrintable(m_hpa.output()));
     m_simHost = uniqueLoopback(3);
     m_sim.setRootDir(m_simDir.path());
