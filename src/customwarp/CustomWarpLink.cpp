@@ -361,6 +361,11 @@ void CustomWarpLink::reportWarpError(const QString &text)
 
 void CustomWarpLink::slotWarpSlotChanged(CustomWarp::WarpSlot slot, QString sObjName, bool runCmd, bool openFile)
 {
+    // The projector confirming the memory a send is writing (the answer to
+    // a memory query that crossed the send) changes nothing: the send goes
+    // on, and the editor is not reloaded under it.
+    if (slot == mWarpSlot && UploadWarpState != 0 && !runCmd)
+        return;
     mWarpSlot = slot;
     mSlotObjName = sObjName;
     QLOG_DEBUG() << "[CustomWarpItem] slotWarpSlotChanged = " << int(slot);

@@ -837,6 +837,13 @@ void CustomWarpWidget::slotCmdResult(QString sIP, QString sResult)
     // reply that may arrive first does not.
     if (mPendingReply == 1 && isMemoryReply) {
         QLOG_DEBUG() << "<GetWarpSlot>";
+        // The memory the panel already has: nothing changes. Reloading the
+        // editor (or starting the memory's sequences over) would undo what
+        // the user did meanwhile, or cut a transfer that is running.
+        if (value.toInt() == mWarpSlot && ui->comboBoxWarpMemory->currentIndex() == mWarpSlot) {
+            mPendingReply = 0;
+            return;
+        }
         {
             const QSignalBlocker block(ui->comboBoxWarpMemory);
             ui->comboBoxWarpMemory->setCurrentIndex(value.toInt());

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QGroupBox>
 #include <QLayout>
@@ -47,6 +46,11 @@ BasicWarpWidget::BasicWarpWidget(PanelHost *host, GeometryHost *geometry, QWidge
         boxLayout->setSpacing(0);
     makeLinks();
     makeForwarders();
+    connect(mCycle, &PanelCommandCycle::replyReceived, this, [this](const PanelBatch &batch, const QString &reply) {
+        if (batch.kind == CmdProcControl && reply.trimmed().startsWith(QLatin1String("nack"), Qt::CaseInsensitive)
+            && !mRefusedBatches.contains(batch.id))
+            mRefusedBatches << batch.id;
+    });
     ui->frameBackground->hide();
     for (QGroupBox *box : {ui->groupBox_Keystone, ui->groupBox_Rotation, ui->groupBox_Pincushion, ui->groupBox_Arc,
                            ui->groupBox_WallCorner, ui->groupBox_Corner})
@@ -369,9 +373,10 @@ void BasicWarpWidget::onBatchCompleted(const PanelBatch &batch)
     qDebug() << "[BasicWarpWidget]  slotCmdResultCompleted";
     if (batch.kind == CmdProcControl) {
         const QString last = batch.lastControl ? batch.lastControl->objectName() : batch.controls.value(0);
-        if (last.contains(QLatin1String("Reset")))
+        if (last.contains(QLatin1String("Reset"))) {
+            learnResetValues(batch);
             saveToProject(batch.ip, settingControlNames(), CmdProcControl);
-        else
+        } else
             saveToProject(batch.ip, batch.controls, CmdProcControl);
     } else if (batch.kind == CmdProcReadAll) {
         saveToProject(batch.ip, settingControlNames(), CmdProcReadAll);
@@ -381,8 +386,27 @@ void BasicWarpWidget::onBatchCompleted(const PanelBatch &batch)
     emit sigCmdResultCompleted();
 }
 
+// A reset command ("op warp.keystone.reset") is answered without values: once
+// the projector has taken it, the catalogue learns the zeros the panel shows,
+// so that the project and any later fill hold them instead of the values from
+// before the reset. A refused reset teaches nothing.
+void BasicWarpWidget::learnResetValues(const PanelBatch &batch)
+{
+    if (mRefusedBatches.removeAll(batch.id) > 0)
+        return;
+    for (const QString &name : batch.controls.mid(1)) {
+        const QString function = functionOf(name);
+        const QString key = function.isEmpty() ? QString() : mHost->cmdName2opByIP(function, batch.ip).trimmed();
+        if (key.isEmpty())
+            continue;
+        QString zero = QStringLiteral("0");
+        mHost->convertCmdResultValue(batch.ip, key, zero);
+    }
+}
+
 void BasicWarpWidget::onBatchFailed(const PanelBatch &batch, int error, const QString &message)
 {
+    mRefusedBatches.removeAll(batch.id);
     qDebug().noquote() << "[BasicWarpWidget] batch failed:" << batch.ip << error << message;
 }
 
@@ -514,14 +538,18 @@ QString BasicWarpWidget::buildSetCommand(const QString &ip, const QString &objec
 
 void BasicWarpWidget::setSliderZero(const QString &name)
 {
-    if (auto *slider = findChild<QSlider *>(name))
+    if (auto *slider = findChild<QSlider *>(name)) {
         slider->setValue(0);
+        mZeroed << name;
+    }
 }
 
 void BasicWarpWidget::setZero(const QString &name)
 {
-    if (auto *slider = findChild<QSlider *>(QStringLiteral("slider") + name))
+    if (auto *slider = findChild<QSlider *>(QStringLiteral("slider") + name)) {
         slider->setValue(0);
+        mZeroed << slider->objectName();
+    }
     if (auto *spin = findChild<QSpinBox *>(QStringLiteral("spinbox") + name))
         spin->setValue(0);
 }
@@ -529,6 +557,7 @@ void BasicWarpWidget::setZero(const QString &name)
 void BasicWarpWidget::processResetButtons(const QString &objectName)
 {
     const QSignalBlocker block(&mMapper);
+    mZeroed.clear();
     QStringList lines;
     QString group;
     const QString resetKey = hasCommand(objectName) ? keyOfFunction(functionOf(objectName)) : QString();
@@ -619,11 +648,13 @@ void BasicWarpWidget::processResetButtons(const QString &objectName)
         for (const char *s : {"sliderArcTop", "sliderArcBottom", "sliderArcLeft", "sliderArcRight"})
             setSliderZero(QLatin1String(s));
     }
-    QCoreApplication::processEvents();
+    // Sent (or held) before the event loop turns again: a fill from the
+    // catalogue meanwhile then waits for the reset's answer instead of
+    // putting back the values from before it.
     if (!lines.isEmpty()) {
         QWidget *button = findChild<QWidget *>(objectName);
         // A reset held back by the guard goes out once the guard time is up.
-        sendLines(CmdProcControl, lines, QStringLiteral("reset:") + group, button, {objectName});
+        sendLines(CmdProcControl, lines, QStringLiteral("reset:") + group, button, QStringList{objectName} + mZeroed);
     }
 }
 

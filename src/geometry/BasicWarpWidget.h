@@ -112,6 +112,7 @@ private:
     void setZero(const QString &name);
     PanelCommandCycle::SendResult sendLines(int kind, const QStringList &lines, const QString &slot,
                                             QWidget *lastControl, const QStringList &controls);
+    void learnResetValues(const PanelBatch &batch);
 
     Ui::BasicWarpWidget *ui;
     GeometryHost *mGeometry;
@@ -121,4 +122,6 @@ private:
     bool mResetting = false;
     int mLastMode = CmdModeNone;
     QString mLastBatchIP; // address of the latest batch sent or held
+    QStringList mZeroed;  // controls the reset being built has set to zero
+    QList<quint64> mRefusedBatches; // control batches the projector answered with "nack"
 };

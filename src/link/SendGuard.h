@@ -41,6 +41,10 @@ public:
     // out, so a steady series of held calls never pushes it further away.
     void setHeldCallsCount(bool on) { mHeldCallsCount = on; }
     int guardMs() const { return mGuardMs; }
+    // The clock the guard time is measured on, in milliseconds (default: a
+    // monotonic clock started with the guard). Held calls still go out by a
+    // timer of the guard time.
+    void setClock(std::function<qint64()> clock) { mClockSource = std::move(clock); }
 
 private:
     struct Held {
@@ -49,10 +53,11 @@ private:
         std::function<void()> send;
     };
     void flush(const QString &address);
-    qint64 now() const { return mClock.elapsed(); }
+    qint64 now() const { return mClockSource ? mClockSource() : mClock.elapsed(); }
 
     int mGuardMs;
     QElapsedTimer mClock;
+    std::function<qint64()> mClockSource;
     bool mHasLast = false;
     bool mHeldCallsCount = true;
     qint64 mLastTime = 0;

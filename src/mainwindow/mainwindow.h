@@ -545,6 +545,7 @@ private:
     class LayoutWidget *mLayoutWidget = nullptr;
     std::unique_ptr<class MainWindowTreeHost> mTreeHost;
     bool mSelectFromTree = false;
+    quint64 mTreeClicks = 0; // clicks on tree lines so far (the user's and the program's)
     bool mReportingNoUdp = false;
 
     // ---- mainwindow_status.cpp: status table, its columns, status checks, export ----

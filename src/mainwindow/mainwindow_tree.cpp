@@ -578,6 +578,7 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
     Q_UNUSED(column);
     if (!item || !mProjectorTree)
         return;
+    ++mTreeClicks;
     const QString a = item->text(ColAddress);
     const QString g = item->text(ColGroup);
     const bool isProjector = !a.isEmpty() && g != kFound;
@@ -705,9 +706,13 @@ void MainWindow::slotClickTreeItem()
     if (QTreeWidgetItem *item = mProjectorTree->currentItem()) {
         const QString ip = item->text(ColAddress);
         const QString group = item->text(ColGroup);
+        const quint64 clicks = mTreeClicks;
         // Found again by its texts when the time comes: the tree may have
-        // been reloaded in between.
-        QTimer::singleShot(300, this, [this, ip, group] {
+        // been reloaded in between. A line clicked meanwhile is the newer
+        // choice and stays.
+        QTimer::singleShot(300, this, [this, ip, group, clicks] {
+            if (mTreeClicks != clicks)
+                return;
             QTreeWidgetItem *again = nullptr;
             if (!ip.isEmpty() && ip != QLatin1String("(temporary)"))
                 again = mProjectorTree->findProjectorItem(ip);

@@ -82,7 +82,14 @@ PanelCommandCycle::SendResult PanelCommandCycle::send(PanelBatch batch, const QS
         batch.sequence = mSequence;
     QPointer<PanelCommandCycle> self(this);
     const QString guardSlot = mSettings.panelClass + QLatin1Char('/') + slot;
-    const bool now = mGuard->admit(batch.ip, guardSlot, batch.commands.join(QLatin1Char('\n')), [self, batch] {
+    // The guard drops a call equal to what it sent last in the same slot. A
+    // read of a newer sequence is never such a repeat: the earlier read is
+    // stale by then, and dropping this one would leave the panel waiting
+    // for an answer that never comes.
+    QString payload = batch.commands.join(QLatin1Char('\n'));
+    if (mReadKinds.contains(batch.kind))
+        payload += QStringLiteral("\n#%1").arg(batch.sequence);
+    const bool now = mGuard->admit(batch.ip, guardSlot, payload, [self, batch] {
         if (self && !self->isStale(batch))
             self->startBatch(batch);
     });

@@ -9,7 +9,6 @@
 #include "widgets/CToolBox.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
@@ -151,9 +150,10 @@ void PictureWidget::emitSimulationValue(QSpinBox *spin, bool enable)
 {
     if (!spin)
         return;
+    // No event is handled in between: a read answered meanwhile would fill
+    // the controls before this change is on its way, and undo it.
     const bool wasBlocked = spin->blockSignals(true);
     spin->setEnabled(false);
-    QCoreApplication::processEvents();
     const QString name = spin->objectName();
     const int v = spin->value();
     if (name.contains(QLatin1String("Brightness")))

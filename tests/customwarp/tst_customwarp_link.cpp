@@ -30,6 +30,7 @@ private slots:
     void refusalsEndTheSequence();
     void missingKeySendsNothing();
     void cancelDuringPut();
+    void memoryConfirmedDuringSendKeepsTheSend();
     void putTimeoutClosesTheMode();
     void receive472UsesSmoothPicture();
 
@@ -352,6 +353,25 @@ void TestCustomWarpLink::cancelDuringPut()
     QTest::qWait(1500);
     QCOMPARE(link->uploadState() + link->downloadState() + link->playState() + link->longCmdState(), 0);
     QCOMPARE(commands(), QStringList{"op custom_warp_send = 1"});
+}
+
+void TestCustomWarpLink::memoryConfirmedDuringSendKeepsTheSend()
+{
+    // The answer to a memory query sent before "Write" names the memory the
+    // send writes; it arrives while the send runs.
+    QVERIFY(startSim());
+    Probe probe;
+    CustomWarpLink *link = makeLink(&probe, 0);
+    link->slotUploadWarpFile(CustomWarp::SlotUser1);
+    QVERIFY(link->uploadState() != 0);
+    link->slotWarpSlotChanged(CustomWarp::SlotUser1, QStringLiteral("comboboxWarpMemory"), false, true);
+    QVERIFY(link->uploadState() != 0);
+    QVERIFY(waitFinished(probe, 1));
+    QCOMPARE(probe.finished.last(), qMakePair(QStringLiteral("send"), true));
+    QCOMPARE(commands(), (QStringList{"op custom_warp_send = 1", "op custom_warp_write = 1", "op custom_warp_send = 101",
+                                      "op custom_warp_write = 101", "op custom_warp_send = 0", "op custom_warp = 1"}));
+    QVERIFY(memLines().contains(QStringLiteral("written slot=1 file=tmpwarp1.txt bytes=%1")
+                                    .arg(QFileInfo(dataDir + "/tmpwarp1.txt").size())));
 }
 
 void TestCustomWarpLink::putTimeoutClosesTheMode()

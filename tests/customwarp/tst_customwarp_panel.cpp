@@ -401,6 +401,14 @@ void TestCustomWarpPanel::replyTable()
     QVERIFY(mPanel->form()->pushButton_Preview->isEnabled());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(mHost.recorded.last(), (QStringList{"127.0.0.9", "custom_warp", "1"}));
+    // A later answer naming the memory the panel has changes nothing: the
+    // editor is not reloaded under what the user did meanwhile, nor a
+    // transfer of that memory cut.
+    mPanel->slotCusomWarpMainRefreshed();
+    reply(QStringLiteral("127.0.0.9"), QStringLiteral("OP custom_warp = 1"));
+    QCOMPARE(mPanel->pendingReply(), 0);
+    QCOMPARE(mPanel->warpSlot(), 1);
+    QCOMPARE(changed.count(), 1);
 
     // "ack" replies are recorded only for the prefixes that answer with them.
     mHost.recorded.clear();

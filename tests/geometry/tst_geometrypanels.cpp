@@ -60,6 +60,8 @@ private slots:
     void resetBatches_data();
     void resetBatches();
     void heldResetStillGoesOut();
+    void resetCommandTeachesTheCatalogue_data();
+    void resetCommandTeachesTheCatalogue();
     void groupVisibility_data();
     void groupVisibility();
     void enableRules_data();
@@ -541,6 +543,41 @@ void TstGeometryPanels::heldResetStillGoesOut()
     QVERIFY(fx.waitReceived(QStringLiteral("op blanking.reset")));
     QTRY_COMPARE(valuesSet(fx.sim, fx.ip, QStringLiteral("blanking.top")),
                  (QStringList{QStringLiteral("8"), QStringLiteral("0")}));
+}
+
+void TstGeometryPanels::resetCommandTeachesTheCatalogue_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("taken") << false;
+    QTest::newRow("refused") << true;
+}
+
+void TstGeometryPanels::resetCommandTeachesTheCatalogue()
+{
+    // A reset command is answered without values. Once the projector has
+    // taken it, the catalogue, the project and any later fill hold the zeros
+    // the panel shows, not the values from before; a refused reset leaves
+    // the projector's values, which a fill then shows again.
+    QFETCH(bool, refused);
+    QVERIFY(makePanel(QStringLiteral("RM1100 Test"), refused ? QStringList{QStringLiteral("--nack")} : QStringList{}));
+    panel->setActiveWarp(QStringLiteral("Keystone"));
+    panel->connectPanelControls();
+    QString known = QStringLiteral("9"); // what the projector said it has
+    fx.host->convertCmdResultValue(fx.ip, QStringLiteral("warp.keystoneh"), known);
+    panel->updateGUI();
+    auto *slider = panel->findChild<QSlider *>(QStringLiteral("sliderKeystoneH"));
+    QCOMPARE(slider->value(), 9);
+
+    panel->findChild<QPushButton *>(QStringLiteral("pushbuttonKeystoneReset"))->click();
+    QCOMPARE(slider->value(), 0);
+    QVERIFY(fx.waitReceived(QStringLiteral("op warp.keystone.reset")));
+    QTRY_COMPARE(panel->cmdMode(), int(BasicWarpWidget::CmdModeNone));
+    const QString kept = refused ? QStringLiteral("9") : QStringLiteral("0");
+    QCOMPARE(fx.host->value(fx.ip, QStringLiteral("Warp KeystoneH")), kept);
+    panel->updateGUI();
+    QCOMPARE(slider->value(), kept.toInt());
+    if (!refused)
+        QTRY_COMPARE_WITH_TIMEOUT(fx.stored().value(QStringLiteral("Warp_KeystoneH")), QStringLiteral("0"), 8000);
 }
 
 void TstGeometryPanels::groupVisibility_data()

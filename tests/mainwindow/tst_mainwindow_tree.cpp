@@ -68,6 +68,7 @@ private slots:
 
     void treeAndLayoutShowTheProjectGroups();
     void comboEntryFollowsTheClickedAddressText();
+    void laterReselectYieldsToANewerClick();
     void statusTableFillsFromStatusValues();
     void errorCodeBox_data();
     void errorCodeBox();
@@ -152,6 +153,31 @@ void tst_MainWindowTree::comboEntryFollowsTheClickedAddressText()
     tree->selectItem(tree->findGroupItem(QStringLiteral("Lobby")), 0);
     QCOMPARE(w.getSelectedIP(), QString());
     QCOMPARE(w.mSelectedIP, QString());
+}
+
+void tst_MainWindowTree::laterReselectYieldsToANewerClick()
+{
+    // The window selects the current line again a little later (after a
+    // search, a reload). A line the user clicks meanwhile is the newer
+    // choice: it stays selected.
+    MainWindow w;
+    ProjectorTreeWidget *tree = w.projectorTree();
+    tree->selectItem(tree->findGroupItem(QStringLiteral("Hall")), 0);
+    QCOMPARE(w._currGroup, QStringLiteral("Hall"));
+    w.slotClickTreeItem();
+    tree->selectItem(tree->findGroupItem(QStringLiteral("Lobby")), 0);
+    QSignalSpy clicked(tree, &ProjectorTreeWidget::sigItemClicked);
+    bool past = false;
+    QTimer::singleShot(600, &w, [&past] { past = true; }); // after the window's own 300 ms
+    QTRY_VERIFY(past);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(w._currGroup, QStringLiteral("Lobby"));
+
+    // With no click in between the line is selected again.
+    w.slotClickTreeItem();
+    QTRY_COMPARE(clicked.count(), 1);
+    QCOMPARE(tree->currentItem(), tree->findGroupItem(QStringLiteral("Lobby")));
+    QCOMPARE(w._currGroup, QStringLiteral("Lobby"));
 }
 
 void tst_MainWindowTree::statusTableFillsFromStatusValues()

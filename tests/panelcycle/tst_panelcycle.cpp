@@ -3,6 +3,7 @@
 #include "CataloguePanelHost.h"
 #include "PanelSim.h"
 
+#include "link/SendGuard.h"
 #include "panelcycle/PanelCommandCycle.h"
 #include "widgets/CMsgBox.h"
 
@@ -26,6 +27,7 @@ private slots:
     void guardSendsTheNewestHeldBatchOncePerSlot();
     void guardKeepsDifferentSettings();
     void heldAttemptDoesNotMoveTheGuardWindow();
+    void readOfANewSequenceIsNoRepeat();
     void staleReadIsDropped();
     void emptyBatchSendsNothing();
     void waitBoxClosesWhenTheProjectorIsSilent();
@@ -35,12 +37,15 @@ private:
     // The simulator again, misbehaving as asked, with a fresh catalogue.
     void restartSimulator(const QStringList &extra);
     PanelBatch batch(int kind, const QStringList &commands) const;
-    PanelCommandCycle *makeCycle(const QString &panelClass, int watchdogMs = 8000);
+    PanelCommandCycle *makeCycle(const QString &panelClass, int watchdogMs = 8000, int guardMs = 300);
+    // The guard of the cycle made last, on a clock of the test's own.
+    void useClock(qint64 *clock);
 
     SimProcess sim;
     QString ip;
     std::unique_ptr<CataloguePanelHost> host;
     std::unique_ptr<QWidget> panel;
+    PanelCommandCycle::Settings lastSettings;
 };
 
 void TstPanelCycle::initTestCase()
@@ -83,13 +88,20 @@ PanelBatch TstPanelCycle::batch(int kind, const QStringList &commands) const
     return b;
 }
 
-PanelCommandCycle *TstPanelCycle::makeCycle(const QString &panelClass, int watchdogMs)
+PanelCommandCycle *TstPanelCycle::makeCycle(const QString &panelClass, int watchdogMs, int guardMs)
 {
     PanelCommandCycle::Settings s;
     // Each test its own guard: panels of one class share theirs.
     s.panelClass = panelClass + QString::number(QRandomGenerator::global()->generate());
     s.watchdogMs = [watchdogMs](const QString &) { return watchdogMs; };
+    s.guardMs = guardMs;
+    lastSettings = s;
     return new PanelCommandCycle(host.get(), panel.get(), s);
+}
+
+void TstPanelCycle::useClock(qint64 *clock)
+{
+    PanelCommandCycle::guardFor(lastSettings.panelClass, lastSettings.guardMs)->setClock([clock] { return *clock; });
 }
 
 void TstPanelCycle::batchCompletesAtItsLastReplyAndStoresValues()
@@ -111,14 +123,14 @@ void TstPanelCycle::batchCompletesAtItsLastReplyAndStoresValues()
 
 void TstPanelCycle::twoBatchesOfOnePanelCountApart()
 {
-    // Answers come late, so both batches are open at once.
+    // Answers come late, and no guard time holds the second batch back: both
+    // are open at once (no answer can come before the event loop turns).
     restartSimulator({QStringLiteral("--delay"), QStringLiteral("150")});
-    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"), 8000, 0);
     QSignalSpy done(cycle, &PanelCommandCycle::batchCompleted);
     QCOMPARE(cycle->send(batch(CmdProcReadAll, {"op hsg.red.hue ?", "op hsg.red.gain ?", "op hsg.red.saturation ?"}),
                          QStringLiteral("read")),
              PanelCommandCycle::Sent);
-    QTest::qWait(350); // past the guard, while the first batch still waits for answers
     QCOMPARE(cycle->openBatchCount(), 1);
     QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 7"}), QStringLiteral("ctl:hsg.red.hue")),
              PanelCommandCycle::Sent);
@@ -164,20 +176,43 @@ void TstPanelCycle::guardKeepsDifferentSettings()
 void TstPanelCycle::heldAttemptDoesNotMoveTheGuardWindow()
 {
     PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
-    QElapsedTimer t;
-    t.start();
+    qint64 clock = 1000;
+    useClock(&clock);
     QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 1"}), QStringLiteral("hue")),
              PanelCommandCycle::Sent);
-    QTest::qWait(200);
+    clock += 200;
     // Equal to what went out: nothing newer to send, and it moves nothing.
     QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 1"}), QStringLiteral("hue")),
              PanelCommandCycle::Held);
-    while (t.elapsed() < 340)
-        QTest::qWait(10);
+    clock += 140;
     // 340 ms after the last send, 140 ms after the held attempt: goes out.
     QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 2"}), QStringLiteral("hue")),
              PanelCommandCycle::Sent);
     QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")), (QStringList{"1", "2"}), 3000);
+}
+
+void TstPanelCycle::readOfANewSequenceIsNoRepeat()
+{
+    // A status check that comes within the guard time of the last one, in a
+    // new read sequence, asks again: it is held, never dropped as a repeat,
+    // and its answer comes back.
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"), 8000, 50);
+    qint64 clock = 1000;
+    useClock(&clock);
+    QSignalSpy done(cycle, &PanelCommandCycle::batchCompleted);
+    cycle->newSequence();
+    QCOMPARE(cycle->send(batch(CmdProcStatus, {"op status ?"}), QStringLiteral("status")), PanelCommandCycle::Sent);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    clock += 10;
+    cycle->newSequence();
+    QCOMPARE(cycle->send(batch(CmdProcStatus, {"op status ?"}), QStringLiteral("status")), PanelCommandCycle::Held);
+    QCOMPARE(cycle->heldCount(ip), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 5000);
+    QCOMPARE(commandsReceived(sim, ip), (QStringList{"op status ?", "op status ?"}));
+    // Within one sequence the same read again is still a repeat.
+    clock += 10;
+    QCOMPARE(cycle->send(batch(CmdProcStatus, {"op status ?"}), QStringLiteral("status")), PanelCommandCycle::Held);
+    QCOMPARE(cycle->heldCount(ip), 0);
 }
 
 void TstPanelCycle::staleReadIsDropped()

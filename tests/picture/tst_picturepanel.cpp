@@ -89,6 +89,7 @@ private slots:
     void languageChangeRefillsFixedLists();
     void readFillsControlsAndProject();
     void sliderAndSpinBoxFeedTheSimulation();
+    void fillWaitingInTheQueueDoesNotUndoAChange();
     void familyRules_data();
     void familyRules();
     void greyedEntriesKeepTheirIndexes();
@@ -325,6 +326,23 @@ void TstPicturePanel::readFillsControlsAndProject()
     QTRY_COMPARE(stored().value(QStringLiteral("Sharpness")), QStringLiteral("15"));
     QCOMPARE(stored().value(QStringLiteral("PictureMode")), QStringLiteral("0 [Presentation]"));
     QCOMPARE(host->console.filter(QStringLiteral("--- Update Picture Info. ---@")).size(), 1);
+}
+
+void TstPicturePanel::fillWaitingInTheQueueDoesNotUndoAChange()
+{
+    // A read answered just before the user's change waits in the event
+    // queue; its fill from the catalogue comes after the change is on its
+    // way, waits for its answer, and shows the new value.
+    QVERIFY(start(QStringLiteral("SIMPIC-K1")));
+    QVERIFY(readAll());
+    auto *slider = w<QSlider>("sliderBrightness");
+    const int want = slider->value() + 5;
+    QTimer::singleShot(0, panel.get(), [this] { panel->updateGUI(); });
+    slider->setValue(want);
+    QTRY_COMPARE(valuesSet(sim, ip, QStringLiteral("brightness")), QStringList{QString::number(want)});
+    QTRY_VERIFY(!panel->cycle()->hasPendingControl(ip));
+    QCOMPARE(slider->value(), want);
+    QCOMPARE(w<QSpinBox>("spinboxBrightness")->value(), want);
 }
 
 void TstPicturePanel::sliderAndSpinBoxFeedTheSimulation()

@@ -80,18 +80,9 @@ inline CustomWarpItem *openCustomWarp(Session &s)
     auto *panel = s.w->findChild<CustomWarpWidget *>();
     if (!QTest::qWaitFor([&] { return s.received(kProjector).contains(QStringLiteral("op custom_warp ?")); }, 15000))
         return fail(9);
-    // Then the window settles: no command for 1.5 s and no answer awaited.
-    QElapsedTimer quiet;
-    quiet.start();
-    int seen = -1;
-    while (quiet.elapsed() < 1500) {
-        const int now = s.received(kProjector).size();
-        if (now != seen || panel->pendingReply() != 0) {
-            seen = now;
-            quiet.restart();
-        }
-        QTest::qWait(100);
-    }
+    // Then its answer has come in.
+    if (!QTest::qWaitFor([&] { return panel->pendingReply() == 0; }, 15000))
+        return fail(10);
     return view->currentEditor();
 }
 

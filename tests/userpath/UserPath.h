@@ -129,9 +129,24 @@ inline void whenDialogOpens(std::function<void(QWidget *)> act, QWidget *notThis
     whenDialogOpensMatching([notThis](QWidget *m) { return m != notThis; }, std::move(act), timeoutMs);
 }
 
-// Picks the entry `text` of the next pop-up menu.
-inline void whenMenuOpens(const QString &text, bool *found = nullptr, int timeoutMs = 5000)
+// What became of a menu pick: done once a menu came (or none came in time),
+// found when it had the entry and the entry was clicked.
+struct MenuPick
 {
+    bool done = false;
+    bool found = false;
+    // Waits (with the event loop turning) until the pick is done; its result.
+    bool wait(int ms = 20000) const
+    {
+        QTest::qWaitFor([this] { return done; }, ms);
+        return found;
+    }
+};
+
+// Picks the entry `text` of the next pop-up menu.
+inline std::shared_ptr<MenuPick> whenMenuOpens(const QString &text, int timeoutMs = 10000)
+{
+    auto pick = std::make_shared<MenuPick>();
     auto *timer = new QTimer(qApp);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
@@ -142,19 +157,22 @@ inline void whenMenuOpens(const QString &text, bool *found = nullptr, int timeou
             timer->deleteLater();
             for (QAction *a : menu->actions()) {
                 if (shown(a->text()) == text && a->isEnabled()) {
-                    if (found)
-                        *found = true;
+                    pick->found = true;
+                    pick->done = true;
                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
                     return;
                 }
             }
+            pick->done = true;
             menu->close();
         } else if (clock->elapsed() > timeoutMs) {
             timer->stop();
             timer->deleteLater();
+            pick->done = true;
         }
     });
     timer->start(50);
+    return pick;
 }
 
 class Session
@@ -220,16 +238,9 @@ public:
     }
 
     // Waits until the start-up search has found `n` projectors.
-    bool waitConnected(int n, int ms = 15000)
+    bool waitConnected(int n, int ms = 30000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (w->slConnectedIP.size() >= n)
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
+        return QTest::qWaitFor([this, n] { return w->slConnectedIP.size() >= n; }, ms);
     }
 
     // --- ribbon ---
@@ -239,8 +250,7 @@ public:
         for (int i = 0; i < bar->count(); ++i) {
             if (shown(bar->tabText(i)) == page) {
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-                QTest::qWait(50);
-                return bar->currentIndex() == i;
+                return QTest::qWaitFor([bar, i] { return bar->currentIndex() == i; }, 5000);
             }
         }
         return false;
@@ -289,14 +299,12 @@ public:
         QTreeWidgetItem *item = treeItem(text);
         if (!item)
             return false;
-        bool found = false;
-        whenMenuOpens(entry, &found);
+        const auto pick = whenMenuOpens(entry);
         const QPoint pos = tree()->visualItemRect(item).center();
         QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, pos);
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tree()->viewport()->mapToGlobal(pos));
         QApplication::sendEvent(tree()->viewport(), &event);
-        QTest::qWait(100);
-        return found;
+        return pick->wait();
     }
 
     // Every line the console dock shows.

@@ -46,17 +46,21 @@ void tst_UserPathConsole::pageAndDialogShowTheChosenProjector()
     for (int t : {theme, (theme + 1) % 3, (theme + 2) % 3}) {
         s.w->_iTheme = t;
         emit s.w->sigChangeTheme(t);
-        QTest::qWait(300);
-        for (QAbstractButton *b : pageButtons->buttons())
-            QVERIFY2(b->width() >= b->sizeHint().width(),
-                     qPrintable(QStringLiteral("theme %1, %2: %3 < %4 (text %5), box %6, window %7")
-                                    .arg(t)
-                                    .arg(b->text())
-                                    .arg(b->width())
-                                    .arg(b->sizeHint().width())
-                                    .arg(b->fontMetrics().horizontalAdvance(b->text()))
-                                    .arg(pageButtons->width())
-                                    .arg(s.w->width())));
+        // The new sheet reaches the buttons through the layout's own events.
+        const auto clipped = [&]() -> QString {
+            for (QAbstractButton *b : pageButtons->buttons())
+                if (b->width() < b->sizeHint().width())
+                    return QStringLiteral("theme %1, %2: %3 < %4 (text %5), box %6, window %7")
+                        .arg(t)
+                        .arg(b->text())
+                        .arg(b->width())
+                        .arg(b->sizeHint().width())
+                        .arg(b->fontMetrics().horizontalAdvance(b->text()))
+                        .arg(pageButtons->width())
+                        .arg(s.w->width());
+            return QString();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(clipped().isEmpty(), qPrintable(clipped()), 10000);
     }
     QTest::mouseClick(pageButtons->buttons().at(1), Qt::LeftButton);
     QTRY_VERIFY(page->isVisible());

@@ -56,10 +56,9 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
     QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(editor->meshScene()->selectedGrids(), QVector<int>{4});
     graphics->setFocus();
-    for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(graphics, Qt::Key_Right, Qt::AltModifier);
-        QTest::qWait(100);
-    }
+    // A press counts when no warp is playing (and none came just before).
+    QTRY_COMPARE_WITH_TIMEOUT(editor->playWarpState(), 0, 15000);
+    QTest::keyClick(graphics, Qt::Key_Right, Qt::AltModifier);
     const QPointF edited = editor->data().mControlPoints[1][1];
     QVERIFY2(edited.x() > 960 + 5, qPrintable(QString::number(edited.x())));
     QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" play file=")).size() >= 1, 15000);
@@ -84,7 +83,9 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
 
     // "Write to projector": the simulator takes a well-formed warp text into memory 1.
     QToolButton *write = toolButtonByTip(panel, QStringLiteral("Write to projector"));
-    QVERIFY(write && write->isEnabled());
+    QVERIFY(write);
+    // The grab point that follows a play has run to its end: the controls are back.
+    QTRY_VERIFY_WITH_TIMEOUT(write->isEnabled() && editor->link()->longCmdState() == 0, 15000);
     QTest::mouseClick(write, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" written slot=1 ")).size() == 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(editor->link()->uploadState(), 0, 20000);
@@ -100,7 +101,10 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
     editor->slotGenIdentityWarp();
     QVERIFY(editor->data().mControlPoints[1][1] != edited);
     QToolButton *read = toolButtonByTip(panel, QStringLiteral("Read from projector"));
-    QVERIFY(read && read->isEnabled());
+    QVERIFY(read);
+    QTRY_VERIFY_WITH_TIMEOUT(read->isEnabled() && editor->link()->longCmdState() == 0
+                                 && editor->link()->playState() == 0,
+                             15000);
     QTest::mouseClick(read, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral("serving file=")).size() >= 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(editor->link()->downloadState(), 0, 20000);

@@ -55,7 +55,6 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
     QCOMPARE(preview->panelWidth(), 3840);
     QCOMPARE(preview->pitch(), 32);
     QTRY_COMPARE_WITH_TIMEOUT(basic->cmdMode(), int(BasicWarpWidget::CmdModeNone), 10000);
-    QTest::qWait(400);
 
     auto nodes = [preview] {
         QVector<QPointF> list;
@@ -76,8 +75,6 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
     QTest::keyClick(spin, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("*warp.keystoneh = 12")),
                              5000);
-    // The preview follows once the projector has confirmed the value; a
-    // machine under load may take a while.
     QTRY_VERIFY_WITH_TIMEOUT(nodes() != unwarped, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -92,7 +89,6 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("geometry")));
 
     // The group's "Reset" resets the projector and the preview.
-    QTest::qWait(400);
     QAbstractButton *reset = buttonByText(keystone, QStringLiteral("Reset"));
     QVERIFY(reset);
     QTest::mouseClick(reset, Qt::LeftButton);

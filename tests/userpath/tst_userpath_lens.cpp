@@ -79,16 +79,13 @@ void tst_UserPathLens::commonSettingsOfOneProjector()
     auto *pattern = panel->findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
     // The imaging projector's values are read and shown.
     QTRY_VERIFY_WITH_TIMEOUT(blanking->isEnabled() && blanking->currentText() == QStringLiteral("Open"), 15000);
-    QTest::qWait(400);
     blanking->setFocus();
     QTest::keyClick(blanking, Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 shutter = 1")), 5000);
-    QTest::qWait(400);
     QTRY_VERIFY(pattern->isEnabled());
     pattern->setFocus();
     QTest::keyClick(pattern, Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 test.pattern = 1")), 5000);
-    QTest::qWait(400);
     QAbstractButton *resync = panel->findChild<QPushButton *>(QStringLiteral("pushbuttonResync"));
     QTest::mouseClick(resync, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op resync")), 5000);
@@ -117,7 +114,6 @@ void tst_UserPathLens::groupSettingsOfTheWall()
     QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 shutter = 1"))
                                  && simSaid(s, QStringLiteral("set 127.0.0.3:7000 shutter = 1")),
                              5000);
-    QTest::qWait(400);
     input->setFocus();
     QTest::keyClick(input, Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 input.select = 1"))

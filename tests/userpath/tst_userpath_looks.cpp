@@ -69,11 +69,9 @@ bool pickFromCornerMenu(MainWindow *w, const QString &button, const QString &ent
     QToolButton *b = cornerButton(w, button);
     if (!b)
         return false;
-    bool found = false;
-    whenMenuOpens(entry, &found);
+    const auto pick = whenMenuOpens(entry);
     QTest::mouseClick(b, Qt::LeftButton);
-    QTest::qWait(200);
-    return found;
+    return pick->wait();
 }
 
 } // namespace
@@ -161,7 +159,8 @@ void tst_UserPathLooks::newSearchSetsTheCornerAgain()
     Session s;
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
-    QTest::qWait(500);
+    // The start-up search has ended: what follows comes from "Discover".
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isSearching(), 20000);
     StubTrace::clear();
     const int before = s.probes();
     // "Discover" on a group, with the dialog's preset range (one address).

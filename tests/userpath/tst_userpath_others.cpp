@@ -111,7 +111,6 @@ void tst_UserPathOthers::commandConsoleAndLogoPage()
     QVERIFY(panel);
 
     // The console page has no opener of its own any more.
-    QTest::qWait(200);
     QVERIFY(!buttonByText(s.w.get(), QStringLiteral("Command Console...")));
 
     // The command page: a typed command goes to the selected projector.

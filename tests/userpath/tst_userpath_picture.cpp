@@ -64,7 +64,6 @@ void tst_UserPathPicture::pictureTaskReadsChangesSimulatesAndStores()
 
     // Two steps to the right with the keyboard.
     brightness->setFocus();
-    QTest::qWait(400);
     QTest::keyClick(brightness, Qt::Key_Right);
     QTest::keyClick(brightness, Qt::Key_Right);
     const QString expected = QString::number(brightness->value());
@@ -90,7 +89,6 @@ void tst_UserPathPicture::smoothPictureRebuildsTheGeometryLayout()
     QComboBox *smooth = shownControl<QComboBox>(s, QStringLiteral("comboboxSmoothPicture"));
     QVERIFY(smooth);
     QTRY_VERIFY_WITH_TIMEOUT(smooth->isEnabled() && smooth->currentIndex() == 1, 10000);
-    QTest::qWait(400);
 
     // The layout rebuild ends with the selected projector's basic warp
     // read again (keystone, blanking); nothing else reads it here.

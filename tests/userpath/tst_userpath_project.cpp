@@ -36,9 +36,13 @@ void tst_UserPathProject::newSaveAsOpen()
     const QString untitled = lastProject();
     QVERIFY2(untitled.endsWith(QStringLiteral("/Untitled.bdk")), qPrintable(untitled));
 
+    // The dialogs that ask for a name; a notice a reload shows (it closes
+    // itself) may come before them, at a time of its own.
+    const auto asksName = [](QWidget *d) { return firstLineEdit(d) != nullptr; };
+
     // New: type a name, OK. The project file, its projector list, the
     // remembered project and the title follow.
-    whenDialogOpens([](QWidget *d) {
+    whenDialogOpensMatching(asksName, [](QWidget *d) {
         QTest::keyClicks(firstLineEdit(d), QStringLiteral("Hall"));
         QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
     });
@@ -53,7 +57,7 @@ void tst_UserPathProject::newSaveAsOpen()
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
 
     // Save as: a new name; every later question is declined.
-    whenDialogOpens([](QWidget *d) {
+    whenDialogOpensMatching(asksName, [](QWidget *d) {
         QTest::keyClicks(firstLineEdit(d), QStringLiteral("Copy"));
         QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
         whenDialogOpens([](QWidget *next) {
@@ -68,12 +72,11 @@ void tst_UserPathProject::newSaveAsOpen()
     QTRY_COMPARE_WITH_TIMEOUT(lastProject(), copy, 10000);
     QVERIFY(QFile::exists(copy));
     QVERIFY(QFile::exists(dataDir + QStringLiteral("/Project/Copy/Projectors.csv")));
-    QTest::qWait(500);
 
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
 
     // Open: the listed project "Hall", OK.
-    whenDialogOpens([](QWidget *d) {
+    whenDialogOpensMatching([](QWidget *d) { return d->findChild<QListWidget *>() != nullptr; }, [](QWidget *d) {
         auto *list = d->findChild<QListWidget *>();
         QVERIFY(list);
         const QList<QListWidgetItem *> items = list->findItems(QStringLiteral("Hall"), Qt::MatchContains);

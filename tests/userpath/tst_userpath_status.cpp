@@ -23,25 +23,33 @@ void tst_UserPathStatus::refreshStatusAsksPowerStateFirst()
     // The start-up check has ended for both.
     for (const QString &ip : ips)
         QTRY_COMPARE_WITH_TIMEOUT(s.w->mCheckStatusState.value(ip), 5, 20000);
-    QTest::qWait(1500);
     QMap<QString, int> seen;
     for (const QString &ip : ips)
         seen[ip] = s.received(ip).size();
+    // The check state of each projector as the refresh reaches it, and after.
+    QMap<QString, QPair<int, int>> marks;
+    const auto refreshOne = s.w->mProjectHooks.refreshAddressStatus;
+    QVERIFY(refreshOne);
+    s.w->mProjectHooks.refreshAddressStatus = [&s, &marks, refreshOne](const QString &ip) {
+        const int before = s.w->mCheckStatusState.value(ip);
+        refreshOne(ip);
+        marks[ip] = qMakePair(before, s.w->mCheckStatusState.value(ip));
+    };
 
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
     for (const QString &ip : ips) {
-        QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).size() >= seen[ip] + 2, 8000);
+        // A check that has ended stays ended; one still running (a poll tick
+        // may have started one meanwhile) waits for this refresh.
+        QTRY_VERIFY_WITH_TIMEOUT(marks.contains(ip), 10000);
+        QCOMPARE(marks.value(ip).second, marks.value(ip).first == 5 ? 5 : 3);
         // The power state is asked first, then the polled values (the poll tick
         // may put its own queries in between, before or after the batch).
-        QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).mid(seen[ip]).contains(QStringLiteral("op model ?")), 8000);
-        const QStringList batch = s.received(ip).mid(seen[ip]);
-        const int status = batch.indexOf(QStringLiteral("op status ?"));
-        QVERIFY2(status >= 0, qPrintable(batch.join('|')));
-        QVERIFY2(batch.indexOf(QStringLiteral("op model ?"), status) > status, qPrintable(batch.join('|')));
-        // A check that has ended is not marked as waiting for this refresh
-        // (a poll tick may have started a check of its own meanwhile).
-        const int state = s.w->mCheckStatusState.value(ip);
-        QVERIFY2(state != 3, qPrintable(QString::number(state)));
+        const auto statusThenModel = [&] {
+            const QStringList batch = s.received(ip).mid(seen[ip]);
+            const int status = batch.indexOf(QStringLiteral("op status ?"));
+            return status >= 0 && batch.indexOf(QStringLiteral("op model ?"), status) > status;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(statusThenModel(), qPrintable(s.received(ip).mid(seen[ip]).join('|')), 10000);
     }
     // Each batch is bracketed in the console: its start and end carry one stamp.
     QTRY_VERIFY_WITH_TIMEOUT(s.w->consoleLog()->listTasks().isEmpty(), 10000);

@@ -60,7 +60,6 @@ void tst_UserPathTasks::treeClicksAndTaskPages()
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")));
     QTRY_VERIFY(layoutEdit(s.w.get())->isEnabled());
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.3")));
-    QTest::qWait(300);
     QVERIFY(layoutEdit(s.w.get())->isEnabled());
 }
 
@@ -69,7 +68,8 @@ void tst_UserPathTasks::settingsDialogsSearchAgain()
     Session s;
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
-    QTest::qWait(500);
+    // The start-up search has ended: what follows comes from the dialogs.
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isSearching(), 20000);
 
     // Users, "Save & Close": a new search probes the network again.
     int before = s.probes();
@@ -109,7 +109,6 @@ void tst_UserPathTasks::themesKeepTheFoundGroupReadable()
     // Through every theme: the group name differs from the tree's background.
     for (int i = 0; i < 3; ++i) {
         QTest::mouseClick(themeButton, Qt::LeftButton);
-        QTest::qWait(100);
         QTreeWidgetItem *found = s.treeItem(QStringLiteral("Found"));
         QVERIFY(found);
         const QColor text = found->foreground(0).color();
