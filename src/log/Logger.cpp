@@ -155,6 +155,8 @@ void Logger::rotate()
 
 bool Logger::changeLogPathHere(const QString &newPath)
 {
+    // What was written before the change belongs to the file it was written for.
+    drainQueue(true);
     closeFile();
     {
         QMutexLocker lock(&mMutex);

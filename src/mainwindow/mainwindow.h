@@ -730,6 +730,9 @@ private:
 
     SendGuard *mCmdGuard = nullptr;
     SendGuard *mCmdsGuard = nullptr;
+    // Console task stamp of the batch mCmdsGuard holds, per address and slot.
+    QHash<QString, QTime> mHeldBatchStarts;
+    void endUnsentBatchTask(const QTime &startTime);
     int endingCount = 0;
     QStringList endingLines;
 

@@ -120,10 +120,34 @@ void MainWindow::sendMyTcpCmds(const QTime &startTime, const QString &ip, const 
     QStringList guardSlots;
     for (const QString &c : cmds)
         guardSlots << guardSlot(c);
-    auto send = [this, startTime, ip, cmds, port] { startLinkBatch(startTime, ip, cmds, port, 8000, true); };
-    if (!mCmdsGuard->admit(ip, guardSlots.join(QLatin1Char('|')), cmds.join(QLatin1Char('\n')), send))
+    const QString slot = guardSlots.join(QLatin1Char('|'));
+    const QString key = ip + QLatin1Char('\n') + slot;
+    auto send = [this, startTime, ip, cmds, port, key] {
+        if (mHeldBatchStarts.value(key) == startTime)
+            mHeldBatchStarts.remove(key);
+        startLinkBatch(startTime, ip, cmds, port, 8000, true);
+    };
+    // A batch the guard drops (the same as what just went out) or replaces
+    // (a newer one of the same setting) never runs: its console task ends
+    // here, so that none stays open.
+    const QTime heldBefore = mHeldBatchStarts.take(key);
+    const bool now = mCmdsGuard->admit(ip, slot, cmds.join(QLatin1Char('\n')), send);
+    if (heldBefore.isValid()) // sent now, replaced or dropped: the earlier one is gone
+        endUnsentBatchTask(heldBefore);
+    if (now) {
+        send();
         return;
-    send();
+    }
+    if (mCmdsGuard->isHeld(ip, slot))
+        mHeldBatchStarts.insert(key, startTime);
+    else
+        endUnsentBatchTask(startTime);
+}
+
+void MainWindow::endUnsentBatchTask(const QTime &startTime)
+{
+    if (startTime.isValid() && mConsoleLog && mConsoleLog->listTasks().contains(startTime))
+        displayLogMessage(QStringLiteral("--- <END> ---@") + startTime.toString(QStringLiteral("hh:mm:ss.zzz")));
 }
 
 void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames,

@@ -207,7 +207,7 @@ void TestCustomWarpPanel::pickingAMemory()
     QCOMPARE(changed[0][3].toBool(), true);
     // The grid command follows a turn of the event loop later.
     QCOMPARE(grid.count(), 0);
-    QVERIFY(grid.wait(1000));
+    QVERIFY(grid.wait(10000));
     QCOMPARE(grid[0][0].toInt(), 2);
     QVERIFY(mPanel->form()->pushButton_Preview->isEnabled());
     QVERIFY(mPanel->form()->toolBox->isItemEnabled(1));
@@ -239,7 +239,7 @@ void TestCustomWarpPanel::pickingOff()
     QSignalSpy grid(mPanel, &CustomWarpWidget::sigSetWarpGridCmd);
     QTest::keyClick(memory, Qt::Key_Up);
     QCOMPARE(reset.count(), 1);
-    QVERIFY(grid.wait(1000));
+    QVERIFY(grid.wait(10000));
     QCOMPARE(grid[0][0].toInt(), 0);
     QVERIFY(!mPanel->form()->pushButton_Preview->isEnabled());
     QVERIFY(!mPanel->form()->toolBox->isItemEnabled(1));

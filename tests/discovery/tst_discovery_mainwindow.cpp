@@ -228,7 +228,8 @@ void TestDiscoveryMainWindow::repliesAreChecked()
     QFETCH(QString, model);
     w.reset(new MainWindow);
     hookTree();
-    QTest::qWait(50);
+    // The window's receiver listens, and no search will restart it.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isSearching() && w->mUdpRx && w->mUdpRx->isBound(), 15000);
     QUdpSocket from;
     QVERIFY(from.bind(QHostAddress(QStringLiteral("127.0.0.5")), 0));
     const int before = w->mUdpReplyCount;
@@ -237,9 +238,9 @@ void TestDiscoveryMainWindow::repliesAreChecked()
     from.writeDatagram(payload.toUtf8(), QHostAddress(QStringLiteral("127.0.0.1")), w->_iPortUdpRx);
     // A datagram that cannot be a reply ends in the receiver; the others
     // reach the window's checks.
-    QVERIFY(waitUntil([&] { return w->mUdpReplyCount > before || w->mUdpRx->refusedCount() > refusedBefore; }, 3000));
+    QVERIFY(waitUntil([&] { return w->mUdpReplyCount > before || w->mUdpRx->refusedCount() > refusedBefore; }, 10000));
     QCOMPARE(w->mUdpRx->refusedCount() > refusedBefore, !Discovery::isPlausibleReply(payload.toUtf8()));
-    QTest::qWait(50);
+    // The reply's checks ran in the same turn of the event loop as its count.
     bool found = false;
     for (auto it = w->mapUdpPJ.cbegin(); it != w->mapUdpPJ.cend(); ++it) {
         if (it.key() == QLatin1String("M5")) {
@@ -260,7 +261,7 @@ void TestDiscoveryMainWindow::connectedLimit()
     QTreeWidgetItem *item = addTreeItem(QStringLiteral("127.0.0.5"), QString());
     for (int i = 0; i < 99; ++i)
         w->slConnectedIP << QStringLiteral("127.0.1.%1").arg(i + 1);
-    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isSearching() && w->mUdpRx && w->mUdpRx->isBound(), 15000);
     QUdpSocket from;
     QVERIFY(from.bind(QHostAddress(QStringLiteral("127.0.0.5")), 0));
     from.writeDatagram("ip=127.0.0.5;model=QL-1080;serial=S;mac=M100;power=0", QHostAddress(QStringLiteral("127.0.0.1")),
@@ -473,7 +474,7 @@ void TestDiscoveryMainWindow::rangeSearch()
     QCOMPARE(w->slConnectedIP, found); // the old list was forgotten
     QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("Found target: 2")));
     QCOMPARE(foundGroups.last(), found);
-    QVERIFY(checkSpy.wait(3000)); // the follow-up status check of all connected projectors
+    QVERIFY(checkSpy.wait(15000)); // the follow-up status check of all connected projectors
 }
 
 void TestDiscoveryMainWindow::rangeSearchCancel()

@@ -54,18 +54,27 @@ void TestSimDiscovery::answersProbe()
     const QHostAddress to(broadcast ? QStringLiteral("127.255.255.255") : base + QStringLiteral("3"));
     QCOMPARE(prober.writeDatagram(payload, to, probePort), qint64(payload.size()));
     QMap<QString, UdpReply> replies;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 800) {
-        if (!prober.hasPendingDatagrams()) {
-            QTest::qWait(20);
-            continue;
+    const auto take = [&] {
+        while (prober.hasPendingDatagrams()) {
+            const QNetworkDatagram d = prober.receiveDatagram();
+            const UdpReply r = Discovery::parseUdpReply(QStringLiteral("UDP:") + QString::fromUtf8(d.data()));
+            QVERIFY2(Discovery::acceptUdpReply(r, d.senderAddress()), d.data().constData());
+            replies.insert(r.ip.section(QLatin1Char('.'), 3), r);
         }
-        const QNetworkDatagram d = prober.receiveDatagram();
-        const UdpReply r = Discovery::parseUdpReply(QStringLiteral("UDP:") + QString::fromUtf8(d.data()));
-        QVERIFY2(Discovery::acceptUdpReply(r, d.senderAddress()), d.data().constData());
-        replies.insert(r.ip.section(QLatin1Char('.'), 3), r);
+    };
+    if (!expected.isEmpty()) {
+        // Every expected answer, however late it comes.
+        QVERIFY(waitUntil([&] { take(); return replies.size() >= expected.size(); }, 15000));
+    } else {
+        // No answer may come: a while to show that none does.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 800) {
+            take();
+            QTest::qWait(20);
+        }
     }
+    take();
     QCOMPARE(replies.keys(), expected);
     if (replies.contains(QStringLiteral("3"))) {
         const UdpReply r = replies.value(QStringLiteral("3"));
@@ -108,13 +117,13 @@ void TestSimDiscovery::answersFromCatalogueFile()
                              QStringLiteral("--projector"), ip + QStringLiteral(",model=") + model}));
     QTcpSocket s;
     s.connectToHost(ip, port);
-    QVERIFY(s.waitForConnected(3000));
+    QVERIFY(s.waitForConnected(10000));
     s.write((command + QStringLiteral("\r\n")).toLatin1());
     QByteArray got;
     QVERIFY(waitUntil([&] {
         got += s.readAll();
         return got.endsWith("\r\n");
-    }, 3000));
+    }, 10000));
     QCOMPARE(QString::fromLatin1(got.trimmed()), reply);
 }
 

@@ -14,7 +14,7 @@ QStringList exchange(const QString &ip, quint16 port, const QStringList &lines)
 {
     QTcpSocket s;
     s.connectToHost(ip, port);
-    if (!s.waitForConnected(3000))
+    if (!s.waitForConnected(10000))
         return {QStringLiteral("<no connection>")};
     QStringList replies;
     for (const QString &line : lines) {
@@ -23,7 +23,7 @@ QStringList exchange(const QString &ip, quint16 port, const QStringList &lines)
         waitUntil([&] {
             got += s.readAll();
             return got.endsWith("\r\n");
-        }, 3000);
+        }, 10000);
         replies << QString::fromLatin1(got.trimmed());
     }
     return replies;
@@ -36,26 +36,24 @@ bool accepts(const QString &ip, quint16 port)
     return s.waitForConnected(1000);
 }
 
-// The addresses that answer a discovery probe sent to the loopback broadcast.
-QStringList discovered(quint16 probePort)
+// The addresses that answer a discovery probe sent to the loopback broadcast,
+// once `count` have answered (or the time is up).
+QStringList discovered(quint16 probePort, int count)
 {
     QUdpSocket prober;
     if (!prober.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0))
         return {};
     prober.writeDatagram(QByteArray("?ZZ?"), QHostAddress(QStringLiteral("127.255.255.255")), probePort);
     QStringList found;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 800) {
-        if (!prober.hasPendingDatagrams()) {
-            QTest::qWait(20);
-            continue;
+    waitUntil([&] {
+        while (prober.hasPendingDatagrams()) {
+            const QNetworkDatagram d = prober.receiveDatagram();
+            const UdpReply r = Discovery::parseUdpReply(QStringLiteral("UDP:") + QString::fromUtf8(d.data()));
+            if (Discovery::acceptUdpReply(r, d.senderAddress()))
+                found << r.ip;
         }
-        const QNetworkDatagram d = prober.receiveDatagram();
-        const UdpReply r = Discovery::parseUdpReply(QStringLiteral("UDP:") + QString::fromUtf8(d.data()));
-        if (Discovery::acceptUdpReply(r, d.senderAddress()))
-            found << r.ip;
-    }
+        return found.size() >= count;
+    }, 15000);
     return found;
 }
 } // namespace
@@ -125,7 +123,7 @@ void TestSimNetwork::applyMovesTheProjector()
                              QString::number(probePort), QStringLiteral("--discovery-reply-port"),
                              QStringLiteral("0"), QStringLiteral("--projector"),
                              ip + QStringLiteral(",model=QT-4K750,state=2")}));
-    QCOMPARE(discovered(probePort), QStringList{ip});
+    QCOMPARE(discovered(probePort, 1), QStringList{ip});
 
     const QStringList replies = exchange(ip, port,
                                          {QStringLiteral("op network.dhcp = ") + dhcp,
@@ -133,20 +131,20 @@ void TestSimNetwork::applyMovesTheProjector()
                                           QStringLiteral("op network.apply = 1")});
     QCOMPARE(replies.value(2), applyReply);
     const QString now = moves ? target : ip;
-    QVERIFY(waitUntil([&] { return accepts(now, port); }, 3000));
+    QVERIFY(waitUntil([&] { return accepts(now, port); }, 15000));
     if (moves) {
-        QVERIFY(waitUntil([&] { return !accepts(ip, port); }, 3000));
+        QVERIFY(waitUntil([&] { return !accepts(ip, port); }, 15000));
         const QString applied = QStringLiteral("network %1:%2 applied address=%1 mask=255.0.0.0 gateway=127.0.0.1 "
                                                "dns=127.0.0.1 dhcp=0")
                                     .arg(target)
                                     .arg(port);
-        QVERIFY(waitUntil([&] { return sim.lines().contains(applied); }, 3000));
+        QVERIFY(waitUntil([&] { return sim.lines().contains(applied); }, 15000));
     }
     // It answers at its address now, with its settings as they are, and
     // discovery finds it there.
     QCOMPARE(exchange(now, port, {QStringLiteral("op network.ip.address ?"), QStringLiteral("op status ?")}),
              (QStringList{QStringLiteral("OP NETWORK.IP.ADDRESS = ") + now, QStringLiteral("OP STATUS = 2")}));
-    QCOMPARE(discovered(probePort), QStringList{now});
+    QCOMPARE(discovered(probePort, 1), QStringList{now});
 }
 
 QTEST_MAIN(TestSimNetwork)

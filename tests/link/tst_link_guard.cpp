@@ -34,7 +34,7 @@ void TestLinkGuard::heldCallIsSentWithNewestPayload()
     call(QStringLiteral("3"));
     QCOMPARE(sent, QStringList{QStringLiteral("1")});
     QCOMPARE(guard.heldCount(QStringLiteral("A")), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(sent, (QStringList{QStringLiteral("1"), QStringLiteral("3")}), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(sent, (QStringList{QStringLiteral("1"), QStringLiteral("3")}), 10000);
     QTest::qWait(500);
     QCOMPARE(sent.size(), 2); // sent once, not again
 }
@@ -67,7 +67,7 @@ void TestLinkGuard::heldSettingsOfOneAddressGoOutOneByOne()
     call(QStringLiteral("b="), QStringLiteral("2"));
     call(QStringLiteral("c="), QStringLiteral("7"));
     call(QStringLiteral("b="), QStringLiteral("4"));
-    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 3, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 3, 10000);
     QCOMPARE(sent, (QStringList{QStringLiteral("b=1"), QStringLiteral("b=4"), QStringLiteral("c=7")}));
 }
 

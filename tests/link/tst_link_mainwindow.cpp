@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "consolelog/ConsoleLog.h"
+#include "link/SendGuard.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "widgets/CMsgBox.h"
@@ -55,6 +56,7 @@ private slots:
     void setPowerSequenceWithStatusChecks();
     void scheduledGroupAsksBeforePower();
     void checkAllPrintsCollectedEnds();
+    void batchesThatNeverRunEndTheirTasks();
     void errorRecordNamedAfterBatchProjector();
     void shutterAndInput();
     void uncataloguedProjectorGetsNothing();
@@ -320,6 +322,37 @@ void TestLinkMainWindow::checkAllPrintsCollectedEnds()
     QCOMPARE(summary.size(), 2);
     QVERIFY(summary[0].contains(QLatin1String(">\r\nOP MODEL = QT-4K750\r\nOP STATUS = 0\r\n")));
     QVERIFY(waitUntil([&] { return w->consoleLog()->listTasks().isEmpty(); }, 3000));
+}
+
+void TestLinkMainWindow::batchesThatNeverRunEndTheirTasks()
+{
+    // Batches to one projector in quick succession: the same batch again is
+    // dropped by the guard, a held one replaced by a newer one of the same
+    // setting. Each batch's console task ends all the same.
+    SimProcess sim;
+    QVERIFY(sim.start(1, {}));
+    const QString ip = sim.addresses.first();
+    w->_iTcpPort = sim.port;
+    w->slConnectedIP = sim.addresses;
+    qint64 clock = 1000;
+    w->mCmdsGuard->setClock([&clock] { return clock; });
+    ConsoleLog *console = w->consoleLog();
+    const auto task = [console] {
+        return QTime::fromString(console->beginTask(QStringLiteral("--- Batch ---")).section(QLatin1Char('@'), 1),
+                                 QStringLiteral("hh:mm:ss.zzz"));
+    };
+    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->_iTcpPort); // sent
+    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->_iTcpPort); // the same: dropped
+    QCOMPARE(console->listTasks().size(), 1);
+    clock += 10;
+    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 6")}, w->_iTcpPort); // held
+    clock += 10;
+    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 7")}, w->_iTcpPort); // replaces it
+    QCOMPARE(console->listTasks().size(), 2);
+    QVERIFY(waitUntil([&] { return console->listTasks().isEmpty(); }, 15000));
+    QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 7\r\n"); }, 15000));
+    QCOMPARE(matching(sim.received(ip), "op brightness"),
+             (QList<QByteArray>{"op brightness = 5\r\n", "op brightness = 7\r\n"}));
 }
 
 void TestLinkMainWindow::errorRecordNamedAfterBatchProjector()

@@ -102,9 +102,7 @@ private slots:
         task.start();
         task.write({QStringLiteral("before midnight")});
         const QString first = dir.filePath("20240131.tasklog.txt");
-        // Let one drain take the line; it sits in the stream's buffer until the
-        // switch closes the file.
-        QTest::qWait(3 * TaskLogger::DrainIntervalMs);
+        // Still queued when the day changes: it goes to the day it was written on.
         today = today.addDays(1);
         task.write({QStringLiteral("after midnight")});
         task.write({QStringLiteral("later")});

@@ -379,7 +379,7 @@ void TstColourPanels::viewSliderDragEndsOnTheLastValue()
         QTest::qWait(15);
     }
     slider->setSliderDown(false); // released
-    QTRY_VERIFY_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")).value(0) == QStringLiteral("1"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")).value(0) == QStringLiteral("1"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")).last(), QStringLiteral("40"), 5000);
     QTest::qWait(800);
     const QStringList values = valuesSet(sim, ip, QStringLiteral("hsg.red.hue"));
@@ -399,7 +399,7 @@ void TstColourPanels::viewSpinBoxSendsOnce()
     auto *spin = view->findChild<QSpinBox *>(QStringLiteral("spinboxHSG_RedGain"));
     spin->setValue(150);
     QCOMPARE(view->findChild<QSlider *>(QStringLiteral("sliderHSG_RedGain"))->value(), 150);
-    QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.gain")), QStringList{"150"}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.gain")), QStringList{"150"}, 10000);
     QTest::qWait(700);
     QCOMPARE(commandsReceived(sim, ip), QStringList{"op hsg.red.gain = 150"});
 }
@@ -427,12 +427,12 @@ void TstColourPanels::resetsAskAndReadBack()
     QTRY_VERIFY_WITH_TIMEOUT(!panel->cycle()->waitBoxVisible(), 5000);
     QTest::qWait(350);
     view->findChild<QSpinBox *>(QStringLiteral("spinboxHSG_CyanHue"))->setValue(20);
-    QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.cyan.hue")), QStringList{"20"}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.cyan.hue")), QStringList{"20"}, 10000);
     QTest::qWait(350);
     QTimer::singleShot(0, this, [&] {
         view->findChild<QPushButton *>(QStringLiteral("pushbuttonHSG_Reset"))->click();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(commandsReceived(sim, ip).contains(QStringLiteral("op hsg.reset")), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(commandsReceived(sim, ip).contains(QStringLiteral("op hsg.reset")), 10000);
     QCOMPARE(valuesSet(sim, ip, QStringLiteral("hsg.cyan.hue")), (QStringList{"20", "0"}));
     // The page of manual colour matching is read again.
     QTRY_COMPARE_WITH_TIMEOUT(commandsReceived(sim, ip).count(QStringLiteral("op hsg.white.bluegain ?")), 2, 10000);

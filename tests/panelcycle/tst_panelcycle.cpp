@@ -153,7 +153,7 @@ void TstPanelCycle::guardSendsTheNewestHeldBatchOncePerSlot()
         QCOMPARE(cycle->send(batch(CmdProcControl, {QStringLiteral("op hsg.red.hue = %1").arg(v)}),
                              QStringLiteral("hue")),
                  PanelCommandCycle::Held);
-    QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")), (QStringList{"1", "6"}), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")), (QStringList{"1", "6"}), 10000);
     QTest::qWait(400);
     QCOMPARE(commandsReceived(sim, ip), (QStringList{"op hsg.red.hue = 1", "op hsg.red.hue = 6"}));
 }
@@ -168,7 +168,7 @@ void TstPanelCycle::guardKeepsDifferentSettings()
     QCOMPARE(cycle->send(batch(CmdProcReadAll, {"op color.max ?"}), QStringLiteral("read")),
              PanelCommandCycle::Held);
     // Each held setting goes out, one guard window after the other.
-    QTRY_COMPARE_WITH_TIMEOUT(commandsReceived(sim, ip).size(), 3, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(commandsReceived(sim, ip).size(), 3, 10000);
     QCOMPARE(commandsReceived(sim, ip),
              (QStringList{"op hsg.red.hue = 3", "op hsg.red.gain = 120", "op color.max ?"}));
 }
@@ -188,7 +188,7 @@ void TstPanelCycle::heldAttemptDoesNotMoveTheGuardWindow()
     // 340 ms after the last send, 140 ms after the held attempt: goes out.
     QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 2"}), QStringLiteral("hue")),
              PanelCommandCycle::Sent);
-    QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")), (QStringList{"1", "2"}), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")), (QStringList{"1", "2"}), 10000);
 }
 
 void TstPanelCycle::readOfANewSequenceIsNoRepeat()

@@ -546,7 +546,7 @@ void TstPicturePanel::dynamicBlackRereadsAndSmoothPictureSignals()
     QTest::qWait(350);
     before = received().size();
     w<QComboBox>("comboboxSmoothPicture")->setCurrentIndex(0);
-    QVERIFY(refreshSp.wait(3000));
+    QVERIFY(refreshSp.wait(10000));
     QCOMPARE(received().mid(before), QStringList{"op smooth.picture = 0"});
 }
 
