@@ -155,6 +155,7 @@ void MaskBitmapItem::removeItems()
 void MaskBitmapItem::pictureChanged()
 {
     mDisplayDirty = true;
+    mShadeDisplayDirty = true;
     ++mRevision;
 }
 
@@ -370,23 +371,40 @@ QPixmap MaskBitmapItem::updateInvertedPixmap()
     return QPixmap::fromImage(image);
 }
 
+namespace {
+// Opaque shade where the picture is dark (or light, with invert), clear elsewhere.
+QImage thresholdShade(const QImage &picture, const QColor &shade, bool invert)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb masked = shade.rgb() | 0xff000000u;
+    for (int y = 0; y < source.height(); ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        QRgb *o = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < source.width(); ++x)
+            o[x] = ((qGray(in[x]) < 128) != invert) ? masked : 0u;
+    }
+    return out;
+}
+} // namespace
+
 const QImage &MaskBitmapItem::shadeImage(const QSize &size, const QColor &shade) const
 {
-    if (mShadeDirty || shade != mShadeColor) {
+    if (shade != mShadeColor) {
+        mShadeColor = shade;
+        mShadeDirty = mShadeDisplayDirty = true;
+    }
+    if (size == QSize(mWidth, mHeight)) {
+        if (mShadeDisplayDirty) {
+            mShadeDisplayDirty = false;
+            mShadeDisplay = thresholdShade(displayPixmap().toImage(), shade, false);
+        }
+        return mShadeDisplay;
+    }
+    if (mShadeDirty) {
         mShadeDirty = false;
         mShadeScaledDirty = true;
-        mShadeColor = shade;
-        const QImage source = mSource.toImage().convertToFormat(QImage::Format_ARGB32);
-        mShade = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
-        const QRgb masked = shade.rgb() | 0xff000000u;
-        for (int y = 0; y < source.height(); ++y) {
-            const QRgb *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-            QRgb *out = reinterpret_cast<QRgb *>(mShade.scanLine(y));
-            for (int x = 0; x < source.width(); ++x) {
-                const bool dark = qGray(in[x]) < 128;
-                out[x] = (dark != mInvert) ? masked : 0u;
-            }
-        }
+        mShade = thresholdShade(mSource.toImage(), shade, mInvert);
     }
     if (size == mShade.size() || mShade.isNull() || size.isEmpty())
         return mShade;

@@ -115,7 +115,9 @@ public:
 
     // Where the bitmap masks, drawn at the given size: opaque in the shade
     // colour where the shown picture is dark (light with Invert), transparent
-    // elsewhere; scaled smoothly from the source picture. Cached until the
+    // elsewhere. At the item's own size it is the shown picture thresholded
+    // (exact, for the panel-size mask); at any other size it is scaled
+    // smoothly from the source picture (for the view). Cached until the
     // picture, Invert, the size or the colour changes.
     const QImage &shadeImage(const QSize &size, const QColor &shade) const;
     // Changes whenever what the bitmap masks or where may have changed.
@@ -142,8 +144,10 @@ private:
     QPixmap mSource;
     mutable QPixmap mDisplay;
     mutable bool mDisplayDirty = true;
-    mutable QImage mShade;       // at the source size
-    mutable QImage mShadeScaled; // at mShadeScaled.size()
+    mutable QImage mShade;        // at the source size
+    mutable QImage mShadeScaled;  // at mShadeScaled.size()
+    mutable QImage mShadeDisplay; // at the item's size, from the shown picture
+    mutable bool mShadeDisplayDirty = true;
     mutable QColor mShadeColor;
     mutable bool mShadeDirty = true;
     mutable bool mShadeScaledDirty = true;

@@ -147,8 +147,9 @@ public:
     void redrawMask();
     // Draws every bitmap's shade (opaque maskShadeColor where the bitmap
     // masks) through the panel-to-target transform, lowest bitmap first, each
-    // replacing what lies below it within its rectangle. Unscaled at panel
-    // resolution, smooth otherwise.
+    // replacing what lies below it within its rectangle. With the identity
+    // (panel resolution) the shades are exact: each shown picture thresholded
+    // at its place; at other scales they are smoothed for display.
     void drawBitmapShades(QPainter &painter, const QTransform &panelToTarget) const;
 
     // ---- model access ----

@@ -773,7 +773,7 @@ void MaskScene::hover(const QPointF &p)
 void MaskScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     const QPointF p = event->scenePos();
-    if (event->button() == Qt::LeftButton && mPressCode != PressNone && settings().maskPreviewOn)
+    if (event->button() == Qt::LeftButton && mPressCode != PressNone && maskingCommon().maskPreviewOn)
         mHost->previewImage();
     if (mPressCode == PressViewWarp) {
         if (buttonAt(p, mViewWarpButton)) {

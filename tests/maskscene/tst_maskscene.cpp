@@ -38,6 +38,7 @@ private slots:
     void markerClickAndControlClick();
     void everyReleaseSaves();
     void bitmapOverlayFollowsBitmapsOnly();
+    void panelResolutionShadesAreExact();
     void panelSizeChangeRelaysTheMask();
     void droppedPointsLeaveTheSelection();
     void pasteAndCentre();
@@ -336,6 +337,39 @@ void TestMaskScene::bitmapOverlayFollowsBitmapsOnly()
     QVERIFY(overlay->pixmap().cacheKey() != key);
     scene->setBitmapActive(false);
     QVERIFY(!overlay->isVisible());
+}
+
+void TestMaskScene::panelResolutionShadesAreExact()
+{
+    SceneFixture f;
+    MaskScene *scene = f.scene;
+    // Black at its top-left pixel only, placed at (10, 20); a later bitmap
+    // covers what lies below it within its rectangle.
+    QImage tiny(2, 2, QImage::Format_RGB32);
+    tiny.fill(Qt::white);
+    tiny.setPixel(0, 0, qRgb(0, 0, 0));
+    QVERIFY(scene->addBitmapFromPixmap(testPicture(40, 10), 0, 15));
+    QVERIFY(scene->addBitmapFromPixmap(QPixmap::fromImage(tiny), 10, 20));
+    QImage panel(64, 48, QImage::Format_ARGB32_Premultiplied);
+    panel.fill(Qt::transparent);
+    QPainter painter(&panel);
+    scene->drawBitmapShades(painter, QTransform());
+    painter.end();
+    QCOMPARE(qAlpha(panel.pixel(10, 20)), 255);
+    QCOMPARE(qAlpha(panel.pixel(11, 20)), 0);
+    QCOMPARE(qAlpha(panel.pixel(10, 21)), 0);
+    QCOMPARE(qAlpha(panel.pixel(11, 21)), 0);
+    QCOMPARE(qAlpha(panel.pixel(12, 20)), 255); // the lower bitmap's black half
+    QCOMPARE(qAlpha(panel.pixel(25, 20)), 0);   // its white half
+    // Invert swaps what a bitmap masks.
+    scene->setBitmapInvert(true);
+    panel.fill(Qt::transparent);
+    painter.begin(&panel);
+    scene->drawBitmapShades(painter, QTransform());
+    painter.end();
+    QCOMPARE(qAlpha(panel.pixel(10, 20)), 0);
+    QCOMPARE(qAlpha(panel.pixel(11, 21)), 255);
+    QCOMPARE(qAlpha(panel.pixel(25, 20)), 255);
 }
 
 void TestMaskScene::panelSizeChangeRelaysTheMask()
