@@ -258,8 +258,8 @@ bool MaskScene::restoreFromMemento(const MaskMemento *m)
             if (!e || !e->moveControlPoint(rec.pointIndex, QPoint(rec.x, rec.y)))
                 continue;
             emitFineTunePos(QPoint(rec.x, rec.y));
-            redrawMask();
         }
+        redrawMask();
         break;
     case MaskMemento::TangentMoved:
         if (m->edge && mEdges.contains(m->edge)) {

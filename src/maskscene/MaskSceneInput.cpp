@@ -629,14 +629,17 @@ void MaskScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 void MaskScene::dragPoints(int pdx, int pdy)
 {
     pruneStaleSelection();
+    bool moved = false;
     for (const PointRef &ref : qAsConst(mPointSelection)) {
         const QPoint target = ref.edge->controlPoints()[ref.index] + QPoint(pdx, pdy);
         if (!mPanelRect.contains(target))
             continue;
         ref.edge->moveControlPoint(ref.index, target);
         emitFineTunePos(target);
-        redrawMask();
+        moved = true;
     }
+    if (moved)
+        redrawMask();
     mHost->updateNodeToProjector();
 }
 
