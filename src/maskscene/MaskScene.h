@@ -261,6 +261,7 @@ private:
     MaskingCommon &settings() const;
     void updateTransforms();
     void applyViewRect(const QRectF &rect);
+    void trackMouseOnViews();
     void applyBackground();
     void updateViewWarpIcon();
     void updateAlignWarpIcon();
