@@ -472,8 +472,9 @@ void MaskScene::setDefWarpParm()
 
 // ---- outline and redraw -------------------------------------------------------------
 
-void MaskScene::buildOutline(MaskOutline &out) const
+void MaskScene::buildOutline(MaskOutline &out)
 {
+    updateCrossPoints();
     OutlineSide sides[4];
     for (const MaskEdge *e : mEdges) {
         OutlineSide &side = sides[e->side()];

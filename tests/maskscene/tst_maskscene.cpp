@@ -29,6 +29,7 @@ class TestMaskScene : public QObject
 private slots:
     void fitAndDefaultMask_data();
     void fitAndDefaultMask();
+    void outlineBeforeTheSceneIsShown();
     void pressPriority_data();
     void pressPriority();
     void tangentHandleIsGrabbedBeforeItsPoint();
@@ -83,6 +84,25 @@ void TestMaskScene::fitAndDefaultMask()
     // A view rectangle left of the origin is ignored.
     scene->updateViewRect(QRectF(-50, 0, 20, 700));
     QCOMPARE(scene->fit().offsetY, expected.offsetY);
+}
+
+void TestMaskScene::outlineBeforeTheSceneIsShown()
+{
+    // A view's mask is rendered and sent also when its scene never had a
+    // view rectangle (a page not shown yet).
+    RecordingHost host;
+    MaskScene scene(&host);
+    scene.initItems();
+    QVERIFY(!scene.isReady());
+    scene.edge(Masking::Top)->setStart(0, 100);
+    scene.edge(Masking::Top)->setEnd(0, 100);
+    scene.edge(Masking::Left)->setStart(40, 0);
+    scene.edge(Masking::Left)->setEnd(40, 0);
+    MaskOutline outline;
+    scene.buildOutline(outline);
+    QCOMPARE(outline.polygon().first(), QPoint(40, 100));
+    QCOMPARE(outline.polygon().last(), QPoint(40, 100));
+    QCOMPARE(outline.polygon()[outline.sideRange(Masking::Top).second], QPoint(1919, 100));
 }
 
 namespace {
