@@ -84,6 +84,9 @@ public:
     // command. Held: the guard keeps it and sends it later.
     SendResult send(PanelBatch batch, const QString &slot);
 
+    // Replaces the connections' time-out per projector (tests shorten it).
+    void setWatchdog(std::function<int(const QString &)> watchdogMs) { mSettings.watchdogMs = std::move(watchdogMs); }
+
     // Starts a new read sequence: read batches of earlier sequences are stale.
     quint64 newSequence() { return ++mSequence; }
     quint64 sequence() const { return mSequence; }
