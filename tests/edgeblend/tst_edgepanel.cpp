@@ -33,6 +33,8 @@ private slots:
     void readBackAsksEachFunctionOnce();
     void standbyDisablesThePanel();
     void heldChangeGoesToTheProjectorItWasMadeFor();
+    void resetReadsBackUnderItsBox();
+    void positionResetZeroesBothWidths();
     void waitBoxClosesAfterASilentProjector();
     void groupReadSkipsProjectorsNotConnected();
     void groupReadIsBoundedAndCancellable();
@@ -263,6 +265,42 @@ void TstEdgePanel::heldChangeGoesToTheProjectorItWasMadeFor()
     QVERIFY(sim.waitReceived(QStringLiteral("op edgeblend_blacklevelleft = 6"), 0));
     QTest::qWait(500);
     QVERIFY2(sim.received(1).isEmpty(), qPrintable(sim.received(1).join('\n')));
+}
+
+void TstEdgePanel::resetReadsBackUnderItsBox()
+{
+    EdgeSim sim;
+    QVERIFY(sim.start(QStringLiteral("QL-1080"), shippedPlugins()));
+    EdgeWidget *p = panelOn(sim, QStringLiteral("QL-1080"), shippedPlugins());
+    bool seen = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] { seen = seen || p->cycle()->waitBoxVisible(); });
+    watch.start(20);
+    p->findChild<QPushButton *>(QStringLiteral("pushbuttonEdgeBlendReset"))->click();
+    QVERIFY(sim.waitReceived(QStringLiteral("op edgeblend_reset")));
+    // The whole panel is read back, and its end closes the box.
+    QVERIFY(sim.waitReceived(QStringLiteral("op edgeblend_whiteleveltop ?")));
+    QVERIFY(seen);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->cycle()->waitBoxVisible() && !p->busy(), 8000);
+    QVERIFY(!project.stored(sim.ips.first()).isEmpty());
+}
+
+void TstEdgePanel::positionResetZeroesBothWidths()
+{
+    EdgeSim sim;
+    QVERIFY(sim.start(QStringLiteral("QT-4K750"), shippedPlugins()));
+    EdgeWidget *p = panelOn(sim, QStringLiteral("QT-4K750"), shippedPlugins());
+    QVERIFY(p->positionLayout());
+    p->findChild<QSpinBox *>(QStringLiteral("spinboxEB_WhiteVert"))->setValue(300);
+    QVERIFY(sim.waitReceived(QStringLiteral("op edgeblend.whitelevelvert = 300")));
+    QTest::qWait(350);
+    QSignalSpy top(p, &EdgeWidget::sigBlendTop);
+    p->findChild<QPushButton *>(QStringLiteral("pushbuttonEdgeBlendResetForK1"))->click();
+    QVERIFY(sim.waitReceived(QStringLiteral("op edgeblend.whitelevelhori = 0")));
+    QVERIFY(sim.waitReceived(QStringLiteral("op edgeblend.whitelevelvert = 0")));
+    QCOMPARE(p->findChild<QSpinBox *>(QStringLiteral("spinboxEB_WhiteVert"))->value(), 0);
+    QCOMPARE(top.size(), 1);
+    QCOMPARE(top.first().at(0).toInt(), 0);
 }
 
 void TstEdgePanel::waitBoxClosesAfterASilentProjector()
