@@ -102,7 +102,10 @@ LISTS = {
     "Network DHCP": OFF_ON, "Network AMX": OFF_ON,
     # Index 2: blending by the blend gain and bias files ("User Mapping").
     "EdgeBlend": ["Off", "On", "User Mapping"], "EdgeBlend AlignPattern": OFF_ON,
-    "EdgeBlend Select": ["Top", "Bottom", "Left", "Right"], "Uniformity Mode": OFF_ON,
+    # The projector's place in a 3 x 3 array (position layout of the blend widths).
+    "EdgeBlend Select": ["Top-Left", "Up", "Top-Right", "Left", "Center", "Right", "Bottom-Left", "Down",
+                         "Bottom-Right"],
+    "Uniformity Mode": OFF_ON,
     "Warp Wall Corner Mode": ["Off", "Horizontal", "Vertical"],
     # "Custom Warp" is not at index 6, so that the value a chip needs (6) and
     # the list index differ.
@@ -132,7 +135,11 @@ def number_range(function):
         (r"^Custom PowerLevel$", (30, 100, 100)),
         # Side blend widths of a 3840-wide panel: functions of their own.
         (r"^EdgeBlend WhiteLevel\w+ 4K$", (0, 600, 0)),
-        (r"^EdgeBlend (White|Black)Level", (0, 255, 0)),
+        # Blend widths in panel pixels; the position layout's across the array.
+        (r"^EdgeBlend WhiteLevelHori$", (0, 1200, 0)),
+        (r"^EdgeBlend WhiteLevelVert$", (0, 800, 0)),
+        (r"^EdgeBlend WhiteLevel", (0, 300, 0)),
+        (r"^EdgeBlend BlackLevel", (0, 255, 0)),
         (r"^EdgeBlend .* Start$", (0, 1000, 0)),
         (r"^Uniformity Location", (0, 100, 50)),
         (r"^Uniformity .* Gain$", (0, 200, 100)),

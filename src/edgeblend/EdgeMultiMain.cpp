@@ -7,10 +7,7 @@
 #include "common/globals.h"
 #include "panelcycle/PanelHost.h"
 #include "project/Project.h"
-#if __has_include("projectors/ProjectorGroupGrid.h")
 #include "projectors/ProjectorGroupGrid.h"
-#define HAVE_GRID 1
-#endif
 
 #include <QDebug>
 #include <QEvent>
@@ -71,7 +68,6 @@ void EdgeMultiMain::addItem(EdgeMainItem *item, int row, int column)
 
 void EdgeMultiMain::loadLayout()
 {
-#ifdef HAVE_GRID
     const QString group = mHost->currentGroup();
     const ProjectorGroupGrid grid =
         ProjectorGroupGridReader::groupGridOfFile(projectDir + QStringLiteral("/Projectors.csv"), group);
@@ -81,7 +77,6 @@ void EdgeMultiMain::loadLayout()
     }
     for (const ProjectorGridRow &row : grid.projectors)
         addItem(newItem(row.ip, row.name), row.row, row.column);
-#endif
     addEmptyCells();
 }
 

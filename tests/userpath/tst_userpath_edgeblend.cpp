@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QGraphicsPolygonItem>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using namespace UserPath;
 
@@ -77,8 +79,14 @@ void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
     QTest::qWait(400);
 
     // Edge blending on: the switch, as a user clicks it.
-    QTest::mouseClick(blend, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 edgeblend = 1")), 10000);
+    // The switch is drawn by its indicator, where the user clicks.
+    QStyleOptionButton option;
+    option.initFrom(blend);
+    const QPoint knob = blend->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, blend).center();
+    QTest::mouseClick(blend, Qt::LeftButton, {}, knob);
+    QVERIFY(blend->isChecked());
+    QTRY_VERIFY2_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 edgeblend = 1")),
+                              qPrintable(s.received(ip).join(QLatin1Char('|'))), 10000);
     // The read that follows ends the wait box.
     QTRY_VERIFY_WITH_TIMEOUT(!panel->cycle()->waitBoxVisible() && !panel->busy(), 15000);
 
@@ -94,6 +102,8 @@ void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
     typeInto(panel->findChild<QSpinBox *>(QStringLiteral("spinboxEB_WhiteHori")), 400);
     QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 edgeblend.whitelevelhori = 400")),
                              10000);
+
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("edgeblend-general")));
 
     // A start, on its page of the panel.
     QTest::mouseClick(buttonByText(panel->toolBox(), QStringLiteral("Blend Start Position")), Qt::LeftButton);
