@@ -143,6 +143,7 @@ protected:
     void onBatchFailed(const PanelBatch &batch, int error, const QString &message) override;
     void retranslateForm() override;
     QString updateInfoLine() const override;
+    QString valueFunctionOf(const QString &ip, const QString &objectName, const QString &function) const override;
 
 private:
     void buildWiring();

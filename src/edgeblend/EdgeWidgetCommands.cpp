@@ -5,10 +5,8 @@
 #include "ui_EdgeWidget.h"
 
 #include "EdgeBlendHost.h"
-#include "common/globals.h"
 #include "panelcycle/PanelCommands.h"
 #include "panelcycle/PanelHost.h"
-#include "project/Project.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -247,31 +245,18 @@ void EdgeWidget::endWait()
     mCycle->hideWaitBox();
 }
 
+QString EdgeWidget::valueFunctionOf(const QString &ip, const QString &objectName, const QString &function) const
+{
+    // A width of a 4K panel lives in its " 4K" function; it is stored under
+    // the plain item, where the multi view looks for it.
+    const int panelWidth = ip == mIP ? mPanelWidth : mEdgeHost->effectiveResolution(ip).width();
+    return EdgeBlend::isBlendWidth4K(objectName, panelWidth) ? function + QStringLiteral(" 4K") : function;
+}
+
 void EdgeWidget::saveSettingsToProject(const QString &ip, const QStringList &objectNames, int kind)
 {
-    if (ip.isEmpty())
-        return;
-    const int panelWidth = ip == mIP ? mPanelWidth : mEdgeHost->effectiveResolution(ip).width();
-    QList<AdjustItem> items;
-    for (const QString &name : objectNames) {
-        const QString caption = mHost->functionOfObject(name);
-        if (caption.isEmpty())
-            continue;
-        const QString function = PanelCommands::functionName(caption);
-        // A width of a 4K panel lives in its " 4K" function; it is stored
-        // under the plain item, where the multi view looks for it.
-        const QString valueFunction = EdgeBlend::functionFor(name, caption, panelWidth);
-        AdjustItem item;
-        item.category = PanelCommands::categoryOf(mHost->getCMDitemByColumnKeyByIP(ip, 0, function, 1));
-        item.value = mHost->getCMDitemByColumnKeyByIP(ip, 3, valueFunction, 1);
-        if (item.value == QLatin1String("NA") && kind == CmdProcControl)
-            continue;
-        item.item = normalizeCmdName(function);
-        if (!item.item.isEmpty())
-            items << item;
-    }
-    if (!Project::saveAdjustSettings(ip, items))
-        qDebug() << "[EdgeWidget] project not written:" << Project::lastError();
+    if (!ip.isEmpty())
+        saveToProject(ip, objectNames, kind);
 }
 
 void EdgeWidget::saveAllSettingsToProject()

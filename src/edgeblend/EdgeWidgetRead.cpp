@@ -240,17 +240,8 @@ void EdgeWidget::startGroupRead()
             }
         });
     }
-    CMsgBox *box = mGroup.box;
-    box->setModal(true);
-    box->setTitle(tr("Running"));
-    box->setText(tr("Please wait"));
-    box->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    box->setStandardButtons(QDialogButtonBox::Cancel);
-    box->setCenterButtons(true);
-    box->setMinimizeButtonVisible(false);
-    box->setMaximizeButtonVisible(false);
-    box->resize(400, 200);
-    box->open();
+    PanelCommandCycle::prepareWaitBox(mGroup.box, tr("Running"), tr("Please wait"), QDialogButtonBox::Cancel);
+    mGroup.box->open();
     groupReadNext();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
@@ -109,6 +110,11 @@ public:
     CMsgBox *waitBox();
     // Longest wait without any batch activity before the box closes itself.
     int waitBoxTimeoutMs() const;
+
+    // Sets a box up as a wait box: modal, title and text centred, the given
+    // buttons (centred), no minimise or maximise button, 400 x 200.
+    static void prepareWaitBox(CMsgBox *box, const QString &title, const QString &text,
+                               QDialogButtonBox::StandardButtons buttons);
 
     // The guard shared by the panels of one class.
     static SendGuard *guardFor(const QString &panelClass, int guardMs);
