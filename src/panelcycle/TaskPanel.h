@@ -113,6 +113,14 @@ protected:
     // catalogue now would put back the value from before the change. The
     // fill is then due and runs once the change has been answered.
     bool fillWaitsForChange();
+    // The catalogue function whose value a control's setting of projector
+    // ip stores (default: the function it stands for, without parentheses).
+    virtual QString valueFunctionOf(const QString &ip, const QString &objectName, const QString &function) const
+    {
+        Q_UNUSED(ip);
+        Q_UNUSED(objectName);
+        return function;
+    }
 
     void changeEvent(QEvent *event) override;
 
