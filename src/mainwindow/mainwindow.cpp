@@ -3,7 +3,11 @@
 
 #include "camera/camera_placeholders.h"
 #include "edgeblend/edgeblend_placeholders.h"
-#include "geometry/geometry_placeholders.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "log/QsLog.h"
 #include "log/TaskLogger.h"
 #include "mainwindow/MainWindowTransferHost.h"

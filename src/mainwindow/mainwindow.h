@@ -149,6 +149,9 @@ private:
     int mCustomWarpViewMode = 1;
     bool mEdgeLayoutStale = true;
     bool mGeometryLayoutStale = true;
+    // The masking page shows the warp grid over its mask: the geometry
+    // views pass their editors' warp changes on (set by slotMaskViewWarp).
+    bool mMaskWarpOverlay = false;
     bool mUpdateCheckRunning = false;
     bool mShownOnce = false;
 
