@@ -374,9 +374,12 @@ void WarpSlotSequence::runGroup(StepKind kind, const QList<QPointer<CustomWarpIt
             int left = 0;
             for (int j = i; j < editors.size(); ++j)
                 left += editors.at(j) ? 1 : 0;
-            if (left > 0)
-                note(kind == Read ? tr("Stopped: the custom warp of %n projector(s) was not read.", "", left)
-                                  : tr("Stopped: the custom warp of %n projector(s) was not written.", "", left));
+            if (left == 1)
+                note(kind == Read ? tr("Stopped: the custom warp of 1 projector was not read.")
+                                  : tr("Stopped: the custom warp of 1 projector was not written."));
+            else if (left > 1)
+                note(kind == Read ? tr("Stopped: the custom warp of %1 projectors was not read.").arg(left)
+                                  : tr("Stopped: the custom warp of %1 projectors was not written.").arg(left));
             return;
         }
         // An editor removed by a rebuild of the grid while the loop waited
