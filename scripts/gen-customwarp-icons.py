@@ -18,7 +18,6 @@ COLOURS = {
     "bb": "#E6E6E6", "wb": "#3A3A3A", "plain": "#0CC9E2",
     "pressed": "#F8991D", "hover": "#12B4E0",
     "disabled_bb": "#595959", "disabled_wb": "#CCCCCC", "disabled": "#666666",
-    "white": "#FFFFFF",
 }
 
 DRAWINGS = {
@@ -47,10 +46,10 @@ for name in ("openfile", "savefile", "saveasfile"):
                   ("%s_1_disabled_%s" % (name, theme), name, "disabled_" + theme)]
     FILES += [(name + "_PNG", name, "plain")]
 # The geometry views' tool bar; the third theme's names are the ones its style uses.
-FILES += [("hit_bb", "hit", "bb"), ("hit_wb", "hit", "wb"), ("81_white", "hit", "white"),
-          ("fullsize1_bb", "fullsize", "bb"), ("fullsize1_wb", "fullsize", "wb"), ("fullsize", "fullsize", "white"),
+FILES += [("hit_bb", "hit", "bb"), ("hit_wb", "hit", "wb"), ("81_white", "hit", "plain"),
+          ("fullsize1_bb", "fullsize", "bb"), ("fullsize1_wb", "fullsize", "wb"), ("fullsize", "fullsize", "plain"),
           ("fullsize1_false_bb", "fullsize_false", "bb"), ("fullsize1_false_wb", "fullsize_false", "wb"),
-          ("fullsiz_falsee", "fullsize_false", "white")]
+          ("fullsiz_falsee", "fullsize_false", "plain")]
 
 
 def main():

@@ -41,6 +41,9 @@ void CustomWarpView::setChrome(const Chrome &chrome)
     }
     if (mChrome.scroll)
         mChrome.scroll->viewport()->installEventFilter(this);
+    // Cells start at the top left corner, however few they are.
+    if (mChrome.grid)
+        mChrome.grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 }
 
 void CustomWarpView::createSequence(bool singleView)

@@ -38,6 +38,8 @@ GeoMultiMain::GeoMultiMain(CustomWarpViewHost *host, QWidget *parent)
     createSequence(false);
     initViewButtons();
     setCellSize(QSize(640, 420));
+    if (QObject *notifier = mHost ? mHost->themeNotifier() : nullptr)
+        connect(notifier, SIGNAL(sigChangeTheme(int)), this, SLOT(slotChangeTheme(int)));
     // The tool bar's pictures of the theme in force (the form's own are the
     // base theme's, unreadable on the light one).
     updateHitIcon();
@@ -58,6 +60,9 @@ GeoMultiMain::~GeoMultiMain()
 
 void GeoMultiMain::initViewButtons()
 {
+    // A theme change from 2 to another one takes the colours away again.
+    ui->pushButton_Single->setStyleSheet(QString());
+    ui->pushButton_Multi->setStyleSheet(QString());
     styleViewModeButtons(ui->pushButton_Multi, ui->pushButton_Single, mTheme);
     const QString hover = QStringLiteral("QToolButton:hover {   background: #54595D;   border: 0px;}QToolButton:checked {   "
                                          "border: 0px;}");
@@ -384,6 +389,7 @@ void GeoMultiMain::loadSlotsFromProject()
 void GeoMultiMain::slotChangeTheme(int theme)
 {
     mTheme = theme;
+    initViewButtons();
     updateHitIcon();
     updateFullscreenIcon();
     updateGroupButtons();

@@ -660,6 +660,10 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
         rebuildLayoutTiles();
     if (mLayoutWidget)
         mLayoutWidget->selectTile(a);
+    // The multi geometry view frames the clicked projector's cell (the view
+    // builds its grid only when used, so this costs nothing before).
+    if (isProjector && mGeoMultiMain)
+        mGeoMultiMain->selectProjector(a);
     bool announce = false;
     if (mSelectedIP != a) {
         mSelectedIP = a;
