@@ -21,15 +21,7 @@ CustomWarpSingleMain::CustomWarpSingleMain(CustomWarpViewHost *host, int theme, 
 {
     ui->setupUi(this);
     mTheme = theme;
-    Chrome chrome;
-    chrome.menu = ui->frame_Menu;
-    chrome.hit = ui->toolButton_Hit;
-    chrome.fullscreen = ui->toolButton_Fullscreen;
-    chrome.groupRead = ui->toolButton_GroupRead;
-    chrome.groupWrite = ui->toolButton_GroupWrite;
-    chrome.scroll = ui->scrollArea;
-    chrome.grid = ui->gridLayout;
-    setChrome(chrome);
+    setChrome(chromeOf(ui));
     createSequence(true);
     initViewButtons();
     setCellSize(QSize(768, 504));
@@ -233,16 +225,6 @@ void CustomWarpSingleMain::on_toolButton_Fullscreen_toggled(bool checked)
     updateFullscreenIcon();
     ui->pushButton_Multi->setEnabled(!checked);
     emit sigFullScreen(checked);
-}
-
-void CustomWarpSingleMain::on_toolButton_GroupRead_clicked()
-{
-    emit sigCustomWarp_ReadGropu_clicked();
-}
-
-void CustomWarpSingleMain::on_toolButton_GroupWrite_clicked()
-{
-    emit sigCustomWarp_WriteGropu_clicked();
 }
 
 void CustomWarpSingleMain::changeEvent(QEvent *event)

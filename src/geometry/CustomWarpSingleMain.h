@@ -74,8 +74,6 @@ private slots:
     void on_pushButton_Single_clicked();
     void on_pushButton_Multi_clicked();
     void on_toolButton_Fullscreen_toggled(bool checked);
-    void on_toolButton_GroupRead_clicked();
-    void on_toolButton_GroupWrite_clicked();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -105,6 +105,11 @@ public slots:
     void slotCustWarpItemSelected(QString ip) { emit sigCustWarpItemSelected(ip); }
     void slotCancelWarp();
 
+protected slots:
+    // The forms' group buttons (connected by name).
+    void on_toolButton_GroupRead_clicked() { emit sigCustomWarp_ReadGropu_clicked(); }
+    void on_toolButton_GroupWrite_clicked() { emit sigCustomWarp_WriteGropu_clicked(); }
+
 signals:
     void sigCustWarpItemSelected(QString sIP);
     void sigEnableWarpControls(bool enabled);
@@ -129,6 +134,20 @@ protected:
         QScrollArea *scroll = nullptr;
         QGridLayout *grid = nullptr;
     };
+    // The parts of a view's form (both forms name them alike).
+    template <typename Form>
+    static Chrome chromeOf(Form *ui)
+    {
+        Chrome c;
+        c.menu = ui->frame_Menu;
+        c.hit = ui->toolButton_Hit;
+        c.fullscreen = ui->toolButton_Fullscreen;
+        c.groupRead = ui->toolButton_GroupRead;
+        c.groupWrite = ui->toolButton_GroupWrite;
+        c.scroll = ui->scrollArea;
+        c.grid = ui->gridLayout;
+        return c;
+    }
     // Takes the form's parts: the keyboard help over the help button, Ctrl
     // and the wheel over the grid; the group buttons get their pictures.
     void setChrome(const Chrome &chrome);

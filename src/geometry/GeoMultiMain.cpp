@@ -26,15 +26,7 @@ GeoMultiMain::GeoMultiMain(CustomWarpViewHost *host, QWidget *parent)
     : CustomWarpView(host, parent), ui(new Ui::GeoMultiMain)
 {
     ui->setupUi(this);
-    Chrome chrome;
-    chrome.menu = ui->frame_Menu;
-    chrome.hit = ui->toolButton_Hit;
-    chrome.fullscreen = ui->toolButton_Fullscreen;
-    chrome.groupRead = ui->toolButton_GroupRead;
-    chrome.groupWrite = ui->toolButton_GroupWrite;
-    chrome.scroll = ui->scrollArea;
-    chrome.grid = ui->gridLayout;
-    setChrome(chrome);
+    setChrome(chromeOf(ui));
     createSequence(false);
     initViewButtons();
     setCellSize(QSize(640, 420));
@@ -421,16 +413,6 @@ void GeoMultiMain::on_toolButton_Fullscreen_toggled(bool checked)
     updateFullscreenIcon();
     ui->pushButton_Single->setEnabled(!checked);
     emit sigFullScreen(checked);
-}
-
-void GeoMultiMain::on_toolButton_GroupRead_clicked()
-{
-    emit sigCustomWarp_ReadGropu_clicked();
-}
-
-void GeoMultiMain::on_toolButton_GroupWrite_clicked()
-{
-    emit sigCustomWarp_WriteGropu_clicked();
 }
 
 void GeoMultiMain::changeEvent(QEvent *event)
