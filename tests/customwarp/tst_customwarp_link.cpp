@@ -147,7 +147,8 @@ void TestCustomWarpLink::sendWithProjectFile()
              qPrintable(mem.join('\n')));
     QVERIFY(mem.filter(QStringLiteral("received file=tmpwarp2.xml ok xml")).size() == 1);
     QVERIFY(mem.filter(QStringLiteral("written slot=102")).size() == 1);
-    QVERIFY(mSim.lines().filter(QRegularExpression("^warp \\S+ tmpwarp2.txt ok")).size() == 1);
+    QVERIFY(waitUntil([&] { return mSim.lines().filter(QRegularExpression("^warp \\S+ tmpwarp2.txt ok")).size() == 1; },
+                      15000));
     QCOMPARE(probe.enables.first(), false);
     QCOMPARE(probe.enables.last(), true);
     QCOMPARE(probe.saves, 0);

@@ -158,7 +158,8 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
     };
     QVERIFY(waitUntil([&] { return ours() == 3; }, 5000));
     QCOMPARE(w->lastProbeTarget, QStringLiteral("127.255.255.255"));
-    QVERIFY(sim.lines().contains(QStringLiteral("udp-rx 127.0.0.1:35069 \"3f5a5a3f\"")));
+    // The simulator's report of the probe may reach us after its answers.
+    QVERIFY(waitUntil([&] { return sim.lines().contains(QStringLiteral("udp-rx 127.0.0.1:35069 \"3f5a5a3f\"")); }, 15000));
 
     const QStringList models{"QT-4K750", "QX-W9000", "QL-1080"};
     for (int i = 0; i < 3; ++i) {

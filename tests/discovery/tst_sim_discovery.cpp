@@ -86,8 +86,11 @@ void TestSimDiscovery::answersProbe()
     }
     if (replies.contains(QStringLiteral("2")))
         QCOMPARE(replies.value(QStringLiteral("2")).power, QStringLiteral("0"));
+    // The simulator's own report of the probe may come after its answer.
     if (!expected.isEmpty())
-        QVERIFY(sim.lines().contains(QStringLiteral("udp-rx 127.0.0.1:%1 \"3f5a5a3f\"").arg(prober.localPort())));
+        QVERIFY(waitUntil(
+            [&] { return sim.lines().contains(QStringLiteral("udp-rx 127.0.0.1:%1 \"3f5a5a3f\"").arg(prober.localPort())); },
+            15000));
 }
 
 void TestSimDiscovery::answersFromCatalogueFile_data()

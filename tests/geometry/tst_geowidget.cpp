@@ -140,7 +140,6 @@ void TstGeoWidget::customWarpValue()
     page->refresh();
     QVERIFY(fx.waitReceived(QStringLiteral("op active.warp ?")));
     QTRY_COMPARE(page->cmdMode(), int(GeoWidget::CmdModeNone));
-    QTest::qWait(1500); // corrections of the first answer, if any
     QSignalSpy outcome(page.get(), &GeoWidget::sigGetSetActiveWarpCompleted);
     auto *box = page->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
     box->setCurrentIndex(box->findText(QStringLiteral("Custom Warp")));
@@ -175,17 +174,24 @@ void TstGeoWidget::naAnswerRepairs()
     fx.geometry->slot = 2;
     page->refresh();
     QVERIFY(fx.waitReceived(QStringLiteral("op active.warp ?")));
-    QTest::qWait(2200);
-    QStringList after = fx.received();
-    after.removeAll(QStringLiteral("op active.warp ?"));
     // Only the controller's lines: the basic page's reads are queries.
-    QStringList sets;
-    for (const QString &l : after)
-        if (!l.endsWith(QLatin1String(" ?")))
-            sets << l;
-    QCOMPARE(sets, sent);
-    if (!sent.isEmpty())
-        QTRY_COMPARE(page->cmdMode(), int(GeoWidget::CmdModeNone));
+    const auto sets = [this] {
+        QStringList lines;
+        for (const QString &l : fx.received())
+            if (!l.endsWith(QLatin1String(" ?")))
+                lines << l;
+        return lines;
+    };
+    if (sent.isEmpty()) {
+        // Nothing may follow: the corrections' times (1.3 s at most) and more.
+        QTest::qWait(2200);
+        QCOMPARE(sets(), sent);
+        return;
+    }
+    // The corrections come a while after the answer, however late.
+    QTRY_COMPARE_WITH_TIMEOUT(sets().size(), sent.size(), 15000);
+    QCOMPARE(sets(), sent);
+    QTRY_COMPARE(page->cmdMode(), int(GeoWidget::CmdModeNone));
 }
 
 void TstGeoWidget::refusedChangeIsReadAgain()

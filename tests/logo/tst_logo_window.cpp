@@ -133,10 +133,15 @@ void TestLogoWindow::writesALogoOverTheNetwork()
     QVERIFY(!logo->progressDialog()->isVisible());
 
     QStringList logoLines;
-    for (const QString &l : sim.lines())
-        if (l.startsWith(QLatin1String("logo ")))
-            logoLines << l.section(QLatin1Char(' '), 2);
-    QVERIFY2(logoLines.size() >= 3, qPrintable(logoLines.join('\n')));
+    const auto readLogoLines = [&] {
+        logoLines.clear();
+        for (const QString &l : sim.lines())
+            if (l.startsWith(QLatin1String("logo ")))
+                logoLines << l.section(QLatin1Char(' '), 2);
+        return logoLines.size() >= 3;
+    };
+    // The simulator's reports may reach us after its last answer.
+    QTRY_VERIFY2_WITH_TIMEOUT(readLogoLines(), qPrintable(logoLines.join('\n')), 15000);
     QVERIFY(logoLines.at(1).startsWith(QLatin1String("received file=$TMP_BMP565.bmp bytes=")));
     QVERIFY(logoLines.at(1).endsWith(QLatin1String("kind=bmp565 width=48 height=30")));
     QTRY_VERIFY_WITH_TIMEOUT(sim.lines().join('\n').contains(QStringLiteral("written slot=1 file=$TMP_BMP565.bmp")), 5000);

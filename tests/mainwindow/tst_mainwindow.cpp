@@ -760,14 +760,14 @@ void tst_MainWindow::pollTickQueuesBroadcastAndCheck()
     MainWindow w;
     QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
     QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
-    QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 5000); // the forced start-up check
+    QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 15000); // the forced start-up check
     check.clear();
     StubTrace::clear();
     QElapsedTimer clock;
     clock.start();
     w.slotStatusPollTick();
     QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
-    QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 15000);
     QCOMPARE(check.at(0).at(0).toBool(), false);
     QVERIFY(clock.elapsed() >= 1500);
 

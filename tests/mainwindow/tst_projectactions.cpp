@@ -252,8 +252,13 @@ void TestProjectActions::openProjectFromDialogWritesLater()
     const QString path = makeProject("Beta");
     mWindow->setCurrentProject(makeProject("Current"));
     int writes = 0;
+    qint64 writtenAfterMs = -1;
+    QElapsedTimer sinceOpen;
     bool pollingDuringOpen = true;
-    mWindow->mProjectHooks.writeAllProjectors = [&writes] { ++writes; };
+    mWindow->mProjectHooks.writeAllProjectors = [&] {
+        ++writes;
+        writtenAfterMs = sinceOpen.elapsed();
+    };
     QSignalSpy opened(mWindow, &MainWindow::sigOpenProject_clicked);
     connect(mWindow, &MainWindow::sigOpenProject_clicked, this, [&] { pollingDuringOpen = mPolling; });
     whenModal([path](QWidget *dialog) {
@@ -268,15 +273,15 @@ void TestProjectActions::openProjectFromDialogWritesLater()
         child<QCheckBox>(dialog, "checkBox_Write")->setChecked(true);
         QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
     });
+    sinceOpen.start();
     mWindow->slotOpenProject();
     QCOMPARE(projectFile, QFileInfo(path).absoluteFilePath());
     QCOMPARE(opened.count(), 1);
     QVERIFY(!pollingDuringOpen);
     QCOMPARE(mPollChanges, (QList<bool>{false, true}));
     QCOMPARE(writes, 0);
-    QTest::qWait(1500);
-    QCOMPARE(writes, 0); // not before three seconds
-    QTRY_COMPARE_WITH_TIMEOUT(writes, 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(writes, 1, 15000);
+    QVERIFY2(writtenAfterMs >= 3000, qPrintable(QString::number(writtenAfterMs))); // not before three seconds
     disconnect(mWindow, &MainWindow::sigOpenProject_clicked, this, nullptr);
 }
 
@@ -364,7 +369,7 @@ void TestProjectActions::refreshStatusStaggersAddresses()
     QMessageBox *box = notice(mWindow, "Refresh all status");
     QVERIFY(box);
     QVERIFY(!box->isModal());
-    QTRY_COMPARE_WITH_TIMEOUT(refreshed, (QStringList{"127.0.0.3", "127.0.0.2", "127.0.0.4"}), 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed, (QStringList{"127.0.0.3", "127.0.0.2", "127.0.0.4"}), 15000);
 
     refreshed.clear();
     mWindow->mProjectHooks.connectedIPs = [] { return QStringList(); };

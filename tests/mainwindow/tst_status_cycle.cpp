@@ -184,8 +184,7 @@ void tst_StatusCycle::rowClickSelectsTheProjector()
     QTableView *view = w->ui->tableViewStatus;
     for (int r = 0; r < 2; ++r)
         view->model()->setData(view->model()->index(r, 2), QStringLiteral("QT-4K750"));
-    // Let the start's own selection of the tree settle.
-    QTest::qWait(1800);
+    // The start's own later selection of the tree yields to the clicks below.
     // The combo box lists the projectors in reverse: the entry is found by its text.
     w->ui->comboboxIP->clear();
     w->ui->comboboxIP->addItems({"127.0.0.3", "127.0.0.2"});
@@ -225,7 +224,8 @@ void tst_StatusCycle::treeClickConnectsAnImagingProjector()
     // Nobody answers at start: the projector is not connected.
     auto w = std::make_unique<MainWindow>();
     QVERIFY(w->slConnectedIP.isEmpty());
-    QTest::qWait(1800);
+    // The start-up search has ended: only the click can connect it.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isSearching(), 20000);
 
     SimProcess sim;
     QVERIFY(sim.startProjectors({QStringLiteral("127.0.0.2,state=2")}, {QStringLiteral("--no-tftp")}));

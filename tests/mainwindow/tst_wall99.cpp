@@ -94,8 +94,9 @@ void tst_Wall99::everyProjectorListedAndTheWindowAnswers()
     QList<QTreeWidgetItem *> items;
     for (QTreeWidgetItemIterator it(w.projectorTree()->treeView()); *it; ++it)
         items << *it;
+    const int replies = w.mUdpReplyCount;
     QMetaObject::invokeMethod(&w, "slotStartUdpBroadcast");
-    QTest::qWait(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.mUdpReplyCount >= replies + kWall, 60000);
     QCOMPARE(foundList(w), before);
     QList<QTreeWidgetItem *> after;
     for (QTreeWidgetItemIterator it(w.projectorTree()->treeView()); *it; ++it)
