@@ -152,6 +152,10 @@ void MainWindow::slotNewProject()
     setCurrentProject(path);
     Project::copyProjectorList();
     QTimer::singleShot(300, this, [this, path] {
+        // A project made current meanwhile (saved under another name, opened)
+        // stays: the new project is not put back over it.
+        if (mProjectFilePath != path)
+            return;
         if (openProjectFile(path))
             emit sigOpenProject_clicked();
     });

@@ -92,6 +92,7 @@ private slots:
     void createProjectMakesFileAndList();
     void openProjectFileResults();
     void newProjectFromDialog();
+    void saveAsRightAfterNewKeepsTheCopy();
     void openProjectFromDialogWritesLater();
     void openCancelledChangesNothing();
     void saveWithoutProjectIsSaveAs();
@@ -245,6 +246,34 @@ void TestProjectActions::newProjectFromDialog()
     QTRY_COMPARE(opened.count(), 1);
     QVERIFY(mPollChanges.isEmpty());
     QCOMPARE(lastProject(), path);
+}
+
+void TestProjectActions::saveAsRightAfterNewKeepsTheCopy()
+{
+    // The new project opens a moment after its dialog; a project saved under
+    // another name before that stays the current one.
+    QSignalSpy opened(mWindow, &MainWindow::sigOpenProject_clicked);
+    whenModal([](QWidget *dialog) {
+        QTest::keyClicks(child<QLineEdit>(dialog, "lineeditName"), "Fresh");
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
+    });
+    mWindow->slotNewProject();
+    QCOMPARE(projectFile, dataDir + "/Project/Fresh/Fresh.bdk");
+    whenModal([](QWidget *dialog) {
+        QTest::keyClicks(child<QLineEdit>(dialog, "lineeditName"), "FreshCopy");
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
+    });
+    QVERIFY(mWindow->slotSaveAsProject());
+    const QString copy = dataDir + "/Project/FreshCopy/FreshCopy.bdk";
+    QCOMPARE(projectFile, copy);
+    // A timer started now runs after the deferred open was due.
+    bool past = false;
+    QTimer::singleShot(300, this, [&past] { past = true; });
+    QTRY_VERIFY(past);
+    QCOMPARE(projectFile, copy);
+    QCOMPARE(lastProject(), copy);
+    QCOMPARE(opened.count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice(mWindow, "Save"), 15000);
 }
 
 void TestProjectActions::openProjectFromDialogWritesLater()

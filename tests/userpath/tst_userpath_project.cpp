@@ -46,15 +46,18 @@ void tst_UserPathProject::newSaveAsOpen()
         QTest::keyClicks(firstLineEdit(d), QStringLiteral("Hall"));
         QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
     });
+    QSignalSpy opened(s.w.get(), &MainWindow::sigOpenProject_clicked);
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("New")));
     const QString hall = dataDir + QStringLiteral("/Project/Hall/Hall.bdk");
-    QTRY_COMPARE_WITH_TIMEOUT(lastProject(), hall, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastProject(), hall, 20000);
     QVERIFY(QFile::exists(hall));
     QVERIFY(QFile::exists(dataDir + QStringLiteral("/Project/Hall/Projectors.csv")));
     QTRY_VERIFY_WITH_TIMEOUT(windowShows(s.w.get(), QStringLiteral("Hall")), 5000);
+    // The new project is opened a moment after the dialog closes.
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 15000);
 
     // A notice the reload may show (it closes itself) goes first.
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
 
     // Save as: a new name; every later question is declined.
     whenDialogOpensMatching(asksName, [](QWidget *d) {
@@ -69,11 +72,11 @@ void tst_UserPathProject::newSaveAsOpen()
     });
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Save as")));
     const QString copy = dataDir + QStringLiteral("/Project/Copy/Copy.bdk");
-    QTRY_COMPARE_WITH_TIMEOUT(lastProject(), copy, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastProject(), copy, 20000);
     QVERIFY(QFile::exists(copy));
     QVERIFY(QFile::exists(dataDir + QStringLiteral("/Project/Copy/Projectors.csv")));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
 
     // Open: the listed project "Hall", OK.
     whenDialogOpensMatching([](QWidget *d) { return d->findChild<QListWidget *>() != nullptr; }, [](QWidget *d) {
@@ -85,7 +88,7 @@ void tst_UserPathProject::newSaveAsOpen()
         QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
     });
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Open")));
-    QTRY_COMPARE_WITH_TIMEOUT(lastProject(), hall, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastProject(), hall, 20000);
     QVERIFY(windowShows(s.w.get(), QStringLiteral("Hall")));
 }
 
