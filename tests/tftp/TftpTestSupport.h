@@ -140,7 +140,7 @@ public:
                       address + QLatin1Char(':') + QString::number(port), QStringLiteral("-s"),
                       QStringLiteral("-c"), QStringLiteral("-p"), QStringLiteral("-u"), QStringLiteral("root"),
                       QStringLiteral("-U"), QStringLiteral("000"), dir});
-        if (!m_proc.waitForStarted(5000))
+        if (!m_proc.waitForStarted(30000))
             return false;
         // Ready once the port is taken.
         return QTest::qWaitFor(
@@ -150,7 +150,7 @@ public:
                 QUdpSocket probe;
                 return !probe.bind(QHostAddress(m_address), m_port);
             },
-            5000)
+            30000)
             && m_proc.state() == QProcess::Running;
     }
     void stop()

@@ -90,7 +90,10 @@ void TftpTest::init()
     dataDir = m_localDir->path();
     m_sim->setFault(SimTftpServer::NoFault);
     m_sim->setStrayAddress(QHostAddress());
-    m_sim->setRetransmit(150, 5);
+    // The simulator lives on this thread, the client on its own: each side
+    // waits for the other long enough that a busy machine never ends a
+    // transfer. A lost packet is sent again after 0.4 s.
+    m_sim->setRetransmit(400, 25);
     m_sim->setErrorPacket(0, QStringLiteral("simulated failure"));
 }
 
@@ -100,15 +103,18 @@ void TftpTest::cleanup()
         m_client->stopThread();
     m_rec.reset();
     m_client.reset();
-    // Let the simulator forget transfers a test left behind.
-    (void)waitUntil([&] { return m_sim->activeTransfers() == 0; }, 3000);
+    // The simulator forgets transfers a test left behind (a session that
+    // lingers to answer a late repeat, a silent one).
+    m_sim->dropTransfers();
 }
 
 void TftpTest::makeClient(const QString &peer)
 {
     m_client = std::make_unique<QTftp>();
     m_client->setServerPort(port(peer));
-    m_client->setTimeouts(1000, 50);
+    // Ten seconds for a block, six for an acknowledgement (three passes)
+    // before a block goes out again.
+    m_client->setTimeouts(10000, 200);
     m_rec = std::make_unique<Recorder>(m_client.get());
 }
 
@@ -292,6 +298,7 @@ void TftpTest::silentServerTimesOut()
     QFETCH(int, silentFrom);
     makeClient("sim");
     m_client->setTimeouts(300, 20);
+    m_sim->setRetransmit(150, 5); // a silent session lingers no longer than the client waits
     if (silentFrom < 0)
         m_client->setServerPort(freeUdpPort(QHostAddress(m_simHost)));
     else
@@ -324,17 +331,18 @@ void TftpTest::silentServerTimesOut()
 void TftpTest::abortStopsUpload()
 {
     makeClient("sim");
-    m_client->setTimeouts(1000, 100); // left alone, the upload would wait nine seconds
+    m_client->setTimeouts(10000, 1000); // left alone, the upload would wait ninety seconds
+    m_sim->setRetransmit(150, 5);         // the silent session lingers briefly
     m_sim->setFault(SimTftpServer::StaySilent, 3);
     QTemporaryDir src;
     const QString path = src.path() + "/aborted.bin";
     QVERIFY(writeFile(path, patternData(100000, 9)));
     m_client->startPut(path, m_simHost);
     // The first blocks are acknowledged, block 3 never is: the upload is in the middle.
-    QVERIFY(waitUntil([&] { return m_rec->progress.size() >= 2; }, 10000));
+    QVERIFY(waitUntil([&] { return m_rec->progress.size() >= 2; }, 30000));
     QVERIFY(m_rec->errors.isEmpty());
     m_client->abort();
-    QVERIFY(m_rec->waitFinals(1, 5000));
+    QVERIFY(m_rec->waitFinals(1, 30000));
     QCOMPARE(m_rec->errors, QList<int>{QTftp::StoppedError});
     QVERIFY(m_rec->sent.isEmpty());
     QVERIFY(!QFile::exists(m_simDir.path() + "/aborted.bin"));
@@ -496,6 +504,8 @@ void TftpTest::hostileDownloadIsBounded()
     QFETCH(int, expectedError);
     makeClient("sim");
     m_client->setTimeouts(300, 20);
+    // The old block comes again faster than the client's wait runs out.
+    m_sim->setRetransmit(150, 5);
     m_client->setDownloadBounds(maxBytes, overallMs);
     m_sim->setFault(SimTftpServer::Fault(fault), block);
     const QString name = QStringLiteral("hostile.bin");
@@ -516,10 +526,10 @@ void TftpTest::abortStopsDownload()
     QVERIFY(writeFile(m_simDir.path() + "/endless.bin", patternData(1000, 3)));
     QVERIFY(writeFile(dataDir + "/endless.bin", "older copy"));
     m_client->startGet(QStringLiteral("endless.bin"), m_simHost, 100);
-    QVERIFY(waitUntil([&] { return m_rec->progress.size() >= 5; }, 10000));
+    QVERIFY(waitUntil([&] { return m_rec->progress.size() >= 5; }, 30000));
     QVERIFY(m_rec->errors.isEmpty());
     m_client->abort();
-    QVERIFY(m_rec->waitFinals(1, 10000));
+    QVERIFY(m_rec->waitFinals(1, 30000));
     QCOMPARE(m_rec->errors, QList<int>{QTftp::StoppedError});
     QCOMPARE(readFile(dataDir + "/endless.bin"), QByteArray("older copy"));
     QCOMPARE(strayFiles(dataDir), QStringList{"endless.bin"});
@@ -536,9 +546,9 @@ void TftpTest::stopThreadEndsRunningAndQueuedTransfers()
     QVERIFY(writeFile(src.path() + "/queued.bin", patternData(2000, 4)));
     m_client->startGet(QStringLiteral("endless.bin"), m_simHost, 100);
     m_client->startPut(src.path() + "/queued.bin", m_simHost);
-    QVERIFY(waitUntil([&] { return m_rec->progress.size() >= 5; }, 10000));
+    QVERIFY(waitUntil([&] { return m_rec->progress.size() >= 5; }, 30000));
     m_client->stopThread();
-    QVERIFY(m_rec->waitFinals(2, 10000));
+    QVERIFY(m_rec->waitFinals(2, 30000));
     QCOMPARE(m_rec->errors, (QList<int>{QTftp::StoppedError, QTftp::StoppedError}));
     QVERIFY(!QFile::exists(m_simDir.path() + "/queued.bin"));
 
@@ -564,7 +574,10 @@ void TftpTest::straysDoNotSpendRetries()
     QFETCH(bool, upload);
     QFETCH(int, block);
     makeClient("sim");
-    m_client->setTimeouts(1000, 50); // a wait of 1.5 s for an ACK that comes after 0.3 s
+    // The real answer comes 0.3 s after the junk; neither side would send
+    // again on its own for many seconds, so a repeat can only be the strays'.
+    m_client->setTimeouts(10000, 1000);
+    m_sim->setRetransmit(10000, 2);
     m_sim->setFault(SimTftpServer::StrayBurst, block);
     m_sim->setStrayAddress(QHostAddress(QStringLiteral("127.0.0.1")));
     const int repeatsBefore = m_sim->repeatsReceived();

@@ -100,11 +100,16 @@ bool SimTftpServer::listen(const QHostAddress &address, quint16 port)
 
 void SimTftpServer::close()
 {
+    dropTransfers();
+    delete m_socket;
+    m_socket = nullptr;
+}
+
+void SimTftpServer::dropTransfers()
+{
     const auto sessions = m_sessions.values();
     for (Session *s : sessions)
         finish(s, false);
-    delete m_socket;
-    m_socket = nullptr;
 }
 
 bool SimTftpServer::isListening() const

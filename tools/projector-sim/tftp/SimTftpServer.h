@@ -40,6 +40,8 @@ public:
     // Binds the request socket; false (with errorString()) when that fails.
     bool listen(const QHostAddress &address, quint16 port = 69);
     void close();
+    // Ends every transfer in progress (a file being received is not kept).
+    void dropTransfers();
     bool isListening() const;
     QHostAddress address() const { return m_address; }
     quint16 port() const;
