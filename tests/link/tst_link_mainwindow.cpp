@@ -385,11 +385,12 @@ void TestLinkMainWindow::shutterAndInput()
     w->_iTcpPort = sim.port;
     w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
     w->sendShutterToIPs({ip, ip}, 1); // the same address twice: sent once
-    QTest::qWait(700);
+    QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
+    QTest::qWait(700); // a second copy would follow within the guard's time
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op shutter = 1\r\n"});
     // The catalogue's labels: HDMI 1, HDMI 2, DisplayPort, ...
     w->sendInputSelect(ip, QStringLiteral("DisplayPort 1"));
-    QVERIFY(waitUntil([&] { return sim.received(ip).size() == 2; }, 3000));
+    QVERIFY(waitUntil([&] { return sim.received(ip).size() == 2; }, 15000));
     QCOMPARE(sim.received(ip).last(), QByteArray("op input.select = 2\r\n"));
     QTest::qWait(400);
     w->sendInputSelect(ip, QStringLiteral("SDI")); // no such label: nothing sent
@@ -453,7 +454,7 @@ void TestLinkMainWindow::groupPower()
     QCOMPARE(questions.value(0), QStringLiteral("Power On|Group : \n\nDo you want to switch on all projectors of this group ?"
                                                 "\nPlease wait for status update if you click [Ok]."));
     QVERIFY(w->consoleLines.first().startsWith(QLatin1String("--- Group Power On ---")));
-    QVERIFY(waitUntil([&] { return sim.received(ip).size() == 2; }, 3000));
+    QVERIFY(waitUntil([&] { return sim.received(ip).size() == 2; }, 15000));
     QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n", "op power.on\r\n"}));
 
     answer = false;

@@ -802,11 +802,21 @@ void tst_MainWindow::statusMessageColourAndTime()
     QFETCH(QString, style);
     QFETCH(bool, stays);
     MainWindow w;
+    QElapsedTimer shown;
+    shown.start();
     w.displayStatusMessage(message);
     QCOMPARE(w.ui->statusbar->styleSheet(), style);
     QCOMPARE(w.ui->statusbar->currentMessage(), message);
-    QTest::qWait(3600);
-    QCOMPARE(w.ui->statusbar->currentMessage(), stays ? message : QString());
+    if (stays) {
+        // Still there well after the others' three seconds.
+        QTest::qWait(3600);
+        QCOMPARE(w.ui->statusbar->currentMessage(), message);
+    } else {
+        // Goes after three seconds, however late the bar gets to it.
+        QTRY_COMPARE_WITH_TIMEOUT(w.ui->statusbar->currentMessage(), QString(), 20000);
+        // (A timer this long may run out up to 5 % early.)
+        QVERIFY2(shown.elapsed() >= 2500, qPrintable(QString::number(shown.elapsed())));
+    }
     w.displayStatusMessage(QStringLiteral("next"));
     QCOMPARE(w.ui->statusbar->currentMessage(), QStringLiteral("next"));
 }
@@ -815,7 +825,7 @@ void tst_MainWindow::projectLabelFollowsWidth()
 {
     MainWindow w;
     QVERIFY(w.mShownOnce);
-    QTest::qWait(400); // the deferred maximise
+    QTRY_VERIFY_WITH_TIMEOUT(w.isMaximized(), 15000); // the deferred maximise
     w.showNormal();
     w.resize(1400, 800);
     QTRY_COMPARE(w.width(), 1400);

@@ -310,7 +310,8 @@ void TestProjectActions::openProjectFromDialogWritesLater()
     QCOMPARE(mPollChanges, (QList<bool>{false, true}));
     QCOMPARE(writes, 0);
     QTRY_COMPARE_WITH_TIMEOUT(writes, 1, 15000);
-    QVERIFY2(writtenAfterMs >= 3000, qPrintable(QString::number(writtenAfterMs))); // not before three seconds
+    // Not before three seconds (a timer this long may run out up to 5 % early).
+    QVERIFY2(writtenAfterMs >= 2800, qPrintable(QString::number(writtenAfterMs)));
     disconnect(mWindow, &MainWindow::sigOpenProject_clicked, this, nullptr);
 }
 

@@ -327,7 +327,9 @@ void TstOthersPanel::factoryResetAsksFirst()
     answerBox(QDialogButtonBox::StandardButton(answer), &asked);
     QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("pushbuttonFactoryReset")), Qt::LeftButton);
     QVERIFY2(asked.contains(QLatin1String("Are you sure")), qPrintable(asked));
-    QTest::qWait(500);
+    if (!sent.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(settings().mid(before).size(), sent.size(), 15000);
+    QTest::qWait(500); // nothing more follows
     QCOMPARE(settings().mid(before), sent);
 }
 

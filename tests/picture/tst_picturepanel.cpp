@@ -528,7 +528,8 @@ void TstPicturePanel::pictureModeWhileWarmingUpReadsNothing()
     w<QComboBox>("comboboxPictureMode")->setCurrentIndex(2);
     QTRY_VERIFY(!panel->isEnabled());
     QCOMPARE(servable.last().first().toInt(), 1);
-    QTest::qWait(1600);
+    QTRY_VERIFY_WITH_TIMEOUT(received().mid(before).contains(QStringLiteral("op picturemode = 2")), 15000);
+    QTest::qWait(1600); // no read follows
     QCOMPARE(received().mid(before), QStringList{"op picturemode = 2"});
 }
 

@@ -164,6 +164,7 @@ void TestTransferDialogs::initTestCase()
         return true;
     });
     w = std::make_unique<MainWindow>();
+    QSignalSpy statuses(w.get(), &MainWindow::sigGotReturnStatusValue);
     const QStringList models{"QT-4K750", "QL-1080", "QT-4K750", "QX-W9000"};
     const QStringList ips{A, B, C, D};
     for (int i = 0; i < ips.size(); ++i) {
@@ -171,10 +172,17 @@ void TestTransferDialogs::initTestCase()
         if (!w->slConnectedIP.contains(ips[i]))
             w->slConnectedIP << ips[i];
     }
-    // Let the window's start-up status checks pass by (the last one asks the
-    // fourth projector); the silent one was imaging when it last answered.
-    QTRY_VERIFY_WITH_TIMEOUT(mDrop.received(D).contains("op status ?\r\n"), 30000);
-    QTest::qWait(3000);
+    // Let the window's start-up status checks pass by, one projector after
+    // the other: the silent one ends its check with a time-out, the last one
+    // (which drops the first command, the socket sends it again) answers.
+    // The silent one was imaging when it last answered.
+    const auto checked = [&statuses](const QString &ip, const QString &status) {
+        for (const QList<QVariant> &s : qAsConst(statuses))
+            if (s.value(0).toString() == ip && (status.isEmpty() || s.value(1).toString() == status))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(checked(C, QStringLiteral("-1")) && checked(D, QString()), 60000);
     for (const QString &ip : ips)
         setStatus(ip);
 }

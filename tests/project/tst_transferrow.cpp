@@ -99,8 +99,8 @@ void TestTransferRow::silentCommandMidRow()
     } else {
         QCOMPARE(r.failed, (QStringList{Queries[1], Queries[2], Queries[3]}));
         QCOMPARE(r.answered, 1);
-        QTest::qWait(800);
-        QCOMPARE(mSim.received(mIp), lines({Queries[0], Queries[1], Queries[1]}));
+        // The row has ended; the simulator's report of the last line may come later.
+        QTRY_COMPARE_WITH_TIMEOUT(mSim.received(mIp), lines({Queries[0], Queries[1], Queries[1]}), 15000);
     }
     QCOMPARE(r.values.value("brightness"), QStringLiteral("0"));
     QVERIFY(!r.values.contains("contrast"));
@@ -134,8 +134,8 @@ void TestTransferRow::silentProjector()
     QVERIFY(!r.unreachable);
     QCOMPARE(r.failed, Queries);
     // Two connections without any answer, then the row is given up.
-    QTest::qWait(800);
-    QCOMPARE(mSim.received(mIp), lines({Queries[0], Queries[0], Queries[1], Queries[1]}));
+    // The row has ended; the simulator's report of the last line may come later.
+    QTRY_COMPARE_WITH_TIMEOUT(mSim.received(mIp), lines({Queries[0], Queries[0], Queries[1], Queries[1]}), 15000);
 }
 
 void TestTransferRow::writesApplyAndReadBack()

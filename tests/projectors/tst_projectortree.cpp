@@ -123,6 +123,16 @@ void whenModal(Fn fn)
     });
 }
 
+// Runs the event loop until the tree's deferred steps started so far have
+// run: a timer of the same length started now fires after them.
+bool deferredStepsDone()
+{
+    QObject context;
+    bool done = false;
+    QTimer::singleShot(ProjectorTreeWidget::kDeferredMs, &context, [&done] { done = true; });
+    return QTest::qWaitFor([&done] { return done; }, 30000);
+}
+
 } // namespace
 
 class TestProjectorTree : public QObject
@@ -738,7 +748,7 @@ void TestProjectorTree::readFailureNeverOverwritten()
     QSignalSpy saved(mTree, &ProjectorTreeWidget::sigTreeSaved);
     QVERIFY(!mTree->saveTreeAndNotify());
     QCOMPARE(saved.count(), 0);
-    QTest::qWait(ProjectorTreeWidget::kDeferredMs + 100); // the new group's own append
+    QVERIFY(deferredStepsDone()); // the new group's own append
     QVERIFY(readFile(filePath()).startsWith(kTwoGroups));
 
     // A successful reload lifts the guard.
@@ -813,7 +823,7 @@ void TestProjectorTree::surviveRestartByteExactly()
     QTRY_VERIFY(readFile(filePath()).contains("Group1"));
     mTree->renameGroup(g, "Lobby");
     QCOMPARE(dragTo(mTree->treeView(), mTree->findProjectorItem("192.168.0.22"), g), 1);
-    QTest::qWait(ProjectorTreeWidget::kDeferredMs + 100);
+    QVERIFY(deferredStepsDone());
     const QByteArray first = readFile(filePath());
 
     // A second tree reads it back and writes the same bytes.
