@@ -226,9 +226,12 @@ void GeoWidget::sendLater(int delayMs, int mode, const QString &ip, const QStrin
 {
     qDebug().noquote() << "[GeoWidget] correction in" << delayMs << "ms:" << ip << line;
     QPointer<GeoWidget> self(this);
+    ++mPendingCorrections;
     QTimer::singleShot(delayMs, this, [self, mode, ip, line, slot] {
-        if (self)
-            self->sendLines(mode, ip, {line}, slot);
+        if (!self)
+            return;
+        --self->mPendingCorrections;
+        self->sendLines(mode, ip, {line}, slot);
     });
 }
 

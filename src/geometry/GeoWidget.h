@@ -45,6 +45,8 @@ public:
     QString activeWarp() const;
     // CmdModeNone when no batch of the page is in flight or held back.
     int cmdMode() const;
+    // Corrections an answer made due that the page has not sent yet.
+    int pendingCorrections() const { return mPendingCorrections; }
     bool needWrite() const { return mNeedWrite; }
     QString selectedIP() const { return mIP; }
     QString iChip() const { return mIChip; }
@@ -91,4 +93,5 @@ private:
     QString mLastBatchIP; // address of the latest batch sent or held
     // Batches whose answer was a refusal ("nack ..."), by batch id.
     QList<quint64> mRefused;
+    int mPendingCorrections = 0;
 };

@@ -182,16 +182,10 @@ void TstGeoWidget::naAnswerRepairs()
                 lines << l;
         return lines;
     };
-    if (sent.isEmpty()) {
-        // Nothing may follow: the corrections' times (1.3 s at most) and more.
-        QTest::qWait(2200);
-        QCOMPARE(sets(), sent);
-        return;
-    }
-    // The corrections come a while after the answer, however late.
-    QTRY_COMPARE_WITH_TIMEOUT(sets().size(), sent.size(), 15000);
-    QCOMPARE(sets(), sent);
-    QTRY_COMPARE(page->cmdMode(), int(GeoWidget::CmdModeNone));
+    // The corrections follow the answer a moment later, however late; once
+    // none is due and none on its way, nothing more goes out.
+    QTRY_COMPARE_WITH_TIMEOUT(page->pendingCorrections() + (page->cmdMode() != GeoWidget::CmdModeNone), 0, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(sets(), sent, 15000);
 }
 
 void TstGeoWidget::refusedChangeIsReadAgain()

@@ -80,9 +80,14 @@ public:
         }
     }
 
-    // Everything the simulator printed so far, line by line.
+    // Everything the simulator printed so far, line by line. The simulator
+    // prints what it received before it answers: the pipe is read here and
+    // now, so a line is seen once its answer was, whenever the event loop
+    // would have got to the pipe.
     QStringList lines()
     {
+        while (proc.state() == QProcess::Running && proc.waitForReadyRead(0)) {
+        }
         out += QString::fromUtf8(proc.readAllStandardOutput());
         return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -159,11 +164,11 @@ private:
         proc.setArguments(args);
         proc.setProcessChannelMode(QProcess::SeparateChannels);
         proc.start();
-        if (!proc.waitForStarted(5000))
+        if (!proc.waitForStarted(30000))
             return false;
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 10000 && proc.state() == QProcess::Running) {
+        while (t.elapsed() < 30000 && proc.state() == QProcess::Running) {
             proc.waitForReadyRead(100);
             out += QString::fromUtf8(proc.readAllStandardOutput());
             const int at = out.indexOf(QLatin1String("ready "));
