@@ -4,6 +4,8 @@
 #include <QDomDocument>
 #include <QXmlStreamWriter>
 
+#include "project/Project.h"
+
 namespace SurfaceMeshXml {
 
 namespace {
@@ -13,6 +15,14 @@ bool parse(const QString &text, QDomDocument &doc, ParseError &error)
     // Line ends as an XML processor hands them on: CR LF and CR become LF.
     QString normalised = text;
     normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The DOM reads recursively: a document nested deeper than a project
+    // file may be is refused before it reaches it.
+    QString problem;
+    if (!Project::checkDocument(normalised.toUtf8(), &problem)) {
+        error.failed = true;
+        error.message = problem;
+        return false;
+    }
     if (doc.setContent(normalised, &error.message, &error.line, &error.column))
         return true;
     error.failed = true;
