@@ -142,8 +142,20 @@ void CustomWarpSingleMain::transfer(const QString &ip, bool download)
     if (mHost)
         mHost->displayLogMessage(QStringLiteral("[CustomWarpSingleMain] %1 - ip = %2")
                                      .arg(download ? QStringLiteral("downloadWarp") : QStringLiteral("uploadWarp"), ip));
-    if (!mHost || !mEditor || ip.isEmpty() || !mHost->hasFunction(ip, kMemoryKey))
+    if (!mHost || !mEditor || ip.isEmpty())
         return;
+    // A write that cannot start says why; a read of a projector without a
+    // custom warp is simply not made.
+    auto notWritten = [this, &ip](const QString &why) {
+        const QString text = tr("The custom warp of %1 was not written: %2").arg(ip, why);
+        mHost->displayLogMessage(text);
+        mHost->displayStatusMessage(text);
+    };
+    if (!mHost->hasFunction(ip, kMemoryKey)) {
+        if (!download)
+            notWritten(tr("the projector has no custom warp memory."));
+        return;
+    }
     if (mEditor->data().mProjIP != ip)
         mEditor->setProjectorIP(ip);
     mEditor->setTransferIP(ip);
@@ -156,8 +168,10 @@ void CustomWarpSingleMain::transfer(const QString &ip, bool download)
         mEditor->slotWarpSlotChanged(slot, kMemoryKey, false, false);
         mEditor->slotDownloadWarpProject(slot);
     } else {
-        if (slot == CustomWarp::SlotOff)
+        if (slot == CustomWarp::SlotOff) {
+            notWritten(tr("no warp memory (\"User 1\" or \"User 2\") is chosen for it in the custom warp panel."));
             return;
+        }
         mEditor->slotUploadWarpFile(slot);
     }
     QPointer<CustomWarpSingleMain> self(this);

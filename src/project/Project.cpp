@@ -330,6 +330,15 @@ bool Project::touchVersionDate(const QString &path)
     return writeDocument(path, doc);
 }
 
+bool Project::copyProject(const QString &source, const QString &path)
+{
+    clearError();
+    QDomDocument doc;
+    if (!readDocument(source, doc) || !writeDocument(path, doc))
+        return false;
+    return touchVersionDate(path);
+}
+
 bool Project::replaceProject(const QString &path, const QString &sourceProjectorList)
 {
     clearError();

@@ -240,6 +240,10 @@ void tst_GeometrySlots::transfersGoToTheShownView()
              (QStringList{"[CustomWarpSingleMain] downloadWarp - ip = 10.0.0.2",
                           "[CustomWarpSingleMain] uploadWarp - ip = 10.0.0.2",
                           "[CustomWarpSingleMain] downloadWarp - ip = 10.0.0.3"}));
+    // The write that could not start says why; the reads say nothing.
+    QCOMPARE(w.consoleLines.filter(QStringLiteral("was not")).size(), 1);
+    QVERIFY(w.consoleLines.filter(QStringLiteral("was not")).first().contains(
+        QStringLiteral("The custom warp of 10.0.0.2 was not written: the projector has no custom warp memory.")));
     // A page that is not a geometry view: nothing.
     w.ui->stackedWidget->setCurrentWidget(w.mBasicWarpSingleMain);
     StubTrace::clear();
