@@ -137,7 +137,8 @@ QString endTagFor(const QString &fileName)
 
 QString cutAfterEndTag(const QString &text, const QString &endTag)
 {
-    return text.left(text.lastIndexOf(endTag) + endTag.size());
+    const int at = text.lastIndexOf(endTag);
+    return at < 0 ? text : text.left(at + endTag.size());
 }
 
 Version2 readVersion2(const QString &text, const QString &ip, int slot, int dctType, QSize resolution)
