@@ -729,19 +729,30 @@ private slots:
     void foldedGridIsNotWritten_data()
     {
         QTest::addColumn<int>("grid");
+        QTest::addColumn<QPoint>("node"); // column, row
         QTest::addColumn<QPointF>("to");
         QTest::addColumn<QStringList>("named");
-        QTest::newRow("middle node right of the right edge")
-            << 3 << QPointF(2000, 600) << QStringList{QStringLiteral("row 2, column 2"), QStringLiteral("row 2, column 3")};
-        QTest::newRow("middle node above the top edge")
-            << 3 << QPointF(960, -40) << QStringList{QStringLiteral("row 1, column 2"), QStringLiteral("row 2, column 2")};
+        QTest::newRow("3 x 3: middle node right of the right edge")
+            << 3 << QPoint(1, 1) << QPointF(2000, 600)
+            << QStringList{QStringLiteral("row 2, column 2"), QStringLiteral("row 2, column 3")};
+        QTest::newRow("3 x 3: middle node above the top edge")
+            << 3 << QPoint(1, 1) << QPointF(960, -40)
+            << QStringList{QStringLiteral("row 1, column 2"), QStringLiteral("row 2, column 2")};
         QTest::newRow("5 x 5: two nodes of a row swapped")
-            << 5 << QPointF(1000, 600) << QStringList{QStringLiteral("row 3, column 2"), QStringLiteral("row 3, column 3")};
+            << 5 << QPoint(1, 2) << QPointF(1000, 600)
+            << QStringList{QStringLiteral("row 3, column 2"), QStringLiteral("row 3, column 3")};
+        QTest::newRow("2 x 2: corners crossing")
+            << 2 << QPoint(0, 0) << QPointF(2000, 0)
+            << QStringList{QStringLiteral("row 1, column 1"), QStringLiteral("row 1, column 2")};
+        QTest::newRow("33 x 33: a node past its right neighbour")
+            << 33 << QPoint(16, 16) << QPointF(1030, 600)
+            << QStringList{QStringLiteral("row 17, column 17"), QStringLiteral("row 17, column 18")};
     }
 
     void foldedGridIsNotWritten()
     {
         QFETCH(int, grid);
+        QFETCH(QPoint, node);
         QFETCH(QPointF, to);
         QFETCH(QStringList, named);
         Editor e(mSettings.get());
@@ -752,7 +763,7 @@ private slots:
         const QByteArray before = readAll(file);
         const QString head = e.files.mDctHeadText, data = e.files.mDctDataText, nodes = e.files.mCoordinateText;
 
-        e.data.mControlPoints[grid / 2][grid / 2 - (grid == 5 ? 1 : 0)] = to;
+        e.data.mControlPoints[node.y()][node.x()] = to;
         e.data.buildDCTNodes();
         e.data.buildWarpTable();
         QVERIFY(!e.files.onAutoGenerateWarpFile(file, '1'));

@@ -22,8 +22,8 @@ void tst_UserPathCustomWarpGrid::panelFollowsTheLoadedGrid()
     QVERIFY(s.start(kProjectors));
     CustomWarpItem *editor = openCustomWarp(s);
     QVERIFY(editor);
-    auto *panel = s.w->findChild<CustomWarpWidget *>();
-    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 10000);
+    CustomWarpWidget *panel = shownPanel(s);
+    QVERIFY(panel);
     auto *grid = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpGrid"));
     QVERIFY(grid);
     QCOMPARE(grid->currentText(), QStringLiteral("3 x 3"));
@@ -41,9 +41,7 @@ void tst_UserPathCustomWarpGrid::panelFollowsTheLoadedGrid()
 
     // The user picks memory "User 1": the editor loads the 9 x 9 warp.
     const int before = s.received(kProjector).size();
-    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
-    QVERIFY(pickComboItem(memory, QStringLiteral("User 1")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.received(kProjector).mid(before).contains(QStringLiteral("op custom_warp = 1")), 5000);
+    QVERIFY(pickMemory(s, panel, QStringLiteral("User 1"), 1));
     QTRY_COMPARE_WITH_TIMEOUT(editor->data().mMeshColumns, 9, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(grid->currentText(), QStringLiteral("9 x 9"), 5000);
 
@@ -54,6 +52,9 @@ void tst_UserPathCustomWarpGrid::panelFollowsTheLoadedGrid()
     QVERIFY2(!gridCommands.isEmpty(), qPrintable(s.received(kProjector).mid(before).join('\n')));
     for (const QString &c : gridCommands)
         QCOMPARE(c, QStringLiteral("op custom_warp_grid = 5"));
+
+    // Pictures of the panel with the loaded grid in the three themes, for a look by eye.
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("customwarp-grid")));
 }
 
 QTEST_MAIN(tst_UserPathCustomWarpGrid)

@@ -24,11 +24,9 @@ void tst_UserPathCustomWarpSaveAs::saveAsKeepsTheWarpMemory()
     QVERIFY(s.start(kProjectors));
     CustomWarpItem *editor = openCustomWarp(s);
     QVERIFY(editor);
-    auto *panel = s.w->findChild<CustomWarpWidget *>();
-    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 10000);
-    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
-    QVERIFY(pickComboItem(memory, QStringLiteral("User 1")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.received(kProjector).contains(QStringLiteral("op custom_warp = 1")), 5000);
+    CustomWarpWidget *panel = shownPanel(s);
+    QVERIFY(panel);
+    QVERIFY(pickMemory(s, panel, QStringLiteral("User 1"), 1));
 
     // "Preview" plays the warp: it is on the projector, not yet written.
     QAbstractButton *preview = buttonByText(panel, QStringLiteral("Preview"));
