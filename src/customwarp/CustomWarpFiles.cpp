@@ -344,6 +344,12 @@ bool CustomWarpFiles::openCorrectionTextFile(const QString &fileName)
     // The node section is found wherever the text has it: on its own line
     // after the table check value, or on the check value's line.
     const WarpText::Import im = WarpText::loadWarpFromTextLines(lines, mData.mDCT_Type);
+    if (!im.ok) {
+        // Not a warp text the editor can hold: said, and nothing changes.
+        log() << "openCorrectionTextFile -" << im.error;
+        mHost.reportWarpError(WarpText::invalidFileMessage());
+        return false;
+    }
     const QString head = lines.value(0).trimmed();
     const bool flagged = (head.size() > 11 && head.at(11) == QLatin1Char('1')) || im.hasNodes;
     if (!flagged)
@@ -369,7 +375,12 @@ bool CustomWarpFiles::openCorrectionTextFile(const QString &fileName)
         }
     log() << "Correction list =>\n" << list;
 
-    slotLoadWarpFile(fileName);
+    // A text the import refuses leaves the editor as it was: no grid
+    // command, and the file does not become the current one.
+    mWarpTextLines = lines;
+    log() << "Read warp file = " << fileName;
+    if (!loadWarpFromTextLines())
+        return false;
     QTimer::singleShot(300, this, [this, fileName]() {
         mData.mSuppressGridCmd = false;
         mHost.setGridSizeAndCommand(mData.warpGridMode, mData.warpGridMode);

@@ -479,6 +479,26 @@ private slots:
         QCOMPARE(files.mCurrentFile, QStringLiteral("kept.bdk"));
     }
 
+    // A ".txt" correction file the import refuses is not made the current
+    // file later, nor does its grid go to the projector.
+    void refusedCorrectionFileKeepsTheEditor()
+    {
+        QStringList lines = mGoodText;
+        lines[80 + 1 + 16].replace(16 * 16, 8, WarpText::encodeFloat(std::nanf("")));
+        const QString file = path(QStringLiteral("refused.txt"));
+        writeAll(file, lines.join(QStringLiteral("\r\n")).toLatin1());
+        Editor e(mSettings.get());
+        bind(e.data, 1, 1, 5);
+        warp(e.data, QPointF(3, 4));
+        const auto points = e.data.mControlPoints;
+        e.files.openMeshFile(file);
+        QCOMPARE(e.host.errors, QStringList{QStringLiteral("Invalid file for custom warp.")});
+        QTest::qWait(500); // past the moment a taken file becomes the current one
+        QVERIFY(e.host.gridCommands.isEmpty());
+        QVERIFY(e.files.mCurrentFile.isEmpty());
+        QCOMPARE(e.data.mControlPoints, points);
+    }
+
     // A SurfaceMesh file nested 30,000 levels deep is refused as not well
     // formed, before the recursive reader meets it.
     void deeplyNestedMeshFile()
