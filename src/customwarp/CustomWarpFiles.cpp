@@ -446,7 +446,11 @@ bool CustomWarpFiles::readXmlText(const QString &fileName, QString *text)
         return false;
     }
     rememberPath(fileName);
-    *text = SurfaceMeshXml::cutAfterEndTag(QString::fromUtf8(f.readAll()), SurfaceMeshXml::endTagFor(fileName));
+    // All of the file: a NUL byte does not end it here (the project store
+    // reads past it too).
+    const QByteArray bytes = f.readAll();
+    *text = SurfaceMeshXml::cutAfterEndTag(QString::fromUtf8(bytes.constData(), bytes.size()),
+                                           SurfaceMeshXml::endTagFor(fileName));
     return true;
 }
 

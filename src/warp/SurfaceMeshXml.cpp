@@ -15,15 +15,18 @@ bool parse(const QString &text, QDomDocument &doc, ParseError &error)
     // Line ends as an XML processor hands them on: CR LF and CR become LF.
     QString normalised = text;
     normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // The DOM reads recursively: a document nested deeper than a project
-    // file may be is refused before it reaches it.
+    // Read as the project store reads a project file: from its bytes,
+    // checked first by the stream reader, so that a document nested deeper
+    // than a project file may be never reaches the recursive DOM, and what
+    // the store takes (and writes) the editor reads.
+    const QByteArray bytes = normalised.toUtf8();
     QString problem;
-    if (!Project::checkDocument(normalised.toUtf8(), &problem)) {
+    if (!Project::checkDocument(bytes, &problem)) {
         error.failed = true;
         error.message = problem;
         return false;
     }
-    if (doc.setContent(normalised, &error.message, &error.line, &error.column))
+    if (doc.setContent(bytes, &error.message, &error.line, &error.column))
         return true;
     error.failed = true;
     return false;

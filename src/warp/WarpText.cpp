@@ -228,7 +228,8 @@ bool writeWarpFile(const QString &fileName, const Texts &texts)
 
 QStringList splitLines(const QByteArray &bytes)
 {
-    QStringList lines = QString::fromLatin1(bytes).split(QLatin1Char('\n'));
+    // Every byte, a NUL included (it is then a character no line may hold).
+    QStringList lines = QString::fromLatin1(bytes.constData(), bytes.size()).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (QString &l : lines)

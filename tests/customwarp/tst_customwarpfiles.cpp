@@ -248,6 +248,7 @@ private slots:
         QTest::newRow("grid code 00 over a 3 x 3 bitmap") << "code00";
         QTest::newRow("CR inside the header") << "cr";
         QTest::newRow("node line longer than 33 nodes") << "long";
+        QTest::newRow("NUL byte and more after the node check value") << "nul";
     }
 
     void damagedTextKeepsTheWarp()
@@ -285,6 +286,8 @@ private slots:
             lines[0].insert(14, QLatin1Char('\r'));
         else if (damage == QLatin1String("long"))
             lines[90] += QStringLiteral("00000000");
+        else if (damage == QLatin1String("nul"))
+            lines.last() += QChar(0) + QStringLiteral("junk");
         else
             lines[0] = QStringLiteral("XYZ") + lines[0].mid(3);
         writeAll(file, lines.join(QStringLiteral("\r\n")).toLatin1());
@@ -621,6 +624,24 @@ private slots:
         b.host.slot = 2;
         b.files.openFromProject();
         QCOMPARE(b.data.mControlPoints, a.data.mControlPoints);
+    }
+
+    // XML allows no NUL character: a project that holds one (here after a
+    // ']', where the stream reader does not see it) is not written into,
+    // and the save says so.
+    void projectWithANulByteIsNotWritten()
+    {
+        const QByteArray bytes = QByteArray("<?xml version=\"1.0\"?>\n<Beamdesk>\n    <Note>a]") + QByteArray(1, '\0')
+                                 + QByteArray("b</Note>\n</Beamdesk>\n");
+        writeAll(projectFile, bytes);
+        Editor a(mSettings.get());
+        bind(a.data, 1, 1, 3);
+        warp(a.data, QPointF(12, 30));
+        QVERIFY(a.files.onAutoGenerateWarpFile(path(QStringLiteral("t.txt")), '1'));
+        QVERIFY(!a.files.saveToProject());
+        QCOMPARE(readAll(projectFile), bytes);
+        QCOMPARE(a.host.messages.size(), 1);
+        QVERIFY2(a.host.messages.first().contains(QLatin1String("NUL")), qPrintable(a.host.messages.first()));
     }
 
     // Save As names a project file of its own; the element goes there and
