@@ -69,13 +69,14 @@ void EdgeMainItem::setupTransfer()
     connect(mTransfer, &BlendFileTransfer::closeProgress, this, [this](int afterMs) {
         if (!mProgress)
             return;
+        // Hidden, not closed: closing a progress dialog counts as its Cancel.
         if (afterMs <= 0) {
-            mProgress->close();
+            mProgress->hide();
             return;
         }
         QTimer::singleShot(afterMs, mProgress, [this] {
             resetProgress();
-            mProgress->close();
+            mProgress->hide();
         });
     });
     connect(mTransfer, &BlendFileTransfer::gainReceived, this, &EdgeMainItem::sigDBFGainReceived);
@@ -91,6 +92,7 @@ QProgressDialog *EdgeMainItem::progressDialog()
         return mProgress;
     QWidget *parent = mHost->dialogParent() ? mHost->dialogParent() : this;
     mProgress = new QProgressDialog(tr("Transferring in progress..."), tr("Cancel"), 0, 100, parent);
+    mProgress->reset(); // else it shows itself a few seconds after its making
     mProgress->setObjectName(QStringLiteral("dbfProgress"));
     mProgress->setWindowTitle(tr("DBF Transferring"));
     mProgress->setWindowModality(Qt::WindowModal);
@@ -105,7 +107,6 @@ QProgressDialog *EdgeMainItem::progressDialog()
     mProgress->setBar(mProgressBar);
     connect(mProgress, &QProgressDialog::canceled, this, &EdgeMainItem::slotCancelDBF);
     connect(&mTransfer->tftp(), &QTftp::send, mProgressBar, &QProgressBar::setEnabled);
-    mProgress->close();
     return mProgress;
 }
 
