@@ -11,22 +11,6 @@
 #include <QProgressDialog>
 #include <QTimer>
 
-namespace {
-CMsgBox *attentionBox(QWidget *parent, const QString &text, QDialogButtonBox::StandardButtons buttons)
-{
-    auto *box = new CMsgBox(parent);
-    box->setAttribute(Qt::WA_DeleteOnClose, false);
-    box->setModal(true);
-    box->setTitle(EdgeMainItem::tr("Attention"));
-    box->setText(text);
-    box->setStandardButtons(buttons);
-    box->setMinimizeButtonVisible(false);
-    box->setMaximizeButtonVisible(false);
-    box->resize(400, 200);
-    return box;
-}
-} // namespace
-
 void EdgeMainItem::setupTransfer()
 {
     PanelHost *panel = mHost->panelHost();
@@ -42,16 +26,10 @@ void EdgeMainItem::setupTransfer()
     };
     t.panelWidth = [host](const QString &ip) { return host->effectiveResolution(ip).width(); };
     t.log = [panel](const QString &line) { panel->displayLogMessage(line); };
-    t.notice = [this](const QString &text) {
-        CMsgBox *box = attentionBox(this, text, QDialogButtonBox::Ok);
-        box->exec();
-        delete box;
-    };
+    t.notice = [this](const QString &text) { CMsgBox::ask(this, tr("Attention"), text, QDialogButtonBox::Ok); };
     t.question = [this](const QString &text) {
-        CMsgBox *box = attentionBox(this, text, QDialogButtonBox::Yes | QDialogButtonBox::No);
-        const bool yes = box->exec() == QDialogButtonBox::Yes;
-        delete box;
-        return yes;
+        return CMsgBox::ask(this, tr("Attention"), text, QDialogButtonBox::Yes | QDialogButtonBox::No)
+               == QDialogButtonBox::Yes;
     };
     mTransfer = new BlendFileTransfer(t, this);
     connect(mTransfer, &BlendFileTransfer::started, this, [this](int type) {

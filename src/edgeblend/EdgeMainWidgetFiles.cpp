@@ -113,14 +113,7 @@ void EdgeMainWidget::notice(const QString &text)
         mNotice(text);
         return;
     }
-    CMsgBox box(this);
-    box.setTitle(tr("Attention"));
-    box.setText(text);
-    box.setStandardButtons(QDialogButtonBox::Ok);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(400, 200);
-    box.exec();
+    CMsgBox::ask(this, tr("Attention"), text, QDialogButtonBox::Ok);
 }
 
 void EdgeMainWidget::showGainPicture(const QString &ip, const QPixmap &picture)

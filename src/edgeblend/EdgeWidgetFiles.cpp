@@ -50,14 +50,7 @@ bool EdgeWidget::confirm(const QString &title, const QString &text)
 {
     if (mConfirm)
         return mConfirm(title, text);
-    CMsgBox box(this);
-    box.setTitle(title);
-    box.setText(text);
-    box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(400, 200);
-    return box.exec() == QDialogButtonBox::Ok;
+    return CMsgBox::ask(this, title, text, QDialogButtonBox::Ok | QDialogButtonBox::Cancel) == QDialogButtonBox::Ok;
 }
 
 void EdgeWidget::askSaveName(DbfType type, const QString &title, const char *logText,

@@ -2,6 +2,7 @@
 // upload, download and delete on 1920- and 3840-wide projectors, refusals,
 // TFTP faults, a late write reply and none at all, a silent projector,
 // Cancel, and the write wait's clock.
+#include "BlendFiles.h"
 #include "CataloguePanelHost.h"
 #include "SimProcess.h"
 
@@ -20,30 +21,6 @@
 #include <QtTest>
 
 namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// A gain file for a panel, its pixels from a formula.
-QByteArray gainFile(int width, int rows, int seed = 0)
-{
-    QImage picture(width, rows, QImage::Format_RGB30);
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < width; ++x) {
-            const quint32 v = quint32((x * 7 + y * 3 + seed) % 1024);
-            reinterpret_cast<quint32 *>(picture.scanLine(y))[x] = 0xC0000000u | v | v << 10 | v << 20;
-        }
-    return DbfFile::pack(EdgeBlend::splitTenBitImage(picture));
-}
-
 QByteArray biasPicture()
 {
     QImage picture(64, 40, QImage::Format_RGB32);

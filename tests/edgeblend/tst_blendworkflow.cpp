@@ -2,6 +2,7 @@
 // opening files (checked, taken over, recorded, shown), rebuilding the local
 // file from the record before an upload, refusals, received and emptied
 // files, save as, and the dialogs and signals of the user-mapping page.
+#include "BlendFiles.h"
 #include "EdgeFixture.h"
 
 #include "edgeblend/BlendFileTransfer.h"
@@ -21,31 +22,6 @@
 #include <QToolButton>
 #include <QTreeWidgetItem>
 #include <QtTest>
-
-namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray gainFile(int width, int rows)
-{
-    QImage picture(width, rows, QImage::Format_RGB30);
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < width; ++x) {
-            const quint32 v = quint32((x + 5 * y) % 1024);
-            reinterpret_cast<quint32 *>(picture.scanLine(y))[x] = 0xC0000000u | v | v << 10 | v << 20;
-        }
-    return DbfFile::pack(EdgeBlend::splitTenBitImage(picture));
-}
-} // namespace
 
 class TstBlendWorkflow : public QObject
 {

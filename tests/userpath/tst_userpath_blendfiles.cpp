@@ -4,6 +4,7 @@
 // deleted in the projector, and an upload with nothing left to send is
 // refused with a message.
 #include "UserPath.h"
+#include "../edgeblend/BlendFiles.h"
 
 #include "edgeblend/BlendFileTransfer.h"
 #include "edgeblend/DbfFile.h"
@@ -26,23 +27,6 @@ using namespace UserPath;
 
 namespace {
 const QString kIp = QStringLiteral("127.0.0.2");
-
-QByteArray gainFile()
-{
-    QImage picture(1920, 1080, QImage::Format_RGB30);
-    for (int y = 0; y < 1080; ++y)
-        for (int x = 0; x < 1920; ++x) {
-            const quint32 v = quint32((2 * x + y) % 1024);
-            reinterpret_cast<quint32 *>(picture.scanLine(y))[x] = 0xC0000000u | v | v << 10 | v << 20;
-        }
-    return DbfFile::pack(EdgeBlend::splitTenBitImage(picture));
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QToolButton *buttonByTip(QWidget *root, const QString &tip)
 {
@@ -111,7 +95,7 @@ void tst_UserPathBlendFiles::gainFileUpDownAndDelete()
 
     // Open a gain file of the user's.
     const QString mine = s.dir.filePath(QStringLiteral("wall.dbf"));
-    const QByteArray file = gainFile();
+    const QByteArray file = gainFile(1920, 1080);
     {
         QFile f(mine);
         QVERIFY(f.open(QIODevice::WriteOnly));
