@@ -358,8 +358,11 @@ void TestCustomWarpLink::unwrittenWarpIsNotSent()
                                                           qMakePair(QStringLiteral("play"), false)}));
     QCOMPARE(probe.enables.last(), true);
     QCOMPARE(mLink->uploadState() + mLink->playState(), 0);
-    QTest::qWait(500);
-    QVERIFY(commands().isEmpty());
+    // A memory command sent afterwards is the first and only command the
+    // projector hears.
+    mLink->slotChangeWarpCmd(2, QStringLiteral("comboboxWarpMemory"));
+    QTRY_VERIFY_WITH_TIMEOUT(!commands().isEmpty(), 10000);
+    QCOMPARE(commands(), QStringList{QStringLiteral("op custom_warp = 2")});
     QVERIFY(!QFile::exists(CustomWarpData::tempWarpXmlPath(1)));
 }
 

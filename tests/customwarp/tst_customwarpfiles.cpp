@@ -496,10 +496,17 @@ private slots:
         const auto points = e.data.mControlPoints;
         e.files.openMeshFile(file);
         QCOMPARE(e.host.errors, QStringList{QStringLiteral("Invalid file for custom warp.")});
-        QTest::qWait(500); // past the moment a taken file becomes the current one
         QVERIFY(e.host.gridCommands.isEmpty());
         QVERIFY(e.files.mCurrentFile.isEmpty());
         QCOMPARE(e.data.mControlPoints, points);
+        // A good file taken next becomes the current file, later than the
+        // refused one would have: only its grid goes out.
+        const QString good = path(QStringLiteral("taken.txt"));
+        writeAll(good, mGoodText.join(QStringLiteral("\r\n")).toLatin1());
+        e.files.openMeshFile(good);
+        QTRY_COMPARE(e.files.mCurrentFile, good);
+        QCOMPARE(e.host.gridCommands, QList<QSize>{QSize(3, 3)});
+        QCOMPARE(e.host.currentFileChanges, 1);
     }
 
     // A SurfaceMesh file nested 30,000 levels deep is refused as not well

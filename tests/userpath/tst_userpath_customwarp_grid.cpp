@@ -45,10 +45,13 @@ void tst_UserPathCustomWarpGrid::panelFollowsTheLoadedGrid()
     QTRY_COMPARE_WITH_TIMEOUT(editor->data().mMeshColumns, 9, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(grid->currentText(), QStringLiteral("9 x 9"), 5000);
 
-    // Every grid command after the pick names the 9 x 9 grid (code 5).
-    QTest::qWait(1500);
-    const QStringList gridCommands =
-        s.received(kProjector).mid(before).filter(QRegularExpression(QStringLiteral("^op custom_warp_grid = ")));
+    // Every grid command after the pick names the 9 x 9 grid (code 5): the
+    // editor's and then the panel's own.
+    auto gridCommandsSince = [&s, before] {
+        return s.received(kProjector).mid(before).filter(QRegularExpression(QStringLiteral("^op custom_warp_grid = ")));
+    };
+    QTest::qWaitFor([&] { return gridCommandsSince().size() >= 2; }, 10000);
+    const QStringList gridCommands = gridCommandsSince();
     QVERIFY2(!gridCommands.isEmpty(), qPrintable(s.received(kProjector).mid(before).join('\n')));
     for (const QString &c : gridCommands)
         QCOMPARE(c, QStringLiteral("op custom_warp_grid = 5"));
