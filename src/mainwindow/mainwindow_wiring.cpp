@@ -10,7 +10,9 @@
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/geometry_placeholders.h"
 #include "log/QsLog.h"
-#include "scheduler/scheduler_placeholders.h"
+#include "scheduler/ScheduleStore.h"
+#include "scheduler/SchedulerTimer2.h"
+#include "scheduler/SchedulerWidget2.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
 #include "update/update_placeholders.h"
@@ -32,6 +34,11 @@
 void MainWindow::connectScheduler()
 {
     connect(mSchedulerTimer.get(), &SchedulerTimer2::sigFireTask, this, &MainWindow::slotFireTask);
+    discoveryHooks.setNetworkCount = [this](int count) { mSchedulerTimer->setNetworkCount(count); };
+    linkHooks.groupHasEnabledSchedule = [](const QString &group) {
+        const ScheduleGroupState state = readScheduleGroupState(group);
+        return !state.noSchedules && state.anyScheduleEnabled;
+    };
     connect(this, &MainWindow::sigSchedulerFired, mSchedulerWidget,
             &SchedulerWidget2::slotScheduleTableDataChanged);
     connect(this, &MainWindow::sigProjectLoaded, mSchedulerWidget,
