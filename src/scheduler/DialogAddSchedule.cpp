@@ -66,7 +66,10 @@ void DialogAddSchedule::applyStyle()
 {
     ui->stackedWidget->setStyleSheet(QStringLiteral("QStackedWidget { border: 1px solid rgba(226, 226, 226, 60%); }"));
     ui->checkBox_Enable->setAccessibleName(QStringLiteral("checkbox_switch"));
-    const QString background = theme == 1 ? QStringLiteral("#FFFFFF") : QStringLiteral("rgb(34,34,34)");
+    // The third theme is a light one: its boxes take its window colour.
+    const QString background = theme == 0   ? QStringLiteral("rgb(34,34,34)")
+                               : theme == 1 ? QStringLiteral("#FFFFFF")
+                                            : QStringLiteral("palette(window)");
     const QString sheet = QStringLiteral("QGroupBox{background: %1;border: 1px solid rgb(102, 102, 102);"
                                          "margin-top: 0.3em;}QGroupBox::title{subcontrol-origin: margin;"
                                          "padding: 2px 2px;left: 16px;}")

@@ -14,7 +14,6 @@ namespace {
 struct ThemePictures
 {
     const char *checkImage;
-    const char *checkBackground;
     const char *edit;
     const char *del;
 };
@@ -23,13 +22,11 @@ ThemePictures picturesFor(int theme)
 {
     switch (theme) {
     case 0:
-        return {"CheckboxIndicator1_bb_32x32", "rgb(34, 34, 34)", ":/images/layout_edit1_bb.png",
-                ":/images/scheduler_del1_bb.png"};
+        return {"CheckboxIndicator1_bb_32x32", ":/images/layout_edit1_bb.png", ":/images/scheduler_del1_bb.png"};
     case 1:
-        return {"CheckboxIndicator1_wb_32x32", "#FFFFFF", ":/images/layout_edit1_wb.png",
-                ":/images/scheduler_del1_wb.png"};
+        return {"CheckboxIndicator1_wb_32x32", ":/images/layout_edit1_wb.png", ":/images/scheduler_del1_wb.png"};
     default:
-        return {"CheckboxIndicator1_32x32", "#34353A", ":/images/layout_edit.png", ":/images/scheduler_del.png"};
+        return {"CheckboxIndicator1_32x32", ":/images/layout_edit.png", ":/images/scheduler_del.png"};
     }
 }
 
@@ -88,18 +85,22 @@ void SchedulerItemDelegate2::paintEnable(QPainter *painter, const QStyleOptionVi
 {
     if (!index.data(Qt::DisplayRole).toBool())
         return;
-    const ThemePictures pictures = picturesFor(theme);
     const QSize size = option.rect.size();
+    // The picture alone, over the row's own colours (plain, alternate or
+    // selected), and within the cell.
     QCheckBox box;
     box.resize(size);
     box.setChecked(true);
-    box.setStyleSheet(QStringLiteral("QCheckBox { background: %1; border:0px; margin-left: 11px; }"
-                                     "QCheckBox::indicator { width: 20px; height: 20px; border: 0px; "
-                                     "image: url(:/images/%2.png); }")
-                          .arg(QLatin1String(pictures.checkBackground), QLatin1String(pictures.checkImage)));
+    box.setStyleSheet(QStringLiteral("QCheckBox { background: transparent; border:0px; margin-left: 11px; }"
+                                     "QCheckBox::indicator, QCheckBox::indicator:checked { width: 20px; "
+                                     "height: 20px; border: 0px; background: transparent; "
+                                     "image: url(:/images/%1.png); }")
+                          .arg(QLatin1String(picturesFor(theme).checkImage)));
     QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
     box.render(&pixmap, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     painter->save();
+    painter->setClipRect(option.rect, Qt::IntersectClip);
     painter->translate(option.rect.topLeft());
     painter->drawPixmap(QPoint(30, 0), pixmap);
     painter->restore();

@@ -476,16 +476,28 @@ void tst_SchedulerWidgets::delegateEnableCell()
         delegate.paint(&painter, option, model.index(row, 1));
         return canvas;
     };
+    // Where something is painted, as the rectangle around it.
+    auto drawn = [](const QImage &image) {
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
     delegate.setTheme(1);
-    const QImage enabled = paint(0);
-    QCOMPARE(enabled.pixelColor(39, 17).alpha(), 0);          // left of the picture
-    QCOMPARE(enabled.pixelColor(41, 2), QColor("#FFFFFF"));   // its theme's background
-    QVERIFY(enabled.pixelColor(60, 17) != QColor("#FFFFFF")); // the check picture
+    const QImage light = paint(0);
+    // The picture, 20 x 20 behind the check box's margin, 30 pixels into the cell.
+    QCOMPARE(drawn(light).size(), QSize(20, 20));
+    QCOMPARE(drawn(light).left(), 10 + 30 + 11);
     delegate.setTheme(0);
-    QCOMPARE(paint(0).pixelColor(41, 2), QColor(34, 34, 34));
-    QImage blank(200, 35, QImage::Format_ARGB32_Premultiplied);
-    blank.fill(Qt::transparent);
-    QCOMPARE(paint(1), blank);
+    const QImage dark = paint(0);
+    QCOMPARE(drawn(dark), drawn(light));
+    QVERIFY(dark != light); // another theme, another picture
+    QVERIFY(drawn(paint(1)).isEmpty()); // a disabled task shows nothing
+    // Nothing is drawn past the cell, however narrow.
+    option.rect = QRect(10, 0, 45, 35);
+    QCOMPARE(drawn(paint(0)).right(), 10 + 45 - 1);
 }
 
 void tst_SchedulerWidgets::panelShowsTheGroupsOwnSwitch()

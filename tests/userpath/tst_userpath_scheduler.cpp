@@ -6,6 +6,7 @@
 // restart. Runs in Central European time (see CMakeLists.txt).
 #include "UserPath.h"
 
+#include "scheduler/DialogAddSchedule.h"
 #include "scheduler/SchedulerClock.h"
 #include "scheduler/SchedulerTimer2.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTimeEdit>
@@ -86,10 +88,21 @@ void tst_UserPathScheduler::addJob(MainWindow *w, const std::function<void(QWidg
     bool done = false;
     whenDialogOpens([&](QWidget *d) {
         fill(d);
-        if (qEnvironmentVariableIsSet("BEAMDESK_SCREENSHOT_DIR"))
-            d->grab().save(QStringLiteral("%1/scheduler-dialog-theme%2.png")
-                               .arg(qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR"))
-                               .arg(w->_iTheme));
+        // Pictures of the dialog in the three themes, for a look by eye.
+        const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+        if (auto *dialog = qobject_cast<DialogAddSchedule *>(d); dialog && !shots.isEmpty()) {
+            const int was = w->_iTheme;
+            for (int theme = 0; theme < 3; ++theme) {
+                w->_iTheme = theme;
+                emit w->sigChangeTheme(theme);
+                dialog->setTheme(theme);
+                QTest::qWait(200);
+                dialog->grab().save(QStringLiteral("%1/scheduler-dialog-theme%2.png").arg(shots).arg(theme));
+            }
+            w->_iTheme = was;
+            emit w->sigChangeTheme(was);
+            dialog->setTheme(was);
+        }
         QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
         done = true;
     });
@@ -124,6 +137,12 @@ void tst_UserPathScheduler::tasksRunAtTheirMinuteAndSurviveARestart()
     QCOMPARE(shownTasks(s.w.get()),
              (QStringList{"Power On|Daily||", "Power Off|Weekly|Sun.;Mon.;Tue.;Wed.;Thu.;Fri.;Sat.|"}));
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("scheduler")));
+    if (qEnvironmentVariableIsSet("BEAMDESK_SCREENSHOT_DIR")) {
+        // The far end of the table: last run, edit and delete.
+        scheduleTable(s.w.get())->horizontalScrollBar()->setValue(scheduleTable(s.w.get())->horizontalScrollBar()->maximum());
+        QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("scheduler-right")));
+        scheduleTable(s.w.get())->horizontalScrollBar()->setValue(0);
+    }
 
     // What the projectors get from now on counts.
     QMap<QString, int> onBefore, offBefore;
@@ -143,6 +162,10 @@ void tst_UserPathScheduler::tasksRunAtTheirMinuteAndSurviveARestart()
     const QString shownRun = QLocale::system().toString(onRun.toLocalTime(), QStringLiteral("yyyy/MM/dd AP hh:mm:ss"));
     QTRY_COMPARE_WITH_TIMEOUT(shownTasks(s.w.get()).value(0), QStringLiteral("Power On|Daily||") + shownRun, 5000);
 
+    if (qEnvironmentVariableIsSet("BEAMDESK_SCREENSHOT_DIR")) {
+        scheduleTable(s.w.get())->horizontalScrollBar()->setValue(scheduleTable(s.w.get())->horizontalScrollBar()->maximum());
+        QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("scheduler-run")));
+    }
     mNow = QDateTime(QDate(2024, 5, 6), QTime(7, 31, 2)).toUTC();
     clock->slotTimerTick();
     for (const QString &ip : kWall)
