@@ -133,7 +133,7 @@ QModelIndex TableModelScheduler2::parent(const QModelIndex &index) const
 {
     if (!index.isValid())
         return QModelIndex();
-    SchedulerTreeItem *parentItem = itemOf(index)->parentItem();
+    SchedulerTreeItem *parentItem = itemOf(index)->parent();
     if (!parentItem || parentItem == mRootItem)
         return QModelIndex();
     return createIndex(parentItem->childNumber(), 0, parentItem);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "scheduler/SchedulerTreeItem.h"
+
 #include <QAbstractItemModel>
 #include <QStringList>
-
-class SchedulerTreeItem;
 
 // The words the schedule table shows for the stored codes, in the schedule
 // dialog's translation context, so that table and dialog agree.

@@ -88,6 +88,18 @@ T *named(QWidget *w, const QString &name)
     return c;
 }
 
+// The schedule table of group "A" of a project holding these tasks.
+std::unique_ptr<TableModelScheduler2> modelOf(const QString &tasks)
+{
+    if (!useProject(projectFile, projectBytes(group("A", tasks))))
+        qFatal("cannot write the project");
+    auto model = std::make_unique<TableModelScheduler2>(
+        QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8"}, QString());
+    model->setGroupName("A");
+    model->loadRows();
+    return model;
+}
+
 void click(QWidget *w, const QString &name)
 {
     QAbstractButton *b = named<QAbstractButton>(w, name);
@@ -386,10 +398,8 @@ void tst_SchedulerWidgets::modelRowsAndRoles()
 
 void tst_SchedulerWidgets::delegateButtonRectangles()
 {
-    QVERIFY(useProject(projectFile, projectBytes(group("A", task(5, "1", 0, 1, "")))));
-    TableModelScheduler2 model({"0", "1", "2", "3", "4", "5", "6", "7", "8"}, QString());
-    model.setGroupName("A");
-    model.loadRows();
+    const auto owned = modelOf(task(5, "1", 0, 1, ""));
+    TableModelScheduler2 &model = *owned;
     SchedulerItemDelegate2 delegate;
     QImage canvas(300, 100, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
@@ -407,10 +417,8 @@ void tst_SchedulerWidgets::delegateButtonRectangles()
 
 void tst_SchedulerWidgets::delegateClicks()
 {
-    QVERIFY(useProject(projectFile, projectBytes(group("A", task(5, "1", 0, 1, "")))));
-    TableModelScheduler2 model({"0", "1", "2", "3", "4", "5", "6", "7", "8"}, QString());
-    model.setGroupName("A");
-    model.loadRows();
+    const auto owned = modelOf(task(5, "1", 0, 1, ""));
+    TableModelScheduler2 &model = *owned;
     SchedulerItemDelegate2 delegate;
     QSignalSpy edits(&delegate, &SchedulerItemDelegate2::sigEditClicked);
     QSignalSpy deletes(&delegate, &SchedulerItemDelegate2::sigDeleteClicked);
@@ -462,10 +470,8 @@ void tst_SchedulerWidgets::delegateClicks()
 
 void tst_SchedulerWidgets::delegateEnableCell()
 {
-    QVERIFY(useProject(projectFile, projectBytes(group("A", task(1, "1", 0, 1, "") + task(2, "0", 0, 1, "")))));
-    TableModelScheduler2 model({"0", "1", "2", "3", "4", "5", "6", "7", "8"}, QString());
-    model.setGroupName("A");
-    model.loadRows();
+    const auto owned = modelOf(task(1, "1", 0, 1, "") + task(2, "0", 0, 1, ""));
+    TableModelScheduler2 &model = *owned;
     SchedulerItemDelegate2 delegate;
     QStyleOptionViewItem option;
     option.rect = QRect(10, 0, 100, 35);
