@@ -24,7 +24,7 @@ QByteArray bytesOf(const QString &path)
 
 struct Versions
 {
-    QByteArray project[2], list[2], json[2];
+    QByteArray project[2], list[2], json[2], mapping[2];
 };
 
 // Which version the files of dir hold by the program's readers; -1 when a
@@ -39,6 +39,22 @@ int projectVersion(const QString &dir)
         for (int i = 0; i < items.size() && all; ++i)
             all = items.at(i).value == crashsave::versionText(v) + QString::number(i);
         if (all)
+            return v;
+    }
+    return -1;
+}
+
+// The schedules' version by the store's reader (whichever saves were done
+// of the round, the file holds one whole version); -1 when none.
+int scheduleVersion(const QString &dir)
+{
+    projectFile = crashsave::projectPath(dir);
+    const QList<ScheduleItem> tasks = listGroupSchedules(crashsave::scheduleGroup());
+    if (tasks.size() != 20)
+        return -1;
+    for (int v = 0; v < 2; ++v) {
+        if (tasks.first().Content == crashsave::scheduleDays(v)
+            && tasks.first().LastRunTime == QDateTime(QDate(2024, 5, 6 + v), QTime(5, 30), Qt::UTC))
             return v;
     }
     return -1;
@@ -71,6 +87,17 @@ int jsonVersion(const QString &dir)
     return v;
 }
 
+// The version of the record by its own reader (the bias picture it rebuilds).
+int mappingVersion(const QString &dir)
+{
+    const QString restored = dir + QStringLiteral("/restored.bin");
+    QFile::remove(restored);
+    if (!UserMappingRecord(crashsave::mappingPath(dir), QString()).restoreBias(QString::fromLatin1(crashsave::kIp), restored))
+        return -1;
+    const QByteArray bytes = bytesOf(restored);
+    return bytes == crashsave::biasBytes(0) ? 0 : bytes == crashsave::biasBytes(1) ? 1 : -1;
+}
+
 } // namespace
 
 class TestCrashSave : public QObject
@@ -95,8 +122,10 @@ void TestCrashSave::killedSavesLeaveWholeFiles()
         ref.project[v] = bytesOf(crashsave::projectPath(dir));
         ref.list[v] = bytesOf(crashsave::listPath(dir));
         ref.json[v] = bytesOf(crashsave::jsonPath(dir));
+        ref.mapping[v] = bytesOf(crashsave::mappingPath(dir));
     }
-    QVERIFY(ref.project[0] != ref.project[1] && ref.list[0] != ref.list[1] && ref.json[0] != ref.json[1]);
+    QVERIFY(ref.project[0] != ref.project[1] && ref.list[0] != ref.list[1] && ref.json[0] != ref.json[1]
+            && ref.mapping[0] != ref.mapping[1]);
 
     const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/crashsave_child");
     QVERIFY(QFile::exists(child));
@@ -119,14 +148,23 @@ void TestCrashSave::killedSavesLeaveWholeFiles()
         const QByteArray p = bytesOf(crashsave::projectPath(dir));
         const QByteArray l = bytesOf(crashsave::listPath(dir));
         const QByteArray j = bytesOf(crashsave::jsonPath(dir));
-        const int pv = projectVersion(dir), lv = listVersion(dir), jv = jsonVersion(dir);
+        const QByteArray m = bytesOf(crashsave::mappingPath(dir));
+        const int pv = projectVersion(dir), lv = listVersion(dir), jv = jsonVersion(dir), mv = mappingVersion(dir);
+        const int sv = scheduleVersion(dir);
         // The DOM orders attributes differently in each process, so the
         // project file is judged by its readers and its size alone.
-        const bool whole = pv >= 0 && lv >= 0 && jv >= 0 && Project::checkDocument(p)
-                           && p.size() == ref.project[pv].size() && l == ref.list[lv] && j == ref.json[jv];
+        const bool whole = pv >= 0 && sv >= 0 && lv >= 0 && jv >= 0 && mv >= 0 && Project::checkDocument(p)
+                           && p.size() == ref.project[pv].size() && l == ref.list[lv] && j == ref.json[jv]
+                           && m == ref.mapping[mv];
         if (!whole) {
             ++corrupt;
-            failures << QStringLiteral("trial %1: project %2, list %3, json %4").arg(trial).arg(pv).arg(lv).arg(jv);
+            failures << QStringLiteral("trial %1: project %2, schedules %3, list %4, json %5, mapping %6")
+                            .arg(trial)
+                            .arg(pv)
+                            .arg(sv)
+                            .arg(lv)
+                            .arg(jv)
+                            .arg(mv);
         } else {
             ++seen[pv];
             if (pv != before[0] || lv != before[1] || jv != before[2])
