@@ -91,6 +91,18 @@ int MainWindow::warpPitchFor(int width, int height)
 }
 
 namespace {
+// In the single view mode a rebuilt basic warp brings the basic single view
+// up, unless the projector's active warp is the custom (or free) warp: then
+// the rebuild comes from a late read of the hidden basic page, and the
+// custom warp's editor stays.
+int rebuildViewMode(int viewMode, const GeoWidget *geo)
+{
+    if (viewMode != 0 || !geo)
+        return viewMode;
+    const QString active = geo->activeWarp();
+    return active.contains(QLatin1String("Custom")) || active.contains(QLatin1String("Free")) ? -1 : 0;
+}
+
 // A rebuilt model goes to the basic single view (brought up in the single
 // view mode) and then to the multi view.
 template <typename Model>
@@ -109,35 +121,35 @@ void showRebuilt(int viewMode, QStackedWidget *stack, BasicWarpSingleMain *singl
 
 void MainWindow::slotBuildKeystone(QString ip, float keyStoneScale, float opticalAxisValue)
 {
-    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
                 mKeystoneWarpModel.get(), keyStoneScale, opticalAxisValue, &BasicWarpSingleMain::slotBuildKeystone,
                 &GeoMultiMain::slotBuildKeystone);
 }
 
 void MainWindow::slotBuildCorner(QString ip)
 {
-    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
                 mFourCornersWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildCorner,
                 &GeoMultiMain::slotBuildCorner);
 }
 
 void MainWindow::slotBuildRotation(QString ip)
 {
-    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
                 mRotationWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildRotation,
                 &GeoMultiMain::slotBuildRotation);
 }
 
 void MainWindow::slotBuildPinBarel(QString ip)
 {
-    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
                 mPinBarelWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildPinBarel,
                 &GeoMultiMain::slotBuildPinBarel);
 }
 
 void MainWindow::slotBuildArc(QString ip)
 {
-    showRebuilt(mCustomWarpViewMode, ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
                 mArcWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildArc, &GeoMultiMain::slotBuildArc);
 }
 

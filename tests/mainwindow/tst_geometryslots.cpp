@@ -21,6 +21,7 @@
 
 #include "geometry/WarpSlotSequence.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -131,6 +132,31 @@ void tst_GeometrySlots::rebuildPagesFollowViewMode()
     QCOMPARE(w.mBasicWarpSingleMain->preview()->warpModel(), w.mKeystoneWarpModel.get());
     w.slotBuildArc(QStringLiteral("10.0.0.5"));
     QCOMPARE(w.mBasicWarpSingleMain->preview()->warpModel(), w.mArcWarpModel.get());
+
+    // The projector's active warp is the custom warp: a rebuild (a late read
+    // of the hidden basic page) updates the previews and leaves the custom
+    // warp's editor up.
+    auto *selector = w.mGeoWidget->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
+    QVERIFY(selector);
+    {
+        const QSignalBlocker quiet(selector);
+        selector->clear();
+        selector->addItems({QStringLiteral("Keystone"), QStringLiteral("Custom Warp")});
+        selector->setCurrentIndex(1);
+        selector->setEnabled(true);
+    }
+    QCOMPARE(w.mGeoWidget->activeWarp(), QStringLiteral("Custom Warp"));
+    w.ui->stackedWidget->setCurrentWidget(w.mCustomWarpSingleMain);
+    w.slotBuildKeystone(QStringLiteral("10.0.0.5"), 1.0f);
+    QCOMPARE(w.ui->stackedWidget->currentWidget(), w.mCustomWarpSingleMain);
+    QCOMPARE(w.mBasicWarpSingleMain->preview()->warpModel(), w.mKeystoneWarpModel.get());
+    // Back on a basic warp, a rebuild brings the basic single view up again.
+    {
+        const QSignalBlocker quiet(selector);
+        selector->setCurrentIndex(0);
+    }
+    w.slotBuildCorner(QStringLiteral("10.0.0.5"));
+    QCOMPARE(w.ui->stackedWidget->currentWidget(), w.mBasicWarpSingleMain);
 }
 
 void tst_GeometrySlots::blankingNeverChangesThePage()
