@@ -220,17 +220,28 @@ void CustomWarpWidget::on_comboBoxWarpMemory_activated(int index)
     // undo the pick.
     mPendingReply = 0;
     mWarpSlot = ui->comboBoxWarpMemory->currentIndex();
+    // The grid command goes to the memory just picked: it follows the memory
+    // command once that connection has ended (each command has a connection
+    // of its own, so sent at once it could overtake it).
+    const int delay = iChip472() ? 300 : 0;
+    const bool off = mWarpSlot == 0;
+    QPointer<CustomWarpWidget> self(this);
+    mAfterMemoryCommand = [self, delay, off] {
+        QTimer::singleShot(delay, self, [self, off] {
+            if (self)
+                emit self->sigSetWarpGridCmd(off ? 0 : self->ui->comboBoxWarpGrid->currentIndex() + 1);
+        });
+    };
     emit sigSetWarpSlotCmd(CustomWarp::WarpSlot(mWarpSlot));
+    // Not taken by a memory command: the grid command goes all the same.
+    const std::function<void()> unsent = std::exchange(mAfterMemoryCommand, nullptr);
     Project::saveCustomWarpSlot(CustomWarpSlotInfo{mProjectorIP, index});
     slotEnableWarpControls(mWarpSlot != 0);
     emit sigWarpSlotChanged(CustomWarp::WarpSlot(mWarpSlot), QLatin1String(MemoryKey), false, true);
-    const int delay = iChip472() ? 300 : 0;
-    if (mWarpSlot == 0) {
+    if (off)
         emit sigResetMesh();
-        QTimer::singleShot(delay, this, [this] { emit sigSetWarpGridCmd(0); });
-    } else {
-        QTimer::singleShot(delay, this, [this] { emit sigSetWarpGridCmd(ui->comboBoxWarpGrid->currentIndex() + 1); });
-    }
+    if (unsent)
+        unsent();
 }
 
 void CustomWarpWidget::on_toolButton_UploadToProjector_clicked()
@@ -707,9 +718,16 @@ void CustomWarpWidget::changeEvent(QEvent *event)
 
 bool CustomWarpWidget::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
 {
+    return sendMyTcpCmd(ip, cmd, port, nullptr);
+}
+
+bool CustomWarpWidget::sendMyTcpCmd(const QString &ip, const QString &cmd, int port, std::function<void()> then)
+{
     QLOG_DEBUG() << "[CustomWarpWidget] Send TCP commands: IP =" << ip << ", cmd =" << cmd;
     if (ip.isEmpty() || cmd.isEmpty()) {
         errorTcpCmd(CustomWarp::IpEmpty);
+        if (then)
+            then();
         return false;
     }
     WarpCommandSender::Hooks hooks;
@@ -719,8 +737,19 @@ bool CustomWarpWidget::sendMyTcpCmd(const QString &ip, const QString &cmd, int p
         hooks.logFile = [host](const QString &s) { host->logFile(s); };
         hooks.status = [host](const QString &s) { host->displayStatusMessage(s); };
     }
-    hooks.reply = [this](const QString &sIP, const QString &sResult) { slotCmdResult(sIP, sResult); };
-    hooks.ending = [this](int i, int total, int error, const QString &message) { slotMySocketEnding(i, total, error, message); };
+    // `then` runs once, at the answer or at the connection's failure (which
+    // may be reported twice: a time-out, then the replies collected so far).
+    auto pending = std::make_shared<std::function<void()>>(std::move(then));
+    hooks.reply = [this, pending](const QString &sIP, const QString &sResult) {
+        slotCmdResult(sIP, sResult);
+        if (*pending)
+            std::exchange(*pending, nullptr)();
+    };
+    hooks.ending = [this, pending](int i, int total, int error, const QString &message) {
+        slotMySocketEnding(i, total, error, message);
+        if (*pending)
+            std::exchange(*pending, nullptr)();
+    };
     gPanelSender.send(this, ip, cmd, port, hooks);
     return true;
 }
@@ -740,7 +769,8 @@ void CustomWarpWidget::slotSetWarpSlotCmd(CustomWarp::WarpSlot slot)
         errorTcpCmd(CustomWarp::CommandError);
         return;
     }
-    sendMyTcpCmd(mProjectorIP, QStringLiteral("%1%2 = %3").arg(mLeading, op).arg(int(slot)), mTcpPort);
+    sendMyTcpCmd(mProjectorIP, QStringLiteral("%1%2 = %3").arg(mLeading, op).arg(int(slot)), mTcpPort,
+                 std::exchange(mAfterMemoryCommand, nullptr));
 }
 
 void CustomWarpWidget::slotSetWarpGridCmd(int index)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace Ui {
 class CustomWarpWidget;
 }
@@ -55,6 +57,9 @@ public:
     // Sends one command line on a connection of its own; false (and "IP
     // Empty") when the address or the line is empty.
     bool sendMyTcpCmd(const QString &ip, const QString &cmd, int port);
+    // The same; `then` runs once the projector has answered or the
+    // connection has failed.
+    bool sendMyTcpCmd(const QString &ip, const QString &cmd, int port, std::function<void()> then);
 
 public slots:
     void slotCntrlPnl_CustomWarpChanged(QWidget *widget);
@@ -186,4 +191,7 @@ private:
     int mTcpPort = 7000;
     QString mLeading = QStringLiteral("op ");
     bool mControlsBound = false;
+    // What follows the next memory command once the projector has had it
+    // (the grid command of a picked memory).
+    std::function<void()> mAfterMemoryCommand;
 };

@@ -246,6 +246,7 @@ void TestCustomWarpPanel::pickingOff()
     QVERIFY(!mPanel->form()->toolBox->isItemEnabled(3));
     QVERIFY(memory->isEnabled());
     QVERIFY(waitUntil([&] { return commands().size() == 4; }, 5000));
+    // The grid command follows the memory command's answer: it never overtakes it.
     QCOMPARE(commands().mid(2), (QStringList{"op custom_warp = 0", "op custom_warp_grid = 0"}));
 }
 
@@ -447,8 +448,9 @@ void TestCustomWarpPanel::refreshAsksTheProjector()
     QTest::qWait(300);
     QVERIFY(commands().isEmpty());
     // The projector holds memory 2; the panel learns it from its answer.
+    const int answers = mHost.recorded.size();
     mPanel->sendMyTcpCmd(mIP, QStringLiteral("op custom_warp = 2"), 7000);
-    QVERIFY(waitUntil([&] { return commands().size() == 1; }, 5000));
+    QVERIFY(waitUntil([&] { return commands().size() == 1 && mHost.recorded.size() > answers; }, 15000));
     mHost.connected = QStringList{mIP};
     QSignalSpy changed(mPanel, &CustomWarpWidget::sigWarpSlotChanged);
     mPanel->slotCusomWarpMainRefreshed();
