@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "camera/camera_placeholders.h"
 #include "edgeblend/edgeblend_placeholders.h"
 #include "geometry/geometry_placeholders.h"
 #include "log/QsLog.h"
@@ -227,16 +226,15 @@ void MainWindow::createMainViews()
     mOthersMainView = createOthersMainView();
     mCustomLogoMainWidget = new CustomLogoMainWidget(this, stack);
     TaskLogger::instance().start();
-    mCameraMainWidget = new CameraMainWidget(this, stack);
 
     // Pages 4 to 17 of the central stack; the picture and the lens view join
-    // before the edge blend view and the colour view before the others view
-    // when they are built.
+    // before the edge blend view, the colour view before the others view and
+    // the calibration panel at the end when they are built.
     const QList<QWidget *> pages = {mEdgeMainWidget,
                                     mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
                                     mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
                                     mGeometryMain2,       mOthersMainView,
-                                    mCustomLogoMainWidget, mCameraMainWidget};
+                                    mCustomLogoMainWidget};
     for (QWidget *page : pages)
         stack->addWidget(page);
 }
