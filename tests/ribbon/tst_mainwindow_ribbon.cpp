@@ -26,14 +26,17 @@
 
 namespace {
 
+// Compared premultiplied, the form a pixmap keeps: taking the alpha out
+// again rounds differently on different processors.
 QImage imageOf(const QIcon &icon, QIcon::State state = QIcon::Off)
 {
-    return icon.pixmap(QSize(64, 64), QIcon::Normal, state).toImage().convertToFormat(QImage::Format_ARGB32);
+    return icon.pixmap(QSize(64, 64), QIcon::Normal, state).toImage().convertToFormat(
+        QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage imageOf(const QString &path)
 {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32).scaled(64, 64);
+    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied).scaled(64, 64);
 }
 
 } // namespace
