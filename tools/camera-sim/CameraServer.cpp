@@ -27,7 +27,19 @@ bool CameraServer::listen(QString *error)
         *error = QStringLiteral("cannot bind the picture socket: ") + mImageSocket.errorString();
         return false;
     }
+    // A first picture is ready before anyone connects, so that "Connect" is
+    // followed by a picture at once, however long a frame takes to make.
+    const FrameInputs inputs = mInputs();
+    mLastPicture = encode(mRenderer->render(inputs.pictures, inputs.states, mFrameIndex++), mOptions.quality);
     return true;
+}
+
+QByteArray CameraServer::encode(const cv::Mat &frame, int quality)
+{
+    std::vector<uchar> jpeg;
+    if (frame.empty() || !cv::imencode(".jpg", frame, jpeg, {cv::IMWRITE_JPEG_QUALITY, quality}))
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(jpeg.data()), int(jpeg.size()));
 }
 
 void CameraServer::onConnection()
@@ -84,6 +96,7 @@ void CameraServer::handleLine(QTcpSocket *socket, const QByteArray &bytes)
         mStreamTimer.start();
         emit line(QStringLiteral("stream on %1:%2").arg(mClient.toString()).arg(mOptions.imagePort));
         answer(socket, "Connect");
+        sendPicture(mLastPicture, mFrameIndex);
         sendFrame();
     } else if (text.trimmed() == QLatin1String("stop")) {
         mStreamTimer.stop();
@@ -123,15 +136,13 @@ void CameraServer::sendFrame()
     auto *watcher = new QFutureWatcher<QByteArray>(this);
     connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, index] {
         mRendering = false;
+        if (!watcher->result().isEmpty())
+            mLastPicture = watcher->result();
         sendPicture(watcher->result(), index);
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run([renderer, inputs, camera, index, quality] {
-        const cv::Mat frame = renderer->render(inputs.pictures, inputs.states, index, camera);
-        std::vector<uchar> jpeg;
-        if (frame.empty() || !cv::imencode(".jpg", frame, jpeg, {cv::IMWRITE_JPEG_QUALITY, quality}))
-            return QByteArray();
-        return QByteArray(reinterpret_cast<const char *>(jpeg.data()), int(jpeg.size()));
+        return encode(renderer->render(inputs.pictures, inputs.states, index, camera), quality);
     }));
 }
 

@@ -64,11 +64,13 @@ private:
     void answer(QTcpSocket *socket, const QByteArray &text);
     void sendFrame();
     void sendPicture(const QByteArray &picture, quint64 index);
+    static QByteArray encode(const cv::Mat &frame, int quality);
 
     Options mOptions;
     CameraSim::SceneRenderer *mRenderer;
     std::function<FrameInputs()> mInputs;
     bool mRendering = false;
+    QByteArray mLastPicture; // the latest picture made
     QTcpServer mServer;
     QUdpSocket mImageSocket;
     QHostAddress mClient;

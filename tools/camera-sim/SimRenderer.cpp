@@ -31,6 +31,11 @@ SceneRenderer::SceneRenderer(Scene scene) : mScene(std::move(scene))
         cv::convertMaps(mapX, mapY, fixedXY, fixedInterp, CV_16SC2);
         mMapX.push_back(fixedXY);
         mMapY.push_back(fixedInterp);
+        const cv::Mat panelBlack(cv::Size(p.panel.width(), p.panel.height()), CV_32FC3,
+                                 cv::Scalar::all(p.blackLevel * 255.0));
+        cv::Mat black;
+        cv::remap(panelBlack, black, fixedXY, fixedInterp, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+        mBlackLight.push_back(black);
     }
 
     cv::Mat vignette(frame, CV_32FC1);
@@ -43,6 +48,18 @@ SceneRenderer::SceneRenderer(Scene scene) : mScene(std::move(scene))
             v[x] = float(1.0 - mScene.camera.vignetting * ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / rmax2);
     }
     cv::merge(std::vector<cv::Mat>{vignette, vignette, vignette}, mVignette);
+    for (int k = 0; k < NoiseFields; ++k)
+        mNoise.push_back(noiseField(mScene.camera, k));
+}
+
+cv::Mat SceneRenderer::noiseField(const CameraSetup &camera, int k) const
+{
+    cv::Mat noise(camera.frame, CV_32FC3, cv::Scalar::all(0));
+    if (camera.noiseSigma <= 0)
+        return noise;
+    cv::RNG rng(camera.seed * 0x9E3779B97F4A7C15ull + quint64(k) * 0xBF58476D1CE4E5B9ull + 1);
+    rng.fill(noise, cv::RNG::NORMAL, cv::Scalar::all(0), cv::Scalar::all(camera.noiseSigma));
+    return noise;
 }
 
 cv::Mat SceneRenderer::builtInPicture(const QString &name, QSize panel)
@@ -75,37 +92,44 @@ cv::Mat SceneRenderer::render(const std::vector<cv::Mat> &pictures, const std::v
             continue;
         cv::Mat picture = size_t(i) < pictures.size() ? pictures[size_t(i)] : cv::Mat();
         const cv::Size panel(p.panel.width(), p.panel.height());
-        cv::Mat panelLight;
-        if (picture.empty() || picture.type() != CV_8UC3) {
-            panelLight = cv::Mat(panel, CV_32FC3, cv::Scalar::all(0));
-        } else {
+        if (!picture.empty() && picture.type() == CV_8UC3) {
             if (picture.size() != panel)
                 cv::resize(picture, picture, panel, 0, 0, cv::INTER_AREA);
-            picture.convertTo(panelLight, CV_32FC3, p.brightness);
+            cv::Mat onScreen;
+            cv::remap(picture, onScreen, mMapX[size_t(i)], mMapY[size_t(i)], cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                      cv::Scalar::all(0));
+            cv::Mat lit;
+            onScreen.convertTo(lit, CV_32FC3, p.brightness);
+            light += lit;
         }
-        panelLight += cv::Scalar::all(p.blackLevel * 255.0);
-        cv::Mat onScreen;
-        cv::remap(panelLight, onScreen, mMapX[size_t(i)], mMapY[size_t(i)], cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                  cv::Scalar::all(0));
-        light += onScreen;
+        // The black level lights the whole panel, whatever it shows.
+        light += mBlackLight[size_t(i)];
     }
 
     if (cam.blurSigma > 0)
         cv::GaussianBlur(light, light, cv::Size(0, 0), cam.blurSigma);
     if (cam.noiseSigma > 0) {
-        cv::RNG rng(cam.seed * 0x9E3779B97F4A7C15ull + frameIndex * 0xBF58476D1CE4E5B9ull + 1);
-        cv::Mat noise(cam.frame, CV_32FC3);
-        rng.fill(noise, cv::RNG::NORMAL, cv::Scalar::all(0), cv::Scalar::all(cam.noiseSigma));
-        light += noise;
+        if (cam.seed == mScene.camera.seed && cam.noiseSigma == mScene.camera.noiseSigma) {
+            light += mNoise[frameIndex % mNoise.size()];
+        } else {
+            light += noiseField(cam, frameIndex % NoiseFields);
+        }
     }
-    cv::multiply(light, mVignette, light);
-
-    // The colour matrix works on RGB; the frame is BGR: reverse rows and columns.
-    cv::Matx33f bgr;
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            bgr(2 - r, 2 - c) = float(cam.colourMatrix(r, c) * cam.gain());
-    cv::transform(light, light, bgr);
+    // Vignetting and the exposure's gain scale every pixel; the colour
+    // matrix mixes the channels (skipped when it mixes nothing).
+    const double gain = cam.gain();
+    if (cam.vignetting != 0.0)
+        cv::multiply(light, mVignette, light, gain);
+    else if (gain != 1.0)
+        light *= gain;
+    if (cam.colourMatrix != cv::Matx33d::eye()) {
+        // The matrix works on RGB; the frame is BGR: reverse rows and columns.
+        cv::Matx33f bgr;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                bgr(2 - r, 2 - c) = float(cam.colourMatrix(r, c));
+        cv::transform(light, light, bgr);
+    }
 
     cv::Mat frame;
     light.convertTo(frame, CV_8UC3);

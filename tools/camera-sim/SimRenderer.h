@@ -13,7 +13,9 @@ namespace CameraSim {
 // the screen; the room's light is added; then the lens blurs, the sensor
 // adds seeded noise, the corners darken (vignetting), the sensor mixes the
 // colours and the exposure and ISO scale the light, which is clipped to
-// 8 bits. The result is an 8-bit BGR camera frame.
+// 8 bits. The result is an 8-bit BGR camera frame. The noise of frame n is
+// one of a few fields drawn from the seed (n modulo their number), so that
+// frames follow each other quickly and every run is the same.
 class SceneRenderer
 {
 public:
@@ -43,10 +45,16 @@ public:
     // every 120 pixels on black); empty for another name.
     static cv::Mat builtInPicture(const QString &name, QSize panel);
 
+    static constexpr int NoiseFields = 4;
+
 private:
+    cv::Mat noiseField(const CameraSetup &camera, int k) const;
+
     Scene mScene;
+    std::vector<cv::Mat> mNoise; // the noise fields of the scene's camera
     std::vector<cv::Mat> mMapX; // per projector: camera pixel -> panel x (fixed point)
     std::vector<cv::Mat> mMapY;
+    std::vector<cv::Mat> mBlackLight; // per projector: its black level on the screen
     cv::Mat mVignette;          // per camera pixel and channel: share of the light that arrives
 };
 
