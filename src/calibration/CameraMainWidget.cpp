@@ -246,7 +246,9 @@ void CameraMainWidget::updateMethodImages(int method)
             ui->label_Stackings->show();
         }
     }
-    const QSize size = ui->label_src->size();
+    // The pictures are made for the labels' largest size: the frame around
+    // them takes its height from them.
+    const QSize size = ui->label_src->maximumSize().boundedTo(QSize(500, 300));
     ui->label_src->setPixmap(first.isNull() ? QPixmap()
                                             : first.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
     ui->label_dst->setPixmap(second.isNull() ? QPixmap()

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QTreeWidgetItem>
 
@@ -47,10 +48,14 @@ void CameraMainWidget::refreshDisplayList()
     tree->clear();
     tree->setStyleSheet(QStringLiteral("QTreeWidget::item { border: 0.5px solid #828790; \n height:30px} "
                                        "QHeaderView::section { border: 0.5px solid #828790; \n height:30px; }"));
+    // The first column is 80 pixels wide; the other five share the rest
+    // equally, also when the tree changes its width later.
+    QHeaderView *header = tree->header();
+    header->setMinimumSectionSize(30);
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
     tree->setColumnWidth(0, 80);
-    const int width = (tree->width() - 80) / 5;
     for (int c = 1; c <= 5; ++c)
-        tree->setColumnWidth(c, width);
+        header->setSectionResizeMode(c, QHeaderView::Stretch);
 
     const DisplayLayoutTool tool(mHost ? mHost->displayLayoutProgram() : DisplayLayoutTool::defaultProgram(),
                                  mDisplayToolTimeoutMs);

@@ -111,8 +111,14 @@ void CameraMainWidget::slotChangeTheme(int ThemeIndex)
         {ui->Refresh, false, QStringLiteral("Icon_Refresh_") + big},
         {ui->pushButton_Edit, false, QStringLiteral("Icon_Edit_") + big},
     };
-    for (const auto &b : buttons)
+    for (const auto &b : buttons) {
+        // The application's style sheet gives every button a small minimum
+        // height, which would let the layout squash these square buttons:
+        // they keep the size of the form.
+        const QSize formSize = b.button->maximumSize();
         b.button->setStyleSheet((b.lensTemplate ? lens : icon).arg(b.iconName));
+        b.button->setFixedSize(formSize);
+    }
 
     switch (ui->stackedWidget_Calibration->currentIndex()) {
     case PageEnvironment: updateTitleImage(0); break;

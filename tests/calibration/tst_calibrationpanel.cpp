@@ -7,6 +7,7 @@
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommandLink.h"
 #include "camera/CameraMaskingDialog.h"
+#include "theme/Theme.h"
 #include "widgets/CMsgBox.h"
 
 #include <QApplication>
@@ -111,6 +112,7 @@ private slots:
     void displayOutputsWithoutTheTool();
     void messagesNeverStack();
     void regionOfInterest();
+    void pictures();
 };
 
 void tst_CalibrationPanel::init()
@@ -676,6 +678,37 @@ void tst_CalibrationPanel::regionOfInterest()
     // Back on page 0 the region is forgotten.
     setPage(p, 0);
     QVERIFY(p.mRoiPoints.empty() && p.mRoiPolygon.isEmpty());
+}
+
+// Pictures of every page in the three themes, for a look by eye, when
+// BEAMDESK_SCREENSHOT_DIR names a folder.
+void tst_CalibrationPanel::pictures()
+{
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        QSKIP("no picture folder");
+    QTemporaryDir dir;
+    mHost.tool = FakeLayoutTool::write(dir, "tool", FakeLayoutTool::twoGrids());
+    CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{{"Desk Camera", "/dev/video7"}}; });
+    CameraMainWidget p(&mHost);
+    p.resize(1500, 1000);
+    p.show();
+    p.initRoruzUviruv();
+    child<QComboBox>(&p, "comboBox_Method")->setCurrentIndex(1);
+    p.mFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
+    for (int theme = 0; theme < 3; ++theme) {
+        qApp->setStyleSheet(Theme::readStyleSheet(theme));
+        p.slotChangeTheme(theme);
+        for (int pg = 0; pg < 7; ++pg) {
+            setPage(p, pg);
+            p.processFrame();
+            QTest::qWait(100);
+            QVERIFY(p.grab().save(QStringLiteral("%1/calibration-page%2-theme%3.png").arg(shots).arg(pg).arg(theme)));
+        }
+        setPage(p, 0);
+    }
+    qApp->setStyleSheet(QString());
+    CameraMainWidget::setCameraDeviceSource(nullptr);
 }
 
 QTEST_MAIN(tst_CalibrationPanel)
