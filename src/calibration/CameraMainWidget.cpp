@@ -221,6 +221,10 @@ void CameraMainWidget::updateMethodImages(int method)
     ui->label_ScreenAlignments->hide();
     ui->label_ImageMatchings->hide();
     ui->label_Stackings->hide();
+    // Without a method there is nothing to describe or to show: the frames
+    // of the description and the pictures are left out rather than empty.
+    ui->frame_Description->setVisible(method >= 2 && method <= 4 && method == mMethod);
+    ui->frame_Show->setVisible(method >= 1 && method <= 4);
     if (method == 0) {
         ui->label_src->clear();
         ui->label_dst->clear();
