@@ -1,8 +1,13 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "edgeblend/edgeblend_placeholders.h"
-#include "geometry/geometry_placeholders.h"
+#include "edgeblend/EdgeMainWidget.h"
+#include "edgeblend/EdgeWidget.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "log/QsLog.h"
 #include "log/TaskLogger.h"
 #include "mainwindow/MainWindowTransferHost.h"
@@ -217,7 +222,6 @@ void MainWindow::createMainViews()
     mGeoMultiMain = new GeoMultiMain(MainWindowCustomWarpHost::of(this), stack);
     mCustomWarpSingleMain = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, stack);
     mGeometryMain2 = new GeometryMain2(stack);
-    mEdgeMainWidget = new EdgeMainWidget(this, stack);
     mMaskLayoutWidget = new MaskLayoutWidget(this, stack);
     mMaskingAlignWarpWidget = new MaskingAlignWarpWidget(this, stack);
     mMaskEditHistory = new EditHistory();
@@ -227,11 +231,10 @@ void MainWindow::createMainViews()
     mCustomLogoMainWidget = new CustomLogoMainWidget(this, stack);
     TaskLogger::instance().start();
 
-    // Pages 4 to 17 of the central stack; the picture and the lens view join
-    // before the edge blend view, the colour view before the others view and
-    // the calibration panel at the end when they are built.
-    const QList<QWidget *> pages = {mEdgeMainWidget,
-                                    mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
+    // Pages 4 to 17 of the central stack; the picture, the lens and the edge
+    // blend view join before the masking pages, the colour view before the
+    // others view and the calibration panel at the end when they are built.
+    const QList<QWidget *> pages = {mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
                                     mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
                                     mGeometryMain2,       mOthersMainView,
                                     mCustomLogoMainWidget};
