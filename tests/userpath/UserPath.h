@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -167,6 +168,8 @@ public:
     // TFTP on its usual port (inside the test's own network namespace).
     QStringList simExtra;
     bool simTftp = false;
+    // Settings of "Config.ini" [Default] the user has edited before the start.
+    QMap<QString, QString> iniValues;
 
     // The projector list the program finds beside itself at the first start.
     static QByteArray wallList()
@@ -188,6 +191,13 @@ public:
         const QDir bin(QStringLiteral(BEAMDESK_BIN_DIR));
         for (const char *name : {"Config.ini", "Schedule.csv"})
             QFile::copy(bin.filePath(QLatin1String(name)), appDir + QLatin1Char('/') + QLatin1String(name));
+        if (!iniValues.isEmpty()) {
+            QFile::setPermissions(appDir + QStringLiteral("/Config.ini"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+            QSettings ini(appDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
+            for (auto it = iniValues.cbegin(); it != iniValues.cend(); ++it)
+                ini.setValue(QStringLiteral("Default/") + it.key(), it.value());
+        }
         QDir().mkpath(appDir + QStringLiteral("/pluginPJ"));
         const QDir plugins(bin.filePath(QStringLiteral("pluginPJ")));
         for (const QString &f : plugins.entryList(QDir::Files))
