@@ -13,7 +13,6 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QSaveFile>
-#include <QSignalBlocker>
 #include <QStandardPaths>
 
 const char *const APP_VERSION = BEAMDESK_VERSION_STRING;
@@ -268,11 +267,7 @@ int OTA::ask(const QString &title, const QString &text, QDialogButtonBox::Standa
 
 void OTA::closeProgress()
 {
-    if (!mProgressDialog)
-        return;
-    // Closing by program is no cancel by the user.
-    const QSignalBlocker quiet(mProgressDialog);
-    mProgressDialog->close();
+    Update::closeQuietly(mProgressDialog);
 }
 
 void OTA::slotCheckUpdateCancel()
@@ -302,10 +297,7 @@ void OTA::slotCheckUpdateError(QString errMsg)
 void OTA::slotSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
 {
     Q_UNUSED(reply);
-    QStringList texts;
-    for (const QSslError &error : errors)
-        texts << error.errorString();
-    const QString joined = texts.join(QLatin1Char('\n'));
+    const QString joined = Update::sslErrorText(errors);
     qDebug() << "[OTA]  slotSslErrors" << joined;
     // Never ignored: a package from an unchecked connection is neither stored nor run.
     if (mSilentCheck)

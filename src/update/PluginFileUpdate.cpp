@@ -11,7 +11,6 @@
 #include <QNetworkReply>
 #include <QProgressDialog>
 #include <QSaveFile>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -37,14 +36,9 @@ int PluginFileUpdate::ask(const QString &title, const QString &text, QDialogButt
     return mAsk ? mAsk(title, text, buttons) : 0;
 }
 
-// Closing the dialog by program is no cancel by the user: its canceled()
-// stays quiet, so the state set by the caller stands.
 void PluginFileUpdate::closeProgress()
 {
-    if (!mProgressDialog)
-        return;
-    const QSignalBlocker quiet(mProgressDialog);
-    mProgressDialog->close();
+    Update::closeQuietly(mProgressDialog);
 }
 
 void PluginFileUpdate::checkPluginFilesUpdate()
@@ -233,10 +227,7 @@ void PluginFileUpdate::slotCheckUpdateError(QString errMsg)
 void PluginFileUpdate::slotSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
 {
     Q_UNUSED(reply);
-    QStringList texts;
-    for (const QSslError &error : errors)
-        texts << error.errorString();
-    const QString joined = texts.join(QLatin1Char('\n'));
+    const QString joined = Update::sslErrorText(errors);
     LOG_ERROR() << LogPrefix << "slotSslErrors" << joined;
     // Never ignored: what comes over an unchecked connection is neither stored nor run.
     if (!silent())

@@ -6,7 +6,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QSignalBlocker>
 #include <QSslConfiguration>
+#include <QSslError>
 
 namespace Update {
 
@@ -76,6 +79,22 @@ void logReply(QNetworkReply *reply)
     const QVariant reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute);
     if (reason.isValid())
         LOG_INFO() << "reason=" << reason.toString();
+}
+
+QString sslErrorText(const QList<QSslError> &errors)
+{
+    QStringList texts;
+    for (const QSslError &error : errors)
+        texts << error.errorString();
+    return texts.join(QLatin1Char('\n'));
+}
+
+void closeQuietly(QProgressDialog *dialog)
+{
+    if (!dialog)
+        return;
+    const QSignalBlocker quiet(dialog);
+    dialog->close();
 }
 
 AskFn messageBoxAsker(QWidget *parent, QSize size)

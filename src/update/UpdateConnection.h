@@ -16,6 +16,8 @@
 
 class QNetworkReply;
 class QNetworkRequest;
+class QProgressDialog;
+class QSslError;
 class QWidget;
 
 namespace Update {
@@ -54,6 +56,13 @@ qint64 contentLength(QNetworkReply *reply);
 
 // Writes the reply's status, reason and redirect target to the log.
 void logReply(QNetworkReply *reply);
+
+// The texts of TLS errors, one a line.
+QString sslErrorText(const QList<QSslError> &errors);
+
+// Closes a check's progress dialog without its canceled() signal: closing by
+// program is no cancel by the user, so the state the caller sets stands.
+void closeQuietly(QProgressDialog *dialog);
 
 // A question or notice: returns the standard button pressed (0 when the box
 // was closed). The default is the program's message box of the given size
