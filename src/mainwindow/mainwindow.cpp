@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "camera/camera_placeholders.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/BasicWarpSingleMain.h"
@@ -223,14 +222,14 @@ void MainWindow::createMainViews()
     mMaskSingleWidget = new MaskSingleWidget(this, stack);
     mOthersMainView = createOthersMainView();
     TaskLogger::instance().start();
-    mCameraMainWidget = new CameraMainWidget(this, stack);
 
     // Pages 4 to 17 of the central stack; the picture, the lens and the edge
     // blend view join before the masking pages, the colour view before the
-    // others view and the custom-logo view after it when they are built.
+    // others view, the custom-logo view after it and the calibration panel
+    // at the end when they are built.
     const QList<QWidget *> pages = {mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
                                     mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
-                                    mGeometryMain2,       mOthersMainView,      mCameraMainWidget};
+                                    mGeometryMain2,       mOthersMainView};
     for (QWidget *page : pages)
         stack->addWidget(page);
 }

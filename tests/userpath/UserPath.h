@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -168,8 +167,9 @@ public:
     // TFTP on its usual port (inside the test's own network namespace).
     QStringList simExtra;
     bool simTftp = false;
-    // Settings of "Config.ini" [Default] the user has edited before the start.
-    QMap<QString, QString> iniValues;
+    // Further [Default] lines of the "Config.ini" the program finds beside
+    // itself (appended after the shipped ones).
+    QStringList configLines;
 
     // The projector list the program finds beside itself at the first start.
     static QByteArray wallList()
@@ -191,12 +191,11 @@ public:
         const QDir bin(QStringLiteral(BEAMDESK_BIN_DIR));
         for (const char *name : {"Config.ini", "Schedule.csv"})
             QFile::copy(bin.filePath(QLatin1String(name)), appDir + QLatin1Char('/') + QLatin1String(name));
-        if (!iniValues.isEmpty()) {
-            QFile::setPermissions(appDir + QStringLiteral("/Config.ini"),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-            QSettings ini(appDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
-            for (auto it = iniValues.cbegin(); it != iniValues.cend(); ++it)
-                ini.setValue(QStringLiteral("Default/") + it.key(), it.value());
+        if (!configLines.isEmpty()) {
+            QFile ini(appDir + QStringLiteral("/Config.ini"));
+            if (!ini.open(QIODevice::Append))
+                return false;
+            ini.write('\n' + configLines.join(QLatin1Char('\n')).toUtf8() + '\n');
         }
         QDir().mkpath(appDir + QStringLiteral("/pluginPJ"));
         const QDir plugins(bin.filePath(QStringLiteral("pluginPJ")));

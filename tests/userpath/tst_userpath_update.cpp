@@ -41,16 +41,15 @@ private:
             QTest::mouseClick(buttonByText(box, button), Qt::LeftButton);
         }, 30000);
     }
-    bool startWith(Session &s, const QMap<QString, QString> &ini)
+    bool startWith(Session &s, const QStringList &settings)
     {
-        s.iniValues = ini;
-        s.iniValues.insert(QStringLiteral("OTA_OnStartup"), QStringLiteral("false"));
+        s.configLines = settings + QStringList{QStringLiteral("OTA_OnStartup=false")};
         return s.start(QStringList());
     }
-    QMap<QString, QString> serverSettings() const
+    QStringList serverSettings() const
     {
-        return {{QStringLiteral("UpdateServer"), mServer.host()},
-                {QStringLiteral("UpdateCACertificate"), mServer.certificateFile()}};
+        return {QStringLiteral("UpdateServer=") + mServer.host(),
+                QStringLiteral("UpdateCACertificate=") + mServer.certificateFile()};
     }
     static QByteArray readFile(const QString &path)
     {
