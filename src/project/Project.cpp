@@ -10,6 +10,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
@@ -88,10 +89,29 @@ bool saveBytes(const QString &path, const QByteArray &bytes)
     return true;
 }
 
+// The document is always written as UTF-8. A file read with another declared
+// encoding (encoding="CP949", as an editor on a Korean desktop may write)
+// gets its declaration changed to match, or the next read would take the
+// UTF-8 bytes for the old encoding.
+void declareUtf8(QDomDocument &doc)
+{
+    for (QDomNode node = doc.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        QDomProcessingInstruction declaration = node.toProcessingInstruction();
+        if (declaration.isNull() || declaration.target() != QLatin1String("xml"))
+            continue;
+        static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
+        QString data = declaration.data();
+        data.replace(encoding, QStringLiteral("encoding = \"UTF-8\""));
+        declaration.setData(data);
+        return;
+    }
+}
+
 // Serialises the document with 4 blanks per level and replaces the file with
 // it. A document that would not read back is not written at all.
-bool writeDocument(const QString &path, const QDomDocument &doc)
+bool writeDocument(const QString &path, QDomDocument doc)
 {
+    declareUtf8(doc);
     const QByteArray bytes = doc.toByteArray(4);
     // QDom writes characters XML forbids (control characters in a value)
     // without complaint; the strict stream reader finds them.
@@ -425,9 +445,19 @@ bool Project::saveAdjustSettings(const QString &ip, const QList<AdjustItem> &ite
         doc.documentElement().appendChild(adjust);
     }
     for (const AdjustItem &item : items) {
+        // A setting without a name has no element of its own and could never
+        // be read back: the whole save is refused, the file left as it was.
+        if (item.item.isEmpty()) {
+            setError(QStringLiteral("A setting of category \"%1\" has no name and cannot be stored.")
+                         .arg(item.category));
+            LOG_ERROR() << g_lastError;
+            return false;
+        }
+    }
+    for (const AdjustItem &item : items) {
         const QString categoryTag = XmlElementName::encode(item.category);
         const QString itemTag = XmlElementName::encode(item.item);
-        if (categoryTag.isEmpty() || itemTag.isEmpty())
+        if (categoryTag.isEmpty())
             continue;
         QDomElement category = childOrNew(doc, adjust, categoryTag);
         QDomElement element = childOrNew(doc, category, itemTag);
@@ -512,7 +542,8 @@ int Project::loadCustomWarpSlot(const QString &ip)
     bool ok = false;
     const int slot =
         firstDescendant(warp, QStringLiteral("CurrSlot")).attribute(QStringLiteral("slot")).toInt(&ok);
-    return ok ? slot : 0;
+    // A memory the projector does not have (a hand-edited file) reads as none.
+    return ok && slot >= 0 && slot <= 2 ? slot : 0;
 }
 
 bool Project::saveSurfaceMesh(const SurfaceMeshInfo &info)
