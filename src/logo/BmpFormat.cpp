@@ -31,6 +31,16 @@ int BmpFormat::strideFor(int width, int bitsPerPixel)
     return int((qint64(width) * bitsPerPixel + 31) / 32 * 4);
 }
 
+qint64 BmpFormat::storedRowBytes(int width, int bitsPerPixel)
+{
+    switch (bitsPerPixel) {
+    case 1: case 4: case 8: case 16: case 24: case 32:
+        return width <= 0 ? 0 : (qint64(width) * bitsPerPixel + 31) / 32 * 4;
+    default:
+        return 0;
+    }
+}
+
 BmpFileHeader BmpFormat::parseFileHeader(const QByteArray &bytes)
 {
     BmpFileHeader h;
@@ -91,18 +101,34 @@ BmpFormat::BmpFormat(const QString &path)
         return;
     }
 
-    const bool rowsWeRead = (infoHeader.bitsPerPixel == 24 && infoHeader.compression == 0)
-                            || (infoHeader.bitsPerPixel == 16
-                                && (infoHeader.compression == 0 || infoHeader.compression == 3));
-    rowStride = rowsWeRead ? strideFor(infoHeader.width, infoHeader.bitsPerPixel) : 0;
-    if (rowStride > 0) {
-        const qint64 dataSize = qint64(rowStride) * rows();
-        const qint64 offset = fileHeader.dataOffset;
-        if (offset < FileHeaderSize + InfoHeaderSize || offset > fileSize || dataSize > fileSize - offset) {
-            error = QStringLiteral("pixel data outside the file");
-            rowStride = 0;
+    // Uncompressed rows (bit fields too) have a known size, which must lie
+    // inside the file: a decoder would otherwise hand out memory the file
+    // never filled. Compressed rows are left to the decoder.
+    const quint16 bpp = infoHeader.bitsPerPixel;
+    const bool uncompressed =
+        infoHeader.compression == 0 || (infoHeader.compression == 3 && (bpp == 16 || bpp == 32));
+    const qint64 offset = fileHeader.dataOffset;
+    if (offset < FileHeaderSize + InfoHeaderSize || offset > fileSize) {
+        error = QStringLiteral("pixel data outside the file");
+        return;
+    }
+    if (uncompressed) {
+        const qint64 rowBytes = storedRowBytes(infoHeader.width, bpp);
+        if (rowBytes == 0) {
+            error = QStringLiteral("unsupported depth of %1 bits").arg(bpp);
             return;
         }
+        if (rowBytes * rows() > fileSize - offset) {
+            error = QStringLiteral("pixel data outside the file");
+            return;
+        }
+    }
+
+    const bool rowsWeRead = (bpp == 24 && infoHeader.compression == 0)
+                            || (bpp == 16 && (infoHeader.compression == 0 || infoHeader.compression == 3));
+    rowStride = rowsWeRead ? strideFor(infoHeader.width, bpp) : 0;
+    if (rowStride > 0) {
+        const qint64 dataSize = qint64(rowStride) * rows();
         if (!file.seek(offset)) {
             error = QStringLiteral("cannot read the pixel data");
             rowStride = 0;
