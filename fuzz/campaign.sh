@@ -8,7 +8,9 @@
 #
 #   fuzz/campaign.sh [-t SECONDS] [-j PARALLEL] [harness...]
 #
-# Prints one line per harness: runs, corpus size, coverage, result.
+# Prints one line per harness: runs, corpus size, coverage, result. A
+# dictionary fuzz/dict/<harness>.dict, when there is one, is given to the
+# fuzzer.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 out="${FUZZ_BUILD_DIR:-$here/../build-fuzz}"
@@ -40,6 +42,9 @@ run_one() {
   # most two minutes until the CPU time it used (measured, and added up in
   # logs/<harness>.cpu) reaches the goal.
   local start end status=0 cpu=0 runs=0 slice=0 used n
+  # A harness of a slow reader may have a dictionary of its format's tokens.
+  local dict=()
+  [ -f "$here/dict/$h.dict" ] && dict=(-dict="$here/dict/$h.dict")
   start=$(date +%s)
   : >"$out/logs/$h.log"
   : >"$out/logs/$h.cpu"
@@ -48,7 +53,7 @@ run_one() {
     /usr/bin/time -f "%U %S" -o "$out/logs/$h.time" \
       nice -n 19 sh "$here/../tests/isolated.sh" "$out/fuzz_$h" \
         -max_total_time=$(( seconds - cpu < 120 ? seconds - cpu : 120 )) -timeout=120 -rss_limit_mb=2048 -max_len=8192 \
-        -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" >"$out/logs/$h.$slice.log" 2>&1 || status=$?
+        -artifact_prefix="$findings/" -print_final_stats=1 "${dict[@]}" "$corpus" >"$out/logs/$h.$slice.log" 2>&1 || status=$?
     cat "$out/logs/$h.$slice.log" >>"$out/logs/$h.log"
     used=$(tail -1 "$out/logs/$h.time" | awk '{printf "%d", $1 + $2 + 0.5}' 2>/dev/null || echo 0)
     [ "$used" -gt 0 ] || used=1
