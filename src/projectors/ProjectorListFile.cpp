@@ -70,7 +70,7 @@ static QString withoutLeadingSpace(const QString &text)
 // blank field, which reads back as a projector row: its control characters
 // become U+FFFD instead, so that the group and its projectors survive every
 // save and load. Applying it twice changes nothing more.
-static QString storedGroupName(const QString &name)
+QString ProjectorListFile::storedGroupName(const QString &name)
 {
     const QString blanked = withoutLeadingSpace(QString::fromUtf8(field(name)));
     if (!blanked.trimmed().isEmpty() || name.trimmed().isEmpty())

@@ -89,6 +89,12 @@ public:
     static bool appendGroup(const QString &path, const QString &name, const QString &cols,
                             const QString &rows, QString *error = nullptr);
 
-private:
+    // The file's text as lines: UTF-8 up to the first NUL byte, split at
+    // "\n" with empty lines kept (a CR before the "\n" stays on the line).
     static QStringList lines(const QByteArray &bytes);
+
+    // A group row's first field as the group's name: as a save writes it
+    // (see serialize), so that every reader finds the group by the name
+    // parse gives it.
+    static QString storedGroupName(const QString &name);
 };
