@@ -11,7 +11,6 @@
 #include "logo/SplashEncoder.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QtEndian>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -47,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(Splash::checkFile(LogoFiles::splash(), &length));
         const QByteArray splash = fuzz::readFile(LogoFiles::splash());
         FUZZ_CHECK(splash.size() == length);
-        const QSize pictureSize = QImageReader(path).size();
+        const QSize pictureSize = pictureFileSize(path);
         FUZZ_CHECK(Splash::canEncode(pictureSize));
         FUZZ_CHECK(qFromLittleEndian<quint16>(splash.constData() + 4) == pictureSize.width());
         FUZZ_CHECK(qFromLittleEndian<quint16>(splash.constData() + 6) == pictureSize.height());

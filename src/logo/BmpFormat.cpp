@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QImageReader>
 #include <QtEndian>
 
 namespace {
@@ -143,6 +144,55 @@ BmpFormat::BmpFormat(const QString &path)
         }
     }
     valid = true;
+}
+
+namespace {
+bool startsAsBitmap(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.peek(2) == "BM";
+}
+} // namespace
+
+QSize pictureFileSize(const QString &path)
+{
+    if (!startsAsBitmap(path))
+        return QImageReader(path).size();
+    const BmpFormat bmp(path);
+    return bmp.isValid() ? QSize(bmp.infoHeader.width, bmp.rows()) : QSize();
+}
+
+QImage decodePictureFile(const QString &path, qint64 maxPixels, QString *error)
+{
+    auto refuse = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return QImage();
+    };
+    const bool bitmap = startsAsBitmap(path);
+    const BmpFormat bmp(bitmap ? path : QString());
+    if (bitmap && !bmp.isValid())
+        return refuse(bmp.error);
+    const QSize size = bitmap ? QSize(bmp.infoHeader.width, bmp.rows()) : QImageReader(path).size();
+    if (!size.isValid())
+        return refuse(QStringLiteral("cannot read the picture"));
+    if (qint64(size.width()) * size.height() > maxPixels)
+        return refuse(QStringLiteral("the picture is too large"));
+    QImageReader reader(path);
+    const quint32 compression = bmp.infoHeader.compression;
+    if (!bitmap || (compression != 1 && compression != 2))
+        return reader.read();
+    // Run-length rows go into a cleared picture of the decoder's own format,
+    // which it then fills instead of a new one.
+    QImage picture(size, QImage::Format_Indexed8);
+    if (picture.isNull())
+        return refuse(QStringLiteral("the picture is too large"));
+    picture.setColorCount(256);
+    picture.fill(0);
+    const uchar *cleared = picture.constBits();
+    if (!reader.read(&picture) || picture.constBits() != cleared)
+        return refuse(QStringLiteral("cannot read the picture"));
+    return picture;
 }
 
 QByteArray fileHeaderBytes(const BmpFileHeader &header)

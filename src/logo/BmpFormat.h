@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -72,6 +73,18 @@ public:
     static BmpFileHeader parseFileHeader(const QByteArray &bytes);
     static BmpInfoHeader parseInfoHeader(const QByteArray &bytes);
 };
+
+// The width and height of the picture in an image file, from its header; an
+// invalid size when there is none. (For a bitmap stored top-down the image
+// reader gives a negative height.)
+QSize pictureFileSize(const QString &path);
+
+// The picture of an image file as QImage decodes it, or a null picture when
+// it holds more than maxPixels (known from its header, before decoding), is
+// a bitmap BmpFormat refuses, or is a run-length bitmap the decoder does not
+// fill into a cleared picture: its decoder leaves the pixels a short or
+// skipping run never reaches unwritten, holding whatever the memory held.
+QImage decodePictureFile(const QString &path, qint64 maxPixels, QString *error = nullptr);
 
 QByteArray fileHeaderBytes(const BmpFileHeader &header);
 QByteArray infoHeaderBytes(const BmpInfoHeader &header);

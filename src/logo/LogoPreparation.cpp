@@ -54,7 +54,7 @@ bool LogoPreparation::convertToBmp565(const BmpFormat &src, const QString &sourc
 
     QImage decoded;
     if (!fromFileRows) {
-        decoded = QImage(sourcePath);
+        decoded = decodePictureFile(sourcePath, qint64(width) * rows);
         if (decoded.isNull() || decoded.width() != width || decoded.height() != rows)
             return fail(error, QStringLiteral("cannot decode the picture"));
         decoded = decoded.convertToFormat(QImage::Format_RGB888);

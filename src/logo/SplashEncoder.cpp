@@ -5,7 +5,6 @@
 #include "logo/LogoFiles.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -116,21 +115,15 @@ void encodeSplashImage(const QByteArray &utf8Path)
 {
     const QString path = QString::fromUtf8(utf8Path);
     // What cannot be encoded is refused from its header, before the picture
-    // is decoded; a bitmap whose pixels are not all in the file is refused
-    // too, as its decoder would leave the missing rows unset. Nothing is
-    // written then, and no earlier file is left behind.
+    // is decoded; so is a picture that cannot be read whole (a bitmap whose
+    // rows are not all in the file). Nothing is written then, and no earlier
+    // file is left behind.
     QFile::remove(LogoFiles::splash2());
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    QImage image;
-    if (size.isValid()) {
-        if (!Splash::canEncode(size))
-            return;
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && file.peek(2) == "BM" && !BmpFormat(path).isValid())
-            return;
-        image = reader.read();
-    }
+    if (!Splash::canEncode(pictureFileSize(path)))
+        return;
+    const QImage image = decodePictureFile(path, Splash::MaxPixels);
+    if (image.isNull())
+        return;
     const QByteArray bytes = Splash::encode(image);
     if (bytes.isEmpty())
         return;

@@ -32,7 +32,7 @@ bool checkFile(const QString &path, qint64 *totalLength, QString *error = nullpt
 // Kept for the logo preparation's call order; nothing to set up here.
 void initSplashEncoder();
 // Reads the picture at the UTF-8 path and writes "~_logo_2.spld" into the
-// shared data folder. A picture the encoder cannot take (too large, or a
-// bitmap with pixels missing from the file) writes no file. Reports
-// nothing: the caller judges the file.
+// shared data folder. A picture the encoder cannot take (unreadable, too
+// large, or a bitmap with pixels missing from the file) writes no file.
+// Reports nothing: the caller judges the file.
 void encodeSplashImage(const QByteArray &utf8Path);

@@ -14,6 +14,9 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 QByteArray le32(quint32 v)
 {
@@ -109,6 +112,8 @@ private slots:
     void splashEncoderWritesTheDataFile();
     void splashPreparation();
     void splashRefusesWhatItCannotEncode();
+    void runLengthPicturesHoldOnlyWhatTheFileGives_data();
+    void runLengthPicturesHoldOnlyWhatTheFileGives();
 
 private:
     QTemporaryDir mDir;
@@ -462,6 +467,58 @@ void TestLogoFormats::splashRefusesWhatItCannotEncode()
         QCOMPARE(LogoPreparation::compressLogoToSplash(path), LogoPreparation::Result::Failed);
         QVERIFY2(!QFile::exists(LogoFiles::splash()), c.name);
     }
+}
+
+void TestLogoFormats::runLengthPicturesHoldOnlyWhatTheFileGives_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<QByteArray>("runs");
+    // Four white pixels at the start of the bottom line, then the end of
+    // the picture: every other pixel is left to the decoder.
+    QTest::newRow("8-bit runs") << 8 << QByteArray("\x04\x01\x00\x01", 4);
+    QTest::newRow("4-bit runs") << 4 << QByteArray("\x04\x11\x00\x01", 4);
+    // A run, then the file simply ends.
+    QTest::newRow("8-bit runs cut short") << 8 << QByteArray("\x04\x01", 2);
+}
+
+// The decoder of run-length bitmaps leaves the pixels no run reaches as the
+// memory was: the logo made of such a file must hold colour 0 there, not
+// whatever an earlier allocation left behind.
+void TestLogoFormats::runLengthPicturesHoldOnlyWhatTheFileGives()
+{
+    QFETCH(int, bits);
+    QFETCH(QByteArray, runs);
+    const int side = 64;
+    QByteArray palette = QByteArray("\x00\x00\x00\x00\xff\xff\xff\x00", 8) + QByteArray(4 * ((1 << bits) - 2), 0);
+    const QString path = writeFile(mDir, QStringLiteral("runs.bmp"),
+                                   bitmap(side, side, bits, palette + runs, 0, bits == 8 ? 1 : 2)
+                                       .replace(10, 4, le32(54 + quint32(palette.size()))));
+    QImage expected(side, side, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    for (int x = 0; x < 4; ++x)
+        expected.setPixel(x, side - 1, qRgb(255, 255, 255));
+    // Memory of the picture's size, full of a pattern, freed just before.
+    auto dirtyTheHeap = [] {
+        for (int size : {side * side, side * side * 4, side * side * 3}) {
+            void *junk = std::malloc(size_t(size) + 64);
+            std::memset(junk, 0xAB, size_t(size) + 64);
+            std::free(junk);
+        }
+    };
+
+    dirtyTheHeap();
+    encodeSplashImage(path.toUtf8());
+    QCOMPARE(readFile(LogoFiles::splash2()), Splash::encode(expected));
+
+    dirtyTheHeap();
+    QCOMPARE(LogoPreparation::prepareNetworkLogo(path), LogoPreparation::Result::Ok);
+    // White in RGB565 reads back as (248, 252, 248).
+    const QImage made(LogoFiles::bmp565());
+    QCOMPARE(made.size(), expected.size());
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (made.pixel(x, y) != (expected.pixel(x, y) & 0xfff8fcf8u))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(made.pixel(x, y), 0, 16)));
 }
 
 QTEST_MAIN(TestLogoFormats)
