@@ -3,7 +3,8 @@
 #include "ui_mainwindow.h"
 
 #include "camera/camera_placeholders.h"
-#include "edgeblend/edgeblend_placeholders.h"
+#include "edgeblend/EdgeMainWidget.h"
+#include "edgeblend/EdgeWidget.h"
 #include "geometry/geometry_placeholders.h"
 #include "masking/masking_placeholders.h"
 #include "task/task_placeholders.h"
@@ -415,6 +416,10 @@ void MainWindow::installTaskHooks()
             if (mOthersWidget && mOthersWidget->isVisible())
                 mOthersWidget->reconnectControls();
             break;
+        case TaskSwitcher::EdgeBlend:
+            if (mEdgeWidget && mEdgeWidget->isVisible())
+                mEdgeWidget->reconnectControls();
+            break;
         case TaskSwitcher::Geometry:
             if (mGeoWidget && mGeoWidget->isVisible())
                 mGeoWidget->refresh();
@@ -486,11 +491,9 @@ void MainWindow::showTaskViews(int task)
             mLensWidget->reconnectControls();
         break;
     case TaskSwitcher::EdgeBlend:
-        central = mEdgeMainWidget;
-        panel = mEdgeWidget;
-        if (mEdgeWidget)
-            mEdgeWidget->reconnectControls();
-        mEdgeLayoutStale = false;
+        central = edgeMainWidget();
+        panel = edgeWidget();
+        showEdgeBlendTask();
         break;
     case TaskSwitcher::Geometry:
         panel = mGeoWidget;

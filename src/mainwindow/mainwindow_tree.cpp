@@ -6,7 +6,8 @@
 
 #include "camera/camera_placeholders.h"
 #include "discovery/IPfinder.h"
-#include "edgeblend/edgeblend_placeholders.h"
+#include "edgeblend/EdgeMainWidget.h"
+#include "edgeblend/EdgeWidget.h"
 #include "geometry/geometry_placeholders.h"
 #include "layout/LayoutEditor.h"
 #include "layout/LayoutWidget.h"
@@ -231,8 +232,8 @@ void MainWindow::connectProjectorTreeAndLayout()
     connect(mProjectorTree, &ProjectorTreeWidget::sigLayoutSaved, this, [this] {
         mLayoutWidget->clearTiles();
         mLayoutWidget->loadLayout();
-        mEdgeLayoutStale = true;
         mGeometryLayoutStale = true;
+        rebuildEdgeLayoutIfShown();
         mProjectorTree->checkFoundGroup(QStringList(slConnectedIP));
         slotStartUdpBroadcast();
         delayMs(300);
@@ -671,11 +672,15 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
     if (announce)
         emit sigSelectedIP_Changed(a);
     if (groupChanged) {
-        mEdgeLayoutStale = true;
         mGeometryLayoutStale = true;
         if (mLayoutWidget)
             mLayoutWidget->setGroupName(_currGroup);
+        rebuildEdgeLayoutIfShown();
     }
+    // The multi edge-blend view marks the clicked projector, whose values
+    // the panel then sends and shows.
+    if (isProjector && mEdgeMainWidget)
+        mEdgeMainWidget->selectProjector(a);
     emit sigDecideLayoutEditEnable();
     _prevGroup = _currGroup;
 }

@@ -152,6 +152,30 @@ QString SimProjector::handleOp(const QString &restIn)
             return reply;
     }
 
+    // The all-colour black level: "eb.red", "eb.green" and "eb.blue" set the
+    // edge-blend black-level colour of the catalogue (its own key and range).
+    if (!mNackAll) {
+        static const char *const colours[][2] = {{"eb.red", "EdgeBlend BlackLevelRed"},
+                                                 {"eb.green", "EdgeBlend BlackLevelGreen"},
+                                                 {"eb.blue", "EdgeBlend BlackLevelBlue"}};
+        for (const auto &colour : colours) {
+            if (key.compare(QLatin1String(colour[0]), Qt::CaseInsensitive) != 0)
+                continue;
+            SimKey *level = mCatalogue.findFunction(QLatin1String(colour[1]));
+            if (!level || kind == Action)
+                return QStringLiteral("nack ") + shownKey;
+            if (kind == Write) {
+                bool ok = false;
+                const int v = newValue.toInt(&ok);
+                if (!ok || (level->numeric && (v < level->min || v > level->max)))
+                    return QStringLiteral("nack %1 = %2").arg(shownKey, level->value);
+                level->value = QString::number(v);
+                emit valueChanged(level->key, level->value);
+            }
+            return QStringLiteral("OP %1 = %2").arg(shownKey, level->value);
+        }
+    }
+
     const bool isStatus = key.compare(QLatin1String("status"), Qt::CaseInsensitive) == 0;
     const bool isPowerOn = key.compare(QLatin1String("power.on"), Qt::CaseInsensitive) == 0;
     const bool isPowerOff = key.compare(QLatin1String("power.off"), Qt::CaseInsensitive) == 0;
