@@ -129,6 +129,7 @@ void MaskScene::initItems()
     mPanelItem->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
 
     connect(this, &QGraphicsScene::sceneRectChanged, this, &MaskScene::onSceneRectChanged);
+    trackMouseOnViews();
     mItemsCreated = true;
     updateTransforms();
 }
@@ -168,9 +169,18 @@ void MaskScene::updateViewRect(const QRectF &r)
     applyViewRect(r);
 }
 
+void MaskScene::trackMouseOnViews()
+{
+    // Hover feedback needs moves without a button, which a view only passes
+    // on with mouse tracking; none of the items asks for hover events.
+    for (QGraphicsView *view : views())
+        view->viewport()->setMouseTracking(true);
+}
+
 void MaskScene::applyViewRect(const QRectF &r)
 {
     mViewRect = r;
+    trackMouseOnViews();
     if (mBackgroundItem)
         mBackgroundItem->setRect(r);
     // A view with no room inside the margins keeps the last fit.
@@ -462,8 +472,9 @@ void MaskScene::setDefWarpParm()
 
 // ---- outline and redraw -------------------------------------------------------------
 
-void MaskScene::buildOutline(MaskOutline &out) const
+void MaskScene::buildOutline(MaskOutline &out)
 {
+    updateCrossPoints();
     OutlineSide sides[4];
     for (const MaskEdge *e : mEdges) {
         OutlineSide &side = sides[e->side()];

@@ -143,7 +143,9 @@ public:
     CustomGraphicsToolButton *alignWarpButton() const { return mAlignWarpButton; }
 
     // ---- outline and redraw ----
-    void buildOutline(MaskOutline &out) const;
+    // The outline of the current edges and crossings (both brought up to
+    // date first, so that it holds also before the scene was ever shown).
+    void buildOutline(MaskOutline &out);
     void redrawMask();
     // Draws every bitmap's shade (opaque maskShadeColor where the bitmap
     // masks) through the panel-to-target transform, lowest bitmap first, each
@@ -261,6 +263,7 @@ private:
     MaskingCommon &settings() const;
     void updateTransforms();
     void applyViewRect(const QRectF &rect);
+    void trackMouseOnViews();
     void applyBackground();
     void updateViewWarpIcon();
     void updateAlignWarpIcon();

@@ -3,7 +3,8 @@
 // What the mask scene needs of the view that owns it: the view's copy of the
 // masking settings, cursor and warp-button feedback, the undo history, the
 // context point of "Add point", and the notifications the view passes on as
-// its signals (selection, positions and sizes for the masking panel).
+// its signals (selection, positions and sizes for the masking panel). The
+// host outlives its scene (a view deletes its scene in its own destructor).
 
 #include <QPoint>
 #include <QRect>

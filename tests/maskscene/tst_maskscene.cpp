@@ -9,6 +9,7 @@
 
 #include "MaskSceneTestSupport.h"
 #include "maskscene/CustomGraphicsToolButton.h"
+#include "maskscene/PathStroke.h"
 #include "maskwarp/WarpMesh.h"
 
 namespace {
@@ -28,6 +29,7 @@ class TestMaskScene : public QObject
 private slots:
     void fitAndDefaultMask_data();
     void fitAndDefaultMask();
+    void outlineBeforeTheSceneIsShown();
     void pressPriority_data();
     void pressPriority();
     void tangentHandleIsGrabbedBeforeItsPoint();
@@ -45,6 +47,7 @@ private slots:
     void stackingKeepsPictureAndPlace();
     void addPointRefusedWhenFull();
     void themesAndButtons();
+    void hoverFeedback();
 };
 
 void TestMaskScene::fitAndDefaultMask_data()
@@ -81,6 +84,25 @@ void TestMaskScene::fitAndDefaultMask()
     // A view rectangle left of the origin is ignored.
     scene->updateViewRect(QRectF(-50, 0, 20, 700));
     QCOMPARE(scene->fit().offsetY, expected.offsetY);
+}
+
+void TestMaskScene::outlineBeforeTheSceneIsShown()
+{
+    // A view's mask is rendered and sent also when its scene never had a
+    // view rectangle (a page not shown yet).
+    RecordingHost host;
+    MaskScene scene(&host);
+    scene.initItems();
+    QVERIFY(!scene.isReady());
+    scene.edge(Masking::Top)->setStart(0, 100);
+    scene.edge(Masking::Top)->setEnd(0, 100);
+    scene.edge(Masking::Left)->setStart(40, 0);
+    scene.edge(Masking::Left)->setEnd(40, 0);
+    MaskOutline outline;
+    scene.buildOutline(outline);
+    QCOMPARE(outline.polygon().first(), QPoint(40, 100));
+    QCOMPARE(outline.polygon().last(), QPoint(40, 100));
+    QCOMPARE(outline.polygon()[outline.sideRange(Masking::Top).second], QPoint(1919, 100));
 }
 
 namespace {
@@ -200,6 +222,10 @@ void TestMaskScene::lockedSideHasNoCrossPoint()
     QVERIFY(scene->crossPoints()[1]->mark()->isVisible());
     f.press(besideCorner);
     QVERIFY(scene->pressCode() != MaskScene::PressCrossPoint);
+    f.release(besideCorner);
+    // Nor can its stroke be grabbed.
+    f.press(f.at(0, 600));
+    QCOMPARE(scene->pressCode(), 0);
 }
 
 void TestMaskScene::pointsStopAtTheBorder()
@@ -531,6 +557,46 @@ void TestMaskScene::themesAndButtons()
     QCOMPARE(CustomGraphicsToolButton::backgroundForState(4, 0).style(), Qt::NoBrush);
     QCOMPARE(CustomGraphicsToolButton::backgroundForState(3, 1).style(), Qt::NoBrush);
     QCOMPARE(CustomGraphicsToolButton::modeForState(5), QIcon::Disabled);
+    // The line-mask invert swaps the panel's and the fill areas' brushes.
+    QCOMPARE(scene->panelItem()->brush().color(), QColor(44, 59, 79));
+    f.host.settings.lineInvert = true;
+    scene->invertOnChange();
+    QCOMPARE(scene->panelItem()->brush().color(), QColor(Qt::black));
+    QCOMPARE(scene->edge(Masking::Top)->fillArea()->brush().color(), QColor(44, 59, 79));
+}
+
+void TestMaskScene::hoverFeedback()
+{
+    SceneFixture f;
+    MaskScene *scene = f.scene;
+    MaskEdge *top = scene->edge(Masking::Top);
+    top->setStart(0, 200);
+    top->setEnd(0, 200);
+    QVERIFY(scene->addBitmapFromPixmap(testPicture(300, 200), 800, 600));
+    scene->redrawMask();
+    // Over a stroke the edge is highlighted; away from it, no longer.
+    // (The view passes moves without a button on: the scene tracks the mouse.)
+    QVERIFY(f.view.viewport()->hasMouseTracking());
+    f.move(f.at(1000, 200), Qt::NoButton);
+    QVERIFY(top->isSelected());
+    QCOMPARE(top->stroke()->pen().width(), 2);
+    f.move(f.at(1000, 400), Qt::NoButton);
+    QVERIFY(!top->isSelected());
+    // The selected bitmap's corner gives a resize cursor, its body the cross.
+    const QRectF picture = scene->bitmaps()[0]->sceneRect();
+    f.move(picture.bottomRight() + QPointF(10, 10), Qt::NoButton);
+    QCOMPARE(f.host.cursor, Qt::SizeFDiagCursor);
+    f.move(picture.topRight() + QPointF(10, -10), Qt::NoButton);
+    QCOMPARE(f.host.cursor, Qt::SizeBDiagCursor);
+    f.move(picture.center(), Qt::NoButton);
+    QCOMPARE(f.host.cursor, Qt::CrossCursor);
+    f.move(f.at(300, 900), Qt::NoButton);
+    QCOMPARE(f.host.cursor, Qt::ArrowCursor);
+    // The View Warp button lights up under the mouse.
+    f.move(scene->viewWarpButton()->scenePos() + QPointF(5, 5), Qt::NoButton);
+    QCOMPARE(scene->viewWarpButton()->state(), 3);
+    f.move(f.at(300, 900), Qt::NoButton);
+    QCOMPARE(scene->viewWarpButton()->state(), 0);
 }
 
 QTEST_MAIN(TestMaskScene)
