@@ -1,12 +1,12 @@
 #include "logo/LogoUpload.h"
 
 #include "link/MyTcpSocket.h"
+#include "link/ProjectorReply.h"
 #include "logo/LogoFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QTime>
 
 #include <cmath>
@@ -287,14 +287,12 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
     case AddressRequested: {
         qDebug() << "<GetIP_Addr>";
         const QString key = stepKeyUpper(IpAddress);
-        QHostAddress address;
-        const bool isIpv4 = address.setAddress(v) && address.protocol() == QAbstractSocket::IPv4Protocol
-                            && v.count(QLatin1Char('.')) == 3;
-        if (refused || key.isEmpty() || !k.contains(key) || !isIpv4 || address.toIPv4Address() == 0) {
+        const QString address = ProjectorReplies::transferAddress(v);
+        if (refused || key.isEmpty() || !k.contains(key) || address.isEmpty()) {
             abort(trOthers("The projector gave no valid address for the logo upload (%1).").arg(result.simplified()));
             return;
         }
-        mServiceIP = address.toString();
+        mServiceIP = address;
         startFilePhase();
         break;
     }

@@ -150,6 +150,9 @@ private:
     int mCustomWarpViewMode = 1;
     bool mEdgeLayoutStale = true;  // the multi edge-blend view needs a rebuild
     bool mGeometryLayoutStale = true;
+    // The masking page shows the warp grid over its mask: the geometry
+    // views pass their editors' warp changes on (set by slotMaskViewWarp).
+    bool mMaskWarpOverlay = false;
     bool mUpdateCheckRunning = false;
     bool mShownOnce = false;
 

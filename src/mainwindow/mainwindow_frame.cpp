@@ -7,7 +7,11 @@
 
 #include "camera/camera_placeholders.h"
 #include "common/globals.h"
-#include "geometry/geometry_placeholders.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "mainwindow/MainWindowGeometryHost.h"
 #include "log/QsLog.h"
 #include "task/task_placeholders.h"

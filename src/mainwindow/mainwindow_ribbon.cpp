@@ -5,7 +5,11 @@
 #include "camera/camera_placeholders.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
-#include "geometry/geometry_placeholders.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "masking/masking_placeholders.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
@@ -499,7 +503,8 @@ void MainWindow::showTaskViews(int task)
         panel = mGeoWidget;
         if (mCustomWarpViewMode != 0) {
             central = mGeoMultiMain;
-            if (mGeometryLayoutStale) {
+            // A project opened while the view was hidden left its grid to be built.
+            if (mGeometryLayoutStale || mGeoMultiMain->layoutPending()) {
                 mGeometryLayoutStale = false;
                 // The build waits with the event loop turning: it starts once
                 // the task switch has finished, so that nothing run during its

@@ -8,7 +8,11 @@
 #include "discovery/IPfinder.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
-#include "geometry/geometry_placeholders.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "layout/LayoutEditor.h"
 #include "layout/LayoutWidget.h"
 #include "log/QsLog.h"
@@ -657,6 +661,10 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
         rebuildLayoutTiles();
     if (mLayoutWidget)
         mLayoutWidget->selectTile(a);
+    // The multi geometry view frames the clicked projector's cell (the view
+    // builds its grid only when used, so this costs nothing before).
+    if (isProjector && mGeoMultiMain)
+        mGeoMultiMain->selectProjector(a);
     bool announce = false;
     if (mSelectedIP != a) {
         mSelectedIP = a;

@@ -17,7 +17,11 @@
 #include "camera/camera_placeholders.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
-#include "geometry/geometry_placeholders.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "scheduler/scheduler_placeholders.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
@@ -440,12 +444,11 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
-    for (const char *cls : {"GeoMultiMain", "MaskingWidget", "MaskSingleWidget",
+    for (const char *cls : {"MaskingWidget", "MaskSingleWidget",
                             "MaskLayoutWidget", "CustomLogoMainWidget"})
         expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
-    // The basic warp panel's first projector sets the geometry views' panel size.
-    expected.insert(0, QStringLiteral("GeoMultiMain::setPanelSize(1920x1200/16)"));
     QCOMPARE(StubTrace::entries(), expected);
+    QCOMPARE(w.mGeoMultiMain->selectedIP(), QStringLiteral("10.0.0.9"));
     // The colour panel and view work on the selected projector (built now,
     // on first use).
     QCOMPARE(w.colorWidget()->currentIP(), QStringLiteral("10.0.0.9"));
@@ -475,9 +478,10 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
              // interface anew; the layout view reloads next and hands its
              // group to the calibration.
              (QStringList{"MainWindow::retranslateRibbonLabels", "CameraMainWidget::slot_SetProjectorIP",
-                          "GeoMultiMain::slotOpenProject_clicked",
                           "MaskLayoutWidget::slotOpenProject_clicked",
                           "MaskSingleWidget::slotOpenProject_clicked"}));
+    // The hidden multi view leaves its grid for the next visit.
+    QVERIFY(w.mGeoMultiMain->layoutPending());
 
     StubTrace::clear();
     emit w.sigChangeTheme(1);
@@ -613,6 +617,8 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
     QVERIFY(w.othersWidget()); // built on first use
     QVERIFY(w.pictureWidget());
     StubTrace::clear();
+    QSignalSpy warps(w.mGeoMultiMain, &GeoMultiMain::sigSetDefWarpParm);
+    QSignalSpy singleWarps(w.mCustomWarpSingleMain, &CustomWarpSingleMain::sigSetDefWarpParm);
     // The picture panel's values reach the simulation view's picture.
     const QImage before = w.mPictureMainWidget->imageView()->workingImage();
     emit w.mPictureWidget->sigHueChanged(160);
@@ -623,10 +629,10 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
     emit w.mCustomLogoMainWidget->sigWriteLogo_clicked();
     emit w.mMaskLayoutWidget->sigMaskViewClicked(QStringLiteral("10.0.0.3"));
     emit w.mMaskLayoutWidget->sigChangeViewMode();
+    // The masking page shows no warp grid: an editor's change goes nowhere.
+    QCOMPARE(warps.count() + singleWarps.count(), 0);
     QCOMPARE(StubTrace::entries(),
-             (QStringList{"GeoMultiMain::slotWarpParamChanged",
-                          "CustomWarpSingleMain::slotWarpParamChanged",
-                          "CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)",
+             (QStringList{"CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)",
                           "MainWindow::slotMaskWidgetIPSelected",
                           "MainWindow::slotSelectProjectorTreeItem", "MainWindow::slotMaskSingle"}));
     QVERIFY(maskSingleModeOn);
