@@ -175,7 +175,9 @@ def underscored(function, category):
 # Keys every projector shares: "op model ?" is answered by all of them, the
 # discovery stores the firmware version under "SW.VERSION".
 FIXED_KEYS = {"Model Name": "model", "Software Version": "SW.VERSION", "Projector Status": "status",
-              "Serial Number": "serial", "Power On": "power.on", "Power Off": "power.off"}
+              "Serial Number": "serial", "Power On": "power.on", "Power Off": "power.off",
+              # The blend-file dialogue recognises these replies by their keys.
+              "DBF Receive": "dbf.rcv", "DBF Send": "dbf.send", "DBF Write": "dbf.write", "BLB Receive": "blb.rcv"}
 
 INPUTS_4K = ["HDMI 1", "HDMI 2", "DisplayPort", "HDBaseT", "12G-SDI"]
 

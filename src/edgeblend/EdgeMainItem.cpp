@@ -1,6 +1,7 @@
 #include "EdgeMainItem.h"
 #include "ui_EdgeMainItem.h"
 
+#include "BlendFileTransfer.h"
 #include "EdgeBlendHost.h"
 #include "EdgeMainWidget.h"
 #include "panelcycle/PanelHost.h"
@@ -16,6 +17,7 @@
 #include <QLinearGradient>
 #include <QMetaEnum>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -75,10 +77,12 @@ EdgeMainItem::EdgeMainItem(EdgeBlendHost *host, QWidget *parent)
         w->hide();
     setFocusPolicy(Qt::WheelFocus);
     ui->frameTitle->hide();
+    setupTransfer();
 }
 
 EdgeMainItem::~EdgeMainItem()
 {
+    delete mProgress; // parented to the main window, not to the item
     delete ui;
 }
 
@@ -124,6 +128,7 @@ void EdgeMainItem::setProjectorIP(const QString &ip)
     const int port = mHost->panelHost()->tcpPortByIP(ip);
     if (port != mPort)
         mPort = port;
+    mTransfer->setProjector(ip, mLeading, mPort);
     refreshTitle();
 }
 

@@ -11,8 +11,11 @@ namespace Ui {
 class EdgeMainItem;
 }
 
+class BlendFileTransfer;
 class EdgeBlendHost;
 class QGraphicsLineItem;
+class QProgressBar;
+class QProgressDialog;
 class QGraphicsPixmapItem;
 class QGraphicsPolygonItem;
 class QGraphicsRectItem;
@@ -76,6 +79,12 @@ public:
     QGraphicsLineItem *startGuideItem(EdgeBlend::Side side) const { return mStartGuide[side]; }
     QGraphicsPixmapItem *pictureItem() const { return mPicture; }
 
+    // The blend-file transfer of this item's projector, and its progress
+    // dialog (made when first used).
+    BlendFileTransfer *transfer() const { return mTransfer; }
+    QProgressDialog *progressDialog();
+    void resetProgress();
+
 public slots:
     void slotBlendTop(int top, bool check);
     void slotBlendRight(int right, bool check);
@@ -102,8 +111,24 @@ public slots:
     void slotUIServable_checked(int status, int ebMode, int DBFSetupMode, int curTaskPage);
     void slotEdgeBlendEnable_changed(bool enabled, int pjStatus, int ebMode, int DBFSetupMode, int curTaskPage);
 
+    // Blend files of the projector: downloads (also copied to the file
+    // given), uploads of a file, deletes in the projector, and Cancel.
+    void slotDownloadDBFGainFile(QString downloadToFile);
+    void slotDownloadDBFBiasFile(QString downloadToFile);
+    void slotUploadDBFGainFile(QString wrtPath);
+    void slotUploadDBFBiasFile(QString wrtPath);
+    void slotDeleteDBFGain();
+    void slotDeleteDBFBias();
+    void slotCancelDBF();
+
 signals:
     void sigEdgeItemSelected(QString ip);
+    void sigDBFGainReceived(QString sIP, QString dbfPath);
+    void sigDBFGainEmpty(QString sIP);
+    void sigDBFBiasReceived(QString sIP, QString blbPath);
+    void sigDBFBiasEmpty(QString sIP);
+    // A blend-file transfer or delete ended (type: ProgressType).
+    void sigTransferFinished(int type, bool ok, QString message);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -117,6 +142,7 @@ private slots:
 
 private:
     void buildScene();
+    void setupTransfer(); // EdgeMainItemTransfer.cpp
     void refreshTitle();
     void applyThemeColours();
     void applyFrameStyle();
@@ -156,4 +182,7 @@ private:
     QGraphicsLineItem *mStartGuide[4] = {};
     QGraphicsLineItem *mBlendGuide[4] = {};
     QGraphicsPixmapItem *mPicture = nullptr;
+    BlendFileTransfer *mTransfer = nullptr;
+    QProgressDialog *mProgress = nullptr;
+    QProgressBar *mProgressBar = nullptr;
 };

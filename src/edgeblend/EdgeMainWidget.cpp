@@ -31,6 +31,10 @@ EdgeMainWidget::EdgeMainWidget(EdgeBlendHost *host, QWidget *parent)
     mSingle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     mSingle->setFixedSize(EdgeBlend::singleItemSize(size()));
     connect(mSingle, &EdgeMainItem::sigEdgeItemSelected, this, &EdgeMainWidget::sigEdgeItemSelected);
+    connect(mSingle, &EdgeMainItem::sigDBFGainReceived, this, &EdgeMainWidget::slotDBFGainReceived);
+    connect(mSingle, &EdgeMainItem::sigDBFGainEmpty, this, &EdgeMainWidget::slotDBFGainEmpty);
+    connect(mSingle, &EdgeMainItem::sigDBFBiasReceived, this, &EdgeMainWidget::slotDBFBiasReceived);
+    connect(mSingle, &EdgeMainItem::sigDBFBiasEmpty, this, &EdgeMainWidget::slotDBFBiasEmpty);
     auto *singleLayout = new QVBoxLayout(ui->frame_Single);
     singleLayout->setContentsMargins(0, 0, 0, 0);
     singleLayout->addWidget(mSingle, 0, Qt::AlignCenter);
@@ -211,16 +215,4 @@ void EdgeMainWidget::updateGUI_FromProject() { mMulti->updateGUI_FromProject(); 
 void EdgeMainWidget::createProjectorItems(const QList<QTreeWidgetItem *> &items)
 {
     mMulti->createProjectorItems(items);
-}
-
-QPixmap EdgeMainWidget::loadBlendGainUIDrawing(const QString &ip)
-{
-    Q_UNUSED(ip);
-    return QPixmap();
-}
-
-QPixmap EdgeMainWidget::loadBlendBiasUIDrawing(const QString &ip)
-{
-    Q_UNUSED(ip);
-    return QPixmap();
 }

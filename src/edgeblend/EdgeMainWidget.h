@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
+
 namespace Ui {
 class EdgeMainWidget;
 }
@@ -44,10 +46,29 @@ public:
     void createProjectorItems(const QList<QTreeWidgetItem *> &items);
 
     // The blend gain and bias pictures recorded for a projector; null when
-    // there is none.
+    // there is none (or no project is current).
     static QPixmap loadBlendGainUIDrawing(const QString &ip);
     static QPixmap loadBlendBiasUIDrawing(const QString &ip);
     static QImage splitTenBitImage(const QImage &source) { return EdgeBlend::splitTenBitImage(source); }
+    // The current project's record of a projector's blend images.
+    static void saveBlendGainUIDrawing(const QString &ip, const QPixmap &drawing);
+    static void saveBlendGainXferFile(const QString &ip, const QString &dbfPath, const QString &transferImagePath);
+    static void saveBlendBiasUIDrawing(const QString &ip, const QPixmap &drawing);
+    static void saveBlendBiasXferFile(const QString &ip, const QString &biasPath);
+
+    // Blend gain files: whether one fits the projector of ip (its class
+    // against the panel), and its 10-bit and double-height pictures.
+    bool checkResolutionMatched(const QString &path, const QString &ip = QString()) const;
+    static bool saveDbfAsImage(const QString &dbfPath, const QString &imagePath);
+    static bool saveDbfAsDoubleHeightImage(const QString &dbfPath, const QString &imagePath);
+    // Takes a file over as the local one of its kind, records and shows it.
+    bool openDbfGainFile(const QString &ip, const QString &path);
+    bool openDbfBiasFile(const QString &ip, const QString &path);
+    // Rebuilds the local file of a projector from the record.
+    bool restoreGain(const QString &ip, const QString &target) const;
+    bool restoreBias(const QString &ip, const QString &target) const;
+    // How the page tells the user something (a modal box unless replaced).
+    void setNotice(std::function<void(const QString &)> notice) { mNotice = std::move(notice); }
 
 public slots:
     void slotBlendTop(int top, bool check);
@@ -80,6 +101,17 @@ public slots:
     void slotTriggerMainUpdateGUI();
     void slotUpdateDbfGainGraphic(QString sIP);
     void slotUpdateDbfBiasGraphic(QString sIP);
+    void slotDbfDownloadFromProjector(EdgeBlend::DbfType type, QString fileName);
+    void slotDbfDeleteInProjector(QString sIP, EdgeBlend::DbfType type);
+    void slotDbfUploadToProjector(QString sIP, EdgeBlend::DbfType type);
+    void slotDbfGainOpenFile(QString sIP, QString fileName);
+    void slotDbfBiasOpenFile(QString sIP, QString fileName);
+    void slotDbfGainSaveFile(QString fileName);
+    void slotDbfBiasSaveFile(QString fileName);
+    void slotDBFGainReceived(QString sIP, QString dbfPath);
+    void slotDBFGainEmpty(QString sIP);
+    void slotDBFBiasReceived(QString sIP, QString blbPath);
+    void slotDBFBiasEmpty(QString sIP);
 
 signals:
     void sigEdgeItemSelected(QString ip);
@@ -96,6 +128,11 @@ private slots:
 
 private:
     void applyButtonLook(bool single);
+    void notice(const QString &text);
+    // Whether a transfer named for ip can go to the single item's projector.
+    bool transferTargetFits(const QString &ip);
+    void showGainPicture(const QString &ip, const QPixmap &picture);
+    void showBiasPicture(const QString &ip, const QPixmap &picture);
 
     Ui::EdgeMainWidget *ui;
     EdgeBlendHost *mHost;
@@ -104,4 +141,6 @@ private:
     int mViewMode = 1;
     int mTheme = 0;
     QString mSelectedIP;
+    QString mDownloadFileName;
+    std::function<void(const QString &)> mNotice;
 };

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 namespace Ui {
 class EdgeWidget;
 }
@@ -86,6 +88,17 @@ public:
     // True while a read or change of this panel is on its way or held back.
     bool busy() const;
 
+    // The blend-file buttons' dialogs: a file name (save or open dialog;
+    // empty when cancelled) and an OK / Cancel question (true for OK).
+    // Platform dialogs and the program's message box unless replaced.
+    using FileAsk = std::function<QString(bool save, const QString &title, const QString &start, const QString &filter)>;
+    using Confirm = std::function<bool(const QString &title, const QString &text)>;
+    void setFileDialogs(FileAsk ask, Confirm confirm);
+    // Where the file dialogs start: next to the last file chosen in any
+    // panel ("defaultProjectDir"), else in the data folder.
+    QString proposedSavePath() const;
+    QString proposedOpenPath() const;
+
 public slots:
     void slotCntrlPnl_Changed(QWidget *widget) override;
     void slotIP_Selected(QString ip);
@@ -100,6 +113,16 @@ public slots:
     void on_pushButton_GroupRead_clicked();
     void on_checkBox_DBFMode_toggled(bool checked);
     void on_comboBox_DBFSetupMode_currentIndexChanged(int index);
+    void on_toolButton_DBFGainUploadToProjector_clicked();
+    void on_toolButton_DBFBiasUploadToProjector_clicked();
+    void on_toolButton_DBFGainDownloadFromProjector_clicked();
+    void on_toolButton_DBFBiasDownloadFromProjector_clicked();
+    void on_toolButton_DBFGainDelete_clicked();
+    void on_toolButton_DBFBiasDelete_clicked();
+    void on_toolButton_DBFGainOpenFile_clicked();
+    void on_toolButton_DBFBiasOpenFile_clicked();
+    void on_toolButton_DBFGainSaveFileAs_clicked();
+    void on_toolButton_DBFBiasSaveFileAs_clicked();
 
 signals:
     void sigLevelTop();
@@ -170,6 +193,11 @@ private:
         });
     }
 
+    void askSaveName(EdgeBlend::DbfType type, const QString &title, const char *logText,
+                     const std::function<void(const QString &)> &emitter);
+    void askOpenName(EdgeBlend::DbfType type, const QString &title, const char *logText);
+    bool confirm(const QString &title, const QString &text);
+
     // The group read: one temporary panel per connected projector.
     void groupReadNext();
     void groupReadPoll();
@@ -203,4 +231,6 @@ private:
     int mGroupStepMs = 300;
     int mGroupMaxSteps = 20;
     int mWatchdogMs = 0;
+    FileAsk mAskFile;
+    Confirm mConfirm;
 };

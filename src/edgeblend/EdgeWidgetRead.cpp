@@ -40,6 +40,9 @@ bool EdgeWidget::busy() const
 void EdgeWidget::enableFunctionButtons()
 {
     for (QPushButton *b : findChildren<QPushButton *>()) {
+        // A box the panel has open (a confirmation, say) keeps its buttons.
+        if (b->window() != window())
+            continue;
         if (QLatin1String(b->metaObject()->className()) == QLatin1String("QPushButton"))
             b->setEnabled(!mHost->cmdNameNotFoundByIP(b->objectName(), mIP));
     }

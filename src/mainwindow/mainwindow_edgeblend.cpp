@@ -77,6 +77,13 @@ void MainWindow::connectEdgeBlendSignals()
     connect(panel, &EdgeWidget::sigTriggerMainUpdateGUI, page, &EdgeMainWidget::slotTriggerMainUpdateGUI);
     connect(panel, &EdgeWidget::sigUpdateDbfGainGraphic, page, &EdgeMainWidget::slotUpdateDbfGainGraphic);
     connect(panel, &EdgeWidget::sigUpdateDbfBiasGraphic, page, &EdgeMainWidget::slotUpdateDbfBiasGraphic);
+    connect(panel, &EdgeWidget::sigDbfDownloadFromProjector, page, &EdgeMainWidget::slotDbfDownloadFromProjector);
+    connect(panel, &EdgeWidget::sigDbfUploadToProjector, page, &EdgeMainWidget::slotDbfUploadToProjector);
+    connect(panel, &EdgeWidget::sigDbfDeleteInProjector, page, &EdgeMainWidget::slotDbfDeleteInProjector);
+    connect(panel, &EdgeWidget::sigDbfGainOpenFile, page, &EdgeMainWidget::slotDbfGainOpenFile);
+    connect(panel, &EdgeWidget::sigDbfBiasOpenFile, page, &EdgeMainWidget::slotDbfBiasOpenFile);
+    connect(panel, &EdgeWidget::sigDbfGainSaveFile, page, &EdgeMainWidget::slotDbfGainSaveFile);
+    connect(panel, &EdgeWidget::sigDbfBiasSaveFile, page, &EdgeMainWidget::slotDbfBiasSaveFile);
     connect(panel, QOverload<QString, int, int, int, int>::of(&EdgeWidget::sigUIServable_checked), page,
             &EdgeMainWidget::slotUIServable_checked);
 }

@@ -81,6 +81,19 @@ void CMsgBox::startCountdown(int ms)
     slotUpdateTimer();
 }
 
+int CMsgBox::ask(QWidget *parent, const QString &title, const QString &text,
+                 QDialogButtonBox::StandardButtons buttons, int width)
+{
+    CMsgBox box(parent);
+    box.setTitle(title);
+    box.setText(text);
+    box.setStandardButtons(buttons);
+    box.setMinimizeButtonVisible(false);
+    box.setMaximizeButtonVisible(false);
+    box.resize(width, 200);
+    return box.exec();
+}
+
 void CMsgBox::onButtonClicked(QAbstractButton *button)
 {
     done(ui->buttonBox->standardButton(button));

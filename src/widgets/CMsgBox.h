@@ -34,6 +34,11 @@ public:
     // Closes the box by itself after `ms` milliseconds, showing the seconds left.
     void startCountdown(int ms);
 
+    // A plain box of `width` x 200 (no minimise or maximise button) shown
+    // modally; returns what exec() returns.
+    static int ask(QWidget *parent, const QString &title, const QString &text,
+                   QDialogButtonBox::StandardButtons buttons, int width = 400);
+
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -32,6 +33,7 @@ private slots:
     void quickDragEndsWithTheNewestValue();
     void readBackAsksEachFunctionOnce();
     void standbyDisablesThePanel();
+    void refreshLeavesAnOpenBoxUsable();
     void heldChangeGoesToTheProjectorItWasMadeFor();
     void resetReadsBackUnderItsBox();
     void positionResetZeroesBothWidths();
@@ -70,6 +72,22 @@ EdgeWidget *TstEdgePanel::panelOn(EdgeSim &sim, const QString &model, const QStr
     panel->slotIP_Selected(sim.ips.first());
     panel->connectControls();
     return panel.get();
+}
+
+// A refresh while a confirmation box of the panel is open (the periodic
+// status read does one) must not disable the box's buttons: the user could
+// neither confirm nor cancel.
+void TstEdgePanel::refreshLeavesAnOpenBoxUsable()
+{
+    EdgeSim sim;
+    QVERIFY(sim.start(QStringLiteral("QL-1080"), shippedPlugins()));
+    EdgeWidget *p = panelOn(sim, QStringLiteral("QL-1080"), shippedPlugins());
+    QDialog box(p);
+    auto *ok = new QPushButton(QStringLiteral("Ok"), &box);
+    box.show();
+    p->reconnectControls();
+    QVERIFY(ok->isEnabled());
+    QVERIFY(p->findChild<QPushButton *>(QStringLiteral("pushbuttonUniformityReset"))->isEnabled());
 }
 
 void TstEdgePanel::changeSendsOneLine_data()

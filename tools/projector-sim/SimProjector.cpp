@@ -1,5 +1,6 @@
 #include "SimProjector.h"
 
+#include "SimBlend.h"
 #include "SimLens.h"
 #include "SimLogo.h"
 #include "SimWarpMemory.h"
@@ -86,6 +87,8 @@ QString SimProjector::handleCommand(const QString &rawLine)
         return QStringLiteral("nack");
     }
     QString reply = handleOp(rest);
+    if (!mDeferredTag.isEmpty())
+        mDeferredAck.insert(mDeferredTag, ackPrefix);
     if (reply.startsWith(QLatin1String("OP ")))
         reply = ackPrefix + reply.mid(3);
     return reply;
@@ -112,6 +115,16 @@ QString SimProjector::handleOp(const QString &restIn)
     const QString shownKey = key.toUpper();
     if (key.isEmpty() || key.contains(QLatin1Char(' ')))
         return QStringLiteral("nack");
+
+    // The blend files, except while the logo uses the blend-data channel.
+    if (mBlend && !mNackAll && !(mLogo && mLogo->activeWarp() == 6)) {
+        QString reply;
+        int delay = 0;
+        if (mBlend->handle(key, kind == Write, kind == Read, newValue, &reply, &delay)) {
+            mReplyDelay = delay;
+            return reply;
+        }
+    }
 
     if (mLogo && !mNackAll) {
         QString reply;
@@ -236,6 +249,18 @@ QString SimProjector::handleOp(const QString &restIn)
         return QStringLiteral("nack ") + shownKey;
     }
     return QStringLiteral("nack");
+}
+
+QString SimProjector::deferReply()
+{
+    mDeferredTag = QStringLiteral("%1#%2").arg(mAddress).arg(++mDeferredCount);
+    return mDeferredTag;
+}
+
+void SimProjector::releaseReply(const QString &tag, const QString &reply)
+{
+    const QString ack = mDeferredAck.take(tag);
+    emit deferredReply(tag, !ack.isEmpty() && reply.startsWith(QLatin1String("OP ")) ? ack + reply.mid(3) : reply);
 }
 
 bool SimProjector::isResetKey(const QString &key)
