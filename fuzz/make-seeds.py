@@ -108,6 +108,26 @@ def main():
     put('project_file', project)
     put('project_file', b'<?xml version="1.0"?>\n<Beamdesk>\n    <Adjust ip="1">\n</Beamdesk>\n')
 
+    # Schedules beside other data: ids over the file, a group switched off, a
+    # last run, an empty day list, a hand-edited task.
+    put('schedule_store', project.replace(
+        b'</Beamdesk>\n',
+        b'    <Group GroupName="Hall A">\n        <Schedule Id="1">\n            <Enable>1</Enable>\n'
+        b'            <Task>0</Task>\n            <Freq>1</Freq>\n            <Content></Content>\n'
+        b'            <StartDateTime>2024/05/01 00:30:00</StartDateTime>\n        </Schedule>\n'
+        b'        <Schedule Id="3">\n            <Enable>0</Enable>\n            <Task>1</Task>\n'
+        b'            <Freq>2</Freq>\n            <Content>7;3</Content>\n'
+        b'            <StartDateTime>2024/05/01 12:00:00</StartDateTime>\n'
+        b'            <LastRunTime>2024/05/05 12:00:04</LastRunTime>\n        </Schedule>\n    </Group>\n'
+        b'    <Group GroupName="Lobby" Enable="0">\n        <Schedule Id="2">\n            <Enable>true</Enable>\n'
+        b'            <Freq>3</Freq>\n            <Content>1;16;31</Content>\n'
+        b'            <StartDateTime>2024/5/1 7:00</StartDateTime>\n        </Schedule>\n    </Group>\n'
+        b'</Beamdesk>\n'))
+    put('schedule_store', b'<?xml version="1.0" encoding="ISO-8859-1"?>\n<Beamdesk><Group GroupName="Salle \xe9t\xe9">'
+                          b'<Schedule Id="2147483647"><Enable>1</Enable></Schedule></Group>'
+                          b'<Group GroupName="Fuzz hall"><Schedule Id="-4"/></Group></Beamdesk>\n')
+    put('schedule_store', b'<Beamdesk><Group><Group GroupName="Fuzz hall"/><Schedule Id="x"/></Group></Beamdesk>')
+
     for name in ['Picture', 'Noise Reduction', '3D', 'A/B', 'a_x0041_b', '_x1234+', 'Größe', '亮度',
                  'Luminance cd/m²', 'smile😀', 'Яркость', 'السطوع']:
         put('element_name', name.encode('utf-8'))

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDomDocument;
+
 // One projector setting stored in the project: the category element, the item
 // element within it and the stored value.
 struct AdjustItem
@@ -64,6 +66,15 @@ public:
     // True when bytes are a well-formed XML document no deeper than
     // MaxElementDepth; otherwise *problem (when given) says where and why.
     static bool checkDocument(const QByteArray &bytes, QString *problem = nullptr);
+
+    // The project file's reader and writer, for every part of the program
+    // that keeps its data in the file. readDocument parses the whole file
+    // (checked with checkDocument first); writeDocument replaces the file with
+    // the document, 4 blanks per level, in the encoding its XML declaration
+    // names (UTF-8 when it names none), through QSaveFile. A document that
+    // would not read back is not written. Both set lastError() on failure.
+    static bool readDocument(const QString &path, QDomDocument &doc);
+    static bool writeDocument(const QString &path, const QDomDocument &doc);
 
     // --- project folders and names ---
     // dataDir + "/Project"

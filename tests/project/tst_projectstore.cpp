@@ -591,12 +591,14 @@ void TestProjectStore::otherDeclaredEncoding_opensAfterEverySave()
         QCOMPARE(map["Brightness"].value, QString::number(round));
         QCOMPARE(map["Label"].value, text + QString::number(round));
     }
-    // Other readers agree: the file is plain UTF-8 and says so.
+    // Other readers agree: the file keeps its declared encoding, and its
+    // text is in that encoding.
+    const QByteArray written = readAll(projectFile);
     QDomDocument doc;
-    QVERIFY(doc.setContent(readAll(projectFile)));
+    QVERIFY(doc.setContent(written));
     QCOMPARE(doc.elementsByTagName("Name").item(0).toElement().text(), text);
-    QVERIFY(readAll(projectFile).contains("encoding = \"UTF-8\""));
-    QVERIFY(readAll(projectFile).contains(text.toUtf8()));
+    QVERIFY2(written.left(written.indexOf('\n')).contains(encoding), written.left(80).constData());
+    QVERIFY(written.contains(codec->fromUnicode(text)));
 }
 
 void TestProjectStore::unparsableFile_clearErrorNothingOverwritten()
