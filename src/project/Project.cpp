@@ -250,6 +250,19 @@ QString Project::projectFilePathFor(const QString &name)
 
 bool Project::checkDocument(const QByteArray &bytes, QString *problem)
 {
+    // XML allows no NUL character, but the stream reader lets one pass
+    // after a ']' in character data. In a document of 8-bit units (no
+    // UTF-16 or UTF-32 byte order mark or leading zero byte) any zero byte
+    // is one.
+    const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")
+                      || (bytes.size() > 1 && (bytes.at(0) == '\0' || bytes.at(1) == '\0'));
+    const int nul = wide ? -1 : bytes.indexOf('\0');
+    if (nul >= 0) {
+        if (problem)
+            *problem = QStringLiteral("line %1: a NUL character, which XML does not allow")
+                           .arg(bytes.left(nul).count('\n') + 1);
+        return false;
+    }
     QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(false);
     int depth = 0;
@@ -356,6 +369,15 @@ bool Project::touchVersionDate(const QString &path)
     root.setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
     root.setAttribute(QStringLiteral("date"), nowText());
     return writeProjectDocument(path, doc);
+}
+
+bool Project::copyProject(const QString &source, const QString &path)
+{
+    clearError();
+    QDomDocument doc;
+    if (!readDocument(source, doc) || !writeDocument(path, doc))
+        return false;
+    return touchVersionDate(path);
 }
 
 bool Project::replaceProject(const QString &path, const QString &sourceProjectorList)

@@ -89,6 +89,10 @@ public:
     static bool copyProjectorList();
     static bool createProjectFile(const QString &path);
     static bool touchVersionDate(const QString &path);
+    // Makes the project file at path a copy of the project file at source,
+    // every record included, stamped with a fresh version and date ("Save
+    // as" keeps what the open project holds).
+    static bool copyProject(const QString &source, const QString &path);
 
     // Makes the project file at path a fresh project (bare root) and gives its
     // folder a copy of the projector list sourceProjectorList, replacing what
