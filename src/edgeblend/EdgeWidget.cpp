@@ -274,14 +274,27 @@ void EdgeWidget::slotIP_Selected(QString ip)
 {
     TaskPanel::slotIP_Selected(ip);
     mPositionLayout = (mHost->isModelFamilyK1(ip) || mHost->isModelFamilyMKII(ip)) && mEdgeHost->isTiAsic7451(ip);
-    const QSize size = mEdgeHost->effectiveResolution(ip);
-    mPanelWidth = size.width();
-    mPanelHeight = size.height();
-    emit sigChangeDimensions(size);
+    mPanelWidth = mPanelHeight = -1;
+    refreshDimensions();
     ui->frame_EdgeBlendSelect->setVisible(mPositionLayout);
     ui->frame_AlignPattern->setVisible(!mPositionLayout);
     ui->stackedWidget_WhiteLevel->setCurrentIndex(mPositionLayout ? 1 : 0);
     update();
+}
+
+// The panel size depends on values the main window reads on its own schedule
+// (native resolution, smooth picture): a projector selected before they came
+// in shows the default size until a later read or status check looks again.
+void EdgeWidget::refreshDimensions()
+{
+    if (mIP.isEmpty())
+        return;
+    const QSize size = mEdgeHost->effectiveResolution(mIP);
+    if (size == panelSize())
+        return;
+    mPanelWidth = size.width();
+    mPanelHeight = size.height();
+    emit sigChangeDimensions(size);
 }
 
 void EdgeWidget::updateLevelMode()

@@ -169,6 +169,7 @@ protected:
     QString valueFunctionOf(const QString &ip, const QString &objectName, const QString &function) const override;
 
 private:
+    void refreshDimensions();
     void buildWiring();
     void applySkins();
     void emitBlend(EdgeBlend::Side side, int width);

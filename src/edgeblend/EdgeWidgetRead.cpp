@@ -89,6 +89,7 @@ int EdgeWidget::checkUIServable()
 {
     const int state = mHost->projectorStatusCode(mIP);
     setEnabled(state == 2);
+    refreshDimensions();
     emit sigUIServable_checked(mIP, state, ui->comboboxEdgeBlend->currentIndex(), mDBFSetupMode, currentTaskPage());
     return state;
 }
@@ -154,6 +155,7 @@ void EdgeWidget::updateGUI()
             }
         }
         updateLevelMode();
+        refreshDimensions();
         if (ui->sliderEB_GainGreen->isEnabled()) {
             ui->sliderEB_GainAll->setValue(ui->sliderEB_GainGreen->value());
             ui->sliderEB_GainAll->setEnabled(true);

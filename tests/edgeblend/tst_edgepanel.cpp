@@ -33,6 +33,7 @@ private slots:
     void quickDragEndsWithTheNewestValue();
     void readBackAsksEachFunctionOnce();
     void standbyDisablesThePanel();
+    void panelSizeFollowsALaterKnownResolution();
     void refreshLeavesAnOpenBoxUsable();
     void heldChangeGoesToTheProjectorItWasMadeFor();
     void resetReadsBackUnderItsBox();
@@ -269,6 +270,26 @@ void TstEdgePanel::standbyDisablesThePanel()
     QVERIFY(!p->isEnabled());
     QTest::qWait(600);
     QCOMPARE(sim.received(), QStringList{QStringLiteral("op status ?")});
+}
+
+// A projector selected before its model's values are known shows the default
+// size; the next status check, once they are in, gives the previews the
+// projector's own panel size.
+void TstEdgePanel::panelSizeFollowsALaterKnownResolution()
+{
+    const QString ip = QStringLiteral("127.9.9.2");
+    panel.reset(new EdgeWidget(host.get()));
+    QSignalSpy dimensions(panel.get(), &EdgeWidget::sigChangeDimensions);
+    panel->slotIP_Selected(ip);
+    QCOMPARE(panel->panelSize(), QSize(1920, 1200));
+    QVERIFY(host->addProjector(ip, QStringLiteral("QT-4K750"), 7000));
+    panel->checkUIServable();
+    QCOMPARE(panel->panelSize(), QSize(3840, 2160));
+    QCOMPARE(dimensions.last().at(0).toSize(), QSize(3840, 2160));
+    // Nothing new to tell: no second signal.
+    const int signalled = dimensions.size();
+    panel->checkUIServable();
+    QCOMPARE(dimensions.size(), signalled);
 }
 
 void TstEdgePanel::heldChangeGoesToTheProjectorItWasMadeFor()
