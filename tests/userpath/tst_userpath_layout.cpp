@@ -2,6 +2,8 @@
 // editor, moving a projector by drag and drop, deleting a group, and the
 // export of the status table.
 #include "UserPath.h"
+#include "masking/MaskLayoutWidget.h"
+#include "masking/MaskView.h"
 #include "../support/TreeDrag.h"
 
 #include "common/DesktopUrl.h"
@@ -110,6 +112,14 @@ void tst_UserPathLayout::deleteGroupReachesTheMaskView()
                      QStringLiteral("127.0.0.4,model=QT-4K750")},
                     kTwoGroups));
     QVERIFY(s.waitConnected(3));
+    // The masking grid of the group: one view per projector.
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")));
+    MaskLayoutWidget *grid = s.w->maskLayoutWidget();
+    QTRY_VERIFY(grid->isVisible());
+    QTRY_VERIFY(grid->findMaskViewByIP(QStringLiteral("127.0.0.2")) && grid->findMaskViewByIP(QStringLiteral("127.0.0.3")));
+    // Groups are edited on the management page.
+    QVERIFY(s.openPage(QStringLiteral("Management")));
     StubTrace::clear();
     QString question;
     whenDialogOpens([&question](QWidget *d) {
@@ -123,8 +133,11 @@ void tst_UserPathLayout::deleteGroupReachesTheMaskView()
     // The scheduler hears of the group, the masking layout of its projectors.
     const QStringList trace = StubTrace::entries();
     QVERIFY(trace.contains(QStringLiteral("MainWindow::slotDeleteGroup")));
-    QVERIFY2(trace.contains(QStringLiteral("MaskLayoutWidget::removeProjectors(Left|Right,127.0.0.2|127.0.0.3)")),
-             qPrintable(trace.join(QLatin1Char('\n'))));
+    // The group's views leave the masking grid for good.
+    QVERIFY(!grid->findMaskViewByIP(QStringLiteral("127.0.0.2")));
+    QVERIFY(!grid->findMaskViewByIP(QStringLiteral("127.0.0.3")));
+    for (MaskView *view : grid->savedMaskViews())
+        QVERIFY(view->projectorIP() != QLatin1String("127.0.0.2") && view->projectorIP() != QLatin1String("127.0.0.3"));
     QTRY_VERIFY(!projectorList(s.w.get()).contains("Wall"));
 }
 
