@@ -36,6 +36,3 @@ void MainWindow::completeUpdatePluginFilesStep() { stubStep("completeUpdatePlugi
 
 // --- stand-ins for main-window slots of later work ---
 
-void MainWindow::slotFireTask(int) { stubStep("slotFireTask"); }
-void MainWindow::slotEditGroupName(QString, QString) { stubStep("slotEditGroupName"); }
-void MainWindow::slotDeleteGroup(QString) { stubStep("slotDeleteGroup"); }

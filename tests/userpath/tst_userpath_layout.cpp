@@ -4,6 +4,8 @@
 #include "UserPath.h"
 #include "masking/MaskLayoutWidget.h"
 #include "masking/MaskView.h"
+
+#include "scheduler/ScheduleStore.h"
 #include "../support/TreeDrag.h"
 
 #include "common/DesktopUrl.h"
@@ -112,6 +114,9 @@ void tst_UserPathLayout::deleteGroupReachesTheMaskView()
                      QStringLiteral("127.0.0.4,model=QT-4K750")},
                     kTwoGroups));
     QVERIFY(s.waitConnected(3));
+    ScheduleItem task;
+    task.Enable = true;
+    QVERIFY(addSchedule(QStringLiteral("Wall"), task));
     // The masking grid of the group: one view per projector.
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
     QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")));
@@ -130,10 +135,8 @@ void tst_UserPathLayout::deleteGroupReachesTheMaskView()
     QVERIFY(s.treeMenu(QStringLiteral("Wall"), QStringLiteral("Delete Group")));
     QTRY_VERIFY(!s.treeItem(QStringLiteral("Wall")));
     QVERIFY2(question.contains(QLatin1String("'Wall'")), qPrintable(question));
-    // The scheduler hears of the group, the masking layout of its projectors.
-    const QStringList trace = StubTrace::entries();
-    QVERIFY(trace.contains(QStringLiteral("MainWindow::slotDeleteGroup")));
-    // The group's views leave the masking grid for good.
+    // The group's schedules go with it; its views leave the masking grid for good.
+    QVERIFY(listScheduleGroups().isEmpty());
     QVERIFY(!grid->findMaskViewByIP(QStringLiteral("127.0.0.2")));
     QVERIFY(!grid->findMaskViewByIP(QStringLiteral("127.0.0.3")));
     for (MaskView *view : grid->savedMaskViews())
