@@ -418,7 +418,9 @@ void MaskLayoutWidget::removeProjector(const QString &name, const QString &ip)
     mProjectorLayout.setVacant(ip, name);
     if (mCurMaskView == view)
         mCurMaskView = nullptr;
-    view->disconnect();
+    // Only the page's own connections go: the view's other listeners (the
+    // style sheet's caches among them) must still hear of its end.
+    disconnect(view, nullptr, this, nullptr);
     view->deleteLater();
     ui->gridLayout->update();
 }

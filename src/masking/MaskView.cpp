@@ -478,7 +478,7 @@ bool MaskView::eventFilter(QObject *watched, QEvent *event)
             // The view's own press handling comes first; the scene then
             // receives the press through the graphics view.
             auto *press = static_cast<QMouseEvent *>(event);
-            QMouseEvent mine(QEvent::MouseButtonPress, mapFrom(graphicsView->viewport(), press->pos()),
+            QMouseEvent mine(QEvent::MouseButtonPress, graphicsView->viewport()->mapTo(this, press->pos()),
                              press->windowPos(), press->screenPos(), press->button(), press->buttons(),
                              press->modifiers());
             mousePressEvent(&mine);

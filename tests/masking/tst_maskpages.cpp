@@ -129,6 +129,15 @@ void tst_MaskPages::gridFromProjectorList()
     QCOMPARE(page.projectorLayout().mRows, 2);
     QCOMPARE(page.projectorLayout().mCols, 2);
     QVERIFY(!page.findMaskViewByIP(QStringLiteral("10.0.0.4")));
+    // A click into a view makes it the current one.
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QSignalSpy clicked(&page, &MaskPage::sigMaskViewClicked);
+    QTest::mouseClick(right->view()->viewport(), Qt::LeftButton, {}, right->view()->viewport()->rect().center());
+    QCOMPARE(page.currentView(), right);
+    QVERIFY(right->isHighlighted() && !left->isHighlighted());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().at(0).toString(), QStringLiteral("10.0.0.3"));
 }
 
 void tst_MaskPages::gridOfFoundProjectors()
@@ -177,10 +186,18 @@ void tst_MaskPages::viewsArePooledWithTheirHistory()
     // Placeholders come back from their pool too.
     QCOMPARE(page.usedEmptyViews().size() + page.freeEmptyViews().size(), 2);
 
-    // A removed projector's view is gone for good.
+    // A removed projector's view is gone for good, and everyone who knew it
+    // hears of it (a style sheet applied afterwards touches no freed view).
+    qApp->setStyleSheet(QStringLiteral("QGraphicsView { border: 1px solid gray; }"));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QPointer<MaskView> gone(left);
     page.removeProjector(QStringLiteral("Left"), QStringLiteral("10.0.0.2"));
     QVERIFY(!page.findMaskViewByIP(QStringLiteral("10.0.0.2")));
     QVERIFY(!page.savedMaskViews().contains(left));
+    QTRY_VERIFY(!gone);
+    qApp->setStyleSheet(QStringLiteral("QGraphicsView { border: 0px; }"));
+    qApp->setStyleSheet(QString());
 }
 
 void tst_MaskPages::copyAndPasteView()
