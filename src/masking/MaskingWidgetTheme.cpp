@@ -108,7 +108,9 @@ void MaskingWidget::applyControlPageStyle()
 {
     applyTransferButtonStyle();
     ui->page_ProjectorControl->setStyleSheet(
-        QStringLiteral("QFrame {border: 0px; background: %1;}"
+        // The labels are frames too: they keep the page's own background,
+        // so that their text stays readable in every theme.
+        QStringLiteral("QFrame {border: 0px; background: %1;}QLabel {background: transparent;}"
                        "QToolButton#toolButton_DeleteMask{border: 0px;min-width: 24px;min-height: 24px;max-width: "
                        "24px;max-height: 24px;}"
                        "QToolButton#toolButton_DeleteMask{image: url(:/images/scheduler_del.png);}"
