@@ -72,8 +72,8 @@ void bind(CustomWarpData &d, int type, int version, int grid)
 {
     d.mDCT_Type = type;
     d.mDctVersion = version;
-    d.mResolution = type == 3 ? QSize(3840, 2160) : QSize(1920, 1200);
-    d.mPixelPitch = type == 3 ? 32 : 16;
+    d.mResolution = type == 3 ? QSize(3840, 2160) : type == 2 ? QSize(2712, 1528) : QSize(1920, 1200);
+    d.mPixelPitch = type == 3 ? 32 : type == 2 ? 24 : 16;
     d.mDataFormat = CustomWarpData::isWideDataFormat(type) ? 1 : 0;
     d.mMeshColumns = d.mMeshRows = grid;
     d.mProjIP = QStringLiteral("127.0.0.2");
@@ -205,6 +205,33 @@ private slots:
         QCOMPARE(b.files.mTotalRows, b.data.PM_YMAX + 1);
         QCOMPARE(b.files.mTotalCols, 128);
         QCOMPARE(b.files.mInvDCTData.size(), b.data.PM_YMAX + 1);
+    }
+
+    // A pitch-24 warp imported by another editor is read on the panel its
+    // table's size gives (128 columns of 24 pixels), yet the warp that
+    // editor writes again is the one it read: the same control points,
+    // tables and file, no cell of the wider panel left beyond the real one.
+    void pitch24WarpWrittenAgainUnchanged()
+    {
+        Editor a(mSettings.get());
+        bind(a.data, 2, 1, 5);
+        warp(a.data, QPointF(-40, 25));
+        const QString first = path(QStringLiteral("first24.txt")), again = path(QStringLiteral("again24.txt"));
+        QVERIFY(a.files.onAutoGenerateWarpFile(first, '1'));
+        QVERIFY(readAll(first).startsWith("CWF121ed066"));
+
+        Editor b(mSettings.get());
+        bind(b.data, 2, 1, 3);
+        b.data.slotGenIdentityWarp();
+        b.files.slotLoadWarpFile(first);
+        QVERIFY2(b.host.errors.isEmpty(), qPrintable(b.host.errors.join(',')));
+        QCOMPARE(b.data.mControlPoints, a.data.mControlPoints);
+        b.data.mMeshColumns = b.data.mMeshRows = 5;
+        QVERIFY(b.files.onAutoGenerateWarpFile(again, '1'));
+        QCOMPARE(b.data.mControlPoints, a.data.mControlPoints);
+        QVERIFY(b.data.gridRecord().xTable == a.data.gridRecord().xTable);
+        QVERIFY(b.data.gridRecord().yTable == a.data.gridRecord().yTable);
+        QCOMPARE(readAll(again), readAll(first));
     }
 
     // Without the node block the table alone is read, in the file's unit.

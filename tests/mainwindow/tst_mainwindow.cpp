@@ -14,7 +14,7 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
 
-#include "camera/camera_placeholders.h"
+#include "calibration/CameraMainWidget.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
 #include "masking/MaskLayoutWidget.h"
@@ -372,7 +372,7 @@ void tst_MainWindow::centralPagesAndDocks()
     // The picture, colour and edge-blend views and panels, the others panel
     // and the lens view join when first used.
     QVERIFY(w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget()
-            && w.lensMainWidget() && w.edgeWidget());
+            && w.lensMainWidget() && w.edgeWidget() && w.cameraMainWidget());
     QCOMPARE(stack->count(), 15);
     // Once shown, the window opens on the monitor view.
     QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
@@ -441,9 +441,12 @@ void tst_MainWindow::deferredStartupSteps()
 void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 {
     MainWindow w;
-    // The start's broadcast (0 ms) runs first: the tree's reload of an opened
-    // project turns the event loop.
+    // The start's broadcast (0 ms) and its first status step (1000 ms) run
+    // first: the tree's reload of an opened project turns the event loop,
+    // and on a slow machine they would fall into it.
     QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QTRY_VERIFY_WITH_TIMEOUT(StubTrace::entries().contains(QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree")),
+                             10000);
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QCOMPARE(StubTrace::entries(), QStringList{QStringLiteral("CustomLogoMainWidget::slotIP_Selected(10.0.0.9)")});
@@ -464,8 +467,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
-    QCOMPARE(StubTrace::entries(),
-             (QStringList{"CameraMainWidget::slot_SetSelectedIP(10.0.0.7)"}));
+    QCOMPARE(StubTrace::entries(), QStringList());
     // The custom warp panel works on the chosen projector.
     QCOMPARE(w.mCustomWarpWidget->projectorIP(), QStringLiteral("10.0.0.7"));
 
@@ -475,14 +477,14 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
              // The tree's reload searches again, which names the local
              // interface anew; the layout view reloads next and hands its
              // group to the calibration.
-             (QStringList{"MainWindow::retranslateRibbonLabels", "CameraMainWidget::slot_SetProjectorIP"}));
+             (QStringList{"MainWindow::retranslateRibbonLabels"}));
     // The hidden multi view leaves its grid for the next visit.
     QVERIFY(w.mGeoMultiMain->layoutPending());
 
     StubTrace::clear();
     emit w.sigChangeTheme(1);
     QCOMPARE(StubTrace::entries(),
-             (QStringList{"MainWindow::slotChangeTheme", "CameraMainWidget::slotChangeTheme(1)"}));
+             (QStringList{"MainWindow::slotChangeTheme"}));
     QCOMPARE(w.mSchedulerWidget->themeIndex(), 1);
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
 }
@@ -498,10 +500,10 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     const auto noneBuilt = [&w] {
         return !w.mPictureWidget && !w.mPictureMainWidget && !w.mColorWidget && !w.mColorMainWidget
                && !w.mOthersWidget && !w.mLensMainWidget && !w.mEdgeWidget && !w.mEdgeMainWidget
-               && !w.mMaskingWidget && !w.mMaskLayoutWidget && !w.mMaskSingleWidget;
+               && !w.mCameraMainWidget && !w.mMaskingWidget && !w.mMaskLayoutWidget && !w.mMaskSingleWidget;
     };
     QVERIFY(noneBuilt());
-    QCOMPARE(stack->count(), 11);
+    QCOMPARE(stack->count(), 10);
     QCOMPARE(w.mSettingsStack->count(), 2);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
@@ -517,7 +519,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(stack->currentWidget(), current);
 
     QVERIFY(w.maskingWidget() && w.edgeMainWidget() && w.pictureWidget() && w.colorWidget() && w.colorMainWidget()
-            && w.othersWidget() && w.lensMainWidget());
+            && w.othersWidget() && w.lensMainWidget() && w.cameraMainWidget());
     QCOMPARE(stack->widget(4), w.mPictureMainWidget);
     QCOMPARE(stack->widget(5), w.mLensMainWidget);
     QCOMPARE(stack->widget(6), w.mEdgeMainWidget);
@@ -527,6 +529,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(stack->widget(10), w.mGeoMultiMain);
     QCOMPARE(stack->widget(14), w.mColorMainWidget);
     QCOMPARE(stack->widget(15), w.mOthersMainView);
+    QCOMPARE(stack->widget(17), w.mCameraMainWidget);
     QCOMPARE(w.mSettingsStack->widget(0), w.mPictureWidget);
     QCOMPARE(w.mSettingsStack->widget(1), w.mLensWidget);
     QCOMPARE(w.mSettingsStack->widget(2), w.mEdgeWidget);
@@ -536,8 +539,8 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(stack->currentWidget(), current);
     for (QWidget *part : std::initializer_list<QWidget *>{w.mPictureWidget, w.mPictureMainWidget, w.mColorWidget,
                                                          w.mColorMainWidget, w.mOthersWidget, w.mLensMainWidget,
-                                                         w.mEdgeWidget, w.mEdgeMainWidget, w.mMaskingWidget,
-                                                         w.mMaskLayoutWidget, w.mMaskSingleWidget})
+                                                         w.mEdgeWidget, w.mEdgeMainWidget, w.mCameraMainWidget,
+                                                         w.mMaskingWidget, w.mMaskLayoutWidget, w.mMaskSingleWidget})
         QVERIFY(part->isHidden());
     // Each works on the latest selection.
     QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.9"));
@@ -567,6 +570,10 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.mEdgeWidget->themeIndex(), 1);
     QCOMPARE(w.mMaskingWidget->theme(), 1);
     QCOMPARE(w.mMaskingAlignWarpWidget->editHistory(), w.mMaskEditHistory);
+    const auto calibrationTitle = [&w] {
+        return w.mCameraMainWidget->findChild<QFrame *>(QStringLiteral("frame_Title"))->styleSheet();
+    };
+    QVERIFY(calibrationTitle().contains(QStringLiteral("CalibSteps_03.png")));
     // The others panel came with its logo work, its page hand-over and the
     // custom logo view's wiring.
     QVERIFY(w.mOthersWidget->logo());
@@ -606,6 +613,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     emit w.sigChangeTheme(0);
     QVERIFY(lensCentre().contains(QStringLiteral("Lens_center_BB.png")));
     QCOMPARE(w.mOthersWidget->toolBox()->theme(), 0);
+    QVERIFY(calibrationTitle().contains(QStringLiteral("Calib_Steps_03_BB.png")));
 }
 
 // A part built before any selection has none to take.
@@ -829,17 +837,18 @@ void tst_MainWindow::closeSequence()
     MainWindow w;
     w.mCurrentRibbonPage = page;
     w.mCurrentTask = task;
-    w.mCameraMainWidget->setCameraRunning(true);
+    // The calibration panel (built) closes its pattern windows.
+    QSignalSpy calibrationClosed(w.cameraMainWidget(), &CameraMainWidget::sig_CloseProgress);
     w.ui->actionStatus_Light2->setChecked(false);
     StubTrace::clear();
     QVERIFY(w.close());
+    QCOMPARE(calibrationClosed.count(), 1);
     // Start-up steps deferred by timers may run while the close waits.
     QStringList trace = StubTrace::entries();
     trace.removeAll(QStringLiteral("MainWindow::slotStartUdpBroadcast"));
     trace.removeAll(QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree"));
 
-    QStringList expected{"MainWindow::deleteDiscoveryReceiver", "MainWindow::clearDiscoveryRecords",
-                         "CameraMainWidget::closePatternWindows", "CameraMainWidget::slot_StopCamera"};
+    QStringList expected{"MainWindow::deleteDiscoveryReceiver", "MainWindow::clearDiscoveryRecords"};
     if (!question.isEmpty())
         expected << question;
     QCOMPARE(trace, expected);

@@ -21,6 +21,8 @@ void WarpGridRecord::setControlGridSize(int columns, int rows)
 
 void WarpGridRecord::setup(int width, int height, int pitch)
 {
+    const bool otherPanel = mSetUp && (width != mWidth || height != mHeight || pitch != mPitch);
+    mSetUp = true;
     mWidth = width;
     mHeight = height;
     mPitch = pitch;
@@ -28,6 +30,11 @@ void WarpGridRecord::setup(int width, int height, int pitch)
     mHorizontalNodes = pitch > 0 ? (width + pitch - 1) / pitch : 0;
     mVerticalNodes = pitch > 0 ? (height + pitch - 1) / pitch : 0;
     qDebug().noquote() << "PS_WP_HW_GRD = " << mHorizontalNodes << ", PS_WP_VW_GRD = " << mVerticalNodes;
+    if (otherPanel)
+        for (int g = 0; g < maxWarpColumns(); ++g)
+            for (int i = 0; i < maxWarpRows(); ++i)
+                if (g > mHorizontalNodes || i > mVerticalNodes)
+                    xTable[g][i] = yTable[g][i] = 0;
     mColumnPositions.clear();
     mRowPositions.clear();
     for (int k = 0; k < mControlColumns; ++k)

@@ -25,6 +25,9 @@ public:
     WarpGridRecord();
 
     void setControlGridSize(int columns, int rows);
+    // Cells outside the node counts keep their value from one computation to
+    // the next; set up for another panel or pitch, the record clears them, so
+    // that no cell of the former panel stays behind beyond the new one.
     void setup(int width, int height, int pitch);
     int calcWpTable(const ControlPoints &points, int mode);
 
@@ -70,6 +73,7 @@ public:
     static float evalSpline(const float *x, int n, const std::vector<Segment> &seg, float v);
 
 private:
+    bool mSetUp = false; // setup has run once
     int mWidth = 1920;
     int mHeight = 1200;
     int mPitch = 16;
