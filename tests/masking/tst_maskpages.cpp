@@ -21,7 +21,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsView>
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QLineEdit>
@@ -73,6 +75,7 @@ private slots:
     void gridOfFoundProjectors();
     void viewsArePooledWithTheirHistory();
     void copyAndPasteView();
+    void undoAndRedoADrag();
     void eachViewKeepsItsPanel();
     void storedTextAndSlotInTheProject();
     void singleViewFollowsTheSelection();
@@ -217,6 +220,42 @@ void tst_MaskPages::copyAndPasteView()
     page.removeProjector(QStringLiteral("Left"), QStringLiteral("10.0.0.2"));
     right->action(QStringLiteral("Paste view"))->trigger();
     QCOMPARE(MaskingJson::storeText(MaskingJson::toObject(right->document())), copied);
+}
+
+void tst_MaskPages::undoAndRedoADrag()
+{
+    MaskLayoutWidget page(&mHost);
+    page.createProjectors();
+    page.resize(1400, 1000);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    MaskView *left = page.findMaskViewByIP(QStringLiteral("10.0.0.2"));
+    QTRY_VERIFY(left->scene()->isReady());
+    const QString before = MaskingJson::storeText(MaskingJson::toObject(left->document()));
+    QVERIFY(!left->action(QStringLiteral("Undo"))->isEnabled());
+    // The top edge dragged down with the mouse.
+    QGraphicsView *g = left->view();
+    const auto local = [left, g](const QPoint &p) {
+        return g->mapFromScene(left->scene()->panelToScene().map(QPointF(p)));
+    };
+    const auto send = [g](QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), g->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &e);
+    };
+    send(QEvent::MouseButtonPress, local(QPoint(960, 0)), Qt::LeftButton);
+    for (int y : {40, 80, 120, 160})
+        send(QEvent::MouseMove, local(QPoint(960, y)), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, local(QPoint(960, 160)), Qt::NoButton);
+    const QString after = MaskingJson::storeText(MaskingJson::toObject(left->document()));
+    QVERIFY(after != before);
+    QVERIFY(left->action(QStringLiteral("Undo"))->isEnabled());
+    left->action(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(MaskingJson::storeText(MaskingJson::toObject(left->document())), before);
+    QVERIFY(left->action(QStringLiteral("Redo"))->isEnabled());
+    left->action(QStringLiteral("Redo"))->trigger();
+    QCOMPARE(MaskingJson::storeText(MaskingJson::toObject(left->document())), after);
+    // The other view's history is its own.
+    QVERIFY(!page.findMaskViewByIP(QStringLiteral("10.0.0.3"))->editHistory()->canUndo());
 }
 
 void tst_MaskPages::eachViewKeepsItsPanel()
