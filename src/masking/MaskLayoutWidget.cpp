@@ -375,28 +375,27 @@ void MaskLayoutWidget::logCellSize(MaskView *view)
 
 // ---- projector changes -----------------------------------------------------------------------
 
-void MaskLayoutWidget::renameProjector(const QString &ip, const QString &newName)
+MaskView *MaskLayoutWidget::anyViewOf(const QString &ip) const
 {
     for (const QList<MaskView *> *list : {&mSaveMaskViews, &mMaskViews}) {
         for (MaskView *view : *list) {
-            if (view->projectorIP() == ip) {
-                view->setObjectName(newName);
-                return;
-            }
+            if (view->projectorIP() == ip)
+                return view;
         }
     }
+    return nullptr;
+}
+
+void MaskLayoutWidget::renameProjector(const QString &ip, const QString &newName)
+{
+    if (MaskView *view = anyViewOf(ip))
+        view->setObjectName(newName);
 }
 
 void MaskLayoutWidget::changeProjectorIP(const QString &oldIP, const QString &newIP)
 {
-    for (const QList<MaskView *> *list : {&mSaveMaskViews, &mMaskViews}) {
-        for (MaskView *view : *list) {
-            if (view->projectorIP() == oldIP) {
-                view->setProjectorIP(newIP);
-                return;
-            }
-        }
-    }
+    if (MaskView *view = anyViewOf(oldIP))
+        view->setProjectorIP(newIP);
 }
 
 void MaskLayoutWidget::removeProjector(const QString &name, const QString &ip)

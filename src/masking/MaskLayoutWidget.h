@@ -74,6 +74,8 @@ protected:
 private:
     MaskView *createGridView(const QString &objectName, const QString &ip);
     MaskView *viewFor(const QString &name, const QString &ip);
+    // The first view of the address, pooled views first.
+    MaskView *anyViewOf(const QString &ip) const;
     void place(QWidget *widget, int row, int col);
     void park(QWidget *widget);
     void applyToolBarStyle();

@@ -282,6 +282,9 @@ private:
     void pushSnapshot(int kind);
     void fitSceneToView();
     void warn(const QString &text);
+    // Reads a document in place of the mask (reset first); a refused one is
+    // reported and leaves the mask as it was.
+    bool replaceMask(const QJsonObject &rootObj);
     // Applies a checked document to the scene and the settings copy.
     void applyDocument(const MaskDocument &doc);
     QString refusal(MaskingJson::ReadResult result) const;

@@ -133,7 +133,7 @@ bool MaskView::readMaskingJson(const QJsonObject &rootObj)
     return true;
 }
 
-bool MaskView::pasteView(const QJsonObject &rootObj)
+bool MaskView::replaceMask(const QJsonObject &rootObj)
 {
     MaskDocument doc;
     const MaskingJson::ReadResult result = MaskingJson::read(rootObj, panelSize(), doc);
@@ -144,6 +144,13 @@ bool MaskView::pasteView(const QJsonObject &rootObj)
     resetView();
     applyDocument(doc);
     emit sigUpdateCommonByView();
+    return true;
+}
+
+bool MaskView::pasteView(const QJsonObject &rootObj)
+{
+    if (!replaceMask(rootObj))
+        return false;
     mScene->updateCrossPoints();
     redrawMask();
     return true;
@@ -171,15 +178,8 @@ bool MaskView::slotLoadProjectFile(QString projectFile)
         warn(tr("Invalid file for masking project."));
         return false;
     }
-    MaskDocument doc;
-    const MaskingJson::ReadResult result = MaskingJson::read(root, panelSize(), doc);
-    if (result != MaskingJson::ReadResult::Ok) {
-        warn(refusal(result));
+    if (!replaceMask(root))
         return false;
-    }
-    resetView();
-    applyDocument(doc);
-    emit sigUpdateCommonByView();
     redrawMask();
     emit sigRenewMaskControls();
     mLastLoadOk = true;
