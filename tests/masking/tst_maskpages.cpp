@@ -13,6 +13,7 @@
 #include "masking/MaskingCommon.h"
 #include "masking/MaskingHost.h"
 #include "masking/MaskingWidget.h"
+#include "masking/masking_placeholders.h"
 #include "masking/MaskUtils.h"
 #include "maskscene/MaskEdge.h"
 #include "maskscene/MaskMemento.h"
@@ -25,6 +26,7 @@
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QLineEdit>
 #include <QProcess>
@@ -78,6 +80,8 @@ private slots:
     void undoAndRedoADrag();
     void eachViewKeepsItsPanel();
     void storedTextAndSlotInTheProject();
+    void uploadWritesTheSlotFilesFirst();
+    void groupWriteWaitsAndSurvivesRemovals();
     void singleViewFollowsTheSelection();
     void refusedFileLeavesTheView();
     void panelEdits_data();
@@ -302,6 +306,66 @@ void tst_MaskPages::storedTextAndSlotInTheProject()
     MaskView *back = again.findMaskViewByIP(QStringLiteral("10.0.0.2"));
     QCOMPARE(back->slot(), Masking::Slot2);
     QCOMPARE(MaskingJson::storeText(MaskingJson::toObject(back->document())), text);
+}
+
+void tst_MaskPages::uploadWritesTheSlotFilesFirst()
+{
+    MaskView view(&mHost);
+    view.setProjectorIP(QStringLiteral("10.0.0.2"));
+    MaskingCommand *cmd = view.maskingCommand();
+    QSignalSpy needWrite(&view, &MaskView::sigSetNeedWrite);
+    // Slot 0: the projector only selects it; nothing is written.
+    view.slotUploadMaskedImage(Masking::SlotNone, QStringLiteral("comboboxMaskingMemory"));
+    QCOMPARE(cmd->calls().last(), QStringLiteral("setSlot(0,comboboxMaskingMemory)"));
+    QVERIFY(!QFile::exists(tempMaskBitmapPath(0)));
+    // Slot 2: the image and the project are written before the upload is queued.
+    QFile old(tempMaskJsonPath(2));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    cmd->clearCalls();
+    view.slotUploadMaskedImage(Masking::Slot2, QStringLiteral("comboboxMaskingMemory"));
+    QCOMPARE(cmd->calls(), (QStringList{"exploreServiceIP", "uploadSlot(2,comboboxMaskingMemory)"}));
+    QImage image(tempMaskBitmapPath(2));
+    QCOMPARE(image.size(), view.panelSize());
+    QFile json(tempMaskJsonPath(2));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    QJsonObject root;
+    QVERIFY(MaskingJson::parseText(json.readAll(), root));
+    QCOMPARE(MaskingJson::storeText(root), MaskingJson::storeText(MaskingJson::toObject(view.document())));
+    // Queued is not written: the flag clears when the transfer says so.
+    QCOMPARE(needWrite.count(), 0);
+    emit cmd->sigUploadSlotFinished(2, false);
+    QCOMPARE(needWrite.count(), 0);
+    emit cmd->sigUploadSlotFinished(2, true);
+    QCOMPARE(needWrite.count(), 1);
+    QCOMPARE(needWrite.first().at(0).toBool(), false);
+}
+
+void tst_MaskPages::groupWriteWaitsAndSurvivesRemovals()
+{
+    MaskLayoutWidget page(&mHost);
+    page.createProjectors();
+    page.setTransferWait(20, 5);
+    MaskView *left = page.findMaskViewByIP(QStringLiteral("10.0.0.2"));
+    MaskView *right = page.findMaskViewByIP(QStringLiteral("10.0.0.3"));
+    left->slotMaskingSlotChanged1(Masking::Slot1, QStringLiteral("comboboxMaskingMemory"));
+    right->slotMaskingSlotChanged1(Masking::Slot2, QStringLiteral("comboboxMaskingMemory"));
+    // The left transfer never ends; while the page waits for it, the right
+    // projector is removed: the walk goes on without it.
+    left->maskingCommand()->setBusy(true);
+    QTimer::singleShot(30, &page, [&page] { page.removeProjector(QStringLiteral("Right"), QStringLiteral("10.0.0.3")); });
+    QElapsedTimer clock;
+    clock.start();
+    page.uploadMasks();
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(left->maskingCommand()->calls().contains(QStringLiteral("uploadSlot(1,comboboxMaskingMemory)")));
+    QVERIFY(!page.groupTransferRunning());
+    // A walk with nothing busy reads every remaining view at once.
+    left->maskingCommand()->setBusy(false);
+    left->maskingCommand()->clearCalls();
+    page.downloadMasks();
+    QVERIFY(left->maskingCommand()->calls().contains(QStringLiteral("downloadSlot(1,comboboxMaskingMemory)")));
 }
 
 void tst_MaskPages::singleViewFollowsTheSelection()
