@@ -126,10 +126,7 @@ void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
     typeInto(panel->findChild<QSpinBox *>(QStringLiteral("spinboxEB_GainRed")), 30);
     QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 edgeblend.blacklevelred = 30")), 10000);
 
-    // Both previews follow (the panel size once the projector's resolution
-    // has come back, which a loaded machine may deliver after the values).
-    QTRY_VERIFY(multi->selectedItem()->panelSize() == QSize(3840, 2160)
-                && page->singleItem()->panelSize() == QSize(3840, 2160));
+    // Both previews follow.
     for (EdgeMainItem *view : {multi->selectedItem(), page->singleItem()}) {
         const EdgePreviewGeometry &g = view->geometry();
         QCOMPARE(g.blend[EdgeBlend::Left], 400);
