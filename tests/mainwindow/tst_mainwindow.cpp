@@ -438,6 +438,18 @@ void tst_MainWindow::deferredStartupSteps()
             < trace.indexOf("MainWindow::startupStatusSweep"));
 }
 
+// The trace less the start-up steps that timers defer (the first broadcast,
+// the tree's refresh after a second, the status sweep): on a slow machine
+// they run whenever a step turns the event loop.
+static QStringList causedEntries()
+{
+    QStringList trace = StubTrace::entries();
+    for (const char *deferred : {"MainWindow::slotStartUdpBroadcast", "MainWindow::refreshStatusNamesAndSelectTree",
+                                 "MainWindow::startupStatusSweep"})
+        trace.removeAll(QLatin1String(deferred));
+    return trace;
+}
+
 void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 {
     MainWindow w;
@@ -449,7 +461,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
                              10000);
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
-    QCOMPARE(StubTrace::entries(), QStringList{QStringLiteral("CustomLogoMainWidget::slotIP_Selected(10.0.0.9)")});
+    QCOMPARE(causedEntries(), QStringList{QStringLiteral("CustomLogoMainWidget::slotIP_Selected(10.0.0.9)")});
     QCOMPARE(w.mGeoMultiMain->selectedIP(), QStringLiteral("10.0.0.9"));
     // The colour panel and view work on the selected projector (built now,
     // on first use).
@@ -467,13 +479,13 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
-    QCOMPARE(StubTrace::entries(), QStringList());
+    QCOMPARE(causedEntries(), QStringList());
     // The custom warp panel works on the chosen projector.
     QCOMPARE(w.mCustomWarpWidget->projectorIP(), QStringLiteral("10.0.0.7"));
 
     StubTrace::clear();
     emit w.sigOpenProject_clicked();
-    QCOMPARE(StubTrace::entries(),
+    QCOMPARE(causedEntries(),
              // The tree's reload searches again, which names the local
              // interface anew; the layout view reloads next and hands its
              // group to the calibration.
@@ -483,8 +495,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 
     StubTrace::clear();
     emit w.sigChangeTheme(1);
-    QCOMPARE(StubTrace::entries(),
-             (QStringList{"MainWindow::slotChangeTheme"}));
+    QCOMPARE(causedEntries(), (QStringList{"MainWindow::slotChangeTheme"}));
     QCOMPARE(w.mSchedulerWidget->themeIndex(), 1);
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
 }
