@@ -18,7 +18,6 @@
 #include "scheduler/SchedulerWidget2.h"
 #include "task/task_placeholders.h"
 #include "theme/ThemeManager.h"
-#include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
 #include "views/LensMainWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
@@ -60,7 +59,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     _bEnableStatusPoll = true;
     mCustomWarpViewMode = 1;
-    mUpdateCheckRunning = false;
+    mSilentUpdateCheck = false;
 
     btnLanguage = new QToolButton(this);
     btnLanguage->setObjectName(QStringLiteral("btnLanguage"));
@@ -218,16 +217,15 @@ void MainWindow::createMainViews()
     mCustomWarpSingleMain = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, stack);
     mGeometryMain2 = new GeometryMain2(stack);
     mOthersMainView = createOthersMainView();
-    mCustomLogoMainWidget = new CustomLogoMainWidget(this, stack);
     TaskLogger::instance().start();
 
     // Pages of the central stack; the picture, the lens and the edge blend
     // view join before the masking pages, the masking pages (with the warp
     // alignment view) before the multi geometry view, the colour view before
-    // the others view and the calibration panel at the end when they are built.
+    // the others view, the custom-logo view after it and the calibration
+    // panel at the end when they are built.
     const QList<QWidget *> pages = {mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
-                                    mGeometryMain2,       mOthersMainView,
-                                    mCustomLogoMainWidget};
+                                    mGeometryMain2,       mOthersMainView};
     for (QWidget *page : pages)
         stack->addWidget(page);
 }

@@ -32,7 +32,5 @@ void MainWindow::logLocalInterfaces()
     stubStep("logLocalInterfaces");
 }
 
-void MainWindow::completeUpdatePluginFilesStep() { stubStep("completeUpdatePluginFiles"); }
-
 // --- stand-ins for main-window slots of later work ---
 
