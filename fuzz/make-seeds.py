@@ -2,6 +2,7 @@
 """Builds the seed corpora fuzz/corpus/<harness>/ from the shipped data files
 and from the inputs the tests use. Run again after the data changes; the
 files are kept in the repository so that the replay test has them."""
+import base64
 import hashlib
 import io
 import os
@@ -229,6 +230,30 @@ def main():
     put('user_mapping', b'{"User Mappings": [{"IP": "10.0.0.7", "Blend Gain": {"TransferDH": {"Data": "!!"}}}]')
     put('user_mapping', b'[{"IP": "10.0.0.7"}]')
 
+    # Masking projects: a small file as the program writes it, a Bezier edge,
+    # a picture, refusals (another panel, colour 12, a picture larger than
+    # the panel), points off the panel, odd shapes.
+    png_1x1 = base64.b64encode(
+        b'\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x00\x00\x01\x00\x00\x00\x01\x08\x00\x00\x00\x00:~\x9bU'
+        b'\x00\x00\x00\nIDATx\x9cc\xf8\x0f\x00\x01\x01\x01\x00\x1b\xb6\xee\x9a\x00\x00\x00\x00IEND\xaeB`\x82')
+    def edge(kind='Linear', color=0, controls=b'[]'):
+        return (b'{"Color Index": %d, "Locked": false, "Points": {"controls": %s, "end": {"x": 0, "y": 1199}, '
+                b'"start": {"x": 0, "y": 0}}, "Type": "%s"}' % (color, controls, kind.encode()))
+    def project(width=1920, height=1200, left=None, pixmaps=b'[]'):
+        return (b'{"Bitmap Mask": {"Pixmaps": %s, "Settings": {"Locked": false}}, "Line Mask": {"Lines": '
+                b'{"Bottom": %s, "Left": %s, "Right": %s, "Top": %s}, "Settings": {}}, '
+                b'"Resolution": {"height": %d, "width": %d}}'
+                % (pixmaps, edge(), left or edge(), edge(), edge(), height, width))
+    put('masking_project', project())
+    put('masking_project', project(left=edge('Bezier', 3, b'[{"x": 40, "y": 600, "c1": {"x": 30, "y": 500}, '
+                                                         b'"c2": {"x": 50, "y": 700}}]')))
+    put('masking_project', project(pixmaps=b'[{"Position": {"x": 10, "y": 20}, "Size": {"width": 1, "height": 1}, '
+                                           b'"Format": "PNG", "Data": "' + png_1x1 + b'"}]'))
+    put('masking_project', project(3840, 2160))
+    put('masking_project', project(left=edge('Nature', 12)))
+    put('masking_project', project(left=edge('Spline', 1, b'[{"x": -5, "y": 99999}, {"x": 1.5}]')))
+    put('masking_project', b'{"Resolution": 0, "Line Mask": [], "Bitmap Mask": {"Pixmaps": [1, {"Data": "!!"}]}}')
+    put('masking_project', b'{}\x00rubbish')
     custom_warp_seeds()
 
     # Package lists of the update server, and the plug-in reference files.

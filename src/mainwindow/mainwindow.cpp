@@ -10,6 +10,7 @@
 #include "geometry/GeoWidget.h"
 #include "log/QsLog.h"
 #include "log/TaskLogger.h"
+#include "maskscene/MaskMemento.h"
 #include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
 #include "status/RepeatGuard.h"
@@ -215,20 +216,15 @@ void MainWindow::createMainViews()
     mGeoMultiMain = new GeoMultiMain(MainWindowCustomWarpHost::of(this), stack);
     mCustomWarpSingleMain = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, stack);
     mGeometryMain2 = new GeometryMain2(stack);
-    mMaskLayoutWidget = new MaskLayoutWidget(this, stack);
-    mMaskingAlignWarpWidget = new MaskingAlignWarpWidget(this, stack);
-    mMaskEditHistory = new EditHistory();
-    mMaskingAlignWarpWidget->setEditHistory(mMaskEditHistory);
-    mMaskSingleWidget = new MaskSingleWidget(this, stack);
     mOthersMainView = createOthersMainView();
     TaskLogger::instance().start();
 
-    // Pages 4 to 17 of the central stack; the picture, the lens and the edge
-    // blend view join before the masking pages, the colour view before the
-    // others view, the custom-logo view after it and the calibration panel
-    // at the end when they are built.
-    const QList<QWidget *> pages = {mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
-                                    mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
+    // Pages of the central stack; the picture, the lens and the edge blend
+    // view join before the masking pages, the masking pages (with the warp
+    // alignment view) before the multi geometry view, the colour view before
+    // the others view, the custom-logo view after it and the calibration
+    // panel at the end when they are built.
+    const QList<QWidget *> pages = {mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
                                     mGeometryMain2,       mOthersMainView};
     for (QWidget *page : pages)
         stack->addWidget(page);

@@ -8,7 +8,8 @@
 #include "discovery/netLocalInfo.h"
 #include "link/CommandLinkSupport.h"
 #include "mainwindow/mainwindow_base.h"
-#include "masking/masking_placeholders.h"
+#include "masking/ProjectorLayout.h"
+#include "maskscene/MaskOutline.h"
 #include "projectors/ProjectorTreeHost.h"
 #include "update/UpdateConnection.h"
 
@@ -19,6 +20,7 @@
 #include <QPair>
 #include <QPointF>
 #include <QSettings>
+#include <QSharedPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,13 @@ class LensWidget;
 class LensMainWidget;
 class EdgeWidget;
 class EdgeMainWidget;
+class EditHistory;
+class MaskingWidget;
+class MaskLayoutWidget;
+class MaskSingleWidget;
+class MaskingAlignWarpWidget;
+class MaskPage;
+class QImage;
 class ColorWidget;
 class ColorMainWidget;
 class OthersWidget;
@@ -187,8 +196,6 @@ private:
     QWidget *mOthersMainView = nullptr;
     CustomLogoMainWidget *mCustomLogoMainWidget = nullptr;
     CameraMainWidget *mCameraMainWidget = nullptr;
-    EditHistory *mMaskEditHistory = nullptr;
-    MaskOutline mMaskOutline;
 
     // Scheduler and warp models (no Qt parent; held for the window's life).
     SchedulerWidget2 *mSchedulerWidget = nullptr;
@@ -216,7 +223,6 @@ public:
     void saveDockState();
     void updateWindowTitle();
     void showStatusBar(const QString &name, const QStringList &items);
-    QWidget *currentMaskingView() const;
     void forwardFullScreenMouseEvent(QMouseEvent *event);
 
 public slots:
@@ -352,8 +358,6 @@ public slots:
 private:
     void connectScheduler();
     void connectViewsAndPanels();
-    void connectMasking();
-    void connectMaskingBlock(class MaskPagePlaceholder *view, bool firstBlock);
     void showWaitBox(const QString &title, const QString &text);
 
     // ---- mainwindow_steps.cpp: construction steps in place ----
@@ -389,24 +393,7 @@ private:
     void connectWarpWidgets();                 // custom-warp panel, geometry views, main window
 
 public slots:
-    void slotBitmapFullSize();
-    void slotBitmapCenter();
-    void slotViewNodeEnabled(bool enabled);
-    void slotRenewMaskControls();
-    void slotUpdateNodeToProjector();
-    void slotMaskViewWarp(QString projIP, bool enabled);
-    void slotMaskViewWarp2(bool enabled);
-    void slotMaskAlignWarp(bool enabled);
-    void slotRenewAlignWarp();
-    void slotRefreshMaskControls();
-    void slotMaskWidgetIPSelected(QString sIP);
-    void slotMaskLayout();
-    void slotMaskSingle();
-    void slotUploadMasks();
     void slotUploadWarps();
-    void slotSetWarpParm(QString prjIP, ScreenType screenType, QSize dimension, QSize grid,
-                         QList<QVector4D> &correctionList);
-    void slotSetDefWarpParm();
 
     // ---- mainwindow_theme.cpp: fonts, languages, font sizes, themes ----
 public:
@@ -512,21 +499,7 @@ public:
     void addLayoutProjectors(const QString &name, int rows, int cols, const QList<LayoutCellInfo> &cells);
     QString decodeErrorCode(const QString &code) const;
 
-    // The current layout record, filled by the layout editor.
-    struct LayoutCell
-    {
-        QString ip;
-        QString name;
-        int row = 0;
-        int col = 0;
-    };
-    struct ProjectorLayout
-    {
-        QString name;
-        int rows = -1;
-        int cols = -1;
-        QList<LayoutCell> cells;
-    };
+    // The current group's layout record, filled by the layout editor.
     ProjectorLayout mCurrentLayout;
 
     QString mSelectedIP;
@@ -1030,6 +1003,64 @@ private:
     // The switch to the edge-blend task: rebuild a stale multi view, else
     // read the selected projector's values.
     void showEdgeBlendTask();
+
+    // ---- mainwindow_masking.cpp: masking panel and pages (built on first use), their wiring and slots ----
+public:
+    friend class MainWindowMaskingHost;
+    friend class tst_MaskingWindow;
+    MaskingWidget *maskingWidget();
+    MaskLayoutWidget *maskLayoutWidget();
+    MaskSingleWidget *maskSingleWidget();
+    MaskingAlignWarpWidget *maskingAlignWarpWidget();
+    // The page the panel's view operations reach: the single-view page while
+    // it is active, else the grid page. Builds the masking parts.
+    MaskPage *activeMaskPage();
+    // The masking surface in front: the warp alignment view, the single-view
+    // page or the grid page. Builds the masking parts.
+    QWidget *currentMaskingView();
+    // The masked image of the current mask, handed to the warp alignment view.
+    QSharedPointer<QImage> maskImage() const { return mMaskImage; }
+    EditHistory *alignWarpHistory() const { return mMaskEditHistory; }
+
+public slots:
+    void slotMaskViewWarp(QString projIP, bool enabled);
+    void slotMaskViewWarp2(bool enabled);
+    void slotMaskAlignWarp(bool enabled);
+    void slotRenewAlignWarp();
+    void slotSetWarpParm(QString prjIP, ScreenType screenType, QSize dimension, QSize grid,
+                         QList<QVector4D> &correctionList);
+    void slotSetDefWarpParm();
+    void slotViewNodeEnabled(bool enabled);
+    void slotUpdateNodeToProjector();
+    void slotRenewMaskControls();
+    void slotRefreshMaskControls();
+    void slotUpdateMaskLayout();
+    void slotMaskWidgetIPSelected(QString sIP);
+    void slotBitmapFullSize();
+    void slotBitmapCenter();
+    void slotDownloadMasks();
+    void slotDownloadMask(QString ip);
+    void slotUploadMasks();
+    void slotUploadMask(QString ip);
+    void slotRestoreMask(QString ip);
+    void slotMaskSingle();
+    void slotMaskLayout();
+    void slotBuildMaskLayout(QString selectedIP);
+
+private:
+    void buildMaskingParts();
+    void connectMaskingBlock(MaskPage *page, bool firstBlock);
+    // The Masking task comes forward: its page, the panel's values, the view of the selection.
+    void showMaskingTask();
+    // Undo and Redo of the current view and the warp alignment view follow the latter's history.
+    void alignUndoRedo(MaskPage *page);
+    void renewAlignBackdrop(bool renew);
+    // Where later pages go in the central stack: before the masking pages.
+    QWidget *maskingPagesAnchor() const;
+
+    EditHistory *mMaskEditHistory = nullptr;
+    MaskOutline mMaskOutline;
+    QSharedPointer<QImage> mMaskImage;
 
     // ---- mainwindow_geometry.cpp: geometry task slots (model rebuilds, view mode, warp transfers) ----
 public:

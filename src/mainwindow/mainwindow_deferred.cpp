@@ -55,7 +55,7 @@ PictureMainWidget *MainWindow::pictureMainWidget()
         auto *view = new PictureMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
         QWidget *const next = mLensMainWidget ? static_cast<QWidget *>(mLensMainWidget)
                               : mEdgeMainWidget ? static_cast<QWidget *>(mEdgeMainWidget)
-                                                : static_cast<QWidget *>(mMaskLayoutWidget);
+                                                : maskingPagesAnchor();
         insertBefore(ui->stackedWidget, view, next);
         mPictureMainWidget = view;
         if (mTreeItemIP)
@@ -153,7 +153,7 @@ LensMainWidget *MainWindow::lensMainWidget()
         view->setForwarder([this](QWidget *w) { slotLensMainChanged(w); });
         view->setSender([this](const QString &ip, const QString &cmd) { sendMyTcpCmd(ip, cmd, _iTcpPort); });
         insertBefore(ui->stackedWidget, view,
-                     mEdgeMainWidget ? static_cast<QWidget *>(mEdgeMainWidget) : mMaskLayoutWidget);
+                     mEdgeMainWidget ? static_cast<QWidget *>(mEdgeMainWidget) : maskingPagesAnchor());
         mLensMainWidget = view;
         view->slotChangeTheme(_iTheme);
         if (mTreeItemIP)

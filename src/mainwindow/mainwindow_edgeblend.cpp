@@ -8,7 +8,6 @@
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/GeoWidget.h"
 #include "mainwindow/MainWindowEdgeBlendHost.h"
-#include "masking/masking_placeholders.h"
 #include "projectors/ProjectorTreeWidget.h"
 
 #include <QStackedWidget>
@@ -35,7 +34,8 @@ void MainWindow::buildEdgeBlendPair()
     auto *page = new EdgeMainWidget(host, ui->stackedWidget);
     // Their places: the page before the masking pages, the panel before the
     // geometry panel.
-    ui->stackedWidget->insertWidget(mMaskLayoutWidget ? ui->stackedWidget->indexOf(mMaskLayoutWidget) : -1, page);
+    QWidget *const next = maskingPagesAnchor();
+    ui->stackedWidget->insertWidget(next ? ui->stackedWidget->indexOf(next) : -1, page);
     mEdgeMainWidget = page;
     auto *panel = new EdgeWidget(host, mSettingsStack);
     mSettingsStack->insertWidget(mGeoWidget ? mSettingsStack->indexOf(mGeoWidget) : -1, panel);

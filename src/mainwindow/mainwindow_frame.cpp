@@ -13,6 +13,10 @@
 #include "geometry/GeoWidget.h"
 #include "mainwindow/MainWindowGeometryHost.h"
 #include "log/QsLog.h"
+#include "masking/MaskLayoutWidget.h"
+#include "masking/MaskSingleWidget.h"
+#include "masking/MaskingState.h"
+#include "masking/masking_placeholders.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
@@ -216,11 +220,10 @@ void MainWindow::setupDocks()
     mBasicWarpWidget = new BasicWarpWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this),
                                            mGeoWidget->warpPageParent());
     mCustomWarpWidget = new CustomWarpWidget(MainWindowPanelHost::of(this), mGeoWidget->warpPageParent());
-    mMaskingWidget = new MaskingWidget(this, mSettingsStack);
     // The picture panel joins before these, the edge-blend panel before the
-    // geometry panel, the colour and the others panel behind them, when they
-    // are built.
-    const QList<QWidget *> panels = {mLensWidget, mGeoWidget, mMaskingWidget};
+    // geometry panel, the masking, the colour and the others panel behind
+    // them, when they are built.
+    const QList<QWidget *> panels = {mLensWidget, mGeoWidget};
     for (QWidget *panel : panels)
         mSettingsStack->addWidget(panel);
     mGeoWidget->addWarpPage(mBasicWarpWidget, QStringLiteral("BasicWarp"));
@@ -315,20 +318,13 @@ void MainWindow::on_actionOpen_Config_Location_triggered()
     qDebug() << path;
 }
 
-QWidget *MainWindow::currentMaskingView() const
-{
-    if (maskAlignWarpOn)
-        return mMaskingAlignWarpWidget;
-    if (maskSingleModeOn)
-        return mMaskSingleWidget;
-    return mMaskLayoutWidget;
-}
-
 void MainWindow::forwardFullScreenMouseEvent(QMouseEvent *event)
 {
+    if (!mMaskLayoutWidget)
+        return;
     if (maskAlignWarpOn)
         mMaskingAlignWarpWidget->triggerMouseEvent(event);
-    else if (maskSingleModeOn)
+    else if (maskSingleViewActive)
         mMaskSingleWidget->triggerMouseEvent(event);
     else
         mMaskLayoutWidget->triggerMouseEvent(event);

@@ -9,7 +9,7 @@
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
-#include "masking/masking_placeholders.h"
+#include "masking/MaskingWidget.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
 #include "widgets/CToolBox.h"
@@ -533,6 +533,8 @@ void MainWindow::showTaskViews(int task)
         ui->stackedWidget->setCurrentWidget(central);
     if (panel && mSettingsStack && mSettingsStack->indexOf(panel) >= 0)
         mSettingsStack->setCurrentWidget(panel);
+    if (task == TaskSwitcher::Masking)
+        showMaskingTask();
     if (task == TaskSwitcher::Others && mOthersWidget) {
         mOthersWidget->reconnectControls();
         // A panel not on screen yet hands on its page all the same, so that

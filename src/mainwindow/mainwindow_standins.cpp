@@ -34,38 +34,3 @@ void MainWindow::logLocalInterfaces()
 
 // --- stand-ins for main-window slots of later work ---
 
-void MainWindow::slotBitmapFullSize() { stubStep("slotBitmapFullSize"); }
-void MainWindow::slotBitmapCenter() { stubStep("slotBitmapCenter"); }
-void MainWindow::slotViewNodeEnabled(bool) { stubStep("slotViewNodeEnabled"); }
-void MainWindow::slotRenewMaskControls() { stubStep("slotRenewMaskControls"); }
-void MainWindow::slotUpdateNodeToProjector() { stubStep("slotUpdateNodeToProjector"); }
-void MainWindow::slotMaskViewWarp(QString, bool) { stubStep("slotMaskViewWarp"); }
-void MainWindow::slotMaskViewWarp2(bool) { stubStep("slotMaskViewWarp2"); }
-
-void MainWindow::slotMaskAlignWarp(bool enabled)
-{
-    maskAlignWarpOn = enabled;
-    stubStep("slotMaskAlignWarp");
-}
-
-void MainWindow::slotRenewAlignWarp() { stubStep("slotRenewAlignWarp"); }
-void MainWindow::slotRefreshMaskControls() { stubStep("slotRefreshMaskControls"); }
-void MainWindow::slotMaskWidgetIPSelected(QString) { stubStep("slotMaskWidgetIPSelected"); }
-
-void MainWindow::slotMaskLayout()
-{
-    maskSingleModeOn = false;
-    maskAlignWarpOn = false;
-    stubStep("slotMaskLayout");
-}
-
-void MainWindow::slotMaskSingle()
-{
-    maskSingleModeOn = true;
-    maskAlignWarpOn = false;
-    stubStep("slotMaskSingle");
-}
-
-void MainWindow::slotUploadMasks() { stubStep("slotUploadMasks"); }
-void MainWindow::slotSetWarpParm(QString, ScreenType, QSize, QSize, QList<QVector4D> &) { stubStep("slotSetWarpParm"); }
-void MainWindow::slotSetDefWarpParm() { stubStep("slotSetDefWarpParm"); }

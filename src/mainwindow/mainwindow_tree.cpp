@@ -16,7 +16,7 @@
 #include "layout/LayoutEditor.h"
 #include "layout/LayoutWidget.h"
 #include "log/QsLog.h"
-#include "masking/masking_placeholders.h"
+#include "masking/MaskLayoutWidget.h"
 #include "mainwindow/MainWindowTreeHost.h"
 #include "project/Project.h"
 #include "projectors/DialogSearchProjector.h"
@@ -245,6 +245,7 @@ void MainWindow::connectProjectorTreeAndLayout()
         slotUpdateKem1Status();
         slotClickTreeItemBySelectedIP();
         emit sigRefreshStatusColByIPs(mProjectorTree->getCurrentGroupIPs());
+        slotUpdateMaskLayout();
     });
     connect(mLayoutWidget, &LayoutWidget::sigLayoutEditClicked, this, &MainWindow::slotLayout);
     connect(mLayoutWidget, &LayoutWidget::sigLayPrevIconClicked, this, &MainWindow::slotLayPrevIconClicked);
@@ -288,17 +289,23 @@ void MainWindow::connectProjectorTreeEdits()
     ProjectorTreeWidget *tree = mProjectorTree;
     connect(tree, &ProjectorTreeWidget::sigGroupNameChanged, this, &MainWindow::slotEditGroupName);
     connect(tree, &ProjectorTreeWidget::sigGroupDeleted, this, &MainWindow::slotDeleteGroup);
-    if (!mMaskLayoutWidget)
-        return;
-    MaskLayoutWidget *masks = mMaskLayoutWidget;
-    connect(tree, &ProjectorTreeWidget::sigProjectorDeleted, masks,
-            [masks](QString ip, QString name) { masks->removeProjector(name, ip); });
-    connect(tree, &ProjectorTreeWidget::sigProjectorIPRenamed, masks,
-            [masks](QString oldIP, QString newIP) { masks->changeProjectorIP(oldIP, newIP); });
-    connect(tree, &ProjectorTreeWidget::sigProjectorRenamed, masks,
-            [masks](QString ip, QString name) { masks->renameProjector(ip, name); });
+    // The masking grid is built on first use: before that it has no views.
+    connect(tree, &ProjectorTreeWidget::sigProjectorDeleted, this, [this](QString ip, QString name) {
+        if (mMaskLayoutWidget)
+            mMaskLayoutWidget->removeProjector(name, ip);
+    });
+    connect(tree, &ProjectorTreeWidget::sigProjectorIPRenamed, this, [this](QString oldIP, QString newIP) {
+        if (mMaskLayoutWidget)
+            mMaskLayoutWidget->changeProjectorIP(oldIP, newIP);
+    });
+    connect(tree, &ProjectorTreeWidget::sigProjectorRenamed, this, [this](QString ip, QString name) {
+        if (mMaskLayoutWidget)
+            mMaskLayoutWidget->renameProjector(ip, name);
+    });
     // The group is still in the tree when the signal comes.
-    connect(tree, &ProjectorTreeWidget::sigGroupDeleted, masks, [tree, masks](QString group) {
+    connect(tree, &ProjectorTreeWidget::sigGroupDeleted, this, [this, tree](QString group) {
+        if (!mMaskLayoutWidget)
+            return;
         QList<ProjectorEntry> entries;
         tree->getGroupEntries(group, entries);
         QStringList names;
@@ -307,7 +314,7 @@ void MainWindow::connectProjectorTreeEdits()
             names << e.name;
             ips << e.ip;
         }
-        masks->removeProjectors(names, ips);
+        mMaskLayoutWidget->removeProjectors(names, ips);
     });
 }
 
@@ -696,6 +703,8 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
     // the panel then sends and shows.
     if (isProjector && mEdgeMainWidget)
         mEdgeMainWidget->selectProjector(a);
+    // The masking grid follows the group and the projector (once it exists).
+    slotBuildMaskLayout(a);
     emit sigDecideLayoutEditEnable();
     _prevGroup = _currGroup;
 }
@@ -810,13 +819,13 @@ void MainWindow::slotSelectProjectorTreeItem(QString sIP)
 
 void MainWindow::addLayoutProjectors(const QString &name, int rows, int cols, const QList<LayoutCellInfo> &cells)
 {
-    mCurrentLayout = ProjectorLayout();
-    mCurrentLayout.name = name;
-    mCurrentLayout.rows = rows;
-    mCurrentLayout.cols = cols;
+    mCurrentLayout.clear();
+    mCurrentLayout.mGroup = name;
+    mCurrentLayout.mRows = rows;
+    mCurrentLayout.mCols = cols;
     for (const LayoutCellInfo &cell : cells) {
         qDebug() << "Add layoutPrj: IP = " << cell.ip << ", PrjName = " << cell.name << ", Row = " << cell.row
                  << ", Col = " << cell.col;
-        mCurrentLayout.cells.append({cell.ip, cell.name, cell.row, cell.col});
+        mCurrentLayout.addCell(cell.ip, cell.name, cell.row, cell.col);
     }
 }

@@ -85,7 +85,9 @@ void MainWindow::connectViewsAndPanels()
     connectWarpWidgets();
     connectGeometryPanels();
 
-    connectMasking();
+    // The masking panel and pages are built on first use and wired then
+    // (mainwindow_masking.cpp); the panel's address follows every selection.
+    connect(this, &MainWindow::sigTreeItemIPSelected, this, &MainWindow::slotMaskWidgetIPSelected);
 
     // Warp parameters.
     connect(mGeoMultiMain, &GeoMultiMain::sigSetWarpParm, this, &MainWindow::slotSetWarpParm);
@@ -101,13 +103,6 @@ void MainWindow::connectViewsAndPanels()
     // Projector tree, second part: group and projector edits reach the
     // scheduler before the masking layout.
     connectProjectorTreeEdits();
-    connect(mMaskLayoutWidget, &MaskLayoutWidget::sigEditPoints_triggered, mMaskSingleWidget,
-            &MaskSingleWidget::slotMultiEditPoint_triggered);
-    connect(mMaskSingleWidget, &MaskSingleWidget::sigEditPoints_triggered, mMaskLayoutWidget,
-            &MaskLayoutWidget::slotSingleEditPoint_triggered);
-    connect(mMaskingWidget, &MaskingWidget::sigVerifyWriteMasks, this, [this] { askSaveMasksBeforeLeaving(); });
-    connect(mMaskLayoutWidget, &MaskLayoutWidget::sigSetNeedWrite, mMaskingWidget, &MaskingWidget::slotSetNeedWrite);
-    connect(mMaskSingleWidget, &MaskSingleWidget::sigSetNeedWrite, mMaskingWidget, &MaskingWidget::slotSetNeedWrite);
 
     // Camera and layout.
     connectLayoutAndCamera();
@@ -120,8 +115,6 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigOpenProject_clicked, mGeoMultiMain, &GeoMultiMain::slotOpenProject_clicked);
     connect(this, &MainWindow::sigOpenProject_clicked, mCustomWarpSingleMain,
             &CustomWarpSingleMain::slotOpenProject_clicked);
-    connect(this, &MainWindow::sigOpenProject_clicked, mMaskLayoutWidget, &MaskLayoutWidget::slotOpenProject_clicked);
-    connect(this, &MainWindow::sigOpenProject_clicked, mMaskSingleWidget, &MaskSingleWidget::slotOpenProject_clicked);
 
     // Selection fan-out.
     // Panels and views built on first use hear of a selection once built
@@ -130,13 +123,10 @@ void MainWindow::connectViewsAndPanels()
                        &PictureWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigSelectedIP_Changed, mBasicWarpWidget, &BasicWarpWidget::slotSelectedIP_Changed);
     connect(this, &MainWindow::sigSelectedIP_Changed, mCustomWarpWidget, &CustomWarpWidget::slotSelectedIP_Changed);
-    connect(this, &MainWindow::sigSelectedIP_Changed, mMaskingWidget, &MaskingWidget::slotSelectedIP_Changed);
     connect(mLensWidget, &LensWidget::sigTriggerMainUpdateGUI, this, [this] {
         if (LensMainWidget *view = lensMainWidget())
             view->slotTriggerMainUpdateGUI();
     });
-    const QList<PlaceholderWidget *> laterSelectionReceivers = {mMaskingWidget, mMaskSingleWidget,
-                                                                mMaskLayoutWidget};
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mCustomLogoMainWidget,
                        &CustomLogoMainWidget::slotIP_Selected);
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mPictureWidget,
@@ -145,8 +135,6 @@ void MainWindow::connectViewsAndPanels()
                        &PictureMainWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mGeoMultiMain, &GeoMultiMain::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mCustomWarpSingleMain, &CustomWarpSingleMain::slotIP_Selected);
-    for (PlaceholderWidget *receiver : laterSelectionReceivers)
-        connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mColorWidget,
                        &ColorWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mCommonSettingsWidget, &CommonSettingsWidget::slotIP_Selected);
@@ -185,145 +173,6 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigChangeLanguage, this, &MainWindow::slotChangeLanguage);
     connect(this, &MainWindow::sigSaveLanguage, this, &MainWindow::slotSaveLanguage);
     connect(this, &MainWindow::sigLanguageChanged, this, &MainWindow::slotLanguageChanged);
-}
-
-void MainWindow::connectMasking()
-{
-    connectMaskingBlock(mMaskLayoutWidget, true);
-    connect(mMaskSingleWidget, &MaskSingleWidget::sigChangeViewMode, this, &MainWindow::slotMaskLayout);
-    connect(mMaskLayoutWidget, &MaskLayoutWidget::sigChangeViewMode, this, &MainWindow::slotMaskSingle);
-    connectMaskingBlock(mMaskSingleWidget, false);
-
-    connect(mMaskLayoutWidget, &MaskLayoutWidget::sigMaskViewClicked, this, &MainWindow::slotMaskWidgetIPSelected);
-    connect(mMaskLayoutWidget, &MaskLayoutWidget::sigMaskViewClicked, this,
-            [this](QString sIP) { selectProjectorTreeItem(sIP); });
-}
-
-// One block of the masking connections: the panel to the view, the view to
-// the panel and to the main window. The first block serves the
-// multi-projector page together with the warp-aligned view.
-void MainWindow::connectMaskingBlock(MaskPagePlaceholder *view, bool firstBlock)
-{
-    MaskingWidget *panel = mMaskingWidget;
-    MaskingAlignWarpWidget *align = mMaskingAlignWarpWidget;
-
-    // Panel to view.
-    connect(panel, &MaskingWidget::sigChangeEdgeColor, view, &MaskPagePlaceholder::slotUpdateEdgeColor);
-    connect(panel, &MaskingWidget::sigChangeEdgeEnabled, view, &MaskPagePlaceholder::slotUpdateEdgeEnabled);
-    connect(panel, &MaskingWidget::sigChangeEdgeLocked, view, &MaskPagePlaceholder::slotUpdateEdgeLocked);
-    connect(panel, &MaskingWidget::sigChangeActiveOn, view, &MaskPagePlaceholder::slotUpdateActiveOn);
-    connect(panel, &MaskingWidget::sigChangeInvertOn, view, &MaskPagePlaceholder::slotUpdateInvertOn);
-    connect(panel, &MaskingWidget::sigChangeLineType, view, &MaskPagePlaceholder::slotUpdateLineType);
-    connect(panel, &MaskingWidget::sigResetLine, view, &MaskPagePlaceholder::slotResetLine);
-    connect(panel, &MaskingWidget::sigChangeBitmapLocked, view, &MaskPagePlaceholder::slotUpdateBitmapLocked);
-    connect(panel, &MaskingWidget::sigChangeBitmapActive, view, &MaskPagePlaceholder::slotBitmapActiveOn);
-    connect(panel, &MaskingWidget::sigChangeBitmapInvert, view, &MaskPagePlaceholder::slotBitmapInvertOn);
-    connect(panel, &MaskingWidget::sigImportBitmap, view, &MaskPagePlaceholder::slotImportBitmap);
-    connect(panel, &MaskingWidget::sigRemoveBitmap, view, &MaskPagePlaceholder::slotRemoveBitmap);
-    connect(panel, &MaskingWidget::sigLoadProject, view, &MaskPagePlaceholder::slotLoadProjectFile);
-    connect(panel, &MaskingWidget::sigSaveJsonStrToBDK, view, &MaskPagePlaceholder::slotSaveJsonStrToBDK);
-    connect(panel, &MaskingWidget::sigChangeMaskPreview, view, &MaskPagePlaceholder::slotUpdateMaskPreview);
-    connect(panel, &MaskingWidget::sigUploadMaskedImage, view, &MaskPagePlaceholder::slotUploadMaskedImage);
-    connect(panel, &MaskingWidget::sigDeleteMaskedImage, view, &MaskPagePlaceholder::slotDeleteMaskedImage);
-    connect(panel, &MaskingWidget::sigDownloadMaskProject, view, &MaskPagePlaceholder::slotDownloadMaskProject);
-    connect(panel, &MaskingWidget::sigExportMaskedImage, view, &MaskPagePlaceholder::slotExportMaskedImage);
-    connect(panel, &MaskingWidget::sigResetMasking, view, &MaskPagePlaceholder::slotResetMasking);
-    connect(panel, &MaskingWidget::sigMaskingSlotChanged, view, &MaskPagePlaceholder::slotMaskingSlotChanged);
-
-    // View to panel (sigSetNeedWrite is connected later, after the tree rows).
-    connect(view, &MaskPagePlaceholder::sigFineTuneSelect, panel, &MaskingWidget::slotFineTuneSelect);
-    connect(view, &MaskPagePlaceholder::sigFineTuneDeSelect, panel, &MaskingWidget::slotFineTuneDeSelect);
-    connect(view, &MaskPagePlaceholder::sigFineTunePosChanged, panel, &MaskingWidget::slotFineTunePosChanged);
-    if (firstBlock) {
-        connect(align, &MaskingAlignWarpWidget::sigFineTuneSelect, panel, &MaskingWidget::slotFineTuneSelect);
-        connect(align, &MaskingAlignWarpWidget::sigFineTuneDeSelect, panel, &MaskingWidget::slotFineTuneDeSelect);
-        connect(align, &MaskingAlignWarpWidget::sigFineTunePosChanged, panel, &MaskingWidget::slotFineTunePosChanged);
-    }
-    connect(view, &MaskPagePlaceholder::sigBitmapSelected, panel, &MaskingWidget::slotBitmapSelected);
-    connect(view, &MaskPagePlaceholder::sigBitmapDeSelected, panel, &MaskingWidget::slotBitmapDeSelected);
-    connect(view, &MaskPagePlaceholder::sigRefreshMaskEdit, panel, &MaskingWidget::slotRefresh);
-    connect(view, &MaskPagePlaceholder::sigEnableMaskControls, panel, &MaskingWidget::slotEnableMaskControls);
-
-    // To the main window.
-    if (firstBlock) {
-        connect(panel, &MaskingWidget::sigFineTuneXEditChanged, this, [this](int x) {
-            if (maskAlignWarpOn)
-                mMaskingAlignWarpWidget->slotFineTuneXEditChanged(x);
-            else
-                mMaskLayoutWidget->slotFineTuneXEditChanged(x);
-        });
-        connect(panel, &MaskingWidget::sigFineTuneYEditChanged, this, [this](int y) {
-            if (maskAlignWarpOn)
-                mMaskingAlignWarpWidget->slotFineTuneYEditChanged(y);
-            else
-                mMaskLayoutWidget->slotFineTuneYEditChanged(y);
-        });
-        connect(panel, &MaskingWidget::sigBitmapFullSize, this, &MainWindow::slotBitmapFullSize);
-        connect(panel, &MaskingWidget::sigBitmapCenter, this, &MainWindow::slotBitmapCenter);
-    }
-    connect(panel, &MaskingWidget::sigBitmapXEditChanged, this, [this, view](int x) {
-        if (maskAlignWarpOn)
-            mMaskingAlignWarpWidget->slotFineTuneXEditChanged(x);
-        else if (MaskView *maskView = view->getCurMaskView())
-            maskView->slotFineTuneXEditChanged(x);
-    });
-    connect(panel, &MaskingWidget::sigBitmapYEditChanged, this, [this, view](int y) {
-        if (maskAlignWarpOn)
-            mMaskingAlignWarpWidget->slotFineTuneYEditChanged(y);
-        else if (MaskView *maskView = view->getCurMaskView())
-            maskView->slotFineTuneYEditChanged(y);
-    });
-    connect(panel, &MaskingWidget::sigBitmapWEditChanged, this, [this, view](int w) {
-        if (maskAlignWarpOn)
-            mMaskingAlignWarpWidget->setBitmapWidth(w);
-        else if (MaskView *maskView = view->getCurMaskView())
-            maskView->setBitmapWidth(w);
-    });
-    connect(panel, &MaskingWidget::sigBitmapHEditChanged, this, [this, view](int h) {
-        if (maskAlignWarpOn)
-            mMaskingAlignWarpWidget->setBitmapHeight(h);
-        else if (MaskView *maskView = view->getCurMaskView())
-            maskView->setBitmapHeight(h);
-    });
-    connect(view, &MaskPagePlaceholder::sigFineTuneBitmapSelect, this, [this](QRect &r) {
-        selectedBitmapRect = QRect(r.left(), r.top(), r.right() - r.left() + 1, r.bottom() - r.top() + 1);
-        mMaskingWidget->slotFineTuneBitmapSelect();
-    });
-    connect(view, &MaskPagePlaceholder::sigBitmapPosChanged, this, [this](QPoint pos) {
-        selectedBitmapRect.moveTopLeft(pos);
-        mMaskingWidget->slotBitmapPosChanged(pos.x(), pos.y());
-    });
-    connect(view, &MaskPagePlaceholder::sigBitmapSizeChanged, this, [this](QSize sz) {
-        selectedBitmapRect.setSize(sz);
-        mMaskingWidget->slotBitmapSizeChanged(sz.width(), sz.height());
-    });
-    connect(panel, &MaskingWidget::sigSaveProject, this, [this, view](QString projectFile) {
-        view->slotSaveProjectFile(projectFile);
-        if (view->isVisible())
-            showWaitBox(tr("Mask Edit"), tr("Save project finish."));
-    });
-    if (firstBlock)
-        connect(panel, &MaskingWidget::sigViewNodeEnabled, this, &MainWindow::slotViewNodeEnabled);
-    connect(view, &MaskPagePlaceholder::sigRenewMaskControls, this, &MainWindow::slotRenewMaskControls);
-    connect(view, &MaskPagePlaceholder::sigUpdateNodeToProjector, this, &MainWindow::slotUpdateNodeToProjector);
-    if (firstBlock)
-        connect(align, &MaskingAlignWarpWidget::sigUpdateNodeToProjector, this, &MainWindow::slotUpdateNodeToProjector);
-    connect(align, &MaskingAlignWarpWidget::sigPreviewImage, view, &MaskPagePlaceholder::slotUpdateMaskPreview);
-    connect(view, &MaskPagePlaceholder::sigFullScreen, this, &MainWindow::slotDoFullScreen);
-    if (firstBlock)
-        connect(align, &MaskingAlignWarpWidget::sigFullScreen, this, &MainWindow::slotDoFullScreen);
-    connect(view, &MaskPagePlaceholder::sigChangeViewWarp, this, &MainWindow::slotMaskViewWarp);
-    if (firstBlock)
-        connect(align, &MaskingAlignWarpWidget::sigChangeViewWarp, this, &MainWindow::slotMaskViewWarp2);
-    connect(view, &MaskPagePlaceholder::sigChangeAlignWarp, this, &MainWindow::slotMaskAlignWarp);
-    if (firstBlock)
-        connect(align, &MaskingAlignWarpWidget::sigChangeAlignWarp, this, &MainWindow::slotMaskAlignWarp);
-    connect(view, &MaskPagePlaceholder::sigRenewAlignWarp, this, &MainWindow::slotRenewAlignWarp);
-    if (firstBlock) {
-        connect(align, &MaskingAlignWarpWidget::sigRefreshAlignToWarp, this, [this] { slotRenewAlignWarp(); });
-        connect(align, &MaskingAlignWarpWidget::sigRefreshMaskControls, this, &MainWindow::slotRefreshMaskControls);
-        connect(this, &MainWindow::sigTreeItemIPSelected, this, &MainWindow::slotMaskWidgetIPSelected);
-    }
 }
 
 // A short notice that closes by itself after 3.5 s; it blocks input to the

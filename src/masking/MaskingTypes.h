@@ -3,6 +3,7 @@
 // Value types shared by the mask editing scene, the masking panels and the
 // mask transfer.
 
+#include <QColor>
 #include <QMetaType>
 #include <QtGlobal>
 
@@ -35,8 +36,9 @@ enum ColorEnum {
 };
 constexpr int colorCount = 12;
 
-// One of the projector's mask memories: 0 none ("Off"), 1 and 2 the user slots.
-enum MaskingSlot { SlotNone = 0, Slot1 = 1, Slot2 = 2 };
+// One of the projector's mask memories: 0 none ("Off"), 1 and 2 the user slots
+// (a projector may offer more; the number is the memory list's index).
+enum MaskingSlot : int { SlotNone = 0, Slot1 = 1, Slot2 = 2 };
 
 // Inclusive bounds, in panel pixels, within which a selected marker or point
 // may be placed.
@@ -71,6 +73,15 @@ inline bool operator==(const TangentPair &a, const TangentPair &b)
     return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
 }
 inline bool operator!=(const TangentPair &a, const TangentPair &b) { return !(a == b); }
+
+// How the projector draws the node markers of one edge (index side + 1) or of
+// the bitmaps (index 5): fill and line colour; only red, green and blue travel.
+struct NodeColorStruct
+{
+    int index = 0;
+    QColor fill;
+    QColor line;
+};
 
 Q_DECLARE_METATYPE(Masking::MarkerMoveRange)
 Q_DECLARE_METATYPE(Masking::EdgeType)

@@ -1,191 +1,155 @@
 #pragma once
 
-// Stand-ins for the masking panel, pages and records, until they exist.
+// Stand-ins for the mask transfer client and the warp-alignment view, until
+// they exist. Each records its calls (in its own list and in StubTrace) and
+// does nothing else; the transfer client's state can be set by tests.
 
 #include "mainwindow/placeholders/stubtrace.h"
 #include "masking/MaskingTypes.h"
-#include "maskscene/MaskMemento.h"
-#include "maskscene/MaskOutline.h"
+#include "maskscene/MaskingViewWidget.h"
 
-#include <QMouseEvent>
+#include <QImage>
+#include <QList>
+#include <QObject>
 #include <QPoint>
-#include <QPolygonF>
-#include <QRect>
+#include <QSharedPointer>
 #include <QSize>
+#include <QStringList>
+#include <QVector4D>
 
-// State shared by the masking pages, the masking panel and the mask scene.
-extern bool maskAlignWarpOn;
-extern bool maskSingleModeOn;
-extern QRect selectedBitmapRect;
+class EditHistory;
+class MaskCrossPoint;
+class MaskEdge;
+class MaskingHost;
+class QProgressBar;
 
-class MaskView : public QWidget
+// The mask transfer of one projector: a queue of procedures that runs one at
+// a time on the GUI event loop (uploads and downloads of memory slots, slot
+// changes, previews, the node long command and node colours).
+class MaskingCommand : public QObject
 {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
-public slots:
-    void slotFineTuneXEditChanged(int v) { traceObject(this, "slotFineTuneXEditChanged", QString::number(v)); }
-    void slotFineTuneYEditChanged(int v) { traceObject(this, "slotFineTuneYEditChanged", QString::number(v)); }
-    void setBitmapWidth(int v) { traceObject(this, "setBitmapWidth", QString::number(v)); }
-    void setBitmapHeight(int v) { traceObject(this, "setBitmapHeight", QString::number(v)); }
-};
+    explicit MaskingCommand(MaskingHost *host, QObject *parent = nullptr) : QObject(parent), mHost(host) {}
 
-class MaskingWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-    bool needWrite() const { return mNeedWrite; }
-public slots:
-    void slotSetNeedWrite(bool v) { mNeedWrite = v; trace("slotSetNeedWrite", v ? QStringLiteral("true") : QStringLiteral("false")); }
-    void slotFineTuneSelect(QPoint, Masking::MarkerMoveRange) { trace("slotFineTuneSelect"); }
-    void slotFineTuneDeSelect() { trace("slotFineTuneDeSelect"); }
-    void slotFineTunePosChanged(QPoint) { trace("slotFineTunePosChanged"); }
-    void slotBitmapSelected() { trace("slotBitmapSelected"); }
-    void slotBitmapDeSelected() { trace("slotBitmapDeSelected"); }
-    void slotRefresh() { trace("slotRefresh"); }
-    void slotEnableMaskControls(bool) { trace("slotEnableMaskControls"); }
-    void slotFineTuneBitmapSelect() { trace("slotFineTuneBitmapSelect"); }
-    void slotBitmapPosChanged(int x, int y) { trace("slotBitmapPosChanged", QStringLiteral("%1,%2").arg(x).arg(y)); }
-    void slotBitmapSizeChanged(int w, int h) { trace("slotBitmapSizeChanged", QStringLiteral("%1,%2").arg(w).arg(h)); }
+    void setProgressWidgets(QObject *dialog, QProgressBar *bar)
+    {
+        mDialog = dialog;
+        mBar = bar;
+        record(QStringLiteral("setProgressWidgets"));
+    }
+    bool isCmdInProc() const { return mBusy; }
+    void setProjectorIP(const QString &ip)
+    {
+        mIP = ip;
+        record(QStringLiteral("setProjectorIP(%1)").arg(ip));
+    }
+    QString projectorIP() const { return mIP; }
+    QString getServiceIP() const { return mServiceIP; }
+    void clearServiceIP()
+    {
+        mServiceIP.clear();
+        record(QStringLiteral("clearServiceIP"));
+    }
+    void exploreServiceIP() { record(QStringLiteral("exploreServiceIP")); }
+    void setSlot(int slot, const QString &name) { record(QStringLiteral("setSlot(%1,%2)").arg(slot).arg(name)); }
+    void uploadSlot(int slot, const QString &name) { record(QStringLiteral("uploadSlot(%1,%2)").arg(slot).arg(name)); }
+    void downloadSlot(int slot, const QString &name)
+    {
+        record(QStringLiteral("downloadSlot(%1,%2)").arg(slot).arg(name));
+    }
+    void deleteMaskedImage(int slot) { record(QStringLiteral("deleteMaskedImage(%1)").arg(slot)); }
+    void previewImage() { record(QStringLiteral("previewImage")); }
+    void setNodeColor(const QList<NodeColorStruct> &colors)
+    {
+        mNodeColors = colors;
+        record(QStringLiteral("setNodeColor(%1)").arg(colors.size()));
+    }
+    void clearNodes() { record(QStringLiteral("clearNodes")); }
+    void addDelayedLongCmd(const QString &command) { record(QStringLiteral("addDelayedLongCmd(%1)").arg(command)); }
+
+    // For tests: what was asked, the transfer's state.
+    QStringList calls() const { return mCalls; }
+    void clearCalls() { mCalls.clear(); }
+    QList<NodeColorStruct> nodeColors() const { return mNodeColors; }
+    void setBusy(bool busy) { mBusy = busy; }
+    void setServiceIP(const QString &ip) { mServiceIP = ip; }
+    QObject *progressDialog() const { return mDialog; }
+
 signals:
-    void sigChangeEdgeColor(Masking::EdgeType side, Masking::ColorEnum colorIndex);
-    void sigChangeEdgeEnabled(Masking::EdgeType side, bool enabled);
-    void sigChangeEdgeLocked(Masking::EdgeType side, bool enabled);
-    void sigChangeActiveOn(bool enabled);
-    void sigChangeInvertOn(bool enabled);
-    void sigChangeLineType(Masking::EdgeType side, Masking::LineType lineType);
-    void sigResetLine(Masking::EdgeType side);
-    void sigChangeBitmapLocked(bool locked);
-    void sigChangeBitmapActive(bool enabled);
-    void sigChangeBitmapInvert(bool enabled);
-    void sigImportBitmap(QString importFile);
-    void sigRemoveBitmap();
+    // A downloaded masking project, copied to the slot's temporary file.
     void sigLoadProject(QString projectFile);
+    void sigMaskSlotChangeFinish(int slot);
+    void sigEscLongCommandForNodes();
+    // After a download, following sigLoadProject.
     void sigSaveJsonStrToBDK();
-    void sigChangeMaskPreview(bool enabled);
-    void sigUploadMaskedImage(Masking::MaskingSlot slot, QString slotObjName);
-    void sigDeleteMaskedImage(Masking::MaskingSlot slot);
-    void sigDownloadMaskProject(Masking::MaskingSlot slot, QString slotObjName);
-    void sigExportMaskedImage(QString fileName);
-    void sigResetMasking();
-    void sigMaskingSlotChanged(Masking::MaskingSlot slot, QString sIP, QString slotObjName);
-    void sigFineTuneXEditChanged(int x);
-    void sigFineTuneYEditChanged(int y);
-    void sigBitmapFullSize();
-    void sigBitmapCenter();
-    void sigBitmapXEditChanged(int x);
-    void sigBitmapYEditChanged(int y);
-    void sigBitmapWEditChanged(int x);
-    void sigBitmapHEditChanged(int y);
-    void sigSaveProject(QString projectFile);
-    void sigViewNodeEnabled(bool enabled);
-    void sigVerifyWriteMasks();
+    // The upload of a slot has ended: written says whether the projector now
+    // holds the slot's image and project.
+    void sigUploadSlotFinished(int slot, bool written);
 
 private:
-    bool mNeedWrite = false;
-};
-
-// Shared by the multi- and single-projector masking pages.
-class MaskPagePlaceholder : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-    MaskView *getCurMaskView() const { return mCurMaskView; }
-    void setCurMaskView(MaskView *view) { mCurMaskView = view; }
-    void triggerMouseEvent(QMouseEvent *) { trace("triggerMouseEvent"); }
-public slots:
-    void slotUpdateEdgeColor(Masking::EdgeType, Masking::ColorEnum) { trace("slotUpdateEdgeColor"); }
-    void slotUpdateEdgeEnabled(Masking::EdgeType, bool) { trace("slotUpdateEdgeEnabled"); }
-    void slotUpdateEdgeLocked(Masking::EdgeType, bool) { trace("slotUpdateEdgeLocked"); }
-    void slotUpdateActiveOn(bool) { trace("slotUpdateActiveOn"); }
-    void slotUpdateInvertOn(bool) { trace("slotUpdateInvertOn"); }
-    void slotUpdateLineType(Masking::EdgeType, Masking::LineType) { trace("slotUpdateLineType"); }
-    void slotResetLine(Masking::EdgeType) { trace("slotResetLine"); }
-    void slotUpdateBitmapLocked(bool) { trace("slotUpdateBitmapLocked"); }
-    void slotBitmapActiveOn(bool) { trace("slotBitmapActiveOn"); }
-    void slotBitmapInvertOn(bool) { trace("slotBitmapInvertOn"); }
-    void slotImportBitmap(QString) { trace("slotImportBitmap"); }
-    void slotRemoveBitmap() { trace("slotRemoveBitmap"); }
-    void slotLoadProjectFile(QString) { trace("slotLoadProjectFile"); }
-    void slotSaveJsonStrToBDK() { trace("slotSaveJsonStrToBDK"); }
-    void slotUpdateMaskPreview(bool) { trace("slotUpdateMaskPreview"); }
-    void slotUploadMaskedImage(Masking::MaskingSlot, QString) { trace("slotUploadMaskedImage"); }
-    void slotDeleteMaskedImage(Masking::MaskingSlot) { trace("slotDeleteMaskedImage"); }
-    void slotDownloadMaskProject(Masking::MaskingSlot, QString) { trace("slotDownloadMaskProject"); }
-    void slotExportMaskedImage(QString) { trace("slotExportMaskedImage"); }
-    void slotResetMasking() { trace("slotResetMasking"); }
-    void slotMaskingSlotChanged(Masking::MaskingSlot, QString, QString) { trace("slotMaskingSlotChanged"); }
-    void slotFineTuneXEditChanged(int v) { trace("slotFineTuneXEditChanged", QString::number(v)); }
-    void slotFineTuneYEditChanged(int v) { trace("slotFineTuneYEditChanged", QString::number(v)); }
-    void slotSaveProjectFile(QString file) { trace("slotSaveProjectFile", file); }
-    void slotMultiEditPoint_triggered(bool) { trace("slotMultiEditPoint_triggered"); }
-    void slotSingleEditPoint_triggered(bool) { trace("slotSingleEditPoint_triggered"); }
-signals:
-    void sigFineTuneSelect(QPoint pos, Masking::MarkerMoveRange markerMoveRange);
-    void sigFineTuneDeSelect();
-    void sigFineTunePosChanged(QPoint pos);
-    void sigBitmapSelected();
-    void sigBitmapDeSelected();
-    void sigRefreshMaskEdit();
-    void sigEnableMaskControls(bool enabled);
-    void sigSetNeedWrite(bool write);
-    void sigFineTuneBitmapSelect(QRect &r);
-    void sigBitmapPosChanged(QPoint pos);
-    void sigBitmapSizeChanged(QSize sz);
-    void sigRenewMaskControls();
-    void sigUpdateNodeToProjector();
-    void sigFullScreen(bool enabled);
-    void sigChangeViewWarp(QString projIP, bool enabled);
-    void sigChangeAlignWarp(bool enabled);
-    void sigRenewAlignWarp();
-    void sigChangeViewMode();
-    void sigEditPoints_triggered(bool checked);
-
-private:
-    MaskView *mCurMaskView = nullptr;
-};
-
-class MaskLayoutWidget : public MaskPagePlaceholder
-{
-    Q_OBJECT
-public:
-    using MaskPagePlaceholder::MaskPagePlaceholder;
-    void removeProjector(const QString &name, const QString &ip) { trace("removeProjector", name + QLatin1Char(',') + ip); }
-    void removeProjectors(const QStringList &names, const QStringList &ips)
+    void record(const QString &call)
     {
-        trace("removeProjectors", names.join(QLatin1Char('|')) + QLatin1Char(',') + ips.join(QLatin1Char('|')));
+        mCalls << call;
+        StubTrace::record(QStringLiteral("MaskingCommand::") + call);
     }
-    void changeProjectorIP(const QString &oldIP, const QString &newIP)
+
+    MaskingHost *mHost = nullptr;
+    QObject *mDialog = nullptr;
+    QProgressBar *mBar = nullptr;
+    QString mIP;
+    QString mServiceIP;
+    bool mBusy = false;
+    QStringList mCalls;
+    QList<NodeColorStruct> mNodeColors;
+};
+
+// The view that aligns the projector's warp grid over the mask being edited.
+class MaskingAlignWarpWidget : public MaskingViewWidget
+{
+    Q_OBJECT
+public:
+    explicit MaskingAlignWarpWidget(MaskingHost *host, QWidget *parent = nullptr)
+        : MaskingViewWidget(parent), mHost(host)
     {
-        trace("changeProjectorIP", oldIP + QLatin1Char(',') + newIP);
     }
-    void renameProjector(const QString &ip, const QString &name) { trace("renameProjector", ip + QLatin1Char(',') + name); }
-signals:
-    void sigMaskViewClicked(QString sIP);
-};
 
-class MaskSingleWidget : public MaskPagePlaceholder
-{
-    Q_OBJECT
-public:
-    using MaskPagePlaceholder::MaskPagePlaceholder;
-};
-
-class MaskingAlignWarpWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
     void setEditHistory(EditHistory *history) { mHistory = history; }
     EditHistory *editHistory() const { return mHistory; }
-    void triggerMouseEvent(QMouseEvent *) { trace("triggerMouseEvent"); }
+    // The masked image drawn under the grid while it is valid.
+    void setMaskImage(const QSharedPointer<QImage> &image) { mImage = image; }
+    QSharedPointer<QImage> maskImage() const { return mImage; }
+
+    void setUndoEnabled(bool on) { trace("setUndoEnabled", on); }
+    void setRedoEnabled(bool on) { trace("setRedoEnabled", on); }
+    void resetEditState() { trace("resetEditState"); }
+    void setMaskImageValid(bool valid) { trace("setMaskImageValid", valid); }
+    void setMaskEdges(const QList<MaskEdge *> &edges) { trace("setMaskEdges", QString::number(edges.size())); }
+    void setCrossPoints(const QList<MaskCrossPoint *> &points)
+    {
+        trace("setCrossPoints", QString::number(points.size()));
+    }
+    void renewMaskControls() { trace("renewMaskControls"); }
+    void refreshMaskControls() { trace("refreshMaskControls"); }
+    void fineTuneAction() { trace("fineTuneAction"); }
+    void setWarpParm(ScreenType, QSize dimension, QSize grid, QList<QVector4D> &) override
+    {
+        trace("setWarpParm", QStringLiteral("%1x%2,%3x%4")
+                                  .arg(dimension.width()).arg(dimension.height()).arg(grid.width()).arg(grid.height()));
+    }
+    void setDefWarpParm() override { trace("setDefWarpParm"); }
+    void triggerMouseEvent(QMouseEvent *) override { trace("triggerMouseEvent"); }
+
+    QStringList calls() const { return mCalls; }
+    void clearCalls() { mCalls.clear(); }
+
 public slots:
     void slotFineTuneXEditChanged(int v) { trace("slotFineTuneXEditChanged", QString::number(v)); }
     void slotFineTuneYEditChanged(int v) { trace("slotFineTuneYEditChanged", QString::number(v)); }
     void setBitmapWidth(int v) { trace("setBitmapWidth", QString::number(v)); }
     void setBitmapHeight(int v) { trace("setBitmapHeight", QString::number(v)); }
+    void slotUIServable_checked(int status) { trace("slotUIServable_checked", QString::number(status)); }
+
 signals:
     void sigFullScreen(bool enabled);
     void sigChangeViewWarp(bool enabled);
@@ -199,5 +163,15 @@ signals:
     void sigFineTuneDeSelect();
 
 private:
+    void trace(const char *method, bool on) { trace(method, on ? QStringLiteral("true") : QStringLiteral("false")); }
+    void trace(const char *method, const QString &arg = QString())
+    {
+        mCalls << QLatin1String(method) + (arg.isNull() ? QString() : QLatin1Char('(') + arg + QLatin1Char(')'));
+        traceObject(this, method, arg);
+    }
+
+    MaskingHost *mHost = nullptr;
     EditHistory *mHistory = nullptr;
+    QSharedPointer<QImage> mImage;
+    QStringList mCalls;
 };

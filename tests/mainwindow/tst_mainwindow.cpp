@@ -17,6 +17,10 @@
 #include "calibration/CameraMainWidget.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
+#include "masking/MaskLayoutWidget.h"
+#include "masking/MaskSingleWidget.h"
+#include "masking/MaskingWidget.h"
+#include "masking/masking_placeholders.h"
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
 #include "geometry/CustomWarpSingleMain.h"
@@ -103,8 +107,6 @@ private slots:
     void groupDeleteAndMaskingRows();
     void treeEditsReachSchedulerAndMasking();
     void layoutEditDecisionRunsOncePerRequest();
-    void bitmapEditsFollowAlignMode();
-    void saveProjectWaitBoxOnlyForVisibleView();
 
     void pollTickGating_data();
     void pollTickGating();
@@ -358,7 +360,8 @@ void tst_MainWindow::constructionOrder()
     QCOMPARE(w.ui->lineEditErrCode->placeholderText(), QStringLiteral("0000"));
     QCOMPARE(w.mKeystoneWarpModel->panel(), w.mBasicWarpWidget);
     QCOMPARE(w.mArcWarpModel->panel(), w.mBasicWarpWidget);
-    QCOMPARE(w.mMaskingAlignWarpWidget->editHistory(), w.mMaskEditHistory);
+    // The masking panel and pages are built on first use.
+    QVERIFY(!w.mMaskLayoutWidget && !w.mMaskSingleWidget && !w.mMaskingWidget);
     QCOMPARE(w.mSchedulerWidget->parentWidget(), w.ui->frame_Scheduling2);
 }
 
@@ -371,14 +374,13 @@ void tst_MainWindow::centralPagesAndDocks()
     QVERIFY(!w.mCustomLogoMainWidget);
     QVERIFY(w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget()
             && w.lensMainWidget() && w.edgeWidget() && w.customLogoMainWidget() && w.cameraMainWidget());
-    QCOMPARE(stack->count(), 18);
+    QCOMPARE(stack->count(), 15);
     // Once shown, the window opens on the monitor view.
     QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
     const QList<QWidget *> expected = {w.ui->pageLogo,         w.ui->pageCmd,
                                        w.ui->pageKeystone,     w.ui->pageProjListView,
                                        w.mPictureMainWidget,   w.mLensMainWidget,
-                                       w.mEdgeMainWidget,      w.mMaskLayoutWidget,
-                                       w.mMaskingAlignWarpWidget, w.mMaskSingleWidget,
+                                       w.mEdgeMainWidget,
                                        w.mGeoMultiMain,        w.mBasicWarpSingleMain,
                                        w.mCustomWarpSingleMain, w.mGeometryMain2,
                                        w.mColorMainWidget,     w.mOthersMainView,
@@ -388,8 +390,8 @@ void tst_MainWindow::centralPagesAndDocks()
 
     QCOMPARE(dockNames(w), (QStringList{"CommonSettings", "Console", "Layout", "Projector_List", "Settings"}));
     // The basic and custom warp panels live in the geometry panel's own pages.
-    const QList<QWidget *> panels = {w.mPictureWidget, w.mLensWidget,   w.mEdgeWidget, w.mGeoWidget,
-                                     w.mMaskingWidget, w.mColorWidget, w.mOthersWidget};
+    const QList<QWidget *> panels = {w.mPictureWidget, w.mLensWidget, w.mEdgeWidget, w.mGeoWidget,
+                                     w.mColorWidget, w.mOthersWidget};
     QCOMPARE(w.mSettingsStack->count(), panels.size());
     for (int i = 0; i < panels.size(); ++i)
         QCOMPARE(w.mSettingsStack->widget(i), panels.at(i));
@@ -460,10 +462,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
                              10000);
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
-    QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
-    for (const char *cls : {"MaskingWidget", "MaskSingleWidget", "MaskLayoutWidget"})
-        expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
-    QCOMPARE(causedEntries(), expected);
+    QCOMPARE(causedEntries(), QStringList());
     QCOMPARE(w.mGeoMultiMain->selectedIP(), QStringLiteral("10.0.0.9"));
     // The colour panel and view work on the selected projector (built now,
     // on first use).
@@ -481,7 +480,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
-    QCOMPARE(causedEntries(), (QStringList{"MaskingWidget::slotSelectedIP_Changed(10.0.0.7)"}));
+    QCOMPARE(causedEntries(), QStringList());
     // The custom warp panel works on the chosen projector.
     QCOMPARE(w.mCustomWarpWidget->projectorIP(), QStringLiteral("10.0.0.7"));
 
@@ -491,9 +490,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
              // The tree's reload searches again, which names the local
              // interface anew; the layout view reloads next and hands its
              // group to the calibration.
-             (QStringList{"MainWindow::retranslateRibbonLabels",
-                          "MaskLayoutWidget::slotOpenProject_clicked",
-                          "MaskSingleWidget::slotOpenProject_clicked"}));
+             (QStringList{"MainWindow::retranslateRibbonLabels"}));
     // The hidden multi view leaves its grid for the next visit.
     QVERIFY(w.mGeoMultiMain->layoutPending());
 
@@ -515,11 +512,12 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     const auto noneBuilt = [&w] {
         return !w.mPictureWidget && !w.mPictureMainWidget && !w.mColorWidget && !w.mColorMainWidget
                && !w.mOthersWidget && !w.mLensMainWidget && !w.mEdgeWidget && !w.mEdgeMainWidget
-               && !w.mCustomLogoMainWidget && !w.mCameraMainWidget;
+               && !w.mCustomLogoMainWidget && !w.mCameraMainWidget && !w.mMaskingWidget && !w.mMaskLayoutWidget
+               && !w.mMaskSingleWidget;
     };
     QVERIFY(noneBuilt());
-    QCOMPARE(stack->count(), 12);
-    QCOMPARE(w.mSettingsStack->count(), 3);
+    QCOMPARE(stack->count(), 9);
+    QCOMPARE(w.mSettingsStack->count(), 2);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
 
@@ -533,23 +531,29 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QVERIFY(noneBuilt());
     QCOMPARE(stack->currentWidget(), current);
 
-    QVERIFY(w.edgeMainWidget() && w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget()
-            && w.lensMainWidget() && w.cameraMainWidget());
+    QVERIFY(w.maskingWidget() && w.edgeMainWidget() && w.pictureWidget() && w.colorWidget() && w.colorMainWidget()
+            && w.othersWidget() && w.lensMainWidget() && w.cameraMainWidget());
     QCOMPARE(stack->widget(4), w.mPictureMainWidget);
     QCOMPARE(stack->widget(5), w.mLensMainWidget);
     QCOMPARE(stack->widget(6), w.mEdgeMainWidget);
+    QCOMPARE(stack->widget(7), w.mMaskLayoutWidget);
+    QCOMPARE(stack->widget(8), w.mMaskingAlignWarpWidget);
+    QCOMPARE(stack->widget(9), w.mMaskSingleWidget);
+    QCOMPARE(stack->widget(10), w.mGeoMultiMain);
     QCOMPARE(stack->widget(14), w.mColorMainWidget);
     QCOMPARE(stack->widget(15), w.mOthersMainView);
     QCOMPARE(stack->widget(16), w.mCameraMainWidget);
     QCOMPARE(w.mSettingsStack->widget(0), w.mPictureWidget);
     QCOMPARE(w.mSettingsStack->widget(1), w.mLensWidget);
     QCOMPARE(w.mSettingsStack->widget(2), w.mEdgeWidget);
+    QCOMPARE(w.mSettingsStack->widget(4), w.mMaskingWidget);
     QCOMPARE(w.mSettingsStack->widget(5), w.mColorWidget);
     QCOMPARE(w.mSettingsStack->widget(6), w.mOthersWidget);
     QCOMPARE(stack->currentWidget(), current);
     for (QWidget *part : std::initializer_list<QWidget *>{w.mPictureWidget, w.mPictureMainWidget, w.mColorWidget,
                                                          w.mColorMainWidget, w.mOthersWidget, w.mLensMainWidget,
-                                                         w.mEdgeWidget, w.mEdgeMainWidget, w.mCameraMainWidget})
+                                                         w.mEdgeWidget, w.mEdgeMainWidget, w.mCameraMainWidget,
+                                                         w.mMaskingWidget, w.mMaskLayoutWidget, w.mMaskSingleWidget})
         QVERIFY(part->isHidden());
     // Each works on the latest selection.
     QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.9"));
@@ -577,6 +581,8 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.mOthersWidget->toolBox()->theme(), 1);
     QCOMPARE(w.mEdgeWidget->toolBox()->theme(), 1);
     QCOMPARE(w.mEdgeWidget->themeIndex(), 1);
+    QCOMPARE(w.mMaskingWidget->theme(), 1);
+    QCOMPARE(w.mMaskingAlignWarpWidget->editHistory(), w.mMaskEditHistory);
     const auto calibrationTitle = [&w] {
         return w.mCameraMainWidget->findChild<QFrame *>(QStringLiteral("frame_Title"))->styleSheet();
     };
@@ -610,6 +616,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     // Built once: a second use finds them.
     ColorWidget *const panel = w.mColorWidget;
     QCOMPARE(w.colorWidget(), panel);
+    QCOMPARE(w.maskingWidget(), w.mMaskingWidget);
     QCOMPARE(stack->count(), 18);
     QCOMPARE(w.findChildren<PictureWidget *>().size(), 1);
     QCOMPARE(w.findChildren<PictureMainWidget *>().size(), 1);
@@ -618,6 +625,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.findChildren<OthersWidget *>().size(), 1);
     QCOMPARE(w.findChildren<LensMainWidget *>().size(), 1);
     QCOMPARE(w.findChildren<EdgeMainWidget *>().size(), 1);
+    QCOMPARE(w.findChildren<MaskLayoutWidget *>().size(), 1);
     QCOMPARE(w.mSettingsStack->count(), 7);
     emit w.sigChangeTheme(2);
     QCOMPARE(w.mColorWidget->toolBox()->theme(), 2);
@@ -653,25 +661,8 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
     QVERIFY(!before.isNull());
     QVERIFY(w.mPictureMainWidget->imageView()->workingImage() != before);
     emit w.mCustomWarpWidget->sigWarpParamChanged();
-    emit w.mMaskLayoutWidget->sigMaskViewClicked(QStringLiteral("10.0.0.3"));
-    emit w.mMaskLayoutWidget->sigChangeViewMode();
     // The masking page shows no warp grid: an editor's change goes nowhere.
     QCOMPARE(warps.count() + singleWarps.count(), 0);
-    QCOMPARE(StubTrace::entries(),
-             (QStringList{"MainWindow::slotMaskWidgetIPSelected",
-                          "MainWindow::slotSelectProjectorTreeItem", "MainWindow::slotMaskSingle"}));
-    QVERIFY(maskSingleModeOn);
-    QCOMPARE(w.currentMaskingView(), static_cast<QWidget *>(w.mMaskSingleWidget));
-
-    // The panel reaches the multi-projector page before the single one.
-    StubTrace::clear();
-    emit w.mMaskingWidget->sigResetLine(Masking::Top);
-    QCOMPARE(StubTrace::entries(),
-             (QStringList{"MaskLayoutWidget::slotResetLine", "MaskSingleWidget::slotResetLine"}));
-
-    // Both pages report unsent changes to the panel.
-    emit w.mMaskSingleWidget->sigSetNeedWrite(true);
-    QVERIFY(w.mMaskingWidget->needWrite());
 }
 
 void tst_MainWindow::treeEditsReachSchedulerAndMasking()
@@ -690,9 +681,8 @@ void tst_MainWindow::treeEditsReachSchedulerAndMasking()
     // A group the tree does not hold has no projectors to remove.
     emit tree->sigGroupDeleted(QStringLiteral("Nowhere"));
     QCOMPARE(StubTrace::entries(),
-             (QStringList{"MaskLayoutWidget::removeProjector(Left,10.0.0.2)",
-                          "MaskLayoutWidget::changeProjectorIP(10.0.0.3,10.0.0.9)",
-                          "MaskLayoutWidget::renameProjector(10.0.0.9,Right)", "MaskLayoutWidget::removeProjectors(,)"}));
+             // The masking grid is built on first use: before, it has nothing to follow.
+             QStringList());
     // The schedules followed the tree: "Hall" is "Stage" now, "Nowhere" is gone.
     const QList<ScheduleGroup> groups = listScheduleGroups();
     QCOMPARE(groups.size(), 1);
@@ -707,56 +697,6 @@ void tst_MainWindow::layoutEditDecisionRunsOncePerRequest()
     w.mProjectHooks.setLayoutEditEnabled = [&decisions](bool) { ++decisions; };
     emit w.sigDecideLayoutEditEnable();
     QCOMPARE(decisions, 1);
-}
-
-void tst_MainWindow::bitmapEditsFollowAlignMode()
-{
-    MainWindow w;
-    MaskView layoutView, singleView;
-    w.mMaskLayoutWidget->setCurMaskView(&layoutView);
-    w.mMaskSingleWidget->setCurMaskView(&singleView);
-
-    StubTrace::clear();
-    emit w.mMaskingAlignWarpWidget->sigChangeAlignWarp(true);
-    QVERIFY(maskAlignWarpOn);
-    StubTrace::clear();
-    emit w.mMaskingWidget->sigBitmapXEditChanged(5);
-    QCOMPARE(StubTrace::entries(), (QStringList{"MaskingAlignWarpWidget::slotFineTuneXEditChanged(5)",
-                                                "MaskingAlignWarpWidget::slotFineTuneXEditChanged(5)"}));
-
-    emit w.mMaskLayoutWidget->sigChangeViewMode(); // to single: align mode off
-    QVERIFY(!maskAlignWarpOn);
-    StubTrace::clear();
-    emit w.mMaskingWidget->sigBitmapWEditChanged(64);
-    QCOMPARE(StubTrace::entries(), (QStringList{"MaskView::setBitmapWidth(64)", "MaskView::setBitmapWidth(64)"}));
-
-    StubTrace::clear();
-    QRect r(10, 20, 30, 40); // right 39, bottom 59
-    emit w.mMaskLayoutWidget->sigFineTuneBitmapSelect(r);
-    QCOMPARE(selectedBitmapRect, QRect(10, 20, 30, 40));
-    emit w.mMaskSingleWidget->sigBitmapPosChanged(QPoint(3, 4));
-    QCOMPARE(selectedBitmapRect, QRect(3, 4, 30, 40));
-    QCOMPARE(StubTrace::entries(), (QStringList{"MaskingWidget::slotFineTuneBitmapSelect",
-                                                "MaskingWidget::slotBitmapPosChanged(3,4)"}));
-}
-
-void tst_MainWindow::saveProjectWaitBoxOnlyForVisibleView()
-{
-    MainWindow w;
-    w.ui->stackedWidget->setCurrentWidget(w.mMaskLayoutWidget);
-    QVERIFY(w.mMaskLayoutWidget->isVisible());
-    QVERIFY(!w.mMaskSingleWidget->isVisible());
-    StubTrace::clear();
-    emit w.mMaskingWidget->sigSaveProject(QStringLiteral("/p/a.bdk"));
-    QCOMPARE(StubTrace::entries(), (QStringList{"MaskLayoutWidget::slotSaveProjectFile(/p/a.bdk)",
-                                                "MaskSingleWidget::slotSaveProjectFile(/p/a.bdk)"}));
-    const QList<QDialog *> boxes = w.findChildren<QDialog *>(QStringLiteral("waitBox"));
-    QCOMPARE(boxes.size(), 1);
-    QDialog *box = boxes.first();
-    QVERIFY(box->isModal());
-    QCOMPARE(box->size(), QSize(400, 200));
-    QCOMPARE(box->findChild<QLabel *>(QStringLiteral("labelText"))->text(), QStringLiteral("Save project finish."));
-    QTRY_VERIFY_WITH_TIMEOUT(w.findChildren<QDialog *>(QStringLiteral("waitBox")).isEmpty(), 8000);
 }
 
 void tst_MainWindow::pollTickGating_data()

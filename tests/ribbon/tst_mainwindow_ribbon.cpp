@@ -4,7 +4,7 @@
 #include "../support/Pictures.h"
 #include "../support/ProgramFolders.h"
 #include "mainwindow/mainwindow.h"
-#include "masking/masking_placeholders.h"
+#include "masking/MaskingState.h"
 #include "mainwindow/placeholders/stubtrace.h"
 #include "ribbon/TabToolbar.h"
 #include "tasks/TaskSwitcher.h"

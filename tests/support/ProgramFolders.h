@@ -5,7 +5,8 @@
 // own files, and resets the state that earlier windows of the run left.
 #include "common/globals.h"
 #include "mainwindow/placeholders/stubtrace.h"
-#include "masking/masking_placeholders.h"
+#include "masking/MaskingCommon.h"
+#include "masking/MaskingState.h"
 #include "ShippedCatalogues.h"
 
 #include <QDir>
@@ -25,7 +26,8 @@ inline bool useTemporaryProgramFolders(const QTemporaryDir &dir)
     for (const QString &d : {appDir, dataDir, logDir, configDir})
         QDir().mkpath(d);
     maskAlignWarpOn = false;
-    maskSingleModeOn = false;
+    maskSingleViewActive = false;
+    maskingCommon() = MaskingCommon();
     StubTrace::clear();
     return true;
 }

@@ -2,6 +2,8 @@
 // editor, moving a projector by drag and drop, deleting a group, and the
 // export of the status table.
 #include "UserPath.h"
+#include "masking/MaskLayoutWidget.h"
+#include "masking/MaskView.h"
 
 #include "scheduler/ScheduleStore.h"
 #include "../support/TreeDrag.h"
@@ -115,6 +117,14 @@ void tst_UserPathLayout::deleteGroupReachesTheMaskView()
     ScheduleItem task;
     task.Enable = true;
     QVERIFY(addSchedule(QStringLiteral("Wall"), task));
+    // The masking grid of the group: one view per projector.
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")));
+    MaskLayoutWidget *grid = s.w->maskLayoutWidget();
+    QTRY_VERIFY(grid->isVisible());
+    QTRY_VERIFY(grid->findMaskViewByIP(QStringLiteral("127.0.0.2")) && grid->findMaskViewByIP(QStringLiteral("127.0.0.3")));
+    // Groups are edited on the management page.
+    QVERIFY(s.openPage(QStringLiteral("Management")));
     StubTrace::clear();
     QString question;
     whenDialogOpens([&question](QWidget *d) {
@@ -125,11 +135,12 @@ void tst_UserPathLayout::deleteGroupReachesTheMaskView()
     QVERIFY(s.treeMenu(QStringLiteral("Wall"), QStringLiteral("Delete Group")));
     QTRY_VERIFY(!s.treeItem(QStringLiteral("Wall")));
     QVERIFY2(question.contains(QLatin1String("'Wall'")), qPrintable(question));
-    // The group's schedules go with it; the masking layout hears of its projectors.
+    // The group's schedules go with it; its views leave the masking grid for good.
     QVERIFY(listScheduleGroups().isEmpty());
-    const QStringList trace = StubTrace::entries();
-    QVERIFY2(trace.contains(QStringLiteral("MaskLayoutWidget::removeProjectors(Left|Right,127.0.0.2|127.0.0.3)")),
-             qPrintable(trace.join(QLatin1Char('\n'))));
+    QVERIFY(!grid->findMaskViewByIP(QStringLiteral("127.0.0.2")));
+    QVERIFY(!grid->findMaskViewByIP(QStringLiteral("127.0.0.3")));
+    for (MaskView *view : grid->savedMaskViews())
+        QVERIFY(view->projectorIP() != QLatin1String("127.0.0.2") && view->projectorIP() != QLatin1String("127.0.0.3"));
     QTRY_VERIFY(!projectorList(s.w.get()).contains("Wall"));
 }
 

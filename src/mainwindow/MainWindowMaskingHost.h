@@ -1,0 +1,27 @@
+#pragma once
+
+#include "masking/MaskingHost.h"
+
+#include <QObject>
+
+class MainWindow;
+
+// What the masking panel, pages and views ask of the main window, answered
+// by the window. One object per window (a child of it), found with of().
+class MainWindowMaskingHost : public QObject, public MaskingHost
+{
+    Q_OBJECT
+public:
+    static MainWindowMaskingHost *of(MainWindow *window);
+
+    PanelHost *panelHost() override;
+    QWidget *dialogParent() override;
+    int themeIndex() const override;
+    QSize effectiveResolution(const QString &ip) override;
+    QString currentGroup() const override;
+    QStringList discoveredIPs() const override;
+
+private:
+    explicit MainWindowMaskingHost(MainWindow *window);
+    MainWindow *mWindow;
+};

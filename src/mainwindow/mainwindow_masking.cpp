@@ -1,0 +1,543 @@
+// The Masking task in the main window: the masking panel, both masking pages
+// and the warp alignment view, built on first use and wired together then;
+// the slots that switch between the pages and the alignment view, route a
+// projector's warp to the right view, hand the current mask to the alignment
+// view, switch the node display and run the group transfers.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "geometry/GeoMultiMain.h"
+#include "log/QsLog.h"
+#include "mainwindow/MainWindowMaskingHost.h"
+#include "masking/MaskLayoutWidget.h"
+#include "masking/MaskSingleWidget.h"
+#include "masking/MaskView.h"
+#include "masking/MaskingCommon.h"
+#include "masking/MaskingState.h"
+#include "masking/MaskingWidget.h"
+#include "masking/masking_placeholders.h"
+#include "maskscene/MaskMemento.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "task/ColorWidget.h"
+#include "task/OthersWidget.h"
+
+#include <QStackedWidget>
+#include <QTreeWidgetItem>
+
+namespace {
+const QString kFound = QStringLiteral("Found");
+}
+
+// ---- building on first use ---------------------------------------------------------------
+
+MaskingWidget *MainWindow::maskingWidget()
+{
+    buildMaskingParts();
+    return mMaskingWidget;
+}
+
+MaskLayoutWidget *MainWindow::maskLayoutWidget()
+{
+    buildMaskingParts();
+    return mMaskLayoutWidget;
+}
+
+MaskSingleWidget *MainWindow::maskSingleWidget()
+{
+    buildMaskingParts();
+    return mMaskSingleWidget;
+}
+
+MaskingAlignWarpWidget *MainWindow::maskingAlignWarpWidget()
+{
+    buildMaskingParts();
+    return mMaskingAlignWarpWidget;
+}
+
+QWidget *MainWindow::maskingPagesAnchor() const
+{
+    return mMaskLayoutWidget ? static_cast<QWidget *>(mMaskLayoutWidget) : static_cast<QWidget *>(mGeoMultiMain);
+}
+
+MaskPage *MainWindow::activeMaskPage()
+{
+    buildMaskingParts();
+    return maskSingleViewActive ? static_cast<MaskPage *>(mMaskSingleWidget)
+                                : static_cast<MaskPage *>(mMaskLayoutWidget);
+}
+
+QWidget *MainWindow::currentMaskingView()
+{
+    buildMaskingParts();
+    if (maskAlignWarpOn)
+        return mMaskingAlignWarpWidget;
+    if (maskSingleViewActive)
+        return mMaskSingleWidget;
+    return mMaskLayoutWidget;
+}
+
+void MainWindow::buildMaskingParts()
+{
+    if (mMaskLayoutWidget || !ui || !mSettingsStack)
+        return;
+    MainWindowMaskingHost *host = MainWindowMaskingHost::of(this);
+    QStackedWidget *stack = ui->stackedWidget;
+    // Their places: the pages before the multi geometry view, the panel
+    // before the colour and the others panel.
+    const int at = mGeoMultiMain ? stack->indexOf(mGeoMultiMain) : -1;
+    auto *grid = new MaskLayoutWidget(host, stack);
+    stack->insertWidget(at, grid);
+    mMaskLayoutWidget = grid;
+    auto *align = new MaskingAlignWarpWidget(host, stack);
+    stack->insertWidget(stack->indexOf(grid) + 1, align);
+    mMaskingAlignWarpWidget = align;
+    mMaskEditHistory = new EditHistory();
+    align->setEditHistory(mMaskEditHistory);
+    auto *single = new MaskSingleWidget(host, stack);
+    stack->insertWidget(stack->indexOf(align) + 1, single);
+    mMaskSingleWidget = single;
+    auto *panel = new MaskingWidget(host, mSettingsStack);
+    QWidget *next = mColorWidget ? static_cast<QWidget *>(mColorWidget) : static_cast<QWidget *>(mOthersWidget);
+    mSettingsStack->insertWidget(next ? mSettingsStack->indexOf(next) : -1, panel);
+    mMaskingWidget = panel;
+
+    for (MaskPage *page : {static_cast<MaskPage *>(grid), static_cast<MaskPage *>(single)}) {
+        connect(this, &MainWindow::sigChangeTheme, page, &MaskPage::slotChangeTheme);
+        connect(this, &MainWindow::sigOpenProject_clicked, page, &MaskPage::slotOpenProject_clicked);
+        connect(this, &MainWindow::sigTreeItemIPSelected, page, &MaskPage::slotIP_Selected);
+    }
+    connect(this, &MainWindow::sigChangeTheme, panel, &MaskingWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigTreeItemIPSelected, panel, &MaskingWidget::slotIP_Selected);
+    connect(this, &MainWindow::sigSelectedIP_Changed, panel, &MaskingWidget::slotSelectedIP_Changed);
+
+    connectMaskingBlock(grid, true);
+    connect(single, &MaskSingleWidget::sigChangeViewMode, this, &MainWindow::slotMaskLayout);
+    connect(grid, &MaskLayoutWidget::sigChangeViewMode, this, &MainWindow::slotMaskSingle);
+    connectMaskingBlock(single, false);
+    connect(grid, &MaskLayoutWidget::sigMaskViewClicked, this, &MainWindow::slotMaskWidgetIPSelected);
+    connect(grid, &MaskLayoutWidget::sigMaskViewClicked, this, &MainWindow::slotSelectProjectorTreeItem);
+    connect(grid, &MaskLayoutWidget::sigEditPoints_triggered, single, &MaskSingleWidget::slotMultiEditPoint_triggered);
+    connect(single, &MaskSingleWidget::sigEditPoints_triggered, grid, &MaskLayoutWidget::slotSingleEditPoint_triggered);
+    connect(panel, &MaskingWidget::sigVerifyWriteMasks, this, [this] { askSaveMasksBeforeLeaving(); });
+    connect(grid, &MaskLayoutWidget::sigSetNeedWrite, panel, &MaskingWidget::slotSetNeedWrite);
+    connect(single, &MaskSingleWidget::sigSetNeedWrite, panel, &MaskingWidget::slotSetNeedWrite);
+    connect(panel, &MaskingWidget::sigUIServable_checked, align, &MaskingAlignWarpWidget::slotUIServable_checked);
+
+    // As if built with the window: the latest selection, then the grid of
+    // the group shown.
+    if (mTreeItemIP) {
+        grid->slotIP_Selected(*mTreeItemIP);
+        single->slotIP_Selected(*mTreeItemIP);
+        panel->slotIP_Selected(*mTreeItemIP);
+    }
+    panel->slotSelectedIP_Changed(mSelectedIP);
+    slotBuildMaskLayout(mSelectedIP);
+}
+
+// One block of the masking connections: the panel to the page, the page to
+// the panel and to the window. The first block serves the grid page together
+// with the warp alignment view.
+void MainWindow::connectMaskingBlock(MaskPage *page, bool firstBlock)
+{
+    MaskingWidget *panel = mMaskingWidget;
+    MaskingAlignWarpWidget *align = mMaskingAlignWarpWidget;
+
+    connect(panel, &MaskingWidget::sigChangeEdgeColor, page, &MaskPage::slotUpdateEdgeColor);
+    connect(panel, &MaskingWidget::sigChangeEdgeEnabled, page, &MaskPage::slotUpdateEdgeEnabled);
+    connect(panel, &MaskingWidget::sigChangeEdgeLocked, page, &MaskPage::slotUpdateEdgeLocked);
+    connect(panel, &MaskingWidget::sigChangeActiveOn, page, &MaskPage::slotUpdateActiveOn);
+    connect(panel, &MaskingWidget::sigChangeInvertOn, page, &MaskPage::slotUpdateInvertOn);
+    connect(panel, &MaskingWidget::sigChangeLineType, page, &MaskPage::slotUpdateLineType);
+    connect(panel, &MaskingWidget::sigResetLine, page, &MaskPage::slotResetLine);
+    connect(panel, &MaskingWidget::sigChangeBitmapLocked, page, &MaskPage::slotUpdateBitmapLocked);
+    connect(panel, &MaskingWidget::sigChangeBitmapActive, page, &MaskPage::slotBitmapActiveOn);
+    connect(panel, &MaskingWidget::sigChangeBitmapInvert, page, &MaskPage::slotBitmapInvertOn);
+    connect(panel, &MaskingWidget::sigImportBitmap, page, &MaskPage::slotImportBitmap);
+    connect(panel, &MaskingWidget::sigRemoveBitmap, page, &MaskPage::slotRemoveBitmap);
+    connect(panel, &MaskingWidget::sigLoadProject, page, &MaskPage::slotLoadProjectFile);
+    connect(panel, &MaskingWidget::sigSaveJsonStrToBDK, page, &MaskPage::slotSaveJsonStrToBDK);
+    connect(panel, &MaskingWidget::sigChangeMaskPreview, page, &MaskPage::slotUpdateMaskPreview);
+    connect(panel, &MaskingWidget::sigUploadMaskedImage, page, &MaskPage::slotUploadMaskedImage);
+    connect(panel, &MaskingWidget::sigDeleteMaskedImage, page, &MaskPage::slotDeleteMaskedImage);
+    connect(panel, &MaskingWidget::sigDownloadMaskProject, page, &MaskPage::slotDownloadMaskProject);
+    connect(panel, &MaskingWidget::sigExportMaskedImage, page, &MaskPage::slotExportMaskedImage);
+    connect(panel, &MaskingWidget::sigResetMasking, page, &MaskPage::slotResetMasking);
+    connect(panel, &MaskingWidget::sigMaskingSlotChanged, page, &MaskPage::slotMaskingSlotChanged);
+
+    connect(page, &MaskPage::sigFineTuneSelect, panel, &MaskingWidget::slotFineTuneSelect);
+    connect(page, &MaskPage::sigFineTuneDeSelect, panel, &MaskingWidget::slotFineTuneDeSelect);
+    connect(page, &MaskPage::sigFineTunePosChanged, panel, &MaskingWidget::slotFineTunePosChanged);
+    connect(page, &MaskPage::sigBitmapSelected, panel, &MaskingWidget::slotBitmapSelected);
+    connect(page, &MaskPage::sigBitmapDeSelected, panel, &MaskingWidget::slotBitmapDeSelected);
+    connect(page, &MaskPage::sigRefreshMaskEdit, panel, &MaskingWidget::slotRefresh);
+    connect(page, &MaskPage::sigEnableMaskControls, panel, &MaskingWidget::slotEnableMaskControls);
+    connect(page, &MaskPage::sigFineTuneBitmapSelect, this, [this](QRect &r) {
+        MaskingCommon &c = maskingCommon();
+        c.bitmapX = r.left();
+        c.bitmapY = r.top();
+        c.bitmapW = r.right() - r.left() + 1;
+        c.bitmapH = r.bottom() - r.top() + 1;
+        mMaskingWidget->slotFineTuneBitmapSelect();
+    });
+    connect(page, &MaskPage::sigBitmapPosChanged, this, [this](QPoint pos) {
+        maskingCommon().bitmapX = pos.x();
+        maskingCommon().bitmapY = pos.y();
+        mMaskingWidget->slotBitmapPosChanged(pos);
+    });
+    connect(page, &MaskPage::sigBitmapSizeChanged, this, [this](QSize sz) {
+        maskingCommon().bitmapW = sz.width();
+        maskingCommon().bitmapH = sz.height();
+        mMaskingWidget->slotBitmapSizeChanged(sz);
+    });
+    connect(panel, &MaskingWidget::sigSaveProject, this, [this, page](QString projectFile) {
+        if (page->slotSaveProjectFile(projectFile) && page->isVisible())
+            showWaitBox(tr("Mask Edit"), tr("Save project finish."));
+    });
+    connect(page, &MaskPage::sigRenewMaskControls, this, &MainWindow::slotRenewMaskControls);
+    connect(page, &MaskPage::sigUpdateNodeToProjector, this, &MainWindow::slotUpdateNodeToProjector);
+    connect(page, &MaskPage::sigFullScreen, this, &MainWindow::slotDoFullScreen);
+    connect(page, &MaskPage::sigChangeViewWarp, this, &MainWindow::slotMaskViewWarp);
+    connect(page, &MaskPage::sigChangeAlignWarp, this, &MainWindow::slotMaskAlignWarp);
+    connect(page, &MaskPage::sigRenewAlignWarp, this, &MainWindow::slotRenewAlignWarp);
+    connect(align, &MaskingAlignWarpWidget::sigPreviewImage, page, &MaskPage::slotUpdateMaskPreview);
+
+    // The edits of the panel's coordinate fields go to the alignment view
+    // while it is in front, else to the active page or its current view.
+    auto current = [this]() -> MaskView * { return activeMaskPage()->getCurMaskView(); };
+    connect(panel, &MaskingWidget::sigBitmapXEditChanged, this, [this, page, current](int x) {
+        if (page != activeMaskPage())
+            return;
+        if (maskAlignWarpOn)
+            mMaskingAlignWarpWidget->slotFineTuneXEditChanged(x);
+        else if (MaskView *view = current())
+            view->slotFineTuneXEditChanged(x);
+    });
+    connect(panel, &MaskingWidget::sigBitmapYEditChanged, this, [this, page, current](int y) {
+        if (page != activeMaskPage())
+            return;
+        if (maskAlignWarpOn)
+            mMaskingAlignWarpWidget->slotFineTuneYEditChanged(y);
+        else if (MaskView *view = current())
+            view->slotFineTuneYEditChanged(y);
+    });
+    connect(panel, &MaskingWidget::sigBitmapWEditChanged, this, [this, page, current](int w) {
+        if (page != activeMaskPage())
+            return;
+        if (maskAlignWarpOn)
+            mMaskingAlignWarpWidget->setBitmapWidth(w);
+        else if (MaskView *view = current())
+            view->setBitmapWidth(w);
+    });
+    connect(panel, &MaskingWidget::sigBitmapHEditChanged, this, [this, page, current](int h) {
+        if (page != activeMaskPage())
+            return;
+        if (maskAlignWarpOn)
+            mMaskingAlignWarpWidget->setBitmapHeight(h);
+        else if (MaskView *view = current())
+            view->setBitmapHeight(h);
+    });
+    if (!firstBlock)
+        return;
+    connect(align, &MaskingAlignWarpWidget::sigFineTuneSelect, panel, &MaskingWidget::slotFineTuneSelect);
+    connect(align, &MaskingAlignWarpWidget::sigFineTuneDeSelect, panel, &MaskingWidget::slotFineTuneDeSelect);
+    connect(align, &MaskingAlignWarpWidget::sigFineTunePosChanged, panel, &MaskingWidget::slotFineTunePosChanged);
+    connect(panel, &MaskingWidget::sigFineTuneXEditChanged, this, [this](int x) {
+        if (maskAlignWarpOn)
+            mMaskingAlignWarpWidget->slotFineTuneXEditChanged(x);
+        else
+            activeMaskPage()->slotFineTuneXEditChanged(x);
+    });
+    connect(panel, &MaskingWidget::sigFineTuneYEditChanged, this, [this](int y) {
+        if (maskAlignWarpOn)
+            mMaskingAlignWarpWidget->slotFineTuneYEditChanged(y);
+        else
+            activeMaskPage()->slotFineTuneYEditChanged(y);
+    });
+    connect(panel, &MaskingWidget::sigBitmapFullSize, this, &MainWindow::slotBitmapFullSize);
+    connect(panel, &MaskingWidget::sigBitmapCenter, this, &MainWindow::slotBitmapCenter);
+    connect(panel, &MaskingWidget::sigViewNodeEnabled, this, &MainWindow::slotViewNodeEnabled);
+    connect(align, &MaskingAlignWarpWidget::sigUpdateNodeToProjector, this, &MainWindow::slotUpdateNodeToProjector);
+    connect(align, &MaskingAlignWarpWidget::sigFullScreen, this, &MainWindow::slotDoFullScreen);
+    connect(align, &MaskingAlignWarpWidget::sigChangeViewWarp, this, &MainWindow::slotMaskViewWarp2);
+    connect(align, &MaskingAlignWarpWidget::sigChangeAlignWarp, this, &MainWindow::slotMaskAlignWarp);
+    connect(align, &MaskingAlignWarpWidget::sigRefreshAlignToWarp, this, [this] { slotRenewAlignWarp(); });
+    connect(align, &MaskingAlignWarpWidget::sigRefreshMaskControls, this, &MainWindow::slotRefreshMaskControls);
+}
+
+void MainWindow::showMaskingTask()
+{
+    buildMaskingParts();
+    MaskPage *page = activeMaskPage();
+    if (page == mMaskLayoutWidget)
+        mMaskLayoutWidget->syncViewsFromProject();
+    mMaskingWidget->refreshFromProject();
+    if (maskSingleViewActive) {
+        mMaskSingleWidget->init(mSelectedIP);
+        mMaskSingleWidget->onTaskShown();
+    } else {
+        mMaskLayoutWidget->init(mSelectedIP);
+        mMaskLayoutWidget->onTaskShown();
+        mMaskLayoutWidget->updateLayout();
+    }
+}
+
+// ---- the pages and the warp alignment view ----------------------------------------------------
+
+void MainWindow::alignUndoRedo(MaskPage *page)
+{
+    const bool undo = mMaskEditHistory && mMaskEditHistory->canUndo();
+    const bool redo = mMaskEditHistory && mMaskEditHistory->canRedo();
+    if (MaskView *view = page ? page->currentView() : nullptr) {
+        view->setUndoEnabled(undo);
+        view->setRedoEnabled(redo);
+    }
+    mMaskingAlignWarpWidget->setUndoEnabled(undo);
+    mMaskingAlignWarpWidget->setRedoEnabled(redo);
+}
+
+void MainWindow::slotMaskSingle()
+{
+    maskSingleViewActive = true;
+    maskAlignWarpOn = false;
+    ui->stackedWidget->setCurrentWidget(maskSingleWidget());
+    mMaskSingleWidget->selectProjector(mSelectedIP);
+    mMaskSingleWidget->init(mSelectedIP);
+}
+
+void MainWindow::slotMaskLayout()
+{
+    maskSingleViewActive = false;
+    maskAlignWarpOn = false;
+    MaskLayoutWidget *grid = maskLayoutWidget();
+    // The grid page comes forward even when none of its views was current
+    // yet: the user asked for it.
+    alignUndoRedo(grid);
+    ui->stackedWidget->setCurrentWidget(grid);
+    grid->slotViewModeChanged();
+    slotBuildMaskLayout(mSelectedIP);
+    grid->syncViewsFromProject();
+}
+
+void MainWindow::slotBuildMaskLayout(QString selectedIP)
+{
+    QLOG_DEBUG() << "[MainWindow] slotBuildMaskLayout, _currGroup = " << _currGroup << ", selectedIP = " << selectedIP;
+    MaskLayoutWidget *grid = mMaskLayoutWidget;
+    if (!grid)
+        return;
+    grid->clearProjectors();
+    if (_currGroup != kFound) {
+        grid->createProjectors();
+    } else {
+        const QList<QTreeWidgetItem *> found =
+            mProjectorTree ? mProjectorTree->findItems(kFound, Qt::MatchFixedString, 0) : QList<QTreeWidgetItem *>();
+        if (!found.isEmpty() && found.first()->childCount() > 0) {
+            QList<QTreeWidgetItem *> items;
+            for (int i = 0; i < found.first()->childCount(); ++i)
+                items << found.first()->child(i);
+            QLOG_DEBUG() << "[MainWindow] maskLayoutWidget->createProjectors (Found), items =  " << items.size();
+            grid->createProjectors(items);
+        }
+    }
+    grid->selectProjector(selectedIP);
+}
+
+void MainWindow::slotUpdateMaskLayout()
+{
+    if (mMaskLayoutWidget)
+        mMaskLayoutWidget->updateMaskLayout(mCurrentLayout);
+}
+
+void MainWindow::slotMaskWidgetIPSelected(QString sIP)
+{
+    if (mMaskingWidget)
+        mMaskingWidget->slotIP_Selected(slConnectedIP.contains(sIP) ? sIP : QString());
+}
+
+void MainWindow::slotMaskAlignWarp(bool enabled)
+{
+    maskAlignWarpOn = enabled;
+    MaskPage *page = activeMaskPage();
+    MaskView *view = page->getCurMaskView();
+    if (!view)
+        return;
+    alignUndoRedo(page);
+    if (enabled) {
+        view->buildOutline(mMaskOutline);
+        bool valid = false;
+        view->renderMaskedImage(mMaskImage, valid);
+        ui->stackedWidget->setCurrentWidget(mMaskingAlignWarpWidget);
+        mMaskingAlignWarpWidget->resetEditState();
+        mMaskingAlignWarpWidget->setMaskImage(mMaskImage);
+        mMaskingAlignWarpWidget->setMaskImageValid(valid);
+        mMaskingAlignWarpWidget->setMaskEdges(view->edges());
+        mMaskingAlignWarpWidget->setCrossPoints(view->crossPoints());
+        if (mGeoMultiMain)
+            mGeoMultiMain->emitWarpParams(page->getCurMaskViewIP());
+        mMaskingAlignWarpWidget->fineTuneAction();
+    } else {
+        ui->stackedWidget->setCurrentWidget(page);
+        if (mGeoMultiMain)
+            mGeoMultiMain->emitWarpParams(page->getCurMaskViewIP());
+        view->redrawMask();
+    }
+}
+
+void MainWindow::slotRenewAlignWarp()
+{
+    if (maskAlignWarpOn)
+        slotMaskAlignWarp(true);
+}
+
+void MainWindow::renewAlignBackdrop(bool renew)
+{
+    if (!maskAlignWarpOn || !mMaskLayoutWidget)
+        return;
+    MaskView *view = activeMaskPage()->currentView();
+    if (!view)
+        return;
+    view->buildOutline(mMaskOutline);
+    bool valid = false;
+    if (!view->bitmaps().isEmpty())
+        view->renderMaskedImage(mMaskImage, valid);
+    mMaskingAlignWarpWidget->setMaskImage(mMaskImage);
+    mMaskingAlignWarpWidget->setMaskImageValid(valid);
+    if (renew)
+        mMaskingAlignWarpWidget->renewMaskControls();
+    else
+        mMaskingAlignWarpWidget->refreshMaskControls();
+    mMaskingAlignWarpWidget->fineTuneAction();
+}
+
+void MainWindow::slotRenewMaskControls() { renewAlignBackdrop(true); }
+void MainWindow::slotRefreshMaskControls() { renewAlignBackdrop(false); }
+
+// ---- the warp overlay ---------------------------------------------------------------------------
+
+void MainWindow::slotMaskViewWarp(QString projIP, bool enabled)
+{
+    mMaskWarpOverlay = enabled;
+    if (enabled && mGeoMultiMain)
+        mGeoMultiMain->emitWarpParams(projIP);
+}
+
+void MainWindow::slotMaskViewWarp2(bool enabled)
+{
+    if (enabled || !mMaskLayoutWidget)
+        return;
+    if (MaskView *view = activeMaskPage()->currentView())
+        view->setViewWarp(false);
+}
+
+void MainWindow::slotSetWarpParm(QString prjIP, ScreenType screenType, QSize dimension, QSize grid,
+                                 QList<QVector4D> &correctionList)
+{
+    maskWarpGrid = grid;
+    if (!mMaskLayoutWidget)
+        return;
+    if (maskAlignWarpOn) {
+        mMaskingAlignWarpWidget->setWarpParm(screenType, dimension, grid, correctionList);
+        return;
+    }
+    if (MaskView *view = activeMaskPage()->findMaskViewByIP(prjIP))
+        view->setWarpParm(screenType, dimension, grid, correctionList);
+    else
+        QLOG_DEBUG() << "(MainWindow) slotSetWarpParm: MaskView with IP " << prjIP << " is null";
+}
+
+void MainWindow::slotSetDefWarpParm()
+{
+    maskWarpGrid = QSize(3, 3);
+    if (!mMaskLayoutWidget)
+        return;
+    if (maskAlignWarpOn) {
+        mMaskingAlignWarpWidget->setDefWarpParm();
+        return;
+    }
+    if (MaskView *view = activeMaskPage()->currentView())
+        view->setDefWarpParm();
+    else
+        QLOG_DEBUG() << "(MainWindow) slotSetDefWarpParm: MaskView is null";
+}
+
+// ---- nodes on the projector ----------------------------------------------------------------------
+
+void MainWindow::slotViewNodeEnabled(bool enabled)
+{
+    maskingCommon().viewNodeOn = enabled;
+    MaskView *view = activeMaskPage()->getCurMaskView();
+    if (!view)
+        return;
+    view->setViewNodeEnabled(enabled);
+    if (enabled)
+        view->sendNodesToProjector();
+    else
+        view->clearNodes();
+}
+
+void MainWindow::slotUpdateNodeToProjector()
+{
+    if (!maskingCommon().viewNodeOn || !mMaskLayoutWidget)
+        return;
+    if (MaskView *view = activeMaskPage()->currentView())
+        view->sendNodesToProjector();
+}
+
+// ---- bitmaps -------------------------------------------------------------------------------------
+
+void MainWindow::slotBitmapFullSize()
+{
+    activeMaskPage()->bitmapFullSize();
+    if (maskAlignWarpOn)
+        slotMaskAlignWarp(true);
+}
+
+void MainWindow::slotBitmapCenter()
+{
+    activeMaskPage()->bitmapCenter();
+    if (maskAlignWarpOn)
+        slotMaskAlignWarp(true);
+}
+
+// ---- transfers of the group ------------------------------------------------------------------------
+
+void MainWindow::slotDownloadMasks()
+{
+    if (mMaskLayoutWidget)
+        mMaskLayoutWidget->downloadMasks();
+}
+
+void MainWindow::slotDownloadMask(QString ip)
+{
+    if (mMaskLayoutWidget)
+        mMaskLayoutWidget->downloadMask(ip);
+}
+
+void MainWindow::slotUploadMasks()
+{
+    if (!mMaskLayoutWidget)
+        return;
+    // Masks edited on the single-view page are in the project: the grid's
+    // views take them before they go out.
+    mMaskLayoutWidget->syncViewsFromProject();
+    mMaskLayoutWidget->uploadMasks();
+}
+
+void MainWindow::slotUploadMask(QString ip)
+{
+    if (mMaskLayoutWidget)
+        mMaskLayoutWidget->uploadMask(ip);
+}
+
+void MainWindow::slotRestoreMask(QString ip)
+{
+    if (mProjectorTree) {
+        if (QTreeWidgetItem *item = mProjectorTree->findProjectorItem(ip))
+            mProjectorTree->selectItem(item, 0);
+    }
+    if (QAction *masking = ribbonAction(QStringLiteral("actionMasking")))
+        masking->activate(QAction::Trigger);
+    QPointer<MainWindow> self(this);
+    delayMs(300);
+    if (self)
+        slotUploadMask(ip);
+}

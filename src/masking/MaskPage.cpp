@@ -1,0 +1,558 @@
+#include "masking/MaskPage.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QWheelEvent>
+
+#include "common/globals.h"
+#include "masking/MaskUtils.h"
+#include "masking/MaskView.h"
+#include "masking/MaskingCommon.h"
+#include "masking/MaskingHost.h"
+#include "maskscene/MaskMemento.h"
+#include "panelcycle/PanelHost.h"
+#include "project/Project.h"
+
+namespace {
+const QString kMemoryControl = QStringLiteral("comboboxMaskingMemory");
+}
+
+MaskPage::MaskPage(MaskingHost *host, QWidget *parent) : QWidget(parent), mHost(host)
+{
+    mTheme = host ? host->themeIndex() : 0;
+}
+
+MaskPage::~MaskPage() = default;
+
+MaskView *MaskPage::getCurMaskView()
+{
+    if (!mCurMaskView)
+        qDebug() << "getCurMaskView = nullptr";
+    return mCurMaskView;
+}
+
+QString MaskPage::getCurMaskViewIP()
+{
+    const QString ip = mCurMaskView ? mCurMaskView->projectorIP() : QString();
+    qDebug().noquote() << "getCurMaskViewIP = " << ip;
+    return ip;
+}
+
+MaskView *MaskPage::findMaskViewByIP(const QString &ip) const
+{
+    for (MaskView *view : mMaskViews)
+        if (view->projectorIP() == ip)
+            return view;
+    return nullptr;
+}
+
+MaskView *MaskPage::selectedView() const { return findMaskViewByIP(mSelectedIP); }
+
+
+// ---- views --------------------------------------------------------------------------------
+
+MaskView *MaskPage::createMaskView(const QString &objectName, const QString &ip)
+{
+    auto *view = new MaskView(mHost, this);
+    view->setObjectName(objectName);
+    view->setProjectorIP(ip);
+    connect(view, &MaskView::sigEditPoints_triggered, this, &MaskPage::sigEditPoints_triggered);
+    view->slotChangeTheme(mHost ? mHost->themeIndex() : mTheme);
+    view->setEditHistory(new EditHistory());
+    connectMaskView(view);
+    Masking::MaskingSlot slot = Masking::SlotNone;
+    if (MaskView::storedSlot(ip, slot))
+        view->slotMaskingSlotChanged(slot, kMemoryControl);
+    return view;
+}
+
+void MaskPage::connectMaskView(MaskView *view)
+{
+    connect(view, &MaskView::sigMaskViewClicked, this, &MaskPage::slotMaskViewClicked);
+    connect(view, &MaskView::sigFineTuneSelect, this, &MaskPage::sigFineTuneSelect);
+    connect(view, &MaskView::sigFineTuneDeSelect, this, &MaskPage::sigFineTuneDeSelect);
+    connect(view, &MaskView::sigFineTunePosChanged, this, &MaskPage::sigFineTunePosChanged);
+    connect(view, &MaskView::sigBitmapPosChanged, this, &MaskPage::sigBitmapPosChanged);
+    connect(view, &MaskView::sigBitmapSizeChanged, this, &MaskPage::sigBitmapSizeChanged);
+    connect(view, &MaskView::sigBitmapSelected, this, &MaskPage::sigBitmapSelected);
+    connect(view, &MaskView::sigBitmapDeSelected, this, &MaskPage::sigBitmapDeSelected);
+    connect(view, &MaskView::sigRedrawSceneObjects, this, &MaskPage::sigRedrawSceneObjects);
+    connect(view, &MaskView::sigFineTuneBitmapSelect, this, &MaskPage::sigFineTuneBitmapSelect);
+    connect(view, &MaskView::sigRefreshMaskEdit, this, &MaskPage::sigRefreshMaskEdit);
+    connect(view, &MaskView::sigRenewMaskControls, this, &MaskPage::sigRenewMaskControls);
+    connect(view, &MaskView::sigEnableMaskControls, this, &MaskPage::sigEnableMaskControls);
+    connect(view, &MaskView::sigChangeAlignWarp, this, &MaskPage::sigChangeAlignWarp);
+    connect(view, &MaskView::sigRenewAlignWarp, this, &MaskPage::sigRenewAlignWarp);
+    connect(view, &MaskView::sigLayoutFull, this, &MaskPage::slotLayoutFull);
+    connect(view, &MaskView::sigCopyView, this, &MaskPage::slotCopyView);
+    connect(view, &MaskView::sigPasteView, this, &MaskPage::slotPasteView);
+    connect(view, &MaskView::sigUpdateNodeToProjector, this, [this, view] {
+        emit sigUpdateNodeToProjector();
+        view->slotSaveJsonStrToBDK();
+    });
+    connect(view, &MaskView::sigChangeViewWarp, this, [this, view](bool enabled) {
+        qDebug().noquote() << "(maskView) sigChangeViewWarp: maskView IP = " << view->projectorIP()
+                           << ", enabled = " << (enabled ? "true" : "false");
+        emit sigChangeViewWarp(view->projectorIP(), enabled);
+    });
+    connect(view, &MaskView::sigUpdateViewRect, view, &MaskView::slotUpdateViewRect);
+    connect(view, &MaskView::sigUpdateCommonByView, this, &MaskPage::slotUpdateCommonByView);
+    connect(view, &MaskView::sigSetNeedWrite, this, &MaskPage::sigSetNeedWrite);
+}
+
+void MaskPage::setCurrent(MaskView *view)
+{
+    mCurMaskView = view;
+    if (view)
+        setMaskPanelSize(view->panelSize().width(), view->panelSize().height());
+}
+
+void MaskPage::updateCommonByView(MaskView *view)
+{
+    qDebug().noquote() << QStringLiteral("(%1) updateCommonByView").arg(QLatin1String(pageName()));
+    if (!view)
+        return;
+    const MaskingCommon &s = view->settings();
+    MaskingCommon &common = maskingCommon();
+    common.bitmapActive = s.bitmapActive;
+    common.bitmapInvert = s.bitmapInvert;
+    common.bitmapLocked = s.bitmapLocked;
+    common.lineActive = s.lineActive;
+    common.lineInvert = s.lineInvert;
+    for (int side = Masking::Left; side <= Masking::Bottom; ++side) {
+        common.edgeColor[side] = s.edgeColor[side];
+        common.edgeEnabled[side] = s.edgeEnabled[side];
+        common.edgeLineType[side] = s.edgeLineType[side];
+        common.edgeLocked[side] = s.edgeLocked[side];
+    }
+    if (view == mCurMaskView)
+        setMaskPanelSize(view->panelSize().width(), view->panelSize().height());
+    emit sigRefreshMaskEdit();
+}
+
+void MaskPage::slotUpdateCommonByView() { updateCommonByView(qobject_cast<MaskView *>(sender())); }
+
+void MaskPage::restoreMaskingSlots()
+{
+    const QList<QPointer<MaskView>> views(mMaskViews.cbegin(), mMaskViews.cend());
+    for (const QPointer<MaskView> &view : views) {
+        Masking::MaskingSlot slot = Masking::SlotNone;
+        if (view && MaskView::storedSlot(view->projectorIP(), slot))
+            view->slotMaskingSlotChanged(slot, kMemoryControl);
+    }
+}
+
+// ---- selection ------------------------------------------------------------------------------
+
+MaskView *MaskPage::findMaskViewAt(int row, int col)
+{
+    QGridLayout *layout = grid();
+    for (int i = 0; i < mProjectorLayout.mRows; ++i) {
+        for (int j = 0; j < mProjectorLayout.mCols; ++j) {
+            const LayoutProj *cell = mProjectorLayout.cellAt(i, j);
+            if (!cell || cell->mVacant)
+                continue;
+            QLayoutItem *item = layout ? layout->itemAtPosition(i, j) : nullptr;
+            if (!item)
+                continue;
+            if (!item->widget()) {
+                qDebug() << "item->widget() empty";
+                continue;
+            }
+            auto *view = qobject_cast<MaskView *>(item->widget());
+            if (!view) {
+                qDebug() << "mv == nullptr";
+                continue;
+            }
+            if (i == row && j == col)
+                return view;
+        }
+    }
+    return nullptr;
+}
+
+void MaskPage::slotMaskViewClicked(int row, int col)
+{
+    qDebug().noquote() << QStringLiteral("%1: slotMaskViewClicked row = ").arg(QLatin1String(pageName())) << row
+                       << ", col = " << col;
+    MaskView *view = findMaskViewAt(row, col);
+    if (!view)
+        return;
+    if (view == mCurMaskView) {
+        view->setHighlighted(true);
+        return;
+    }
+    if (mCurMaskView)
+        mCurMaskView->setHighlighted(false);
+    view->setHighlighted(true);
+    setCurrent(view);
+    updateCommonByView(view);
+    qDebug().noquote() << "Found: objectName = " << view->objectName() << ", IP = " << view->projectorIP();
+    emit sigMaskViewClicked(view->projectorIP());
+}
+
+void MaskPage::slotLayoutFull(int row, int col, bool enabled)
+{
+    QGridLayout *layout = grid();
+    if (!layout)
+        return;
+    for (MaskView *view : mMaskViews)
+        layout->removeWidget(view);
+    for (MaskView *view : mMaskViews) {
+        if (enabled) {
+            const bool it = view->row() == row && view->col() == col;
+            view->setVisible(it);
+            if (it)
+                layout->addWidget(view, 0, 0, 2, 2);
+        } else {
+            view->show();
+            layout->addWidget(view, view->row(), view->col(), 1, 1);
+        }
+        view->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+}
+
+// ---- copy and paste of a view ----------------------------------------------------------------
+
+void MaskPage::slotCopyView(QJsonObject &rootObj)
+{
+    // A copy: the mask as it was at the moment of the copy, whatever happens
+    // to the copying view afterwards.
+    mCopiedViewJson = QJsonObject(rootObj);
+    auto *from = qobject_cast<MaskView *>(sender());
+    for (MaskView *view : mMaskViews)
+        view->setPasteViewEnabled(view != from);
+}
+
+void MaskPage::slotPasteView()
+{
+    if (auto *view = qobject_cast<MaskView *>(sender()))
+        view->pasteView(mCopiedViewJson);
+}
+
+// ---- forwarding to the current or the selected view --------------------------------------------
+
+void MaskPage::slotUpdateEdgeColor(Masking::EdgeType side, Masking::ColorEnum colorIndex)
+{
+    if (mCurMaskView)
+        mCurMaskView->slotUpdateEdgeColor(side, colorIndex);
+}
+
+void MaskPage::slotUpdateEdgeEnabled(Masking::EdgeType side, bool enabled)
+{
+    if (mCurMaskView)
+        mCurMaskView->slotUpdateEdgeEnabled(side, enabled);
+}
+
+void MaskPage::slotUpdateEdgeLocked(Masking::EdgeType side, bool locked)
+{
+    if (mCurMaskView)
+        mCurMaskView->slotUpdateEdgeLocked(side, locked);
+}
+
+void MaskPage::slotUpdateActiveOn(bool enabled)
+{
+    if (MaskView *view = selectedView())
+        view->slotUpdateActiveOn(enabled);
+}
+
+void MaskPage::slotUpdateInvertOn(bool enabled)
+{
+    if (MaskView *view = selectedView())
+        view->slotUpdateInvertOn(enabled);
+}
+
+void MaskPage::slotUpdateLineType(Masking::EdgeType side, Masking::LineType lineType)
+{
+    if (mCurMaskView)
+        mCurMaskView->slotUpdateLineType(side, lineType);
+}
+
+void MaskPage::slotResetLine(Masking::EdgeType side)
+{
+    if (mCurMaskView)
+        mCurMaskView->slotResetLine(side);
+}
+
+void MaskPage::slotUpdateBitmapLocked(bool locked)
+{
+    if (mCurMaskView)
+        mCurMaskView->slotUpdateBitmapLocked(locked);
+}
+
+void MaskPage::slotBitmapActiveOn(bool enabled)
+{
+    if (mCurMaskView)
+        mCurMaskView->slotBitmapActiveOn(enabled);
+}
+
+void MaskPage::slotBitmapInvertOn(bool enabled)
+{
+    if (mCurMaskView)
+        mCurMaskView->slotBitmapInvertOn(enabled);
+}
+
+void MaskPage::slotImportBitmap(QString fileName)
+{
+    if (isVisible() && mCurMaskView)
+        mCurMaskView->slotImportBitmap(fileName);
+}
+
+void MaskPage::slotRemoveBitmap()
+{
+    if (isVisible() && mCurMaskView)
+        mCurMaskView->slotRemoveBitmap();
+}
+
+bool MaskPage::slotSaveProjectFile(QString projectFile)
+{
+    return isVisible() && mCurMaskView && mCurMaskView->slotSaveProjectFile(projectFile);
+}
+
+void MaskPage::slotSaveJsonStrToBDK()
+{
+    if (isVisible() && mCurMaskView)
+        mCurMaskView->slotSaveJsonStrToBDK();
+}
+
+void MaskPage::slotUpdateMaskPreview(bool enabled)
+{
+    if (isVisible() && mCurMaskView)
+        mCurMaskView->slotUpdateMaskPreview(enabled);
+}
+
+void MaskPage::slotLoadProjectFile(QString projectFile)
+{
+    if (isVisible() && mCurMaskView)
+        mCurMaskView->slotLoadProjectFile(projectFile);
+}
+
+void MaskPage::slotUploadMaskedImage(Masking::MaskingSlot slot, QString slotObjName)
+{
+    if (isVisible() && mCurMaskView)
+        mCurMaskView->slotUploadMaskedImage(slot, slotObjName);
+}
+
+void MaskPage::slotDeleteMaskedImage(Masking::MaskingSlot slot)
+{
+    if (isVisible() && mCurMaskView)
+        mCurMaskView->slotDeleteMaskedImage(slot);
+}
+
+void MaskPage::slotDownloadMaskProject(Masking::MaskingSlot slot, QString slotObjName)
+{
+    if (isVisible() && mCurMaskView)
+        mCurMaskView->slotDownloadMaskProject(slot, slotObjName);
+}
+
+void MaskPage::slotExportMaskedImage(QString fileName)
+{
+    if (isVisible() && mCurMaskView)
+        mCurMaskView->slotExportMaskedImage(fileName);
+}
+
+void MaskPage::slotResetMasking()
+{
+    if (isVisible() && mCurMaskView)
+        mCurMaskView->slotResetMasking();
+}
+
+void MaskPage::slotMaskingSlotChanged(Masking::MaskingSlot slot, QString projIP, QString sObjName)
+{
+    if (!isVisible())
+        return;
+    qDebug().noquote() << QStringLiteral("(%1) slotMaskingSlotChanged: slot = ").arg(QLatin1String(pageName()))
+                       << int(slot) << ", projIP = " << projIP << ", sObjName = " << sObjName;
+    if (MaskView *view = findMaskViewByIP(projIP))
+        view->slotMaskingSlotChanged(slot, sObjName);
+}
+
+void MaskPage::slotFineTuneXEditChanged(int x)
+{
+    if (MaskView *view = getCurMaskView())
+        view->slotFineTuneXEditChanged(x);
+}
+
+void MaskPage::slotFineTuneYEditChanged(int y)
+{
+    if (MaskView *view = getCurMaskView())
+        view->slotFineTuneYEditChanged(y);
+}
+
+void MaskPage::slotUIServable_checked(int) {}
+
+void MaskPage::slotIP_Selected(QString ip) { mSelectedIP = ip; }
+
+void MaskPage::bitmapFullSize()
+{
+    if (mCurMaskView)
+        mCurMaskView->bitmapFullSize();
+}
+
+void MaskPage::bitmapCenter()
+{
+    if (mCurMaskView)
+        mCurMaskView->bitmapCenter();
+}
+
+void MaskPage::updateGUI()
+{
+    qDebug().noquote() << QStringLiteral("[%1] updateGUI, mMaskViews count = ").arg(QLatin1String(pageName()))
+                       << mMaskViews.size();
+    for (MaskView *view : mMaskViews)
+        view->refreshView();
+}
+
+void MaskPage::setUndoEnabled(bool on)
+{
+    if (mCurMaskView)
+        mCurMaskView->setUndoEnabled(on);
+}
+
+void MaskPage::setRedoEnabled(bool on)
+{
+    if (mCurMaskView)
+        mCurMaskView->setRedoEnabled(on);
+}
+
+void MaskPage::resetCurrentView()
+{
+    if (mCurMaskView)
+        mCurMaskView->resetView();
+}
+
+int MaskPage::getProjectorStatusCode(const QString &ip)
+{
+    PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
+    QString text = panel ? panel->getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Projector Status"), 1) : QString();
+    text = text.section(QLatin1Char('['), 0, 0);
+    if (text.isEmpty())
+        text = QStringLiteral("-1");
+    return text.toInt();
+}
+
+// ---- group read and write ------------------------------------------------------------------
+
+void MaskPage::setTransferWait(int waitSliceMs, int waitSlices)
+{
+    mWaitSliceMs = waitSliceMs;
+    mWaitSlices = waitSlices;
+}
+
+void MaskPage::waitForTransfer(const QPointer<MaskView> &view)
+{
+    for (int i = 0; i < mWaitSlices; ++i) {
+        if (!view || !view->isBusy())
+            return;
+        waitWithEvents(mWaitSliceMs);
+    }
+}
+
+void MaskPage::transferAll(bool upload)
+{
+    // The waits turn the event loop: views may go meanwhile, and a second
+    // click must not start a second walk.
+    if (mGroupTransfer)
+        return;
+    mGroupTransfer = true;
+    QPointer<MaskPage> self(this);
+    const QList<QPointer<MaskView>> views(mMaskViews.cbegin(), mMaskViews.cend());
+    for (const QPointer<MaskView> &view : views) {
+        if (!self)
+            return;
+        if (!view)
+            continue;
+        if (upload)
+            view->slotUploadMaskedImage(view->slot(), kMemoryControl);
+        else
+            view->slotDownloadMaskProject(view->slot(), kMemoryControl);
+        waitForTransfer(view);
+    }
+    if (self)
+        mGroupTransfer = false;
+}
+
+void MaskPage::syncViewsFromProject()
+{
+    const QList<QPointer<MaskView>> views(mMaskViews.cbegin(), mMaskViews.cend());
+    for (const QPointer<MaskView> &view : views)
+        if (view)
+            view->syncFromProject();
+}
+
+void MaskPage::downloadMasks() { transferAll(false); }
+void MaskPage::uploadMasks() { transferAll(true); }
+
+void MaskPage::downloadMask(const QString &ip)
+{
+    if (MaskView *view = findMaskViewByIP(ip))
+        view->slotDownloadMaskProject(view->slot(), kMemoryControl);
+}
+
+void MaskPage::uploadMask(const QString &ip)
+{
+    if (MaskView *view = findMaskViewByIP(ip))
+        view->slotUploadMaskedImage(view->slot(), kMemoryControl);
+}
+
+// ---- events ------------------------------------------------------------------------------------
+
+void MaskPage::triggerMouseEvent(QMouseEvent *event)
+{
+    if (!event)
+        return;
+    if (event->type() == QEvent::MouseButtonPress)
+        mousePressEvent(event);
+    if (mCurMaskView) {
+        mCurMaskView->triggerMouseEvent(event);
+        return;
+    }
+    qDebug().noquote() << QStringLiteral("%1::triggerMouseEvent , mCurMaskView null").arg(QLatin1String(pageName()));
+}
+
+void MaskPage::mousePressEvent(QMouseEvent *event)
+{
+    qDebug().noquote() << QStringLiteral("[%1] mousePressEvent, pos = ").arg(QLatin1String(pageName()))
+                       << event->pos();
+}
+
+bool MaskPage::stepItemSize(int angle)
+{
+    if (angle > 0 && mItemSize.width() < 1280) {
+        mItemSize += QSize(64, 42);
+        return true;
+    }
+    if (angle < 0 && mItemSize.width() > 320) {
+        mItemSize -= QSize(64, 42);
+        return true;
+    }
+    return false;
+}
+
+void MaskPage::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (stepItemSize(event->angleDelta().y()))
+            applyItemSize();
+        event->accept();
+        return;
+    }
+    QWidget::wheelEvent(event);
+}
+
+bool MaskPage::eventFilter(QObject *watched, QEvent *event)
+{
+    QScrollArea *area = scroll();
+    if (area && watched == area->viewport() && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        // Ctrl+wheel sizes the cells instead of scrolling.
+        if (wheel->modifiers() == Qt::ControlModifier) {
+            wheelEvent(wheel);
+            return true;
+        }
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,488 @@
+#include "masking/MaskView.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QEvent>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QResizeEvent>
+
+#include "masking/MaskUtils.h"
+#include "masking/MaskingHost.h"
+#include "masking/masking_placeholders.h"
+#include "maskscene/MaskMemento.h"
+#include "maskscene/MaskScene.h"
+#include "project/Project.h"
+
+MaskView::MaskView(MaskingHost *host, QWidget *parent)
+    : MaskingViewWidget(parent), mHost(host), mCommon(maskingCommon())
+{
+    mTheme = host ? host->themeIndex() : 0;
+    setAttribute(Qt::WA_MouseTracking);
+    // Keys reach the view itself: the graphics view takes no focus.
+    setFocusPolicy(Qt::StrongFocus);
+    graphicsView->setFocusPolicy(Qt::NoFocus);
+    graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    graphicsView->setRenderHint(QPainter::Antialiasing, true);
+
+    mScene = new MaskScene(this, this);
+    graphicsView->setScene(mScene);
+    mScene->setTheme(mTheme);
+    mScene->initItems();
+    mScene->setSceneRect(0, 0, width(), height());
+    graphicsView->viewport()->installEventFilter(this);
+
+    createActions();
+    createContextMenu();
+    createProgressDialog();
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &MaskView::showContextMenu);
+
+    mMaskingCmd = new MaskingCommand(host, this);
+    mMaskingCmd->setProgressWidgets(mProgressDialog, mProgressBar);
+
+    connect(this, &MaskView::sigBitmapSelected, this, &MaskView::slotBitmapSelected);
+    connect(this, &MaskView::sigBitmapDeSelected, this, &MaskView::slotBitmapDeSelected);
+    connect(this, &MaskView::sigRedrawSceneObjects, mScene, &MaskScene::redrawMask);
+    connect(this, &MaskView::sigExitFullScreen, this, [this] { setFullScreen(false); });
+    connect(mMaskingCmd, &MaskingCommand::sigLoadProject, this, &MaskView::slotLoadProjectFile);
+    connect(mMaskingCmd, &MaskingCommand::sigMaskSlotChangeFinish, this, &MaskView::slotMaskSlotChangeFinish);
+    connect(mMaskingCmd, &MaskingCommand::sigEscLongCommandForNodes, this, &MaskView::slotEscLongCommandForNodes);
+    connect(mMaskingCmd, &MaskingCommand::sigSaveJsonStrToBDK, this, &MaskView::slotDownloadStored);
+    connect(mMaskingCmd, &MaskingCommand::sigUploadSlotFinished, this, &MaskView::slotUploadSlotFinished);
+    connect(this, &MaskView::sigPreviewImage, this, &MaskView::slotPreviewImage);
+    connect(this, &MaskView::sigSaveJsonStrToBDK, this, &MaskView::slotSaveJsonStrToBDK);
+}
+
+MaskView::~MaskView()
+{
+    // The scene calls its view while it goes: it goes first.
+    delete mScene;
+    mScene = nullptr;
+    delete mMaskingCmd;
+    mMaskingCmd = nullptr;
+    delete mHistory;
+    mHistory = nullptr;
+}
+
+QSize MaskView::panelSize() const { return mScene->panelSize(); }
+
+void MaskView::setGridPosition(int row, int col)
+{
+    mRow = row;
+    mCol = col;
+}
+
+void MaskView::setEditHistory(EditHistory *history)
+{
+    if (history == mHistory)
+        return;
+    delete mHistory;
+    mHistory = history;
+    updateUndoRedo();
+}
+
+// ---- settings from the control panel ------------------------------------------------
+
+void MaskView::refocus() { setFocus(Qt::OtherFocusReason); }
+
+void MaskView::preview()
+{
+    if (maskingCommon().maskPreviewOn)
+        emit sigPreviewImage();
+}
+
+void MaskView::slotFineTuneXEditChanged(int x)
+{
+    mScene->setSelectionX(x);
+    refocus();
+    preview();
+}
+
+void MaskView::slotFineTuneYEditChanged(int y)
+{
+    mScene->setSelectionY(y);
+    refocus();
+    preview();
+}
+
+void MaskView::slotUpdateEdgeColor(Masking::EdgeType side, Masking::ColorEnum colorIndex)
+{
+    if (side < Masking::Left || side > Masking::Bottom || colorIndex < 0 || colorIndex >= Masking::colorCount)
+        return;
+    mCommon.edgeColor[side] = colorIndex;
+    refocus();
+    mScene->updateEdgeColor(side);
+}
+
+void MaskView::slotUpdateEdgeEnabled(Masking::EdgeType side, bool enabled)
+{
+    if (side < Masking::Left || side > Masking::Bottom)
+        return;
+    mCommon.edgeEnabled[side] = enabled;
+    refocus();
+    mScene->setEdgeEnabled(side, enabled);
+    emit sigRenewAlignWarp();
+}
+
+void MaskView::slotUpdateEdgeLocked(Masking::EdgeType side, bool locked)
+{
+    if (side < Masking::Left || side > Masking::Bottom)
+        return;
+    mCommon.edgeLocked[side] = locked;
+    refocus();
+    mScene->updateEdgeLocked(side);
+}
+
+void MaskView::slotUpdateBitmapLocked(bool locked)
+{
+    mCommon.bitmapLocked = locked;
+    refocus();
+    mScene->setBitmapLocked(locked);
+}
+
+void MaskView::slotUpdateLineType(Masking::EdgeType side, Masking::LineType lineType)
+{
+    refocus();
+    if (side >= Masking::Left && side <= Masking::Bottom) {
+        mCommon.edgeLineType[side] = lineType;
+        mScene->updateLineType(side);
+    }
+    preview();
+}
+
+void MaskView::slotResetLine(Masking::EdgeType side)
+{
+    refocus();
+    if (side >= Masking::Left && side <= Masking::Bottom)
+        mScene->resetLine(side);
+    preview();
+}
+
+void MaskView::slotBitmapActiveOn(bool enabled)
+{
+    mCommon.bitmapActive = enabled;
+    refocus();
+    mScene->setBitmapActive(enabled);
+    emit sigRenewAlignWarp();
+    preview();
+}
+
+void MaskView::slotBitmapInvertOn(bool enabled)
+{
+    mCommon.bitmapInvert = enabled;
+    refocus();
+    mScene->setBitmapInvert(enabled);
+    emit sigRenewAlignWarp();
+    preview();
+}
+
+void MaskView::slotUpdateActiveOn(bool enabled)
+{
+    mCommon.lineActive = enabled;
+    refocus();
+    mScene->updateActiveOn();
+    emit sigRenewAlignWarp();
+    preview();
+}
+
+void MaskView::slotUpdateInvertOn(bool enabled)
+{
+    mCommon.lineInvert = enabled;
+    refocus();
+    mScene->invertOnChange();
+    emit sigRenewAlignWarp();
+    preview();
+}
+
+void MaskView::slotImportBitmap(QString fileName)
+{
+    if (mScene->importBitmap(fileName)) {
+        pushSnapshot(MaskMemento::BitmapAdded);
+        emit sigRenewAlignWarp();
+    }
+    redrawMask();
+    preview();
+    refocus();
+}
+
+void MaskView::slotRemoveBitmap()
+{
+    if (mScene->hasSelectedBitmap()) {
+        pushSnapshot(MaskMemento::BitmapDeleted);
+        mScene->removeSelectedBitmap();
+        emit sigRenewAlignWarp();
+    }
+    redrawMask();
+    preview();
+}
+
+void MaskView::slotResetMasking()
+{
+    resetView();
+    preview();
+}
+
+void MaskView::slotUpdateMaskPreview(bool enabled)
+{
+    maskingCommon().maskPreviewOn = enabled;
+    if (enabled)
+        emit sigPreviewImage();
+}
+
+void MaskView::setBitmapWidth(int w)
+{
+    mScene->setBitmapWidth(w);
+    preview();
+}
+
+void MaskView::setBitmapHeight(int h)
+{
+    mScene->setBitmapHeight(h);
+    preview();
+}
+
+void MaskView::bitmapFullSize()
+{
+    mScene->bitmapFullSize();
+    redrawMask();
+    preview();
+}
+
+void MaskView::bitmapCenter()
+{
+    mScene->bitmapCenter();
+    redrawMask();
+    preview();
+}
+
+void MaskView::setEditPoints(bool on)
+{
+    mEditPoints = on;
+    mScene->setEditPoints(on);
+    if (QAction *a = action(QStringLiteral("Edit points")))
+        a->setChecked(on);
+    redrawMask();
+}
+
+void MaskView::slotEscLongCommandForNodes() { mScene->escapeEdit(); }
+
+void MaskView::slotSetEnabled(bool enabled)
+{
+    mScene->setEnabled(enabled);
+    graphicsView->setEnabled(enabled);
+}
+
+void MaskView::slotChangeTheme(int theme)
+{
+    mTheme = theme;
+    mScene->setTheme(theme);
+    if (mHighlighted) {
+        mHighlighted = false;
+        setHighlighted(true);
+    }
+    redrawMask();
+}
+
+void MaskView::slotMaskSlotChangeFinish(int) {}
+
+// ---- binding and view state -------------------------------------------------------------
+
+void MaskView::setProjectorIP(const QString &ip)
+{
+    if (ip != mProjectorIP)
+        mMaskingCmd->clearServiceIP();
+    mProjectorIP = ip;
+    const QSize panel = mHost ? mHost->effectiveResolution(ip) : maskPanelSize();
+    if (panel.isValid() && !panel.isEmpty() && panel != mScene->panelSize()) {
+        // The snapshots hold the old panel's positions.
+        mScene->setPanelSize(panel);
+        clearHistory();
+    }
+    mMaskingCmd->setProjectorIP(ip);
+}
+
+void MaskView::followProjector(const QString &ip)
+{
+    if (ip == mProjectorIP)
+        return;
+    setProjectorIP(ip);
+    Masking::MaskingSlot stored = Masking::SlotNone;
+    if (storedSlot(ip, stored)) {
+        slotMaskingSlotChanged1(stored, QStringLiteral("comboboxMaskingMemory"));
+    } else {
+        mSlot = Masking::SlotNone;
+        resetView();
+    }
+}
+
+bool MaskView::storedSlot(const QString &ip, Masking::MaskingSlot &slot)
+{
+    bool ok = false;
+    const int value = Project::loadMaskingProject(ip, QStringLiteral("CurrSlot")).toInt(&ok);
+    // The projector's catalogue names its memories; a number beyond any of
+    // them is no slot.
+    if (!ok || value < 0 || value > 99)
+        return false;
+    slot = Masking::MaskingSlot(value);
+    return true;
+}
+
+void MaskView::setFullScreen(bool on)
+{
+    if (on == mFull)
+        return;
+    mFull = on;
+    mScene->setFullScreen(on);
+    setContextMenuPolicy(on ? Qt::NoContextMenu : Qt::CustomContextMenu);
+    emit sigFullScreen(on);
+}
+
+void MaskView::setHighlighted(bool on)
+{
+    if (on == mHighlighted)
+        return;
+    mHighlighted = on;
+    const QString colour = !on ? QStringLiteral("#4c545f")
+                           : (mTheme == 0 || mTheme == 1) ? QStringLiteral("#F8991D")
+                                                          : QStringLiteral("#3FB1FF");
+    setStyleSheet(QStringLiteral("QGraphicsView {border: 1px solid %1; }").arg(colour));
+}
+
+void MaskView::setBorderless() { setStyleSheet(QStringLiteral("QGraphicsView {border: 0px; }")); }
+
+bool MaskView::isBusy() const { return mMaskingCmd->isCmdInProc(); }
+
+void MaskView::resetView()
+{
+    setPasteViewEnabled(false);
+    mScene->resetMasking();
+    if (QAction *paste = action(QStringLiteral("Paste")))
+        paste->setEnabled(false);
+    slotBitmapDeSelected();
+    clearHistory();
+    emit sigRenewAlignWarp();
+}
+
+void MaskView::clearHistory()
+{
+    if (mHistory)
+        mHistory->clear();
+    setUndoEnabled(false);
+    setRedoEnabled(false);
+}
+
+void MaskView::setViewWarp(bool on)
+{
+    if (mRow == -1 || mCol == -1)
+        return;
+    mScene->setViewWarp(on);
+    emit sigChangeViewWarp(on);
+}
+
+void MaskView::changeAlignWarp(bool on) { emit sigChangeAlignWarp(on); }
+
+void MaskView::setWarpParm(ScreenType screenType, QSize dimension, QSize grid, QList<QVector4D> &corrections)
+{
+    mScene->setWarpParm(int(screenType), dimension.width(), dimension.height(), grid.width(), grid.height(),
+                        corrections);
+    redrawMask();
+}
+
+void MaskView::setDefWarpParm() { mScene->setDefWarpParm(); }
+
+void MaskView::triggerMouseEvent(QMouseEvent *event)
+{
+    if (!event)
+        return;
+    if (event->type() == QEvent::MouseButtonPress) {
+        qDebug() << "triggerMouseEvent: MouseButtonPress";
+        mousePressEvent(event);
+    }
+    mScene->triggerMouseEvent(event);
+}
+
+// ---- the scene's parts ------------------------------------------------------------------
+
+void MaskView::redrawMask() { mScene->redrawMask(); }
+void MaskView::buildOutline(MaskOutline &out) { mScene->buildOutline(out); }
+const QList<MaskEdge *> &MaskView::edges() const { return mScene->edges(); }
+const QList<MaskCrossPoint *> &MaskView::crossPoints() const { return mScene->crossPoints(); }
+const QList<MaskBitmapItem *> &MaskView::bitmaps() const { return mScene->bitmaps(); }
+
+void MaskView::pushUndo(MaskMemento *memento)
+{
+    if (!mHistory) {
+        delete memento;
+        return;
+    }
+    mHistory->pushUndo(memento);
+}
+
+void MaskView::pushSnapshot(int kind) { pushUndo(mScene->createMemento(kind)); }
+
+void MaskView::setViewCursor(Qt::CursorShape shape) { graphicsView->viewport()->setCursor(shape); }
+
+bool MaskView::getContextPoint(MaskEdge *&edge, int &index, QPoint &pos)
+{
+    edge = mHitEdge;
+    index = mHitIndex;
+    pos = mScene->sceneToPanel(mHitScenePos);
+    return edge != nullptr;
+}
+
+void MaskView::updateView() { graphicsView->viewport()->update(); }
+
+void MaskView::fineTuneSelect(const QPoint &pos, const Masking::MarkerMoveRange &range)
+{
+    emit sigFineTuneSelect(pos, range);
+}
+
+void MaskView::fineTuneBitmapSelect(const QRect &r)
+{
+    QRect rect = r;
+    emit sigFineTuneBitmapSelect(rect);
+}
+
+// ---- fitting the scene to the view --------------------------------------------------------
+
+void MaskView::fitSceneToView()
+{
+    const QRect r = graphicsView->viewport()->rect();
+    if (r.width() > 0 && r.height() > 0)
+        mScene->setSceneRect(0, 0, r.width(), r.height());
+}
+
+void MaskView::slotUpdateViewRect()
+{
+    const QRect r = graphicsView->contentsRect();
+    qDebug() << "[MaskView] doRectChanged, r = " << r;
+    mScene->updateViewRect(QRectF(0, 0, r.width(), r.height()));
+}
+
+void MaskView::paintEvent(QPaintEvent *event)
+{
+    fitSceneToView();
+    MaskingViewWidget::paintEvent(event);
+}
+
+bool MaskView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == graphicsView->viewport()) {
+        if (event->type() == QEvent::Resize) {
+            fitSceneToView();
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            // The view's own press handling comes first; the scene then
+            // receives the press through the graphics view.
+            auto *press = static_cast<QMouseEvent *>(event);
+            QMouseEvent mine(QEvent::MouseButtonPress, graphicsView->viewport()->mapTo(this, press->pos()),
+                             press->windowPos(), press->screenPos(), press->button(), press->buttons(),
+                             press->modifiers());
+            mousePressEvent(&mine);
+        }
+    }
+    return MaskingViewWidget::eventFilter(watched, event);
+}

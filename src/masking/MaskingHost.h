@@ -1,0 +1,35 @@
+#pragma once
+
+// What the masking panel, pages and views ask of the main window: the
+// projectors' catalogue lookups and control refreshes, the window that owns
+// their dialogs, the theme, a projector's panel size, the group shown and the
+// projectors found on the network. Every function but the first two has a
+// harmless default, so that the parts also work on their own (tests, demos).
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class PanelHost;
+class QWidget;
+
+class MaskingHost
+{
+public:
+    virtual ~MaskingHost() = default;
+
+    virtual PanelHost *panelHost() = 0;
+    // Parent of message boxes and the transfer progress dialogs.
+    virtual QWidget *dialogParent() = 0;
+
+    virtual int themeIndex() const { return 0; }
+    // The panel the masks of a projector are drawn for.
+    virtual QSize effectiveResolution(const QString &ip)
+    {
+        Q_UNUSED(ip);
+        return QSize(1920, 1200);
+    }
+    // The projector group the grid page lays out ("Found": the discovered ones).
+    virtual QString currentGroup() const { return QString(); }
+    virtual QStringList discoveredIPs() const { return QStringList(); }
+};
