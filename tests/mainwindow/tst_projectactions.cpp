@@ -110,6 +110,7 @@ private:
     MainWindow *mWindow = nullptr;
     QList<ProjectMessage> mMessages;
     QList<QUrl> mOpened;
+    bool mDesktopOpens = true;
     QList<bool> mPollChanges;
     bool mPolling = true;
 };
@@ -133,7 +134,7 @@ void TestProjectActions::initTestCase()
     });
     setDesktopUrlHandler([this](const QUrl &url) {
         mOpened << url;
-        return true;
+        return mDesktopOpens;
     });
     mWindow = new MainWindow;
 }
@@ -142,6 +143,7 @@ void TestProjectActions::init()
 {
     mMessages.clear();
     mOpened.clear();
+    mDesktopOpens = true;
     mPollChanges.clear();
     mPolling = true;
     mWindow->mProjectHooks = MainWindow::ProjectActionHooks();
@@ -445,8 +447,35 @@ void TestProjectActions::networkDialogCancelled()
 
 void TestProjectActions::helpContactAboutAndUpdate()
 {
+    // Help: the documentation folder in the desktop's viewer; when it is
+    // missing or nothing can show it, the user is told which and where.
+    const QString doc = appDir + "/doc";
+    QDir(doc).removeRecursively();
     mWindow->on_actionHelp_triggered();
-    QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(appDir + "/doc")});
+    QVERIFY(mOpened.isEmpty());
+    QCOMPARE(mMessages.size(), 1);
+    QCOMPARE(mMessages.last().title, QStringLiteral("Help"));
+    QVERIFY2(mMessages.last().text.contains("not installed") && mMessages.last().text.contains(doc),
+             qPrintable(mMessages.last().text));
+    // An empty folder (start-up makes it) holds no help either.
+    QVERIFY(QDir().mkpath(doc));
+    mWindow->on_actionHelp_triggered();
+    QVERIFY(mOpened.isEmpty());
+    QCOMPARE(mMessages.size(), 2);
+    QVERIFY2(mMessages.last().text.contains("not installed"), qPrintable(mMessages.last().text));
+    mMessages.removeLast();
+    writeFile(doc + "/index.html", "<html></html>");
+    mDesktopOpens = false;
+    mWindow->on_actionHelp_triggered();
+    QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(doc)});
+    QCOMPARE(mMessages.size(), 2);
+    QVERIFY2(mMessages.last().text.contains("No program") && mMessages.last().text.contains(doc),
+             qPrintable(mMessages.last().text));
+    mDesktopOpens = true;
+    mWindow->on_actionHelp_triggered();
+    QCOMPARE(mOpened.size(), 2);
+    QCOMPARE(mMessages.size(), 2);
+    mMessages.clear();
 
     mWindow->on_actionContact_triggered();
     QCOMPARE(mMessages.size(), 1);
@@ -464,7 +493,12 @@ void TestProjectActions::helpContactAboutAndUpdate()
     mWindow->on_actionAbout_triggered();
     QVERIFY(aboutShown);
 
-    mWindow->on_actionOTA_2_triggered(); // no updater yet: nothing happens
+    // No updater: the click says that no update server is configured.
+    mMessages.clear();
+    mWindow->on_actionOTA_2_triggered();
+    QCOMPARE(mMessages.size(), 1);
+    QCOMPARE(mMessages.last().title, QStringLiteral("Online update"));
+    QVERIFY2(mMessages.last().text.contains("No update server is configured"), qPrintable(mMessages.last().text));
     int updates = 0;
     int pluginChecks = 0;
     mWindow->mProjectHooks.startUpdater = [&updates] { ++updates; };
