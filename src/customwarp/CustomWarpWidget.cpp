@@ -7,6 +7,7 @@
 #include "log/QsLog.h"
 #include "project/Project.h"
 #include "widgets/CMsgBox.h"
+#include "warpeditor/EditorColours.h"
 #include "widgets/ThemeColors.h"
 
 #include <QColorDialog>
@@ -59,6 +60,13 @@ CustomWarpWidget::CustomWarpWidget(CustomWarpPanelHost *host, QWidget *parent)
     ui->toolBox->slotChangeTheme(mTheme);
     initControls();
     applyTheme();
+    // The swatches show the editor's colours from the start (nothing is
+    // connected yet, so no editor hears these).
+    setColorLabel(ui->label_NodeColor, EditorColours::node());
+    setColorLabel(ui->label_NodeBorder, EditorColours::nodeBorder());
+    setColorLabel(ui->label_SelectedNode, EditorColours::selectedNode());
+    setColorLabel(ui->label_SelectedBorder, EditorColours::selectedBorder());
+    setColorLabel(ui->label_LineColor, EditorColours::line());
 
     connect(this, &CustomWarpWidget::sigGetWarpSlotCmd, this, &CustomWarpWidget::slotGetWarpSlotCmd);
     connect(this, &CustomWarpWidget::sigSetWarpSlotCmd, this, &CustomWarpWidget::slotSetWarpSlotCmd);

@@ -8,7 +8,6 @@
 #include "mainwindow/placeholders/stubtrace.h"
 #include "project/Project.h"
 
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,7 +20,6 @@ CustomWarpSingleMain::CustomWarpSingleMain(CustomWarpViewHost *host, int theme, 
     : CustomWarpView(host, parent), ui(new Ui::CustomWarpSingleMain), mTheme(theme)
 {
     ui->setupUi(this);
-    ui->toolButton_Fullscreen->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
     initViewButtons();
     auto *layout = new QVBoxLayout(ui->frame_Widget);
     layout->setContentsMargins(0, 0, 0, 0);
