@@ -432,6 +432,13 @@ QComboBox QAbstractItemView {
 QSpinBox, QDoubleSpinBox {
     padding-right: 18px;
 }
+/* The field inside a spin box: the box's own border and padding surround
+   it already; the line-edit rule's would narrow it below its value. */
+QAbstractSpinBox QLineEdit {
+    border: none;
+    padding: 0px;
+    background: transparent;
+}
 QSpinBox::up-button, QDoubleSpinBox::up-button, QSpinBox::down-button, QDoubleSpinBox::down-button {
     background: transparent;
     border: none;
