@@ -92,9 +92,19 @@ void CToolBox::changeEvent(QEvent *event)
     QToolBox::changeEvent(event);
 }
 
+void CToolBox::hideSectionTitles()
+{
+    m_titlesHidden = true;
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->inherits("QToolBoxButton"))
+            child->hide();
+}
+
 void CToolBox::itemInserted(int index)
 {
     QToolBox::itemInserted(index);
+    if (m_titlesHidden)
+        hideSectionTitles();
     QWidget *section = widget(index);
     if (!section)
         return;

@@ -20,6 +20,8 @@ public:
     QString iconNameForPage(int index) const;
     // Edge length of the page icons for the current theme.
     int iconSize() const;
+    // Hides the section titles (a box that shows one section needs none).
+    void hideSectionTitles();
 
 public slots:
     void slotChangeTheme(int theme);
@@ -43,4 +45,5 @@ private:
     int m_theme = 0;
     bool m_currentChangedConnected = false;
     bool m_fitPending = false;
+    bool m_titlesHidden = false;
 };
