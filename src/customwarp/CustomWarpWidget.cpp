@@ -688,6 +688,7 @@ void CustomWarpWidget::showEvent(QShowEvent *event)
     if (mShownOnce)
         return;
     applyLabelWidths();
+    ui->label_Tips->setMinimumHeight(qMax(200, ui->label_Tips->sizeHint().height()));
     mShownOnce = true;
 }
 
@@ -706,6 +707,14 @@ void CustomWarpWidget::changeEvent(QEvent *event)
             connectControls();
         fillModeItems();
         QTimer::singleShot(300, this, [this] { applyLabelWidths(); });
+    }
+    // Another font size: the labels line up again and the tips keep room
+    // for all their lines (once every child has the new font).
+    if (event->type() == QEvent::FontChange && mShownOnce) {
+        QTimer::singleShot(0, this, [this] {
+            applyLabelWidths();
+            ui->label_Tips->setMinimumHeight(qMax(200, ui->label_Tips->sizeHint().height()));
+        });
     }
     QWidget::changeEvent(event);
 }

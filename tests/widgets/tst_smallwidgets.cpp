@@ -283,10 +283,12 @@ void TestSmallWidgets::themeColors()
     applyThemeColors(2);
     QCOMPARE(themeColorsIndex, 2);
     QCOMPARE(themeBackgroundColor, QColor(QStringLiteral("#222222")));
-    QCOMPARE(themeTextColor, QColor(QStringLiteral("#FFFFFF")));
-    QCOMPARE(themeDisabledTextColor, QColor(QStringLiteral("#595959")));
+    QCOMPARE(themeTextColor, QColor(QStringLiteral("#000000")));
+    QCOMPARE(themeDisabledTextColor, QColor(QStringLiteral("#9A9A9A")));
     applyThemeColors(0);
     QCOMPARE(themeColorsIndex, 0);
+    QCOMPARE(themeTextColor, QColor(QStringLiteral("#FFFFFF")));
+    QCOMPARE(themeDisabledTextColor, QColor(QStringLiteral("#595959")));
 }
 
 QTEST_MAIN(TestSmallWidgets)
