@@ -17,7 +17,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLayout>
+#include <QAbstractSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -379,6 +381,47 @@ inline QStringList clippedTexts(QWidget *root)
                               .arg(top + ink.bottom)
                               .arg(cr.width())
                               .arg(label->height());
+            continue;
+        }
+        // The captions of a table's column header: centred, so a caption
+        // wider than its column loses both ends.
+        if (auto *header = qobject_cast<QHeaderView *>(w)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
+                    continue;
+                const QString caption = header->model()->headerData(i, Qt::Horizontal).toString();
+                if (caption.isEmpty())
+                    continue;
+                const int need = header->sectionSizeHint(i);
+                if (header->sectionSize(i) + slack < need)
+                    faults << QStringLiteral("%1: column caption \"%2\" needs %3 px, its column is %4 px")
+                                  .arg(describe(w), caption)
+                                  .arg(need)
+                                  .arg(header->sectionSize(i));
+            }
+            continue;
+        }
+        // A spin box's value: its field shows all of it.
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(w)) {
+            auto *edit = spin->findChild<QLineEdit *>();
+            if (!edit || edit->displayText().isEmpty())
+                continue;
+            QStyleOptionFrame opt;
+            opt.initFrom(edit);
+            opt.rect = edit->rect();
+            opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+            const QMargins margins = edit->textMargins();
+            // QLineEdit keeps 2 px free on either side of its text.
+            const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width()
+                - margins.left() - margins.right() - 4;
+            const int width = QFontMetrics(edit->font()).horizontalAdvance(edit->displayText());
+            if (width > room + slack)
+                faults << QStringLiteral("%1: value \"%2\" needs %3 px, its field shows %4 px")
+                              .arg(describe(w), edit->displayText())
+                              .arg(width)
+                              .arg(room);
             continue;
         }
         // A combo box's current entry, clipped to its edit field.

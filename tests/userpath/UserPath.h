@@ -62,12 +62,13 @@ inline QAbstractButton *buttonByText(QWidget *root, const QString &text)
 }
 
 // Puts a colour theme in force as the theme button does it (the window's
-// theme number, its colours, then its change signal) and a font size as the
-// font-size menu's entries do.
+// theme number, its colours, then its save and change signals) and a font
+// size as the font-size menu's entries do.
 inline void putThemeInForce(MainWindow *w, int theme)
 {
     w->_iTheme = theme;
     applyThemeColors(theme);
+    emit w->sigSaveTheme(theme);
     emit w->sigChangeTheme(theme);
 }
 inline void putFontSizeInForce(MainWindow *w, int level)

@@ -1,18 +1,12 @@
-// Every built page of the main window, as the user reaches it, looked at in
-// the three themes at the normal and the largest font size: nothing reaches
-// past what its dock or view shows, no text is cut, every text stands out
-// (see lookInEveryTheme). With BEAMDESK_SCREENSHOT_DIR set, each look is
-// also saved as a picture.
+// The built pages of the main window, as the user reaches them, looked at
+// in the three themes at the normal and the largest font size: nothing
+// reaches past what its dock or view shows, no text is cut, every text
+// stands out (see lookInEveryTheme). With BEAMDESK_SCREENSHOT_DIR set, each
+// look is also saved as a picture. The docks' own pages: tst_userpath_panels.
 #include "CustomWarpPath.h"
 
-#include "consolelog/ConsoleLog.h"
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
-#include "widgets/CToolBox.h"
-#include "task/OthersWidget.h"
-
-#include <QDockWidget>
-#include <QToolBox>
 
 using namespace UserPath;
 
@@ -25,11 +19,6 @@ QString joined(const QStringList &faults)
     return listFaults(faults);
 }
 
-QDockWidget *dock(MainWindow *w, const QString &objectName)
-{
-    return w->findChild<QDockWidget *>(objectName);
-}
-
 } // namespace
 
 class tst_UserPathPages : public QObject
@@ -38,11 +27,8 @@ class tst_UserPathPages : public QObject
 private slots:
     void monitorViewAndGroupSettings();
     void adjustTasks();
-    void othersPages();
     void geometryViews();
     void customWarp();
-    void consoleDockAndCommonSettings();
-    void languageSwitchKeepsTheTaskTitle();
 };
 
 void tst_UserPathPages::monitorViewAndGroupSettings()
@@ -82,30 +68,6 @@ void tst_UserPathPages::adjustTasks()
     QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
 }
 
-void tst_UserPathPages::othersPages()
-{
-    Session s;
-    QVERIFY(s.start(kFour, fourList()));
-    QVERIFY(s.waitConnected(4));
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Common")));
-    auto *panel = s.w->findChild<OthersWidget *>();
-    QTRY_VERIFY(panel && panel->isVisible());
-    QTest::qWait(1500);
-    QStringList faults;
-    QToolBox *box = panel->toolBox();
-    for (int i = 0; i < box->count(); ++i) {
-        const QString title = box->itemText(i);
-        QAbstractButton *page = buttonByText(panel, title);
-        QVERIFY2(page, qPrintable(title));
-        QTest::mouseClick(page, Qt::LeftButton);
-        QTRY_VERIFY(box->currentIndex() == i);
-        QTest::qWait(800);
-        faults += lookInEveryTheme(s.w.get(), QStringLiteral("others-%1").arg(i));
-    }
-    QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
-}
 
 void tst_UserPathPages::geometryViews()
 {
@@ -132,93 +94,30 @@ void tst_UserPathPages::geometryViews()
 void tst_UserPathPages::customWarp()
 {
     Session s;
+    s.simTftp = true;
     QVERIFY(s.start(kProjectors));
     CustomWarpItem *editor = openCustomWarp(s);
     QVERIFY(editor);
-    const QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("customwarp-single"));
-    QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
-}
-
-void tst_UserPathPages::consoleDockAndCommonSettings()
-{
-    Session s;
-    QVERIFY(s.start(kFour, fourList()));
-    QVERIFY(s.waitConnected(4));
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("customwarp-single"));
+    // A warp memory chosen: the editor and the panel's sections come alive.
+    auto *panel = s.w->findChild<CustomWarpWidget *>();
+    QVERIFY(panel);
+    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
+    QVERIFY(pickComboItem(memory, QStringLiteral("User 1")));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->data().mWarpSlot, 1, 10000);
     QTest::qWait(1000);
-    // View -> Console: the console with its lines.
-    QVERIFY(s.clickRibbon(QStringLiteral("View"), QStringLiteral("Console")));
-    QDockWidget *console = dock(s.w.get(), QStringLiteral("Console"));
-    QTRY_VERIFY(console->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!s.consoleText().trimmed().isEmpty(), 10000);
-    QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("console"));
-
-    // The console's lines stand out from its background in every theme:
-    // the echo of a sent command and an ordinary line.
-    auto *text = console->findChild<QPlainTextEdit *>(QStringLiteral("plainTextConsole"));
-    QVERIFY(text);
-    for (int theme = 0; theme < 3; ++theme) {
-        putThemeInForce(s.w.get(), theme);
-        QTest::qWait(100);
-        const QColor back = text->palette().color(QPalette::Active, QPalette::Base);
-        for (const QString &line : {QStringLiteral(">op status ?"), QStringLiteral("--- <END> ---")}) {
-            const QColor colour = ConsoleLog::lineColour(line, theme);
-            const double ratio = LookChecks::contrast(colour, back);
-            if (ratio < 4.5)
-                faults << QStringLiteral("console theme %1: \"%2\" %3 on %4 is %5:1")
-                              .arg(theme)
-                              .arg(line, colour.name(), back.name())
-                              .arg(ratio, 0, 'f', 2);
-        }
+    faults += lookInEveryTheme(s.w.get(), QStringLiteral("customwarp-memory"));
+    for (const QString &section : {QStringLiteral("Color"), QStringLiteral("Warp File"), QStringLiteral("Keyboard")}) {
+        QAbstractButton *title = buttonByText(panel, section);
+        QVERIFY2(title, qPrintable(section));
+        QTest::mouseClick(title, Qt::LeftButton);
+        QTest::qWait(300);
+        faults += lookInEveryTheme(s.w.get(), QStringLiteral("customwarp-") + section.toLower().remove(QLatin1Char(' ')));
     }
-
-    // Closed again, the common settings take their room back whole.
-    console->close();
-    QTRY_VERIFY(!console->isVisible());
-    QTest::qWait(300);
-    faults += lookInEveryTheme(s.w.get(), QStringLiteral("console-closed"));
     QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
 }
 
-// A language switch and back retitles the docks in the new language and
-// keeps the task's own title on the panel dock.
-void tst_UserPathPages::languageSwitchKeepsTheTaskTitle()
-{
-    Session s;
-    QVERIFY(s.start(kFour, fourList()));
-    QVERIFY(s.waitConnected(4));
-    putThemeInForce(s.w.get(), 2);
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
-    QDockWidget *panelDock = dock(s.w.get(), QStringLiteral("Settings"));
-    QTRY_COMPARE(panelDock->windowTitle(), QStringLiteral("Geometry"));
-    // An entry of the language button's menu, as a click on it picks it.
-    auto pick = [&s](const QString &entry) {
-        auto *b = s.w->findChild<QToolButton *>(QStringLiteral("btnLanguage"));
-        for (QAction *a : b->menu()->actions()) {
-            if (a->text() == entry && a->isEnabled()) {
-                a->trigger();
-                QTest::qWait(300);
-                return true;
-            }
-        }
-        return false;
-    };
-    QVERIFY(pick(QStringLiteral("Deutsch")));
-    QVERIFY(panelDock->isVisible());
-    QVERIFY2(panelDock->windowTitle() != QLatin1String("Settings"), qPrintable(panelDock->windowTitle()));
-    QVERIFY(pick(QStringLiteral("English")));
-    QCOMPARE(panelDock->windowTitle(), QStringLiteral("Geometry"));
-    // Back on the monitor view the panel dock is hidden; shown from "View"
-    // it carries its own name.
-    QVERIFY(s.openPage(QStringLiteral("Management")));
-    QTRY_VERIFY(!panelDock->isVisible());
-    QVERIFY(pick(QStringLiteral("Deutsch")));
-    QVERIFY(pick(QStringLiteral("English")));
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Lens")));
-    QTRY_COMPARE(panelDock->windowTitle(), QStringLiteral("Lens"));
-}
+
 
 QTEST_MAIN(tst_UserPathPages)
 #include "tst_userpath_pages.moc"
