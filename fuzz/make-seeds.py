@@ -97,6 +97,30 @@ def main():
         + tftp_step(tftp_data(2, b'z'), wait=True))
     put('tftp_client', tftp_step(tftp_data(1, b'x'), sender=2) + tftp_step(tftp_data(1, b'y'), sender=1)
         + tftp_step(tftp_data(1, b'ok')))
+
+    # Blend gain files: the empty one, headers of the four panels, a bad class.
+    def dbf_header(width, rows, cls=None):
+        head = bytearray(b'0' * 32)
+        head[0:4] = b'DBF0'
+        head[4:5] = cls or (b'0' if width == 3840 else b'1')
+        head[5:9] = b'%04x' % (width % 65536)
+        head[9:13] = b'%04x' % (rows % 65536)
+        head[30:32] = b'%02x' % (sum(head[:30]) % 256)
+        return bytes(head)
+    put('blend_file', dbf_header(0, 0) + b'0000')
+    for width, rows in [(1920, 1080), (1920, 1200), (3840, 2160), (3840, 2400)]:
+        put('blend_file', dbf_header(width, rows) + bytes(64) + b'0000')
+    put('blend_file', dbf_header(1920, 1080, b'0') + b'0000')
+
+    # User Mappings records: one written by the program, odd shapes, damage.
+    put('user_mapping', b'{\n    "Application": "Corvane Beamdesk",\n    "User Mappings": [\n        {\n'
+        b'            "Blend Bias": {\n                "Transfer": {\n                    "Data": "YmlhcyBwaWN0dXJl",\n'
+        b'                    "Format": "png",\n                    "Name": "$DbD_BIAS.png"\n                },\n'
+        b'                "UI Drawing": ""\n            },\n            "IP": "10.0.0.7"\n        }\n    ]\n}\n')
+    put('user_mapping', b'{"User Mappings": [{"IP": "10.0.0.7"}, {"IP": "10.0.0.7", "Blend Gain": ""}, 5, {"IP": 7}]}')
+    put('user_mapping', b'{"User Mappings": "none", "Extra": [1, 2]}')
+    put('user_mapping', b'{"User Mappings": [{"IP": "10.0.0.7", "Blend Gain": {"TransferDH": {"Data": "!!"}}}]')
+    put('user_mapping', b'[{"IP": "10.0.0.7"}]')
     return 0
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the custom warp panel's button pictures (read, write, open, save, save as)
-and the full-screen button of the custom warp view
+and the geometry views' tool bar pictures (keyboard help, full screen on and off)
 as 24 x 24 SVG files and the resource file that lists their PNG renderings.
 
   scripts/gen-customwarp-icons.py      writes resources/customwarp/*.svg and resources/customwarp.qrc
@@ -26,10 +26,11 @@ DRAWINGS = {
     "write": '<rect x="4" y="13" width="16" height="7" rx="1.5"/><path d="M12 3v11M8 10l4 4 4-4"/>',
     "openfile": '<path d="M3 7h6l2 2h9v10H3z"/><path d="M3 19l3-7h16l-3 7"/>',
     "savefile": '<path d="M4 4h13l3 3v13H4z"/><path d="M8 4v5h8V4"/><rect x="7" y="13" width="10" height="7"/>',
-    # Four corners pointing out (full screen) and in (back from full screen).
+    "saveasfile": '<path d="M4 4h13l3 3v5"/><path d="M4 4v16h8"/><path d="M8 4v5h8V4"/><path d="M14 21l1-4 5-5 3 3-5 5z"/>',
+    # A keyboard (the shortcut help), corners pointing out (full screen) and in (back).
+    "hit": '<rect x="2" y="6" width="20" height="12" rx="2"/><path d="M6 10h1M10 10h1M14 10h1M18 10h0M7 14h10"/>',
     "fullsize": '<path d="M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5"/>',
     "fullsize_false": '<path d="M9 4v5H4M20 9h-5V4M15 20v-5h5M4 15h5v5"/>',
-    "saveasfile": '<path d="M4 4h13l3 3v5"/><path d="M4 4v16h8"/><path d="M8 4v5h8V4"/><path d="M14 21l1-4 5-5 3 3-5 5z"/>',
 }
 
 # (file name without .png, drawing, colour)
@@ -44,7 +45,9 @@ for name in ("openfile", "savefile", "saveasfile"):
                   ("%s_1_hover_%s" % (name, theme), name, "pressed"),
                   ("%s_1_disabled_%s" % (name, theme), name, "disabled_" + theme)]
     FILES += [(name + "_PNG", name, "plain")]
-FILES += [("fullsize1_bb", "fullsize", "bb"), ("fullsize1_wb", "fullsize", "wb"), ("fullsize", "fullsize", "plain"),
+# The geometry views' tool bar; the third theme's names are the ones its style uses.
+FILES += [("hit_bb", "hit", "bb"), ("hit_wb", "hit", "wb"), ("81_white", "hit", "plain"),
+          ("fullsize1_bb", "fullsize", "bb"), ("fullsize1_wb", "fullsize", "wb"), ("fullsize", "fullsize", "plain"),
           ("fullsize1_false_bb", "fullsize_false", "bb"), ("fullsize1_false_wb", "fullsize_false", "wb"),
           ("fullsiz_falsee", "fullsize_false", "plain")]
 

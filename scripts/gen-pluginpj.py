@@ -100,8 +100,12 @@ LISTS = {
     "Light Power": ["Normal", "Eco", "Constant", "Custom"], "Constant Brightness": OFF_ON,
     "Network StandbyPower": ["Eco", "Active"], "Network Mode": ["Ethernet", "HDBaseT"],
     "Network DHCP": OFF_ON, "Network AMX": OFF_ON,
-    "EdgeBlend": OFF_ON, "EdgeBlend AlignPattern": OFF_ON,
-    "EdgeBlend Select": ["Top", "Bottom", "Left", "Right"], "Uniformity Mode": OFF_ON,
+    # Index 2: blending by the blend gain and bias files ("User Mapping").
+    "EdgeBlend": ["Off", "On", "User Mapping"], "EdgeBlend AlignPattern": OFF_ON,
+    # The projector's place in a 3 x 3 array (position layout of the blend widths).
+    "EdgeBlend Select": ["Top-Left", "Up", "Top-Right", "Left", "Center", "Right", "Bottom-Left", "Down",
+                         "Bottom-Right"],
+    "Uniformity Mode": OFF_ON,
     "Warp Wall Corner Mode": ["Off", "Horizontal", "Vertical"],
     # "Custom Warp" is not at index 6, so that the value a chip needs (6) and
     # the list index differ.
@@ -129,7 +133,13 @@ def number_range(function):
         (r"^3D SyncDelay$", (0, 200, 0)),
         (r"^Remote Sensor Code$", (1, 99, 1)),
         (r"^Custom PowerLevel$", (30, 100, 100)),
-        (r"^EdgeBlend (White|Black)Level", (0, 255, 0)),
+        # Side blend widths of a 3840-wide panel: functions of their own.
+        (r"^EdgeBlend WhiteLevel\w+ 4K$", (0, 600, 0)),
+        # Blend widths in panel pixels; the position layout's across the array.
+        (r"^EdgeBlend WhiteLevelHori$", (0, 1200, 0)),
+        (r"^EdgeBlend WhiteLevelVert$", (0, 800, 0)),
+        (r"^EdgeBlend WhiteLevel", (0, 300, 0)),
+        (r"^EdgeBlend BlackLevel", (0, 255, 0)),
         (r"^EdgeBlend .* Start$", (0, 1000, 0)),
         (r"^Uniformity Location", (0, 100, 50)),
         (r"^Uniformity .* Gain$", (0, 200, 100)),
@@ -165,7 +175,9 @@ def underscored(function, category):
 # Keys every projector shares: "op model ?" is answered by all of them, the
 # discovery stores the firmware version under "SW.VERSION".
 FIXED_KEYS = {"Model Name": "model", "Software Version": "SW.VERSION", "Projector Status": "status",
-              "Serial Number": "serial", "Power On": "power.on", "Power Off": "power.off"}
+              "Serial Number": "serial", "Power On": "power.on", "Power Off": "power.off",
+              # The blend-file dialogue recognises these replies by their keys.
+              "DBF Receive": "dbf.rcv", "DBF Send": "dbf.send", "DBF Write": "dbf.write", "BLB Receive": "blb.rcv"}
 
 INPUTS_4K = ["HDMI 1", "HDMI 2", "DisplayPort", "HDBaseT", "12G-SDI"]
 
@@ -241,14 +253,14 @@ MODELS = [
 TEST_OUT = os.path.join(ROOT, "tests", "geometry", "data", "pluginPJ")
 
 
-def test_model(name, drop=(), chip="DDP3021", leading="op", width="1920", height="1200"):
+def test_model(name, drop=(), chip="DDP3021", leading="op", width="1920", height="1200", smooth="0"):
     return {
         "name": name, "family": "Standard", "key": dotted, "mac": "00:1B:44:44:00:01",
         "serial": "TST" + re.sub(r"[^A-Z0-9]", "", name.upper())[:8], "aliases": [name],
         "photo": "", "colour": (90, 90, 90),
         "properties": {"I Chip": chip, "DCT Version": "0", "TI ASIC": "", "Leading": leading,
                        "Native Resolution Width": width, "Native Resolution Height": height},
-        "values": {"Signal Format": "1920x1200@60Hz", "Smooth Picture": "0"},
+        "values": {"Signal Format": "1920x1200@60Hz", "Smooth Picture": smooth},
         "lists": {"EDID": ["1.4"]}, "ranges": {"Custom PowerLevel": (30, 100, 100)},
         "drop": set(drop),
     }
@@ -274,7 +286,9 @@ TEST_MODELS = [
     test_model("Geo Chip472", chip="DDP4720"),
     test_model("Geo Star", leading="*"),
     test_model("Geo Amp", leading="&"),
-    test_model("Geo Wide", width="3840", height="2160"),
+    # A 3840-wide panel in the general layout; smooth picture on keeps its
+    # full width in use.
+    test_model("Geo Wide", width="3840", height="2160", smooth="1 [On]"),
 ]
 
 INFO_VALUES = {
@@ -325,6 +339,16 @@ def row_for(model, function, category, kind):
     return [category, function, key, "", "=", "", ""]
 
 
+WIDTHS_4K = ["EdgeBlend WhiteLevel%s 4K" % side for side in ("Top", "Bottom", "Left", "Right")]
+
+
+def width_4k_rows(model):
+    """A 3840-wide panel sends its side blend widths by functions of their own."""
+    if model["properties"]["Native Resolution Width"] != "3840":
+        return []
+    return [row_for(model, f, "EdgeBlend", "number") for f in WIDTHS_4K]
+
+
 def extra_rows(model):
     props = [["Property", "Model Family", "", model["family"], "", "", ""]]
     for name, value in model["properties"].items():
@@ -334,7 +358,7 @@ def extra_rows(model):
     light = [["Status", "Light Source", model["key"]("Light Source", "Status"), "0", "?",
               "0", "1", "Laser", "Lamp"],
              ["Status", "Light Source Life", model["key"]("Light Source Life", "Status"), "20000", "?", "", ""]]
-    rows = props + [status] + light
+    rows = width_4k_rows(model) + props + [status] + light
     if model.get("comments"):
         rows.append(["~Service", "Debug Dump", "debug_dump", "", "=", "", ""])
         rows.append(["Lens", "xxxLens Calibrate", "lens_calibrate", "", "=", "", ""])

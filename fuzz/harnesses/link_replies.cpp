@@ -3,6 +3,7 @@
 #include "../FuzzSupport.h"
 
 #include "link/MyTcpSocket.h"
+#include "link/ProjectorReply.h"
 #include "link/ReplyFramer.h"
 
 namespace {
@@ -62,6 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(bare(reply).size() <= cap);
         const QString text = QString::fromUtf8(reply);
         MyTcpSocket::replyKey(text);
+        // Every prefix form: a key never carries outer blanks, a refusal
+        // or "Unknown Command" never passes for an answer, and a transfer
+        // address is always a dotted IPv4 address that reads back the same.
+        for (const QString &leading : {QStringLiteral("op "), QStringLiteral("*"), QStringLiteral("&127.0.0.2.")}) {
+            const ProjectorReply r = ProjectorReplies::parse(text, leading);
+            FUZZ_CHECK(r.key == r.key.trimmed());
+            FUZZ_CHECK(!(r.refused && r.unknownCommand));
+            FUZZ_CHECK(!r.unknownCommand || r.key.isEmpty());
+            const QString address = ProjectorReplies::transferAddress(r.value);
+            FUZZ_CHECK(address.isEmpty() || (address.count(QLatin1Char('.')) == 3
+                                             && ProjectorReplies::transferAddress(address) == address));
+        }
         FUZZ_CHECK(MyTcpSocket::consoleText(text).size() <= MyTcpSocket::MaxConsoleChars + 40);
     }
     MyTcpSocket::commandKey(QString::fromLatin1(whole));

@@ -1,6 +1,7 @@
 // "Projectors.csv": read, written again and read back; the name rules.
 #include "../FuzzSupport.h"
 
+#include "projectors/ProjectorGroupGrid.h"
 #include "projectors/ProjectorListFile.h"
 #include "projectors/ProjectorNameRules.h"
 
@@ -52,6 +53,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(ProjectorListFile::parse(savedAgain).groups.size() == second.groups.size());
     FUZZ_CHECK(savedAgain == ProjectorListFile::serialize(ProjectorListFile::parse(savedAgain).groups));
     FUZZ_CHECK(sameContent(second, ProjectorListFile::parse(savedAgain)));
+
+    // The grid of each group the file names (and of the rows above the
+    // first group) stays within the layout limit, and every placed cell
+    // lies inside it.
+    QStringList names{QString()};
+    for (const ProjectorListGroup &g : first.groups)
+        names << g.name;
+    for (const QString &groupName : names) {
+        const ProjectorGroupGrid grid = ProjectorGroupGridReader::groupGrid(bytes, groupName);
+        FUZZ_CHECK(grid.columns >= 0 && grid.rows >= 0);
+        FUZZ_CHECK(grid.columns <= ProjectorGroupGridReader::maxExtent && grid.rows <= ProjectorGroupGridReader::maxExtent);
+        for (const ProjectorGridRow &r : grid.projectors) {
+            if (r.placed)
+                FUZZ_CHECK(r.column >= 0 && r.row >= 0 && r.column < ProjectorGroupGridReader::maxExtent
+                           && r.row < ProjectorGroupGridReader::maxExtent);
+            else
+                FUZZ_CHECK(r.column == -1 && r.row == -1);
+        }
+    }
 
     // A name the rules accept is stored as it is.
     const QString name = QString::fromUtf8(bytes.left(64));

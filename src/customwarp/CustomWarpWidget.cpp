@@ -4,6 +4,7 @@
 
 #include "customwarp/CustomWarpPanelHost.h"
 #include "customwarp/WarpCommandSender.h"
+#include "link/ProjectorReply.h"
 #include "log/QsLog.h"
 #include "project/Project.h"
 #include "widgets/CMsgBox.h"
@@ -823,23 +824,11 @@ void CustomWarpWidget::slotCmdResult(QString sIP, QString sResult)
     const QString memoryOp = mMainWindow ? mMainWindow->cmdName2opByIP(memoryFunction(), mProjectorIP) : QString();
 
     // The command the reply names, and the projector it is recorded for.
-    QString op;
+    const ProjectorReply reply = ProjectorReplies::parse(sResult, mLeading);
+    const QString op = reply.refused ? QString() : reply.key;
     QString recordIP = sIP;
-    if (key.startsWith(QLatin1String("OP "), Qt::CaseInsensitive)) {
-        op = key.mid(3);
-    } else if (key.startsWith(QLatin1String("ack "), Qt::CaseInsensitive)) {
-        const QString k = key.mid(4);
-        if (mLeading == QLatin1String("*")) {
-            op = k;
-        } else if (mLeading.startsWith(QLatin1Char('&'))) {
-            const QString address = addressOfLeading();
-            QString rest = k.startsWith(QLatin1Char('&')) ? k.mid(1) : k;
-            if (!address.isEmpty() && rest.startsWith(address + QLatin1Char('.'))) {
-                op = rest.mid(address.size() + 1).trimmed();
-                recordIP = address;
-            }
-        }
-    }
+    if (!op.isEmpty() && key.startsWith(QLatin1String("ack "), Qt::CaseInsensitive) && mLeading.startsWith(QLatin1Char('&')))
+        recordIP = addressOfLeading();
     if (!op.isEmpty() && mMainWindow) {
         QString shown = value;
         mMainWindow->convertCmdResultValue(recordIP, op, shown);

@@ -34,5 +34,5 @@ void WarpCommandSender::send(QObject *owner, const QString &ip, const QString &c
     if (hooks.ending)
         QObject::connect(socket, &MyTcpSocket::sigMySocketEnding, owner, hooks.ending);
     socket->cmdList = QStringList{cmd};
-    socket->start(ip, port, 8000);
+    socket->start(ip, port, mWatchdogMs);
 }

@@ -28,8 +28,12 @@ public:
     // The connection belongs to owner; the hooks run in owner's context.
     void send(QObject *owner, const QString &ip, const QString &cmd, int port, const Hooks &hooks);
 
+    // How long a connection waits for its reply (8000 ms unless changed).
+    void setWatchdogMs(int ms) { mWatchdogMs = ms; }
+
 private:
     int mGuardMs;
+    int mWatchdogMs = 8000;
     QString mLastIP;
     int mLastTime = 0;
 };

@@ -1,29 +1,38 @@
 #include "geometry/CustomWarpSingleMain.h"
 #include "ui_CustomWarpSingleMain.h"
 
+#include "common/globals.h"
 #include "customwarp/CustomWarpItem.h"
-#include "customwarp/CustomWarpLink.h"
 #include "geometry/CustomWarpViewHost.h"
 #include "geometry/ViewModeButtons.h"
-#include "mainwindow/placeholders/stubtrace.h"
+#include "geometry/WarpSlotSequence.h"
 #include "project/Project.h"
+#include "projectors/ProjectorGroupGrid.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace {
 const QString kMemoryKey = QStringLiteral("comboboxWarpMemory");
-constexpr int kTransferWaits = 25;
-constexpr int kTransferWaitMs = 500;
 } // namespace
 
 CustomWarpSingleMain::CustomWarpSingleMain(CustomWarpViewHost *host, int theme, QWidget *parent)
-    : CustomWarpView(host, parent), ui(new Ui::CustomWarpSingleMain), mTheme(theme)
+    : CustomWarpView(host, parent), ui(new Ui::CustomWarpSingleMain)
 {
     ui->setupUi(this);
+    mTheme = theme;
+    setChrome(chromeOf(ui));
+    createSequence(true);
     initViewButtons();
+    setCellSize(QSize(768, 504));
+    // The tool bar's pictures of the theme in force.
+    updateHitIcon();
+    updateFullscreenIcon();
     auto *layout = new QVBoxLayout(ui->frame_Widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    // The group buttons belong to the multi view's tool bar.
+    // The group grid is never shown here, and the group buttons belong to
+    // the multi view's tool bar.
+    ui->scrollArea->hide();
     ui->label_Group->hide();
     ui->toolButton_GroupRead->hide();
     ui->toolButton_GroupWrite->hide();
@@ -40,6 +49,7 @@ void CustomWarpSingleMain::initViewButtons()
     ui->pushButton_Single->setStyleSheet(QString());
     ui->pushButton_Multi->setStyleSheet(QString());
     styleViewModeButtons(ui->pushButton_Single, ui->pushButton_Multi, mTheme);
+    updateGroupButtons();
 }
 
 QString CustomWarpSingleMain::projectorIP() const
@@ -47,12 +57,28 @@ QString CustomWarpSingleMain::projectorIP() const
     return mEditor ? mEditor->data().mProjIP : QString();
 }
 
+int CustomWarpSingleMain::queryStep() const
+{
+    return mSequence->queryStep();
+}
+
+CustomWarpItem *CustomWarpSingleMain::findEditor(const QString &ip) const
+{
+    // The shown editor holds the user's work on its projector: reads land
+    // in it and writes send it, never a hidden copy of the grid.
+    if (mEditor && !ip.isEmpty() && mEditor->data().mProjIP == ip)
+        return mEditor;
+    return CustomWarpView::findEditor(ip);
+}
+
 CustomWarpItem *CustomWarpSingleMain::ensureEditor()
 {
     if (!mEditor) {
         mEditor = new CustomWarpItem(mHost, ui->frame_Widget);
+        mEditor->setObjectName(mEditor->data().mProjIP);
+        mEditor->setStatus(6);
         ui->frame_Widget->layout()->addWidget(mEditor);
-        attachEditor(mEditor);
+        addEditor(mEditor, -1, -1);
     }
     return mEditor;
 }
@@ -64,10 +90,10 @@ void CustomWarpSingleMain::setProjectorIP(QString ip)
 
 void CustomWarpSingleMain::startWarpSlotQuery()
 {
-    if (!mEditor)
-        return;
-    // Our projectors take files on their command address.
-    mEditor->setTransferIP(mEditor->data().mProjIP);
+    // The address the editor's files go to is asked of the projector the
+    // editor was just bound to.
+    const QString ip = mEditor ? mEditor->data().mProjIP : mSelectedIP;
+    mSequence->startWarpSlotQuery(ip);
 }
 
 void CustomWarpSingleMain::slotIP_Selected(QString ip)
@@ -81,90 +107,107 @@ void CustomWarpSingleMain::slotOpenProject_clicked()
 {
     // The editor follows the selected projector; the panel then refreshes
     // its warp memory for it.
-    if (!mEditor)
-        return;
-    if (!mSelectedIP.isEmpty() && mSelectedIP != mEditor->data().mProjIP)
+    if (mEditor && !mSelectedIP.isEmpty() && mSelectedIP != mEditor->data().mProjIP)
         mEditor->setProjectorIP(mSelectedIP);
-    emit sigCusomWarpMainRefreshed();
+    clearProjectors();
+    // A project opened while the page is unused builds its grid when the
+    // grid is first needed.
+    if (isVisible())
+        loadLayout();
+    else
+        mLayoutPending = true;
+    if (mEditor)
+        emit sigCusomWarpMainRefreshed();
+}
+
+void CustomWarpSingleMain::ensureGroupGrid()
+{
+    if (mLayoutPending)
+        loadLayout();
+}
+
+void CustomWarpSingleMain::loadLayout()
+{
+    mLayoutPending = false;
+    const ProjectorGroupGrid grid = ProjectorGroupGridReader::groupGridOfFile(
+        projectDir + QStringLiteral("/Projectors.csv"), mHost ? mHost->currentGroup() : QString());
+    takeGridSize(grid);
+    for (const ProjectorGridRow &row : grid.placedProjectors()) {
+        auto *editor = new CustomWarpItem(mHost, ui->scrollAreaWidgetContents);
+        editor->setObjectName(row.ip);
+        editor->setStatus(6);
+        editor->setProjectorIP(row.ip);
+        editor->setProjectorName(row.name);
+        addEditor(editor, row.column, row.row);
+        // A group write sends what the project holds for each projector.
+        loadStoredWarp(editor, true);
+    }
+    fillEmptyCells();
+}
+
+void CustomWarpSingleMain::clearProjectors()
+{
+    clearGrid();
+}
+
+void CustomWarpSingleMain::loadStoredWarp(CustomWarpItem *editor, bool quiet)
+{
+    const int stored = Project::loadCustomWarpSlot(editor->data().mProjIP);
+    const int slot = stored == CustomWarp::SlotUser1 || stored == CustomWarp::SlotUser2 ? stored : 0;
+    editor->slotWarpSlotChanged(CustomWarp::WarpSlot(slot), kMemoryKey, false, false);
+    const bool before = editor->data().mSuppressGridCmd;
+    if (quiet)
+        editor->data().mSuppressGridCmd = true;
+    editor->openFromProject();
+    editor->data().mSuppressGridCmd = before;
 }
 
 void CustomWarpSingleMain::loadSlotFromProject()
 {
-    if (!mEditor)
-        return;
-    const QString ip = mEditor->data().mProjIP;
-    const auto slot = CustomWarp::WarpSlot(Project::loadCustomWarpSlot(ip));
-    mEditor->slotWarpSlotChanged(slot, kMemoryKey, false, false);
-    const bool quiet = mEditor->data().mSuppressGridCmd;
-    if (loadingFromProject)
-        mEditor->data().mSuppressGridCmd = true;
-    mEditor->openFromProject();
-    mEditor->data().mSuppressGridCmd = quiet;
+    if (mEditor)
+        loadStoredWarp(mEditor, loadingFromProject);
 }
 
 void CustomWarpSingleMain::slotChangeTheme(int theme)
 {
     mTheme = theme;
     initViewButtons();
+    updateHitIcon();
+    updateFullscreenIcon();
 }
 
-void CustomWarpSingleMain::slotWarpParamChanged()
-{
-    traceObject(this, "slotWarpParamChanged");
-}
+// ---------------------------------------------------------------- transfers
 
-void CustomWarpSingleMain::downloadWarps(bool download)
+void CustomWarpSingleMain::downloadWarps(bool readBack)
 {
-    if (mEditor)
-        transfer(mEditor->data().mProjIP, download);
+    ensureGroupGrid();
+    // Without a group layout the group is the shown projector.
+    QList<QPointer<CustomWarpItem>> editors = mEditors;
+    if (editors.isEmpty() && mEditor)
+        editors << mEditor;
+    mSequence->downloadWarps(editors, readBack);
 }
 
 void CustomWarpSingleMain::downloadWarp(QString ip)
 {
-    transfer(ip, true);
+    mSequence->downloadWarp(ip);
 }
 
 void CustomWarpSingleMain::uploadWarps()
 {
-    if (mEditor)
-        transfer(mEditor->data().mProjIP, false);
+    ensureGroupGrid();
+    QList<QPointer<CustomWarpItem>> editors = mEditors;
+    if (editors.isEmpty() && mEditor)
+        editors << mEditor;
+    mSequence->uploadWarps(editors);
 }
 
 void CustomWarpSingleMain::uploadWarp(QString ip)
 {
-    transfer(ip, false);
+    mSequence->uploadWarp(ip);
 }
 
-void CustomWarpSingleMain::transfer(const QString &ip, bool download)
-{
-    if (mHost)
-        mHost->displayLogMessage(QStringLiteral("[CustomWarpSingleMain] %1 - ip = %2")
-                                     .arg(download ? QStringLiteral("downloadWarp") : QStringLiteral("uploadWarp"), ip));
-    if (!mHost || !mEditor || ip.isEmpty() || !mHost->hasFunction(ip, kMemoryKey))
-        return;
-    if (mEditor->data().mProjIP != ip)
-        mEditor->setProjectorIP(ip);
-    mEditor->setTransferIP(ip);
-    const auto slot = CustomWarp::WarpSlot(Project::loadCustomWarpSlot(ip));
-    CustomWarpLink *link = mEditor->link();
-    if (download) {
-        if (!mHost->catalogueValue(ip, QStringLiteral("Active Warp")).contains(QLatin1String("Custom"), Qt::CaseInsensitive)
-            || slot == CustomWarp::SlotOff)
-            return;
-        mEditor->slotWarpSlotChanged(slot, kMemoryKey, false, false);
-        mEditor->slotDownloadWarpProject(slot);
-    } else {
-        if (slot == CustomWarp::SlotOff)
-            return;
-        mEditor->slotUploadWarpFile(slot);
-    }
-    QPointer<CustomWarpSingleMain> self(this);
-    for (int i = 0; i < kTransferWaits; ++i) {
-        if (!self || !mEditor || (download ? link->downloadState() : link->uploadState()) == 0)
-            break;
-        mHost->delayMs(kTransferWaitMs);
-    }
-}
+// ---------------------------------------------------------------- tool bar
 
 void CustomWarpSingleMain::on_pushButton_Single_clicked()
 {
@@ -179,16 +222,14 @@ void CustomWarpSingleMain::on_pushButton_Multi_clicked()
 
 void CustomWarpSingleMain::on_toolButton_Fullscreen_toggled(bool checked)
 {
+    updateFullscreenIcon();
     ui->pushButton_Multi->setEnabled(!checked);
     emit sigFullScreen(checked);
 }
 
-void CustomWarpSingleMain::on_toolButton_GroupRead_clicked()
+void CustomWarpSingleMain::changeEvent(QEvent *event)
 {
-    emit sigCustomWarp_ReadGropu_clicked();
-}
-
-void CustomWarpSingleMain::on_toolButton_GroupWrite_clicked()
-{
-    emit sigCustomWarp_WriteGropu_clicked();
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    CustomWarpView::changeEvent(event);
 }

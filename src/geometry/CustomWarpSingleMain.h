@@ -14,12 +14,18 @@ class CustomWarpViewHost;
 
 // The single-projector custom-warp page of the geometry task: one custom
 // warp editor for the selected projector under a tool bar with the view-mode
-// buttons and the full-screen switch. The custom warp panel drives the editor
-// through the relays of CustomWarpView; the main window binds the editor to a
-// projector, loads its stored warp and routes warp reads and writes here
-// while the page is shown.
+// buttons, the full-screen switch and the keyboard help. The custom warp
+// panel drives the editor through the relays of CustomWarpView; the main
+// window binds the editor to a projector, asks for its transfer address
+// (startWarpSlotQuery), loads its stored warp and routes warp reads and
+// writes here while the page is shown.
 //
-// The editor is built the first time a projector is bound, so that the page
+// Beside the shown editor the page keeps a hidden grid with one editor per
+// projector of the group selected in the projector tree, each holding the
+// warp the project stores for it; the group read and write walk it. The
+// selected projector is always read and written through the shown editor.
+//
+// The editor and the grid are built when the page is used, so that the page
 // costs nothing until the custom warp is used.
 class CustomWarpSingleMain : public CustomWarpView
 {
@@ -29,9 +35,11 @@ public:
     ~CustomWarpSingleMain() override;
 
     CustomWarpItem *currentEditor() const override { return mEditor; }
+    // The shown editor for its own projector, then the grid's editors.
+    CustomWarpItem *findEditor(const QString &ip) const override;
     QString projectorIP() const;
     QString selectedIP() const { return mSelectedIP; }
-    int theme() const { return mTheme; }
+    int queryStep() const;
 
     // Set by the main window around loadSlotFromProject: the load then sends
     // no grid command to the projector.
@@ -39,16 +47,20 @@ public:
 
     // Binds the editor to the projector (building the editor on first use).
     void setProjectorIP(QString ip);
-    // Prepares the editor's projector for transfers: files go to the
-    // projector's own address.
+    // Switches the selected projector to its network service mode and asks
+    // for its transfer address (the editor's file transfers go there);
+    // returns at once (queryStep() is 0 again when it is done).
     void startWarpSlotQuery();
     // The projector's stored warp memory becomes the editor's, and its stored
     // mesh is loaded into the editor.
     void loadSlotFromProject();
+    // The group grid from the project's projector list (the editors take
+    // their stored warps); clearProjectors empties it.
+    void loadLayout();
+    void clearProjectors();
 
-    // Warp reads and writes of the editor's projector; each waits for the
-    // editor's sequence (at most 25 x 500 ms).
-    void downloadWarps(bool download);
+    // Warp reads and writes: of every editor (group) or of one projector.
+    void downloadWarps(bool readBack);
     void downloadWarp(QString ip);
     void uploadWarps();
     void uploadWarp(QString ip);
@@ -57,24 +69,25 @@ public slots:
     void slotIP_Selected(QString ip);
     void slotOpenProject_clicked();
     void slotChangeTheme(int theme);
-    // The masking page's warp overlay is not there yet; the request is recorded.
-    void slotWarpParamChanged();
 
 private slots:
     void on_pushButton_Single_clicked();
     void on_pushButton_Multi_clicked();
     void on_toolButton_Fullscreen_toggled(bool checked);
-    void on_toolButton_GroupRead_clicked();
-    void on_toolButton_GroupWrite_clicked();
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void initViewButtons();
     CustomWarpItem *ensureEditor();
-    // One read (download true) or write of the editor's projector.
-    void transfer(const QString &ip, bool download);
+    // The grid of a project opened while the page was unused is built now.
+    void ensureGroupGrid();
+    // The editor takes its stored memory and warp from the project.
+    void loadStoredWarp(CustomWarpItem *editor, bool quiet);
 
     Ui::CustomWarpSingleMain *ui;
     CustomWarpItem *mEditor = nullptr; // child of the page, built on first use
     QString mSelectedIP;
-    int mTheme = 2;
+    bool mLayoutPending = false;
 };

@@ -4,9 +4,308 @@
 #include "customwarp/CustomWarpLink.h"
 #include "geometry/CustomWarpViewHost.h"
 #include "geometry/GeoWidget.h"
+#include "geometry/WarpSlotSequence.h"
+#include "geometry/WarpViewRules.h"
+#include "projectors/ProjectorGroupGrid.h"
+#include "warp/mesh/MeshGrid.h"
+#include "warpeditor/MeshScene.h"
 #include "warpeditor/MeshWidget.h"
 
-CustomWarpView::CustomWarpView(CustomWarpViewHost *host, QWidget *parent) : QWidget(parent), mHost(host) {}
+#include <QFrame>
+#include <QGridLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QToolTip>
+#include <QWheelEvent>
+
+CustomWarpView::CustomWarpView(CustomWarpViewHost *host, QWidget *parent) : QWidget(parent), mHost(host)
+{
+    if (mHost)
+        mTheme = mHost->currentTheme();
+}
+
+CustomWarpView::~CustomWarpView() = default;
+
+// ---------------------------------------------------------------- grid
+
+void CustomWarpView::setChrome(const Chrome &chrome)
+{
+    mChrome = chrome;
+    if (mChrome.hit) {
+        mChrome.hit->setMouseTracking(true);
+        mChrome.hit->installEventFilter(this);
+    }
+    if (mChrome.scroll)
+        mChrome.scroll->viewport()->installEventFilter(this);
+    // Cells start at the top left corner, however few they are.
+    if (mChrome.grid)
+        mChrome.grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+}
+
+void CustomWarpView::createSequence(bool singleView)
+{
+    WarpSlotSequence::Style style;
+    style.viewName = QLatin1String(metaObject()->className());
+    style.prefixedCommands = !singleView;
+    style.queryUnstoredSlot = singleView;
+    style.transferToViewEditor = singleView;
+    WarpSlotSequence::Hooks hooks;
+    hooks.findEditor = [this](const QString &ip) { return findEditor(ip); };
+    if (singleView)
+        hooks.viewEditor = [this] { return currentEditor(); };
+    hooks.relaySlot = [this](CustomWarp::WarpSlot slot) {
+        slotWarpSlotChanged(slot, QStringLiteral("comboboxWarpMemory"), false, false);
+    };
+    hooks.shown = [this] { return !isHidden(); };
+    mSequence = new WarpSlotSequence(mHost, style, hooks, this);
+}
+
+CustomWarpItem *CustomWarpView::findEditor(const QString &ip) const
+{
+    bool any = false;
+    for (const QPointer<CustomWarpItem> &e : mEditors) {
+        if (!e)
+            continue;
+        any = true;
+        if (!ip.isEmpty() && e->data().mProjIP == ip)
+            return e;
+    }
+    return ip.isEmpty() || !any ? currentEditor() : nullptr;
+}
+
+CustomWarpItem *CustomWarpView::editorAt(int column, int row) const
+{
+    if (!mChrome.grid || column < 0 || row < 0)
+        return nullptr;
+    QLayoutItem *item = mChrome.grid->itemAtPosition(row, column);
+    return item ? qobject_cast<CustomWarpItem *>(item->widget()) : nullptr;
+}
+
+CustomWarpItem *CustomWarpView::findNeighbour(int direction) const
+{
+    const CustomWarpItem *from = currentEditor();
+    if (!from)
+        return nullptr;
+    const QPoint at = WarpViewRules::findNeighbour(
+        [this](int row, int column) { return editorAt(column, row) != nullptr; }, from->data().mGridRow,
+        from->data().mGridColumn, direction, mGridRows, mGridColumns);
+    return editorAt(at.x(), at.y());
+}
+
+void CustomWarpView::addEditor(CustomWarpItem *editor, int column, int row)
+{
+    editor->setGridPosition(row, column);
+    attachEditor(editor);
+    if (column >= 0 && row >= 0) {
+        editor->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        editor->setFixedSize(mCellSize);
+        if (mChrome.grid)
+            mChrome.grid->addWidget(editor, row, column);
+    }
+    mEditors.append(editor);
+}
+
+void CustomWarpView::addEmptyCell(int column, int row)
+{
+    if (!mChrome.grid)
+        return;
+    auto *cell = new QLabel(mChrome.grid->parentWidget());
+    cell->setObjectName(QStringLiteral("emptyCell"));
+    cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    cell->setFixedSize(mCellSize);
+    cell->setStyleSheet(QStringLiteral("border: 1px solid %1;").arg(WarpViewRules::plainFrameColour()));
+    mChrome.grid->addWidget(cell, row, column);
+}
+
+void CustomWarpView::fillEmptyCells()
+{
+    if (!mChrome.grid)
+        return;
+    for (int column = 0; column < mGridColumns; ++column) {
+        for (int row = 0; row < mGridRows; ++row) {
+            if (!mChrome.grid->itemAtPosition(row, column))
+                addEmptyCell(column, row);
+        }
+    }
+}
+
+void CustomWarpView::takeGridSize(const ProjectorGroupGrid &grid)
+{
+    if (grid.sizeGiven)
+        setGridSize(grid.columns, grid.rows);
+}
+
+void CustomWarpView::clearGrid()
+{
+    if (mChrome.grid) {
+        for (int i = mChrome.grid->count() - 1; i >= 0; --i) {
+            QLayoutItem *item = mChrome.grid->takeAt(i);
+            if (QWidget *w = item ? item->widget() : nullptr) {
+                w->hide();
+                w->deleteLater();
+            }
+            delete item;
+        }
+    }
+    mEditors.clear();
+}
+
+void CustomWarpView::applyCellSize()
+{
+    if (!mChrome.grid)
+        return;
+    for (int i = mChrome.grid->count() - 1; i >= 0; --i) {
+        if (QWidget *w = mChrome.grid->itemAt(i)->widget())
+            w->setFixedSize(mCellSize);
+    }
+}
+
+void CustomWarpView::zoom(int angleDelta)
+{
+    const QSize next = WarpViewRules::zoomedCell(mCellSize, angleDelta);
+    if (next == mCellSize)
+        return;
+    mCellSize = next;
+    applyCellSize();
+}
+
+QString CustomWarpView::keyboardHelpText() const
+{
+    return WarpViewRules::keyboardHelp(mDistance1, mDistance2, mDistance3);
+}
+
+// ---------------------------------------------------------------- tool bar
+
+void CustomWarpView::updateHitIcon()
+{
+    if (!mChrome.hit)
+        return;
+    mChrome.hit->setIcon(QIcon(QStringLiteral(":/images/%1.png").arg(WarpViewRules::hitIcon(mTheme))));
+    mChrome.hit->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: 0px; }"));
+}
+
+void CustomWarpView::updateFullscreenIcon()
+{
+    if (!mChrome.fullscreen)
+        return;
+    const bool on = mChrome.fullscreen->isChecked();
+    mChrome.fullscreen->setIcon(
+        QIcon(QStringLiteral(":/images/%1.png").arg(WarpViewRules::fullscreenIcon(mTheme, on))));
+    if (mChrome.menu)
+        mChrome.menu->setFixedHeight(on ? 66 : 36);
+    mChrome.fullscreen->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: 0px; }"));
+}
+
+void CustomWarpView::updateGroupButtons()
+{
+    if (mChrome.groupRead)
+        mChrome.groupRead->setStyleSheet(WarpViewRules::groupButtonStyle(mTheme, true));
+    if (mChrome.groupWrite)
+        mChrome.groupWrite->setStyleSheet(WarpViewRules::groupButtonStyle(mTheme, false));
+}
+
+// ---------------------------------------------------------------- masking
+
+void CustomWarpView::sendWarpParams(CustomWarpItem *editor)
+{
+    CustomWarpItem *e = editor ? editor : currentEditor();
+    if (!e || !e->meshGrid()) {
+        emit sigSetDefWarpParm();
+        return;
+    }
+    QList<QVector4D> corrections;
+    e->meshGrid()->toCorrectionList(corrections);
+    const CustomWarpData &d = e->data();
+    emit sigSetWarpParm(d.mProjIP, d.mScreenType, QSize(d.mModelWidth, d.mModelHeight),
+                        QSize(d.mMeshColumns, d.mMeshRows), corrections);
+}
+
+void CustomWarpView::emitWarpParams(const QString &ip)
+{
+    sendWarpParams(findEditor(ip));
+}
+
+void CustomWarpView::slotWarpParamChanged()
+{
+    if (mHost && mHost->maskWarpOverlay())
+        sendWarpParams(nullptr);
+}
+
+void CustomWarpView::slotCancelWarp()
+{
+    if (mSequence)
+        mSequence->slotCancelWarp();
+}
+
+// ---------------------------------------------------------------- events
+
+bool CustomWarpView::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool ours = (mChrome.hit && watched == mChrome.hit)
+                      || (mChrome.scroll && watched == mChrome.scroll->viewport());
+    if (ours && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() == Qt::ControlModifier) {
+            // The grid does not scroll: its cells grow or shrink.
+            zoom(wheel->angleDelta().y());
+            return true;
+        }
+    } else if (mChrome.hit && watched == mChrome.hit && event->type() == QEvent::MouseMove) {
+        auto *move = static_cast<QMouseEvent *>(event);
+        QToolTip::showText(move->globalPos(), keyboardHelpText(), mChrome.hit);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CustomWarpView::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        zoom(event->angleDelta().y());
+        event->accept();
+        return;
+    }
+    QWidget::wheelEvent(event);
+}
+
+void CustomWarpView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && mChrome.fullscreen
+        && mChrome.fullscreen->isChecked()) {
+        mChrome.fullscreen->click();
+        return;
+    }
+    if (event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        int direction = -1;
+        switch (event->key()) {
+        case Qt::Key_Up: direction = WarpViewRules::Up; break;
+        case Qt::Key_Down: direction = WarpViewRules::Down; break;
+        case Qt::Key_Left: direction = WarpViewRules::Left; break;
+        case Qt::Key_Right: direction = WarpViewRules::Right; break;
+        default: break;
+        }
+        if (direction >= 0) {
+            if (CustomWarpItem *next = findNeighbour(direction)) {
+                emit sigCustWarpItemSelected(next->data().mProjIP);
+                if (CustomWarpItem *e = currentEditor())
+                    e->setFocus(Qt::OtherFocusReason);
+            }
+            return;
+        }
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void CustomWarpView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (mChrome.grid)
+        mChrome.grid->invalidate();
+    update();
+}
 
 CustomWarpItem *CustomWarpView::actingEditor() const
 {
@@ -50,6 +349,19 @@ void CustomWarpView::attachEditor(CustomWarpItem *editor)
         mesh->setDistance2(mDistance2);
         mesh->setDistance3(mDistance3);
     }
+    // The mesh and its scene follow the theme, from the one in force now.
+    QObject *notifier = mHost ? mHost->themeNotifier() : nullptr;
+    if (MeshWidget *mesh = editor->meshWidget()) {
+        mesh->slotChangeTheme(mTheme);
+        if (notifier)
+            connect(notifier, SIGNAL(sigChangeTheme(int)), mesh, SLOT(slotChangeTheme(int)));
+    }
+    if (MeshScene *scene = editor->meshScene()) {
+        scene->slotChangeTheme(mTheme);
+        if (notifier)
+            connect(notifier, SIGNAL(sigChangeTheme(int)), scene, SLOT(slotChangeTheme(int)));
+    }
+    connect(editor, &CustomWarpItem::sigWarpParamChanged, this, &CustomWarpView::slotWarpParamChanged);
 }
 
 void CustomWarpView::slotWarpSlotChanged(CustomWarp::WarpSlot slot, QString sObjName, bool runCmd, bool openFile)

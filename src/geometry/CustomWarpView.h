@@ -1,22 +1,35 @@
 #pragma once
 
 #include "customwarp/CustomWarp.h"
+#include "customwarp/CustomWarpItem.h"
 #include "warp/mesh/MeshTypes.h"
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QVector4D>
 #include <QWidget>
 
-class CustomWarpItem;
+#include <functional>
+
 class CustomWarpViewHost;
+class QFrame;
+class QGridLayout;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class WarpSlotSequence;
+struct ProjectorGroupGrid;
 
 // What the two custom-warp views of the geometry task share: the relays of
 // the custom warp panel's editing requests to the view's current editor, the
-// keyboard move distances, the signals the main window listens to, and the
-// wiring of every editor the view builds.
+// keyboard move distances, the signals the main window listens to, the
+// wiring of every editor the view builds, the grid of a group's editors
+// (empty cells, zoom, neighbour search with Ctrl+Shift and the arrow keys),
+// the keyboard help, the themed tool bar and the warp slot sequence with its
+// group read and write (WarpSlotSequence).
 //
 // A relay acts only while the view is visible and has a current editor, so
 // the panel always drives the editor of the view that is shown.
@@ -25,9 +38,32 @@ class CustomWarpView : public QWidget
     Q_OBJECT
 public:
     CustomWarpView(CustomWarpViewHost *host, QWidget *parent);
+    ~CustomWarpView() override;
 
     // The editor the relays act on; none by default.
     virtual CustomWarpItem *currentEditor() const { return nullptr; }
+
+    // The editors of the view in creation order (removed ones are null).
+    QList<QPointer<CustomWarpItem>> editors() const { return mEditors; }
+    // With an empty address, or no editors, the current editor; otherwise
+    // the first editor of that address, or none.
+    virtual CustomWarpItem *findEditor(const QString &ip) const;
+    // The editor placed first in a cell of the grid; none for an empty cell
+    // or a cell outside the grid.
+    CustomWarpItem *editorAt(int column, int row) const;
+    // The editor next to the current one in a direction (WarpViewRules::Direction).
+    CustomWarpItem *findNeighbour(int direction) const;
+    int gridColumns() const { return mGridColumns; }
+    int gridRows() const { return mGridRows; }
+    QSize cellSize() const { return mCellSize; }
+    int theme() const { return mTheme; }
+    WarpSlotSequence *sequence() const { return mSequence; }
+    // The text of the keyboard help with the current move steps.
+    QString keyboardHelpText() const;
+    // Sends the warp of the editor of an address (for an empty address the
+    // current editor; for an unknown one too) to the masking views; without
+    // an editor the default warp (sigSetDefWarpParm).
+    void emitWarpParams(const QString &ip = QString());
 
     // Status-bar text of a finished editor sequence ("send", "play",
     // "receive", "clear", "long"); failures start with "Error".
@@ -62,6 +98,17 @@ public slots:
     void slotDistanceChanged(double v);
     void slotDistance2Changed(double v);
     void slotDistance3Changed(double v);
+    // An editor's warp changed: it goes on to the masking page while that
+    // shows the warp grid over its mask.
+    void slotWarpParamChanged();
+    void slotEnableWarpControls(bool enabled) { emit sigEnableWarpControls(enabled); }
+    void slotCustWarpItemSelected(QString ip) { emit sigCustWarpItemSelected(ip); }
+    void slotCancelWarp();
+
+protected slots:
+    // The forms' group buttons (connected by name).
+    void on_toolButton_GroupRead_clicked() { emit sigCustomWarp_ReadGropu_clicked(); }
+    void on_toolButton_GroupWrite_clicked() { emit sigCustomWarp_WriteGropu_clicked(); }
 
 signals:
     void sigCustWarpItemSelected(QString sIP);
@@ -76,15 +123,89 @@ signals:
     void sigSetDefWarpParm();
 
 protected:
+    // The tool bar and grid of the view's form.
+    struct Chrome
+    {
+        QFrame *menu = nullptr;
+        QToolButton *hit = nullptr;
+        QToolButton *fullscreen = nullptr;
+        QToolButton *groupRead = nullptr;
+        QToolButton *groupWrite = nullptr;
+        QScrollArea *scroll = nullptr;
+        QGridLayout *grid = nullptr;
+    };
+    // The parts of a view's form (both forms name them alike).
+    template <typename Form>
+    static Chrome chromeOf(Form *ui)
+    {
+        Chrome c;
+        c.menu = ui->frame_Menu;
+        c.hit = ui->toolButton_Hit;
+        c.fullscreen = ui->toolButton_Fullscreen;
+        c.groupRead = ui->toolButton_GroupRead;
+        c.groupWrite = ui->toolButton_GroupWrite;
+        c.scroll = ui->scrollArea;
+        c.grid = ui->gridLayout;
+        return c;
+    }
+    // Takes the form's parts: the keyboard help over the help button, Ctrl
+    // and the wheel over the grid; the group buttons get their pictures.
+    void setChrome(const Chrome &chrome);
+    // Makes the warp slot sequence of the view.
+    void createSequence(bool singleView);
+
     // Connects an editor the view built: its selection, its control
     // enabling and its "needs write" reports; hands it the move distances.
     void attachEditor(CustomWarpItem *editor);
     // The current editor while the view is shown; null otherwise.
     CustomWarpItem *actingEditor() const;
 
+    // An editor of the grid: its cell, its wiring, its place in the grid
+    // (when column and row are 0 or more) and in the editor list.
+    void addEditor(CustomWarpItem *editor, int column, int row);
+    // A cell without projector: a label of the cell size with a plain border.
+    void addEmptyCell(int column, int row);
+    // Every empty cell of the group's size gets an empty cell.
+    void fillEmptyCells();
+    // Takes the group's size from its grid, when its file gave one.
+    void takeGridSize(const ProjectorGroupGrid &grid);
+    // Removes every widget of the grid (deleted later) and empties the editor list.
+    void clearGrid();
+    // Gives every widget of the grid the cell size.
+    void applyCellSize();
+    // Grows or shrinks the cells for a wheel turn.
+    void zoom(int angleDelta);
+    void setCellSize(const QSize &size) { mCellSize = size; }
+    void setGridSize(int columns, int rows)
+    {
+        mGridColumns = columns;
+        mGridRows = rows;
+    }
+
+    // Themed pictures of the tool bar.
+    void updateHitIcon();
+    void updateFullscreenIcon();
+    void updateGroupButtons();
+
+    // Sends the warp of an editor (or the current one) to the masking views;
+    // without either the default warp.
+    void sendWarpParams(CustomWarpItem *editor);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
     CustomWarpViewHost *mHost;
+    Chrome mChrome;
+    int mTheme = 2;
+    QList<QPointer<CustomWarpItem>> mEditors;
+    WarpSlotSequence *mSequence = nullptr;
 
 private:
+    QSize mCellSize{640, 420};
+    int mGridColumns = 0;
+    int mGridRows = 0;
     double mDistance1 = 1.0;
     double mDistance2 = 10.0;
     double mDistance3 = 0.1;

@@ -3,7 +3,9 @@
 #include "customwarp/CustomWarpHost.h"
 
 #include <QString>
+#include <QStringList>
 
+class BasicWarpWidget;
 class GeoWidget;
 
 // What the custom-warp views need of the main window beyond an editor's own
@@ -28,4 +30,28 @@ public:
     }
     // Receiver of the editors' "needs write" reports; none by default.
     virtual GeoWidget *geometryPage() { return nullptr; }
+    // The query line of a function for a projector ("op KEY ?"); empty
+    // when its catalogue has no key for it.
+    virtual QString cmdName2queryByIP(const QString &function, const QString &ip)
+    {
+        Q_UNUSED(function); Q_UNUSED(ip);
+        return QString();
+    }
+    // The stored value of the function a widget key stands for.
+    virtual QString getCmdValueByObjectName(const QString &ip, const QString &objectName)
+    {
+        Q_UNUSED(ip); Q_UNUSED(objectName);
+        return QString();
+    }
+    // Addresses of the projectors connected now.
+    virtual QStringList connectedIPs() { return {}; }
+    // The projector-tree group whose layout the views show ("Found" for the
+    // discovered projectors).
+    virtual QString currentGroup() { return QString(); }
+    // The masking page shows the warp grid over its mask: editors' warp
+    // changes go on to it.
+    virtual bool maskWarpOverlay() { return false; }
+    // The basic geometry panel the multi view points at each projector to
+    // draw its preview; none by default.
+    virtual BasicWarpWidget *basicWarpPanel() { return nullptr; }
 };

@@ -3,19 +3,19 @@
 #include <QPushButton>
 #include <QString>
 
-// The "Single View" / "Multi View" pair of a single-projector geometry page:
-// in the usual theme (2) two coloured buttons, in the others a checked
-// "Single View".
-inline void styleViewModeButtons(QPushButton *single, QPushButton *multi, int theme)
+// The "Single View" / "Multi View" pair of a geometry page, `own` being the
+// button of the page's own mode: in the base theme (2) two coloured buttons,
+// the own one lit; in the others a checked own button.
+inline void styleViewModeButtons(QPushButton *own, QPushButton *other, int theme)
 {
     if (theme == 2) {
-        single->setCheckable(false);
-        multi->setCheckable(false);
-        single->setStyleSheet(QStringLiteral("background: #0CC9E2;"));
-        multi->setStyleSheet(QStringLiteral("background: #B4B4B5;"));
+        own->setCheckable(false);
+        other->setCheckable(false);
+        own->setStyleSheet(QStringLiteral("background: #0CC9E2;"));
+        other->setStyleSheet(QStringLiteral("background: #B4B4B5;"));
     } else {
-        single->setCheckable(true);
-        single->setChecked(true);
-        multi->setCheckable(false);
+        own->setCheckable(true);
+        own->setChecked(true);
+        other->setCheckable(false);
     }
 }

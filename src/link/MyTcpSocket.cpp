@@ -301,3 +301,23 @@ void MyTcpSocket::finish()
     emit sigDisconnected();
     deleteLater();
 }
+
+MyTcpSocket *MyTcpSocket::sendLine(QObject *owner, const QString &ip, int port, const QString &line, int timeoutMs,
+                                   std::function<void(const QString &, const QString &)> onReply,
+                                   std::function<void(int, const QString &)> onEnd)
+{
+    auto *socket = new MyTcpSocket(owner);
+    socket->startTime = QTime::currentTime();
+    socket->cmdList = QStringList{line};
+    QObject::connect(socket, &MyTcpSocket::sigCmdResult, owner, [socket, onReply](QString from, QString reply) {
+        socket->stopWatchDog();
+        if (onReply)
+            onReply(from, reply);
+    });
+    QObject::connect(socket, &MyTcpSocket::sigMySocketEnding, owner, [onEnd](int, int, int error, QString message) {
+        if (onEnd)
+            onEnd(error, message);
+    });
+    socket->start(ip, port, timeoutMs);
+    return socket;
+}

@@ -8,6 +8,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <functional>
+
 class QTcpSocket;
 
 // One TCP connection to one projector carrying one batch of text commands.
@@ -58,6 +60,13 @@ public:
     // A reply as the console shows it: simplified, and cut to MaxConsoleChars
     // with a marker that says how much was left out.
     static QString consoleText(const QString &reply);
+
+    // One line to a projector over a connection of its own, owned by owner:
+    // each reply goes to onReply (the watchdog stopped first), the end of the
+    // batch to onEnd with its error (0, or above 900 when it failed).
+    static MyTcpSocket *sendLine(QObject *owner, const QString &ip, int port, const QString &line, int timeoutMs,
+                                 std::function<void(const QString &ip, const QString &reply)> onReply,
+                                 std::function<void(int error, const QString &message)> onEnd);
 
 public slots:
     void connected();

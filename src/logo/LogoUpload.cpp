@@ -1,15 +1,14 @@
 #include "logo/LogoUpload.h"
 
 #include "link/MyTcpSocket.h"
+#include "link/ProjectorReply.h"
+#include "link/WriteWait.h"
 #include "logo/LogoFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QTime>
-
-#include <cmath>
 
 namespace {
 const char NetMode[] = "privateNetMode";
@@ -36,15 +35,13 @@ LogoUpload::LogoUpload(LogoUploadHost host, QObject *parent) : QObject(parent), 
             || mState == ProjectorWriting)
             emit progress(transferProgress(v), trOthers("Transferring in progress..."));
     });
-    connect(&mWaitTimer, &QTimer::timeout, this, [this] {
-        const qint64 elapsed = mWaitClock.elapsed();
-        emit progress(qMin(98, writeWaitProgress(elapsed, mTick, mWaitLoops)), QStringLiteral("Please wait for writing."));
-        qDebug() << "mWaitLogoWriteLoop = " << mWaitLeft << ", elapsed time-2 = " << elapsed;
-        if (--mWaitLeft <= 0 || elapsed >= qint64(mWaitLoops) * mTick) {
-            mWaitTimer.stop();
-            setState(DbfOffRequested);
-            sendStep(DbfSend, 0);
-        }
+    connect(&mWait, &WriteWait::ticked, this, [this](int percent, qint64 elapsed) {
+        emit progress(percent, QStringLiteral("Please wait for writing."));
+        qDebug() << "mWaitLogoWriteLoop = " << mWait.loopsLeft() << ", elapsed time-2 = " << elapsed;
+    });
+    connect(&mWait, &WriteWait::finished, this, [this] {
+        setState(DbfOffRequested);
+        sendStep(DbfSend, 0);
     });
 }
 
@@ -63,14 +60,12 @@ void LogoUpload::setTarget(const QString &ip, int port, int ordinaryTimeoutMs)
 
 int LogoUpload::writeWaitLoops(qint64 fileSize)
 {
-    return int(std::ceil(double(fileSize) / 6144.0 / 5.0)) + 2;
+    return WriteWait::loops(fileSize, 6144.0);
 }
 
 int LogoUpload::writeWaitProgress(qint64 elapsedMs, int tickMs, int loops)
 {
-    if (loops <= 0 || tickMs <= 0)
-        return 50;
-    return int(std::lround(double(elapsedMs) / tickMs * (48.0 / loops))) + 50;
+    return WriteWait::progress(elapsedMs, tickMs, loops);
 }
 
 QString LogoUpload::tftpErrorText(int err)
@@ -122,16 +117,10 @@ void LogoUpload::send(const QString &objectName, const QString &line, bool longT
 {
     Q_UNUSED(objectName)
     const quint64 batch = ++mBatch;
-    auto *socket = new MyTcpSocket(this);
-    socket->startTime = QTime::currentTime();
-    socket->cmdList = QStringList{line};
-    connect(socket, &MyTcpSocket::sigCmdResult, this, [this, socket, batch](QString ip, QString result) {
-        socket->stopWatchDog();
-        onReply(batch, ip, result);
-    });
-    connect(socket, &MyTcpSocket::sigMySocketEnding, this,
-            [this, batch](int, int, int error, QString message) { onBatchEnded(batch, error, message); });
-    socket->start(mProjIP, mPort, longTimeout ? LongTimeoutMs : mOrdinaryTimeout);
+    MyTcpSocket::sendLine(
+        this, mProjIP, mPort, line, longTimeout ? LongTimeoutMs : mOrdinaryTimeout,
+        [this, batch](const QString &ip, const QString &result) { onReply(batch, ip, result); },
+        [this, batch](int error, const QString &message) { onBatchEnded(batch, error, message); });
 }
 
 bool LogoUpload::sendStep(const char *objectName, int value, bool longTimeout)
@@ -186,7 +175,7 @@ void LogoUpload::abort(const QString &message, bool sendExit)
 {
     const bool wasActive = mState != Idle;
     ++mRun;
-    mWaitTimer.stop();
+    mWait.stop();
     mCancelled = true;
     mTftp.abort();
     setState(Idle);
@@ -248,12 +237,10 @@ void LogoUpload::startFilePhase()
 void LogoUpload::startWriteWait()
 {
     const qint64 size = QFileInfo(LogoFiles::bmp565()).size();
-    mWaitLoops = writeWaitLoops(size);
-    mWaitLeft = mWaitLoops;
-    qDebug() << "mWaitLogoWriteLoop = " << mWaitLoops << ", targetEls = " << mWaitLoops * mTick << ", file size = "
+    const int loops = writeWaitLoops(size);
+    qDebug() << "mWaitLogoWriteLoop = " << loops << ", targetEls = " << loops * mWait.tick() << ", file size = "
              << size;
-    mWaitClock.start();
-    mWaitTimer.start(mTick);
+    mWait.start(loops);
 }
 
 void LogoUpload::onBatchEnded(quint64 batch, int error, const QString &message)
@@ -287,14 +274,12 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
     case AddressRequested: {
         qDebug() << "<GetIP_Addr>";
         const QString key = stepKeyUpper(IpAddress);
-        QHostAddress address;
-        const bool isIpv4 = address.setAddress(v) && address.protocol() == QAbstractSocket::IPv4Protocol
-                            && v.count(QLatin1Char('.')) == 3;
-        if (refused || key.isEmpty() || !k.contains(key) || !isIpv4 || address.toIPv4Address() == 0) {
+        const QString address = ProjectorReplies::transferAddress(v);
+        if (refused || key.isEmpty() || !k.contains(key) || address.isEmpty()) {
             abort(trOthers("The projector gave no valid address for the logo upload (%1).").arg(result.simplified()));
             return;
         }
-        mServiceIP = address.toString();
+        mServiceIP = address;
         startFilePhase();
         break;
     }

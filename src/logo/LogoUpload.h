@@ -1,8 +1,8 @@
 #pragma once
 
 #include "link/QTftp.h"
+#include "link/WriteWait.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -73,7 +73,7 @@ public:
     int logoSlot() const { return mLogoSlot; }
     QTftp &tftp() { return mTftp; }
     // Length of one tick of the wait while the projector writes (5000 ms).
-    void setWriteWaitTick(int ms) { mTick = ms; }
+    void setWriteWaitTick(int ms) { mWait.setTick(ms); }
 
     // Starts an upload of the prepared logo; false (and nothing sent) while
     // one is under way.
@@ -126,9 +126,5 @@ private:
     bool mDbfOn = false;
     bool mWarpChanged = false;
     bool mNotSupported = false;
-    int mTick = 5000;
-    int mWaitLoops = 0;
-    int mWaitLeft = 0;
-    QTimer mWaitTimer;
-    QElapsedTimer mWaitClock;
+    WriteWait mWait;
 };

@@ -57,3 +57,15 @@ QString MainWindowCustomWarpHost::catalogueValue(const QString &ip, const QStrin
 }
 
 GeoWidget *MainWindowCustomWarpHost::geometryPage() { return mWindow->mGeoWidget; }
+QString MainWindowCustomWarpHost::cmdName2queryByIP(const QString &function, const QString &ip)
+{
+    return mWindow->cmdName2queryByIP(function, ip);
+}
+QString MainWindowCustomWarpHost::getCmdValueByObjectName(const QString &ip, const QString &objectName)
+{
+    return mWindow->getCmdValueByObjectName(ip, objectName);
+}
+QStringList MainWindowCustomWarpHost::connectedIPs() { return mWindow->slConnectedIP; }
+QString MainWindowCustomWarpHost::currentGroup() { return mWindow->_currGroup; }
+bool MainWindowCustomWarpHost::maskWarpOverlay() { return mWindow->mMaskWarpOverlay; }
+BasicWarpWidget *MainWindowCustomWarpHost::basicWarpPanel() { return mWindow->mBasicWarpWidget; }

@@ -37,6 +37,12 @@ public:
     bool hasFunction(const QString &ip, const QString &objectName) override;
     QString catalogueValue(const QString &ip, const QString &function) override;
     GeoWidget *geometryPage() override;
+    QString cmdName2queryByIP(const QString &function, const QString &ip) override;
+    QString getCmdValueByObjectName(const QString &ip, const QString &objectName) override;
+    QStringList connectedIPs() override;
+    QString currentGroup() override;
+    bool maskWarpOverlay() override;
+    BasicWarpWidget *basicWarpPanel() override;
 
 private:
     explicit MainWindowCustomWarpHost(MainWindow *window);

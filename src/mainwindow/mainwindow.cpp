@@ -2,8 +2,13 @@
 #include "ui_mainwindow.h"
 
 #include "camera/camera_placeholders.h"
-#include "edgeblend/edgeblend_placeholders.h"
-#include "geometry/geometry_placeholders.h"
+#include "edgeblend/EdgeMainWidget.h"
+#include "edgeblend/EdgeWidget.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "log/QsLog.h"
 #include "log/TaskLogger.h"
 #include "mainwindow/MainWindowTransferHost.h"
@@ -218,7 +223,6 @@ void MainWindow::createMainViews()
     mGeoMultiMain = new GeoMultiMain(MainWindowCustomWarpHost::of(this), stack);
     mCustomWarpSingleMain = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, stack);
     mGeometryMain2 = new GeometryMain2(stack);
-    mEdgeMainWidget = new EdgeMainWidget(this, stack);
     mMaskLayoutWidget = new MaskLayoutWidget(this, stack);
     mMaskingAlignWarpWidget = new MaskingAlignWarpWidget(this, stack);
     mMaskEditHistory = new EditHistory();
@@ -229,11 +233,10 @@ void MainWindow::createMainViews()
     TaskLogger::instance().start();
     mCameraMainWidget = new CameraMainWidget(this, stack);
 
-    // Pages 4 to 17 of the central stack; the picture and the lens view join
-    // before the edge blend view and the colour view before the others view
-    // when they are built.
-    const QList<QWidget *> pages = {mEdgeMainWidget,
-                                    mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
+    // Pages 4 to 17 of the central stack; the picture, the lens and the edge
+    // blend view join before the masking pages and the colour view before
+    // the others view when they are built.
+    const QList<QWidget *> pages = {mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
                                     mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
                                     mGeometryMain2,       mOthersMainView,
                                     mCustomLogoMainWidget, mCameraMainWidget};

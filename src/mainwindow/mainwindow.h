@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QPair>
+#include <QPointF>
 #include <QSettings>
 #include <QSize>
 #include <QString>
@@ -147,8 +148,11 @@ private:
     int mCurrentTask = 0;
     int mCurrentRibbonPage = 0;
     int mCustomWarpViewMode = 1;
-    bool mEdgeLayoutStale = true;
+    bool mEdgeLayoutStale = true;  // the multi edge-blend view needs a rebuild
     bool mGeometryLayoutStale = true;
+    // The masking page shows the warp grid over its mask: the geometry
+    // views pass their editors' warp changes on (set by slotMaskViewWarp).
+    bool mMaskWarpOverlay = false;
     bool mUpdateCheckRunning = false;
     bool mShownOnce = false;
 
@@ -355,7 +359,6 @@ private:
     void connectPowerButton();                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
     void updateCommonSettingsByStatus();       // the common settings panel follows the selected projector's state
     void connectOthersMainView();              // OthersWidget::sigPageChanged -> slotOthersPageChanged, slotSetTable
-    void connectEdgeBlendSignals();            // edge-blend panel <-> page
     void connectWarpWidgets();                 // custom-warp panel, geometry views, main window
 
 public slots:
@@ -967,6 +970,38 @@ public slots:
 
 private:
     std::unique_ptr<class MainWindowTransferHost> mTransferHost;
+
+    // ---- mainwindow_edgeblend.cpp: edge-blend panel and page (built on first use), multi-view rebuild ----
+public:
+    friend class MainWindowEdgeBlendHost;
+    EdgeWidget *edgeWidget();
+    EdgeMainWidget *edgeMainWidget();
+
+public slots:
+    // Rebuilds the page's multi view for the current group, reads the
+    // group's edge-blend settings back and restores the items from the project.
+    void slotBuildEdgeLayout();
+    void slotEB_LevelTop(int top);
+    void slotEB_LevelRight(int right);
+    void slotEB_LevelBottom(int bottom);
+    void slotEB_LevelLeft(int left);
+    void slotEB_GainRed(int red);
+    void slotEB_GainGreen(int green);
+    void slotEB_GainBlue(int blue);
+    void slotEB_LevelTopLeft(QPointF topLeft);
+    void slotEB_LevelTopRight(QPointF topRight);
+    void slotEB_LevelBottomLeft(QPointF bottomLeft);
+    void slotEB_LevelBottomRight(QPointF bottomRight);
+
+private:
+    void buildEdgeBlendPair();
+    void connectEdgeBlendSignals();            // edge-blend panel <-> page
+    // The group shown may have changed: the multi view is stale, and is
+    // rebuilt at once while the page is on screen.
+    void rebuildEdgeLayoutIfShown();
+    // The switch to the edge-blend task: rebuild a stale multi view, else
+    // read the selected projector's values.
+    void showEdgeBlendTask();
 
     // ---- mainwindow_geometry.cpp: geometry task slots (model rebuilds, view mode, warp transfers) ----
 public:

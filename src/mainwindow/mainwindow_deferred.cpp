@@ -8,7 +8,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "edgeblend/edgeblend_placeholders.h"
+#include "edgeblend/EdgeMainWidget.h"
+#include "edgeblend/EdgeWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
 #include "task/ColorWidget.h"
 #include "task/OthersWidget.h"
@@ -52,7 +53,9 @@ PictureMainWidget *MainWindow::pictureMainWidget()
 {
     if (!mPictureMainWidget && ui) {
         auto *view = new PictureMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
-        QWidget *const next = mLensMainWidget ? static_cast<QWidget *>(mLensMainWidget) : mEdgeMainWidget;
+        QWidget *const next = mLensMainWidget ? static_cast<QWidget *>(mLensMainWidget)
+                              : mEdgeMainWidget ? static_cast<QWidget *>(mEdgeMainWidget)
+                                                : static_cast<QWidget *>(mMaskLayoutWidget);
         insertBefore(ui->stackedWidget, view, next);
         mPictureMainWidget = view;
         if (mTreeItemIP)
@@ -115,7 +118,8 @@ LensMainWidget *MainWindow::lensMainWidget()
         auto *view = new LensMainWidget(MainWindowPanelHost::of(this), _iTheme, ui->stackedWidget);
         view->setForwarder([this](QWidget *w) { slotLensMainChanged(w); });
         view->setSender([this](const QString &ip, const QString &cmd) { sendMyTcpCmd(ip, cmd, _iTcpPort); });
-        insertBefore(ui->stackedWidget, view, mEdgeMainWidget);
+        insertBefore(ui->stackedWidget, view,
+                     mEdgeMainWidget ? static_cast<QWidget *>(mEdgeMainWidget) : mMaskLayoutWidget);
         mLensMainWidget = view;
         view->slotChangeTheme(_iTheme);
         if (mTreeItemIP)

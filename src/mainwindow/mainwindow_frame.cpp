@@ -7,7 +7,11 @@
 
 #include "camera/camera_placeholders.h"
 #include "common/globals.h"
-#include "geometry/geometry_placeholders.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "mainwindow/MainWindowGeometryHost.h"
 #include "log/QsLog.h"
 #include "task/task_placeholders.h"
@@ -209,15 +213,15 @@ void MainWindow::setupDocks()
     // The two warp panels are pages of the geometry panel's selector, made
     // there directly.
     mLensWidget = new LensWidget(MainWindowPanelHost::of(this), mSettingsStack);
-    mEdgeWidget = new EdgeWidget(this, mSettingsStack);
     mGeoWidget = new GeoWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this), mSettingsStack);
     mBasicWarpWidget = new BasicWarpWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this),
                                            mGeoWidget->warpPageParent());
     mCustomWarpWidget = new CustomWarpWidget(MainWindowPanelHost::of(this), mGeoWidget->warpPageParent());
     mMaskingWidget = new MaskingWidget(this, mSettingsStack);
-    // The picture panel joins before these, the colour and the others panel
-    // behind them, when they are built.
-    const QList<QWidget *> panels = {mLensWidget, mEdgeWidget, mGeoWidget, mMaskingWidget};
+    // The picture panel joins before these, the edge-blend panel before the
+    // geometry panel, the colour and the others panel behind them, when they
+    // are built.
+    const QList<QWidget *> panels = {mLensWidget, mGeoWidget, mMaskingWidget};
     for (QWidget *panel : panels)
         mSettingsStack->addWidget(panel);
     mGeoWidget->addWarpPage(mBasicWarpWidget, QStringLiteral("BasicWarp"));

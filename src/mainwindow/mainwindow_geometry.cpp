@@ -3,7 +3,12 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "geometry/geometry_placeholders.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
+#include "geometry/WarpViewRules.h"
 #include "mainwindow/MainWindowGeometryHost.h"
 #include "project/Project.h"
 #include "projectors/ProjectorTreeWidget.h"
@@ -19,6 +24,7 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTreeWidgetItem>
 
 // ---------------------------------------------------------------- host
 
@@ -81,7 +87,7 @@ void MainWindow::connectGeometryPanels()
 
 int MainWindow::warpPitchFor(int width, int height)
 {
-    return (width == 3840 && (height == 2160 || height == 2400)) ? 32 : 16;
+    return WarpViewRules::previewPitch(width, height);
 }
 
 namespace {
@@ -243,7 +249,7 @@ void MainWindow::slotCustomWarpMulti()
     mCustomWarpViewMode = 1;
     ui->stackedWidget->setCurrentWidget(mGeoMultiMain);
     mGeoMultiMain->slotViewModeChanged();
-    if (mGeometryLayoutStale) {
+    if (mGeometryLayoutStale || mGeoMultiMain->layoutPending()) {
         slotBuildGeometryLayout(false);
         mGeometryLayoutStale = false;
     } else {
@@ -259,10 +265,16 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
         ui->stackedWidget->setCurrentWidget(mCustomWarpSingleMain);
         mCustomWarpSingleMain->setProjectorIP(ip);
         mCustomWarpSingleMain->startWarpSlotQuery();
+        // The projector's transfer address is known once the query step is
+        // back at 0 (at most 20 x 300 ms).
         QPointer<MainWindow> self(this);
-        delayMs(300);
-        if (!self)
-            return;
+        for (int i = 0; i < 20; ++i) {
+            delayMs(300);
+            if (!self)
+                return;
+            if (mCustomWarpSingleMain->queryStep() == 0)
+                break;
+        }
         mCustomWarpSingleMain->slotOpenProject_clicked();
         mCustomWarpSingleMain->loadingFromProject = true;
         mCustomWarpSingleMain->loadSlotFromProject();

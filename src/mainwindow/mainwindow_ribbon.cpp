@@ -3,8 +3,13 @@
 #include "ui_mainwindow.h"
 
 #include "camera/camera_placeholders.h"
-#include "edgeblend/edgeblend_placeholders.h"
-#include "geometry/geometry_placeholders.h"
+#include "edgeblend/EdgeMainWidget.h"
+#include "edgeblend/EdgeWidget.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "masking/masking_placeholders.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
@@ -418,6 +423,10 @@ void MainWindow::installTaskHooks()
             if (mOthersWidget && mOthersWidget->isVisible())
                 mOthersWidget->reconnectControls();
             break;
+        case TaskSwitcher::EdgeBlend:
+            if (mEdgeWidget && mEdgeWidget->isVisible())
+                mEdgeWidget->reconnectControls();
+            break;
         case TaskSwitcher::Geometry:
             if (mGeoWidget && mGeoWidget->isVisible())
                 mGeoWidget->refresh();
@@ -489,17 +498,16 @@ void MainWindow::showTaskViews(int task)
             mLensWidget->reconnectControls();
         break;
     case TaskSwitcher::EdgeBlend:
-        central = mEdgeMainWidget;
-        panel = mEdgeWidget;
-        if (mEdgeWidget)
-            mEdgeWidget->reconnectControls();
-        mEdgeLayoutStale = false;
+        central = edgeMainWidget();
+        panel = edgeWidget();
+        showEdgeBlendTask();
         break;
     case TaskSwitcher::Geometry:
         panel = mGeoWidget;
         if (mCustomWarpViewMode != 0) {
             central = mGeoMultiMain;
-            if (mGeometryLayoutStale) {
+            // A project opened while the view was hidden left its grid to be built.
+            if (mGeometryLayoutStale || mGeoMultiMain->layoutPending()) {
                 mGeometryLayoutStale = false;
                 // The build waits with the event loop turning: it starts once
                 // the task switch has finished, so that nothing run during its

@@ -34,14 +34,6 @@ void MainWindow::logLocalInterfaces()
 
 void MainWindow::completeUpdatePluginFilesStep() { stubStep("completeUpdatePluginFiles"); }
 
-
-
-
-
-
-
-void MainWindow::connectEdgeBlendSignals() { stubStep("connectEdgeBlendSignals"); }
-
 // --- stand-ins for main-window slots of later work ---
 
 void MainWindow::slotFireTask(int) { stubStep("slotFireTask"); }

@@ -8,6 +8,7 @@
 #include "catalogue/commandcatalogue.h"
 #include "common/SteppedLoop.h"
 #include "consolelog/ConsoleLog.h"
+#include "edgeblend/EdgeMainWidget.h"
 #include "layout/LayoutWidget.h"
 #include "log/QsLog.h"
 #include "projectors/ProjectorTreeWidget.h"
@@ -463,6 +464,8 @@ void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key
                       QString::number(getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Light Source"), 1).toInt()));
     }
     ui->tableViewStatus->viewport()->update();
+    if (mEdgeMainWidget)
+        mEdgeMainWidget->refreshStatus(ip, current, value);
     if (current.contains(QLatin1String("Projector Status"))) {
         if (mLayoutWidget)
             mLayoutWidget->refreshStatus(ip, current, value);

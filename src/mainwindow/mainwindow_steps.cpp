@@ -7,6 +7,7 @@
 #include "mainwindow/placeholders/stubtrace.h"
 #include "console/OthersMainWidget.h"
 #include "discovery/IPfinder.h"
+#include "geometry/GeoMultiMain.h"
 #include "discovery/MyUdpRX.h"
 #include "widgets/ConsoleWidget.h"
 #include "widgets/ThemeColors.h"
@@ -97,6 +98,10 @@ void MainWindow::wireProjectHooks()
     h.updateWindowTitle = [this] { updateWindowTitle(); };
     h.connectedIPs = [this] { return slConnectedIP; };
     h.theme = [this] { return _iTheme; };
+    h.saveWarpsToProject = [this] {
+        if (mGeoMultiMain)
+            mGeoMultiMain->saveWarpsToProject();
+    };
     h.projectorStatusCode = [this](const QString &ip) { return getProjectorStatusCode(ip); };
     h.statusTableVisible = [this] { return ui && ui->tableViewStatus->isVisible(); };
 }

@@ -6,8 +6,13 @@
 
 #include "camera/camera_placeholders.h"
 #include "discovery/IPfinder.h"
-#include "edgeblend/edgeblend_placeholders.h"
-#include "geometry/geometry_placeholders.h"
+#include "edgeblend/EdgeMainWidget.h"
+#include "edgeblend/EdgeWidget.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "layout/LayoutEditor.h"
 #include "layout/LayoutWidget.h"
 #include "log/QsLog.h"
@@ -231,8 +236,8 @@ void MainWindow::connectProjectorTreeAndLayout()
     connect(mProjectorTree, &ProjectorTreeWidget::sigLayoutSaved, this, [this] {
         mLayoutWidget->clearTiles();
         mLayoutWidget->loadLayout();
-        mEdgeLayoutStale = true;
         mGeometryLayoutStale = true;
+        rebuildEdgeLayoutIfShown();
         mProjectorTree->checkFoundGroup(QStringList(slConnectedIP));
         slotStartUdpBroadcast();
         delayMs(300);
@@ -656,6 +661,10 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
         rebuildLayoutTiles();
     if (mLayoutWidget)
         mLayoutWidget->selectTile(a);
+    // The multi geometry view frames the clicked projector's cell (the view
+    // builds its grid only when used, so this costs nothing before).
+    if (isProjector && mGeoMultiMain)
+        mGeoMultiMain->selectProjector(a);
     bool announce = false;
     if (mSelectedIP != a) {
         mSelectedIP = a;
@@ -671,11 +680,15 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
     if (announce)
         emit sigSelectedIP_Changed(a);
     if (groupChanged) {
-        mEdgeLayoutStale = true;
         mGeometryLayoutStale = true;
         if (mLayoutWidget)
             mLayoutWidget->setGroupName(_currGroup);
+        rebuildEdgeLayoutIfShown();
     }
+    // The multi edge-blend view marks the clicked projector, whose values
+    // the panel then sends and shows.
+    if (isProjector && mEdgeMainWidget)
+        mEdgeMainWidget->selectProjector(a);
     emit sigDecideLayoutEditEnable();
     _prevGroup = _currGroup;
 }

@@ -8,7 +8,11 @@
 #include "customwarp/CustomWarpWidget.h"
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/GeoWidget.h"
-#include "geometry/geometry_placeholders.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "task/PictureWidget.h"
 
 void MainWindow::connectWarpWidgets()

@@ -6,8 +6,13 @@
 #include "ui_mainwindow.h"
 
 #include "camera/camera_placeholders.h"
-#include "edgeblend/edgeblend_placeholders.h"
-#include "geometry/geometry_placeholders.h"
+#include "edgeblend/EdgeMainWidget.h"
+#include "edgeblend/EdgeWidget.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "log/QsLog.h"
 #include "scheduler/scheduler_placeholders.h"
 #include "task/task_placeholders.h"
@@ -80,7 +85,8 @@ void MainWindow::connectViewsAndPanels()
             panel->slotMainClearLogo_clicked();
     });
 
-    connectEdgeBlendSignals();
+    // The edge-blend panel and page are built on first use and wired then
+    // (mainwindow_edgeblend.cpp).
     connectWarpWidgets();
     connectGeometryPanels();
 
@@ -115,7 +121,6 @@ void MainWindow::connectViewsAndPanels()
     // Status columns and project reload.
     connectStatusColumns();
     connectOpenProjectTreeAndLayout();
-    connect(this, &MainWindow::sigOpenProject_clicked, mEdgeMainWidget, &EdgeMainWidget::slotOpenProject_clicked);
     connect(this, &MainWindow::sigOpenProject_clicked, mGeoMultiMain, &GeoMultiMain::slotOpenProject_clicked);
     connect(this, &MainWindow::sigOpenProject_clicked, mCustomWarpSingleMain,
             &CustomWarpSingleMain::slotOpenProject_clicked);
@@ -134,15 +139,12 @@ void MainWindow::connectViewsAndPanels()
         if (LensMainWidget *view = lensMainWidget())
             view->slotTriggerMainUpdateGUI();
     });
-    const QList<PlaceholderWidget *> selectionReceivers = {mEdgeWidget, mEdgeMainWidget};
     const QList<PlaceholderWidget *> laterSelectionReceivers = {mMaskingWidget, mMaskSingleWidget,
                                                                 mMaskLayoutWidget, mCustomLogoMainWidget};
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mPictureWidget,
                        &PictureWidget::slotIP_Selected);
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mPictureMainWidget,
                        &PictureMainWidget::slotIP_Selected);
-    for (PlaceholderWidget *receiver : selectionReceivers)
-        connect(this, &MainWindow::sigTreeItemIPSelected, receiver, &PlaceholderWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mGeoMultiMain, &GeoMultiMain::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mCustomWarpSingleMain, &CustomWarpSingleMain::slotIP_Selected);
     for (PlaceholderWidget *receiver : laterSelectionReceivers)
@@ -171,8 +173,6 @@ void MainWindow::connectViewsAndPanels()
         if (LensMainWidget *view = lensMainWidget())
             view->slotUIServable_checked(status);
     });
-    connect(mEdgeWidget, &EdgeWidget::sigUIServable_checked, mEdgeMainWidget,
-            &EdgeMainWidget::slotEdgeUIServable_checked);
     connectLayoutEditDecision();
 
     // Themes and languages.
@@ -180,7 +180,6 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigChangeTheme, this, &MainWindow::slotChangeTheme);
     connectStatusDelegateTheme();
     connect(this, &MainWindow::sigChangeTheme, mSchedulerWidget, &SchedulerWidget2::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, mEdgeMainWidget, &EdgeMainWidget::slotChangeTheme);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mColorMainWidget,
                        &ColorMainWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mCameraMainWidget, &CameraMainWidget::slotChangeTheme);

@@ -3,6 +3,9 @@
 // Stand-ins for the masking panel, pages and records, until they exist.
 
 #include "mainwindow/placeholders/stubtrace.h"
+#include "masking/MaskingTypes.h"
+#include "maskscene/MaskMemento.h"
+#include "maskscene/MaskOutline.h"
 
 #include <QMouseEvent>
 #include <QPoint>
@@ -10,35 +13,10 @@
 #include <QRect>
 #include <QSize>
 
-namespace Masking {
-enum EdgeType { Left = 0, Top = 1, Right = 2, Bottom = 3 };
-enum LineType { Straight = 0, Curve = 1 };
-enum ColorEnum { Color0 = 0 };
-enum MaskingSlot { SlotNone = 0, Slot1 = 1, Slot2 = 2 };
-struct MarkerMoveRange
-{
-    int minX = 0, maxX = 0, minY = 0, maxY = 0;
-};
-} // namespace Masking
-
 // State shared by the masking pages, the masking panel and the mask scene.
 extern bool maskAlignWarpOn;
 extern bool maskSingleModeOn;
 extern QRect selectedBitmapRect;
-
-struct MaskOutline
-{
-    QPolygonF polygon;
-    int firstIndex[4] = {-1, -1, -1, -1};
-    int lastIndex[4] = {-1, -1, -1, -1};
-};
-
-class EditHistory
-{
-public:
-    EditHistory() = default;
-    ~EditHistory() = default;
-};
 
 class MaskView : public QWidget
 {

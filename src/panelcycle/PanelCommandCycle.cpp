@@ -208,17 +208,12 @@ bool PanelCommandCycle::waitBoxVisible() const
 void PanelCommandCycle::showWaitBox(const QString &title, const QString &text)
 {
     waitBox();
-    mWaitBox->setTitle(title);
-    mWaitBox->setText(text);
-    if (mWaitBox->isVisible())
+    if (mWaitBox->isVisible()) {
+        mWaitBox->setTitle(title);
+        mWaitBox->setText(text);
         return;
-    mWaitBox->setModal(true);
-    mWaitBox->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    mWaitBox->setStandardButtons(QDialogButtonBox::Cancel);
-    mWaitBox->setCenterButtons(true);
-    mWaitBox->setMinimizeButtonVisible(false);
-    mWaitBox->setMaximizeButtonVisible(false);
-    mWaitBox->resize(400, 200);
+    }
+    prepareWaitBox(mWaitBox, title, text, QDialogButtonBox::Cancel);
     mWaitClosedByCycle = false;
     mWaitTimeout.start(waitBoxTimeoutMs());
     const int answer = mWaitBox->exec();
@@ -227,6 +222,20 @@ void PanelCommandCycle::showWaitBox(const QString &title, const QString &text)
         qDebug().noquote() << QStringLiteral("[%1] wait box cancelled").arg(mSettings.panelClass);
         emit waitAbandoned();
     }
+}
+
+void PanelCommandCycle::prepareWaitBox(CMsgBox *box, const QString &title, const QString &text,
+                                       QDialogButtonBox::StandardButtons buttons)
+{
+    box->setModal(true);
+    box->setTitle(title);
+    box->setText(text);
+    box->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    box->setStandardButtons(buttons);
+    box->setCenterButtons(true);
+    box->setMinimizeButtonVisible(false);
+    box->setMaximizeButtonVisible(false);
+    box->resize(400, 200);
 }
 
 void PanelCommandCycle::hideWaitBox()

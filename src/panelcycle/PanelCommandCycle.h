@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
@@ -84,6 +85,9 @@ public:
     // command. Held: the guard keeps it and sends it later.
     SendResult send(PanelBatch batch, const QString &slot);
 
+    // Replaces the connections' time-out per projector (tests shorten it).
+    void setWatchdog(std::function<int(const QString &)> watchdogMs) { mSettings.watchdogMs = std::move(watchdogMs); }
+
     // Starts a new read sequence: read batches of earlier sequences are stale.
     quint64 newSequence() { return ++mSequence; }
     quint64 sequence() const { return mSequence; }
@@ -106,6 +110,11 @@ public:
     CMsgBox *waitBox();
     // Longest wait without any batch activity before the box closes itself.
     int waitBoxTimeoutMs() const;
+
+    // Sets a box up as a wait box: modal, title and text centred, the given
+    // buttons (centred), no minimise or maximise button, 400 x 200.
+    static void prepareWaitBox(CMsgBox *box, const QString &title, const QString &text,
+                               QDialogButtonBox::StandardButtons buttons);
 
     // The guard shared by the panels of one class.
     static SendGuard *guardFor(const QString &panelClass, int guardMs);

@@ -225,7 +225,7 @@ void TaskPanel::saveToProject(const QString &ip, const QStringList &objectNames,
             continue;
         AdjustItem item;
         item.category = PanelCommands::categoryOf(mHost->getCMDitemByColumnKeyByIP(ip, 0, function, 1));
-        item.value = mHost->getCMDitemByColumnKeyByIP(ip, 3, function, 1);
+        item.value = mHost->getCMDitemByColumnKeyByIP(ip, 3, valueFunctionOf(ip, name, function), 1);
         if (item.value == QLatin1String("NA") && kind == CmdProcControl)
             continue;
         item.item = normalizeCmdName(function);

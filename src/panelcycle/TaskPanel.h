@@ -108,6 +108,14 @@ protected:
     virtual QString updateInfoLine() const = 0;
     // Whether updateGUI fills the gain double spin boxes too.
     virtual bool fillsGains() const { return true; }
+    // The catalogue function whose value a control's setting of projector
+    // ip stores (default: the function it stands for, without parentheses).
+    virtual QString valueFunctionOf(const QString &ip, const QString &objectName, const QString &function) const
+    {
+        Q_UNUSED(ip);
+        Q_UNUSED(objectName);
+        return function;
+    }
 
     void changeEvent(QEvent *event) override;
 

@@ -84,6 +84,7 @@ public:
     static bool appendGroup(const QString &path, const QString &name, const QString &cols,
                             const QString &rows, QString *error = nullptr);
 
-private:
+    // The file's text as lines: UTF-8 up to the first NUL byte, split at
+    // "\n" with empty lines kept (a CR before the "\n" stays on the line).
     static QStringList lines(const QByteArray &bytes);
 };

@@ -5,13 +5,3 @@
 #include "customwarp/CustomWarpWidget.h"
 #include "mainwindow/placeholders/stubtrace.h"
 #include "task/PictureWidget.h"
-
-class EdgeWidget : public PlaceholderWidget
-{
-    Q_OBJECT
-public:
-    using PlaceholderWidget::PlaceholderWidget;
-signals:
-    void sigUIServable_checked(QString sIP, int status, int ebMode, int mDBFSetupMode, int curTaskPage);
-};
-

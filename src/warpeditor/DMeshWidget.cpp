@@ -170,6 +170,19 @@ void DMeshWidget::paintEvent(QPaintEvent *)
     p.setBrush(background);
     p.drawRect(f.offsetX, f.offsetY, int(mPanelWidth * f.scaleX), int(mPanelHeight * f.scaleY));
 
+    // In a grid of projectors the preview names its projector and the
+    // active warp it stands for ("0 [Keystone]" shows "Keystone").
+    if (!mIp.isEmpty()) {
+        QString warp = mText;
+        const int open = warp.indexOf(QLatin1Char('['));
+        const int close = warp.indexOf(QLatin1Char(']'));
+        if (open >= 0 && close > open)
+            warp = warp.mid(open + 1, close - open - 1);
+        p.setPen(mTheme == 1 ? QColor(QStringLiteral("#3A3A3A")) : QColor(QStringLiteral("#E6E6E6")));
+        const QString caption = warp.isEmpty() ? mIp : mIp + QStringLiteral("  ") + warp;
+        p.drawText(QRect(8, 4, width() - 16, qMax(0, f.offsetY - 4)), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    }
+
     p.translate(f.offsetX, f.offsetY);
     auto node = [&](int c, int r, bool whole) {
         float x = mWarpedX[c][r];

@@ -99,6 +99,19 @@ CMsgBox *CMsgBox::showNotice(QWidget *parent, const QString &title, const QStrin
     return box;
 }
 
+int CMsgBox::ask(QWidget *parent, const QString &title, const QString &text,
+                 QDialogButtonBox::StandardButtons buttons, int width)
+{
+    CMsgBox box(parent);
+    box.setTitle(title);
+    box.setText(text);
+    box.setStandardButtons(buttons);
+    box.setMinimizeButtonVisible(false);
+    box.setMaximizeButtonVisible(false);
+    box.resize(width, 200);
+    return box.exec();
+}
+
 void CMsgBox::onButtonClicked(QAbstractButton *button)
 {
     done(ui->buttonBox->standardButton(button));

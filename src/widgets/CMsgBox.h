@@ -39,6 +39,11 @@ public:
     // it closes and deletes itself after `ms` milliseconds.
     static CMsgBox *showNotice(QWidget *parent, const QString &title, const QString &text, int ms, bool modal);
 
+    // A plain box of `width` x 200 (no minimise or maximise button) shown
+    // modally; returns what exec() returns.
+    static int ask(QWidget *parent, const QString &title, const QString &text,
+                   QDialogButtonBox::StandardButtons buttons, int width = 400);
+
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -1,24 +1,58 @@
 // The main window's geometry slots: model rebuilds and the page they bring
 // up, the panel geometry and its pitch, the multi view's layout build, the
 // view modes, the active-warp answer and the routing of warp transfers to
-// the view that is shown (the multi view stands in and records its calls).
+// the view that is shown.
 #include "../support/ProgramFolders.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/placeholders/stubtrace.h"
 #include "ui_mainwindow.h"
 
 #include "customwarp/CustomWarpItem.h"
-#include "geometry/geometry_placeholders.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "task/task_placeholders.h"
 #include "warpeditor/DMeshWidget.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/FourCornersWarpModel.h"
 #include "warp/KeystoneWarpModel.h"
 
+#include "geometry/WarpSlotSequence.h"
+
+#include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTreeWidgetItem>
 #include <QtTest>
+
+namespace {
+// Counts how often a widget was shown.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+// A multi view grid of one discovered projector.
+void gridOf(GeoMultiMain *view, const QString &ip)
+{
+    QTreeWidgetItem item;
+    item.setText(1, ip);
+    item.setText(2, QStringLiteral("Left"));
+    view->createProjectorItems({&item});
+}
+} // namespace
 
 class tst_GeometrySlots : public QObject
 {
@@ -38,7 +72,6 @@ private slots:
     void restoreWithoutCommandOrItemDoesNothing();
 
 private:
-    QStringList geometryTrace() const;
     std::unique_ptr<QTemporaryDir> mDir;
 };
 
@@ -51,15 +84,6 @@ void tst_GeometrySlots::init()
 void tst_GeometrySlots::cleanup()
 {
     mDir.reset();
-}
-
-QStringList tst_GeometrySlots::geometryTrace() const
-{
-    QStringList out;
-    for (const QString &e : StubTrace::entries())
-        if (e.startsWith(QLatin1String("GeoMultiMain::")) || e.startsWith(QLatin1String("CustomWarpSingleMain::")))
-            out << e;
-    return out;
 }
 
 void tst_GeometrySlots::pitchRule_data()
@@ -86,13 +110,17 @@ void tst_GeometrySlots::rebuildPagesFollowViewMode()
 {
     MainWindow w;
     QCOMPARE(w.geoMultiView(), 1);
+    gridOf(w.mGeoMultiMain, QStringLiteral("10.0.0.5"));
     QWidget *before = w.ui->stackedWidget->currentWidget();
-    StubTrace::clear();
-    // Multi view: the rebuilt model reaches both views, the page stays.
+    // Multi view: the rebuilt model reaches both views' previews of the
+    // projector, the page stays.
     w.slotBuildCorner(QStringLiteral("10.0.0.5"));
     QCOMPARE(w.ui->stackedWidget->currentWidget(), before);
-    QCOMPARE(geometryTrace(), QStringList{QStringLiteral("GeoMultiMain::slotBuildCorner(10.0.0.5)")});
+    QCOMPARE(w.mGeoMultiMain->previews().first()->warpModel(), w.mFourCornersWarpModel.get());
     QCOMPARE(w.mBasicWarpSingleMain->preview()->warpModel(), w.mFourCornersWarpModel.get());
+    // Another projector's model leaves the preview alone.
+    w.slotBuildArc(QStringLiteral("10.0.0.6"));
+    QCOMPARE(w.mGeoMultiMain->previews().first()->warpModel(), w.mFourCornersWarpModel.get());
 
     // Single view: every rebuild brings the basic single view up, also from
     // the custom single view.
@@ -109,40 +137,49 @@ void tst_GeometrySlots::blankingNeverChangesThePage()
 {
     MainWindow w;
     w.mCustomWarpViewMode = 0;
+    gridOf(w.mGeoMultiMain, QStringLiteral("10.0.0.5"));
     QWidget *before = w.ui->stackedWidget->currentWidget();
-    StubTrace::clear();
     w.slotBlankingChanged(QStringLiteral("10.0.0.5"), 32, 64, 16, 48);
     QCOMPARE(w.ui->stackedWidget->currentWidget(), before);
-    QCOMPARE(geometryTrace(), QStringList{QStringLiteral("GeoMultiMain::slotBlankingChanged(10.0.0.5 32 64 16 48)")});
-    // The amounts reach the preview in their order: top, bottom, left, right.
-    DMeshWidget *preview = w.mBasicWarpSingleMain->preview();
-    const DMeshWidget::Bands b = preview->bands();
-    QCOMPARE(b.topRow, 2);
-    QCOMPARE(preview->nodeRows() - b.bottomRow, 4);
-    QCOMPARE(b.leftCol, 1);
-    QCOMPARE(preview->nodeCols() - b.rightCol, 3);
+    // The amounts reach both previews in their order: top, bottom, left, right.
+    for (DMeshWidget *preview : {w.mBasicWarpSingleMain->preview(), w.mGeoMultiMain->previews().first().data()}) {
+        const DMeshWidget::Bands b = preview->bands();
+        QCOMPARE(b.topRow, 2);
+        QCOMPARE(preview->nodeRows() - b.bottomRow, 4);
+        QCOMPARE(b.leftCol, 1);
+        QCOMPARE(preview->nodeCols() - b.rightCol, 3);
+    }
 }
 
 void tst_GeometrySlots::layoutBuildOnlyInMultiView()
 {
     MainWindow w;
+    // The group's layout in the project's projector list.
+    projectDir = mDir->path();
+    QFile list(projectDir + QStringLiteral("/Projectors.csv"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Group, Select, IP, Name, Col, Row, Port, Model\nfound,1,,,2,1\n ,1,10.0.0.8,Left,1,0,7000,\n");
+    list.close();
     w.mCustomWarpViewMode = 0;
-    StubTrace::clear();
+    w._currGroup = QStringLiteral("found");
     w.slotBuildGeometryLayout(false);
     QTest::qWait(50);
-    QCOMPARE(geometryTrace(), QStringList());
+    QVERIFY(w.mGeoMultiMain->editors().isEmpty());
 
     // No connected projector in the group: no wait, the deferred step on
-    // the next pass of the event loop.
+    // the next pass of the event loop selects the projector.
     w.mCustomWarpViewMode = 1;
-    w._currGroup = QStringLiteral("found");
     w.mSelectedIP = QStringLiteral("10.0.0.8");
     w.slotBuildGeometryLayout(false);
-    QCOMPARE(geometryTrace(), (QStringList{"GeoMultiMain::clearProjectors", "GeoMultiMain::loadLayout",
-                                           "GeoMultiMain::downloadWarps(false)",
-                                           "GeoMultiMain::loadSlotsFromProject(loading)"}));
-    QTRY_VERIFY(geometryTrace().contains(QStringLiteral("GeoMultiMain::selectProjector(10.0.0.8)")));
-    QVERIFY(geometryTrace().contains(QStringLiteral("GeoMultiMain::initBasicWarps")));
+    QCOMPARE(w.mGeoMultiMain->editors().size(), 1);
+    CustomWarpItem *editor = w.mGeoMultiMain->editors().first();
+    QCOMPARE(editor->data().mProjIP, QStringLiteral("10.0.0.8"));
+    QCOMPARE(editor->data().mGridColumn, 1);
+    // The quiet load is over.
+    QVERIFY(!w.mGeoMultiMain->loadingFromProject);
+    QVERIFY(!editor->data().mSuppressGridCmd);
+    QTRY_COMPARE(w.mGeoMultiMain->currentEditor(), editor);
+    QCOMPARE(w.mGeoMultiMain->currentPreview()->mIp, QStringLiteral("10.0.0.8"));
     // The basic panel took the selected projector as a whole.
     QCOMPARE(w.mBasicWarpWidget->selectedIP(), QStringLiteral("10.0.0.8"));
     QCOMPARE(w.mBasicWarpWidget->cmdLeading(), QStringLiteral("op "));
@@ -154,21 +191,20 @@ void tst_GeometrySlots::viewModeButtons()
     MainWindow w;
     w.show();
     w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
-    auto *single = w.mGeoMultiMain->findChild<QPushButton *>(QStringLiteral("pushButton_ViewMode"));
+    auto *single = w.mGeoMultiMain->findChild<QPushButton *>(QStringLiteral("pushButton_Single"));
     QVERIFY(single);
     QCOMPARE(single->text(), QStringLiteral("Single View"));
     QTest::mouseClick(single, Qt::LeftButton);
     QCOMPARE(w.geoMultiView(), 0);
     w.ui->stackedWidget->setCurrentWidget(w.mBasicWarpSingleMain);
     w.mGeometryLayoutStale = false;
-    StubTrace::clear();
     auto *multi = w.mBasicWarpSingleMain->findChild<QPushButton *>(QStringLiteral("pushButton_Multi"));
     QTest::mouseClick(multi, Qt::LeftButton);
     QCOMPARE(w.geoMultiView(), 1);
     QCOMPARE(w.ui->stackedWidget->currentWidget(), w.mGeoMultiMain);
-    // A layout that is not stale is reloaded from the project, sending.
-    QCOMPARE(geometryTrace(), (QStringList{"GeoMultiMain::slotViewModeChanged",
-                                           "GeoMultiMain::loadSlotsFromProject(sending)"}));
+    // The multi view's own button shows its mode.
+    auto *own = w.mGeoMultiMain->findChild<QPushButton *>(QStringLiteral("pushButton_Multi"));
+    QVERIFY(w._iTheme == 2 || own->isChecked());
 }
 
 void tst_GeometrySlots::activeWarpAnswerInSingleView_data()
@@ -194,60 +230,66 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView()
     w.mCustomWarpViewMode = mode;
     w.ui->stackedWidget->setCurrentIndex(0);
     QWidget *before = w.ui->stackedWidget->currentWidget();
-    StubTrace::clear();
+    w.consoleLines.clear();
     emit w.mGeoWidget->sigGetSetActiveWarpCompleted(QStringLiteral("10.0.0.4"), answer);
     QWidget *expected = page == QLatin1String("custom") ? static_cast<QWidget *>(w.mCustomWarpSingleMain)
                         : page == QLatin1String("basic") ? static_cast<QWidget *>(w.mBasicWarpSingleMain)
                                                          : before;
     QCOMPARE(w.ui->stackedWidget->currentWidget(), expected);
-    const QStringList trace = geometryTrace();
     if (page == QLatin1String("custom")) {
         // The custom single view's editor is bound to the answering
-        // projector, takes files on its address and holds its stored memory
-        // (none in a new project); the quiet load is over.
+        // projector and holds its stored memory (none in a new project); the
+        // quiet load is over. A projector whose catalogue has no address
+        // query gives no transfer address: that is reported, and the wait
+        // for the query does not run its course.
         CustomWarpItem *editor = w.mCustomWarpSingleMain->currentEditor();
         QVERIFY(editor);
         QCOMPARE(w.mCustomWarpSingleMain->projectorIP(), QStringLiteral("10.0.0.4"));
-        QCOMPARE(editor->data().mTransferIP, QStringLiteral("10.0.0.4"));
         QCOMPARE(editor->data().mWarpSlot, int(CustomWarp::SlotOff));
         QVERIFY(!w.mCustomWarpSingleMain->loadingFromProject);
         QVERIFY(!editor->data().mSuppressGridCmd);
+        QCOMPARE(w.mCustomWarpSingleMain->queryStep(), 0);
+        QTRY_VERIFY(w.consoleLines.contains(QStringLiteral("IP Empty <WarpMain>")));
     }
-    // The handler runs before the multi view's own slot.
-    QCOMPARE(trace.last(), QStringLiteral("GeoMultiMain::slotGetSetActiveWarpCompleted(10.0.0.4 %1)").arg(answer));
 }
 
 void tst_GeometrySlots::transfersGoToTheShownView()
 {
     MainWindow w;
     w.show();
+    ShowCounter multiDialog(w.mGeoMultiMain->sequence()->progressDialog());
+    ShowCounter singleDialog(w.mCustomWarpSingleMain->sequence()->progressDialog());
+    auto notes = [&w](const QString &ip) {
+        return w.consoleLines.filter(ip + QStringLiteral(": the projector has no custom warp memory"));
+    };
+    // The multi view is shown: its group read and its single write run (the
+    // projector has no warp memory here, which each reports once).
     w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
-    StubTrace::clear();
     w.slotDownloadWarps();
     w.slotUploadWarp(QStringLiteral("10.0.0.3"));
-    QCOMPARE(geometryTrace(), (QStringList{"GeoMultiMain::downloadWarps(true)", "GeoMultiMain::initBasicWarps",
-                                           "GeoMultiMain::uploadWarp(10.0.0.3)"}));
-    // The custom single view works on its editor's projector and logs each transfer.
+    QCOMPARE(multiDialog.shows, 2);
+    QCOMPARE(singleDialog.shows, 0);
+    QCOMPARE(notes(QStringLiteral("10.0.0.3")).size(), 1);
+    QVERIFY(!w.mGeoMultiMain->sequence()->progressDialog()->isVisible());
+
+    // The custom single view is shown.
     w.mCustomWarpSingleMain->setProjectorIP(QStringLiteral("10.0.0.2"));
     w.ui->stackedWidget->setCurrentWidget(w.mCustomWarpSingleMain);
-    StubTrace::clear();
     w.consoleLines.clear();
     w.slotDownloadWarps();
     w.slotUploadWarps();
     w.slotDownloadWarp(QStringLiteral("10.0.0.3"));
-    QCOMPARE(geometryTrace(), QStringList());
-    QCOMPARE(w.consoleLines.filter(QStringLiteral("[CustomWarpSingleMain]")),
-             (QStringList{"[CustomWarpSingleMain] downloadWarp - ip = 10.0.0.2",
-                          "[CustomWarpSingleMain] uploadWarp - ip = 10.0.0.2",
-                          "[CustomWarpSingleMain] downloadWarp - ip = 10.0.0.3"}));
+    QCOMPARE(singleDialog.shows, 2);
+    QCOMPARE(multiDialog.shows, 2);
+    QCOMPARE(notes(QStringLiteral("10.0.0.3")), QStringList{"10.0.0.3: the projector has no custom warp memory, nothing was read."});
+
     // A page that is not a geometry view: nothing.
     w.ui->stackedWidget->setCurrentWidget(w.mBasicWarpSingleMain);
-    StubTrace::clear();
     w.consoleLines.clear();
     w.slotUploadWarps();
     w.slotDownloadWarp(QStringLiteral("10.0.0.3"));
-    QCOMPARE(geometryTrace(), QStringList());
-    QCOMPARE(w.consoleLines.filter(QStringLiteral("[CustomWarpSingleMain]")), QStringList());
+    QCOMPARE(singleDialog.shows + multiDialog.shows, 4);
+    QVERIFY(w.consoleLines.isEmpty());
 }
 
 void tst_GeometrySlots::restoreWithoutCommandOrItemDoesNothing()
@@ -255,10 +297,12 @@ void tst_GeometrySlots::restoreWithoutCommandOrItemDoesNothing()
     MainWindow w;
     w.show();
     w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
+    ShowCounter dialog(w.mGeoMultiMain->sequence()->progressDialog());
     QWidget *before = w.ui->stackedWidget->currentWidget();
-    StubTrace::clear();
+    w.consoleLines.clear();
     w.slotRestoreWarp(QStringLiteral("10.9.9.9"));
-    QCOMPARE(geometryTrace(), QStringList());
+    QCOMPARE(dialog.shows, 0);
+    QVERIFY(w.consoleLines.filter(QStringLiteral("10.9.9.9")).isEmpty());
     QCOMPARE(w.ui->stackedWidget->currentWidget(), before);
 }
 

@@ -15,8 +15,13 @@
 #include "ui_mainwindow.h"
 
 #include "camera/camera_placeholders.h"
-#include "edgeblend/edgeblend_placeholders.h"
-#include "geometry/geometry_placeholders.h"
+#include "edgeblend/EdgeMainWidget.h"
+#include "edgeblend/EdgeWidget.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/GeoWidget.h"
 #include "scheduler/scheduler_placeholders.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
@@ -322,7 +327,6 @@ void tst_MainWindow::constructionOrder()
         "MainWindow::startDiscoveryReceiver",
         "MainWindow::createOthersMainView",
         "MainWindow::connectProjectorTreeAndLayout",
-        "MainWindow::connectEdgeBlendSignals",
         "MainWindow::connectWarpWidgets",
         "MainWindow::connectProjectorTreeEdits",
         "MainWindow::connectLayoutAndCamera",
@@ -361,10 +365,10 @@ void tst_MainWindow::centralPagesAndDocks()
 {
     MainWindow w;
     QStackedWidget *stack = w.ui->stackedWidget;
-    // The picture and colour views and panels, the others panel and the lens
-    // view join when first used.
+    // The picture, colour and edge-blend views and panels, the others panel
+    // and the lens view join when first used.
     QVERIFY(w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget()
-            && w.lensMainWidget());
+            && w.lensMainWidget() && w.edgeWidget());
     QCOMPARE(stack->count(), 18);
     // Once shown, the window opens on the monitor view.
     QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
@@ -440,13 +444,11 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
-    for (const char *cls : {"EdgeWidget", "EdgeMainWidget",
-                            "GeoMultiMain", "MaskingWidget", "MaskSingleWidget",
+    for (const char *cls : {"MaskingWidget", "MaskSingleWidget",
                             "MaskLayoutWidget", "CustomLogoMainWidget"})
         expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
-    // The basic warp panel's first projector sets the geometry views' panel size.
-    expected.insert(0, QStringLiteral("GeoMultiMain::setPanelSize(1920x1200/16)"));
     QCOMPARE(StubTrace::entries(), expected);
+    QCOMPARE(w.mGeoMultiMain->selectedIP(), QStringLiteral("10.0.0.9"));
     // The colour panel and view work on the selected projector (built now,
     // on first use).
     QCOMPARE(w.colorWidget()->currentIP(), QStringLiteral("10.0.0.9"));
@@ -476,20 +478,21 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
              // interface anew; the layout view reloads next and hands its
              // group to the calibration.
              (QStringList{"MainWindow::retranslateRibbonLabels", "CameraMainWidget::slot_SetProjectorIP",
-                          "EdgeMainWidget::slotOpenProject_clicked", "GeoMultiMain::slotOpenProject_clicked",
                           "MaskLayoutWidget::slotOpenProject_clicked",
                           "MaskSingleWidget::slotOpenProject_clicked"}));
+    // The hidden multi view leaves its grid for the next visit.
+    QVERIFY(w.mGeoMultiMain->layoutPending());
 
     StubTrace::clear();
     emit w.sigChangeTheme(1);
     QCOMPARE(StubTrace::entries(),
              (QStringList{"MainWindow::slotChangeTheme", "SchedulerWidget2::slotChangeTheme(1)",
-                          "EdgeMainWidget::slotChangeTheme(1)", "CameraMainWidget::slotChangeTheme(1)"}));
+                          "CameraMainWidget::slotChangeTheme(1)"}));
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
 }
 
-// Nothing of the picture and colour tasks, no others panel and no lens
-// view is built with the window, nor while it shows and selections come
+// Nothing of the picture, colour and edge-blend tasks, no others panel and
+// no lens view is built with the window, nor while it shows and selections come
 // in; first use builds each in its place, with the theme, the latest
 // selection and the wiring it had when the window built it itself.
 void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
@@ -498,11 +501,11 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QStackedWidget *stack = w.ui->stackedWidget;
     const auto noneBuilt = [&w] {
         return !w.mPictureWidget && !w.mPictureMainWidget && !w.mColorWidget && !w.mColorMainWidget
-               && !w.mOthersWidget && !w.mLensMainWidget;
+               && !w.mOthersWidget && !w.mLensMainWidget && !w.mEdgeWidget && !w.mEdgeMainWidget;
     };
     QVERIFY(noneBuilt());
-    QCOMPARE(stack->count(), 15);
-    QCOMPARE(w.mSettingsStack->count(), 4);
+    QCOMPARE(stack->count(), 14);
+    QCOMPARE(w.mSettingsStack->count(), 3);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
 
@@ -516,7 +519,8 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QVERIFY(noneBuilt());
     QCOMPARE(stack->currentWidget(), current);
 
-    QVERIFY(w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget() && w.lensMainWidget());
+    QVERIFY(w.edgeMainWidget() && w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget()
+            && w.lensMainWidget());
     QCOMPARE(stack->widget(4), w.mPictureMainWidget);
     QCOMPARE(stack->widget(5), w.mLensMainWidget);
     QCOMPARE(stack->widget(6), w.mEdgeMainWidget);
@@ -524,11 +528,13 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(stack->widget(15), w.mOthersMainView);
     QCOMPARE(w.mSettingsStack->widget(0), w.mPictureWidget);
     QCOMPARE(w.mSettingsStack->widget(1), w.mLensWidget);
+    QCOMPARE(w.mSettingsStack->widget(2), w.mEdgeWidget);
     QCOMPARE(w.mSettingsStack->widget(5), w.mColorWidget);
     QCOMPARE(w.mSettingsStack->widget(6), w.mOthersWidget);
     QCOMPARE(stack->currentWidget(), current);
     for (QWidget *part : std::initializer_list<QWidget *>{w.mPictureWidget, w.mPictureMainWidget, w.mColorWidget,
-                                                         w.mColorMainWidget, w.mOthersWidget, w.mLensMainWidget})
+                                                         w.mColorMainWidget, w.mOthersWidget, w.mLensMainWidget,
+                                                         w.mEdgeWidget, w.mEdgeMainWidget})
         QVERIFY(part->isHidden());
     // Each works on the latest selection.
     QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.9"));
@@ -536,6 +542,8 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mEdgeWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mEdgeMainWidget->selectedIP(), QStringLiteral("10.0.0.9"));
     // Later selections reach them directly.
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.10"));
     QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.10"));
@@ -543,6 +551,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.10"));
     QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.10"));
     QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(w.mEdgeWidget->currentIP(), QStringLiteral("10.0.0.10"));
     // With the window's theme.
     const auto lensCentre = [&w] {
         return w.mLensMainWidget->findChild<QPushButton *>(QStringLiteral("pushbuttonCenterLens"))->styleSheet();
@@ -551,6 +560,8 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.mColorWidget->toolBox()->theme(), 1);
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
     QCOMPARE(w.mOthersWidget->toolBox()->theme(), 1);
+    QCOMPARE(w.mEdgeWidget->toolBox()->theme(), 1);
+    QCOMPARE(w.mEdgeWidget->themeIndex(), 1);
     // The others panel came with its logo work, its page hand-over and the
     // custom logo view's wiring.
     QVERIFY(w.mOthersWidget->logo());
@@ -579,6 +590,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.findChildren<ColorMainWidget *>().size(), 1);
     QCOMPARE(w.findChildren<OthersWidget *>().size(), 1);
     QCOMPARE(w.findChildren<LensMainWidget *>().size(), 1);
+    QCOMPARE(w.findChildren<EdgeMainWidget *>().size(), 1);
     QCOMPARE(w.mSettingsStack->count(), 7);
     emit w.sigChangeTheme(2);
     QCOMPARE(w.mColorWidget->toolBox()->theme(), 2);
@@ -605,6 +617,8 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
     QVERIFY(w.othersWidget()); // built on first use
     QVERIFY(w.pictureWidget());
     StubTrace::clear();
+    QSignalSpy warps(w.mGeoMultiMain, &GeoMultiMain::sigSetDefWarpParm);
+    QSignalSpy singleWarps(w.mCustomWarpSingleMain, &CustomWarpSingleMain::sigSetDefWarpParm);
     // The picture panel's values reach the simulation view's picture.
     const QImage before = w.mPictureMainWidget->imageView()->workingImage();
     emit w.mPictureWidget->sigHueChanged(160);
@@ -615,10 +629,10 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
     emit w.mCustomLogoMainWidget->sigWriteLogo_clicked();
     emit w.mMaskLayoutWidget->sigMaskViewClicked(QStringLiteral("10.0.0.3"));
     emit w.mMaskLayoutWidget->sigChangeViewMode();
+    // The masking page shows no warp grid: an editor's change goes nowhere.
+    QCOMPARE(warps.count() + singleWarps.count(), 0);
     QCOMPARE(StubTrace::entries(),
-             (QStringList{"GeoMultiMain::slotWarpParamChanged",
-                          "CustomWarpSingleMain::slotWarpParamChanged",
-                          "CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)",
+             (QStringList{"CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)",
                           "MainWindow::slotMaskWidgetIPSelected",
                           "MainWindow::slotSelectProjectorTreeItem", "MainWindow::slotMaskSingle"}));
     QVERIFY(maskSingleModeOn);

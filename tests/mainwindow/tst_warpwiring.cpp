@@ -3,6 +3,7 @@
 // a chosen editor's projector reaches the panel before the projector tree,
 // the panel's read-back goes to the selected projector, group buttons run
 // once, and the editor's reports reach the panel and the geometry page.
+#include "../catalogue/testsupport.h"
 #include "../support/ProgramFolders.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
@@ -12,7 +13,11 @@
 #include "customwarp/CustomWarpItem.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "geometry/GeoWidget.h"
-#include "geometry/geometry_placeholders.h"
+#include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/WarpSlotSequence.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "widgets/MyTreeIP.h"
 #include "task/PictureWidget.h"
@@ -52,6 +57,24 @@ private:
 };
 
 namespace {
+// Counts how often a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    ShowCounter(QWidget *watched, int *shows) : mShows(shows) { watched->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++*mShows;
+        return false;
+    }
+
+private:
+    int *mShows;
+};
+
 // A projector list with two projectors, so that the tree can select them.
 void writeProjectorList()
 {
@@ -174,17 +197,17 @@ void tst_WarpWiring::readBackUsesTheSelectedProjector()
     w.ui->comboboxIP->addItems({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
     w.ui->comboboxIP->setCurrentIndex(1);
     QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.3"));
+    // (Its catalogue has no warp memory here, which the read reports.)
+    const QString read = QStringLiteral("127.0.0.3: the projector has no custom warp memory, nothing was read.");
     w.consoleLines.clear();
     emit w.mCustomWarpWidget->sigDownloadWarpProject(CustomWarp::SlotUser2);
-    QCOMPARE(linesWith(w, QStringLiteral("[CustomWarpSingleMain] downloadWarp")),
-             QStringList{QStringLiteral("[CustomWarpSingleMain] downloadWarp - ip = 127.0.0.3")});
+    QCOMPARE(linesWith(w, QStringLiteral("custom warp memory")), QStringList{read});
 
     // The multi view reads the same projector.
     w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
-    StubTrace::clear();
+    w.consoleLines.clear();
     emit w.mCustomWarpWidget->sigDownloadWarpProject(CustomWarp::SlotUser1);
-    QCOMPARE(StubTrace::entries().filter(QStringLiteral("GeoMultiMain::")),
-             QStringList{QStringLiteral("GeoMultiMain::downloadWarp(127.0.0.3)")});
+    QCOMPARE(linesWith(w, QStringLiteral("custom warp memory")), QStringList{read});
 }
 
 void tst_WarpWiring::groupButtonsRunOnceThroughTheShownView()
@@ -193,19 +216,21 @@ void tst_WarpWiring::groupButtonsRunOnceThroughTheShownView()
     w.show();
     w.mCustomWarpSingleMain->setProjectorIP(QStringLiteral("127.0.0.2"));
     w.ui->stackedWidget->setCurrentWidget(w.mCustomWarpSingleMain);
+    // Each group operation shows its view's progress dialog once.
+    int singleShows = 0;
+    int multiShows = 0;
+    ShowCounter singleCounter(w.mCustomWarpSingleMain->sequence()->progressDialog(), &singleShows);
+    ShowCounter multiCounter(w.mGeoMultiMain->sequence()->progressDialog(), &multiShows);
     QTest::mouseClick(w.mCustomWarpWidget->form()->toolButton_GroupRead, Qt::LeftButton);
     QTest::mouseClick(w.mCustomWarpWidget->form()->toolButton_GroupWrite, Qt::LeftButton);
-    QCOMPARE(linesWith(w, QStringLiteral("[CustomWarpSingleMain]")),
-             (QStringList{"[CustomWarpSingleMain] downloadWarp - ip = 127.0.0.2",
-                          "[CustomWarpSingleMain] uploadWarp - ip = 127.0.0.2"}));
+    QCOMPARE(singleShows, 2);
+    QCOMPARE(multiShows, 0);
 
     w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
-    StubTrace::clear();
     QTest::mouseClick(w.mCustomWarpWidget->form()->toolButton_GroupRead, Qt::LeftButton);
     QTest::mouseClick(w.mCustomWarpWidget->form()->toolButton_GroupWrite, Qt::LeftButton);
-    QCOMPARE(StubTrace::entries().filter(QStringLiteral("GeoMultiMain::")),
-             (QStringList{"GeoMultiMain::downloadWarps(true)", "GeoMultiMain::initBasicWarps",
-                          "GeoMultiMain::uploadWarps"}));
+    QCOMPARE(singleShows, 2);
+    QCOMPARE(multiShows, 2);
 }
 
 void tst_WarpWiring::editorReportsReachPanelAndGeometryPage()
@@ -253,10 +278,17 @@ void tst_WarpWiring::smoothPictureRebuildsTheMultiView()
     w.show();
     w.mCustomWarpViewMode = 1;
     w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
-    StubTrace::clear();
+    LogCapture &log = LogCapture::install();
+    auto rebuilds = [&log, seen = QStringList()]() mutable {
+        seen += log.take();
+        return seen.filter(QStringLiteral("[GeoMultiMain::clearProjectors()]")).size();
+    };
+    rebuilds();
     emit w.pictureWidget()->sigRefreshSP();
     // One rebuild per change.
-    QCOMPARE(StubTrace::entries().count(QStringLiteral("GeoMultiMain::clearProjectors")), 1);
+    QTRY_COMPARE(rebuilds(), 1);
+    QTest::qWait(200);
+    QCOMPARE(rebuilds(), 1);
 }
 
 QTEST_MAIN(tst_WarpWiring)

@@ -1,15 +1,18 @@
 #pragma once
 
-// The three files the kill test saves, each in one of two versions: the
-// project file, the projector list and a JSON record. Both the saving child
+// The four files the kill test saves, each in one of two versions: the
+// project file, the projector list, a JSON record and the blend images'
+// "User Mappings" record. Both the saving child
 // and the checking test build them here, so that they agree on the bytes.
 
 #include "common/globals.h"
+#include "edgeblend/UserMappingRecord.h"
 #include "project/JsonFile.h"
 #include "project/Project.h"
 #include "projectors/ProjectorListFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QString>
 
@@ -18,6 +21,9 @@ namespace crashsave {
 inline QString projectPath(const QString &dir) { return dir + QStringLiteral("/Kill/Kill.bdk"); }
 inline QString listPath(const QString &dir) { return dir + QStringLiteral("/Projectors.csv"); }
 inline QString jsonPath(const QString &dir) { return dir + QStringLiteral("/record.json"); }
+inline QString mappingPath(const QString &dir) { return dir + QStringLiteral("/UserMapping.json"); }
+// The bias picture a version's record holds (large, so that a write takes a while).
+inline QByteArray biasBytes(int version) { return QByteArray(400000, char('a' + version)); }
 inline const char *kIp = "192.168.7.7";
 
 // Version text of a version number (0 or 1).
@@ -66,7 +72,17 @@ inline bool saveAll(const QString &dir, int version)
         values.append(version * 100000 + i);
     points.insert(QStringLiteral("values"), values);
     json.insert(QStringLiteral("points"), points);
-    return json.save(jsonPath(dir));
+    if (!json.save(jsonPath(dir)))
+        return false;
+
+    // The User Mappings record: the version's bias picture of one projector.
+    const QString bias = dir + QStringLiteral("/bias.bin");
+    QFile biasFile(bias);
+    if (!biasFile.open(QIODevice::WriteOnly) || biasFile.write(biasBytes(version)) != biasBytes(version).size())
+        return false;
+    biasFile.close();
+    UserMappingRecord(mappingPath(dir), projectFile).saveBlendBiasXferFile(QString::fromLatin1(kIp), bias);
+    return true;
 }
 
 } // namespace crashsave

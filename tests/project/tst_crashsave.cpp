@@ -24,7 +24,7 @@ QByteArray bytesOf(const QString &path)
 
 struct Versions
 {
-    QByteArray project[2], list[2], json[2];
+    QByteArray project[2], list[2], json[2], mapping[2];
 };
 
 // Which version the files of dir hold by the program's readers; -1 when a
@@ -71,6 +71,17 @@ int jsonVersion(const QString &dir)
     return v;
 }
 
+// The version of the record by its own reader (the bias picture it rebuilds).
+int mappingVersion(const QString &dir)
+{
+    const QString restored = dir + QStringLiteral("/restored.bin");
+    QFile::remove(restored);
+    if (!UserMappingRecord(crashsave::mappingPath(dir), QString()).restoreBias(QString::fromLatin1(crashsave::kIp), restored))
+        return -1;
+    const QByteArray bytes = bytesOf(restored);
+    return bytes == crashsave::biasBytes(0) ? 0 : bytes == crashsave::biasBytes(1) ? 1 : -1;
+}
+
 } // namespace
 
 class TestCrashSave : public QObject
@@ -95,8 +106,10 @@ void TestCrashSave::killedSavesLeaveWholeFiles()
         ref.project[v] = bytesOf(crashsave::projectPath(dir));
         ref.list[v] = bytesOf(crashsave::listPath(dir));
         ref.json[v] = bytesOf(crashsave::jsonPath(dir));
+        ref.mapping[v] = bytesOf(crashsave::mappingPath(dir));
     }
-    QVERIFY(ref.project[0] != ref.project[1] && ref.list[0] != ref.list[1] && ref.json[0] != ref.json[1]);
+    QVERIFY(ref.project[0] != ref.project[1] && ref.list[0] != ref.list[1] && ref.json[0] != ref.json[1]
+            && ref.mapping[0] != ref.mapping[1]);
 
     const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/crashsave_child");
     QVERIFY(QFile::exists(child));
@@ -119,14 +132,21 @@ void TestCrashSave::killedSavesLeaveWholeFiles()
         const QByteArray p = bytesOf(crashsave::projectPath(dir));
         const QByteArray l = bytesOf(crashsave::listPath(dir));
         const QByteArray j = bytesOf(crashsave::jsonPath(dir));
-        const int pv = projectVersion(dir), lv = listVersion(dir), jv = jsonVersion(dir);
+        const QByteArray m = bytesOf(crashsave::mappingPath(dir));
+        const int pv = projectVersion(dir), lv = listVersion(dir), jv = jsonVersion(dir), mv = mappingVersion(dir);
         // The DOM orders attributes differently in each process, so the
         // project file is judged by its readers and its size alone.
-        const bool whole = pv >= 0 && lv >= 0 && jv >= 0 && Project::checkDocument(p)
-                           && p.size() == ref.project[pv].size() && l == ref.list[lv] && j == ref.json[jv];
+        const bool whole = pv >= 0 && lv >= 0 && jv >= 0 && mv >= 0 && Project::checkDocument(p)
+                           && p.size() == ref.project[pv].size() && l == ref.list[lv] && j == ref.json[jv]
+                           && m == ref.mapping[mv];
         if (!whole) {
             ++corrupt;
-            failures << QStringLiteral("trial %1: project %2, list %3, json %4").arg(trial).arg(pv).arg(lv).arg(jv);
+            failures << QStringLiteral("trial %1: project %2, list %3, json %4, mapping %5")
+                            .arg(trial)
+                            .arg(pv)
+                            .arg(lv)
+                            .arg(jv)
+                            .arg(mv);
         } else {
             ++seen[pv];
             if (pv != before[0] || lv != before[1] || jv != before[2])

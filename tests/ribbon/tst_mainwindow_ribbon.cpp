@@ -1,6 +1,7 @@
 // The ribbon, the themes, the languages and the font sizes in the built main
 // window: what the user sees change and what "Config.ini" keeps.
 #include "common/globals.h"
+#include "../support/Pictures.h"
 #include "../support/ProgramFolders.h"
 #include "mainwindow/mainwindow.h"
 #include "masking/masking_placeholders.h"
@@ -28,12 +29,12 @@ namespace {
 
 QImage imageOf(const QIcon &icon, QIcon::State state = QIcon::Off)
 {
-    return icon.pixmap(QSize(64, 64), QIcon::Normal, state).toImage().convertToFormat(QImage::Format_ARGB32);
+    return iconPicture(icon, QSize(64, 64), state);
 }
 
 QImage imageOf(const QString &path)
 {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32).scaled(64, 64);
+    return filePicture(path, QSize(64, 64));
 }
 
 } // namespace
@@ -164,14 +165,14 @@ void TstMainWindowRibbon::themeActionCyclesAndIsRemembered()
     QCOMPARE(qApp->styleSheet(), Theme::readStyleSheet(2));
     QAction *theme = w.ribbonAction(QStringLiteral("actionTheme"));
     QAction *open = w.ribbonAction(QStringLiteral("actionOpen"));
-    QCOMPARE(imageOf(open->icon()), imageOf(QStringLiteral(":/images/rbbtn_Open_wb.png")));
+    COMPARE_PICTURE(imageOf(open->icon()), imageOf(QStringLiteral(":/images/rbbtn_Open_wb.png")));
 
     QSignalSpy saved(&w, &MainWindow::sigSaveTheme);
     theme->trigger(); // base -> dark
     QCOMPARE(saved.count(), 1); // one handler, even though the form also connects by name
     QCOMPARE(iniValue(QStringLiteral("Theme")).toInt(), 0);
     QCOMPARE(qApp->styleSheet(), Theme::readStyleSheet(0));
-    QCOMPARE(imageOf(open->icon()), imageOf(QStringLiteral(":/images/rbbtn_Open_bb.png")));
+    COMPARE_PICTURE(imageOf(open->icon()), imageOf(QStringLiteral(":/images/rbbtn_Open_bb.png")));
     theme->trigger(); // dark -> light
     QCOMPARE(iniValue(QStringLiteral("Theme")).toInt(), 1);
     QCOMPARE(qApp->styleSheet(), Theme::readStyleSheet(1));
@@ -217,8 +218,8 @@ void TstMainWindowRibbon::fontSizeLarge()
     QCOMPARE(w.fontStyleSheet(), Theme::fontStyleSheet(QStringLiteral("Open Sans"), 2));
     QCOMPARE(w.styleSheet(), w.fontStyleSheet());
     auto *btn = w.findChild<QToolButton *>(QStringLiteral("btnFontSize"));
-    QCOMPARE(imageOf(btn->icon(), QIcon::On), imageOf(QStringLiteral(":/images/fontsize_l_enable_bb.png")));
-    QCOMPARE(imageOf(btn->icon(), QIcon::Off), imageOf(QStringLiteral(":/images/fontsize_l_checked_bb.png")));
+    COMPARE_PICTURE(imageOf(btn->icon(), QIcon::On), imageOf(QStringLiteral(":/images/fontsize_l_enable_bb.png")));
+    COMPARE_PICTURE(imageOf(btn->icon(), QIcon::Off), imageOf(QStringLiteral(":/images/fontsize_l_checked_bb.png")));
 }
 
 void TstMainWindowRibbon::fontSizeLevelOutOfRange()
@@ -229,7 +230,7 @@ void TstMainWindowRibbon::fontSizeLevelOutOfRange()
     for (const char *name : {"actionFontSizeSmall", "actionFontSizeNormal", "actionFontSizeLarge"})
         QVERIFY2(!w.ribbonAction(QString::fromLatin1(name))->isChecked(), name);
     auto *btn = w.findChild<QToolButton *>(QStringLiteral("btnFontSize"));
-    QCOMPARE(imageOf(btn->icon(), QIcon::On), imageOf(QStringLiteral(":/images/fontsize_m_enable_wb.png")));
+    COMPARE_PICTURE(imageOf(btn->icon(), QIcon::On), imageOf(QStringLiteral(":/images/fontsize_m_enable_wb.png")));
 }
 
 void TstMainWindowRibbon::calibrationRefusedAsksOnce()
@@ -315,7 +316,7 @@ void TstMainWindowRibbon::updateTaskButtonsFromCatalogue()
     w.updateTaskButtons(QStringLiteral("127.0.0.9"));
     for (const Theme::TaskEntry &e : Theme::taskEntries())
         QVERIFY2(w.ribbonAction(e.objectName)->isEnabled(), qPrintable(e.objectName));
-    QCOMPARE(imageOf(w.ribbonAction(QStringLiteral("actionLens"))->icon()),
+    COMPARE_PICTURE(imageOf(w.ribbonAction(QStringLiteral("actionLens"))->icon()),
              imageOf(QStringLiteral(":/images/rbbtn_Lens_bb.png")));
 }
 

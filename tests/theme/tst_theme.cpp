@@ -1,5 +1,6 @@
 #include "theme/Theme.h"
 #include "theme/ThemeManager.h"
+#include "../support/Pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,12 +15,12 @@ namespace {
 
 QImage imageOf(const QIcon &icon, QIcon::State state = QIcon::Off)
 {
-    return icon.pixmap(QSize(64, 64), QIcon::Normal, state).toImage().convertToFormat(QImage::Format_ARGB32);
+    return iconPicture(icon, QSize(64, 64), state);
 }
 
 QImage imageOf(const QString &path)
 {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32).scaled(64, 64);
+    return filePicture(path, QSize(64, 64));
 }
 
 } // namespace
@@ -43,6 +44,7 @@ private slots:
     void taskRule_data();
     void taskRule();
     void themedIconsFollowTheTheme();
+    void iconComparisonTellsPicturesApart();
     void translatorLoadsAndGoes();
     void applicationFonts();
 };
@@ -241,8 +243,8 @@ void TstTheme::fontSizeIcon()
     QCOMPARE(Theme::fontSizeIconPath(level, theme, false), onPath);
     QCOMPARE(Theme::fontSizeIconPath(level, theme, true), offPath);
     const QIcon icon = ThemeManager::fontSizeIcon(level, theme);
-    QCOMPARE(imageOf(icon, QIcon::On), imageOf(onPath));
-    QCOMPARE(imageOf(icon, QIcon::Off), imageOf(offPath));
+    COMPARE_PICTURE(imageOf(icon, QIcon::On), imageOf(onPath));
+    COMPARE_PICTURE(imageOf(icon, QIcon::Off), imageOf(offPath));
 }
 
 void TstTheme::taskRule_data()
@@ -283,9 +285,9 @@ void TstTheme::taskRule()
     }
     QAction *lens = actions.at(1);
     QCOMPARE(lens->objectName(), QStringLiteral("actionLens"));
-    QCOMPARE(imageOf(lens->icon()),
+    COMPARE_PICTURE(imageOf(lens->icon()),
              imageOf(enabled ? QStringLiteral(":/images/rbbtn_Lens_bb.png") : QStringLiteral(":/images/rbbtn_Lens_wb.png")));
-    QCOMPARE(imageOf(actions.at(0)->icon()), imageOf(QStringLiteral(":/images/rbbtn_Picture_bb.png")));
+    COMPARE_PICTURE(imageOf(actions.at(0)->icon()), imageOf(QStringLiteral(":/images/rbbtn_Picture_bb.png")));
 }
 
 void TstTheme::themedIconsFollowTheTheme()
@@ -303,14 +305,42 @@ void TstTheme::themedIconsFollowTheTheme()
     const QList<QObject *> targets{open, color, theme, &language};
 
     ThemeManager::applyThemedIcons(0, targets);
-    QCOMPARE(imageOf(open->icon()), imageOf(QStringLiteral(":/images/rbbtn_Open_bb.png")));
-    QCOMPARE(imageOf(color->icon()), imageOf(QStringLiteral(":/images/rbbtn_Color_wb.png"))); // disabled
-    QCOMPARE(imageOf(language.icon(), QIcon::On), imageOf(QStringLiteral(":/images/language_bb.png")));
+    COMPARE_PICTURE(imageOf(open->icon()), imageOf(QStringLiteral(":/images/rbbtn_Open_bb.png")));
+    COMPARE_PICTURE(imageOf(color->icon()), imageOf(QStringLiteral(":/images/rbbtn_Color_wb.png"))); // disabled
+    COMPARE_PICTURE(imageOf(language.icon(), QIcon::On), imageOf(QStringLiteral(":/images/language_bb.png")));
     QCOMPARE(theme->icon().availableSizes().value(0), QSize(28, 28));
 
     ThemeManager::applyThemedIcons(2, targets);
-    QCOMPARE(imageOf(open->icon()), imageOf(QStringLiteral(":/images/rbbtn_Open_wb.png")));
-    QCOMPARE(imageOf(language.icon(), QIcon::On), imageOf(QStringLiteral(":/images/language_wb.png")));
+    COMPARE_PICTURE(imageOf(open->icon()), imageOf(QStringLiteral(":/images/rbbtn_Open_wb.png")));
+    COMPARE_PICTURE(imageOf(language.icon(), QIcon::On), imageOf(QStringLiteral(":/images/language_wb.png")));
+}
+
+void TstTheme::iconComparisonTellsPicturesApart()
+{
+    // The icon checks above allow for rounding only: every picture they could
+    // mistake for the right one (the other theme's, the other state's, the
+    // other size's) fails the comparison.
+    for (const Theme::ThemedIcon &t : Theme::themedIcons()) {
+        const QString dark = Theme::themedIconPath(t.pathTemplate, QStringLiteral("bb"));
+        const QString light = Theme::themedIconPath(t.pathTemplate, QStringLiteral("wb"));
+        QVERIFY2(samePicture(imageOf(dark), imageOf(dark)), qPrintable(dark));
+        QVERIFY2(!samePicture(imageOf(dark), imageOf(light)), qPrintable(dark));
+    }
+    QStringList fontSizePictures;
+    for (int theme : {0, 1})
+        for (int level : {0, 1, 2})
+            for (bool checked : {false, true})
+                fontSizePictures << Theme::fontSizeIconPath(level, theme, checked);
+    for (int i = 0; i < fontSizePictures.size(); ++i)
+        for (int j = i + 1; j < fontSizePictures.size(); ++j)
+            QVERIFY2(!samePicture(imageOf(fontSizePictures.at(i)), imageOf(fontSizePictures.at(j))),
+                     qPrintable(fontSizePictures.at(i) + QStringLiteral(" / ") + fontSizePictures.at(j)));
+    // An icon drawn through its pixmap matches its file; a blank one does not.
+    const QString open = QStringLiteral(":/images/rbbtn_Open_bb.png");
+    QVERIFY(samePicture(imageOf(QIcon(open)), imageOf(open)));
+    QImage blank(64, 64, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    QVERIFY(!samePicture(blank, imageOf(open)));
 }
 
 void TstTheme::translatorLoadsAndGoes()

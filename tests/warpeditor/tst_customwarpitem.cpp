@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "../support/Pictures.h"
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpItem.h"
 #include <QAction>
@@ -448,8 +449,13 @@ private slots:
         for (const auto &e : expected) {
             const QImage want(":/images/" + e.image + suffix + ".png");
             QVERIFY2(!want.isNull(), qPrintable(e.image));
-            QCOMPARE(e.action->icon().pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32),
-                     want.convertToFormat(QImage::Format_ARGB32));
+            COMPARE_PICTURE(iconPicture(e.action->icon(), want.size()), want);
+            // Another theme's picture would not pass for this one.
+            for (const QString &other : {QStringLiteral("_1_bb"), QStringLiteral("_1_wb"), QString()})
+                if (other != suffix)
+                    QVERIFY2(!samePicture(iconPicture(e.action->icon(), want.size()),
+                                          QImage(":/images/" + e.image + other + ".png")),
+                             qPrintable(e.image + other));
         }
     }
 

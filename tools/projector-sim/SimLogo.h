@@ -33,6 +33,8 @@ public:
     SimLogo(SimProjector *projector, QString serviceAddress, int writeMs, QObject *parent = nullptr);
 
     void setEndpoint(const QString &endpoint) { mEndpoint = endpoint; }
+    // The active warp the logo work set (6: the blend-data channel is the logo's).
+    int activeWarp() const { return mActiveWarp; }
     // The explicit service address ("" when uploads go to the projector's own address).
     QString serviceAddress() const { return mServiceAddress; }
 

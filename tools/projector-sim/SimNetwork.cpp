@@ -36,6 +36,14 @@ SimNetwork::SimNetwork(SimProjector *projector, QObject *parent) : QObject(paren
             k->defaultValue = entry.second;
         }
     }
+    // Models that name the address function with a key of their own answer
+    // the address query (where files go) with their own address too.
+    if (SimKey *k = c.findFunction(QStringLiteral("Network IP Address"))) {
+        if (!is(k->key, kAddress)) {
+            k->value = own;
+            k->defaultValue = own;
+        }
+    }
 }
 
 void SimNetwork::print(const QString &text) const

@@ -1,5 +1,6 @@
 #include "SimProjector.h"
 
+#include "SimBlend.h"
 #include "SimLens.h"
 #include "SimLogo.h"
 #include "SimWarpMemory.h"
@@ -86,6 +87,8 @@ QString SimProjector::handleCommand(const QString &rawLine)
         return QStringLiteral("nack");
     }
     QString reply = handleOp(rest);
+    if (!mDeferredTag.isEmpty())
+        mDeferredAck.insert(mDeferredTag, ackPrefix);
     if (reply.startsWith(QLatin1String("OP ")))
         reply = ackPrefix + reply.mid(3);
     return reply;
@@ -112,6 +115,16 @@ QString SimProjector::handleOp(const QString &restIn)
     const QString shownKey = key.toUpper();
     if (key.isEmpty() || key.contains(QLatin1Char(' ')))
         return QStringLiteral("nack");
+
+    // The blend files, except while the logo uses the blend-data channel.
+    if (mBlend && !mNackAll && !(mLogo && mLogo->activeWarp() == 6)) {
+        QString reply;
+        int delay = 0;
+        if (mBlend->handle(key, kind == Write, kind == Read, newValue, &reply, &delay)) {
+            mReplyDelay = delay;
+            return reply;
+        }
+    }
 
     if (mLogo && !mNackAll) {
         QString reply;
@@ -150,6 +163,30 @@ QString SimProjector::handleOp(const QString &restIn)
         QString reply;
         if (mNetwork->handle(key, kind == Write, kind == Read, newValue, &reply))
             return reply;
+    }
+
+    // The all-colour black level: "eb.red", "eb.green" and "eb.blue" set the
+    // edge-blend black-level colour of the catalogue (its own key and range).
+    if (!mNackAll) {
+        static const char *const colours[][2] = {{"eb.red", "EdgeBlend BlackLevelRed"},
+                                                 {"eb.green", "EdgeBlend BlackLevelGreen"},
+                                                 {"eb.blue", "EdgeBlend BlackLevelBlue"}};
+        for (const auto &colour : colours) {
+            if (key.compare(QLatin1String(colour[0]), Qt::CaseInsensitive) != 0)
+                continue;
+            SimKey *level = mCatalogue.findFunction(QLatin1String(colour[1]));
+            if (!level || kind == Action)
+                return QStringLiteral("nack ") + shownKey;
+            if (kind == Write) {
+                bool ok = false;
+                const int v = newValue.toInt(&ok);
+                if (!ok || (level->numeric && (v < level->min || v > level->max)))
+                    return QStringLiteral("nack %1 = %2").arg(shownKey, level->value);
+                level->value = QString::number(v);
+                emit valueChanged(level->key, level->value);
+            }
+            return QStringLiteral("OP %1 = %2").arg(shownKey, level->value);
+        }
     }
 
     const bool isStatus = key.compare(QLatin1String("status"), Qt::CaseInsensitive) == 0;
@@ -212,6 +249,18 @@ QString SimProjector::handleOp(const QString &restIn)
         return QStringLiteral("nack ") + shownKey;
     }
     return QStringLiteral("nack");
+}
+
+QString SimProjector::deferReply()
+{
+    mDeferredTag = QStringLiteral("%1#%2").arg(mAddress).arg(++mDeferredCount);
+    return mDeferredTag;
+}
+
+void SimProjector::releaseReply(const QString &tag, const QString &reply)
+{
+    const QString ack = mDeferredAck.take(tag);
+    emit deferredReply(tag, !ack.isEmpty() && reply.startsWith(QLatin1String("OP ")) ? ack + reply.mid(3) : reply);
 }
 
 bool SimProjector::isResetKey(const QString &key)

@@ -2,6 +2,7 @@
 
 #include "SimCatalogue.h"
 
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 
@@ -64,6 +65,19 @@ public:
     void setLens(class SimLens *lens) { mLens = lens; }
     // The network settings of this projector.
     void setNetwork(class SimNetwork *network) { mNetwork = network; }
+    // The blend files of this projector.
+    void setBlend(class SimBlend *blend) { mBlend = blend; }
+
+    // An answer that comes later: called while a command is handled, it
+    // makes the command's reply wait for releaseReply() with the tag.
+    QString deferReply();
+    QString takeDeferredTag()
+    {
+        const QString t = mDeferredTag;
+        mDeferredTag.clear();
+        return t;
+    }
+    void releaseReply(const QString &tag, const QString &reply);
     // Extra time before the reply to the last command goes out.
     int takeReplyDelay()
     {
@@ -80,6 +94,8 @@ signals:
     void actionRun(const QString &key);
     // A network apply moved the projector to another address.
     void addressChanged(const QString &oldAddress, const QString &newAddress);
+    // The reply of a command whose answer was deferred.
+    void deferredReply(const QString &tag, const QString &reply);
 
 private:
     void setPowerState(PowerState s);
@@ -96,6 +112,10 @@ private:
     class SimWarpMemory *mWarp = nullptr;
     class SimLens *mLens = nullptr;
     class SimNetwork *mNetwork = nullptr;
+    class SimBlend *mBlend = nullptr;
+    QString mDeferredTag;
+    QHash<QString, QString> mDeferredAck; // tag -> "ack ..." prefix of a "*" or "&" command
+    quint64 mDeferredCount = 0;
     QString mAddress;
     int mReplyDelay = 0;
 };

@@ -23,6 +23,11 @@ SimTcpServer::SimTcpServer(SimProjector *projector, const SimMisbehaviour &mis, 
     : QObject(parent), mProjector(projector), mMis(mis)
 {
     connect(&mServer, &QTcpServer::newConnection, this, &SimTcpServer::onNewConnection);
+    connect(projector, &SimProjector::deferredReply, this, [this](const QString &tag, const QString &reply) {
+        const QPointer<QTcpSocket> s = mDeferred.take(tag);
+        if (s && s->state() == QAbstractSocket::ConnectedState)
+            sendReply(s, reply.toUtf8() + "\r\n");
+    });
 }
 
 bool SimTcpServer::listen(QString *error)
@@ -126,6 +131,11 @@ void SimTcpServer::onReadyRead(QTcpSocket *s)
 
         // The command acts at once; only its answer is late.
         const QByteArray reply = mProjector->handleCommand(QString::fromLatin1(line)).toUtf8() + "\r\n";
+        const QString tag = mProjector->takeDeferredTag();
+        if (!tag.isEmpty()) {
+            mDeferred.insert(tag, QPointer<QTcpSocket>(s));
+            continue;
+        }
         const int delay = mMis.delayMs + mProjector->takeReplyDelay();
         if (delay > 0) {
             QPointer<QTcpSocket> guard(s);

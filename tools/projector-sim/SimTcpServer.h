@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
 
@@ -60,4 +61,5 @@ private:
     SimMisbehaviour mMis;
     QTcpServer mServer;
     QHash<QTcpSocket *, Conn> mConns;
+    QHash<QString, QPointer<QTcpSocket>> mDeferred; // tag -> connection whose reply waits
 };

@@ -1,4 +1,5 @@
 // beamdesk-projector-sim: plays one or more projectors on loopback addresses.
+#include "SimBlend.h"
 #include "SimDiscovery.h"
 #include "SimLens.h"
 #include "SimLogo.h"
@@ -111,6 +112,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("logo-write"), QStringLiteral("Time a projector takes to write a received logo, in ms (default 1500)."), QStringLiteral("ms")},
         {QStringLiteral("warp-fault"), QStringLiteral("Answer every command of a custom warp function with nack, NA or Unknown Command: \"FUNCTION=nack|na|unknown\" (repeatable)."), QStringLiteral("entry")},
         {QStringLiteral("tftp-timeout"), QStringLiteral("TFTP retransmission time in ms (default 500)."), QStringLiteral("ms")},
+        {QStringLiteral("blend-write"), QStringLiteral("Time a projector takes to write a received blend file, in ms (default 1500; negative: the write is never confirmed)."), QStringLiteral("ms")},
+        {QStringLiteral("blend-files"), QStringLiteral("Blend gain and bias files the projectors hold at start, GAIN[,BIAS] (paths)."), QStringLiteral("files")},
+        {QStringLiteral("blend-fault"), QStringLiteral("Blend-file misbehaviour: none, clear-na (the clear commands answer NA)."), QStringLiteral("fault")},
     });
     p.process(app);
 
@@ -217,6 +221,19 @@ int main(int argc, char *argv[])
                 return 2;
             }
         }
+        auto *blend = new SimBlend(projector, &app);
+        projector->setBlend(blend);
+        blend->setWriteMs(intOption(p, QStringLiteral("blend-write"), 1500, &ok));
+        if (p.isSet(QStringLiteral("blend-files"))) {
+            const QStringList paths = p.value(QStringLiteral("blend-files")).split(QLatin1Char(','));
+            QFile gain(paths.value(0)), bias(paths.value(1));
+            blend->setHeld(gain.open(QIODevice::ReadOnly) ? gain.readAll() : QByteArray(),
+                           bias.open(QIODevice::ReadOnly) ? bias.readAll() : QByteArray());
+        }
+        if (p.isSet(QStringLiteral("blend-fault")) && !blend->setFault(p.value(QStringLiteral("blend-fault")))) {
+            err << "error: bad --blend-fault\n";
+            return 2;
+        }
         auto *lens = new SimLens(projector, &app);
         projector->setLens(lens);
         projector->setNetwork(new SimNetwork(projector, projector));
@@ -272,10 +289,17 @@ int main(int argc, char *argv[])
                 tftp->setFault(tftpFault, tftpFaultBlock);
             tftp->setRetransmit(tftpTimeout, 5);
             QObject::connect(tftp, &SimTftpServer::transferFinished, logo,
-                             [logo, root](const QString &fileName, bool upload, bool ok) {
-                                 if (upload && ok)
+                             [logo, blend, root](const QString &fileName, bool upload, bool ok) {
+                                 if (!upload || !ok)
+                                     return;
+                                 if (SimBlend::isBlendFile(fileName))
+                                     blend->fileReceived(fileName, root + QLatin1Char('/') + fileName);
+                                 else
                                      logo->fileReceived(fileName, root + QLatin1Char('/') + fileName);
                              });
+            blend->setRoot(root);
+            const SimWarpPanel blendPanel = simWarpPanel(cfg.model, cfg.pluginDir);
+            blend->setPanel(blendPanel.known ? QSize(blendPanel.width, blendPanel.height) : QSize(1920, 1200));
             // Every warp text and warp project received is checked against
             // the model's panel and reported on one line.
             const QString ip = cfg.address;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "EdgeBlendRules.h"
+
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class PanelHost;
+class QWidget;
+
+// What the edge-blend panel, page, grid and items need of the main window
+// beyond the task panels' lookups (panelHost()): the projector's model,
+// panel size and layout kind, the current group, the theme, and the three
+// forwards that carry black levels and colour gains from the panel to the
+// page. Every function but panelHost() has a harmless default (tests).
+class EdgeBlendHost
+{
+public:
+    virtual ~EdgeBlendHost() = default;
+
+    virtual PanelHost *panelHost() = 0;
+
+    virtual bool hasConnectedProjector() const { return false; }
+    virtual QString modelNameByIP(const QString &ip) { Q_UNUSED(ip); return QString(); }
+    // The projector's effective panel size (1920 x 1200 when unknown).
+    virtual QSize effectiveResolution(const QString &ip) { Q_UNUSED(ip); return QSize(1920, 1200); }
+    // The catalogue's "TI ASIC" is "7451".
+    virtual bool isTiAsic7451(const QString &ip) { Q_UNUSED(ip); return false; }
+    // Command prefix of the projector ("op ", "*", "&ADDRESS.").
+    virtual QString cmdLeadingByIP(const QString &ip) { Q_UNUSED(ip); return QStringLiteral("op "); }
+    // The addresses of the current tree group, in tree order, and its name.
+    virtual QStringList currentGroupIPs() const { return QStringList(); }
+    virtual QString currentGroup() const { return QString(); }
+    virtual int themeIndex() const { return 0; }
+    // Parent of the dialogs the page and its items open.
+    virtual QWidget *dialogParent() { return nullptr; }
+
+    // The panel's black levels and gains on their way to the page.
+    virtual void levelChanged(EdgeBlend::Side side, int level) { Q_UNUSED(side); Q_UNUSED(level); }
+    // colour 0 red, 1 green, 2 blue.
+    virtual void gainChanged(int colour, int gain) { Q_UNUSED(colour); Q_UNUSED(gain); }
+    // corner 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
+    virtual void cornerLevelChanged(int corner, const QPointF &level) { Q_UNUSED(corner); Q_UNUSED(level); }
+};

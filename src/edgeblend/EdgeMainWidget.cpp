@@ -1,0 +1,218 @@
+#include "EdgeMainWidget.h"
+#include "ui_EdgeMainWidget.h"
+
+#include "EdgeBlendHost.h"
+#include "EdgeMainItem.h"
+#include "EdgeMultiMain.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QVBoxLayout>
+
+EdgeMainWidget::EdgeMainWidget(EdgeBlendHost *host, QWidget *parent)
+    : QWidget(parent), ui(new Ui::EdgeMainWidget), mHost(host)
+{
+    ui->setupUi(this);
+    mTheme = host->themeIndex();
+    mViewMode = 1;
+    ui->pushButton_Single->setCheckable(mTheme != 2);
+    ui->pushButton_Multi->setCheckable(mTheme != 2);
+    applyButtonLook(false);
+    connect(this, &EdgeMainWidget::sigViewMode_clicked, this, &EdgeMainWidget::slotViewMode_clicked);
+
+    mMulti = new EdgeMultiMain(host, this);
+    connect(mMulti, &EdgeMultiMain::sigEdgeItemSelected, this, &EdgeMainWidget::sigEdgeItemSelected);
+    auto *multiLayout = new QVBoxLayout(ui->frame_Multi);
+    multiLayout->setContentsMargins(0, 0, 0, 0);
+    multiLayout->addWidget(mMulti);
+
+    mSingle = new EdgeMainItem(host, this);
+    mSingle->setObjectName(QStringLiteral("InSingleView"));
+    mSingle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    mSingle->setFixedSize(EdgeBlend::singleItemSize(size()));
+    connect(mSingle, &EdgeMainItem::sigEdgeItemSelected, this, &EdgeMainWidget::sigEdgeItemSelected);
+    connect(mSingle, &EdgeMainItem::sigDBFGainReceived, this, &EdgeMainWidget::slotDBFGainReceived);
+    connect(mSingle, &EdgeMainItem::sigDBFGainEmpty, this, &EdgeMainWidget::slotDBFGainEmpty);
+    connect(mSingle, &EdgeMainItem::sigDBFBiasReceived, this, &EdgeMainWidget::slotDBFBiasReceived);
+    connect(mSingle, &EdgeMainItem::sigDBFBiasEmpty, this, &EdgeMainWidget::slotDBFBiasEmpty);
+    auto *singleLayout = new QVBoxLayout(ui->frame_Single);
+    singleLayout->setContentsMargins(0, 0, 0, 0);
+    singleLayout->addWidget(mSingle, 0, Qt::AlignCenter);
+}
+
+EdgeMainWidget::~EdgeMainWidget()
+{
+    delete ui;
+}
+
+void EdgeMainWidget::applyButtonLook(bool single)
+{
+    QPushButton *chosen = single ? ui->pushButton_Single : ui->pushButton_Multi;
+    QPushButton *other = single ? ui->pushButton_Multi : ui->pushButton_Single;
+    if (mTheme == 2) {
+        chosen->setStyleSheet(QStringLiteral("background: #0CC9E2;"));
+        other->setStyleSheet(QStringLiteral("background: #B4B4B5;"));
+    } else {
+        chosen->setChecked(true);
+        other->setChecked(false);
+    }
+}
+
+void EdgeMainWidget::on_pushButton_Single_clicked()
+{
+    applyButtonLook(true);
+    if (mViewMode != 0) {
+        mViewMode = 0;
+        emit sigViewMode_clicked();
+    }
+}
+
+void EdgeMainWidget::on_pushButton_Multi_clicked()
+{
+    applyButtonLook(false);
+    if (mViewMode != 1) {
+        mViewMode = 1;
+        emit sigViewMode_clicked();
+    }
+}
+
+void EdgeMainWidget::slotViewMode_clicked()
+{
+    if (mViewMode == 1) {
+        ui->stackedWidget->setCurrentIndex(0);
+    } else {
+        ui->stackedWidget->setCurrentIndex(1);
+        mSingle->setFixedSize(EdgeBlend::singleItemSize(size()));
+    }
+}
+
+void EdgeMainWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        mSingle->setFixedSize(EdgeBlend::singleItemSize(size()));
+}
+
+void EdgeMainWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("Form"));
+        ui->pushButton_Single->setText(tr("Single View"));
+        ui->pushButton_Multi->setText(tr("Multi View"));
+    }
+    QWidget::changeEvent(event);
+}
+
+// --- relays: the multi view's selected item, then the single item ---
+
+#define PAGE_RELAY(slot, type)                                                                                          \
+    void EdgeMainWidget::slot(type value)                                                                              \
+    {                                                                                                                  \
+        mMulti->slot(value);                                                                                           \
+        mSingle->slot(value);                                                                                          \
+    }
+#define PAGE_RELAY2(slot)                                                                                               \
+    void EdgeMainWidget::slot(int value, bool check)                                                                   \
+    {                                                                                                                  \
+        mMulti->slot(value, check);                                                                                    \
+        mSingle->slot(value, check);                                                                                   \
+    }
+
+PAGE_RELAY2(slotBlendTop)
+PAGE_RELAY2(slotBlendRight)
+PAGE_RELAY2(slotBlendBottom)
+PAGE_RELAY2(slotBlendLeft)
+PAGE_RELAY2(slotStartTop)
+PAGE_RELAY2(slotStartRight)
+PAGE_RELAY2(slotStartBottom)
+PAGE_RELAY2(slotStartLeft)
+PAGE_RELAY(slotLevelTop, int)
+PAGE_RELAY(slotLevelRight, int)
+PAGE_RELAY(slotLevelBottom, int)
+PAGE_RELAY(slotLevelLeft, int)
+PAGE_RELAY(slotLevelTopLeft, QPointF)
+PAGE_RELAY(slotLevelTopRight, QPointF)
+PAGE_RELAY(slotLevelBottomLeft, QPointF)
+PAGE_RELAY(slotLevelBottomRight, QPointF)
+PAGE_RELAY(slotGainRed, int)
+PAGE_RELAY(slotGainGreen, int)
+PAGE_RELAY(slotGainBlue, int)
+PAGE_RELAY(slotLevelMode_changed, int)
+PAGE_RELAY(slotAlignPattern_changed, bool)
+PAGE_RELAY(slotChangeTheme, int)
+
+#undef PAGE_RELAY
+#undef PAGE_RELAY2
+
+void EdgeMainWidget::slotChangeDimensions(QSize dimensions)
+{
+    mMulti->slotChangeDimensions(dimensions);
+    mSingle->setPanelSize(dimensions.width(), dimensions.height());
+}
+
+void EdgeMainWidget::slotUIServable_checked(QString sIP, int status, int ebMode, int DBFSetupMode, int curTaskPage)
+{
+    mMulti->slotUIServable_checked(sIP, status, ebMode, DBFSetupMode, curTaskPage);
+    mSingle->slotUIServable_checked(status, ebMode, DBFSetupMode, curTaskPage);
+}
+
+void EdgeMainWidget::slotEdgeBlendEnable_changed(bool enabled, int pjStatus, int ebMode, int DBFSetupMode,
+                                                 int curTaskPage)
+{
+    mMulti->slotEdgeBlendEnable_changed(mSelectedIP, enabled, pjStatus, ebMode, DBFSetupMode, curTaskPage);
+    mSingle->slotEdgeBlendEnable_changed(enabled, pjStatus, ebMode, DBFSetupMode, curTaskPage);
+}
+
+void EdgeMainWidget::slotIP_Selected(QString ip)
+{
+    qDebug() << "[EdgeMainWidget] slotIP_Selected: ip = " << ip;
+    mSelectedIP = ip;
+    mSingle->setProjectorIP(ip);
+}
+
+void EdgeMainWidget::slotOpenProject_clicked()
+{
+    mMulti->clearProjectors();
+    mMulti->loadLayout();
+}
+
+void EdgeMainWidget::slotTriggerMainUpdateGUI()
+{
+    qDebug() << "[EdgeMainWidget]  slotTriggerMainUpdateGUI";
+}
+
+void EdgeMainWidget::slotUpdateDbfGainGraphic(QString sIP)
+{
+    mSingle->showBlendGainPicture(loadBlendGainUIDrawing(sIP));
+    mMulti->updateDbfGainGraphic();
+}
+
+void EdgeMainWidget::slotUpdateDbfBiasGraphic(QString sIP)
+{
+    mSingle->showBlendBiasPicture(loadBlendBiasUIDrawing(sIP));
+    mMulti->updateDbfBiasGraphic();
+}
+
+// --- operations of the main window ---
+
+void EdgeMainWidget::updateGUI()
+{
+    qDebug() << "[EdgeMainWidget]  updateGUI";
+}
+
+void EdgeMainWidget::clearProjectors() { mMulti->clearProjectors(); }
+void EdgeMainWidget::loadLayout() { mMulti->loadLayout(); }
+void EdgeMainWidget::clearStatus() { mMulti->clearStatus(); }
+
+void EdgeMainWidget::refreshStatus(const QString &ip, const QString &key, const QString &value)
+{
+    mMulti->refreshStatus(ip, key, value);
+}
+
+void EdgeMainWidget::selectProjector(const QString &ip) { mMulti->selectProjector(ip); }
+void EdgeMainWidget::updateGUI_FromProject() { mMulti->updateGUI_FromProject(); }
+
+void EdgeMainWidget::createProjectorItems(const QList<QTreeWidgetItem *> &items)
+{
+    mMulti->createProjectorItems(items);
+}

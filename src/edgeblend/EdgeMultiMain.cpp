@@ -1,0 +1,391 @@
+#include "EdgeMultiMain.h"
+#include "ui_EdgeMultiMain.h"
+
+#include "EdgeBlendHost.h"
+#include "EdgeMainItem.h"
+#include "EdgeMainWidget.h"
+#include "common/globals.h"
+#include "panelcycle/PanelHost.h"
+#include "project/Project.h"
+#include "projectors/ProjectorGroupGrid.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTreeWidgetItem>
+#include <QWheelEvent>
+
+namespace {
+const QSize kZoomStep(64, 42);
+const int kMinItemWidth = 320;
+const int kMaxGrowWidth = 1279;
+} // namespace
+
+EdgeMultiMain::EdgeMultiMain(EdgeBlendHost *host, QWidget *parent)
+    : QWidget(parent), ui(new Ui::EdgeMultiMain), mHost(host)
+{
+    ui->setupUi(this);
+    mTheme = host->themeIndex();
+    ui->scrollArea->viewport()->installEventFilter(this);
+}
+
+EdgeMultiMain::~EdgeMultiMain()
+{
+    delete ui;
+}
+
+QString EdgeMultiMain::selectedColour(int theme)
+{
+    return theme == 0 || theme == 1 ? QStringLiteral("#F8991D") : QStringLiteral("#3FB1FF");
+}
+
+EdgeMainItem *EdgeMultiMain::newItem(const QString &ip, const QString &name)
+{
+    auto *item = new EdgeMainItem(mHost, ui->scrollAreaWidgetContents);
+    item->setObjectName(ip);
+    item->setProjectorIP(ip);
+    item->setProjectorName(name);
+    item->setFrameColour(normalColour());
+    return item;
+}
+
+void EdgeMultiMain::addItem(EdgeMainItem *item, int row, int column)
+{
+    item->setGridPosition(row, column);
+    item->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    item->setFixedSize(mItemSize);
+    connect(item, &EdgeMainItem::sigEdgeItemSelected, this, &EdgeMultiMain::sigEdgeItemSelected);
+    // A projector not placed in the layout is listed but has no cell.
+    if (row >= 0 && column >= 0)
+        ui->gridLayout->addWidget(item, row, column);
+    else
+        item->hide();
+    mItems << item;
+}
+
+void EdgeMultiMain::loadLayout()
+{
+    const QString group = mHost->currentGroup();
+    const ProjectorGroupGrid grid =
+        ProjectorGroupGridReader::groupGridOfFile(projectDir + QStringLiteral("/Projectors.csv"), group);
+    if (grid.sizeGiven) {
+        mColumns = grid.columns;
+        mRows = grid.rows;
+    }
+    for (const ProjectorGridRow &row : grid.projectors)
+        addItem(newItem(row.ip, row.name), row.row, row.column);
+    addEmptyCells();
+}
+
+void EdgeMultiMain::addEmptyCells()
+{
+    for (int row = 0; row < mRows; ++row) {
+        for (int column = 0; column < mColumns; ++column) {
+            if (cellWidget(row, column))
+                continue;
+            auto *cell = new QLabel(ui->scrollAreaWidgetContents);
+            cell->setObjectName(QStringLiteral("emptyCell"));
+            cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            cell->setFixedSize(mItemSize);
+            cell->setStyleSheet(QStringLiteral("border: 1px solid %1;").arg(normalColour()));
+            ui->gridLayout->addWidget(cell, row, column);
+        }
+    }
+}
+
+QWidget *EdgeMultiMain::cellWidget(int row, int column) const
+{
+    QLayoutItem *item = ui->gridLayout->itemAtPosition(row, column);
+    return item ? item->widget() : nullptr;
+}
+
+void EdgeMultiMain::createProjectorItems(const QList<QTreeWidgetItem *> &items)
+{
+    for (int i = 0; i < items.size(); ++i) {
+        QTreeWidgetItem *row = items.at(i);
+        addItem(newItem(row->text(1), row->text(2)), i / 2, i % 2);
+    }
+    if (!items.isEmpty()) {
+        const int last = items.size() - 1;
+        mColumns = last % 2;
+        mRows = last / 2;
+    }
+}
+
+void EdgeMultiMain::clearProjectors()
+{
+    while (QLayoutItem *item = ui->gridLayout->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    for (EdgeMainItem *item : qAsConst(mItems)) {
+        item->hide();
+        item->deleteLater();
+    }
+    mItems.clear();
+    mSelected = nullptr;
+}
+
+void EdgeMultiMain::selectProjector(const QString &ip)
+{
+    mSelected = nullptr;
+    for (EdgeMainItem *item : qAsConst(mItems)) {
+        if (item->ip() == ip) {
+            mSelected = item;
+            item->setFrameColour(selectedColour(mTheme));
+            item->markSelected();
+        } else {
+            item->setFrameColour(normalColour());
+        }
+    }
+}
+
+EdgeMainItem *EdgeMultiMain::getItemByIP(const QString &ip) const
+{
+    if (ip.isEmpty())
+        return mSelected;
+    for (EdgeMainItem *item : mItems) {
+        if (item->ip() == ip)
+            return item;
+    }
+    return nullptr;
+}
+
+void EdgeMultiMain::refreshStatus(const QString &ip, const QString &key, const QString &value)
+{
+    for (EdgeMainItem *item : findChildren<EdgeMainItem *>(ip)) {
+        if (key.contains(QLatin1String("Projector Status")))
+            item->setStatus(value.toInt());
+        else
+            qDebug().noquote() << "EdgeMultiMain::refreshStatus(), " << '"' + key + '"' << "=" << '"' + value + '"';
+    }
+}
+
+void EdgeMultiMain::clearStatus()
+{
+    for (EdgeMainItem *item : qAsConst(mItems))
+        item->clearStatus();
+}
+
+void EdgeMultiMain::updateGUI_FromProject()
+{
+    qDebug() << "[EdgeMultiMain]  updateGUI_FromProject";
+    static const char *const names[] = {
+        "comboboxEdgeBlend",         "comboboxAlignPattern",     "sliderEB_WhiteTop",
+        "sliderEB_WhiteRight",       "sliderEB_WhiteBottom",     "sliderEB_WhiteLeft",
+        "sliderEB_BlackTop",         "sliderEB_BlackRight",      "sliderEB_BlackBottom",
+        "sliderEB_BlackLeft",        "sliderEB_BlackTopLeftX",   "sliderEB_BlackTopLeftY",
+        "sliderEB_BlackTopRightX",   "sliderEB_BlackTopRightY",  "sliderEB_BlackBottomLeftX",
+        "sliderEB_BlackBottomLeftY", "sliderEB_BlackBottomRightX", "sliderEB_BlackBottomRightY",
+        "sliderEB_GainRed",          "sliderEB_GainGreen",       "sliderEB_GainBlue"};
+    PanelHost *host = mHost->panelHost();
+    QStringList itemNames;
+    for (const char *name : names)
+        itemNames << normalizeCmdName(host->functionOfObject(QLatin1String(name)));
+
+    for (EdgeMainItem *item : qAsConst(mItems)) {
+        const QString ip = item->ip();
+        item->slotLevelMode_changed(host->cmdNameNotFoundByIP(QStringLiteral("sliderEB_BlackTopLeftX"), ip) ? 0 : 1);
+        const QMap<QString, AdjustItem> stored = Project::loadAdjustSettings(ip, itemNames);
+        qreal x = 0;
+        for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i) {
+            const QString name = QLatin1String(names[i]);
+            const QString text = stored.value(itemNames.at(i)).value;
+            const int v = text.toInt();
+            int leading = 0;
+            if (name == QLatin1String("comboboxEdgeBlend")) {
+                if (EdgeBlend::leadingInteger(text, &leading))
+                    item->slotEdgeBlendEnable_changed(leading != 0, host->projectorStatusCode(ip), leading, 0, 0);
+            } else if (name == QLatin1String("comboboxAlignPattern")) {
+                if (EdgeBlend::leadingInteger(text, &leading))
+                    item->slotAlignPattern_changed(leading != 0);
+            } else if (name == QLatin1String("sliderEB_WhiteTop")) {
+                item->slotBlendTop(v, true);
+            } else if (name == QLatin1String("sliderEB_WhiteRight")) {
+                item->slotBlendRight(v, true);
+            } else if (name == QLatin1String("sliderEB_WhiteBottom")) {
+                item->slotBlendBottom(v, true);
+            } else if (name == QLatin1String("sliderEB_WhiteLeft")) {
+                item->slotBlendLeft(v, true);
+            } else if (name == QLatin1String("sliderEB_BlackTop")) {
+                item->slotLevelTop(v);
+            } else if (name == QLatin1String("sliderEB_BlackRight")) {
+                item->slotLevelRight(v);
+            } else if (name == QLatin1String("sliderEB_BlackBottom")) {
+                item->slotLevelBottom(v);
+            } else if (name == QLatin1String("sliderEB_BlackLeft")) {
+                item->slotLevelLeft(v);
+            } else if (name.endsWith(QLatin1Char('X'))) {
+                x = v;
+            } else if (name == QLatin1String("sliderEB_BlackTopLeftY")) {
+                item->slotLevelTopLeft(QPointF(x, v));
+            } else if (name == QLatin1String("sliderEB_BlackTopRightY")) {
+                item->slotLevelTopRight(QPointF(x, v));
+            } else if (name == QLatin1String("sliderEB_BlackBottomLeftY")) {
+                item->slotLevelBottomLeft(QPointF(x, v));
+            } else if (name == QLatin1String("sliderEB_BlackBottomRightY")) {
+                item->slotLevelBottomRight(QPointF(x, v));
+            } else if (name == QLatin1String("sliderEB_GainRed")) {
+                item->slotGainRed(v);
+            } else if (name == QLatin1String("sliderEB_GainGreen")) {
+                item->slotGainGreen(v);
+            } else if (name == QLatin1String("sliderEB_GainBlue")) {
+                item->slotGainBlue(v);
+            }
+        }
+    }
+}
+
+void EdgeMultiMain::updateDbfGainGraphic()
+{
+    for (EdgeMainItem *item : qAsConst(mItems))
+        item->showBlendGainPicture(EdgeMainWidget::loadBlendGainUIDrawing(item->ip()));
+}
+
+void EdgeMultiMain::updateDbfBiasGraphic()
+{
+    for (EdgeMainItem *item : qAsConst(mItems))
+        item->showBlendBiasPicture(EdgeMainWidget::loadBlendBiasUIDrawing(item->ip()));
+}
+
+// --- relays to the selected item ---
+
+void EdgeMultiMain::slotOpenProject_clicked()
+{
+    clearProjectors();
+    loadLayout();
+}
+
+void EdgeMultiMain::slotChangeDimensions(QSize dimensions)
+{
+    if (mSelected)
+        mSelected->setPanelSize(dimensions.width(), dimensions.height());
+}
+
+#define EDGE_RELAY(slot, type)                                                                                          \
+    void EdgeMultiMain::slot(type value)                                                                               \
+    {                                                                                                                  \
+        if (mSelected)                                                                                                 \
+            mSelected->slot(value);                                                                                    \
+    }
+#define EDGE_RELAY2(slot)                                                                                               \
+    void EdgeMultiMain::slot(int value, bool check)                                                                    \
+    {                                                                                                                  \
+        if (mSelected)                                                                                                 \
+            mSelected->slot(value, check);                                                                             \
+    }
+
+EDGE_RELAY2(slotBlendTop)
+EDGE_RELAY2(slotBlendRight)
+EDGE_RELAY2(slotBlendBottom)
+EDGE_RELAY2(slotBlendLeft)
+EDGE_RELAY2(slotStartTop)
+EDGE_RELAY2(slotStartRight)
+EDGE_RELAY2(slotStartBottom)
+EDGE_RELAY2(slotStartLeft)
+EDGE_RELAY(slotLevelTop, int)
+EDGE_RELAY(slotLevelRight, int)
+EDGE_RELAY(slotLevelBottom, int)
+EDGE_RELAY(slotLevelLeft, int)
+EDGE_RELAY(slotLevelTopLeft, QPointF)
+EDGE_RELAY(slotLevelTopRight, QPointF)
+EDGE_RELAY(slotLevelBottomLeft, QPointF)
+EDGE_RELAY(slotLevelBottomRight, QPointF)
+EDGE_RELAY(slotGainRed, int)
+EDGE_RELAY(slotGainGreen, int)
+EDGE_RELAY(slotGainBlue, int)
+EDGE_RELAY(slotLevelMode_changed, int)
+EDGE_RELAY(slotAlignPattern_changed, bool)
+
+#undef EDGE_RELAY
+#undef EDGE_RELAY2
+
+void EdgeMultiMain::slotUIServable_checked(QString sIP, int status, int ebMode, int DBFSetupMode, int curTaskPage)
+{
+    if (EdgeMainItem *item = getItemByIP(sIP))
+        item->slotUIServable_checked(status, ebMode, DBFSetupMode, curTaskPage);
+}
+
+void EdgeMultiMain::slotEdgeBlendEnable_changed(QString sIP, bool enabled, int pjStatus, int ebMode,
+                                                int DBFSetupMode, int curTaskPage)
+{
+    if (EdgeMainItem *item = getItemByIP(sIP))
+        item->slotEdgeBlendEnable_changed(enabled, pjStatus, ebMode, DBFSetupMode, curTaskPage);
+}
+
+void EdgeMultiMain::slotChangeTheme(int theme)
+{
+    mTheme = theme;
+    for (EdgeMainItem *item : qAsConst(mItems)) {
+        item->slotChangeTheme(theme);
+        if (mSelected && item->ip() == mSelected->ip())
+            item->setFrameColour(selectedColour(theme));
+    }
+}
+
+// --- zoom and events ---
+
+void EdgeMultiMain::applySize()
+{
+    for (int i = ui->gridLayout->count() - 1; i >= 0; --i) {
+        if (QWidget *w = ui->gridLayout->itemAt(i)->widget())
+            w->setFixedSize(mItemSize);
+    }
+    for (EdgeMainItem *item : qAsConst(mItems))
+        item->setFixedSize(mItemSize);
+}
+
+void EdgeMultiMain::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    const int angle = event->angleDelta().y();
+    if (angle > 0 && mItemSize.width() <= kMaxGrowWidth)
+        mItemSize += kZoomStep;
+    else if (angle < 0 && mItemSize.width() > kMinItemWidth)
+        mItemSize -= kZoomStep;
+    else
+        return;
+    applySize();
+    event->accept();
+}
+
+bool EdgeMultiMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl + wheel over the grid zooms the items instead of scrolling it.
+    if (watched == ui->scrollArea->viewport() && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() == Qt::ControlModifier) {
+            wheelEvent(wheel);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EdgeMultiMain::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+}
+
+void EdgeMultiMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ui->gridLayout->update();
+    update();
+}
+
+void EdgeMultiMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(QCoreApplication::translate("EdgeMultiMain", "Form"));
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+namespace Ui {
+class EdgeMultiMain;
+}
+
+class EdgeBlendHost;
+class EdgeMainItem;
+class QTreeWidgetItem;
+
+// The multi-projector edge-blend view: a scrollable grid with one preview
+// item per projector of the current group, at the cells the saved layout
+// gives (or two per row for the discovered projectors). The panel's values
+// go to the selected item; the items' blend widths, levels and gains can be
+// restored from the project.
+class EdgeMultiMain : public QWidget
+{
+    Q_OBJECT
+public:
+    EdgeMultiMain(EdgeBlendHost *host, QWidget *parent = nullptr);
+    ~EdgeMultiMain() override;
+
+    // One item per projector of the current group in the current project's
+    // "Projectors.csv"; empty cells fill the rest of the group's grid.
+    void loadLayout();
+    // One item per tree row (column 1 the address, column 2 the name), two per row.
+    void createProjectorItems(const QList<QTreeWidgetItem *> &items);
+    void clearProjectors();
+    void selectProjector(const QString &ip);
+    void refreshStatus(const QString &ip, const QString &key, const QString &value);
+    void clearStatus();
+    void updateGUI_FromProject();
+    // The selected item for an empty address, else the first item of it.
+    EdgeMainItem *getItemByIP(const QString &ip) const;
+    EdgeMainItem *selectedItem() const { return mSelected; }
+    const QList<EdgeMainItem *> &items() const { return mItems; }
+    // Every item gets its blend gain (bias) picture from the record.
+    void updateDbfGainGraphic();
+    void updateDbfBiasGraphic();
+
+    int columnCount() const { return mColumns; }
+    int rowCount() const { return mRows; }
+    QSize itemSize() const { return mItemSize; }
+    // The widget in a grid cell (item or empty cell), or null.
+    QWidget *cellWidget(int row, int column) const;
+
+    static QString selectedColour(int theme);
+    static QString normalColour() { return QStringLiteral("#4c545f"); }
+
+public slots:
+    void slotOpenProject_clicked();
+    void slotChangeDimensions(QSize dimensions);
+    void slotBlendTop(int top, bool check);
+    void slotBlendRight(int right, bool check);
+    void slotBlendBottom(int bottom, bool check);
+    void slotBlendLeft(int left, bool check);
+    void slotStartTop(int top, bool check);
+    void slotStartRight(int right, bool check);
+    void slotStartBottom(int bottom, bool check);
+    void slotStartLeft(int left, bool check);
+    void slotLevelTop(int top);
+    void slotLevelRight(int right);
+    void slotLevelBottom(int bottom);
+    void slotLevelLeft(int left);
+    void slotLevelTopLeft(QPointF topLeft);
+    void slotLevelTopRight(QPointF topRight);
+    void slotLevelBottomLeft(QPointF bottomLeft);
+    void slotLevelBottomRight(QPointF bottomRight);
+    void slotGainRed(int red);
+    void slotGainGreen(int green);
+    void slotGainBlue(int blue);
+    void slotLevelMode_changed(int levelMode);
+    void slotAlignPattern_changed(bool enabled);
+    void slotUIServable_checked(QString sIP, int status, int ebMode, int DBFSetupMode, int curTaskPage);
+    void slotEdgeBlendEnable_changed(QString sIP, bool enabled, int pjStatus, int ebMode, int DBFSetupMode,
+                                     int curTaskPage);
+    void slotChangeTheme(int theme);
+
+signals:
+    void sigEdgeItemSelected(QString ip);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    EdgeMainItem *newItem(const QString &ip, const QString &name);
+    void addItem(EdgeMainItem *item, int row, int column);
+    void addEmptyCells();
+    void applySize();
+
+    Ui::EdgeMultiMain *ui;
+    EdgeBlendHost *mHost;
+    QList<EdgeMainItem *> mItems;
+    QPointer<EdgeMainItem> mSelected;
+    int mColumns = 0;
+    int mRows = 0;
+    QSize mItemSize{640, 420};
+    int mTheme = 0;
+};

@@ -1,0 +1,301 @@
+// The edge-blend panel's reading side: the status check, the read-back of
+// its functions, the refresh of its controls from the catalogue, and the
+// group read of every connected projector of the current group.
+#include "EdgeWidget.h"
+#include "ui_EdgeWidget.h"
+
+#include "EdgeBlendHost.h"
+#include "panelcycle/PanelCommands.h"
+#include "panelcycle/PanelHost.h"
+#include "widgets/CMsgBox.h"
+#include "widgets/CToolBox.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTime>
+
+using namespace EdgeBlend;
+
+void EdgeWidget::reconnectControls()
+{
+    connectControls();
+    enableFunctionButtons();
+    requestStatus();
+}
+
+void EdgeWidget::requestStatus()
+{
+    queryStatus();
+}
+
+bool EdgeWidget::busy() const
+{
+    return mCycle->openBatchCount() > 0 || (!mIP.isEmpty() && mCycle->heldCount(mIP) > 0);
+}
+
+void EdgeWidget::enableFunctionButtons()
+{
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        // A box the panel has open (a confirmation, say) keeps its buttons.
+        if (b->window() != window())
+            continue;
+        if (QLatin1String(b->metaObject()->className()) == QLatin1String("QPushButton"))
+            b->setEnabled(!mHost->cmdNameNotFoundByIP(b->objectName(), mIP));
+    }
+    if (mPositionLayout)
+        ui->pushbuttonEdgeBlendResetForK1->setEnabled(true);
+}
+
+PanelCommandCycle::SendResult EdgeWidget::request(int kind)
+{
+    QWidget *root = nullptr;
+    if (kind == CmdProcReadAll)
+        root = this;
+    else if (kind == CmdProcReadPage)
+        root = ui->pageUniformity;
+    QStringList commands;
+    QStringList controls;
+    if (root) {
+        for (QWidget *w : root->findChildren<QWidget *>()) {
+            const QString name = w->objectName();
+            if (!name.startsWith(QLatin1String("slider")) && !name.startsWith(QLatin1String("combobox")))
+                continue;
+            const QString cmd = PanelCommands::readCommand(edgeKeyOf(name));
+            if (cmd.isEmpty())
+                continue;
+            commands << cmd;
+            controls << name;
+        }
+        if (currentTaskPage() == 5) {
+            const QString key = mHost->cmdName2opByIP(QStringLiteral("EdgeBlend"), mIP).trimmed();
+            if (!key.isEmpty())
+                commands << PanelCommands::readCommand(key);
+        }
+    }
+    qDebug().noquote() << "[EdgeWidget] request:" << commands;
+    if (commands.isEmpty() || mIP.isEmpty())
+        return PanelCommandCycle::Nothing;
+    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
+                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    mCycle->newSequence();
+    return sendBatch(kind, commands, QStringLiteral("read%1").arg(kind), nullptr, controls);
+}
+
+int EdgeWidget::checkUIServable()
+{
+    const int state = mHost->projectorStatusCode(mIP);
+    setEnabled(state == 2);
+    emit sigUIServable_checked(mIP, state, ui->comboboxEdgeBlend->currentIndex(), mDBFSetupMode, currentTaskPage());
+    return state;
+}
+
+void EdgeWidget::finishRead(const QString &ip)
+{
+    if (ip == mIP) {
+        saveAllSettingsToProject();
+        ui->pushButton_Read->setEnabled(true);
+        updateGUI();
+    }
+    endWait();
+}
+
+void EdgeWidget::readWholePanel()
+{
+    ui->pushButton_Read->setEnabled(false);
+    mReadEnableTimer.start(7000);
+    if (request(CmdProcReadAll) == PanelCommandCycle::Nothing)
+        endWait();
+}
+
+void EdgeWidget::on_pushButton_Read_clicked()
+{
+    readWholePanel();
+}
+
+void EdgeWidget::on_toolButton_Read_clicked()
+{
+    if (ui->comboBox_ViewMode->currentText() == tr("Group"))
+        startGroupRead();
+    else
+        ui->pushButton_Read->click();
+}
+
+void EdgeWidget::updateGUI()
+{
+    {
+        const QSignalBlocker block(&mMapper);
+        const char *context = "EdgeWidget";
+        for (QWidget *w : findChildren<QWidget *>()) {
+            const QString name = w->objectName();
+            if (mHost->functionOfObject(name).isEmpty())
+                continue;
+            const QString key = edgeKeyOf(name);
+            if (name.startsWith(QLatin1String("combobox"))) {
+                auto *box = qobject_cast<QComboBox *>(w);
+                if (!box)
+                    continue;
+                QStringList disabled;
+                if ((mHost->isModelFamilyK1(mIP) || mHost->isModelFamilyMKII(mIP))
+                    && name.contains(QLatin1String("comboboxGamma")))
+                    disabled << QStringLiteral("DICOM SIM");
+                mHost->updateComboBox(context, box, key, mIP, disabled);
+            } else if (name.startsWith(QLatin1String("slider"))) {
+                if (auto *slider = qobject_cast<QSlider *>(w)) {
+                    mHost->updateSlider(mIP, slider, key);
+                    relayBlendWidth(slider);
+                }
+            } else if (name.startsWith(QLatin1String("spinbox"))) {
+                if (auto *spin = qobject_cast<QSpinBox *>(w))
+                    mHost->updateSpinBox(mIP, spin, key);
+            }
+        }
+        updateLevelMode();
+        if (ui->sliderEB_GainGreen->isEnabled()) {
+            ui->sliderEB_GainAll->setValue(ui->sliderEB_GainGreen->value());
+            ui->sliderEB_GainAll->setEnabled(true);
+        }
+        ui->spinboxEB_GainAll->setValue(ui->sliderEB_GainAll->value());
+        ui->spinboxEB_GainAll->setEnabled(ui->sliderEB_GainAll->isEnabled());
+    }
+    ui->checkBox_EdgeBlend->setEnabled(ui->comboboxEdgeBlend->isEnabled());
+    ui->checkBox_AlignPattern->setEnabled(ui->comboboxAlignPattern->isEnabled());
+    ui->checkBox_UniformityMode->setEnabled(ui->comboboxUniformityMode->isEnabled());
+    ui->checkBox_DBFMode->setEnabled(ui->comboboxEdgeBlend->isEnabled());
+
+    const auto valueOf = [this](const QString &function) {
+        const QString key = mHost->cmdName2opByIP(function, mIP).trimmed();
+        return key.isEmpty() ? QString() : mHost->getCMDitemByColumnKeyByIP(mIP, 3, key, 2);
+    };
+    int mode = 0;
+    if (leadingInteger(valueOf(QStringLiteral("EdgeBlend")), &mode))
+        emit sigEdgeBlendEnable_changed(ui->comboboxEdgeBlend->isEnabled(), mHost->projectorStatusCode(mIP), mode,
+                                        mDBFSetupMode, currentTaskPage());
+    if (mPositionLayout) {
+        qDebug() << "[EdgeWidget] updateGUI~3";
+        ui->frame_EdgeBlendSelect->show();
+        ui->frame_AlignPattern->hide();
+        const bool off = ui->comboboxEdgeBlend->currentText().contains(tr("Off"));
+        for (QWidget *w : {static_cast<QWidget *>(ui->comboboxEdgeBlendSelect),
+                           static_cast<QWidget *>(ui->sliderEB_WhiteHori), static_cast<QWidget *>(ui->sliderEB_WhiteVert),
+                           static_cast<QWidget *>(ui->spinboxEB_WhiteHori), static_cast<QWidget *>(ui->spinboxEB_WhiteVert),
+                           static_cast<QWidget *>(ui->pushbuttonEdgeBlendResetForK1)})
+            w->setEnabled(!off);
+    } else {
+        ui->frame_EdgeBlendSelect->hide();
+        ui->frame_AlignPattern->show();
+    }
+    int align = 0;
+    if (leadingInteger(valueOf(QStringLiteral("EdgeBlend AlignPattern")), &align))
+        emit sigAlignPattern_changed(align != 0);
+}
+
+// --- group read ---
+
+void EdgeWidget::setGroupReadTiming(int stepMs, int maxSteps)
+{
+    mGroupStepMs = qMax(1, stepMs);
+    mGroupMaxSteps = qMax(1, maxSteps);
+}
+
+void EdgeWidget::setWatchdogMs(int ms)
+{
+    mWatchdogMs = ms;
+    if (ms > 0)
+        mCycle->setWatchdog([ms](const QString &) { return ms; });
+}
+
+void EdgeWidget::on_pushButton_GroupRead_clicked()
+{
+    startGroupRead();
+}
+
+void EdgeWidget::startGroupRead()
+{
+    connectControls();
+    if (mGroup.running)
+        return;
+    const QStringList ips = mEdgeHost->currentGroupIPs();
+    if (ips.isEmpty())
+        return;
+    const QStringList connected = mHost->connectedIPs();
+    mGroup.queue.clear();
+    for (const QString &ip : ips) {
+        if (connected.contains(ip))
+            mGroup.queue << ip;
+    }
+    mGroup.running = true;
+    mGroup.cancelled = false;
+
+    // The box stays over the whole loop, but nothing waits in it: its
+    // Cancel ends the loop after the projector being read.
+    if (!mGroup.box) {
+        mGroup.box = new CMsgBox(this);
+        mGroup.box->setObjectName(QStringLiteral("groupReadBox"));
+        connect(mGroup.box, &QDialog::finished, this, [this] {
+            if (mGroup.running && !mGroup.cancelled) {
+                qDebug() << "[EdgeWidget] group read cancelled";
+                mGroup.cancelled = true;
+                groupReadPoll();
+            }
+        });
+    }
+    PanelCommandCycle::prepareWaitBox(mGroup.box, tr("Running"), tr("Please wait"), QDialogButtonBox::Cancel);
+    mGroup.box->open();
+    groupReadNext();
+}
+
+void EdgeWidget::groupReadNext()
+{
+    if (mGroup.cancelled || mGroup.queue.isEmpty()) {
+        groupReadFinish(mGroup.cancelled);
+        return;
+    }
+    const QString ip = mGroup.queue.takeFirst();
+    // A panel of its own per projector, never shown: its read stores the
+    // projector's settings in the project, and its refresh passes levels
+    // and gains on to the page.
+    // Not a child of this panel: its controls carry the same names as ours.
+    auto *panel = new EdgeWidget(mEdgeHost, nullptr);
+    panel->setObjectName(QStringLiteral("groupReadPanel"));
+    panel->hide();
+    panel->setWatchdogMs(mWatchdogMs);
+    panel->slotIP_Selected(ip);
+    panel->request(CmdProcReadAll);
+    mGroup.panel = panel;
+    mGroup.steps = 0;
+    mGroup.poll.start(mGroupStepMs);
+}
+
+void EdgeWidget::groupReadPoll()
+{
+    mGroup.poll.stop();
+    EdgeWidget *panel = mGroup.panel;
+    ++mGroup.steps;
+    if (panel && !mGroup.cancelled && panel->busy() && mGroup.steps < mGroupMaxSteps) {
+        mGroup.poll.start(mGroupStepMs);
+        return;
+    }
+    if (panel)
+        panel->deleteLater();
+    mGroup.panel = nullptr;
+    groupReadNext();
+}
+
+void EdgeWidget::groupReadFinish(bool cancelled)
+{
+    mGroup.poll.stop();
+    mGroup.running = false;
+    mGroup.queue.clear();
+    updateGUI();
+    if (mGroup.box && mGroup.box->isVisible()) {
+        // Closed by the loop, not by the user.
+        mGroup.cancelled = true;
+        mGroup.box->hide();
+    }
+    mGroup.cancelled = false;
+    emit groupReadFinished(cancelled);
+}

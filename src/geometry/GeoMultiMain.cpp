@@ -1,0 +1,423 @@
+#include "geometry/GeoMultiMain.h"
+#include "ui_GeoMultiMain.h"
+
+#include "common/globals.h"
+#include "customwarp/CustomWarpItem.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpViewHost.h"
+#include "geometry/ViewModeButtons.h"
+#include "geometry/WarpSlotSequence.h"
+#include "geometry/WarpViewRules.h"
+#include "log/QsLog.h"
+#include "project/Project.h"
+#include "projectors/ProjectorGroupGrid.h"
+#include "warpeditor/DMeshWidget.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QTreeWidgetItem>
+
+namespace {
+const QString kMemory = QStringLiteral("comboboxWarpMemory");
+const QString kActiveWarp = QStringLiteral("comboboxActiveWarp");
+} // namespace
+
+GeoMultiMain::GeoMultiMain(CustomWarpViewHost *host, QWidget *parent)
+    : CustomWarpView(host, parent), ui(new Ui::GeoMultiMain)
+{
+    ui->setupUi(this);
+    setChrome(chromeOf(ui));
+    createSequence(false);
+    initViewButtons();
+    setCellSize(QSize(640, 420));
+    if (QObject *notifier = mHost ? mHost->themeNotifier() : nullptr)
+        connect(notifier, SIGNAL(sigChangeTheme(int)), this, SLOT(slotChangeTheme(int)));
+    // The tool bar's pictures of the theme in force (the form's own are the
+    // base theme's, unreadable on the light one).
+    updateHitIcon();
+    updateFullscreenIcon();
+    // The layout tip floats over the view instead of sitting in the tool bar.
+    ui->label_LayoutTip->hide();
+    ui->label_LayoutTip->setStyleSheet(QStringLiteral("color: red"));
+    ui->label_LayoutTip->setParent(this);
+    ui->label_LayoutTip->move(500, 400);
+    ui->label_LayoutTip->setMinimumWidth(500);
+    ui->label_LayoutTip->hide();
+}
+
+GeoMultiMain::~GeoMultiMain()
+{
+    delete ui;
+}
+
+void GeoMultiMain::initViewButtons()
+{
+    // A theme change from 2 to another one takes the colours away again.
+    ui->pushButton_Single->setStyleSheet(QString());
+    ui->pushButton_Multi->setStyleSheet(QString());
+    styleViewModeButtons(ui->pushButton_Multi, ui->pushButton_Single, mTheme);
+    const QString hover = QStringLiteral("QToolButton:hover {   background: #54595D;   border: 0px;}QToolButton:checked {   "
+                                         "border: 0px;}");
+    ui->toolButton_Fullscreen->setStyleSheet(hover);
+    ui->toolButton_Hit->setStyleSheet(hover);
+    updateGroupButtons();
+}
+
+// ---------------------------------------------------------------- grid
+
+void GeoMultiMain::updateLayoutTip(bool show)
+{
+    ui->label_LayoutTip->setVisible(show);
+    if (show)
+        ui->label_LayoutTip->raise();
+}
+
+void GeoMultiMain::loadLayout()
+{
+    mLayoutPending = false;
+    const QString group = mHost ? mHost->currentGroup() : QString();
+    const ProjectorGroupGrid grid =
+        ProjectorGroupGridReader::groupGridOfFile(projectDir + QStringLiteral("/Projectors.csv"), group);
+    takeGridSize(grid);
+    bool placed = false;
+    for (const ProjectorGridRow &row : grid.placedProjectors()) {
+        makeCell(row.ip, row.name, row.column, row.row);
+        placed = true;
+    }
+    fillEmptyCells();
+    updateLayoutTip(!placed);
+}
+
+void GeoMultiMain::createProjectorItems(const QList<QTreeWidgetItem *> &items)
+{
+    mLayoutPending = false;
+    for (int i = 0; i < items.size(); ++i) {
+        QTreeWidgetItem *item = items.at(i);
+        if (!item)
+            continue;
+        const int column = i % 2;
+        const int row = i / 2;
+        makeCell(item->text(1), item->text(2), column, row);
+        setGridSize(column, row);
+    }
+    updateLayoutTip(ui->gridLayout->isEmpty());
+}
+
+void GeoMultiMain::clearProjectors()
+{
+    clearGrid();
+    QLOG_DEBUG() << "[GeoMultiMain::clearProjectors()]   gridLayout->isEmpty() = "
+                 << (ui->gridLayout->isEmpty() ? "true" : "false");
+    mPreviews.clear();
+    mCurrentEditor = nullptr;
+    mCurrentPreview = nullptr;
+}
+
+void GeoMultiMain::makeCell(const QString &ip, const QString &name, int column, int row)
+{
+    const QString active = mHost ? mHost->getCmdValueByObjectName(ip, kActiveWarp) : QString();
+
+    auto *editor = new CustomWarpItem(mHost, ui->scrollAreaWidgetContents);
+    editor->setObjectName(ip);
+    editor->setStatus(6);
+    editor->setProjectorIP(ip);
+    editor->setProjectorName(name);
+    editor->slotGenIdentityWarp();
+    // In the grid each editor names its projector.
+    if (QWidget *title = editor->findChild<QWidget *>(QStringLiteral("frameTitle")))
+        title->show();
+    editor->hide();
+    addEditor(editor, column, row);
+
+    auto *preview = new DMeshWidget(ui->scrollAreaWidgetContents);
+    preview->mIp = ip;
+    preview->mText = active;
+    const QSize panel = mHost ? mHost->getEffectiveResolution(ip) : QSize(1920, 1200);
+    preview->setPanelGeometry(panel.width(), panel.height(),
+                              WarpViewRules::previewPitch(panel.width(), panel.height()));
+    preview->hide();
+    addPreview(preview, column, row);
+
+    if (WarpViewRules::isCustomWarp(active))
+        editor->show();
+    else
+        preview->show();
+}
+
+void GeoMultiMain::addPreview(DMeshWidget *preview, int column, int row)
+{
+    preview->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    preview->setFixedSize(cellSize());
+    connect(preview, &DMeshWidget::sigWidgetSelected, this, &GeoMultiMain::sigCustWarpItemSelected);
+    if (QObject *notifier = mHost ? mHost->themeNotifier() : nullptr)
+        connect(notifier, SIGNAL(sigChangeTheme(int)), preview, SLOT(slotChangeTheme(int)));
+    preview->slotChangeTheme(mTheme);
+    ui->gridLayout->addWidget(preview, row, column);
+    mPreviews.append(preview);
+}
+
+// ---------------------------------------------------------------- selection
+
+void GeoMultiMain::selectProjector(QString ip)
+{
+    const QString chosen = WarpViewRules::frameStyle(WarpViewRules::selectionColour(mTheme));
+    const QString plain = WarpViewRules::frameStyle(WarpViewRules::plainFrameColour());
+    mCurrentEditor = nullptr;
+    for (const QPointer<CustomWarpItem> &e : mEditors) {
+        if (!e)
+            continue;
+        const bool match = e->data().mProjIP == ip;
+        if (match)
+            mCurrentEditor = e;
+        e->setStyleSheet(match ? chosen : plain);
+    }
+    if (mCurrentEditor && mCurrentEditor->isVisible())
+        mCurrentEditor->updateControlPanel();
+    mCurrentPreview = nullptr;
+    for (const QPointer<DMeshWidget> &p : mPreviews) {
+        if (!p)
+            continue;
+        const bool match = p->mIp == ip;
+        if (match)
+            mCurrentPreview = p;
+        p->setStyleSheet(match ? chosen : plain);
+    }
+}
+
+void GeoMultiMain::setPanelSize(int width, int height, int pitch)
+{
+    if (mCurrentPreview)
+        mCurrentPreview->setPanelGeometry(width, height, pitch);
+}
+
+void GeoMultiMain::slotIP_Selected(QString ip)
+{
+    mSelectedIP = ip;
+}
+
+void GeoMultiMain::slotOpenProject_clicked()
+{
+    clearProjectors();
+    // A hidden page builds its grid when it is next shown (the main window
+    // asks for it): opening a project at start-up builds no editors.
+    if (!isVisible()) {
+        mLayoutPending = true;
+        return;
+    }
+    loadLayout();
+}
+
+// ---------------------------------------------------------------- status
+
+void GeoMultiMain::refreshStatus(QString ip, QString item, QString value)
+{
+    for (CustomWarpItem *editor : findChildren<CustomWarpItem *>()) {
+        if (editor->objectName() != ip)
+            continue;
+        if (item.contains(QLatin1String("Projector Status")))
+            editor->setStatus(value.toInt());
+        else
+            QLOG_DEBUG() << "LayoutWidget::refreshStatus(), " + item + "=" + value;
+    }
+}
+
+void GeoMultiMain::clearStatus()
+{
+    for (CustomWarpItem *editor : findChildren<CustomWarpItem *>())
+        editor->clearStatus();
+}
+
+// ---------------------------------------------------------------- basic warps
+
+void GeoMultiMain::initBasicWarps()
+{
+    QPointer<GeoMultiMain> self(this);
+    QPointer<BasicWarpWidget> panel = mHost ? mHost->basicWarpPanel() : nullptr;
+    const QStringList connected = mHost ? mHost->connectedIPs() : QStringList();
+    const QString panelIP = panel ? panel->selectedIP() : QString();
+    const QString panelWarp = panel ? panel->activeWarp() : QString();
+    bool moved = false;
+    // A rebuild of the grid during the waits removes previews: the walk
+    // goes over a copy and passes removed ones over.
+    const QList<QPointer<DMeshWidget>> previews = mPreviews;
+    for (const QPointer<DMeshWidget> &preview : previews) {
+        if (!preview || !connected.contains(preview->mIp))
+            continue;
+        const QString ip = preview->mIp;
+        const QString active =
+            WarpViewRules::activeWarpOfValue(mHost->catalogueValue(ip, QStringLiteral("Active Warp")));
+        QLOG_DEBUG() << "[GeoMultiMain] initBasicWarps - ip = " + ip + ", activeWarp = " + active;
+        if (WarpViewRules::isCustomWarp(active) || active == QLatin1String("NA") || !panel)
+            continue;
+        panel->slotIP_Selected(ip);
+        panel->setActiveWarp(active);
+        panel->refresh();
+        moved = true;
+        for (int i = 0; i < 20; ++i) {
+            mHost->delayMs(300);
+            if (!self || !panel)
+                return;
+            if (panel->cmdMode() == BasicWarpWidget::CmdModeNone)
+                break;
+        }
+    }
+    // The panel goes back to the projector it showed.
+    if (moved && panel && !panelIP.isEmpty()) {
+        panel->slotIP_Selected(panelIP);
+        panel->setActiveWarp(panelWarp);
+    }
+}
+
+void GeoMultiMain::slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
+{
+    QLOG_DEBUG() << "[GeoMultiMain] slotGetSetActiveWarpCompleted(), ip = " + ip + ", activateWarp = " + activeWarp;
+    if (!isVisible())
+        return;
+    const bool custom = WarpViewRules::isCustomWarp(activeWarp);
+    for (const QPointer<DMeshWidget> &p : mPreviews) {
+        if (!p || p->mIp != ip)
+            continue;
+        if (custom) {
+            p->hide();
+        } else {
+            if (p->isHidden())
+                p->show();
+            if (p->mText != activeWarp) {
+                p->mText = activeWarp;
+                p->update();
+            }
+        }
+    }
+    for (const QPointer<CustomWarpItem> &e : mEditors) {
+        if (!e || e->data().mProjIP != ip)
+            continue;
+        if (custom)
+            e->show();
+        else if (e->isVisible())
+            e->hide();
+    }
+}
+
+void GeoMultiMain::buildModel(const QString &ip, WarpModel *warpModel, bool firstOnly)
+{
+    for (const QPointer<DMeshWidget> &p : mPreviews) {
+        if (p && p->mIp == ip) {
+            p->setWarpModel(warpModel);
+            if (firstOnly)
+                return;
+        }
+    }
+}
+
+void GeoMultiMain::slotBuildKeystone(QString ip, WarpModel *warpModel) { buildModel(ip, warpModel, false); }
+void GeoMultiMain::slotBuildCorner(QString ip, WarpModel *warpModel) { buildModel(ip, warpModel, false); }
+void GeoMultiMain::slotBuildRotation(QString ip, WarpModel *warpModel) { buildModel(ip, warpModel, true); }
+void GeoMultiMain::slotBuildPinBarel(QString ip, WarpModel *warpModel) { buildModel(ip, warpModel, false); }
+void GeoMultiMain::slotBuildArc(QString ip, WarpModel *warpModel) { buildModel(ip, warpModel, false); }
+
+void GeoMultiMain::slotBlankingChanged(QString ip, int top, int right, int bottom, int left)
+{
+    for (const QPointer<DMeshWidget> &p : mPreviews) {
+        if (p && p->mIp == ip) {
+            // The amounts go on in the order they came (see the single view).
+            p->setBlanking(top, right, bottom, left);
+            p->update();
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- transfers
+
+bool GeoMultiMain::storedCustomWarp(const QString &ip) const
+{
+    return mHost && WarpViewRules::isCustomWarp(mHost->getCmdValueByObjectName(ip, kActiveWarp));
+}
+
+void GeoMultiMain::downloadWarps(bool readBack)
+{
+    mSequence->downloadWarps(mEditors, readBack, [this](const QString &ip) { return storedCustomWarp(ip); });
+}
+
+void GeoMultiMain::downloadWarp(QString ip)
+{
+    mSequence->downloadWarp(ip);
+}
+
+void GeoMultiMain::uploadWarps()
+{
+    mSequence->uploadWarps(mEditors);
+}
+
+void GeoMultiMain::uploadWarp(QString ip)
+{
+    mSequence->uploadWarp(ip);
+}
+
+void GeoMultiMain::saveWarpsToProject()
+{
+    for (CustomWarpItem *editor : findChildren<CustomWarpItem *>()) {
+        if (storedCustomWarp(editor->data().mProjIP))
+            editor->saveToProject();
+    }
+}
+
+void GeoMultiMain::loadSlotsFromProject()
+{
+    for (CustomWarpItem *editor : findChildren<CustomWarpItem *>()) {
+        const int stored = Project::loadCustomWarpSlot(editor->data().mProjIP);
+        const int slot = stored == CustomWarp::SlotUser1 || stored == CustomWarp::SlotUser2 ? stored : 0;
+        editor->slotWarpSlotChanged(CustomWarp::WarpSlot(slot), kMemory, false, false);
+        const bool quiet = editor->data().mSuppressGridCmd;
+        if (loadingFromProject)
+            editor->data().mSuppressGridCmd = true;
+        editor->openFromProject();
+        editor->data().mSuppressGridCmd = quiet;
+    }
+}
+
+// ---------------------------------------------------------------- tool bar
+
+void GeoMultiMain::slotChangeTheme(int theme)
+{
+    mTheme = theme;
+    initViewButtons();
+    updateHitIcon();
+    updateFullscreenIcon();
+    updateGroupButtons();
+    const QString chosen = WarpViewRules::frameStyle(WarpViewRules::selectionColour(mTheme));
+    if (mCurrentEditor)
+        mCurrentEditor->setStyleSheet(chosen);
+    if (mCurrentPreview)
+        mCurrentPreview->setStyleSheet(chosen);
+}
+
+void GeoMultiMain::slotViewModeChanged()
+{
+    if (mTheme != 2)
+        ui->pushButton_Multi->setChecked(true);
+}
+
+void GeoMultiMain::on_pushButton_Multi_clicked()
+{
+    slotViewModeChanged();
+}
+
+void GeoMultiMain::on_pushButton_Single_clicked()
+{
+    emit sigChangeViewMode();
+}
+
+void GeoMultiMain::on_toolButton_Fullscreen_toggled(bool checked)
+{
+    updateFullscreenIcon();
+    ui->pushButton_Single->setEnabled(!checked);
+    emit sigFullScreen(checked);
+}
+
+void GeoMultiMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    CustomWarpView::changeEvent(event);
+}

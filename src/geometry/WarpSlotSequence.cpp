@@ -1,0 +1,497 @@
+#include "geometry/WarpSlotSequence.h"
+
+#include "customwarp/CustomWarpItem.h"
+#include "customwarp/CustomWarpLink.h"
+#include "geometry/CustomWarpViewHost.h"
+#include "link/MyTcpSocket.h"
+#include "link/ProjectorReply.h"
+#include "log/QsLog.h"
+#include "project/Project.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QTimer>
+
+namespace {
+const QString kNetMode = QStringLiteral("privateNetMode");
+const QString kAddress = QStringLiteral("lineeditIpAddress");
+const QString kMemory = QStringLiteral("comboboxWarpMemory");
+
+// The memories the editors know.
+bool isUserSlot(int slot)
+{
+    return slot == CustomWarp::SlotUser1 || slot == CustomWarp::SlotUser2;
+}
+
+// Texts of both views, for the translation tools.
+const char *const kTexts[] = {
+    QT_TRANSLATE_NOOP("CustomWarpSingleMain", "Transferring in progress..."),
+    QT_TRANSLATE_NOOP("CustomWarpSingleMain", "Cancel"),
+    QT_TRANSLATE_NOOP("CustomWarpSingleMain", "Custom Warp"),
+    QT_TRANSLATE_NOOP("GeoMultiMain", "Transferring in progress..."),
+    QT_TRANSLATE_NOOP("GeoMultiMain", "Cancel"),
+    QT_TRANSLATE_NOOP("GeoMultiMain", "Custom Warp"),
+};
+} // namespace
+
+WarpSlotSequence::WarpSlotSequence(CustomWarpViewHost *host, const Style &style, const Hooks &hooks, QObject *parent)
+    : QObject(parent), mHost(host), mStyle(style), mHooks(hooks)
+{
+    Q_UNUSED(kTexts)
+    QWidget *parentWidget = mHost ? mHost->dialogParent() : nullptr;
+    mProgress = new QProgressDialog(tr2("Transferring in progress..."), tr2("Cancel"), 0, 100, parentWidget);
+    mProgress->setObjectName(mStyle.viewName + QStringLiteral("_progress"));
+    mProgress->setWindowTitle(tr2("Custom Warp"));
+    mProgress->setWindowModality(Qt::WindowModal);
+    mProgress->setWindowFlags(mProgress->windowFlags() | Qt::FramelessWindowHint);
+    mProgress->setMinimumSize(400, 200);
+    mProgressBar = new QProgressBar(mProgress);
+    mProgressBar->setTextVisible(true);
+    mProgressBar->setValue(0);
+    mProgress->setBar(mProgressBar);
+    connect(mProgress, &QProgressDialog::canceled, this, &WarpSlotSequence::slotCancelWarp);
+    // A progress dialog shows itself after a while unless it is reset.
+    mProgress->reset();
+    mProgress->close();
+}
+
+WarpSlotSequence::~WarpSlotSequence()
+{
+    delete mProgress.data();
+}
+
+void WarpSlotSequence::setTiming(const Timing &timing)
+{
+    mTiming = timing;
+    mSender.setWatchdogMs(timing.watchdogMs);
+}
+
+QString WarpSlotSequence::logTag() const
+{
+    return QStringLiteral("[%1]").arg(mStyle.viewName);
+}
+
+QString WarpSlotSequence::tr2(const char *text) const
+{
+    return QCoreApplication::translate(mStyle.viewName.toLatin1().constData(), text);
+}
+
+bool WarpSlotSequence::inProgress(StepKind kind) const
+{
+    const int v = mSteps[kind].value;
+    return v != 0 && v != finalValue(kind);
+}
+
+// ---------------------------------------------------------------- sending
+
+bool WarpSlotSequence::sendStep(StepKind kind, Command command, const QString &ip, int value)
+{
+    Step &step = mSteps[kind];
+    step.ip = ip;
+    step.commandId = 0;
+    const QString objectName = command == NetMode ? kNetMode : command == AddressQuery ? kAddress : kMemory;
+    const QString function =
+        mHost ? CustomWarp::withoutBrackets(mHost->functionOfObject(objectName)) : QString();
+    const QString op = mHost && !function.isEmpty() ? mHost->cmdName2opByIP(function, ip) : QString();
+    QString line;
+    QString leading = QStringLiteral("op ");
+    if (command == AddressQuery || command == SlotQuery) {
+        line = mHost && !function.isEmpty() ? mHost->cmdName2queryByIP(function, ip) : QString();
+    } else if (!op.isEmpty()) {
+        if (mStyle.prefixedCommands && mHost)
+            leading = mHost->getCmdLeadingByIP(ip);
+        line = QStringLiteral("%1%2 = %3").arg(leading, op).arg(value);
+    }
+    const QString key = line.isEmpty() ? QString() : (command == AddressQuery || command == SlotQuery
+                                                          ? MyTcpSocket::commandKey(line)
+                                                          : op);
+
+    QLOG_DEBUG() << logTag() + QStringLiteral(" Send TCP commands: IP = ") + ip + QStringLiteral(", cmd = ") + line;
+    if (ip.isEmpty() || line.isEmpty()) {
+        errorTcpCmd(CustomWarp::IpEmpty);
+        fail(kind);
+        return false;
+    }
+    const int id = mNextCommandId++;
+    step.commandId = id;
+    step.key = key;
+    WarpCommandSender::Hooks hooks;
+    if (mHost) {
+        hooks.log = [this](const QString &s) { mHost->displayLogMessage(s); };
+        hooks.status = [this](const QString &s) { mHost->displayStatusMessage(s); };
+    }
+    hooks.reply = [this, id, leading, key](const QString &sIP, const QString &sResult) {
+        onReply(id, leading, key, sIP, sResult);
+    };
+    hooks.ending = [this, id](int iIdx, int iTotal, int iErr, const QString &sMsg) {
+        onEnding(id, iIdx, iTotal, iErr, sMsg);
+    };
+    mSender.send(this, ip, line, mHost ? mHost->getTcpPortByIP(ip) : 7000, hooks);
+    return true;
+}
+
+// ---------------------------------------------------------------- replies
+
+bool WarpSlotSequence::awaiting(int commandId, StepKind *kind) const
+{
+    for (int k = Query; k <= Write; ++k) {
+        if (commandId != 0 && mSteps[k].commandId == commandId && inProgress(StepKind(k))) {
+            *kind = StepKind(k);
+            return true;
+        }
+    }
+    return false;
+}
+
+void WarpSlotSequence::onReply(int commandId, const QString &leading, const QString &key, const QString &sIP,
+                               const QString &sResult)
+{
+    QLOG_DEBUG() << logTag() + QStringLiteral(" slotCmdResult: IP = ") + sIP + QStringLiteral(", sResult = ")
+                        + sResult;
+    StepKind kind = Query;
+    const bool waited = awaiting(commandId, &kind);
+    const ProjectorReply reply = ProjectorReplies::parse(sResult, leading);
+    if (reply.unknownCommand) {
+        errorTcpCmd(CustomWarp::UnknownCommand);
+        if (waited)
+            fail(kind);
+        return;
+    }
+    if (reply.refused || (reply.names(key) && reply.value == QLatin1String("NA"))) {
+        errorTcpCmd(CustomWarp::CommandError);
+        if (waited)
+            fail(kind);
+        return;
+    }
+    // Only the awaited answer moves a step: the same connection, the
+    // address the step waits on and the key of the command it sent.
+    if (!waited || sIP != mSteps[kind].ip || !reply.names(mSteps[kind].key)) {
+        QLOG_DEBUG() << logTag() + QStringLiteral(" reply passed over: no step waits for it");
+        return;
+    }
+    mSteps[kind].commandId = 0;
+    advance(kind, sIP, reply.value);
+}
+
+void WarpSlotSequence::onEnding(int commandId, int iIdx, int iTotal, int iErr, const QString &sMsg)
+{
+    if (iErr <= 900)
+        return;
+    QLOG_DEBUG() << QStringLiteral("(%1/%2)Err:%3 Msg:%4\n").arg(iIdx).arg(iTotal).arg(iErr).arg(sMsg);
+    errorTcpCmd(iErr == 999 ? CustomWarp::CommandTimeout : CustomWarp::Others);
+    StepKind kind = Query;
+    if (awaiting(commandId, &kind))
+        fail(kind);
+}
+
+void WarpSlotSequence::fail(StepKind kind)
+{
+    mSteps[kind].value = 0;
+    mSteps[kind].commandId = 0;
+    mSteps[kind].failed = true;
+}
+
+bool WarpSlotSequence::takeTransferAddress(CustomWarpItem *editor, const QString &value)
+{
+    const QString address = ProjectorReplies::transferAddress(value);
+    if (address.isEmpty()) {
+        QLOG_DEBUG() << logTag() + QStringLiteral(" no transfer address in the answer: ") + value;
+        errorTcpCmd(CustomWarp::CommandError);
+        return false;
+    }
+    if (editor)
+        editor->setTransferIP(address);
+    CustomWarpItem *own = mHooks.viewEditor ? mHooks.viewEditor() : nullptr;
+    if (mStyle.transferToViewEditor && own && own != editor)
+        own->setTransferIP(address);
+    return true;
+}
+
+void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &value)
+{
+    Step &step = mSteps[kind];
+    switch (step.value) {
+    case 1:
+        QLOG_DEBUG() << "<SetNetModeServie>";
+        step.value = 2;
+        sendStep(kind, AddressQuery, ip);
+        return;
+    case 2: {
+        QLOG_DEBUG() << "<GetIP_Addr>";
+        if (kind == Query) {
+            // The answer is the view's editor's transfer address.
+            if (!takeTransferAddress(mHooks.viewEditor ? mHooks.viewEditor() : nullptr, value)) {
+                fail(kind);
+                return;
+            }
+            step.value = 0;
+            return;
+        }
+        CustomWarpItem *editor = mHooks.findEditor ? mHooks.findEditor(ip) : nullptr;
+        if (!editor) {
+            step.value = finalValue(kind);
+            return;
+        }
+        if (!takeTransferAddress(editor, value)) {
+            fail(kind);
+            return;
+        }
+        if (kind == Read && !mReadBack) {
+            step.value = finalValue(kind);
+            return;
+        }
+        const int stored = Project::loadCustomWarpSlot(ip);
+        if (isUserSlot(stored)) {
+            editor->slotWarpSlotChanged(CustomWarp::WarpSlot(stored), kMemory, false, false);
+            step.value = 3;
+            sendStep(kind, SlotSet, ip, stored);
+            return;
+        }
+        if (kind == Read && mStyle.queryUnstoredSlot) {
+            step.value = 4;
+            sendStep(kind, SlotQuery, ip);
+            return;
+        }
+        note(kind == Read ? tr("%1: no custom warp memory is stored for it in the project, nothing was read.").arg(ip)
+                          : tr("%1: no custom warp memory is stored for it in the project, nothing was written.").arg(ip));
+        step.value = finalValue(kind);
+        return;
+    }
+    case 3: {
+        QLOG_DEBUG() << "<SetWarpSlot>";
+        CustomWarpItem *editor = mHooks.findEditor ? mHooks.findEditor(ip) : nullptr;
+        if (editor)
+            runEditor(kind, editor, CustomWarp::WarpSlot(editor->data().mWarpSlot));
+        step.value = finalValue(kind);
+        return;
+    }
+    case 4: {
+        if (kind != Read)
+            return;
+        QLOG_DEBUG() << "<GetWarpSlot>";
+        CustomWarpItem *editor = mHooks.findEditor ? mHooks.findEditor(ip) : nullptr;
+        bool ok = false;
+        const int slot = value.toInt(&ok);
+        if (editor && mReadBack) {
+            if (ok && isUserSlot(slot)) {
+                editor->slotWarpSlotChanged(CustomWarp::WarpSlot(slot), kMemory, false, false);
+                runEditor(kind, editor, CustomWarp::WarpSlot(slot));
+            } else {
+                note(tr("%1: the projector uses no custom warp memory, nothing was read.").arg(ip));
+            }
+        }
+        step.value = finalValue(kind);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void WarpSlotSequence::runEditor(StepKind kind, CustomWarpItem *editorIn, CustomWarp::WarpSlot slot)
+{
+    if (!isUserSlot(slot))
+        return;
+    QPointer<CustomWarpItem> editor(editorIn);
+    QPointer<WarpSlotSequence> self(this);
+    // The view's editor takes the memory without a command.
+    if (mHooks.relaySlot)
+        mHooks.relaySlot(slot);
+    if (!editor)
+        return;
+    if (kind == Read)
+        editor->slotDownloadWarpProject(slot);
+    else
+        editor->slotUploadWarpFile(slot);
+    for (int i = 0; i < mTiming.editorWaits; ++i) {
+        if (!self || !editor || !editor->link())
+            return;
+        CustomWarpLink *link = editor->link();
+        const bool busy = kind == Read ? (link->downloadState() != 0 || link->playState() != 0)
+                                       : link->uploadState() != 0;
+        if (!busy)
+            return;
+        if (mHost)
+            mHost->delayMs(mTiming.editorWaitMs);
+    }
+}
+
+// ---------------------------------------------------------------- operations
+
+void WarpSlotSequence::startWarpSlotQuery(const QString &ip)
+{
+    mSteps[Query].failed = false;
+    if (mHost && mHost->hasFunction(ip, kNetMode)) {
+        mSteps[Query].value = 1;
+        sendStep(Query, NetMode, ip, 1);
+        return;
+    }
+    mSteps[Query].value = 2;
+    mSteps[Query].ip = ip;
+    mSteps[Query].commandId = 0;
+    QTimer::singleShot(300, this, [this, ip] {
+        if (mSteps[Query].value == 2 && mSteps[Query].commandId == 0)
+            sendStep(Query, AddressQuery, ip);
+    });
+}
+
+bool WarpSlotSequence::runProjector(StepKind kind, const QString &ip)
+{
+    if (!mHost || !mHost->hasFunction(ip, kMemory))
+        return false;
+    Step &step = mSteps[kind];
+    step.failed = false;
+    if (mHost->hasFunction(ip, kNetMode)) {
+        step.value = 1;
+        sendStep(kind, NetMode, ip, 1);
+    } else {
+        step.value = 2;
+        sendStep(kind, AddressQuery, ip);
+    }
+    QPointer<WarpSlotSequence> self(this);
+    for (int i = 0; i < mTiming.loopWaits && inProgress(kind); ++i) {
+        mHost->delayMs(mTiming.loopWaitMs);
+        if (!self)
+            return true;
+    }
+    // A projector that did not finish is named, so that the user knows
+    // which one to look at.
+    if (step.failed || inProgress(kind)) {
+        note(kind == Read ? tr("%1: the custom warp was not read.").arg(ip)
+                          : tr("%1: the custom warp was not written.").arg(ip));
+    }
+    step.commandId = 0;
+    return true;
+}
+
+void WarpSlotSequence::runGroup(StepKind kind, const QList<QPointer<CustomWarpItem>> &editors,
+                                const std::function<bool(const QString &ip)> &takesPart)
+{
+    QPointer<WarpSlotSequence> self(this);
+    for (int i = 0; i < editors.size(); ++i) {
+        if (mCancelled) {
+            int left = 0;
+            for (int j = i; j < editors.size(); ++j)
+                left += editors.at(j) ? 1 : 0;
+            if (left == 1)
+                note(kind == Read ? tr("Stopped: the custom warp of 1 projector was not read.")
+                                  : tr("Stopped: the custom warp of 1 projector was not written."));
+            else if (left > 1)
+                note(kind == Read ? tr("Stopped: the custom warp of %1 projectors was not read.").arg(left)
+                                  : tr("Stopped: the custom warp of %1 projectors was not written.").arg(left));
+            return;
+        }
+        // An editor removed by a rebuild of the grid while the loop waited
+        // is passed over.
+        CustomWarpItem *editor = editors.at(i);
+        if (!editor)
+            continue;
+        const QString ip = editor->data().mProjIP;
+        if (takesPart && !takesPart(ip))
+            continue;
+        runProjector(kind, ip);
+        if (!self)
+            return;
+    }
+}
+
+void WarpSlotSequence::downloadWarps(const QList<QPointer<CustomWarpItem>> &editors, bool readBack,
+                                     const std::function<bool(const QString &ip)> &takesPart)
+{
+    QPointer<WarpSlotSequence> self(this);
+    mReadBack = readBack;
+    mCancelled = false;
+    showProgress();
+    runGroup(Read, editors, takesPart);
+    if (!self)
+        return;
+    mSteps[Read].value = 0;
+    closeProgress();
+}
+
+void WarpSlotSequence::downloadWarp(const QString &ip)
+{
+    QPointer<WarpSlotSequence> self(this);
+    mReadBack = true;
+    mCancelled = false;
+    if (!runProjector(Read, ip)) {
+        note(tr("%1: the projector has no custom warp memory, nothing was read.").arg(ip));
+        return;
+    }
+    if (self)
+        mSteps[Read].value = 0;
+}
+
+void WarpSlotSequence::uploadWarps(const QList<QPointer<CustomWarpItem>> &editors)
+{
+    QPointer<WarpSlotSequence> self(this);
+    mCancelled = false;
+    showProgress();
+    runGroup(Write, editors, {});
+    if (!self)
+        return;
+    mSteps[Write].value = 0;
+    closeProgress();
+}
+
+void WarpSlotSequence::uploadWarp(const QString &ip)
+{
+    QPointer<WarpSlotSequence> self(this);
+    mCancelled = false;
+    showProgress();
+    if (!mHost || !mHost->hasFunction(ip, kMemory)) {
+        note(tr("%1: the projector has no custom warp memory, nothing was written.").arg(ip));
+        closeProgress();
+        return;
+    }
+    runProjector(Write, ip);
+    if (!self)
+        return;
+    mSteps[Write].value = 0;
+    closeProgress();
+}
+
+// ---------------------------------------------------------------- reports
+
+void WarpSlotSequence::errorTcpCmd(CustomWarp::TcpCmdError err)
+{
+    if (mHooks.shown && !mHooks.shown())
+        return;
+    if (mHost)
+        mHost->displayLogMessage(CustomWarp::tcpCmdErrorText(err) + QStringLiteral(" <WarpMain>"));
+}
+
+void WarpSlotSequence::note(const QString &text)
+{
+    QLOG_DEBUG() << logTag() << text;
+    if (mHost)
+        mHost->displayLogMessage(text);
+}
+
+void WarpSlotSequence::slotCancelWarp()
+{
+    if (mProgressBar) {
+        mProgressBar->setValue(0);
+        mProgressBar->setFormat(QString());
+    }
+    // The projector in progress finishes its sequence (a file transfer is
+    // never cut in the middle); the loop stops before the next one.
+    mCancelled = true;
+}
+
+void WarpSlotSequence::showProgress()
+{
+    if (mProgress)
+        mProgress->show();
+}
+
+void WarpSlotSequence::closeProgress()
+{
+    if (mProgressBar) {
+        mProgressBar->setValue(0);
+        mProgressBar->setFormat(QString());
+    }
+    if (mProgress)
+        mProgress->close();
+}

@@ -1,0 +1,125 @@
+#include "geometry/WarpViewRules.h"
+
+namespace WarpViewRules {
+
+QString activeWarpOfValue(const QString &value)
+{
+    const int open = value.indexOf(QLatin1Char('['));
+    const int close = value.indexOf(QLatin1Char(']'));
+    if (open < 0 || close < 0 || open > close)
+        return QString();
+    return value.mid(open + 1, close - open - 1);
+}
+
+bool isCustomWarp(const QString &activeWarp)
+{
+    return activeWarp.contains(QLatin1String("Custom"), Qt::CaseInsensitive);
+}
+
+int previewPitch(int width, int height)
+{
+    return (width == 3840 && (height == 2160 || height == 2400)) ? 32 : 16;
+}
+
+QString keyboardHelp(double distance1, double distance2, double distance3)
+{
+    const QString text = QStringLiteral("Custom Warp Keyboard Shortcuts :\n\n")
+                         + QStringLiteral("  [Ctrl]  + [↑] [↓] [←] [→]                =  Move node or line %1 pixel.\n")
+                         + QStringLiteral("  [Alt]   + [↑] [↓] [←] [→]                =  Move node or line %2 pixels.\t\n")
+                         + QStringLiteral("  [Ctrl]  + [Alt] + [↑] [↓] [←] [→]     =  Move node or line %3 pixel.\n\n")
+                         + QStringLiteral("  [Shift] + [↑] [↓] [←] [→]               =  Select node or line.\n")
+                         + QStringLiteral("  [Ctrl]  + [Shift] + [↑] [↓] [←] [→]  =  Select projector.\n\n")
+                         + QStringLiteral("  [Ctrl]  + [A]                                     =  Select all nodes.\n");
+    return text.arg(QString::number(distance1, 'g', 6), QString::number(distance2, 'g', 6),
+                    QString::number(distance3, 'g', 6));
+}
+
+QSize zoomedCell(const QSize &cell, int angleDelta)
+{
+    const QSize step(64, 42);
+    if (angleDelta > 0 && cell.width() < 1280)
+        return cell + step;
+    if (angleDelta < 0 && cell.width() > 320)
+        return cell - step;
+    return cell;
+}
+
+QPoint findNeighbour(const std::function<bool(int row, int column)> &hasEditor, int row, int column,
+                     int direction, int rows, int columns)
+{
+    switch (direction) {
+    case Up:
+        for (int r = row - 1; r >= 0; --r)
+            if (hasEditor(r, column))
+                return QPoint(column, r);
+        break;
+    case Down:
+        for (int r = row + 1; r <= rows; ++r)
+            if (r >= 0 && hasEditor(r, column))
+                return QPoint(column, r);
+        break;
+    case Left:
+        for (int c = column - 1; c >= 0; --c)
+            if (hasEditor(row, c))
+                return QPoint(c, row);
+        break;
+    case Right:
+        for (int c = column + 1; c <= columns; ++c)
+            if (c >= 0 && hasEditor(row, c))
+                return QPoint(c, row);
+        break;
+    default:
+        break;
+    }
+    return QPoint(-1, -1);
+}
+
+namespace {
+QString themed(int theme, const char *dark, const char *light, const char *other)
+{
+    return QLatin1String(theme == 0 ? dark : theme == 1 ? light : other);
+}
+} // namespace
+
+QString hitIcon(int theme)
+{
+    return themed(theme, "hit_bb", "hit_wb", "81_white");
+}
+
+QString fullscreenIcon(int theme, bool fullscreenOn)
+{
+    return fullscreenOn ? themed(theme, "fullsize1_false_bb", "fullsize1_false_wb", "fullsiz_falsee")
+                        : themed(theme, "fullsize1_bb", "fullsize1_wb", "fullsize");
+}
+
+QString groupButtonStyle(int theme, bool read)
+{
+    const QString base = QLatin1String(read ? "read" : "write");
+    QString normal, pressed, disabled;
+    if (theme == 0 || theme == 1) {
+        const QString suffix = QLatin1String(theme == 0 ? "_bb" : "_wb");
+        normal = base + QStringLiteral("1") + suffix;
+        pressed = base + QStringLiteral("1_pressed");
+        disabled = base + QStringLiteral("1_disabled") + suffix;
+    } else {
+        normal = base;
+        pressed = base + QStringLiteral("_hover");
+        disabled = base + QStringLiteral("_disabled");
+    }
+    return QStringLiteral("QToolButton {border: 0px;min-width: 24px;min-height: 24px;max-width: 24px;max-height: "
+                          "24px;image: url(:/images/%1.png);}QToolButton:pressed  {image: url(:/images/%2.png); "
+                          "}QToolButton:disabled {image: url(:/images/%3.png); }")
+        .arg(normal, pressed, disabled);
+}
+
+QString selectionColour(int theme)
+{
+    return QLatin1String(theme == 0 || theme == 1 ? "#F8991D" : "#3FB1FF");
+}
+
+QString frameStyle(const QString &colour)
+{
+    return QStringLiteral("#frameBorder { border: 1px solid %1; }").arg(colour);
+}
+
+} // namespace WarpViewRules

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "edgeblend/EdgeBlendHost.h"
+
+#include <QObject>
+
+class MainWindow;
+
+// What the edge-blend panel, page and items ask of the main window, answered
+// by the window. One object per window (a child of it), found with of().
+class MainWindowEdgeBlendHost : public QObject, public EdgeBlendHost
+{
+    Q_OBJECT
+public:
+    static MainWindowEdgeBlendHost *of(MainWindow *window);
+
+    PanelHost *panelHost() override;
+    bool hasConnectedProjector() const override;
+    QString modelNameByIP(const QString &ip) override;
+    QSize effectiveResolution(const QString &ip) override;
+    bool isTiAsic7451(const QString &ip) override;
+    QString cmdLeadingByIP(const QString &ip) override;
+    QStringList currentGroupIPs() const override;
+    QString currentGroup() const override;
+    int themeIndex() const override;
+    QWidget *dialogParent() override;
+    void levelChanged(EdgeBlend::Side side, int level) override;
+    void gainChanged(int colour, int gain) override;
+    void cornerLevelChanged(int corner, const QPointF &level) override;
+
+private:
+    explicit MainWindowEdgeBlendHost(MainWindow *window);
+    MainWindow *mWindow;
+};

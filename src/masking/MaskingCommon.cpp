@@ -1,0 +1,7 @@
+#include "masking/MaskingCommon.h"
+
+MaskingCommon &maskingCommon()
+{
+    static MaskingCommon common;
+    return common;
+}

@@ -1,0 +1,235 @@
+#pragma once
+// The geometry views without the main window: a view host over a real
+// command catalogue (the program's catalogue files and two variants made
+// from them), projector simulators with TFTP, and a project file for the
+// stored warp memories.
+#include "CataloguePanelHost.h"
+#include "../support/ShippedCatalogues.h"
+#include "../support/SimProcess.h"
+
+#include "common/globals.h"
+#include "customwarp/CustomWarp.h"
+#include "customwarp/CustomWarpItem.h"
+#include "customwarp/CustomWarpLink.h"
+#include "geometry/CustomWarpViewHost.h"
+#include "link/QTftp.h"
+#include "project/Project.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+#include <memory>
+
+// Emits the theme changes the views and editors follow.
+class ThemeNotifier : public QObject
+{
+    Q_OBJECT
+signals:
+    void sigChangeTheme(int theme);
+};
+
+class WarpViewHost : public CustomWarpViewHost
+{
+public:
+    // CustomWarpHost
+    int currentTheme() const override { return theme; }
+    QObject *themeNotifier() override { return &notifier; }
+    QString getCmdLeadingByIP(const QString &ip) override { return cat.catalogue.cmdLeadingByIP(ip); }
+    int getTcpPortByIP(const QString &ip) override { return cat.tcpPortByIP(ip); }
+    QString getIChip(const QString &ip) override { return cat.catalogue.iChip(ip); }
+    QSize getEffectiveResolution(const QString &ip) override
+    {
+        if (resolutions.contains(ip))
+            return resolutions.value(ip);
+        const int w = cat.value(ip, QStringLiteral("Native Resolution Width")).toInt();
+        const int h = cat.value(ip, QStringLiteral("Native Resolution Height")).toInt();
+        return w > 0 && h > 0 ? QSize(w, h) : QSize(1920, 1200);
+    }
+    QString getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key, int keyColumn) override
+    {
+        return cat.getCMDitemByColumnKeyByIP(ip, column, key, keyColumn);
+    }
+    void displayLogMessage(const QString &text) override { console << text; }
+    QString functionOfObject(const QString &objectName) const override { return cat.functionOfObject(objectName); }
+    QString cmdName2opByIP(const QString &function, const QString &ip) override
+    {
+        return cat.cmdName2opByIP(function, ip);
+    }
+    QString getModelNameByIP(const QString &ip) override { return cat.catalogue.modelNameByIP(ip); }
+
+    // CustomWarpViewHost
+    bool hasFunction(const QString &ip, const QString &objectName) override
+    {
+        return !cat.cmdNameNotFoundByIP(objectName, ip);
+    }
+    QString catalogueValue(const QString &ip, const QString &function) override
+    {
+        if (function == QLatin1String("Active Warp") && activeWarps.contains(ip))
+            return activeWarps.value(ip);
+        return cat.value(ip, function);
+    }
+    QString cmdName2queryByIP(const QString &function, const QString &ip) override
+    {
+        return cat.catalogue.cmdName2queryByIP(function, ip);
+    }
+    QString getCmdValueByObjectName(const QString &ip, const QString &objectName) override
+    {
+        if (objectName == QLatin1String("comboboxActiveWarp") && activeWarps.contains(ip))
+            return activeWarps.value(ip);
+        return cat.value(ip, CustomWarp::withoutBrackets(cat.functionOfObject(objectName)));
+    }
+    QStringList connectedIPs() override { return cat.connected; }
+    QString currentGroup() override { return group; }
+    bool maskWarpOverlay() override { return overlay; }
+    BasicWarpWidget *basicWarpPanel() override { return panel; }
+    void delayMs(int ms) override
+    {
+        if (onDelay)
+            onDelay();
+        CustomWarpViewHost::delayMs(ms);
+    }
+
+    // The projector's active warp as a reply stores it ("5" is "Custom Warp").
+    void setActiveWarp(const QString &ip, const QString &value)
+    {
+        QString shown = value;
+        cat.catalogue.convertCmdResultValue(ip, cat.cmdName2opByIP(QStringLiteral("Active Warp"), ip), shown, QString());
+    }
+
+    CataloguePanelHost cat;
+    ThemeNotifier notifier;
+    QMap<QString, QSize> resolutions;
+    // Stored "Active Warp" values of projectors without a catalogue.
+    QMap<QString, QString> activeWarps;
+    QStringList console;
+    QString group;
+    int theme = 0;
+    bool overlay = false;
+    BasicWarpWidget *panel = nullptr;
+    // Runs before every wait of a view.
+    std::function<void()> onDelay;
+};
+
+// The program's catalogues and two variants: "QL-1080 NoNet" without the
+// network mode and "QL-1080 NoMem" without the warp memory.
+inline bool writeTestCatalogues(const QString &dir)
+{
+    if (!copyShippedCatalogues(dir))
+        return false;
+    QFile source(dir + QStringLiteral("/QL-1080.csv"));
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = source.readAll().split('\n');
+    for (const auto &variant : {qMakePair(QByteArray(",Network Mode,"), QStringLiteral("QL-1080 NoNet")),
+                                qMakePair(QByteArray(",Custom Warp,"), QStringLiteral("QL-1080 NoMem"))}) {
+        QFile out(dir + QLatin1Char('/') + variant.second + QStringLiteral(".csv"));
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+        for (const QByteArray &line : lines) {
+            if (!line.contains(variant.first))
+                out.write(line + '\n');
+        }
+    }
+    return true;
+}
+
+// Simulated projectors for a view: one simulator process per behaviour.
+struct WarpViewFixture
+{
+    QTemporaryDir dir;
+    QString pluginDir;
+    quint16 tftpPort = 0;
+    std::vector<std::unique_ptr<SimProcess>> sims;
+    WarpViewHost host;
+    QString base = SimProcess::randomBase();
+
+    bool setUp()
+    {
+        if (!dir.isValid())
+            return false;
+        dataDir = dir.path();
+        projectDir = dir.path();
+        projectFile = dir.filePath(QStringLiteral("warps.bdk"));
+        pluginDir = dir.filePath(QStringLiteral("pluginPJ"));
+        tftpPort = SimProcess::randomPort();
+        return Project::createProjectFile(projectFile) && writeTestCatalogues(pluginDir);
+    }
+
+    // The projector at base + n plays a model; extra simulator options give
+    // it a misbehaviour (projectors with the same options share a process).
+    QString address(int n) const { return base + QString::number(n); }
+
+    bool startSim(const QList<QPair<int, QString>> &projectors, const QStringList &extra = {})
+    {
+        auto sim = std::make_unique<SimProcess>();
+        QStringList args{QStringLiteral("--no-discovery"), QStringLiteral("--plugin-dir"), pluginDir,
+                         QStringLiteral("--tftp-port"), QString::number(tftpPort), QStringLiteral("--tftp-dir"),
+                         dir.filePath(QStringLiteral("sim%1").arg(sims.size()))};
+        for (const auto &p : projectors)
+            args << QStringLiteral("--projector") << QStringLiteral("%1:7000,model=%2,state=2").arg(address(p.first), p.second);
+        if (!sim->startArgs(args + extra))
+            return false;
+        for (const auto &p : projectors) {
+            if (!host.cat.addProjector(address(p.first), p.second, 7000, pluginDir))
+                return false;
+        }
+        sims.push_back(std::move(sim));
+        return true;
+    }
+
+    // Command lines one projector received, in order, without line ends.
+    QStringList received(int n)
+    {
+        QStringList r;
+        for (auto &sim : sims) {
+            for (const QByteArray &b : sim->received(address(n)))
+                r << QString::fromLatin1(b).trimmed();
+        }
+        return r;
+    }
+    // Lines the simulators printed about one projector's warp memory.
+    QStringList memoryLines(int n)
+    {
+        QStringList r;
+        for (auto &sim : sims)
+            r += sim->lines().filter(QStringLiteral("warpmem ") + address(n) + QLatin1Char(':'));
+        return r;
+    }
+
+    static bool storeSlot(const QString &ip, int slot)
+    {
+        CustomWarpSlotInfo info;
+        info.ip = ip;
+        info.slot = slot;
+        return Project::saveCustomWarpSlot(info);
+    }
+
+    // Every editor of a view sends its files to the simulators' TFTP port.
+    void routeTransfers(const QList<QPointer<CustomWarpItem>> &editors) const
+    {
+        for (CustomWarpItem *e : editors) {
+            if (e && e->link())
+                e->link()->tftp()->setServerPort(tftpPort);
+        }
+    }
+};
+
+// Projector-tree rows (column 1 the address, column 2 the name).
+struct TreeRows
+{
+    QList<QTreeWidgetItem *> items;
+    TreeRows(const QStringList &ips)
+    {
+        for (const QString &ip : ips) {
+            auto *item = new QTreeWidgetItem;
+            item->setText(1, ip);
+            item->setText(2, QStringLiteral("PJ ") + ip.section(QLatin1Char('.'), 3));
+            items << item;
+        }
+    }
+    ~TreeRows() { qDeleteAll(items); }
+};

@@ -1,0 +1,341 @@
+// The warp slot sequence of the geometry views against projector simulators:
+// the exact command lines in every prefix form, the gates (warp memory,
+// network mode, active warp), and how refusals, silence, stray replies and
+// Cancel leave the group loops.
+#include "WarpViewFixture.h"
+
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
+#include "geometry/WarpSlotSequence.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+
+class TestWarpSlotSequence : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void writeSequence_data();
+    void writeSequence();
+    void modelWithoutWarpMemorySendsNothing();
+    void readWithoutReadBackGivesAddressesOnly();
+    void groupReadTakesCustomWarpProjectorsOnly();
+    void singleReadAsksForTheMemoryInUse();
+    void slotQueryGivesTheTransferAddress();
+    void failureEndsTheStepAndTheLoopMovesOn_data();
+    void failureEndsTheStepAndTheLoopMovesOn();
+    void strayReplyOfAnotherProjectorIsPassedOver();
+    void cancelStopsBeforeTheNextProjector();
+
+private:
+    std::unique_ptr<WarpViewFixture> f;
+    std::unique_ptr<GeoMultiMain> multi;
+    std::unique_ptr<CustomWarpSingleMain> single;
+
+    // The multi view over a grid of the given projectors, all shown.
+    GeoMultiMain *multiView(const QList<int> &projectors, const WarpSlotSequence::Timing &timing = {})
+    {
+        multi = std::make_unique<GeoMultiMain>(&f->host);
+        multi->resize(1400, 900);
+        multi->show();
+        QStringList ips;
+        for (int n : projectors)
+            ips << f->address(n);
+        TreeRows rows(ips);
+        multi->createProjectorItems(rows.items);
+        f->routeTransfers(multi->editors());
+        multi->sequence()->setTiming(timing);
+        return multi.get();
+    }
+    CustomWarpSingleMain *singleView(int projector, const WarpSlotSequence::Timing &timing = {})
+    {
+        single = std::make_unique<CustomWarpSingleMain>(&f->host, 0);
+        single->show();
+        single->setProjectorIP(f->address(projector));
+        f->routeTransfers(single->editors());
+        single->sequence()->setTiming(timing);
+        return single.get();
+    }
+    // The lines that follow a prefix's placeholder for the address.
+    QStringList expand(const QStringList &lines, int n) const
+    {
+        QStringList r;
+        for (const QString &l : lines)
+            r << QString(l).replace(QStringLiteral("ADDR"), f->address(n));
+        return r;
+    }
+};
+
+void TestWarpSlotSequence::init()
+{
+    f = std::make_unique<WarpViewFixture>();
+    QVERIFY(f->setUp());
+}
+
+void TestWarpSlotSequence::cleanup()
+{
+    multi.reset();
+    single.reset();
+    f.reset();
+}
+
+void TestWarpSlotSequence::writeSequence_data()
+{
+    QTest::addColumn<bool>("multiView");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("editorSend");
+    // The multi view writes with the projector's own prefix; the address is
+    // always asked with "op".
+    QTest::newRow("multi, op")
+        << true << "QL-1080"
+        << QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 2"} << "op custom_warp_send = 2";
+    QTest::newRow("multi, star")
+        << true << "QT-4K750"
+        << QStringList{"*network.mode = 1", "op network.ip.address ?", "*custom.warp = 2"} << "op custom.warp.send = 2";
+    QTest::newRow("multi, ampersand")
+        << true << "QX-W9000"
+        << QStringList{"&ADDR.ins.NetworkMode = 1", "op ins.NetworkIPAddress ?", "&ADDR.geo.CustomWarp = 2"}
+        << "op geo.CustomWarpSend = 2";
+    QTest::newRow("multi, no network mode")
+        << true << "QL-1080 NoNet" << QStringList{"op network_ip_address ?", "op custom_warp = 2"}
+        << "op custom_warp_send = 2";
+    // The single view always writes "op" lines.
+    QTest::newRow("single, ampersand")
+        << false << "QX-W9000"
+        << QStringList{"op ins.NetworkMode = 1", "op ins.NetworkIPAddress ?", "op geo.CustomWarp = 2"}
+        << "op geo.CustomWarpSend = 2";
+    QTest::newRow("single, no network mode")
+        << false << "QL-1080 NoNet" << QStringList{"op network_ip_address ?", "op custom_warp = 2"}
+        << "op custom_warp_send = 2";
+}
+
+void TestWarpSlotSequence::writeSequence()
+{
+    QFETCH(bool, multiView);
+    QFETCH(QString, model);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, editorSend);
+    QVERIFY(f->startSim({{2, model}}));
+    const QString ip = f->address(2);
+    QVERIFY(WarpViewFixture::storeSlot(ip, 2));
+    CustomWarpView *view = multiView ? static_cast<CustomWarpView *>(this->multiView({2}))
+                                     : static_cast<CustomWarpView *>(singleView(2));
+    if (multiView)
+        multi->uploadWarp(ip);
+    else
+        single->uploadWarp(ip);
+
+    // The view's lines, then the editor's upload of memory 2 to the address
+    // the projector gave.
+    const QStringList got = f->received(2);
+    QVERIFY2(got.size() > lines.size(), qPrintable(got.join('\n')));
+    QCOMPARE(got.mid(0, lines.size()), expand(lines, 2));
+    QCOMPARE(got.at(lines.size()), editorSend);
+    CustomWarpItem *editor = view->findEditor(ip);
+    QCOMPARE(editor->data().mTransferIP, ip);
+    QCOMPARE(editor->data().mWarpSlot, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!f->memoryLines(2).filter(QStringLiteral(" written slot=2 ")).isEmpty(), 15000);
+    QCOMPARE(view->sequence()->writeStep(), 0);
+    QVERIFY(!view->sequence()->progressDialog()->isVisible());
+    QVERIFY2(f->host.console.filter(QStringLiteral("<WarpMain>")).isEmpty(), qPrintable(f->host.console.join('\n')));
+}
+
+void TestWarpSlotSequence::modelWithoutWarpMemorySendsNothing()
+{
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080 NoMem")}}));
+    GeoMultiMain *view = multiView({2});
+    int shows = 0;
+    struct Counter : QObject
+    {
+        int *n;
+        explicit Counter(int *c) : n(c) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                ++*n;
+            return false;
+        }
+    } counter(&shows);
+    view->sequence()->progressDialog()->installEventFilter(&counter);
+    view->uploadWarp(f->address(2));
+    // The dialog came and went; the projector heard nothing and the user
+    // is told why.
+    QCOMPARE(shows, 1);
+    QVERIFY(!view->sequence()->progressDialog()->isVisible());
+    QTest::qWait(300);
+    QCOMPARE(f->received(2), QStringList());
+    QCOMPARE(f->host.console.filter(f->address(2) + QStringLiteral(": the projector has no custom warp memory")).size(), 1);
+}
+
+void TestWarpSlotSequence::readWithoutReadBackGivesAddressesOnly()
+{
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}, {3, QStringLiteral("QL-1080")}}));
+    for (int n : {2, 3}) {
+        f->host.setActiveWarp(f->address(n), QStringLiteral("5"));
+        QVERIFY(WarpViewFixture::storeSlot(f->address(n), 1));
+    }
+    GeoMultiMain *view = multiView({2, 3});
+    view->downloadWarps(false);
+    for (int n : {2, 3}) {
+        QCOMPARE(f->received(n), (QStringList{"op network_mode = 1", "op network_ip_address ?"}));
+        QCOMPARE(view->findEditor(f->address(n))->data().mTransferIP, f->address(n));
+    }
+    QCOMPARE(view->sequence()->readStep(), 0);
+}
+
+void TestWarpSlotSequence::groupReadTakesCustomWarpProjectorsOnly()
+{
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}, {3, QStringLiteral("QL-1080")}}));
+    f->host.setActiveWarp(f->address(2), QStringLiteral("5")); // Custom Warp
+    f->host.setActiveWarp(f->address(3), QStringLiteral("0")); // Keystone
+    for (int n : {2, 3})
+        QVERIFY(WarpViewFixture::storeSlot(f->address(n), 1));
+    GeoMultiMain *view = multiView({2, 3});
+    view->downloadWarps(true);
+    const QStringList first = f->received(2);
+    QVERIFY2(first.size() > 3, qPrintable(first.join('\n')));
+    QCOMPARE(first.mid(0, 3), (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
+    QCOMPARE(first.at(3), QStringLiteral("op custom_warp_receive = 1"));
+    QCOMPARE(f->received(3), QStringList());
+
+    // A group write takes every projector with a warp memory.
+    view->uploadWarps();
+    QCOMPARE(f->received(3).mid(0, 3),
+             (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
+}
+
+void TestWarpSlotSequence::singleReadAsksForTheMemoryInUse()
+{
+    // No memory is stored in the project: the single view asks the
+    // projector which one it uses and reads that one.
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}}, {QStringLiteral("--preset"), QStringLiteral("custom_warp=2")}));
+    CustomWarpSingleMain *view = singleView(2);
+    view->downloadWarp(f->address(2));
+    const QStringList got = f->received(2);
+    QVERIFY2(got.size() > 3, qPrintable(got.join('\n')));
+    QCOMPARE(got.mid(0, 4), (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp ?",
+                                         "op custom_warp_receive = 2"}));
+    QCOMPARE(view->currentEditor()->data().mWarpSlot, 2);
+    QCOMPARE(view->sequence()->readStep(), 0);
+}
+
+void TestWarpSlotSequence::slotQueryGivesTheTransferAddress()
+{
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080 NoNet")}}));
+    CustomWarpSingleMain *view = singleView(2);
+    view->startWarpSlotQuery();
+    // Without a network mode the address is asked a moment later.
+    QCOMPARE(view->queryStep(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(view->queryStep(), 0, 10000);
+    QCOMPARE(f->received(2), QStringList{"op network_ip_address ?"});
+    QCOMPARE(view->currentEditor()->data().mTransferIP, f->address(2));
+}
+
+void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn_data()
+{
+    QTest::addColumn<QStringList>("misbehaviour");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("silent") << QStringList{"--silent"} << "Command Timeout <WarpMain>";
+    QTest::newRow("memory not available") << QStringList{"--warp-fault", "Custom Warp=na"} << "Command Error <WarpMain>";
+    QTest::newRow("memory refused") << QStringList{"--warp-fault", "Custom Warp=nack"} << "Command Error <WarpMain>";
+    QTest::newRow("memory unknown") << QStringList{"--warp-fault", "Custom Warp=unknown"} << "Unknown Command <WarpMain>";
+}
+
+void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn()
+{
+    QFETCH(QStringList, misbehaviour);
+    QFETCH(QString, report);
+    // The first projector fails, the second answers.
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}}, misbehaviour));
+    QVERIFY(f->startSim({{3, QStringLiteral("QL-1080")}}));
+    for (int n : {2, 3})
+        QVERIFY(WarpViewFixture::storeSlot(f->address(n), 1));
+    WarpSlotSequence::Timing timing;
+    timing.watchdogMs = 800;
+    GeoMultiMain *view = multiView({2, 3}, timing);
+    QElapsedTimer clock;
+    clock.start();
+    bool secondStartedEarly = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        // The loop would wait 25 x 500 ms for a step that stayed where it was.
+        if (!f->received(3).isEmpty() && clock.elapsed() < 10000)
+            secondStartedEarly = true;
+    });
+    watch.start(50);
+    view->uploadWarps();
+    watch.stop();
+    QVERIFY(secondStartedEarly);
+    QVERIFY2(f->host.console.contains(report), qPrintable(f->host.console.join('\n')));
+    QVERIFY(f->host.console.contains(f->address(2) + QStringLiteral(": the custom warp was not written.")));
+    QVERIFY(f->received(2).size() <= 3);
+    QCOMPARE(f->received(3).mid(0, 3), (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
+    QCOMPARE(view->sequence()->writeStep(), 0);
+}
+
+void TestWarpSlotSequence::strayReplyOfAnotherProjectorIsPassedOver()
+{
+    // The first projector answers its address query late: the loop has gone
+    // on to the second, which waits for the answer to its memory command,
+    // when the first one's address comes in.
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080 NoNet")}}, {QStringLiteral("--delay"), QStringLiteral("2200")}));
+    QVERIFY(f->startSim({{3, QStringLiteral("QL-1080 NoNet")}}, {QStringLiteral("--silent-key"), QStringLiteral("custom_warp")}));
+    for (int n : {2, 3})
+        QVERIFY(WarpViewFixture::storeSlot(f->address(n), 1));
+    WarpSlotSequence::Timing timing;
+    timing.loopWaits = 3;
+    timing.watchdogMs = 6000;
+    GeoMultiMain *view = multiView({2, 3}, timing);
+    // The loop waits for the second projector past the first one's answer.
+    view->uploadWarps();
+    QCOMPARE(f->received(2), QStringList{"op network_ip_address ?"});
+    // The late address is not taken for the memory's answer: the second
+    // projector's step waited on, and its failure is reported; nothing was
+    // refused.
+    QCOMPARE(f->received(3), (QStringList{"op network_ip_address ?", "op custom_warp = 1"}));
+    QVERIFY2(f->host.console.contains(f->address(3) + QStringLiteral(": the custom warp was not written.")),
+             qPrintable(f->host.console.join('\n')));
+    QVERIFY2(f->host.console.filter(QStringLiteral("<WarpMain>")).isEmpty(), qPrintable(f->host.console.join('\n')));
+    QCOMPARE(view->sequence()->writeStep(), 0);
+}
+
+void TestWarpSlotSequence::cancelStopsBeforeTheNextProjector()
+{
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}, {3, QStringLiteral("QL-1080")}, {4, QStringLiteral("QL-1080")}}));
+    for (int n : {2, 3, 4})
+        QVERIFY(WarpViewFixture::storeSlot(f->address(n), 1));
+    GeoMultiMain *view = multiView({2, 3, 4});
+    QProgressDialog *dialog = view->sequence()->progressDialog();
+    // Cancel once the first projector's upload is under way.
+    bool cancelled = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (cancelled || !f->received(2).contains(QStringLiteral("op custom_warp_send = 1")))
+            return;
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
+            if (b->isVisible() && b->text() == QLatin1String("Cancel")) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                cancelled = true;
+            }
+        }
+    });
+    watch.start(20);
+    view->uploadWarps();
+    watch.stop();
+    QVERIFY(cancelled);
+    QVERIFY(!dialog->isVisible());
+    // The first projector's upload ran to its end; the others heard nothing.
+    QTRY_VERIFY_WITH_TIMEOUT(!f->memoryLines(2).filter(QStringLiteral(" written slot=1 ")).isEmpty(), 15000);
+    QTest::qWait(300);
+    QCOMPARE(f->received(3), QStringList());
+    QCOMPARE(f->received(4), QStringList());
+    QVERIFY2(f->host.console.contains(QStringLiteral("Stopped: the custom warp of 2 projectors was not written.")),
+             qPrintable(f->host.console.join('\n')));
+}
+
+QTEST_MAIN(TestWarpSlotSequence)
+#include "tst_warpslotsequence.moc"
