@@ -24,17 +24,17 @@ PALETTES = {
                   text="#FFFFFF", dim="#A0A0A0", disabled="#595959", accent="#2F8FEA", hover="rgba(255, 255, 255, 28)",
                   pressed="rgba(255, 255, 255, 50)", checked="rgba(47, 143, 234, 60)", header="#2E2E2E",
                   ribbon="#2B2B2B", pane="#262626", handle="#FFFFFF", arrow="bb", sfx="bb", tb="dark",
-                  bar="#1F5FA6", failed="#B3261E"),
+                  bar="#1F5FA6", failed="#B3261E", chred="#FF6B6B", chgreen="#4EF271", chblue="#5AA2FF"),
     "white": dict(bg="#F2F2F2", panel="#FFFFFF", input="#FFFFFF", border="#D0D0D0", strong="#BDBDBD",
                   text="#222222", dim="#707070", disabled="#B4B4B4", accent="#1E7BD8", hover="rgba(0, 0, 0, 20)",
                   pressed="rgba(0, 0, 0, 40)", checked="#EAF3FC", header="#E8E8E8",
                   ribbon="#FFFFFF", pane="#FAFAFA", handle="#FFFFFF", arrow="wb", sfx="wb", tb="light",
-                  bar="#9DC7F1", failed="#F4B8B4"),
+                  bar="#9DC7F1", failed="#F4B8B4", chred="#C62828", chgreen="#1B7A34", chblue="#1565C0"),
     "base": dict(bg="#E6E6E6", panel="#F5F5F5", input="#FFFFFF", border="#B8B8B8", strong="#A0A0A0",
                  text="#000000", dim="#505050", disabled="#9A9A9A", accent="#3465A4", hover="rgba(0, 0, 0, 18)",
                  pressed="rgba(0, 0, 0, 36)", checked="#D6E2F2", header="#DADADA",
                  ribbon="#F0F0F0", pane="#F0F0F0", handle="#FFFFFF", arrow="wb", sfx="base", tb="light",
-                 bar="#A9C2E3", failed="#EBA6A1"),
+                 bar="#A9C2E3", failed="#EBA6A1", chred="#B71C1C", chgreen="#146C2E", chblue="#0D5BB5"),
 }
 
 # Colours of the light head and what they become in the base sheet.
@@ -54,6 +54,17 @@ BASE_CONSOLE = """QPlainTextEdit#plainTextConsole {
 }"""
 
 TEMPLATE = Template(r"""
+/* --- Captions of the colour channels, in their colours, readable on the theme */
+
+QLabel[channel="red"] {
+    color: $chred;
+}
+QLabel[channel="green"] {
+    color: $chgreen;
+}
+QLabel[channel="blue"] {
+    color: $chblue;
+}
 /* --- Main window, tool bars, docks and status bar ------------------------ */
 
 QMainWindow::separator {

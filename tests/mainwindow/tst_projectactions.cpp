@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "project/Project.h"
 #include "project/ProjectMessages.h"
+#include "widgets/CMsgBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -69,13 +71,20 @@ QString lastProject()
     return s.value("Default/LastProject").toString();
 }
 
-QMessageBox *notice(QWidget *window, const QString &title)
+// A self-closing notice (the kit's box without buttons) shown over `window`.
+CMsgBox *notice(QWidget *window, const QString &title)
 {
-    for (QMessageBox *box : window->findChildren<QMessageBox *>("timedNotice")) {
-        if (box->windowTitle() == title)
+    for (CMsgBox *box : window->findChildren<CMsgBox *>()) {
+        if (box->windowTitle() == title && box->isVisible())
             return box;
     }
     return nullptr;
+}
+
+QString noticeText(CMsgBox *box)
+{
+    auto *label = box->findChild<QLabel *>("label_Text");
+    return label ? label->text() : QString();
 }
 
 } // namespace
@@ -128,6 +137,9 @@ void TestProjectActions::initTestCase()
     for (const QString &d : {appDir, dataDir, logDir, configDir})
         QVERIFY(QDir().mkpath(d));
     writeFile(appDir + "/Projectors.csv", "Group, Select, IP, Name, Col, Row, Port, Model\n");
+    // No quiet update check after start-up: it would make the clicks of a
+    // slow run quiet too.
+    writeFile(configDir + "/Config.ini", "[Default]\nOTA_OnStartup=false\n");
     setProjectMessageHandler([this](QWidget *, const ProjectMessage &m) {
         mMessages << m;
         return int(QMessageBox::Ok);
@@ -349,9 +361,9 @@ void TestProjectActions::saveAsMakesNewCurrentProject()
     QCOMPARE(warps, 1);
     QCOMPARE(currentAtWarps, path);
     QVERIFY(mPolling);
-    QMessageBox *box = notice(mWindow, "Save");
+    CMsgBox *box = notice(mWindow, "Save");
     QVERIFY(box);
-    QVERIFY(box->text().endsWith("\n" + path));
+    QVERIFY(noticeText(box).endsWith("\n" + path));
     QTRY_VERIFY_WITH_TIMEOUT(!notice(mWindow, "Save"), 8000); // closes itself
     QCOMPARE(readAll(old.section('/', 0, -2) + "/Projectors.csv"), list);
 }
@@ -363,7 +375,7 @@ void TestProjectActions::refreshStatusStaggersAddresses()
     mWindow->mProjectHooks.refreshAddressStatus = [&refreshed](const QString &ip) { refreshed << ip; };
     mWindow->on_actionRefreshNetwork_triggered();
     QVERIFY(refreshed.isEmpty());
-    QMessageBox *box = notice(mWindow, "Refresh all status");
+    CMsgBox *box = notice(mWindow, "Refresh all status");
     QVERIFY(box);
     QVERIFY(!box->isModal());
     QTRY_COMPARE_WITH_TIMEOUT(refreshed, (QStringList{"127.0.0.3", "127.0.0.2", "127.0.0.4"}), 6000);

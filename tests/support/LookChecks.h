@@ -166,9 +166,24 @@ inline QString shownText(QString text)
 
 // --- geometry -------------------------------------------------------------------
 
-// Children that reach past what their parent shows. Inside a scroll area
-// the content may be taller than the view (it scrolls), never wider: a
-// panel that needs a sideways scroll bar hides its right part.
+// Whether `w` lies in a dock or in a window other than a main window (a
+// dialog): places of panels and forms, read top to bottom.
+inline bool inDockOrDialog(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<const QDockWidget *>(p))
+            return true;
+        if (p->isWindow())
+            return !p->inherits("QMainWindow");
+    }
+    return false;
+}
+
+// Children that reach past what their parent shows. Inside a scroll area of
+// a dock or dialog the content may be taller than the view (it scrolls),
+// never wider: a panel that needs a sideways scroll bar hides its right
+// part. The views of the window's centre (a grid of projectors) pan both
+// ways.
 inline QStringList overflows(QWidget *root)
 {
     QStringList faults;
@@ -182,7 +197,7 @@ inline QStringList overflows(QWidget *root)
         if (area && area->viewport() == p) {
             // A strip that only scrolls sideways (a row of buttons) may.
             const bool strip = area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
-            if (!strip && g.width() > p->width() + slack)
+            if (!strip && inDockOrDialog(area) && g.width() > p->width() + slack)
                 faults << QStringLiteral("%1 is %2 px wide in a view %3 px wide")
                               .arg(describe(w))
                               .arg(g.width())
@@ -250,7 +265,9 @@ inline QStringList squeezed(QWidget *root)
         QWidget *p = w->parentWidget();
         // Laid out by a layout (scroll area contents and free-placed
         // children are left to the other checks).
-        if (!p || !inLayout(p->layout(), w))
+        // (The main window's own layout places docks and bars by rules of
+        // its own and cannot be walked.)
+        if (!p || p->inherits("QMainWindow") || !inLayout(p->layout(), w))
             continue;
         // Labels and buttons: their texts are measured to the pixel below.
         if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w))
@@ -278,6 +295,12 @@ inline QStringList emptyFrames(QWidget *root)
         auto *f = static_cast<QFrame *>(w);
         const bool lined = f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine;
         if (lined || (f->frameWidth() <= 0 && !qobject_cast<QGroupBox *>(w)))
+            continue;
+        // A border laid over the whole of a widget of the program's own that
+        // paints its picture itself (a preview) frames that picture.
+        const QWidget *p = w->parentWidget();
+        const bool ownClass = p && !QByteArray(p->metaObject()->className()).startsWith('Q');
+        if (ownClass && w->geometry() == p->rect())
             continue;
         bool hasShownChild = false;
         for (QWidget *c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))

@@ -83,11 +83,21 @@ inline void putFontSizeInForce(MainWindow *w, int level)
 // name, theme and font size. When BEAMDESK_SCREENSHOT_DIR names a folder the
 // look is also saved there for a look by eye, as
 // "<name>-theme<T>-size<S>.png" (the grab of `root`).
-inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root)
+// A theme or font change relayouts through posted events and zero-time
+// timers: the checks are repeated until they pass or the window has had
+// `settleMs` to settle, and what is left is reported.
+inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, int settleMs = 5000)
 {
     QStringList faults;
     const QString tag = QStringLiteral("%1 theme %2 size %3: ").arg(name).arg(w->_iTheme).arg(w->_iFontSizeLevel);
-    for (const QString &f : LookChecks::allFaults(root))
+    QStringList found;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QTest::qWait(20);
+        found = LookChecks::allFaults(root);
+    } while (!found.isEmpty() && clock.elapsed() < settleMs);
+    for (const QString &f : qAsConst(found))
         faults << tag + f;
     const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
     if (!shots.isEmpty()
@@ -129,7 +139,6 @@ inline QStringList lookInEveryTheme(MainWindow *w, const QString &name, QWidget 
     for (const auto &look : lookOrder(w)) {
         putFontSizeInForce(w, look.first);
         putThemeInForce(w, look.second);
-        QTest::qWait(150);
         faults += lookNow(w, name, dialog ? dialog : static_cast<QWidget *>(w));
     }
     putFontSizeInForce(w, 1);
@@ -256,7 +265,6 @@ inline QStringList lookAtWindows(MainWindow *w, const QList<WindowCase> &cases)
                 [&](QWidget *window) {
                     if (c.ready && !QTest::qWaitFor([&] { return c.ready(window); }, 60000))
                         faults << tag + QStringLiteral("did not settle");
-                    QTest::qWait(150);
                     faults += lookNow(w, c.name, window);
                     if (c.close)
                         c.close(window);
