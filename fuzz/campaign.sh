@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a fuzz campaign: every harness (or those named) for a number of
 # CPU seconds each (default 600), on a copy of its seed corpus grown in build-fuzz/corpus/,
+# with the dictionary dict/<harness>.dict where there is one,
 # inside a network namespace with loopback only (tests/isolated.sh), at the
-# lowest priority. A harness that fails leaves its input as
+# lowest priority (or at niceness $FUZZ_NICE). A harness that fails leaves its input as
 # build-fuzz/findings/<harness>/crash-*; copy such inputs into
 # fuzz/regressions/<harness>/ once fixed, so that the replay test keeps them.
 #
@@ -40,15 +41,18 @@ run_one() {
   # most two minutes until the CPU time it used (measured, and added up in
   # logs/<harness>.cpu) reaches the goal.
   local start end status=0 cpu=0 runs=0 slice=0 used n
+  # A dictionary of the format's tokens, where the harness has one.
+  local dict=()
+  [ -f "$here/dict/$h.dict" ] && dict=(-dict="$here/dict/$h.dict")
   start=$(date +%s)
   : >"$out/logs/$h.log"
   : >"$out/logs/$h.cpu"
   while [ "$cpu" -lt "$seconds" ] && [ $status -eq 0 ]; do
     slice=$((slice + 1))
     /usr/bin/time -f "%U %S" -o "$out/logs/$h.time" \
-      nice -n 19 sh "$here/../tests/isolated.sh" "$out/fuzz_$h" \
+      nice -n "${FUZZ_NICE:-19}" sh "$here/../tests/isolated.sh" "$out/fuzz_$h" \
         -max_total_time=$(( seconds - cpu < 120 ? seconds - cpu : 120 )) -timeout=120 -rss_limit_mb=2048 -max_len=8192 \
-        -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" >"$out/logs/$h.$slice.log" 2>&1 || status=$?
+        -artifact_prefix="$findings/" -print_final_stats=1 "${dict[@]}" "$corpus" >"$out/logs/$h.$slice.log" 2>&1 || status=$?
     cat "$out/logs/$h.$slice.log" >>"$out/logs/$h.log"
     used=$(tail -1 "$out/logs/$h.time" | awk '{printf "%d", $1 + $2 + 0.5}' 2>/dev/null || echo 0)
     [ "$used" -gt 0 ] || used=1

@@ -73,6 +73,26 @@ def main():
     put('project_file', project)
     put('project_file', b'<?xml version="1.0"?>\n<Beamdesk>\n    <Adjust ip="1">\n</Beamdesk>\n')
 
+    # Schedules beside other data: ids over the file, a group switched off, a
+    # last run, an empty day list, a hand-edited task.
+    put('schedule_store', project.replace(
+        b'</Beamdesk>\n',
+        b'    <Group GroupName="Hall A">\n        <Schedule Id="1">\n            <Enable>1</Enable>\n'
+        b'            <Task>0</Task>\n            <Freq>1</Freq>\n            <Content></Content>\n'
+        b'            <StartDateTime>2024/05/01 00:30:00</StartDateTime>\n        </Schedule>\n'
+        b'        <Schedule Id="3">\n            <Enable>0</Enable>\n            <Task>1</Task>\n'
+        b'            <Freq>2</Freq>\n            <Content>7;3</Content>\n'
+        b'            <StartDateTime>2024/05/01 12:00:00</StartDateTime>\n'
+        b'            <LastRunTime>2024/05/05 12:00:04</LastRunTime>\n        </Schedule>\n    </Group>\n'
+        b'    <Group GroupName="Lobby" Enable="0">\n        <Schedule Id="2">\n            <Enable>true</Enable>\n'
+        b'            <Freq>3</Freq>\n            <Content>1;16;31</Content>\n'
+        b'            <StartDateTime>2024/5/1 7:00</StartDateTime>\n        </Schedule>\n    </Group>\n'
+        b'</Beamdesk>\n'))
+    put('schedule_store', b'<?xml version="1.0" encoding="ISO-8859-1"?>\n<Beamdesk><Group GroupName="Salle \xe9t\xe9">'
+                          b'<Schedule Id="2147483647"><Enable>1</Enable></Schedule></Group>'
+                          b'<Group GroupName="Fuzz hall"><Schedule Id="-4"/></Group></Beamdesk>\n')
+    put('schedule_store', b'<Beamdesk><Group><Group GroupName="Fuzz hall"/><Schedule Id="x"/></Group></Beamdesk>')
+
     for name in ['Picture', 'Noise Reduction', '3D', 'A/B', 'a_x0041_b', '_x1234+', 'Größe', '亮度',
                  'Luminance cd/m²', 'smile😀', 'Яркость', 'السطوع']:
         put('element_name', name.encode('utf-8'))
@@ -121,7 +141,50 @@ def main():
     put('user_mapping', b'{"User Mappings": "none", "Extra": [1, 2]}')
     put('user_mapping', b'{"User Mappings": [{"IP": "10.0.0.7", "Blend Gain": {"TransferDH": {"Data": "!!"}}}]')
     put('user_mapping', b'[{"IP": "10.0.0.7"}]')
+
+    custom_warp_seeds()
     return 0
+
+
+def edit(op, offset, data=b'', length=None):
+    """One step of the custom warp harnesses' edit scripts: overwrite (0),
+    insert (1), remove (2) or a line break (3) at an offset."""
+    head = bytes([op]) + offset.to_bytes(3, 'big')
+    if op in (0, 1):
+        return head + bytes([len(data)]) + data
+    if op == 2:
+        return head + bytes([length or 1])
+    return head
+
+
+def custom_warp_seeds():
+    # The files the program writes, unchanged (the first byte picks one),
+    # and a few edits of them that the readers must refuse.
+    for kind in range(5):
+        put('warp_text', bytes([kind]))
+    # In the type-3 and type-4 texts: the header line, 78 table lines, the
+    # check value line, then the grid code and bitmap line and the node lines.
+    dct_line = 34 + 78 * 1026 + 6
+    put('warp_text', bytes([3]) + edit(0, dct_line + 278 + 530 * 16 + 16 * 16, b'0000c07f'))
+    put('warp_text', bytes([4]) + edit(0, dct_line, b'05'))
+    put('warp_text', bytes([0]) + edit(1, 14, b'\r'))
+    put('warp_text', bytes([0]) + edit(0, 36, b'00fa'))
+    put('warp_text', b'CWF10270066000000000000000000006\r\n0123\r\n')
+    for kind in range(3):
+        put('surface_mesh_xml', bytes([kind]))
+    put('surface_mesh_xml', b'<a>' * 300)
+    put('surface_mesh_xml', b'<SurfaceMesh version="2.0" ip="10.0.0.1" slot="1" dct_type="1">'
+                            b'<Grids rows="9" columns="9"/><DCT_Head>CWF1&#13;0</DCT_Head></SurfaceMesh>')
+    for kind in range(4):
+        put('mesh_files', bytes([kind]))
+    put('mesh_files', b'<SurfaceMesh version="1.0" ip="10.0.0.1" slot="1"><Grids rows="10000000" columns="10"/>'
+                      b'</SurfaceMesh>')
+    put('mesh_files', b'<SurfaceMesh version="2.0" ip="10.0.0.1" slot="1" dct_type="3">'
+                      b'<Grids rows="10000000" columns="10000000"/></SurfaceMesh>')
+    put('custom_warp_project', bytes([0]))
+    put('custom_warp_project', b'<Beamdesk/>')
+    put('custom_warp_project', b'<Beamdesk><CustomWarp ip="10.0.0.1"><CurrSlot slot="1"/></CustomWarp>'
+                               b'<SurfaceMesh version="2.0" ip="10.0.0.1" slot="1" dct_type="4"/></Beamdesk>')
 
 
 if __name__ == '__main__':

@@ -12,7 +12,7 @@ PACKAGES=(
   tftpd-hpa tftp-hpa
   xvfb xauth x11-utils imagemagick
   fonts-noto-cjk fonts-dejavu-core fonts-inter fonts-open-sans
-  libxml2-utils iproute2 jq
+  libxml2-utils iproute2 jq unzip
 )
 
 missing=()

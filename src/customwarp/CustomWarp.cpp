@@ -42,6 +42,18 @@ int gridCodeOfSize(int size, int limit)
     }
 }
 
+QVector<int> gridNodePositions(int size)
+{
+    if (gridCodeOfSize(size, 33) == 0)
+        return {};
+    if (size == 7)
+        return {0, 5, 11, 16, 21, 26, 32};
+    QVector<int> positions;
+    for (int k = 0; k <= 32; k += 32 / (size - 1))
+        positions.append(k);
+    return positions;
+}
+
 float hexToFloat(const QString &text)
 {
     const QString t = text.trimmed();

@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QVector>
 
 // Types and codes shared by the custom warp editor, its panel and the views
 // that hold them.
@@ -34,6 +35,10 @@ constexpr int defaultWarpGridRows = 3;
 int gridSizeOfCode(int code);
 // Size (capped at limit first) to its code; sizes that are none of the seven give 0.
 int gridCodeOfSize(int size, int limit);
+// Rows (and columns) of the 33 x 33 node table that carry the control nodes
+// of an n x n grid: every (32 / (n - 1))-th, or 0, 5, 11, 16, 21, 26, 32 for
+// 7; empty for a size that is none of the seven.
+QVector<int> gridNodePositions(int size);
 
 // Eight hexadecimal digits as the bytes of a 32-bit IEEE float, the first two
 // digits being the least significant byte. Text that is not eight hex digits gives 0.

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QPoint>
 #include <QPointF>
 #include <QSize>
 #include <QSizeF>
@@ -116,7 +117,11 @@ public:
     int PM_PVW = 1200;
     int PM_XMAX = 120;
     int PM_YMAX = 75;
-    int warpGridMode = 0;
+    // n of the grid the node table was built from. Settled from the start:
+    // the first write of a new editor samples the node table the user edited
+    // (the even grid while there is none) instead of putting the even grid
+    // back over the first edit.
+    int warpGridMode = defaultWarpGridRows;
     float mMinVShrinkRatio = 1.0f;
     float mAvgVShrinkRatio = 1.0f;
     int mGridRow = -1;
@@ -144,6 +149,15 @@ public:
     float outX(int c, int r) const { return mOutX[size_t(c) * outRows + r]; }
     float outY(int c, int r) const { return mOutY[size_t(c) * outRows + r]; }
     bool outInvalid(int c, int r) const { return mOutInvalid[size_t(c) * outRows + r] != 0; }
+
+    // True when the last table computation did not finish: the node table
+    // or the warp table could not be built from the control points (rows or
+    // columns that cross, fold or touch). The tables then do not describe
+    // the control points and must not reach a projector.
+    bool computationFailed() const { return mLastWarpError || !mBuilder.lastBuildComplete(); }
+    // The control points (x = column, y = row, from 0 at the top left) near
+    // the place where the last computation failed: the ones to move apart.
+    QList<QPoint> pointsToMove() const;
 
     WarpTableBuilder &tableBuilder() { return mBuilder; }
     WarpGridRecord &gridRecord() { return mRecord; }

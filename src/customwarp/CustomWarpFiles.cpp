@@ -43,6 +43,25 @@ QVector<QVector<QPair<int, int>>> controlNodeIndex(const QVector<QVector<bool>> 
     return index;
 }
 
+// The first cell of the panel whose source lies further outside the panel
+// than the table computation ever puts it (12 node pitches), as a reason;
+// empty when there is none.
+QString cellOutsideClamp(const QVector<QVector<QPointF>> &rows, const CustomWarpData &d)
+{
+    const double margin = 12.0 * d.mPixelPitch;
+    for (int r = 0; r <= d.PM_YMAX; ++r)
+        for (int c = 0; c <= d.PM_XMAX; ++c) {
+            const QPointF p = rows[r][c];
+            if (p.x() < -margin || p.x() > d.PM_PHW + margin || p.y() < -margin || p.y() > d.PM_PVW + margin)
+                return QStringLiteral("table cell (%1, %2) holds (%3, %4), outside the panel's range")
+                    .arg(c)
+                    .arg(r)
+                    .arg(p.x())
+                    .arg(p.y());
+        }
+    return QString();
+}
+
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile f(path);
@@ -106,22 +125,37 @@ bool CustomWarpFiles::onAutoGenerateWarpFile(const QString &fileName, char num)
           << fileName;
     if (type == 2 || type == 3)
         mHost.refreshMesh();
+    const bool existed = QFileInfo::exists(fileName);
     QFile probe(fileName);
     if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
         log() << "open file for write fail.";
+        mHost.reportWarpError(tr("The warp file could not be written: %1 (%2)").arg(fileName, probe.errorString()));
         return false;
     }
     probe.close();
 
-    const int n = mData.mMeshColumns;
-    switch (n) {
-    case 2: applySceneUpdate(mData.slotTest2x2()); break;
-    case 5: applySceneUpdate(mData.slotTest5x5()); break;
-    case 7: applySceneUpdate(mData.slotTest7x7()); break;
-    case 9: applySceneUpdate(mData.slotTest9x9()); break;
-    case 17: applySceneUpdate(mData.slotTest17x17()); break;
-    case 33: applySceneUpdate(mData.slotTest33x33()); break;
-    default: applySceneUpdate(mData.slotTest3x3()); break;
+    // The projector knows seven grid sizes; any other grid becomes the
+    // 3 x 3 grid its table is computed from (editor, projector and node
+    // block alike), so that the file names the grid its table comes from.
+    const int n = gridCodeOfSize(mData.mMeshColumns, 33) != 0 ? mData.mMeshColumns : 3;
+    applySceneUpdate(mData.runTestGrid(n));
+    if (n != mData.mMeshColumns || n != mData.mMeshRows)
+        mHost.setGridSizeAndCommand(n, n);
+
+    // A table that could not be computed would contradict the node block
+    // beside it: nothing is written, and the user learns which points to move.
+    if (mData.computationFailed()) {
+        if (!existed)
+            QFile::remove(fileName);
+        QStringList points;
+        for (const QPoint &p : mData.pointsToMove())
+            points << tr("row %1, column %2").arg(p.y() + 1).arg(p.x() + 1);
+        log() << "the warp table cannot be computed; points:" << points.join(QStringLiteral("; "));
+        mHost.reportWarpError(tr("The warp cannot be computed: rows or columns of the grid cross or touch. Move "
+                                 "the control points at %1 (counted from the top left) so that they no longer "
+                                 "do; the warp was not written.")
+                                  .arg(points.join(QStringLiteral("; "))));
+        return false;
     }
 
     WarpText::Source src;
@@ -131,12 +165,17 @@ bool CustomWarpFiles::onAutoGenerateWarpFile(const QString &fileName, char num)
     src.gridSize = n;
     src.x = &mData.gridRecord().xTable;
     src.y = &mData.gridRecord().yTable;
-    src.nodeState = mData.mNodeState;
+    const QVector<int> positions = gridNodePositions(n);
+    src.nodeState = QVector<QVector<bool>>(WarpText::nodeSize, QVector<bool>(WarpText::nodeSize, false));
+    for (int r : positions)
+        for (int c : positions)
+            src.nodeState[r][c] = true;
     src.nodes = mData.mDctNodes;
     const WarpText::Texts texts = WarpText::generate(src);
     QString error;
     if (!writeBytes(fileName, WarpText::warpFileBytes(texts.joined()), &error)) {
         log() << "open file for write fail." << error;
+        mHost.reportWarpError(tr("The warp file could not be written: %1 (%2)").arg(fileName, error));
         return false;
     }
     mDctHeadText = texts.head;
@@ -200,8 +239,10 @@ bool CustomWarpFiles::loadWarpFromTextLines()
         mData.PM_YMAX = oldYmax;
     }
     log() << "mDCT_Type = " << mData.mDCT_Type << ", PM_XMAX = " << mData.PM_XMAX << ", PM_YMAX = " << mData.PM_YMAX;
-    if (mData.PM_XMAX < 1 || mData.PM_YMAX < 1 || rows <= mData.PM_YMAX || cols <= mData.PM_XMAX
-        || mData.PM_XMAX >= CustomWarpData::outColumns || mData.PM_YMAX >= CustomWarpData::outRows) {
+    const bool covers = mData.PM_XMAX >= 1 && mData.PM_YMAX >= 1 && rows > mData.PM_YMAX && cols > mData.PM_XMAX
+                        && mData.PM_XMAX < CustomWarpData::outColumns && mData.PM_YMAX < CustomWarpData::outRows;
+    const QString outside = covers ? cellOutsideClamp(im.rows, mData) : QString();
+    if (!covers || !outside.isEmpty()) {
         mData.mDCT_Type = oldType;
         mData.mPixelPitch = oldPitch;
         mData.mDataFormat = oldFormat;
@@ -210,7 +251,8 @@ bool CustomWarpFiles::loadWarpFromTextLines()
         mData.PM_PVW = oldPvw;
         mData.PM_XMAX = oldXmax;
         mData.PM_YMAX = oldYmax;
-        return refuse(QStringLiteral("the table of %1 x %2 points does not cover the panel").arg(cols).arg(rows));
+        return refuse(covers ? outside
+                             : QStringLiteral("the table of %1 x %2 points does not cover the panel").arg(cols).arg(rows));
     }
 
     mDctHeadText = im.header;
@@ -302,6 +344,12 @@ bool CustomWarpFiles::openCorrectionTextFile(const QString &fileName)
     // The node section is found wherever the text has it: on its own line
     // after the table check value, or on the check value's line.
     const WarpText::Import im = WarpText::loadWarpFromTextLines(lines, mData.mDCT_Type);
+    if (!im.ok) {
+        // Not a warp text the editor can hold: said, and nothing changes.
+        log() << "openCorrectionTextFile -" << im.error;
+        mHost.reportWarpError(WarpText::invalidFileMessage());
+        return false;
+    }
     const QString head = lines.value(0).trimmed();
     const bool flagged = (head.size() > 11 && head.at(11) == QLatin1Char('1')) || im.hasNodes;
     if (!flagged)
@@ -327,7 +375,12 @@ bool CustomWarpFiles::openCorrectionTextFile(const QString &fileName)
         }
     log() << "Correction list =>\n" << list;
 
-    slotLoadWarpFile(fileName);
+    // A text the import refuses leaves the editor as it was: no grid
+    // command, and the file does not become the current one.
+    mWarpTextLines = lines;
+    log() << "Read warp file = " << fileName;
+    if (!loadWarpFromTextLines())
+        return false;
     QTimer::singleShot(300, this, [this, fileName]() {
         mData.mSuppressGridCmd = false;
         mHost.setGridSizeAndCommand(mData.warpGridMode, mData.warpGridMode);
@@ -393,7 +446,11 @@ bool CustomWarpFiles::readXmlText(const QString &fileName, QString *text)
         return false;
     }
     rememberPath(fileName);
-    *text = SurfaceMeshXml::cutAfterEndTag(QString::fromUtf8(f.readAll()), SurfaceMeshXml::endTagFor(fileName));
+    // All of the file: a NUL byte does not end it here (the project store
+    // reads past it too).
+    const QByteArray bytes = f.readAll();
+    *text = SurfaceMeshXml::cutAfterEndTag(QString::fromUtf8(bytes.constData(), bytes.size()),
+                                           SurfaceMeshXml::endTagFor(fileName));
     return true;
 }
 
@@ -410,24 +467,40 @@ bool CustomWarpFiles::reportParseError(const SurfaceMeshXml::ParseError &error, 
 
 bool CustomWarpFiles::loadFile1(const QString &fileName)
 {
+    return readVersion2(fileName) == Load::Loaded;
+}
+
+// A grid the editor can hold: 2 to 33 rows and columns.
+static bool editorGridSize(int rows, int columns)
+{
+    return rows >= 2 && rows <= 33 && columns >= 2 && columns <= 33;
+}
+
+CustomWarpFiles::Load CustomWarpFiles::readVersion2(const QString &fileName)
+{
     log() << "loadFile1: fileName = " << fileName;
     QString text;
     if (!readXmlText(fileName, &text))
-        return false;
+        return Load::Absent;
     const int slot = mHost.warpSlot();
     const SurfaceMeshXml::Version2 r =
         SurfaceMeshXml::readVersion2(text, mData.mProjIP, slot, mData.mDCT_Type, mData.mResolution);
     if (reportParseError(r.error, "loadFile1", fileName))
-        return false;
+        return Load::Absent;
     if (r.addressMatched)
         mMeshFileVersion = r.version;
     log() << "mMeshFileVersion = " << mMeshFileVersion << ", mDCT_Type = " << mData.mDCT_Type;
     if (!r.used)
-        return false;
+        return Load::Absent;
     log() << "Screen Dimension = " << r.mesh.screenWidth << "x" << r.mesh.screenHeight;
     log() << "warpGrids: rows = " << r.mesh.rows << ", columns = " << r.mesh.columns;
-    mHost.setGridSizeAndCommand(r.mesh.rows, r.mesh.columns);
-    setCurrentFile(fileName);
+    // From here on a file the editor cannot take is refused as a whole: the
+    // editor keeps its warp, its grid and its current file.
+    if (!editorGridSize(r.mesh.rows, r.mesh.columns)) {
+        log() << "loadFile1: a grid of" << r.mesh.rows << "x" << r.mesh.columns << "is refused";
+        mHost.reportWarpError(tr("Invalid file for custom warp project."));
+        return Load::Refused;
+    }
 
     QString head = r.mesh.head, data = r.mesh.data;
     if (head.isEmpty()) {
@@ -448,28 +521,46 @@ bool CustomWarpFiles::loadFile1(const QString &fileName)
             data.clear();
         }
     }
+    const QSizeF panelBefore = CustomWarpData::mPrjResolution;
     CustomWarpData::mPrjResolution = QSizeF(mData.mResolution);
     mWarpTextLines = SurfaceMeshXml::warpTextLines(head.trimmed(), data.trimmed(), r.mesh.coordinate.trimmed());
-    const bool ok = loadWarpFromTextLines();
-    if (ok)
-        mHost.warpParamChanged();
-    return ok;
+    if (!loadWarpFromTextLines()) {
+        CustomWarpData::mPrjResolution = panelBefore;
+        return Load::Refused;
+    }
+    // The grid is the one of the node block when the text has one (its
+    // control points are that grid), else the element's.
+    const int n = mData.mControlPoints.isEmpty() ? 0 : mData.mControlPoints.size();
+    mHost.setGridSizeAndCommand(n ? n : r.mesh.rows, n ? n : r.mesh.columns);
+    setCurrentFile(fileName);
+    mHost.warpParamChanged();
+    return Load::Loaded;
 }
 
 bool CustomWarpFiles::parseVer1Data(const QString &fileName)
 {
+    return readVersion1(fileName) == Load::Loaded;
+}
+
+CustomWarpFiles::Load CustomWarpFiles::readVersion1(const QString &fileName)
+{
     log() << "parseVer1Data: fileName = " << fileName;
     QString text;
     if (!readXmlText(fileName, &text))
-        return false;
+        return Load::Absent;
     const SurfaceMeshXml::Version1 r =
         SurfaceMeshXml::readVersion1(text, mData.mProjIP, mHost.warpSlot(), mData.mResolution);
     if (reportParseError(r.error, "parseVer1Data", fileName))
-        return false;
+        return Load::Absent;
     if (!r.used)
-        return false;
+        return Load::Absent;
     log() << "Screen Dimension = " << r.width << "x" << r.height << ", warpGrids: rows = " << r.rows
           << ", columns = " << r.columns << ", corrections = " << r.corrections.size();
+    if (!editorGridSize(r.rows, r.columns)) {
+        log() << "parseVer1Data: a grid of" << r.rows << "x" << r.columns << "is refused";
+        mHost.reportWarpError(tr("Invalid file for custom warp project."));
+        return Load::Refused;
+    }
     if (mGrid)
         mGrid->setFromCorrectionList(r.rows, r.columns, r.corrections);
     mHost.setGridSizeAndCommand(r.rows, r.columns);
@@ -495,7 +586,7 @@ bool CustomWarpFiles::parseVer1Data(const QString &fileName)
     CustomWarpSceneUpdate u;
     u.fitView = true;
     applySceneUpdate(u);
-    return true;
+    return Load::Loaded;
 }
 
 void CustomWarpFiles::openMeshFile(const QString &fileName)
@@ -509,11 +600,12 @@ void CustomWarpFiles::openMeshFile(const QString &fileName)
         openCorrectionTextFile(fileName);
         return;
     }
-    if (loadFile1(fileName))
+    // A file without an element for this editor leaves the identity warp; a
+    // refused one leaves the editor as it was.
+    if (readVersion2(fileName) != Load::Absent)
         return;
-    applySceneUpdate(mData.slotGenIdentityWarp());
-    if (mMeshFileVersion != QLatin1String("2.0"))
-        parseVer1Data(fileName);
+    if (mMeshFileVersion == QLatin1String("2.0") || readVersion1(fileName) == Load::Absent)
+        applySceneUpdate(mData.slotGenIdentityWarp());
 }
 
 // ---------------------------------------------------------------------------

@@ -110,6 +110,11 @@ public:
     int mTotalCols = 0;
 
 private:
+    // How a reader of SurfaceMesh files ended: the warp loaded, no element
+    // for this editor (or not XML), or an element refused as invalid.
+    enum class Load { Loaded, Absent, Refused };
+    Load readVersion2(const QString &fileName);
+    Load readVersion1(const QString &fileName);
     QString rememberedPath() const;
     void rememberPath(const QString &fileName);
     bool readXmlText(const QString &fileName, QString *text);

@@ -341,6 +341,16 @@ void CustomWarpLink::failSequence(Sequence seq, CustomWarp::TcpCmdError err)
         emit sigSequenceFinished(QLatin1String(sequenceNames[seq]), false);
 }
 
+// A sequence that ends before its first command because its warp file was
+// not written: no mode was opened, so none is closed.
+void CustomWarpLink::abandonUnwritten(Sequence seq)
+{
+    allStatesIdle();
+    closeProgress();
+    emit sigEnableWarpControls(true);
+    emit sigSequenceFinished(QLatin1String(sequenceNames[seq]), false);
+}
+
 void CustomWarpLink::errorTcpCmd(CustomWarp::TcpCmdError err)
 {
     const QString text = CustomWarp::tcpCmdErrorText(err);
@@ -361,6 +371,14 @@ void CustomWarpLink::reportWarpError(const QString &text)
 
 void CustomWarpLink::slotWarpSlotChanged(CustomWarp::WarpSlot slot, QString sObjName, bool runCmd, bool openFile)
 {
+    // The memory a running sequence works on, named again (a memory query
+    // answered meanwhile), changes nothing: the sequence goes on and the
+    // editor keeps the warp it is sending.
+    if (slot == mWarpSlot && slot != CustomWarp::SlotOff
+        && (UploadWarpState || DownloadWarpState || PlayWarpState || LongCmdState || DeleteWarpState)) {
+        QLOG_DEBUG() << "[CustomWarpItem] slotWarpSlotChanged = " << int(slot) << "during a sequence: kept";
+        return;
+    }
     mWarpSlot = slot;
     mSlotObjName = sObjName;
     QLOG_DEBUG() << "[CustomWarpItem] slotWarpSlotChanged = " << int(slot);
@@ -437,8 +455,11 @@ void CustomWarpLink::slotUploadWarpFile(CustomWarp::WarpSlot slot)
     const int n = int(slot);
     QFile::remove(CustomWarpData::tempWarpTextPath(n));
     QFile::remove(CustomWarpData::tempWarpXmlPath(n));
-    if (mHost.writeWarpText)
-        mHost.writeWarpText(n, CustomWarpData::tempWarpTextPath(n));
+    // A warp that cannot be written (the editor said why) is not sent.
+    if (mHost.writeWarpText && !mHost.writeWarpText(n, CustomWarpData::tempWarpTextPath(n))) {
+        abandonUnwritten(Send);
+        return;
+    }
     if (mDctVersion == 0 && mHost.writeWarpXml)
         mHost.writeWarpXml(n, CustomWarpData::tempWarpXmlPath(n));
     DownloadWarpState = 0;
@@ -466,8 +487,10 @@ void CustomWarpLink::slotPlayWarpFile()
     resetProgress();
     const int n = int(mWarpSlot);
     QFile::remove(CustomWarpData::tempWarpTextPath(n));
-    if (mHost.writeWarpText)
-        mHost.writeWarpText(n, CustomWarpData::tempWarpTextPath(n));
+    if (mHost.writeWarpText && !mHost.writeWarpText(n, CustomWarpData::tempWarpTextPath(n))) {
+        abandonUnwritten(Play);
+        return;
+    }
     QTimer::singleShot(slowPlayModel() ? 310 : 0, this, [this, n] {
         PlayWarpState = 1;
         QLOG_DEBUG() << "<WarpSend>";

@@ -157,6 +157,7 @@ private:
     void slotCmdResult(int commandId, const QString &sIP, const QString &sResult);
     void commandFailed(int commandId, CustomWarp::TcpCmdError err);
     void failSequence(Sequence seq, CustomWarp::TcpCmdError err);
+    void abandonUnwritten(Sequence seq);
     // Sends a command of the table; the sequence that waits for its reply is
     // remembered. False (and "Command Error") when the function has no key.
     // OP key of a command's widget key for the editor's projector; empty when none.

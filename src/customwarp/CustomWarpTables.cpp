@@ -229,3 +229,100 @@ float CustomWarpData::calcAvgVShrinkRatio() const
     });
     return count > 0 ? float(sum / count) : std::numeric_limits<float>::quiet_NaN();
 }
+
+// --- where a failed computation failed -----------------------------------------
+
+namespace {
+
+// The node-table rows (or columns) of the control rows of an n x n grid.
+QVector<int> controlLinePositions(int n)
+{
+    QVector<int> positions = gridNodePositions(n);
+    if (positions.isEmpty() && n > 1)
+        for (int k = 0; k < n; ++k)
+            positions.append(std::min(32, k * (32 / (n - 1))));
+    return positions;
+}
+
+// The control lines on both sides of the node-table span [from, to]: the
+// last one at or before `from` and the first one at or after `to`.
+QList<int> bracketing(const QVector<int> &positions, double from, double to)
+{
+    QList<int> lines;
+    int lo = 0, hi = positions.size() - 1;
+    for (int k = 0; k < positions.size(); ++k) {
+        if (positions[k] <= from)
+            lo = k;
+        if (positions[k] >= to) {
+            hi = k;
+            break;
+        }
+    }
+    for (int k = lo; k <= hi; ++k)
+        lines.append(k);
+    return lines;
+}
+
+void addPoints(QList<QPoint> &out, const QList<int> &rows, const QList<int> &columns)
+{
+    for (int r : rows)
+        for (int c : columns)
+            if (!out.contains(QPoint(c, r)))
+                out.append(QPoint(c, r));
+}
+
+} // namespace
+
+QList<QPoint> CustomWarpData::pointsToMove() const
+{
+    QList<QPoint> out;
+    const int n = mControlPoints.size();
+    // First the control points themselves: not numbers, or out of order
+    // along their row or column.
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < mControlPoints[r].size(); ++c) {
+            const QPointF p = mControlPoints[r][c];
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                addPoints(out, {r}, {c});
+            if (c + 1 < mControlPoints[r].size() && !(mControlPoints[r][c + 1].x() - p.x() >= 1e-6))
+                addPoints(out, {r}, {c, c + 1});
+            if (r + 1 < n && c < mControlPoints[r + 1].size() && !(mControlPoints[r + 1][c].y() - p.y() >= 1e-6))
+                addPoints(out, {r, r + 1}, {c});
+        }
+    if (!out.isEmpty() || n < 2)
+        return out;
+    // Then where the node table or the warp table failed, on the 33 x 33
+    // node table, back to the control lines around it.
+    const QVector<int> lines = controlLinePositions(n);
+    const WarpGridRecord::Failure &f = mRecord.lastFailure();
+    const double nodeW = PM_PHW > 0 ? PM_PHW / 32.0 : 1.0;
+    const double nodeH = PM_PVW > 0 ? PM_PVW / 32.0 : 1.0;
+    const int first = std::max(0, f.first);
+    if (mLastWarpError) {
+        switch (f.kind) {
+        case WarpGridRecord::Failure::Row:
+            addPoints(out, bracketing(lines, f.line, f.line), bracketing(lines, first, first + 1));
+            break;
+        case WarpGridRecord::Failure::Column:
+            addPoints(out, bracketing(lines, first, first + 1), bracketing(lines, f.line, f.line));
+            break;
+        case WarpGridRecord::Failure::RowsCross:
+            addPoints(out, bracketing(lines, first, first + 1),
+                      bracketing(lines, std::floor(f.at / nodeW), std::ceil(f.at / nodeW)));
+            break;
+        case WarpGridRecord::Failure::ColumnsCross:
+            addPoints(out, bracketing(lines, std::floor(f.at / nodeH), std::ceil(f.at / nodeH)),
+                      bracketing(lines, first, first + 1));
+            break;
+        default:
+            break;
+        }
+    }
+    if (out.isEmpty()) {
+        // The node table could not be filled: every control point counts.
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < mControlPoints[r].size(); ++c)
+                out.append(QPoint(c, r));
+    }
+    return out;
+}

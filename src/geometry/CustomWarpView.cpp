@@ -333,6 +333,11 @@ void CustomWarpView::attachEditor(CustomWarpItem *editor)
     connect(editor, qOverload<QString>(&CustomWarpItem::sigCustWarpItemSelected), this,
             &CustomWarpView::sigCustWarpItemSelected);
     connect(editor, &CustomWarpItem::sigEnableWarpControls, this, &CustomWarpView::sigEnableWarpControls);
+    connect(editor, &CustomWarpItem::sigSetGridSizeControl, this, &CustomWarpView::sigSetGridSizeControl);
+    connect(editor, &CustomWarpItem::sigSetScreenTypeControl, this, &CustomWarpView::sigSetScreenTypeControl);
+    connect(editor, &CustomWarpItem::sigSetSymmetricByControl, this, &CustomWarpView::sigSetSymmetricByControl);
+    connect(editor, &CustomWarpItem::sigSetSnapModeControl, this, &CustomWarpView::sigSetSnapModeControl);
+    connect(editor, &CustomWarpItem::sigSetSpreadModeControl, this, &CustomWarpView::sigSetSpreadModeControl);
     if (GeoWidget *page = mHost ? mHost->geometryPage() : nullptr)
         connect(editor, &CustomWarpItem::sigSetNeedWrite, page, &GeoWidget::slotSetNeedWrite);
     // The outcome of every projector sequence reaches the status bar; a

@@ -121,6 +121,12 @@ signals:
     void sigSetWarpParm(QString prjIP, ScreenType screenType, QSize dimension, QSize grid,
                         QList<QVector4D> &correctionList);
     void sigSetDefWarpParm();
+    // The current editor's grid size and modes, for the custom warp panel.
+    void sigSetGridSizeControl(int rows, int cols);
+    void sigSetScreenTypeControl(ScreenType screenType);
+    void sigSetSymmetricByControl(int index);
+    void sigSetSnapModeControl(int index);
+    void sigSetSpreadModeControl(int index);
 
 protected:
     // The tool bar and grid of the view's form.
@@ -155,7 +161,8 @@ protected:
     void createSequence(bool singleView);
 
     // Connects an editor the view built: its selection, its control
-    // enabling and its "needs write" reports; hands it the move distances.
+    // enabling, its grid size and modes and its "needs write" reports; hands
+    // it the move distances.
     void attachEditor(CustomWarpItem *editor);
     // The current editor while the view is shown; null otherwise.
     CustomWarpItem *actingEditor() const;

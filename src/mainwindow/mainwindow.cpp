@@ -14,7 +14,8 @@
 #include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
 #include "status/RepeatGuard.h"
-#include "scheduler/scheduler_placeholders.h"
+#include "scheduler/SchedulerTimer2.h"
+#include "scheduler/SchedulerWidget2.h"
 #include "task/task_placeholders.h"
 #include "theme/ThemeManager.h"
 #include "update/update_placeholders.h"
@@ -114,14 +115,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->pushButton_SendCmd->setEnabled(anyConnected);
 
     LOG_INFO() << "Create Scheduler";
-    mSchedulerWidget = new SchedulerWidget2(this);
-    mSchedulerWidget->initTable();
-    auto *schedulerLayout = new QVBoxLayout(ui->frame_Scheduling2);
-    schedulerLayout->setContentsMargins(0, 0, 0, 0);
-    schedulerLayout->addWidget(mSchedulerWidget);
-    ui->splitter->setStretchFactor(0, 2);
-    ui->splitter->setStretchFactor(1, 1);
-    mSchedulerTimer = std::make_unique<SchedulerTimer2>(this);
+    createScheduler();
     connectScheduler();
 
     LOG_INFO() << "Create Status/Cmd Panel";

@@ -309,6 +309,22 @@ public:
 
     QStringList slConnectedIP;
 
+    // ---- mainwindow_scheduler.cpp: scheduler panel and clock, scheduled tasks, tree group edits ----
+public:
+    SchedulerWidget2 *schedulerWidget() const { return mSchedulerWidget; }
+    SchedulerTimer2 *schedulerTimer() const { return mSchedulerTimer.get(); }
+
+public slots:
+    // Runs the due task `id` for the projectors of its group and stamps its last run.
+    void slotFireTask(int id);
+    // The tree renamed or deleted a group: its schedules follow.
+    void slotEditGroupName(QString oldName, QString newName);
+    void slotDeleteGroup(QString groupName);
+
+private:
+    // The panel in its frame beside the status table, and the clock.
+    void createScheduler();
+
     // ---- mainwindow_wiring.cpp: connections between views, panels and the window ----
 signals:
     void checkUpdateError(QString errMsg);
@@ -362,9 +378,6 @@ private:
     void connectWarpWidgets();                 // custom-warp panel, geometry views, main window
 
 public slots:
-    void slotFireTask(int id);
-    void slotEditGroupName(QString oldName, QString newName);
-    void slotDeleteGroup(QString groupName);
     void slotBitmapFullSize();
     void slotBitmapCenter();
     void slotViewNodeEnabled(bool enabled);

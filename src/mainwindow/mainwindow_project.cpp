@@ -212,8 +212,25 @@ bool MainWindow::slotSaveAsProject()
 
 bool MainWindow::saveProjectAs(const QString &path)
 {
-    if (!Project::touchVersionDate(path))
+    // The new project starts as a copy of the open one: its settings,
+    // custom warp memories, meshes and masks stay with it. A project that
+    // cannot be read leaves a fresh one.
+    const QString open = projectFile;
+    const QString openKey = QFileInfo(open).canonicalFilePath();
+    const bool other = !openKey.isEmpty() && openKey != QFileInfo(path).canonicalFilePath();
+    bool saved = other && Project::copyProject(open, path);
+    if (!saved) {
+        if (other)
+            LOG_ERROR() << "Save as: the open project was not copied:" << Project::lastError();
+        saved = Project::touchVersionDate(path);
+    }
+    if (!saved) {
+        showProjectMessage(this, {tr("Save as"),
+                                  tr("The project could not be saved as file:") + QLatin1Char('\n') + path
+                                      + QLatin1Char('\n') + Project::lastError(),
+                                  QMessageBox::Ok, false});
         return false;
+    }
     setCurrentProject(path);
     if (mProjectHooks.saveWarpsToProject)
         mProjectHooks.saveWarpsToProject();

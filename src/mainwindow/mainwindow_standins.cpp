@@ -36,9 +36,6 @@ void MainWindow::completeUpdatePluginFilesStep() { stubStep("completeUpdatePlugi
 
 // --- stand-ins for main-window slots of later work ---
 
-void MainWindow::slotFireTask(int) { stubStep("slotFireTask"); }
-void MainWindow::slotEditGroupName(QString, QString) { stubStep("slotEditGroupName"); }
-void MainWindow::slotDeleteGroup(QString) { stubStep("slotDeleteGroup"); }
 void MainWindow::slotBitmapFullSize() { stubStep("slotBitmapFullSize"); }
 void MainWindow::slotBitmapCenter() { stubStep("slotBitmapCenter"); }
 void MainWindow::slotViewNodeEnabled(bool) { stubStep("slotViewNodeEnabled"); }

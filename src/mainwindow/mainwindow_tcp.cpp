@@ -56,7 +56,6 @@ void MainWindow::initCommandLink()
         box.resize(540, 200);
         return box.exec() == QDialogButtonBox::Ok;
     };
-    linkHooks.groupHasEnabledSchedule = [](const QString &) { return false; };
     linkHooks.currentGroupIPs = [] { return QStringList(); };
     linkHooks.groupIPs = [](const QString &) { return QStringList(); };
     linkHooks.currentTreeItemText = [] { return QString(); };

@@ -7,7 +7,8 @@
 
 #include "common/globals.h"
 #include "ribbon/TabToolbar.h"
-#include "scheduler/scheduler_placeholders.h"
+#include "scheduler/SchedulerTimer2.h"
+#include "scheduler/SchedulerWidget2.h"
 #include "tasks/TaskSwitcher.h"
 #include "theme/Theme.h"
 #include "theme/ThemeManager.h"

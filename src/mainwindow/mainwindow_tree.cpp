@@ -24,7 +24,8 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TabToolbar.h"
 #include "tasks/TaskSwitcher.h"
-#include "scheduler/scheduler_placeholders.h"
+#include "scheduler/SchedulerTimer2.h"
+#include "scheduler/SchedulerWidget2.h"
 #include "status/ErrorCodeDecoder.h"
 #include "status/StatusColumns.h"
 #include "task/task_placeholders.h"
@@ -680,6 +681,8 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
     if (announce)
         emit sigSelectedIP_Changed(a);
     if (groupChanged) {
+        if (mSchedulerWidget)
+            mSchedulerWidget->setCurrentGroup(_currGroup);
         mGeometryLayoutStale = true;
         if (mLayoutWidget)
             mLayoutWidget->setGroupName(_currGroup);

@@ -116,6 +116,15 @@ void MainWindow::connectWarpWidgets()
     connect(single, &CustomWarpSingleMain::sigCustomWarp_ReadGropu_clicked, this, &MainWindow::slotDownloadWarps);
     connect(single, &CustomWarpSingleMain::sigCustomWarp_WriteGropu_clicked, this, &MainWindow::slotUploadWarps);
 
+    // The editors' grid size and modes reach the panel through either view.
+    for (CustomWarpView *view : {static_cast<CustomWarpView *>(multi), static_cast<CustomWarpView *>(single)}) {
+        connect(view, &CustomWarpView::sigSetGridSizeControl, panel, &CustomWarpWidget::slotSetGridSizeControl);
+        connect(view, &CustomWarpView::sigSetScreenTypeControl, panel, &CustomWarpWidget::slotSetScreenTypeControl);
+        connect(view, &CustomWarpView::sigSetSymmetricByControl, panel, &CustomWarpWidget::slotSetSymmetricByControl);
+        connect(view, &CustomWarpView::sigSetSnapModeControl, panel, &CustomWarpWidget::slotSetSnapModeControl);
+        connect(view, &CustomWarpView::sigSetSpreadModeControl, panel, &CustomWarpWidget::slotSetSpreadModeControl);
+    }
+
     // Before the panel changes its warp memory: offer to write unwritten warps.
     connect(panel, &CustomWarpWidget::sigVerifyWriteWarps, this, [this] { askSaveBeforeLeaving(); });
 

@@ -14,7 +14,9 @@
 #include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
 #include "log/QsLog.h"
-#include "scheduler/scheduler_placeholders.h"
+#include "scheduler/ScheduleStore.h"
+#include "scheduler/SchedulerTimer2.h"
+#include "scheduler/SchedulerWidget2.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
 #include "update/update_placeholders.h"
@@ -36,6 +38,11 @@
 void MainWindow::connectScheduler()
 {
     connect(mSchedulerTimer.get(), &SchedulerTimer2::sigFireTask, this, &MainWindow::slotFireTask);
+    discoveryHooks.setNetworkCount = [this](int count) { mSchedulerTimer->setNetworkCount(count); };
+    linkHooks.groupHasEnabledSchedule = [](const QString &group) {
+        const ScheduleGroupState state = readScheduleGroupState(group);
+        return !state.noSchedules && state.anyScheduleEnabled;
+    };
     connect(this, &MainWindow::sigSchedulerFired, mSchedulerWidget,
             &SchedulerWidget2::slotScheduleTableDataChanged);
     connect(this, &MainWindow::sigProjectLoaded, mSchedulerWidget,

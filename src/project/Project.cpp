@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "log/QsLog.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextStream>
 #include <QXmlStreamReader>
 
 namespace {
@@ -37,7 +39,7 @@ QString nowText()
 // Reads and parses the whole file. The file is closed again on return. The
 // text is checked with the stream reader first, so that a document too deep
 // for the recursive DOM never reaches it.
-bool readDocument(const QString &path, QDomDocument &doc)
+bool readProjectDocument(const QString &path, QDomDocument &doc)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -88,11 +90,25 @@ bool saveBytes(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-// Serialises the document with 4 blanks per level and replaces the file with
-// it. A document that would not read back is not written at all.
-bool writeDocument(const QString &path, const QDomDocument &doc)
+// The document as the file holds it: 4 blanks per level, in the encoding the
+// XML declaration names (UTF-8 when it names none or one unknown here).
+// Characters that encoding lacks are written as character references.
+QByteArray serialise(const QDomDocument &doc)
 {
-    const QByteArray bytes = doc.toByteArray(4);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QTextStream stream(&buffer);
+    doc.save(stream, 4, QDomNode::EncodingFromDocument);
+    stream.flush();
+    return bytes;
+}
+
+// Serialises the document and replaces the file with it. A document that
+// would not read back is not written at all.
+bool writeProjectDocument(const QString &path, const QDomDocument &doc)
+{
+    const QByteArray bytes = serialise(doc);
     // QDom writes characters XML forbids (control characters in a value)
     // without complaint; the strict stream reader finds them.
     QString message;
@@ -205,6 +221,18 @@ QString canonicalOrEmpty(const QString &path)
 
 } // namespace
 
+bool Project::readDocument(const QString &path, QDomDocument &doc)
+{
+    clearError();
+    return readProjectDocument(path, doc);
+}
+
+bool Project::writeDocument(const QString &path, const QDomDocument &doc)
+{
+    clearError();
+    return writeProjectDocument(path, doc);
+}
+
 QString Project::lastError()
 {
     return g_lastError;
@@ -222,6 +250,19 @@ QString Project::projectFilePathFor(const QString &name)
 
 bool Project::checkDocument(const QByteArray &bytes, QString *problem)
 {
+    // XML allows no NUL character, but the stream reader lets one pass
+    // after a ']' in character data. In a document of 8-bit units (no
+    // UTF-16 or UTF-32 byte order mark or leading zero byte) any zero byte
+    // is one.
+    const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")
+                      || (bytes.size() > 1 && (bytes.at(0) == '\0' || bytes.at(1) == '\0'));
+    const int nul = wide ? -1 : bytes.indexOf('\0');
+    if (nul >= 0) {
+        if (problem)
+            *problem = QStringLiteral("line %1: a NUL character, which XML does not allow")
+                           .arg(bytes.left(nul).count('\n') + 1);
+        return false;
+    }
     QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(false);
     int depth = 0;
@@ -310,7 +351,7 @@ bool Project::createProjectFile(const QString &path)
     }
     if (QFileInfo::exists(path))
         return true;
-    if (!writeDocument(path, freshDocument())) {
+    if (!writeProjectDocument(path, freshDocument())) {
         qDebug().noquote() << "[DialogAddProject]  createProjectFile() - open file for xml write fail.";
         return false;
     }
@@ -322,12 +363,21 @@ bool Project::touchVersionDate(const QString &path)
     if (!createProjectFile(path))
         return false;
     QDomDocument doc;
-    if (!readDocument(path, doc))
+    if (!readProjectDocument(path, doc))
         return false;
     QDomElement root = doc.documentElement();
     root.setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
     root.setAttribute(QStringLiteral("date"), nowText());
-    return writeDocument(path, doc);
+    return writeProjectDocument(path, doc);
+}
+
+bool Project::copyProject(const QString &source, const QString &path)
+{
+    clearError();
+    QDomDocument doc;
+    if (!readDocument(source, doc) || !writeDocument(path, doc))
+        return false;
+    return touchVersionDate(path);
 }
 
 bool Project::replaceProject(const QString &path, const QString &sourceProjectorList)
@@ -353,7 +403,7 @@ bool Project::replaceProject(const QString &path, const QString &sourceProjector
             return false;
         }
     }
-    return writeDocument(path, freshDocument());
+    return writeProjectDocument(path, freshDocument());
 }
 
 QString Project::deletionTarget(const QString &path)
@@ -415,7 +465,7 @@ bool Project::saveAdjustSettings(const QString &ip, const QList<AdjustItem> &ite
     qDebug().noquote() << "[Project]  saveAdjustSettings() - ip = " + ip;
     clearError();
     QDomDocument doc;
-    if (!readDocument(projectFile, doc))
+    if (!readProjectDocument(projectFile, doc))
         return false;
 
     QDomElement adjust = findByIp(doc, QStringLiteral("Adjust"), ip, false);
@@ -433,7 +483,7 @@ bool Project::saveAdjustSettings(const QString &ip, const QList<AdjustItem> &ite
         QDomElement element = childOrNew(doc, category, itemTag);
         setElementText(doc, element, item.value);
     }
-    return writeDocument(projectFile, doc);
+    return writeProjectDocument(projectFile, doc);
 }
 
 QMap<QString, AdjustItem> Project::loadAdjustSettings(const QString &ip, const QStringList &names)
@@ -441,7 +491,7 @@ QMap<QString, AdjustItem> Project::loadAdjustSettings(const QString &ip, const Q
     clearError();
     QMap<QString, AdjustItem> result;
     QDomDocument doc;
-    if (!readDocument(projectFile, doc))
+    if (!readProjectDocument(projectFile, doc))
         return result;
     const QDomElement adjust = findByIp(doc, QStringLiteral("Adjust"), ip, false);
     if (adjust.isNull())
@@ -467,7 +517,7 @@ QList<AdjustItem> Project::loadAllAdjustSettings(const QString &path, const QStr
     clearError();
     QList<AdjustItem> result;
     QDomDocument doc;
-    if (!readDocument(path, doc))
+    if (!readProjectDocument(path, doc))
         return result;
     const QDomElement adjust = findByIp(doc, QStringLiteral("Adjust"), ip, false);
     for (QDomElement category = adjust.firstChildElement(); !category.isNull();
@@ -485,7 +535,7 @@ bool Project::saveCustomWarpSlot(const CustomWarpSlotInfo &info)
 {
     clearError();
     QDomDocument doc;
-    if (!readDocument(projectFile, doc))
+    if (!readProjectDocument(projectFile, doc))
         return false;
     const QDomElement matched = findByIp(doc, QStringLiteral("CustomWarp"), info.ip, true);
     QDomElement fresh = doc.createElement(QStringLiteral("CustomWarp"));
@@ -497,14 +547,14 @@ bool Project::saveCustomWarpSlot(const CustomWarpSlotInfo &info)
     QDomElement slot = doc.createElement(QStringLiteral("CurrSlot"));
     slot.setAttribute(QStringLiteral("slot"), QString::number(info.slot));
     fresh.appendChild(slot);
-    return writeDocument(projectFile, doc);
+    return writeProjectDocument(projectFile, doc);
 }
 
 int Project::loadCustomWarpSlot(const QString &ip)
 {
     clearError();
     QDomDocument doc;
-    if (!readDocument(projectFile, doc))
+    if (!readProjectDocument(projectFile, doc))
         return 0;
     const QDomElement warp = findByIp(doc, QStringLiteral("CustomWarp"), ip, false);
     if (warp.isNull())
@@ -525,7 +575,7 @@ bool Project::saveSurfaceMeshIn(const QString &path, const SurfaceMeshInfo &info
     if (!createProjectFile(path))
         return false;
     QDomDocument doc;
-    if (!readDocument(path, doc)) {
+    if (!readProjectDocument(path, doc)) {
         qDebug().noquote() << "[Project] saveSurfaceMesh, setContect err";
         return false;
     }
@@ -562,14 +612,14 @@ bool Project::saveSurfaceMeshIn(const QString &path, const SurfaceMeshInfo &info
     mesh.appendChild(textElement(doc, QStringLiteral("DCT_Head"), info.dctHead));
     mesh.appendChild(textElement(doc, QStringLiteral("DCT_Data"), info.dctData));
     mesh.appendChild(textElement(doc, QStringLiteral("Coordinate"), info.coordinate));
-    return writeDocument(path, doc);
+    return writeProjectDocument(path, doc);
 }
 
 bool Project::saveMaskingProject(const QString &ip, const MaskingEntryList &entries)
 {
     clearError();
     QDomDocument doc;
-    if (!readDocument(projectFile, doc))
+    if (!readProjectDocument(projectFile, doc))
         return false;
     QDomElement masking = maskingElement(doc);
     QDomElement record = findByIp(doc, QStringLiteral("MaskingProj"), ip, false);
@@ -579,7 +629,7 @@ bool Project::saveMaskingProject(const QString &ip, const MaskingEntryList &entr
         masking.appendChild(record);
     }
     storeEntries(doc, record, entries);
-    return writeDocument(projectFile, doc);
+    return writeProjectDocument(projectFile, doc);
 }
 
 QString Project::loadMaskingProject(const QString &ip, const QString &name)
@@ -587,7 +637,7 @@ QString Project::loadMaskingProject(const QString &ip, const QString &name)
     clearError();
     QDomDocument doc;
     const QString tag = XmlElementName::encode(name);
-    if (tag.isEmpty() || !readDocument(projectFile, doc))
+    if (tag.isEmpty() || !readProjectDocument(projectFile, doc))
         return QString();
     const QDomNodeList list = doc.elementsByTagName(QStringLiteral("MaskingProj"));
     for (int i = 0; i < list.size(); ++i) {
@@ -605,7 +655,7 @@ bool Project::saveMaskingSlotJson(const QString &ip, int slot, const MaskingEntr
 {
     clearError();
     QDomDocument doc;
-    if (!readDocument(projectFile, doc))
+    if (!readProjectDocument(projectFile, doc))
         return false;
     QDomElement masking = maskingElement(doc);
     const QString slotText = QString::number(slot);
@@ -623,7 +673,7 @@ bool Project::saveMaskingSlotJson(const QString &ip, int slot, const MaskingEntr
         masking.appendChild(record);
     }
     storeEntries(doc, record, entries);
-    return writeDocument(projectFile, doc);
+    return writeProjectDocument(projectFile, doc);
 }
 
 QString Project::loadMaskingSlotJson(const QString &ip, const QString &slot, const QString &name)
@@ -631,7 +681,7 @@ QString Project::loadMaskingSlotJson(const QString &ip, const QString &slot, con
     clearError();
     QDomDocument doc;
     const QString tag = XmlElementName::encode(name);
-    if (tag.isEmpty() || !readDocument(projectFile, doc))
+    if (tag.isEmpty() || !readProjectDocument(projectFile, doc))
         return QString();
     const QDomNodeList list = doc.elementsByTagName(QStringLiteral("MaskingSlot"));
     for (int i = 0; i < list.size(); ++i) {
@@ -649,7 +699,7 @@ bool Project::loadDownloadedFlag(const QString &ip)
 {
     clearError();
     QDomDocument doc;
-    if (!readDocument(projectFile, doc))
+    if (!readProjectDocument(projectFile, doc))
         return false;
     const QDomElement projector = findByIp(doc, QStringLiteral("Projector"), ip, false);
     if (projector.isNull())

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDomDocument;
+
 // One projector setting stored in the project: the category element, the item
 // element within it and the stored value.
 struct AdjustItem
@@ -65,6 +67,15 @@ public:
     // MaxElementDepth; otherwise *problem (when given) says where and why.
     static bool checkDocument(const QByteArray &bytes, QString *problem = nullptr);
 
+    // The project file's reader and writer, for every part of the program
+    // that keeps its data in the file. readDocument parses the whole file
+    // (checked with checkDocument first); writeDocument replaces the file with
+    // the document, 4 blanks per level, in the encoding its XML declaration
+    // names (UTF-8 when it names none), through QSaveFile. A document that
+    // would not read back is not written. Both set lastError() on failure.
+    static bool readDocument(const QString &path, QDomDocument &doc);
+    static bool writeDocument(const QString &path, const QDomDocument &doc);
+
     // --- project folders and names ---
     // dataDir + "/Project"
     static QString projectRoot();
@@ -78,6 +89,10 @@ public:
     static bool copyProjectorList();
     static bool createProjectFile(const QString &path);
     static bool touchVersionDate(const QString &path);
+    // Makes the project file at path a copy of the project file at source,
+    // every record included, stamped with a fresh version and date ("Save
+    // as" keeps what the open project holds).
+    static bool copyProject(const QString &source, const QString &path);
 
     // Makes the project file at path a fresh project (bare root) and gives its
     // folder a copy of the projector list sourceProjectorList, replacing what

@@ -4,6 +4,8 @@
 #include <QDomDocument>
 #include <QXmlStreamWriter>
 
+#include "project/Project.h"
+
 namespace SurfaceMeshXml {
 
 namespace {
@@ -13,7 +15,18 @@ bool parse(const QString &text, QDomDocument &doc, ParseError &error)
     // Line ends as an XML processor hands them on: CR LF and CR become LF.
     QString normalised = text;
     normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (doc.setContent(normalised, &error.message, &error.line, &error.column))
+    // Read as the project store reads a project file: from its bytes,
+    // checked first by the stream reader, so that a document nested deeper
+    // than a project file may be never reaches the recursive DOM, and what
+    // the store takes (and writes) the editor reads.
+    const QByteArray bytes = normalised.toUtf8();
+    QString problem;
+    if (!Project::checkDocument(bytes, &problem)) {
+        error.failed = true;
+        error.message = problem;
+        return false;
+    }
+    if (doc.setContent(bytes, &error.message, &error.line, &error.column))
         return true;
     error.failed = true;
     return false;
@@ -127,7 +140,8 @@ QString endTagFor(const QString &fileName)
 
 QString cutAfterEndTag(const QString &text, const QString &endTag)
 {
-    return text.left(text.lastIndexOf(endTag) + endTag.size());
+    const int at = text.lastIndexOf(endTag);
+    return at < 0 ? text : text.left(at + endTag.size());
 }
 
 Version2 readVersion2(const QString &text, const QString &ip, int slot, int dctType, QSize resolution)

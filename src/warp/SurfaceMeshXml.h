@@ -37,9 +37,9 @@ QByteArray documentBytes(const Mesh &mesh, bool withDct);
 // The end tag after which a file of this name is cut: "</SurfaceMesh>" for a
 // name ending in ".xml" (exact case), else the project file's "</Beamdesk>".
 QString endTagFor(const QString &fileName);
-// The text up to and with the last occurrence of the end tag. Without the tag
-// the text is cut to one character less than the tag is long, which no XML
-// reader takes.
+// The text up to and with the last occurrence of the end tag; the whole
+// text when the tag does not occur (a project whose document element has
+// another name still reads).
 QString cutAfterEndTag(const QString &text, const QString &endTag);
 
 struct ParseError

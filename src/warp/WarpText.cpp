@@ -75,6 +75,29 @@ quint16 cellAt(const QString &s, int from)
     return quint16(hexAt(s, from, 2) | (hexAt(s, from + 2, 2) << 8));
 }
 
+bool isDecimalDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Control characters do not survive the SurfaceMesh element a text is kept
+// in (a CR there becomes a line break of its own).
+bool hasControlCharacter(const QString &s)
+{
+    for (const QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return true;
+    return false;
+}
+
+// A node section line without the blanks and tabs a line may end with.
+QString withoutTrailingBlanks(QString s)
+{
+    while (!s.isEmpty() && (s.endsWith(QLatin1Char(' ')) || s.endsWith(QLatin1Char('\t'))))
+        s.chop(1);
+    return s;
+}
+
 } // namespace
 
 QString encodeWarpCell(int v)
@@ -205,7 +228,8 @@ bool writeWarpFile(const QString &fileName, const Texts &texts)
 
 QStringList splitLines(const QByteArray &bytes)
 {
-    QStringList lines = QString::fromLatin1(bytes).split(QLatin1Char('\n'));
+    // Every byte, a NUL included (it is then a character no line may hold).
+    QStringList lines = QString::fromLatin1(bytes.constData(), bytes.size()).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (QString &l : lines)
@@ -237,7 +261,7 @@ Import loadWarpFromTextLines(const QStringList &lines, int currentDctType)
         return refuse(QStringLiteral("wrong file format"));
     const QString &head = lines.at(0);
     im.header = head;
-    if (head.size() < 12 || !head.at(4).isDigit() || head.at(4).unicode() > '9')
+    if (head.size() < 12 || !isDecimalDigit(head.at(4)) || hasControlCharacter(head))
         return refuse(invalidFileMessage());
     const int digit = head.at(4).unicode() - '0';
     im.dctType = digit == 0 ? 1 : currentDctType;
@@ -295,7 +319,7 @@ Import loadWarpFromTextLines(const QStringList &lines, int currentDctType)
     if (checkLine.size() > 4)
         section << checkLine.mid(4);
     for (int k = R + 2; k < lines.size(); ++k)
-        section << lines.at(k);
+        section << withoutTrailingBlanks(lines.at(k));
     while (!section.isEmpty() && section.last().trimmed().isEmpty())
         section.removeLast();
     if (section.isEmpty()) {
@@ -303,33 +327,50 @@ Import loadWarpFromTextLines(const QStringList &lines, int currentDctType)
         im.ok = true;
         return im;
     }
-    // Anything after the table must be a complete node section.
+    // Anything after the table must be a complete node section, line by
+    // line of the length and digits the writer gives it.
     if (section.size() != nodeSize + 2)
         return refuse(invalidFileMessage());
     const QString &dct = section.at(0);
-    if (dct.size() < 2 + 2 * bitmapBytes || !dct.at(0).isDigit() || !dct.at(1).isDigit()
+    if (dct.size() != 2 + 2 * bitmapBytes || !isDecimalDigit(dct.at(0)) || !isDecimalDigit(dct.at(1))
         || !isHex(dct, 2, 2 * bitmapBytes))
         return refuse(invalidFileMessage());
     for (int r = 1; r <= nodeSize; ++r)
-        if (section.at(r).size() < nodeSize * 16 || !isHex(section.at(r), 0, nodeSize * 16))
+        if (section.at(r).size() != nodeSize * 16 || !isHex(section.at(r), 0, nodeSize * 16))
             return refuse(invalidFileMessage());
-    if (!isHex(section.at(nodeSize + 1), 0, 4))
+    if (section.at(nodeSize + 1).size() != 4 || !isHex(section.at(nodeSize + 1), 0, 4))
         return refuse(invalidFileMessage());
 
-    im.hasNodes = true;
     im.gridCode = dct.leftRef(2).toInt();
-    im.nodeState.fill(QVector<bool>(nodeSize, false), nodeSize);
+    QVector<QVector<bool>> state(nodeSize, QVector<bool>(nodeSize, false));
     for (int k = 0; k < nodeSize * nodeSize; ++k) {
         const quint32 byte = hexAt(dct, 2 + 2 * (k / 8), 2);
-        im.nodeState[k / nodeSize][k % nodeSize] = (byte >> (k % 8)) & 1u;
+        state[k / nodeSize][k % nodeSize] = (byte >> (k % 8)) & 1u;
     }
+    // The bitmap marks exactly the control nodes of the grid its code names.
+    const QVector<int> positions = gridNodePositions(gridSizeOfCode(im.gridCode));
+    if (positions.isEmpty())
+        return refuse(QStringLiteral("grid code %1 names no grid").arg(im.gridCode));
+    for (int r = 0; r < nodeSize; ++r)
+        for (int c = 0; c < nodeSize; ++c)
+            if (state[r][c] != (positions.contains(r) && positions.contains(c)))
+                return refuse(QStringLiteral("the node bitmap does not mark the grid of code %1").arg(im.gridCode));
+    QVector<QVector<QPointF>> nodes;
     for (int r = 0; r < nodeSize; ++r) {
         QVector<QPointF> row;
         row.reserve(nodeSize);
-        for (int c = 0; c < nodeSize; ++c)
-            row.append(QPointF(floatAt(section.at(r + 1), 16 * c), floatAt(section.at(r + 1), 16 * c + 8)));
-        im.nodes.append(row);
+        for (int c = 0; c < nodeSize; ++c) {
+            const float x = floatAt(section.at(r + 1), 16 * c), y = floatAt(section.at(r + 1), 16 * c + 8);
+            // A node is a panel position the projector's coordinates can hold.
+            if (!(x >= nodeLow && x <= nodeHigh && y >= nodeLow && y <= nodeHigh))
+                return refuse(QStringLiteral("node (%1, %2) holds (%3, %4)").arg(r).arg(c).arg(x).arg(y));
+            row.append(QPointF(x, y));
+        }
+        nodes.append(row);
     }
+    im.hasNodes = true;
+    im.nodeState = state;
+    im.nodes = nodes;
     im.nodeCheck = int(hexAt(section.at(nodeSize + 1), 0, 4));
     for (const QString &l : section)
         im.coordinateText += l + QLatin1Char('\n');

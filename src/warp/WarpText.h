@@ -18,6 +18,10 @@ constexpr int tableColumns = 128;
 constexpr int tableRows = 78;
 constexpr int nodeSize = 33;
 constexpr int bitmapBytes = 137;
+// Node positions a warp text may hold, panel pixels: the range of the
+// projector's wide coordinate codes (eighths of a pixel in 16 bits).
+constexpr float nodeLow = -2048.0f;
+constexpr float nodeHigh = 6143.875f;
 
 // Low byte then high byte of v, four lower-case hex digits.
 QString encodeWarpCell(int v);
@@ -102,10 +106,16 @@ QString invalidFileMessage();
 // pixel; 0xC000 ... 0xFFFF are negative.
 double decodeCell(quint16 v, bool wide);
 
-// Takes a warp text apart. currentDctType is the editor's type, used when the
-// header's type digit is not 0 (0 means type 1). The node section is taken on
-// the line after the check value or, as the default variant writes it, on the
-// check value's own line after its four digits.
+// Takes a warp text apart. currentDctType is the editor's type, used when
+// the header's type digit is not 0 (0 means type 1). The node section is
+// taken on the line after the check value or, as the default variant writes
+// it, on the check value's own line after its four digits.
+//
+// A text is refused (ok false, error set) unless its header has no control
+// character, its table lines are whole hex cells, and a node section, when
+// there is one, has lines of the written lengths, a grid code of one of the
+// seven sizes, a bitmap that marks exactly that grid's nodes, and nodes that
+// are numbers within nodeLow ... nodeHigh.
 Import loadWarpFromTextLines(const QStringList &lines, int currentDctType);
 
 } // namespace WarpText

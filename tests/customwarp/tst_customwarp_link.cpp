@@ -3,6 +3,7 @@
 // and how each refusal, time-out and transfer failure ends.
 #include "WarpLinkTestSupport.h"
 
+#include "customwarp/CustomWarpData.h"
 #include "link/QTftp.h"
 
 #include <QElapsedTimer>
@@ -29,6 +30,8 @@ private slots:
     void refusalsEndTheSequence_data();
     void refusalsEndTheSequence();
     void missingKeySendsNothing();
+    void unwrittenWarpIsNotSent();
+    void memoryNamedAgainDuringSendKeepsIt();
     void cancelDuringPut();
     void putTimeoutClosesTheMode();
     void receive472UsesSmoothPicture();
@@ -333,6 +336,58 @@ void TestCustomWarpLink::missingKeySendsNothing()
     QCOMPARE(probe.log.filter(QStringLiteral("<WarpItem>")), QStringList{"Command Error <WarpItem>"});
     QTest::qWait(300);
     QVERIFY(commands().isEmpty());
+}
+
+// A warp the editor refuses to write (its table could not be computed) is
+// neither sent nor played: no command goes out and the sequence ends failed.
+void TestCustomWarpLink::unwrittenWarpIsNotSent()
+{
+    QVERIFY(startSim());
+    Probe probe;
+    CustomWarpLinkHost h = makeHost(&probe, ql1080Ops());
+    h.writeWarpText = [](int, const QString &) { return false; };
+    delete mLink;
+    mLink = new CustomWarpLink(h);
+    mLink->setProjector(mSim.addresses.first(), 7000, mSim.addresses.first(), QStringLiteral("op "),
+                        QStringLiteral("DDP3021"), 0);
+    mLink->setSlotObjName(QStringLiteral("comboboxWarpMemory"));
+    watch(mLink, &probe);
+    mLink->slotUploadWarpFile(CustomWarp::SlotUser1);
+    mLink->slotPlayWarpFile();
+    QCOMPARE(probe.finished, (QList<QPair<QString, bool>>{qMakePair(QStringLiteral("send"), false),
+                                                          qMakePair(QStringLiteral("play"), false)}));
+    QCOMPARE(probe.enables.last(), true);
+    QCOMPARE(mLink->uploadState() + mLink->playState(), 0);
+    // A memory command sent afterwards is the first and only command the
+    // projector hears.
+    mLink->slotChangeWarpCmd(2, QStringLiteral("comboboxWarpMemory"));
+    QTRY_VERIFY_WITH_TIMEOUT(!commands().isEmpty(), 10000);
+    QCOMPARE(commands(), QStringList{QStringLiteral("op custom_warp = 2")});
+    QVERIFY(!QFile::exists(CustomWarpData::tempWarpXmlPath(1)));
+}
+
+// The panel's memory query answered while a warp is being sent names the
+// same memory again: the send goes on to its end and the editor does not
+// reload its warp from the project meanwhile. Another memory still counts.
+void TestCustomWarpLink::memoryNamedAgainDuringSendKeepsIt()
+{
+    QVERIFY(startSim());
+    Probe probe;
+    CustomWarpLink *link = makeLink(&probe, 0);
+    int reloads = 0;
+    connect(link, &CustomWarpLink::sigOpenFromProject, link, [&reloads] { ++reloads; });
+    link->slotUploadWarpFile(CustomWarp::SlotUser1);
+    QVERIFY(link->uploadState() != 0);
+    link->slotWarpSlotChanged(CustomWarp::SlotUser1, QStringLiteral("comboboxWarpMemory"), false, true);
+    QVERIFY(waitFinished(probe));
+    QCOMPARE(probe.finished.last(), qMakePair(QStringLiteral("send"), true));
+    QCOMPARE(reloads, 0);
+    QVERIFY(memLines().filter(QStringLiteral("written slot=1 ")).size() == 1);
+
+    link->slotUploadWarpFile(CustomWarp::SlotUser1);
+    link->slotWarpSlotChanged(CustomWarp::SlotUser2, QStringLiteral("comboboxWarpMemory"), false, true);
+    QCOMPARE(reloads, 1);
+    QCOMPARE(link->uploadState(), 0);
 }
 
 void TestCustomWarpLink::cancelDuringPut()

@@ -72,8 +72,8 @@ void bind(CustomWarpData &d, int type, int version, int grid)
 {
     d.mDCT_Type = type;
     d.mDctVersion = version;
-    d.mResolution = type == 3 ? QSize(3840, 2160) : QSize(1920, 1200);
-    d.mPixelPitch = type == 3 ? 32 : 16;
+    d.mResolution = type == 3 ? QSize(3840, 2160) : type == 2 ? QSize(2712, 1528) : QSize(1920, 1200);
+    d.mPixelPitch = type == 3 ? 32 : type == 2 ? 24 : 16;
     d.mDataFormat = CustomWarpData::isWideDataFormat(type) ? 1 : 0;
     d.mMeshColumns = d.mMeshRows = grid;
     d.mProjIP = QStringLiteral("127.0.0.2");
@@ -130,6 +130,7 @@ class TestCustomWarpFiles : public QObject
 
     QTemporaryDir mDir;
     std::unique_ptr<QSettings> mSettings;
+    QStringList mGoodText; // a 3 x 3 warp's text in the default variant, with nodes
 
     QString path(const QString &name) const { return mDir.filePath(name); }
 
@@ -143,6 +144,22 @@ private slots:
         mSettings->clear();
         CustomWarpData::useDCT33x33Algo = false;
         CustomWarpData::invertDCT = true;
+    }
+
+    void initTestCase()
+    {
+        dataDir = mDir.path();
+        QSettings settings(path(QStringLiteral("good.ini")), QSettings::IniFormat);
+        Editor a(&settings);
+        bind(a.data, 1, 1, 3);
+        warp(a.data, QPointF(0, 0));
+        const QString file = path(QStringLiteral("good3.txt"));
+        QVERIFY(a.files.onAutoGenerateWarpFile(file, '1'));
+        mGoodText = WarpText::splitLines(readAll(file));
+        // The default variant puts the node block on the check value's line.
+        mGoodText.insert(80, mGoodText[79].mid(4));
+        mGoodText[79] = mGoodText[79].left(4);
+        QCOMPARE(mGoodText.size(), 115);
     }
 
     // A warp saved as warp text and imported by another editor of the same
@@ -190,6 +207,33 @@ private slots:
         QCOMPARE(b.files.mInvDCTData.size(), b.data.PM_YMAX + 1);
     }
 
+    // A pitch-24 warp imported by another editor is read on the panel its
+    // table's size gives (128 columns of 24 pixels), yet the warp that
+    // editor writes again is the one it read: the same control points,
+    // tables and file, no cell of the wider panel left beyond the real one.
+    void pitch24WarpWrittenAgainUnchanged()
+    {
+        Editor a(mSettings.get());
+        bind(a.data, 2, 1, 5);
+        warp(a.data, QPointF(-40, 25));
+        const QString first = path(QStringLiteral("first24.txt")), again = path(QStringLiteral("again24.txt"));
+        QVERIFY(a.files.onAutoGenerateWarpFile(first, '1'));
+        QVERIFY(readAll(first).startsWith("CWF121ed066"));
+
+        Editor b(mSettings.get());
+        bind(b.data, 2, 1, 3);
+        b.data.slotGenIdentityWarp();
+        b.files.slotLoadWarpFile(first);
+        QVERIFY2(b.host.errors.isEmpty(), qPrintable(b.host.errors.join(',')));
+        QCOMPARE(b.data.mControlPoints, a.data.mControlPoints);
+        b.data.mMeshColumns = b.data.mMeshRows = 5;
+        QVERIFY(b.files.onAutoGenerateWarpFile(again, '1'));
+        QCOMPARE(b.data.mControlPoints, a.data.mControlPoints);
+        QVERIFY(b.data.gridRecord().xTable == a.data.gridRecord().xTable);
+        QVERIFY(b.data.gridRecord().yTable == a.data.gridRecord().yTable);
+        QCOMPARE(readAll(again), readAll(first));
+    }
+
     // Without the node block the table alone is read, in the file's unit.
     void tableWithoutNodes()
     {
@@ -222,6 +266,16 @@ private slots:
         QTest::newRow("node lines missing") << "nodes";
         QTest::newRow("node bitmap not a square grid") << "bitmap";
         QTest::newRow("not a warp text") << "format";
+        QTest::newRow("node not a number") << "nan";
+        QTest::newRow("node infinite") << "inf";
+        QTest::newRow("node at 1e30") << "huge";
+        QTest::newRow("table cell beyond 12 pitches left of the panel") << "clamp";
+        QTest::newRow("grid code 05 (9 x 9) over a 3 x 3 bitmap") << "code05";
+        QTest::newRow("grid code 07 (33 x 33) over a 3 x 3 bitmap") << "code07";
+        QTest::newRow("grid code 00 over a 3 x 3 bitmap") << "code00";
+        QTest::newRow("CR inside the header") << "cr";
+        QTest::newRow("node line longer than 33 nodes") << "long";
+        QTest::newRow("NUL byte and more after the node check value") << "nul";
     }
 
     void damagedTextKeepsTheWarp()
@@ -245,6 +299,22 @@ private slots:
             lines = lines.mid(0, lines.size() - 5);
         else if (damage == QLatin1String("bitmap"))
             lines[80].replace(2, 2, QStringLiteral("03"));
+        else if (damage == QLatin1String("nan"))
+            lines[81 + 16].replace(16 * 16, 8, WarpText::encodeFloat(std::nanf("")));
+        else if (damage == QLatin1String("inf"))
+            lines[81 + 3].replace(16 * 5 + 8, 8, WarpText::encodeFloat(-INFINITY));
+        else if (damage == QLatin1String("huge"))
+            lines[81 + 32].replace(16 * 32, 8, WarpText::encodeFloat(1e30f));
+        else if (damage == QLatin1String("clamp"))
+            lines[1].replace(8 * 2, 4, WarpText::encodeWarpCell(-8 * 200)); // 200 px left, 12 pitches = 192
+        else if (damage.startsWith(QLatin1String("code")))
+            lines[80].replace(0, 2, damage.mid(4));
+        else if (damage == QLatin1String("cr"))
+            lines[0].insert(14, QLatin1Char('\r'));
+        else if (damage == QLatin1String("long"))
+            lines[90] += QStringLiteral("00000000");
+        else if (damage == QLatin1String("nul"))
+            lines.last() += QChar(0) + QStringLiteral("junk");
         else
             lines[0] = QStringLiteral("XYZ") + lines[0].mid(3);
         writeAll(file, lines.join(QStringLiteral("\r\n")).toLatin1());
@@ -374,6 +444,112 @@ private slots:
         QCOMPARE(e.host.errors, QStringList{QStringLiteral("Invalid file for custom warp project.")});
     }
 
+    // Mesh files the editor cannot take are refused whole: the editor keeps
+    // its warp, grid and current file, sends no grid command and the log
+    // view says the file is invalid.
+    void refusedMeshFileKeepsTheEditor_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("message");
+        const QByteArray v1 = "<SurfaceMesh version=\"1.0\" ip=\"127.0.0.2\" slot=\"1\"><Grids rows=\"%1\" "
+                              "columns=\"%2\"/><Vertices><Vertex><position row=\"1\" col=\"1\"/>"
+                              "<offset x=\"0.01\" y=\"0\"/></Vertex></Vertices></SurfaceMesh>";
+        const QByteArray v2 = "<SurfaceMesh version=\"2.0\" ip=\"127.0.0.2\" slot=\"1\" dct_type=\"1\">"
+                              "<Grids rows=\"%1\" columns=\"%2\"/><DCT_Head>%3</DCT_Head><DCT_Data>%4</DCT_Data>"
+                              "<Coordinate>%5</Coordinate></SurfaceMesh>";
+        auto fill = [](QByteArray d, const QStringList &args) {
+            QString t = QString::fromLatin1(d);
+            for (const QString &a : args)
+                t = t.arg(a);
+            return t.toLatin1();
+        };
+        const QString project = QStringLiteral("Invalid file for custom warp project.");
+        const QString text = QStringLiteral("Invalid file for custom warp.");
+        QTest::newRow("version 1.0, 100 x 100") << fill(v1, {"100", "100"}) << project;
+        QTest::newRow("version 1.0, -5 x 3") << fill(v1, {"-5", "3"}) << project;
+        QTest::newRow("version 1.0, 10^7 x 10^7") << fill(v1, {"10000000", "10000000"}) << project;
+        QTest::newRow("version 2.0, 10^7 x 10^7") << fill(v2, {"10000000", "10000000", "CWF1", "", ""}) << project;
+        QTest::newRow("version 2.0, 34 x 34") << fill(v2, {"34", "34", "CWF1", "", ""}) << project;
+        // The warp text of a 3 x 3 warp, its node (16, 16) made NaN, or a CR
+        // put into its header.
+        QStringList lines = mGoodText;
+        QTest::newRow("version 2.0, node not a number")
+            << fill(v2, {"3", "3", lines[0], lines.mid(1, 79).join('\n'),
+                         lines.mid(80).join('\n').replace(QStringLiteral("0000704400001644"), QStringLiteral("0000c07f00001644"))})
+            << text;
+        QTest::newRow("version 2.0, CR in the header")
+            << fill(v2, {"3", "3", lines[0].left(12) + QStringLiteral("&#13;") + lines[0].mid(12),
+                         lines.mid(1, 79).join('\n'), lines.mid(80).join('\n')})
+            << text;
+    }
+
+    void refusedMeshFileKeepsTheEditor()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, message);
+        const QString file = path(QStringLiteral("refused.xml"));
+        writeAll(file, document);
+        Editor e(mSettings.get());
+        bind(e.data, 1, 1, 5);
+        MeshGrid grid(5, 5);
+        MeshModel model(ScreenType::Flat, 1920, 1200, &grid);
+        model.setScreenDimension(1920, 1200, 16, 0, 0);
+        model.setGridSize(5, 5);
+        CustomWarpFiles files(e.data, e.host, &grid, &model, mSettings.get());
+        warp(e.data, QPointF(14, -9));
+        files.setCurrentFile(QStringLiteral("kept.bdk"));
+        const auto points = e.data.mControlPoints;
+        const auto xTable = e.data.gridRecord().xTable;
+        files.openMeshFile(file);
+        QCOMPARE(e.host.errors, QStringList{message});
+        QVERIFY(e.host.gridCommands.isEmpty());
+        QCOMPARE(e.data.mMeshColumns, 5);
+        QCOMPARE(e.data.mControlPoints, points);
+        QVERIFY(e.data.gridRecord().xTable == xTable);
+        QCOMPARE(files.mCurrentFile, QStringLiteral("kept.bdk"));
+    }
+
+    // A ".txt" correction file the import refuses is not made the current
+    // file later, nor does its grid go to the projector.
+    void refusedCorrectionFileKeepsTheEditor()
+    {
+        QStringList lines = mGoodText;
+        lines[80 + 1 + 16].replace(16 * 16, 8, WarpText::encodeFloat(std::nanf("")));
+        const QString file = path(QStringLiteral("refused.txt"));
+        writeAll(file, lines.join(QStringLiteral("\r\n")).toLatin1());
+        Editor e(mSettings.get());
+        bind(e.data, 1, 1, 5);
+        warp(e.data, QPointF(3, 4));
+        const auto points = e.data.mControlPoints;
+        e.files.openMeshFile(file);
+        QCOMPARE(e.host.errors, QStringList{QStringLiteral("Invalid file for custom warp.")});
+        QVERIFY(e.host.gridCommands.isEmpty());
+        QVERIFY(e.files.mCurrentFile.isEmpty());
+        QCOMPARE(e.data.mControlPoints, points);
+        // A good file taken next becomes the current file, later than the
+        // refused one would have: only its grid goes out.
+        const QString good = path(QStringLiteral("taken.txt"));
+        writeAll(good, mGoodText.join(QStringLiteral("\r\n")).toLatin1());
+        e.files.openMeshFile(good);
+        QTRY_COMPARE(e.files.mCurrentFile, good);
+        QCOMPARE(e.host.gridCommands, QList<QSize>{QSize(3, 3)});
+        QCOMPARE(e.host.currentFileChanges, 1);
+    }
+
+    // A SurfaceMesh file nested 30,000 levels deep is refused as not well
+    // formed, before the recursive reader meets it.
+    void deeplyNestedMeshFile()
+    {
+        const QString file = path(QStringLiteral("deep.xml"));
+        writeAll(file, QByteArray("<SurfaceMesh>") + QByteArray("<a>").repeated(30000) + QByteArray("</SurfaceMesh>"));
+        Editor e(mSettings.get());
+        bind(e.data, 1, 1, 3);
+        QVERIFY(!e.files.loadFile1(file));
+        QVERIFY(!e.files.parseVer1Data(file));
+        QCOMPARE(e.host.errors, QStringList(QList<QString>{QStringLiteral("Invalid file for custom warp project."),
+                                                           QStringLiteral("Invalid file for custom warp project.")}));
+    }
+
     // The reader choice: ".txt" (exact case) is a warp text, anything else
     // SurfaceMesh XML; version 2.0 elements of another type stop there,
     // older ones go to the version 1.0 reader.
@@ -484,6 +660,24 @@ private slots:
         QCOMPARE(b.data.mControlPoints, a.data.mControlPoints);
     }
 
+    // XML allows no NUL character: a project that holds one (here after a
+    // ']', where the stream reader does not see it) is not written into,
+    // and the save says so.
+    void projectWithANulByteIsNotWritten()
+    {
+        const QByteArray bytes = QByteArray("<?xml version=\"1.0\"?>\n<Beamdesk>\n    <Note>a]") + QByteArray(1, '\0')
+                                 + QByteArray("b</Note>\n</Beamdesk>\n");
+        writeAll(projectFile, bytes);
+        Editor a(mSettings.get());
+        bind(a.data, 1, 1, 3);
+        warp(a.data, QPointF(12, 30));
+        QVERIFY(a.files.onAutoGenerateWarpFile(path(QStringLiteral("t.txt")), '1'));
+        QVERIFY(!a.files.saveToProject());
+        QCOMPARE(readAll(projectFile), bytes);
+        QCOMPARE(a.host.messages.size(), 1);
+        QVERIFY2(a.host.messages.first().contains(QLatin1String("NUL")), qPrintable(a.host.messages.first()));
+    }
+
     // Save As names a project file of its own; the element goes there and
     // nowhere else. A failed store is reported, never confirmed.
     void saveAsNamesAndFailures_data()
@@ -577,6 +771,86 @@ private slots:
         QVERIFY(!e.files.onAutoGenerateWarpFile(path(QStringLiteral("no/such/dir/w.txt")), '1'));
         QCOMPARE(e.files.mDctHeadText, QStringLiteral("head"));
         QCOMPARE(e.data.mControlPoints, points);
+    }
+
+    // A grid size the projector does not know is written as the 3 x 3 grid
+    // its table comes from, and reopens as that grid.
+    void unknownGridSizeWritesTheGridOfItsTable()
+    {
+        Editor a(mSettings.get());
+        bind(a.data, 4, 1, 3);
+        warp(a.data, QPointF(30, -12));
+        const QPointF moved = a.data.mControlPoints[1][1];
+        a.data.mMeshColumns = a.data.mMeshRows = 4;
+        a.data.slotRefreshNodeState();
+        const QString file = path(QStringLiteral("four.txt"));
+        QVERIFY(a.files.onAutoGenerateWarpFile(file, '1'));
+        QCOMPARE(a.host.gridCommands, QList<QSize>{QSize(3, 3)});
+        QCOMPARE(a.data.mControlPoints.size(), 3);
+        const QStringList lines = WarpText::splitLines(readAll(file));
+        QVERIFY(lines.value(80).startsWith(QStringLiteral("02")));
+
+        Editor b(mSettings.get());
+        bind(b.data, 4, 1, 5);
+        QVERIFY(b.files.openCorrectionTextFile(file));
+        QVERIFY(b.host.errors.isEmpty());
+        QTRY_COMPARE(b.host.gridCommands, QList<QSize>{QSize(3, 3)});
+        QCOMPARE(b.data.mControlPoints.size(), 3);
+        QCOMPARE(b.data.mControlPoints[1][1], moved);
+    }
+
+    // A grid that folds cannot be computed: nothing is written or kept, and
+    // the user is told which control points to move.
+    void foldedGridIsNotWritten_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<QPoint>("node"); // column, row
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("3 x 3: middle node right of the right edge")
+            << 3 << QPoint(1, 1) << QPointF(2000, 600)
+            << QStringList{QStringLiteral("row 2, column 2"), QStringLiteral("row 2, column 3")};
+        QTest::newRow("3 x 3: middle node above the top edge")
+            << 3 << QPoint(1, 1) << QPointF(960, -40)
+            << QStringList{QStringLiteral("row 1, column 2"), QStringLiteral("row 2, column 2")};
+        QTest::newRow("5 x 5: two nodes of a row swapped")
+            << 5 << QPoint(1, 2) << QPointF(1000, 600)
+            << QStringList{QStringLiteral("row 3, column 2"), QStringLiteral("row 3, column 3")};
+        QTest::newRow("2 x 2: corners crossing")
+            << 2 << QPoint(0, 0) << QPointF(2000, 0)
+            << QStringList{QStringLiteral("row 1, column 1"), QStringLiteral("row 1, column 2")};
+        QTest::newRow("33 x 33: a node past its right neighbour")
+            << 33 << QPoint(16, 16) << QPointF(1030, 600)
+            << QStringList{QStringLiteral("row 17, column 17"), QStringLiteral("row 17, column 18")};
+    }
+
+    void foldedGridIsNotWritten()
+    {
+        QFETCH(int, grid);
+        QFETCH(QPoint, node);
+        QFETCH(QPointF, to);
+        QFETCH(QStringList, named);
+        Editor e(mSettings.get());
+        bind(e.data, 1, 1, grid);
+        warp(e.data, QPointF(0, 0));
+        const QString file = path(QStringLiteral("kept.txt"));
+        QVERIFY(e.files.onAutoGenerateWarpFile(file, '1'));
+        const QByteArray before = readAll(file);
+        const QString head = e.files.mDctHeadText, data = e.files.mDctDataText, nodes = e.files.mCoordinateText;
+
+        e.data.mControlPoints[node.y()][node.x()] = to;
+        e.data.buildDCTNodes();
+        e.data.buildWarpTable();
+        QVERIFY(!e.files.onAutoGenerateWarpFile(file, '1'));
+        QVERIFY(!e.files.onAutoGenerateWarpFile(path(QStringLiteral("new.txt")), '1'));
+        QCOMPARE(readAll(file), before);
+        QVERIFY(!QFile::exists(path(QStringLiteral("new.txt"))));
+        QCOMPARE(e.files.mDctHeadText, head);
+        QCOMPARE(e.files.mDctDataText, data);
+        QCOMPARE(e.files.mCoordinateText, nodes);
+        QCOMPARE(e.host.errors.size(), 2);
+        for (const QString &point : named)
+            QVERIFY2(e.host.errors.first().contains(point), qPrintable(e.host.errors.first()));
     }
 
     void writeTextFileReportsFailure()

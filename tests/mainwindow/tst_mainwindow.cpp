@@ -22,7 +22,8 @@
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
-#include "scheduler/scheduler_placeholders.h"
+#include "scheduler/ScheduleStore.h"
+#include "scheduler/SchedulerWidget2.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
 #include "update/update_placeholders.h"
@@ -100,7 +101,7 @@ private slots:
     void deferredStartupSteps();
     void selectionReachesMaskingFirstThenPanelsInOrder();
     void groupDeleteAndMaskingRows();
-    void treeEditsReachSchedulerThenMasking();
+    void treeEditsReachSchedulerAndMasking();
     void layoutEditDecisionRunsOncePerRequest();
     void bitmapEditsFollowAlignMode();
     void saveProjectWaitBoxOnlyForVisibleView();
@@ -315,7 +316,7 @@ void tst_MainWindow::constructionOrder()
         "MainWindow::initProject",
         "MainWindow::initProjectorTree",
         "MainWindow::refreshProjectorMap",
-        "SchedulerWidget2::initTable",
+        "MainWindow::createScheduler",
         "MainWindow::listCmdCsvFiles",
         "MainWindow::createStatusTable",
         "MainWindow::loadCmdFile",
@@ -486,8 +487,8 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StubTrace::clear();
     emit w.sigChangeTheme(1);
     QCOMPARE(StubTrace::entries(),
-             (QStringList{"MainWindow::slotChangeTheme", "SchedulerWidget2::slotChangeTheme(1)",
-                          "CameraMainWidget::slotChangeTheme(1)"}));
+             (QStringList{"MainWindow::slotChangeTheme", "CameraMainWidget::slotChangeTheme(1)"}));
+    QCOMPARE(w.mSchedulerWidget->themeIndex(), 1);
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
 }
 
@@ -649,9 +650,13 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
     QVERIFY(w.mMaskingWidget->needWrite());
 }
 
-void tst_MainWindow::treeEditsReachSchedulerThenMasking()
+void tst_MainWindow::treeEditsReachSchedulerAndMasking()
 {
     MainWindow w;
+    ScheduleItem task;
+    task.Enable = true;
+    QVERIFY(addSchedule(QStringLiteral("Hall"), task));
+    QVERIFY(addSchedule(QStringLiteral("Nowhere"), task));
     StubTrace::clear();
     ProjectorTreeWidget *tree = w.projectorTree();
     emit tree->sigGroupNameChanged(QStringLiteral("Hall"), QStringLiteral("Stage"));
@@ -661,10 +666,14 @@ void tst_MainWindow::treeEditsReachSchedulerThenMasking()
     // A group the tree does not hold has no projectors to remove.
     emit tree->sigGroupDeleted(QStringLiteral("Nowhere"));
     QCOMPARE(StubTrace::entries(),
-             (QStringList{"MainWindow::slotEditGroupName", "MaskLayoutWidget::removeProjector(Left,10.0.0.2)",
+             (QStringList{"MaskLayoutWidget::removeProjector(Left,10.0.0.2)",
                           "MaskLayoutWidget::changeProjectorIP(10.0.0.3,10.0.0.9)",
-                          "MaskLayoutWidget::renameProjector(10.0.0.9,Right)", "MainWindow::slotDeleteGroup",
-                          "MaskLayoutWidget::removeProjectors(,)"}));
+                          "MaskLayoutWidget::renameProjector(10.0.0.9,Right)", "MaskLayoutWidget::removeProjectors(,)"}));
+    // The schedules followed the tree: "Hall" is "Stage" now, "Nowhere" is gone.
+    const QList<ScheduleGroup> groups = listScheduleGroups();
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first().GroupName, QStringLiteral("Stage"));
+    QCOMPARE(listGroupSchedules(QStringLiteral("Stage")).size(), 1);
 }
 
 void tst_MainWindow::layoutEditDecisionRunsOncePerRequest()

@@ -336,6 +336,17 @@ void TestProjectActions::saveAsMakesNewCurrentProject()
     const QByteArray list = "Group, Select, IP, Name, Col, Row, Port, Model\nHall,1,,,1,1\n ,1,127.0.0.2,A,0,0,7000,\n";
     const QString old = makeProject("Source", list);
     mWindow->setCurrentProject(old);
+    // Records the open project holds: a setting, the projector's custom
+    // warp memory and its mesh.
+    QVERIFY(Project::saveAdjustSettings("127.0.0.2", {{"Picture", "Brightness", "42"}}));
+    QVERIFY(Project::saveCustomWarpSlot({"127.0.0.2", 2}));
+    SurfaceMeshInfo mesh;
+    mesh.ip = "127.0.0.2";
+    mesh.slot = 2;
+    mesh.dctType = 1;
+    mesh.rows = mesh.columns = 5;
+    mesh.dctHead = "CWF20270066000000000000000000007";
+    QVERIFY(Project::saveSurfaceMesh(mesh));
     int reads = 0;
     int warps = 0;
     QString currentAtWarps;
@@ -360,6 +371,11 @@ void TestProjectActions::saveAsMakesNewCurrentProject()
     QCOMPARE(reads, 1);
     QCOMPARE(warps, 1);
     QCOMPARE(currentAtWarps, path);
+    // The new project keeps every record of the open one.
+    QCOMPARE(Project::loadCustomWarpSlot("127.0.0.2"), 2);
+    QCOMPARE(Project::loadAdjustSettings("127.0.0.2", {"Brightness"}).value("Brightness").value, QStringLiteral("42"));
+    QCOMPARE(doc.elementsByTagName("SurfaceMesh").size(), 1);
+    QCOMPARE(doc.elementsByTagName("DCT_Head").item(0).toElement().text(), mesh.dctHead);
     QVERIFY(mPolling);
     CMsgBox *box = notice(mWindow, "Save");
     QVERIFY(box);

@@ -270,6 +270,21 @@ void tst_WarpWiring::editorReportsReachPanelAndGeometryPage()
 
     emit editor->sigSetNeedWrite(false);
     QVERIFY(!w.mGeoWidget->needWrite());
+
+    // The editor's grid size and modes, as a click on the editor reports
+    // them, reach the panel's boxes.
+    editor->setGridSize(17, 17);
+    editor->ChgScreenType(0);
+    editor->ChgSymmetricBy(1);
+    editor->ChgSnapMode(2);
+    editor->ChgSpreadMode(3);
+    editor->updateControlPanel();
+    auto *form = w.mCustomWarpWidget->form();
+    QCOMPARE(form->comboBoxWarpGrid->currentText(), QStringLiteral("17 x 17"));
+    QCOMPARE(form->comboBoxScreenType->currentIndex(), 0);
+    QCOMPARE(form->comboBoxSymmetric->currentIndex(), 1);
+    QCOMPARE(form->comboBoxSnapMode->currentIndex(), 2);
+    QCOMPARE(form->comboBoxSpreadMode->currentIndex(), 3);
 }
 
 void tst_WarpWiring::smoothPictureRebuildsTheMultiView()

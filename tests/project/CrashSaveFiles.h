@@ -10,6 +10,7 @@
 #include "project/JsonFile.h"
 #include "project/Project.h"
 #include "projectors/ProjectorListFile.h"
+#include "scheduler/ScheduleStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,10 @@ inline const char *kIp = "192.168.7.7";
 // Version text of a version number (0 or 1).
 inline QString versionText(int version) { return version == 0 ? QStringLiteral("old") : QStringLiteral("new"); }
 
+// The schedule group of the project file, and the day list of a version.
+inline QString scheduleGroup() { return QStringLiteral("Kill"); }
+inline QString scheduleDays(int version) { return version == 0 ? QStringLiteral("1;3;5") : QStringLiteral("2;4;6"); }
+
 // Saves all three files in the version given; false when one save failed.
 inline bool saveAll(const QString &dir, int version)
 {
@@ -42,6 +47,23 @@ inline bool saveAll(const QString &dir, int version)
     for (int i = 0; i < 400; ++i)
         items.append({QStringLiteral("Picture"), QStringLiteral("Item%1").arg(i), v + QString::number(i)});
     if (!Project::saveAdjustSettings(QString::fromLatin1(kIp), items))
+        return false;
+    // The schedules in the same file: a group of tasks made once, then one
+    // task's days and last run set to the version.
+    if (listGroupSchedules(scheduleGroup()).isEmpty()) {
+        ScheduleItem task;
+        task.Enable = true;
+        task.Freq = 2;
+        task.StartDateTime = QDateTime(QDate(2024, 5, 1), QTime(5, 30), Qt::UTC);
+        for (int i = 0; i < 20; ++i) {
+            if (!addSchedule(scheduleGroup(), task))
+                return false;
+        }
+    }
+    ScheduleItem stamped = listGroupSchedules(scheduleGroup()).value(0);
+    stamped.Content = scheduleDays(version);
+    stamped.LastRunTime = QDateTime(QDate(2024, 5, 6 + version), QTime(5, 30), Qt::UTC);
+    if (!updateSchedule(stamped.Id, stamped))
         return false;
 
     // The projector list: 99 projectors in three groups.

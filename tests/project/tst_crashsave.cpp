@@ -44,6 +44,22 @@ int projectVersion(const QString &dir)
     return -1;
 }
 
+// The schedules' version by the store's reader (whichever saves were done
+// of the round, the file holds one whole version); -1 when none.
+int scheduleVersion(const QString &dir)
+{
+    projectFile = crashsave::projectPath(dir);
+    const QList<ScheduleItem> tasks = listGroupSchedules(crashsave::scheduleGroup());
+    if (tasks.size() != 20)
+        return -1;
+    for (int v = 0; v < 2; ++v) {
+        if (tasks.first().Content == crashsave::scheduleDays(v)
+            && tasks.first().LastRunTime == QDateTime(QDate(2024, 5, 6 + v), QTime(5, 30), Qt::UTC))
+            return v;
+    }
+    return -1;
+}
+
 int listVersion(const QString &dir)
 {
     const ProjectorListContent content = ProjectorListFile::parse(bytesOf(crashsave::listPath(dir)));
@@ -134,16 +150,18 @@ void TestCrashSave::killedSavesLeaveWholeFiles()
         const QByteArray j = bytesOf(crashsave::jsonPath(dir));
         const QByteArray m = bytesOf(crashsave::mappingPath(dir));
         const int pv = projectVersion(dir), lv = listVersion(dir), jv = jsonVersion(dir), mv = mappingVersion(dir);
+        const int sv = scheduleVersion(dir);
         // The DOM orders attributes differently in each process, so the
         // project file is judged by its readers and its size alone.
-        const bool whole = pv >= 0 && lv >= 0 && jv >= 0 && mv >= 0 && Project::checkDocument(p)
+        const bool whole = pv >= 0 && sv >= 0 && lv >= 0 && jv >= 0 && mv >= 0 && Project::checkDocument(p)
                            && p.size() == ref.project[pv].size() && l == ref.list[lv] && j == ref.json[jv]
                            && m == ref.mapping[mv];
         if (!whole) {
             ++corrupt;
-            failures << QStringLiteral("trial %1: project %2, list %3, json %4, mapping %5")
+            failures << QStringLiteral("trial %1: project %2, schedules %3, list %4, json %5, mapping %6")
                             .arg(trial)
                             .arg(pv)
+                            .arg(sv)
                             .arg(lv)
                             .arg(jv)
                             .arg(mv);

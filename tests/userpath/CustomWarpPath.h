@@ -95,6 +95,26 @@ inline CustomWarpItem *openCustomWarp(Session &s)
     return view->currentEditor();
 }
 
+// The custom warp panel, once it shows on the geometry page.
+inline CustomWarpWidget *shownPanel(Session &s)
+{
+    auto *panel = s.w->findChild<CustomWarpWidget *>();
+    if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }, 10000))
+        return nullptr;
+    return panel;
+}
+
+// Picks warp memory `text` ("User 1", "User 2") in the panel as a user
+// does; true once the projector has been told memory `slot`.
+inline bool pickMemory(Session &s, CustomWarpWidget *panel, const QString &text, int slot)
+{
+    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
+    const QString told = QStringLiteral("op custom_warp = %1").arg(slot);
+    const int before = s.received(kProjector).size();
+    return memory && pickComboItem(memory, text)
+           && QTest::qWaitFor([&] { return s.received(kProjector).mid(before).contains(told); }, 5000);
+}
+
 // Collects every message the window's status bar shows from now on (a
 // message can be replaced by the next one before a test looks).
 inline bool collectStatusMessages(Session &s, QStringList *messages)

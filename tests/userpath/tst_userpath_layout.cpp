@@ -2,6 +2,8 @@
 // editor, moving a projector by drag and drop, deleting a group, and the
 // export of the status table.
 #include "UserPath.h"
+
+#include "scheduler/ScheduleStore.h"
 #include "../support/TreeDrag.h"
 
 #include "common/DesktopUrl.h"
@@ -110,6 +112,9 @@ void tst_UserPathLayout::deleteGroupReachesTheMaskView()
                      QStringLiteral("127.0.0.4,model=QT-4K750")},
                     kTwoGroups));
     QVERIFY(s.waitConnected(3));
+    ScheduleItem task;
+    task.Enable = true;
+    QVERIFY(addSchedule(QStringLiteral("Wall"), task));
     StubTrace::clear();
     QString question;
     whenDialogOpens([&question](QWidget *d) {
@@ -120,9 +125,9 @@ void tst_UserPathLayout::deleteGroupReachesTheMaskView()
     QVERIFY(s.treeMenu(QStringLiteral("Wall"), QStringLiteral("Delete Group")));
     QTRY_VERIFY(!s.treeItem(QStringLiteral("Wall")));
     QVERIFY2(question.contains(QLatin1String("'Wall'")), qPrintable(question));
-    // The scheduler hears of the group, the masking layout of its projectors.
+    // The group's schedules go with it; the masking layout hears of its projectors.
+    QVERIFY(listScheduleGroups().isEmpty());
     const QStringList trace = StubTrace::entries();
-    QVERIFY(trace.contains(QStringLiteral("MainWindow::slotDeleteGroup")));
     QVERIFY2(trace.contains(QStringLiteral("MaskLayoutWidget::removeProjectors(Left|Right,127.0.0.2|127.0.0.3)")),
              qPrintable(trace.join(QLatin1Char('\n'))));
     QTRY_VERIFY(!projectorList(s.w.get()).contains("Wall"));

@@ -192,6 +192,10 @@ private slots:
         QTest::newRow("upper-case XML cuts at the project's end tag") << "DPF1.XML" << mesh + QStringLiteral("junk") << false;
         QTest::newRow("project file") << "wall.bdk" << project({mesh}) + QStringLiteral("tail<<") << true;
         QTest::newRow("no end tag") << "x.xml" << QStringLiteral("<SurfaceMesh ip=\"a\">") << false;
+        // The project store writes into a project whatever its document
+        // element is called; the element it wrote reads back.
+        QTest::newRow("project whose document element has another name")
+            << "hall.bdk" << QStringLiteral("<Hall>") + mesh + QStringLiteral("</Hall>") << true;
     }
 
     void cutAfterTheEndTag()

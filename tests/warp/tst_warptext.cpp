@@ -14,12 +14,15 @@ Table zeroTable()
     return Table(129, std::vector<int>(78, 0));
 }
 
+// The control nodes of an n x n grid (a 7 x 7 grid sits on the builder's
+// seven positions, not on evenly spread ones).
 QVector<QVector<bool>> gridState(int n)
 {
+    static const int seven[] = {0, 5, 11, 16, 21, 26, 32};
     QVector<QVector<bool>> s(33, QVector<bool>(33, false));
     for (int a = 0; a < n; ++a)
         for (int b = 0; b < n; ++b)
-            s[a * 32 / (n - 1)][b * 32 / (n - 1)] = true;
+            s[n == 7 ? seven[a] : a * 32 / (n - 1)][n == 7 ? seven[b] : b * 32 / (n - 1)] = true;
     return s;
 }
 

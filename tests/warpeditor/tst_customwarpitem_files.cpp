@@ -10,6 +10,7 @@
 #include "customwarp/CustomWarpFiles.h"
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpItem.h"
+#include "warp/WarpText.h"
 
 namespace {
 class LogHost : public CustomWarpHost
@@ -80,6 +81,33 @@ private slots:
         b.slotLoadWarpFile(bad);
         QCOMPARE(host.log, QStringList{QStringLiteral("Invalid file for custom warp.")});
         QCOMPARE(b.data().mControlPoints, points);
+    }
+
+    // The first edit of a new editor reaches the file: the middle node moved
+    // from (960, 600) to (990, 600) is written there, not put back.
+    void firstEditOfANewEditorIsWritten()
+    {
+        LogHost host;
+        CustomWarpItem item(&host);
+        item.setProjectorIP(QStringLiteral("127.0.0.2"));
+        item.data().mDctVersion = 1;
+        item.slotGenIdentityWarp();
+        CustomWarpData &d = item.data();
+        QCOMPARE(d.mControlPoints[1][1], QPointF(960, 600));
+        // What the scene does when a node is moved.
+        d.mControlPoints[1][1] = QPointF(990, 600);
+        item.buildDCTNodes();
+        const QString file = mDir.filePath(QStringLiteral("first.txt"));
+        QVERIFY(item.onAutoGenerateWarpFile(file, '1'));
+        QCOMPARE(d.mControlPoints[1][1], QPointF(990, 600));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = WarpText::splitLines(f.readAll());
+        // Node (16, 16) in the node block, the line after the DCT line.
+        const int dctLine = lines.indexOf(QRegularExpression(QStringLiteral("^([0-9a-f]{4})?02[0-9a-f]{274}$")));
+        QVERIFY(dctLine > 0);
+        QCOMPARE(lines.value(dctLine + 1 + 16).mid(16 * 16, 16),
+                 WarpText::encodeFloat(990.0f) + WarpText::encodeFloat(600.0f));
     }
 
     void correctionFileStepAfterTheEditorIsGone()

@@ -21,6 +21,8 @@ void WarpGridRecord::setControlGridSize(int columns, int rows)
 
 void WarpGridRecord::setup(int width, int height, int pitch)
 {
+    const bool otherPanel = mSetUp && (width != mWidth || height != mHeight || pitch != mPitch);
+    mSetUp = true;
     mWidth = width;
     mHeight = height;
     mPitch = pitch;
@@ -28,6 +30,11 @@ void WarpGridRecord::setup(int width, int height, int pitch)
     mHorizontalNodes = pitch > 0 ? (width + pitch - 1) / pitch : 0;
     mVerticalNodes = pitch > 0 ? (height + pitch - 1) / pitch : 0;
     qDebug().noquote() << "PS_WP_HW_GRD = " << mHorizontalNodes << ", PS_WP_VW_GRD = " << mVerticalNodes;
+    if (otherPanel)
+        for (int g = 0; g < maxWarpColumns(); ++g)
+            for (int i = 0; i < maxWarpRows(); ++i)
+                if (g > mHorizontalNodes || i > mVerticalNodes)
+                    xTable[g][i] = yTable[g][i] = 0;
     mColumnPositions.clear();
     mRowPositions.clear();
     for (int k = 0; k < mControlColumns; ++k)
@@ -92,12 +99,32 @@ float WarpGridRecord::evalSpline(const float *x, int n, const std::vector<Segmen
     return float(((double(s.a) * t + s.b) * t + s.c) * t + s.d);
 }
 
+namespace {
+// The first k whose knots k and k + 1 are not at least 1e-6 apart (or not
+// numbers); -1 when the knots run strictly upwards.
+int firstNotIncreasing(const float *x, int n)
+{
+    for (int k = 0; k + 1 < n; ++k)
+        if (!std::isfinite(x[k]) || !std::isfinite(x[k + 1]) || !(double(x[k + 1]) - double(x[k]) >= 1e-6))
+            return k;
+    return -1;
+}
+} // namespace
+
 int WarpGridRecord::calcWpTable(const ControlPoints &P, int mode)
 {
     const int C = std::min(mControlColumns, maxControl);
     const int R = std::min(mControlRows, maxControl);
-    if (C < 1 || R < 1 || mColumnPositions.size() < C || mRowPositions.size() < R)
+    mFailure = Failure();
+    auto fail = [this](Failure::Kind kind, int line, int first, float at) {
+        mFailure.kind = kind;
+        mFailure.line = line;
+        mFailure.first = first;
+        mFailure.at = at;
         return SplineFailed;
+    };
+    if (C < 3 || R < 3 || mColumnPositions.size() < C || mRowPositions.size() < R)
+        return fail(Failure::GridSize, -1, -1, 0.0f);
     // Node spacing: the pitch itself (2^type for the pitches 16 and 32).
     const int S = mPitch;
     const float lowX = float(-12 * mPitch), highX = float(mWidth + 12 * mPitch);
@@ -113,15 +140,15 @@ int WarpGridRecord::calcWpTable(const ControlPoints &P, int mode)
             rowKnotY[r].push_back(P[c][r].y);
         }
         if (!buildSpline(rowKnotX[r].data(), rowKnotY[r].data(), C, mode, rowCurve[r]))
-            return SplineFailed;
+            return fail(Failure::Row, r, firstNotIncreasing(rowKnotX[r].data(), C), 0.0f);
     }
     for (int c = 0; c < C; ++c) {
         for (int r = 0; r < R; ++r) {
             colKnotY[c].push_back(P[c][r].y);
             colKnotX[c].push_back(P[c][r].x);
         }
-        if (!buildSpline(colKnotY[c].data(), colKnotX[c].data(), C > 0 ? R : 0, mode, colCurve[c]))
-            return SplineFailed;
+        if (!buildSpline(colKnotY[c].data(), colKnotX[c].data(), R, mode, colCurve[c]))
+            return fail(Failure::Column, c, firstNotIncreasing(colKnotY[c].data(), R), 0.0f);
     }
 
     // Vertical inverses, one per table column.
@@ -137,7 +164,7 @@ int WarpGridRecord::calcWpTable(const ControlPoints &P, int mode)
             values[r] = mRowPositions[r] - w;
         }
         if (!buildSpline(vKnots[g].data(), values.data(), R, 0, vInverse[g]))
-            return SplineFailed;
+            return fail(Failure::RowsCross, -1, firstNotIncreasing(vKnots[g].data(), R), X);
     }
 
     std::vector<float> hKnots(C);
@@ -150,7 +177,7 @@ int WarpGridRecord::calcWpTable(const ControlPoints &P, int mode)
             values[c] = mColumnPositions[c] - u;
         }
         if (!buildSpline(hKnots.data(), values.data(), C, 0, hInverse))
-            return SplineFailed;
+            return fail(Failure::ColumnsCross, -1, firstNotIncreasing(hKnots.data(), C), Y);
         for (int g = 0; g <= lastG; ++g) {
             const float X = float(g * S);
             float xs = X + evalSpline(hKnots.data(), C, hInverse, X);

@@ -25,8 +25,26 @@ public:
     WarpGridRecord();
 
     void setControlGridSize(int columns, int rows);
+    // Cells outside the node counts keep their value from one computation to
+    // the next; set up for another panel or pitch, the record clears them, so
+    // that no cell of the former panel stays behind beyond the new one.
     void setup(int width, int height, int pitch);
     int calcWpTable(const ControlPoints &points, int mode);
+
+    // Where the last calcWpTable failed, in control-grid indices: a row
+    // whose points do not run left to right (between columns first and
+    // first + 1), a column whose points do not run downwards (between rows
+    // first and first + 1), or two neighbouring rows (columns) that cross or
+    // touch at the panel position `at` (x for rows, y for columns).
+    struct Failure
+    {
+        enum Kind { None, Row, Column, RowsCross, ColumnsCross, GridSize };
+        Kind kind = None;
+        int line = -1;  // the row (Row) or column (Column)
+        int first = -1; // the first of the two neighbours
+        float at = 0.0f;
+    };
+    const Failure &lastFailure() const { return mFailure; }
 
     static int maxWarpColumns() { return 129; }
     static int maxWarpRows() { return 78; }
@@ -55,6 +73,7 @@ public:
     static float evalSpline(const float *x, int n, const std::vector<Segment> &seg, float v);
 
 private:
+    bool mSetUp = false; // setup has run once
     int mWidth = 1920;
     int mHeight = 1200;
     int mPitch = 16;
@@ -66,4 +85,5 @@ private:
     int mVerticalNodes = 0;
     QVector<float> mColumnPositions;
     QVector<float> mRowPositions;
+    Failure mFailure;
 };

@@ -1,0 +1,52 @@
+#include "MainWindowSchedulerHost.h"
+
+#include "mainwindow/mainwindow.h"
+#include "projectors/ProjectorTreeWidget.h"
+
+MainWindowSchedulerHost::MainWindowSchedulerHost(MainWindow *window) : QObject(window), mWindow(window)
+{
+    setObjectName(QStringLiteral("schedulerHost"));
+}
+
+MainWindowSchedulerHost *MainWindowSchedulerHost::of(MainWindow *window)
+{
+    if (auto *host =
+            window->findChild<MainWindowSchedulerHost *>(QStringLiteral("schedulerHost"), Qt::FindDirectChildrenOnly))
+        return host;
+    return new MainWindowSchedulerHost(window);
+}
+
+int MainWindowSchedulerHost::keepLogSetting() const
+{
+    return mWindow->_iKeepLog;
+}
+
+void MainWindowSchedulerHost::searchProjectors()
+{
+    mWindow->slotSearchProjector(QString(), QString());
+}
+
+QStringList MainWindowSchedulerHost::connectedProjectors() const
+{
+    return mWindow->slConnectedIP;
+}
+
+QStringList MainWindowSchedulerHost::groupProjectors(const QString &group) const
+{
+    return mWindow->projectorTree() ? mWindow->projectorTree()->getGroupIPs(group) : QStringList();
+}
+
+void MainWindowSchedulerHost::showLogLine(const QString &line)
+{
+    mWindow->displayLogMessage(line);
+}
+
+void MainWindowSchedulerHost::powerOn(const QStringList &ips)
+{
+    mWindow->powerOnProjectors(ips);
+}
+
+void MainWindowSchedulerHost::powerOff(const QStringList &ips)
+{
+    mWindow->powerOffProjectors(ips);
+}

@@ -1,0 +1,42 @@
+// The scheduler in the main window: the panel beside the status table, the
+// clock, the running of due tasks, and the tree's group edits carried over to
+// the schedules.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "mainwindow/MainWindowSchedulerHost.h"
+#include "scheduler/ScheduleStore.h"
+#include "scheduler/ScheduledTask.h"
+#include "scheduler/SchedulerTimer2.h"
+#include "scheduler/SchedulerWidget2.h"
+
+#include <QVBoxLayout>
+
+void MainWindow::createScheduler()
+{
+    traceStep("createScheduler");
+    mSchedulerWidget = new SchedulerWidget2(this);
+    mSchedulerWidget->initTable();
+    auto *layout = new QVBoxLayout(ui->frame_Scheduling2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mSchedulerWidget);
+    ui->splitter->setStretchFactor(0, 2);
+    ui->splitter->setStretchFactor(1, 1);
+    mSchedulerTimer = std::make_unique<SchedulerTimer2>(MainWindowSchedulerHost::of(this));
+}
+
+void MainWindow::slotFireTask(int id)
+{
+    if (runScheduledTask(*MainWindowSchedulerHost::of(this), id))
+        emit sigSchedulerFired();
+}
+
+void MainWindow::slotEditGroupName(QString oldName, QString newName)
+{
+    renameScheduleGroup(oldName, newName);
+}
+
+void MainWindow::slotDeleteGroup(QString groupName)
+{
+    deleteScheduleGroup(groupName);
+}

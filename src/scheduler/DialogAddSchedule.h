@@ -1,0 +1,61 @@
+#pragma once
+
+#include "widgets/CDialog.h"
+
+#include <QTime>
+
+class CTitlebar;
+struct ScheduleItem;
+
+namespace Ui {
+class DialogAddSchedule;
+}
+
+// The dialog of one scheduled task: enabled or not, power on or off, how
+// often, the local start date and time, and the weekdays or month days.
+// In add mode (no Id set) OK adds the task to the group set with
+// setGroupName; with an Id set, OK updates that task. The start is handed to
+// the store in UTC and shown in local time. exec() returns Accepted only
+// after the project file was written; otherwise the dialog stays open.
+class DialogAddSchedule : public CDialog
+{
+    Q_OBJECT
+public:
+    explicit DialogAddSchedule(QWidget *parent = nullptr);
+    ~DialogAddSchedule() override;
+
+    void setScheduleId(int id);
+    void setGroupName(const QString &name);
+    void setTheme(int theme);
+    // Edit mode: the title and the controls from the stored task.
+    void loadSchedule();
+
+    // What OK would store (its Content is the day list of the chosen page).
+    ScheduleItem currentItem() const;
+
+private slots:
+    void on_radioButton_Once_clicked();
+    void on_radioButton_Daily_clicked();
+    void on_radioButton_Weekly_clicked();
+    void on_radioButton_Monthly_clicked();
+    void on_timeEdit_timeChanged(const QTime &time);
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
+
+private:
+    void setupTitlebar();
+    void applyStyle();
+    int selectedFrequency() const;
+    void setTask(int task);
+    void applyFrequency(int freq, const QString &content);
+    QString buildContent() const;
+    bool checkDaySelection(int freq, const QString &content);
+    bool addNewSchedule();
+    bool updateExistingSchedule();
+
+    Ui::DialogAddSchedule *ui;
+    CTitlebar *mTitleBar = nullptr;
+    int scheduleId = -1;
+    QString groupName;
+    int theme = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+class SchedulerHost;
+
+// Runs one due scheduled task: powers the projectors of its group on or off,
+// writes the console line "--- Scheduling <group> Power On ---HH:mm:ss" and
+// stamps the task's last run in the project file. Returns false, having done
+// nothing, when no projector is connected or the project file cannot be read;
+// the caller then announces no run.
+bool runScheduledTask(SchedulerHost &host, int id);

@@ -1,0 +1,209 @@
+#include "SchedulerWidget2.h"
+#include "ui_SchedulerWidget2.h"
+
+#include "DialogAddSchedule.h"
+#include "ScheduleStore.h"
+#include "SchedulerItemDelegate2.h"
+#include "TableModelScheduler2.h"
+#include "widgets/CMsgBox.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QIcon>
+#include <QItemSelectionModel>
+
+#include <iterator>
+
+namespace {
+
+const int kColumnWidths[] = {100, 100, 200, 100, 120, 120, 200, 200, 150};
+const char *const kButtonSheet = "QPushButton { background: transparent; border: 0px; margin: 0px; }";
+
+} // namespace
+
+SchedulerWidget2::SchedulerWidget2(QWidget *parent) : QWidget(parent), ui(new Ui::SchedulerWidget2)
+{
+    ui->setupUi(this);
+    initButtonStyles();
+}
+
+SchedulerWidget2::~SchedulerWidget2()
+{
+    delete model;
+    delete ui;
+}
+
+void SchedulerWidget2::initButtonStyles()
+{
+    ui->pushButton_SchedulerAdd->setStyleSheet(
+        QStringLiteral("QPushButton { image: url(:/images/%1.png); background: transparent; border: 0px; }"
+                       "QPushButton:hover { image: url(:/images/%1_hover.png); background: transparent; border: 0px; }")
+            .arg(QStringLiteral("scheduler_add")));
+    ui->pushButton_ScheduleOnOff->setStyleSheet(QStringLiteral("background: transparent; border: 0px;"));
+}
+
+QStringList SchedulerWidget2::headerLabels() const
+{
+    return {tr("Id"),         tr("Enable"),  tr("Scheduled Task"), tr("Time"),       tr("Freq. / Every"),
+            tr("Start Date"), tr("Content"), tr("Last Run"),       tr("Edit / Del")};
+}
+
+void SchedulerWidget2::initTable()
+{
+    reloadTable();
+    QTableView *view = ui->tableViewScheduler;
+    delegate = new SchedulerItemDelegate2(view);
+    delegate->setTheme(theme);
+    view->setItemDelegate(delegate);
+
+    QHeaderView *header = view->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(6, QHeaderView::Stretch);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setFixedHeight(35);
+    header->setHighlightSections(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(35);
+
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->selectRow(0);
+    view->setAlternatingRowColors(true);
+    for (int i = 0; i < model->columnCount() && i < int(std::size(kColumnWidths)); ++i)
+        view->setColumnWidth(i, kColumnWidths[i]);
+    view->hideColumn(0);
+
+    connect(this, &SchedulerWidget2::sigScheduleTableDataChanged, this,
+            &SchedulerWidget2::slotScheduleTableDataChanged);
+    connect(delegate, &SchedulerItemDelegate2::sigEditClicked, this, &SchedulerWidget2::slotEditClicked);
+    connect(delegate, &SchedulerItemDelegate2::sigDeleteClicked, this, &SchedulerWidget2::slotDeleteClicked);
+}
+
+void SchedulerWidget2::reloadTable()
+{
+    auto *fresh = new TableModelScheduler2(headerLabels(), QString());
+    fresh->setGroupName(groupName);
+    fresh->loadRows();
+    QTableView *view = ui->tableViewScheduler;
+    QItemSelectionModel *oldSelection = view->selectionModel();
+    view->setModel(fresh);
+    // A reload may come from inside the view's handling of a click on a row
+    // of the old model: the old model stays until that handling is over.
+    if (oldSelection)
+        oldSelection->deleteLater();
+    if (model)
+        model->deleteLater();
+    model = fresh;
+}
+
+void SchedulerWidget2::retranslateHeaders()
+{
+    const QStringList labels = headerLabels();
+    for (int i = 0; i < labels.size(); ++i)
+        model->setHeaderData(i, Qt::Horizontal, labels.at(i), Qt::EditRole);
+}
+
+void SchedulerWidget2::setCurrentGroup(const QString &name)
+{
+    if (ui->label_GroupName->text() == name)
+        return;
+    groupName = name;
+    reloadTable();
+    ui->label_GroupName->setText(name);
+    // The switch shows the group's own flag, the one it writes and the clock
+    // reads (a group without an element of its own counts as on).
+    ui->pushButton_ScheduleOnOff->setChecked(readScheduleGroupEnabled(name));
+    updateOnOffButton();
+}
+
+void SchedulerWidget2::slotScheduleTableDataChanged()
+{
+    reloadTable();
+}
+
+void SchedulerWidget2::updateOnOffButton()
+{
+    const bool on = ui->pushButton_ScheduleOnOff->isChecked();
+    QPushButton *button = ui->pushButton_ScheduleOnOff;
+    button->setIcon(QIcon(QStringLiteral(":/images/scheduler_%1%2.png")
+                              .arg(on ? QStringLiteral("on") : QStringLiteral("off"),
+                                   theme == 0 || theme == 1 ? QStringLiteral("1") : QString())));
+    button->setStyleSheet(QLatin1String(kButtonSheet));
+    button->setToolTip(tr("Click to toggle On/Off") + QStringLiteral("  ") + tr("Current State") + QStringLiteral(" : ")
+                       + (on ? tr("On") : tr("Off")));
+}
+
+void SchedulerWidget2::updateAddButton()
+{
+    const QString name = theme == 0   ? QStringLiteral("scheduler_add1_bb")
+                         : theme == 1 ? QStringLiteral("scheduler_add1_wb")
+                                      : QStringLiteral("scheduler_add");
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/images/%1.png").arg(name), QSize(), QIcon::Normal, QIcon::Off);
+    ui->pushButton_SchedulerAdd->setIcon(icon);
+    ui->pushButton_SchedulerAdd->setIconSize(theme == 0 || theme == 1 ? QSize(18, 18) : QSize(26, 26));
+    ui->pushButton_SchedulerAdd->setStyleSheet(QLatin1String(kButtonSheet));
+}
+
+void SchedulerWidget2::slotChangeTheme(int value)
+{
+    theme = value;
+    updateOnOffButton();
+    updateAddButton();
+    if (delegate)
+        delegate->setTheme(value);
+}
+
+void SchedulerWidget2::on_pushButton_ScheduleOnOff_clicked()
+{
+    updateOnOffButton();
+    ScheduleGroup group;
+    group.GroupName = groupName;
+    group.Enable = ui->pushButton_ScheduleOnOff->isChecked();
+    setScheduleGroupEnabled(group);
+}
+
+void SchedulerWidget2::on_pushButton_SchedulerAdd_clicked()
+{
+    DialogAddSchedule dialog(this);
+    dialog.setGroupName(groupName);
+    dialog.setTheme(theme);
+    if (dialog.exec() == QDialog::Accepted)
+        emit sigScheduleTableDataChanged();
+}
+
+void SchedulerWidget2::slotEditClicked(int id)
+{
+    DialogAddSchedule dialog(this);
+    dialog.setScheduleId(id);
+    dialog.setTheme(theme);
+    dialog.loadSchedule();
+    if (dialog.exec() == QDialog::Accepted)
+        emit sigScheduleTableDataChanged();
+}
+
+void SchedulerWidget2::slotDeleteClicked(int id)
+{
+    CMsgBox box(this);
+    box.setTitle(tr("Delete Scheduled Task"));
+    box.setText(tr("Are you sure you want to delete this scheduled task ?"));
+    box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    box.setMinimizeButtonVisible(false);
+    box.setMaximizeButtonVisible(false);
+    box.resize(540, 200);
+    if (box.exec() != QDialogButtonBox::Ok)
+        return;
+    deleteSchedule(id);
+    emit sigScheduleTableDataChanged();
+}
+
+void SchedulerWidget2::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    ui->retranslateUi(this);
+    // The group shown and the switch's state stay in view in the new language.
+    ui->label_GroupName->setText(groupName);
+    updateOnOffButton();
+}
