@@ -1,7 +1,6 @@
 // Themes, languages and font sizes of the main window.
 #include "mainwindow.h"
 #include "status/StatusBarDelegate.h"
-#include "status/StatusTable.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
 
@@ -93,8 +92,6 @@ void MainWindow::slotChangeFont()
         if (ui && ui->tableViewStatus)
             ui->tableViewStatus->viewport()->update();
     }
-    if (ui && ui->tableViewStatus)
-        StatusTable::fitCaptions(ui->tableViewStatus);
 }
 
 void MainWindow::slotSetFontSizeIcon()

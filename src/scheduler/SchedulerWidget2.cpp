@@ -6,6 +6,7 @@
 #include "SchedulerItemDelegate2.h"
 #include "TableModelScheduler2.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/ColumnCaptions.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -71,6 +72,7 @@ void SchedulerWidget2::initTable()
     for (int i = 0; i < model->columnCount() && i < int(std::size(kColumnWidths)); ++i)
         view->setColumnWidth(i, kColumnWidths[i]);
     view->hideColumn(0);
+    ColumnCaptions::keepFitted(view);
 
     connect(this, &SchedulerWidget2::sigScheduleTableDataChanged, this,
             &SchedulerWidget2::slotScheduleTableDataChanged);

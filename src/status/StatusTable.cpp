@@ -3,6 +3,7 @@
 #include "status/StatusBarDelegate.h"
 #include "status/StatusColumns.h"
 #include "status/TableModelStatus.h"
+#include "widgets/ColumnCaptions.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -47,23 +48,8 @@ Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
     const QVector<int> widths = StatusColumns::initialWidths();
     for (int column = 0; column < parts.model->columnCount() && column < widths.size(); ++column)
         view->setColumnWidth(column, widths.at(column));
-    fitCaptions(view);
+    ColumnCaptions::keepFitted(view);
     return parts;
-}
-
-void fitCaptions(QTableView *view)
-{
-    QHeaderView *header = view ? view->horizontalHeader() : nullptr;
-    if (!header || !view->model())
-        return;
-    view->ensurePolished();
-    header->ensurePolished();
-    // The last column stretches; a width of 0 keeps a column out of sight.
-    for (int column = 0; column + 1 < header->count(); ++column) {
-        const int width = header->sectionSize(column);
-        if (width > 0 && !header->isSectionHidden(column) && width < header->sectionSizeHint(column))
-            header->resizeSection(column, header->sectionSizeHint(column));
-    }
 }
 
 QModelIndex findIndex(const QTableView *view, int column, const QString &text)

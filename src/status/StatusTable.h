@@ -30,10 +30,6 @@ struct Parts
 Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
             const QStringList &addresses);
 
-// Widens every shown column whose header caption, in the font in force, is
-// wider than the column (the initial widths fit small captions only).
-void fitCaptions(QTableView *view);
-
 // Index (column 0) of the last row whose `column` contains `text` and whose
 // column 0 equals `text` (case-sensitive); invalid when none or when the
 // view has no model.

@@ -7,6 +7,9 @@
 
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
+#include "warpeditor/EditorColours.h"
+
+#include <QToolButton>
 
 using namespace UserPath;
 
@@ -99,6 +102,12 @@ void tst_UserPathPages::customWarp()
     CustomWarpItem *editor = openCustomWarp(s);
     QVERIFY(editor);
     QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("customwarp-single"));
+    // The full-screen button beside "Multi View" shows its picture.
+    auto *view = s.w->findChild<CustomWarpSingleMain *>();
+    QVERIFY(view);
+    auto *fullscreen = view->findChild<QToolButton *>(QStringLiteral("toolButton_Fullscreen"));
+    QVERIFY(fullscreen && fullscreen->isVisible());
+    QVERIFY(!fullscreen->icon().pixmap(fullscreen->iconSize()).isNull());
     // A warp memory chosen: the editor and the panel's sections come alive.
     auto *panel = s.w->findChild<CustomWarpWidget *>();
     QVERIFY(panel);
@@ -113,6 +122,20 @@ void tst_UserPathPages::customWarp()
         QTest::mouseClick(title, Qt::LeftButton);
         QTest::qWait(300);
         faults += lookInEveryTheme(s.w.get(), QStringLiteral("customwarp-") + section.toLower().remove(QLatin1Char(' ')));
+        if (section != QLatin1String("Color"))
+            continue;
+        // Its swatches show the editor's colours before any preset is used.
+        const QList<QPair<const char *, QColor>> swatches{
+            {"label_NodeColor", EditorColours::node()},
+            {"label_NodeBorder", EditorColours::nodeBorder()},
+            {"label_SelectedNode", EditorColours::selectedNode()},
+            {"label_SelectedBorder", EditorColours::selectedBorder()},
+            {"label_LineColor", EditorColours::line()}};
+        for (const auto &swatch : swatches) {
+            auto *label = panel->findChild<QLabel *>(QLatin1String(swatch.first));
+            QVERIFY2(label && label->isVisible(), swatch.first);
+            QCOMPARE(LookChecks::ownBackground(label), swatch.second);
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
 }
