@@ -83,6 +83,17 @@ inline void putFontSizeInForce(MainWindow *w, int level)
 // name, theme and font size. When BEAMDESK_SCREENSHOT_DIR names a folder the
 // look is also saved there for a look by eye, as
 // "<name>-theme<T>-size<S>.png" (the grab of `root`).
+// The window as the looks take it: not maximised (the test screen may be
+// small), 1920 x 1080. Kept so while looking, as the window maximises itself
+// a moment after its first show.
+inline void keepLookSize(MainWindow *w)
+{
+    if (w->isMaximized() || w->isFullScreen())
+        w->showNormal();
+    if (w->size() != QSize(1920, 1080))
+        w->resize(1920, 1080);
+}
+
 // A theme or font change relayouts through posted events and zero-time
 // timers: the checks are repeated until they pass or the window has had
 // `settleMs` to settle, and what is left is reported.
@@ -94,6 +105,7 @@ inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, in
     QElapsedTimer clock;
     clock.start();
     do {
+        keepLookSize(w);
         QTest::qWait(20);
         found = LookChecks::allFaults(root);
     } while (!found.isEmpty() && clock.elapsed() < settleMs);
@@ -132,9 +144,7 @@ inline QList<QPair<int, int>> lookOrder(MainWindow *w)
 // window is left in the last look's theme, at the normal font size.
 inline QStringList lookInEveryTheme(MainWindow *w, const QString &name, QWidget *dialog = nullptr)
 {
-    if (w->isMaximized() || w->isFullScreen())
-        w->showNormal();
-    w->resize(1920, 1080);
+    keepLookSize(w);
     QStringList faults;
     for (const auto &look : lookOrder(w)) {
         putFontSizeInForce(w, look.first);
@@ -250,9 +260,7 @@ struct WindowCase
 // looked at (lookNow).
 inline QStringList lookAtWindows(MainWindow *w, const QList<WindowCase> &cases)
 {
-    if (w->isMaximized() || w->isFullScreen())
-        w->showNormal();
-    w->resize(1920, 1080);
+    keepLookSize(w);
     QStringList faults;
     for (const auto &look : lookOrder(w)) {
         putFontSizeInForce(w, look.first);
