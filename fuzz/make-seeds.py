@@ -118,6 +118,29 @@ def main():
     put('tftp_client', tftp_step(tftp_data(1, b'x'), sender=2) + tftp_step(tftp_data(1, b'y'), sender=1)
         + tftp_step(tftp_data(1, b'ok')))
 
+    # Camera pictures: datagrams cut at 0xFF, the first byte of each its
+    # sender (even: the camera). A small picture in two parts, a foreign
+    # datagram, a lost first part, a wrong count.
+    jpeg = b'\xd8' * 40 + b'\xd9'
+    put('camera_datagrams', b'\x00' + jpeg[:20] + b'\xff\x00' + jpeg[20:] + b'size=41')
+    put('camera_datagrams', b'\x01junk size=4\xff\x00' + jpeg + b'size=41 \r\n')
+    put('camera_datagrams', b'\x00' + jpeg[20:] + b'size=41\xff\x02' + jpeg + b'size=40')
+    put('camera_datagrams', b'\x00size=1234' + jpeg + b'size=9999999999999999999')
+
+    for answer in [b'Connect\r\n', b'connect', b'wbrgb=60,200,5', b'wbrgb=60,200', b'OP brightness = 50 = x',
+                   b'region=100,100,300,100,300,250,100,250', b'Conn\x00ect', b'=', b'points=' + b'1,' * 26 + b'1']:
+        put('camera_answers', answer)
+
+    grids = (b'configureMosaic.exe set rows=1 cols=2 width=1,920 height=1,200 rate=60 out=0,0 out=0,1 '
+             b'nextgrid rows=1 cols=1 width=1,920 height=1,200 rate=60 out=0,2 ')
+    positions = b'grid position x="0" y="0" /> grid position x="3840" y="0" />'
+    put('display_listing', grids + b'\x00' + positions)
+    put('display_listing', b'ERROR: no grid\x00')
+    put('display_listing', b'1920x1200+0+0 1920x1200+1920+0')
+    put('display_listing', b'nextgrid nextgrid rows=-3 cols=x a b c d e f g\x00position/>')
+    put('display_listing', shipped('Projectors.csv'))
+    put('display_listing', b'Group, Select, IP\nWall,1,,,2,1\n ,1,10.0.0.11,L,0,0,7000,\n ,1,10.0.0.12,R,1,0,7000,')
+
     # Blend gain files: the empty one, headers of the four panels, a bad class.
     def dbf_header(width, rows, cls=None):
         head = bytearray(b'0' * 32)

@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "camera/camera_placeholders.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/BasicWarpSingleMain.h"
@@ -225,15 +224,14 @@ void MainWindow::createMainViews()
     mOthersMainView = createOthersMainView();
     mCustomLogoMainWidget = new CustomLogoMainWidget(this, stack);
     TaskLogger::instance().start();
-    mCameraMainWidget = new CameraMainWidget(this, stack);
 
     // Pages 4 to 17 of the central stack; the picture, the lens and the edge
-    // blend view join before the masking pages and the colour view before
-    // the others view when they are built.
+    // blend view join before the masking pages, the colour view before the
+    // others view and the calibration panel at the end when they are built.
     const QList<QWidget *> pages = {mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
                                     mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
                                     mGeometryMain2,       mOthersMainView,
-                                    mCustomLogoMainWidget, mCameraMainWidget};
+                                    mCustomLogoMainWidget};
     for (QWidget *page : pages)
         stack->addWidget(page);
 }

@@ -130,6 +130,8 @@ public:
     ColorMainWidget *colorMainWidget();
     OthersWidget *othersWidget();
     LensMainWidget *lensMainWidget();
+    // The calibration panel, built on first use (mainwindow_calibration.cpp).
+    CameraMainWidget *cameraMainWidget();
 
 private:
     void createMainViews();
@@ -195,6 +197,14 @@ private:
     std::unique_ptr<RotationWarpModel> mRotationWarpModel;
     std::unique_ptr<PinBarelWarpModel> mPinBarelWarpModel;
     std::unique_ptr<ArcWarpModel> mArcWarpModel;
+
+    // ---- mainwindow_calibration.cpp: the calibration task ----
+private:
+    // Entering the task builds the panel, prepares it and shows it; leaving
+    // it (or closing the window) closes its pattern windows and stops its
+    // camera.
+    void enterCalibration();
+    void leaveCalibration();
 
     // ---- mainwindow_frame.cpp: title bar, docks, status bar, window events ----
 public:

@@ -5,7 +5,6 @@
 #include "widgets/ConsoleWidget.h"
 #include "ui_mainwindow.h"
 
-#include "camera/camera_placeholders.h"
 #include "common/globals.h"
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
@@ -339,11 +338,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     deleteDiscoveryReceiver();
     clearDiscoveryRecords();
-    if (mCameraMainWidget) {
-        mCameraMainWidget->closePatternWindows();
-        if (mCameraMainWidget->isCameraRunning())
-            mCameraMainWidget->slot_StopCamera();
-    }
+    leaveCalibration();
     if (mCurrentRibbonPage == 1) {
         if (mCurrentTask == 5)
             askSaveBeforeLeaving();

@@ -2,7 +2,6 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "camera/camera_placeholders.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/BasicWarpSingleMain.h"
@@ -356,17 +355,8 @@ void MainWindow::installTaskHooks()
     };
     h.showTask = [this](int task) { showTaskViews(task); };
     h.showMonitor = [this] { ui->stackedWidget->setCurrentWidget(ui->pageProjListView); };
-    h.enterCalibration = [this] {
-        if (mCameraMainWidget)
-            ui->stackedWidget->setCurrentWidget(mCameraMainWidget);
-    };
-    h.leaveCalibration = [this] {
-        if (!mCameraMainWidget)
-            return;
-        mCameraMainWidget->closePatternWindows();
-        if (mCameraMainWidget->isCameraRunning())
-            mCameraMainWidget->slot_StopCamera();
-    };
+    h.enterCalibration = [this] { enterCalibration(); };
+    h.leaveCalibration = [this] { leaveCalibration(); };
     h.geometryNeedsWrite = [this] { return mGeoWidget && mGeoWidget->needWrite(); };
     h.masksNeedWrite = [this] { return mMaskingWidget && mMaskingWidget->needWrite(); };
     h.uploadWarps = [this] { slotUploadWarps(); };

@@ -4,7 +4,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "camera/camera_placeholders.h"
+#include "calibration/CameraMainWidget.h"
 #include "discovery/IPfinder.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
@@ -253,12 +253,15 @@ void MainWindow::connectProjectorTreeAndLayout()
 void MainWindow::connectLayoutAndCamera()
 {
     traceStep("connectLayoutAndCamera");
-    if (!mLayoutWidget || !mCameraMainWidget)
+    if (!mLayoutWidget)
         return;
-    connect(mLayoutWidget, &LayoutWidget::sigChangeIPGroup, mCameraMainWidget,
-            &CameraMainWidget::slot_SetProjectorIP);
-    connect(mCameraMainWidget, &CameraMainWidget::sig_ChangeGroup, this, &MainWindow::slotClickGroupTreeItem);
-    connect(mCameraMainWidget, &CameraMainWidget::SwitchLayoutEditState, mLayoutWidget, &LayoutWidget::setEditEnabled);
+    // The calibration panel is built on first use (its own signals are
+    // connected then, see cameraMainWidget()); the layout's group reaches
+    // it once it exists.
+    connect(mLayoutWidget, &LayoutWidget::sigChangeIPGroup, this, [this](QString group) {
+        if (mCameraMainWidget)
+            mCameraMainWidget->slot_SetProjectorIP(group);
+    });
 }
 
 void MainWindow::connectOpenProjectTreeAndLayout()

@@ -5,7 +5,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "camera/camera_placeholders.h"
+#include "calibration/CameraMainWidget.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/BasicWarpSingleMain.h"
@@ -123,7 +123,8 @@ void MainWindow::connectViewsAndPanels()
 
     // Camera and layout.
     connectLayoutAndCamera();
-    connect(this, &MainWindow::sigSelectedIP_Changed, mCameraMainWidget, &CameraMainWidget::slot_SetSelectedIP);
+    connectToBuiltPart(this, &MainWindow::sigSelectedIP_Changed, &MainWindow::mCameraMainWidget,
+                       &CameraMainWidget::slot_SetSelectedIP);
 
     // Status columns and project reload.
     connectStatusColumns();
@@ -189,7 +190,8 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigChangeTheme, mSchedulerWidget, &SchedulerWidget2::slotChangeTheme);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mColorMainWidget,
                        &ColorMainWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, mCameraMainWidget, &CameraMainWidget::slotChangeTheme);
+    connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mCameraMainWidget,
+                       &CameraMainWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeLanguage, this, &MainWindow::slotChangeLanguage);
     connect(this, &MainWindow::sigSaveLanguage, this, &MainWindow::slotSaveLanguage);
     connect(this, &MainWindow::sigLanguageChanged, this, &MainWindow::slotLanguageChanged);

@@ -14,7 +14,7 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
 
-#include "camera/camera_placeholders.h"
+#include "calibration/CameraMainWidget.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/BasicWarpSingleMain.h"
@@ -369,7 +369,7 @@ void tst_MainWindow::centralPagesAndDocks()
     // The picture, colour and edge-blend views and panels, the others panel
     // and the lens view join when first used.
     QVERIFY(w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget()
-            && w.lensMainWidget() && w.edgeWidget());
+            && w.lensMainWidget() && w.edgeWidget() && w.cameraMainWidget());
     QCOMPARE(stack->count(), 18);
     // Once shown, the window opens on the monitor view.
     QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
@@ -439,9 +439,12 @@ void tst_MainWindow::deferredStartupSteps()
 void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 {
     MainWindow w;
-    // The start's broadcast (0 ms) runs first: the tree's reload of an opened
-    // project turns the event loop.
+    // The start's broadcast (0 ms) and its first status step (1000 ms) run
+    // first: the tree's reload of an opened project turns the event loop,
+    // and on a slow machine they would fall into it.
     QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QTRY_VERIFY_WITH_TIMEOUT(StubTrace::entries().contains(QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree")),
+                             10000);
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
@@ -466,9 +469,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
-    QCOMPARE(StubTrace::entries(),
-             (QStringList{"CameraMainWidget::slot_SetSelectedIP(10.0.0.7)",
-                          "MaskingWidget::slotSelectedIP_Changed(10.0.0.7)"}));
+    QCOMPARE(StubTrace::entries(), (QStringList{"MaskingWidget::slotSelectedIP_Changed(10.0.0.7)"}));
     // The custom warp panel works on the chosen projector.
     QCOMPARE(w.mCustomWarpWidget->projectorIP(), QStringLiteral("10.0.0.7"));
 
@@ -478,7 +479,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
              // The tree's reload searches again, which names the local
              // interface anew; the layout view reloads next and hands its
              // group to the calibration.
-             (QStringList{"MainWindow::retranslateRibbonLabels", "CameraMainWidget::slot_SetProjectorIP",
+             (QStringList{"MainWindow::retranslateRibbonLabels",
                           "MaskLayoutWidget::slotOpenProject_clicked",
                           "MaskSingleWidget::slotOpenProject_clicked"}));
     // The hidden multi view leaves its grid for the next visit.
@@ -487,7 +488,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StubTrace::clear();
     emit w.sigChangeTheme(1);
     QCOMPARE(StubTrace::entries(),
-             (QStringList{"MainWindow::slotChangeTheme", "CameraMainWidget::slotChangeTheme(1)"}));
+             (QStringList{"MainWindow::slotChangeTheme"}));
     QCOMPARE(w.mSchedulerWidget->themeIndex(), 1);
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
 }
@@ -502,10 +503,11 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QStackedWidget *stack = w.ui->stackedWidget;
     const auto noneBuilt = [&w] {
         return !w.mPictureWidget && !w.mPictureMainWidget && !w.mColorWidget && !w.mColorMainWidget
-               && !w.mOthersWidget && !w.mLensMainWidget && !w.mEdgeWidget && !w.mEdgeMainWidget;
+               && !w.mOthersWidget && !w.mLensMainWidget && !w.mEdgeWidget && !w.mEdgeMainWidget
+               && !w.mCameraMainWidget;
     };
     QVERIFY(noneBuilt());
-    QCOMPARE(stack->count(), 14);
+    QCOMPARE(stack->count(), 13);
     QCOMPARE(w.mSettingsStack->count(), 3);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
@@ -521,12 +523,13 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(stack->currentWidget(), current);
 
     QVERIFY(w.edgeMainWidget() && w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget()
-            && w.lensMainWidget());
+            && w.lensMainWidget() && w.cameraMainWidget());
     QCOMPARE(stack->widget(4), w.mPictureMainWidget);
     QCOMPARE(stack->widget(5), w.mLensMainWidget);
     QCOMPARE(stack->widget(6), w.mEdgeMainWidget);
     QCOMPARE(stack->widget(14), w.mColorMainWidget);
     QCOMPARE(stack->widget(15), w.mOthersMainView);
+    QCOMPARE(stack->widget(17), w.mCameraMainWidget);
     QCOMPARE(w.mSettingsStack->widget(0), w.mPictureWidget);
     QCOMPARE(w.mSettingsStack->widget(1), w.mLensWidget);
     QCOMPARE(w.mSettingsStack->widget(2), w.mEdgeWidget);
@@ -535,7 +538,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(stack->currentWidget(), current);
     for (QWidget *part : std::initializer_list<QWidget *>{w.mPictureWidget, w.mPictureMainWidget, w.mColorWidget,
                                                          w.mColorMainWidget, w.mOthersWidget, w.mLensMainWidget,
-                                                         w.mEdgeWidget, w.mEdgeMainWidget})
+                                                         w.mEdgeWidget, w.mEdgeMainWidget, w.mCameraMainWidget})
         QVERIFY(part->isHidden());
     // Each works on the latest selection.
     QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.9"));
@@ -563,6 +566,10 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.mOthersWidget->toolBox()->theme(), 1);
     QCOMPARE(w.mEdgeWidget->toolBox()->theme(), 1);
     QCOMPARE(w.mEdgeWidget->themeIndex(), 1);
+    const auto calibrationTitle = [&w] {
+        return w.mCameraMainWidget->findChild<QFrame *>(QStringLiteral("frame_Title"))->styleSheet();
+    };
+    QVERIFY(calibrationTitle().contains(QStringLiteral("CalibSteps_03.png")));
     // The others panel came with its logo work, its page hand-over and the
     // custom logo view's wiring.
     QVERIFY(w.mOthersWidget->logo());
@@ -600,6 +607,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     emit w.sigChangeTheme(0);
     QVERIFY(lensCentre().contains(QStringLiteral("Lens_center_BB.png")));
     QCOMPARE(w.mOthersWidget->toolBox()->theme(), 0);
+    QVERIFY(calibrationTitle().contains(QStringLiteral("Calib_Steps_03_BB.png")));
 }
 
 // A part built before any selection has none to take.
@@ -891,17 +899,18 @@ void tst_MainWindow::closeSequence()
     MainWindow w;
     w.mCurrentRibbonPage = page;
     w.mCurrentTask = task;
-    w.mCameraMainWidget->setCameraRunning(true);
+    // The calibration panel (built) closes its pattern windows.
+    QSignalSpy calibrationClosed(w.cameraMainWidget(), &CameraMainWidget::sig_CloseProgress);
     w.ui->actionStatus_Light2->setChecked(false);
     StubTrace::clear();
     QVERIFY(w.close());
+    QCOMPARE(calibrationClosed.count(), 1);
     // Start-up steps deferred by timers may run while the close waits.
     QStringList trace = StubTrace::entries();
     trace.removeAll(QStringLiteral("MainWindow::slotStartUdpBroadcast"));
     trace.removeAll(QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree"));
 
-    QStringList expected{"MainWindow::deleteDiscoveryReceiver", "MainWindow::clearDiscoveryRecords",
-                         "CameraMainWidget::closePatternWindows", "CameraMainWidget::slot_StopCamera"};
+    QStringList expected{"MainWindow::deleteDiscoveryReceiver", "MainWindow::clearDiscoveryRecords"};
     if (!question.isEmpty())
         expected << question;
     QCOMPARE(trace, expected);

@@ -468,8 +468,13 @@ void TstPicturePanel::pictureModeEightSelectsDicomAndRereads()
     QVERIFY(readAll());
     auto *gamma = w<QComboBox>("comboboxGamma");
     bool sawDicom = false;
+    // The reread's replies fill the controls only when its batch completes:
+    // each reply before that still finds the mode's own gamma selected, which
+    // a poll alone may miss when the replies come quicker than its ticks.
+    const auto look = [&] { sawDicom = sawDicom || gamma->currentText() == "DICOM SIM"; };
+    connect(panel->cycle(), &PanelCommandCycle::replyReceived, this, look);
     QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] { sawDicom = sawDicom || gamma->currentText() == "DICOM SIM"; });
+    connect(&poll, &QTimer::timeout, this, look);
     poll.start(5);
     const int before = received().size();
     QTimer::singleShot(0, this, [this] { w<QComboBox>("comboboxPictureMode")->setCurrentIndex(8); });

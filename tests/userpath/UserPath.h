@@ -355,6 +355,9 @@ public:
     bool simTftp = false;
     // Time since the window was shown.
     QElapsedTimer clock;
+    // Further [Default] lines of the "Config.ini" the program finds beside
+    // itself (appended after the shipped ones).
+    QStringList configLines;
 
     // The projector list the program finds beside itself at the first start.
     static QByteArray wallList()
@@ -376,6 +379,12 @@ public:
         const QDir bin(QStringLiteral(BEAMDESK_BIN_DIR));
         for (const char *name : {"Config.ini", "Schedule.csv"})
             QFile::copy(bin.filePath(QLatin1String(name)), appDir + QLatin1Char('/') + QLatin1String(name));
+        if (!configLines.isEmpty()) {
+            QFile ini(appDir + QStringLiteral("/Config.ini"));
+            if (!ini.open(QIODevice::Append))
+                return false;
+            ini.write('\n' + configLines.join(QLatin1Char('\n')).toUtf8() + '\n');
+        }
         QDir().mkpath(appDir + QStringLiteral("/pluginPJ"));
         const QDir plugins(bin.filePath(QStringLiteral("pluginPJ")));
         for (const QString &f : plugins.entryList(QDir::Files))

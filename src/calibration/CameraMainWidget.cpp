@@ -1,0 +1,377 @@
+// The calibration panel's frame: construction, the entry into the task, the
+// look of each wizard page, the method choice, the messages, the region of
+// interest and the pattern windows.
+#include "calibration/CameraMainWidget.h"
+#include "ui_CameraMainWidget.h"
+
+#include "calibration/CalibrationHost.h"
+#include "camera/CameraCommandLink.h"
+#include "camera/CameraMaskingDialog.h"
+#include "warp/mesh/MeshGrid.h"
+#include "warp/mesh/MeshModel.h"
+#include "warp/mesh/WarpGridRecord.h"
+#include "warp/mesh/WarpTableBuilder.h"
+#include "warpeditor/MeshWidget.h"
+#include "widgets/CMsgBox.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTimer>
+#include <QUdpSocket>
+
+namespace {
+
+// One flag for the whole program: a message of showMessage is open.
+bool gMessageOpen = false;
+
+} // namespace
+
+CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
+    : QWidget(parent), ui(new Ui::CameraMainWidget), mHost(host)
+{
+    ui->setupUi(this);
+    rememberFormItems();
+    mWarpTableBuilder = new WarpTableBuilder();
+    mWarpGridRecord = new WarpGridRecord();
+    mCameraLink = new CameraCommandLink(this);
+    connect(mCameraLink, &CameraCommandLink::written, this, [this] { mReplyReceived = false; });
+    connect(mCameraLink, &CameraCommandLink::answered, this, &CameraMainWidget::onCameraAnswer);
+}
+
+CameraMainWidget::~CameraMainWidget()
+{
+    if (mUdpSocket) {
+        mUdpSocket->close();
+        mUdpSocket->deleteLater();
+    }
+    closePatternWindows();
+    delete mWarpTableBuilder;
+    delete mWarpGridRecord;
+    delete mMeshModel;
+    delete mMeshGrid;
+    delete ui;
+}
+
+void CameraMainWidget::logStep(const QString &line)
+{
+    if (mHost)
+        mHost->displayLogMessage(line);
+}
+
+// The command client, the mesh objects and the timers exist once: the first
+// entry creates them and makes their connections, so that every later entry
+// finds exactly one of each and each signal reaches its slot once.
+void CameraMainWidget::createRunObjects()
+{
+    if (mRunObjectsCreated)
+        return;
+    mRunObjectsCreated = true;
+
+    mMeshGrid = new MeshGrid(3, 3);
+    mMeshModel = new MeshModel(ScreenType::Curved, 1920, 1200, mMeshGrid);
+    mMeshWidget = new MeshWidget(mMeshModel, mMeshGrid, mScreenType, this);
+    mMeshWidget->hide();
+
+    mRegionTimer = new QTimer(this);
+    mGetParameterTimer = new QTimer(this);
+    mCollectTimer = new QTimer(this);
+    mFrameTimer = new QTimer(this);
+    mLensTimer = new QTimer(this);
+    mListCmdTimer = new QTimer(this);
+    mColorTimer = new QTimer(this);
+    connect(mGetParameterTimer, &QTimer::timeout, this, &CameraMainWidget::slot_GetParameter);
+
+    connect(this, &CameraMainWidget::sig_activateCam, this, &CameraMainWidget::slot_start_camera);
+    connectCameraPropertyControls();
+}
+
+void CameraMainWidget::initRoruzUviruv()
+{
+    ui->pushButton_Edit->hide();
+    logStep(QStringLiteral("$S00000 - initial Roruz Uviruv"));
+    ui->comboBox_Subfunction->setVisible(ui->comboBox_Method->currentIndex() == 1);
+
+    mTargetIP = QString();
+    ui->pushButton_auto->hide();
+    ui->frame_environment->setEnabled(true);
+    ui->frame_Steps->setEnabled(true);
+
+    showCameraStatus(false);
+
+    updateTitleImage(0);
+    logStep(QStringLiteral("$S00001 - initial Retrieve Hdmi"));
+    refreshDisplayList();
+
+    ui->comboBox_TargetColorModel->setCurrentIndex(4);
+
+    ui->pushButton_Back->setEnabled(false);
+    ui->pushButton_Export->hide();
+    ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
+    ui->frame_Blending->show();
+    updateStepUi();
+
+    for (QWidget *w : {static_cast<QWidget *>(ui->comboBox_Cam), static_cast<QWidget *>(ui->label_CamView),
+                       static_cast<QWidget *>(ui->comboBox_Node), static_cast<QWidget *>(ui->comboBox_ProjectorGroup)})
+        w->installEventFilter(this);
+    ui->label_CamView->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    {
+        const QSignalBlocker block(ui->comboBox_Cam);
+        refreshCameraList();
+    }
+    ui->label_ScreenAlignments->hide();
+    ui->label_ImageMatchings->hide();
+    ui->label_Stackings->hide();
+
+    createRunObjects();
+    logStep(QStringLiteral("$S00144 - Set Default"));
+
+    mProjectorNodes.clear();
+    mPatternWindows.clear();
+    mRoiPoints.clear();
+    mRoiPolygon.clear();
+    mCornerDragging = mPointSelected = mFineTuneReady = false;
+    mKeyMoveMode = mKeySelectMode = mKeyFineStep = false;
+    mCameraConnected = mSquareFound = mShowRegion = false;
+    mColorStep = mRetryCount = mCurrentIndex = mCollectStage = 0;
+    mSelectedCornerX = mSelectedCornerY = 99;
+    mBlendingWidth = 384;
+    mBlendingHeight = 240;
+}
+
+void CameraMainWidget::updateStepUi()
+{
+    const int page = ui->stackedWidget_Calibration->currentIndex();
+    const QString next = QStringLiteral(" ") + tr("Next") + QStringLiteral(" ");
+    if (page != PageEnvironment) {
+        ui->frame_Calibration->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        ui->frame_Calibration->setMaximumHeight(170);
+    }
+    switch (page) {
+    case PageEnvironment:
+        ui->pushButton_Next->setText(next);
+        ui->frame_Calibration->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        ui->frame_Calibration->setMaximumHeight(QWIDGETSIZE_MAX);
+        mRoiPoints.clear();
+        mRoiPolygon.clear();
+        mFineTuneReady = false;
+        mFollowLayoutGroup = true;
+        mShowRegion = false;
+        mShowFeatures = false;
+        closePatternWindows();
+        ui->pushButton_Back->hide();
+        ui->pushButton_Export->hide();
+        ui->pushButton_auto->hide();
+        ui->label_CamView->hide();
+        updateMethodImages(mMethod);
+        ui->pushButton_Next->setEnabled(true);
+        emit SwitchLayoutEditState(true);
+        updateTitleImage(0);
+        break;
+    case PageControl:
+        updateTitleImage(1);
+        mShowFeatureOverlay = false;
+        mFollowLayoutGroup = false;
+        ui->pushButton_Export->hide();
+        ui->label_CamView->show();
+        ui->pushButton_Next->setText(next);
+        emit SwitchLayoutEditState(false);
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+        ui->pushButton_Back->show();
+        break;
+    case PageSmartPhone:
+        updateTitleImage(2);
+        break;
+    case PageGeometryFilter:
+        ui->pushButton_Next->setEnabled(false);
+        ui->pushButton_Back->setEnabled(true);
+        mShowFeatures = true;
+        mShowFeatureOverlay = true;
+        updateTitleImage(2);
+        if (!mCalibIPs.isEmpty() && mCurrentIndex == mCalibIPs.size() - 1)
+            ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Start to calibrate") + QStringLiteral(" "));
+        else
+            ui->pushButton_Next->setText(next);
+        break;
+    case PageRunning:
+        updateTitleImage(3);
+        ui->pushButton_Next->setText(next);
+        ui->pushButton_Export->hide();
+        mShowFeatures = mShowFeatureOverlay = false;
+        break;
+    case PageResult:
+        updateTitleImage(4);
+        ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Finish") + QStringLiteral(" "));
+        ui->pushButton_Export->show();
+        ui->pushButton_Next->setEnabled(true);
+        mShowFeatures = mShowFeatureOverlay = false;
+        break;
+    case PageColour:
+        updateTitleImage(4);
+        ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Finish") + QStringLiteral(" "));
+        break;
+    default:
+        break;
+    }
+}
+
+void CameraMainWidget::updateMethodImages(int method)
+{
+    ui->label_ScreenAlignments->hide();
+    ui->label_ImageMatchings->hide();
+    ui->label_Stackings->hide();
+    // Without a method there is nothing to describe or to show: the frames
+    // of the description and the pictures are left out rather than empty.
+    ui->frame_Description->setVisible(method >= 2 && method <= 4 && method == mMethod);
+    ui->frame_Show->setVisible(method >= 1 && method <= 4);
+    if (method == 0) {
+        ui->label_src->clear();
+        ui->label_dst->clear();
+        ui->label_arrowColor->clear();
+        return;
+    }
+    if (method < 1 || method > 4)
+        return;
+    QPixmap first;
+    QPixmap second;
+    if (method == mMethod) {
+        if (method == 2) {
+            first.load(QStringLiteral(":/images/ScreenAlignment0.png"));
+            second.load(QStringLiteral(":/images/ScreenAlignment1.png"));
+            ui->label_ScreenAlignments->show();
+        } else if (method == 3) {
+            first.load(QStringLiteral(":/images/ImageMatching0.png"));
+            second.load(QStringLiteral(":/images/ImageMatching1.png"));
+            ui->label_ImageMatchings->show();
+        } else if (method == 4) {
+            first.load(QStringLiteral(":/images/Stacking0.png"));
+            second.load(QStringLiteral(":/images/Stacking1.png"));
+            ui->label_Stackings->show();
+        }
+    }
+    // The pictures are made for the labels' largest size: the frame around
+    // them takes its height from them.
+    const QSize size = ui->label_src->maximumSize().boundedTo(QSize(500, 300));
+    ui->label_src->setPixmap(first.isNull() ? QPixmap()
+                                            : first.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
+    ui->label_dst->setPixmap(second.isNull() ? QPixmap()
+                                             : second.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
+    ui->label_arrowColor->setPixmap(QPixmap(QStringLiteral(":/images/CameraAssistArrows.png")));
+}
+
+void CameraMainWidget::setWizardButtonsEnabled(bool enabled)
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->frame_environment), static_cast<QWidget *>(ui->comboBox_Cam),
+                       static_cast<QWidget *>(ui->comboBox_Method),
+                       static_cast<QWidget *>(ui->comboBox_ProjectorGroup), static_cast<QWidget *>(ui->Refresh),
+                       static_cast<QWidget *>(ui->pushButton_ApplyCalib),
+                       static_cast<QWidget *>(ui->pushButton_defaultGeometry),
+                       static_cast<QWidget *>(ui->treeWidget_Display)})
+        w->setEnabled(enabled);
+}
+
+void CameraMainWidget::showMessage(const QString &title, const QString &text)
+{
+    if (gMessageOpen)
+        return;
+    gMessageOpen = true;
+    if (!mMsgBox)
+        mMsgBox = new CMsgBox(this);
+    mMsgBox->setModal(true);
+    mMsgBox->setTitle(title);
+    mMsgBox->setText(text);
+    mMsgBox->setTextAlignment(Qt::AlignCenter);
+    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
+    mMsgBox->setMinimizeButtonVisible(false);
+    mMsgBox->setMaximizeButtonVisible(false);
+    mMsgBox->resize(400, 200);
+    mMsgBox->exec();
+    gMessageOpen = false;
+    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+        w->raise();
+}
+
+void CameraMainWidget::showNetworkErrors()
+{
+    mMsgBox = new CMsgBox(this);
+    mMsgBox->setTitle(tr("Network Connection Errors"));
+    mMsgBox->setText(QStringLiteral("#S00004 - ") + tr("Please check the following item") + QStringLiteral("\n")
+                     + QStringLiteral("1. ") + tr("Projector Connection.") + QStringLiteral("\n")
+                     + QStringLiteral("2.") + tr("Network Connection") + QStringLiteral("."));
+    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
+    mMsgBox->setMinimizeButtonVisible(false);
+    mMsgBox->setMaximizeButtonVisible(false);
+    mMsgBox->resize(287, 140);
+    mMsgBox->exec();
+}
+
+void CameraMainWidget::slot_ResetUI()
+{
+    ui->frame_CalibrationResultControl->setEnabled(true);
+    ui->frame_Steps->setEnabled(true);
+}
+
+void CameraMainWidget::on_comboBox_Method_currentIndexChanged(int index)
+{
+    switch (index) {
+    case 1:
+        mMethod = 2;
+        mMethodName = QStringLiteral("ScreenAlignment");
+        break;
+    case 2:
+        mMethod = 3;
+        mMethodName = QStringLiteral("Color");
+        break;
+    case 3:
+        mMethod = 4;
+        mMethodName = QStringLiteral("Stacking");
+        break;
+    default:
+        mMethod = 0;
+        mMethodName = QString();
+        break;
+    }
+    const bool alignment = index == 1;
+    ui->comboBox_Subfunction->setVisible(alignment);
+    ui->frame_Blending->setVisible(alignment);
+    ui->pushButton_Next->setEnabled(true);
+    updateMethodImages(mMethod);
+}
+
+void CameraMainWidget::on_pushButton_Mask_clicked()
+{
+    _CameraMasking dialog(mCameraImage, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    mRoiPoints = dialog.corners;
+    mRoiPolygon = dialog.ringPolygon;
+}
+
+void CameraMainWidget::closePatternWindows()
+{
+    // The pattern windows are the program's own frameless windows; no other
+    // window of the calibration is open.
+    for (QLabel *window : qAsConst(mPatternWindows)) {
+        if (!window)
+            continue;
+        window->clear();
+        window->close();
+    }
+    mPatternWindows.clear();
+    emit sig_CloseProgress();
+}
+
+bool CameraMainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == ui->comboBox_Cam) {
+            const QSignalBlocker block(ui->comboBox_Cam);
+            refreshCameraList();
+        } else if (watched == ui->comboBox_ProjectorGroup) {
+            refreshProjectorGroups();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,301 @@
+#pragma once
+
+// The "Roruz Uviruv" task panel: the camera-assisted calibration of a
+// projector group, a seven-page wizard. This class holds the panel's state;
+// its methods live in several files by concern:
+//   CameraMainWidget.cpp          frame: construction, entry, pages, messages
+//   CameraMainWidget_groups.cpp   projector groups and the selected projector
+//   CameraMainWidget_displays.cpp display outputs and the layout tool
+//   CameraMainWidget_theme.cpp    theme, title pictures, retranslation
+//   CameraMainWidget_camera.cpp   camera choice, local capture, live view
+//   CameraMainWidget_network.cpp  network camera: commands, answers, pictures
+
+#include "calibration/DisplayOutputs.h"
+#include "camera/CameraFrameView.h"
+#include "camera/LocalCamera.h"
+#include "camera/NetworkCameraProtocol.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QList>
+#include <QPointer>
+#include <QPolygon>
+#include <QSignalMapper>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <opencv2/core.hpp>
+
+#include <functional>
+#include <vector>
+
+class CalibrationHost;
+class CameraCommandLink;
+class CMsgBox;
+class MeshGrid;
+class MeshModel;
+class MeshWidget;
+class QTimer;
+class QUdpSocket;
+class WarpGridRecord;
+class WarpTableBuilder;
+
+namespace Ui {
+class CameraMainWidget;
+}
+
+class CameraMainWidget : public QWidget
+{
+    Q_OBJECT
+    friend class tst_CalibrationPanel;
+    friend class tst_CalibrationCamera;
+
+public:
+    // Wizard pages of stackedWidget_Calibration.
+    enum Page {
+        PageEnvironment = 0, PageControl = 1, PageSmartPhone = 2, PageGeometryFilter = 3,
+        PageRunning = 4, PageResult = 5, PageColour = 6
+    };
+
+    explicit CameraMainWidget(CalibrationHost *host, QWidget *parent = nullptr);
+    ~CameraMainWidget() override;
+
+    // Prepares the panel each time the user enters the task.
+    void initRoruzUviruv();
+    // Closes the full-screen pattern windows.
+    void closePatternWindows();
+    // The look of the current wizard page.
+    void updateStepUi();
+    void updateMethodImages(int method);
+    void updateTitleImage(int step);
+    void setWizardButtonsEnabled(bool enabled);
+    void showMessage(const QString &title, const QString &text);
+    void showNetworkErrors();
+
+    void refreshProjectorGroups();
+    void refreshDisplayList();
+    void refreshCameraList();
+    void processFrame();
+
+    // Sends one line to the network camera (or a projector's command port)
+    // on a connection of its own; the answer goes to the handler of the
+    // reply type.
+    void sendTcpLine(const QString &host, const QString &text, quint16 port, int replyType);
+
+    // True while the camera delivers pictures.
+    bool isCameraRunning() const { return mCameraConnected; }
+
+    // Where the camera list comes from (default: the machine's capture
+    // devices); tests and demonstrations name video files instead.
+    static void setCameraDeviceSource(std::function<QList<CameraDevice>()> source);
+    // The display-layout tool's time limit (30 s by default).
+    void setDisplayToolTimeout(int ms) { mDisplayToolTimeoutMs = ms; }
+    // The command link of the network camera (its timing can be set).
+    CameraCommandLink *cameraLink() const { return mCameraLink; }
+    // Waits of the network camera: connection check after "Connect".
+    void setConnectionCheckDelay(int ms) { mConnectionCheckMs = ms; }
+
+signals:
+    void sig_activateCam(bool cam, QString SelectedInfo);
+    void sig_ChangeGroup(QString Groupname);
+    void sig_TilingResult();
+    void sig_BuildStacking();
+    void sig_BuildTiling();
+    void sig_UploadWarpFile(int slot);
+    void sig_WriteWarpFile(int slot);
+    void sig_StartProgress();
+    void sigSetBarValue(int value, QString LabelText);
+    void sig_CloseProgress();
+    void SwitchLayoutEditState(bool Status);
+    void SigJudgePosition();
+    void SigVerifyPosition();
+    void SigCollectFeature1();
+    void SigCollectFeature2();
+    void SigCollectFeature3();
+
+public slots:
+    void slotChangeTheme(int ThemeIndex);
+    void slot_ResetUI();
+    void slot_SetProjectorIP(QString Groupname);
+    void slot_SetSelectedIP(QString TargetIP);
+    void slot_start_camera(bool check, QString IPCam);
+    void slot_StopCamera();
+    void CloseServer();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void on_comboBox_Method_currentIndexChanged(int index);
+    void on_pushButton_Mask_clicked();
+    void on_comboBox_ProjectorGroup_currentIndexChanged(int index);
+    void on_Refresh_clicked();
+    void on_pushButton_Edit_clicked();
+    void on_comboBox_Cam_currentIndexChanged(int index);
+    void slot_UpdateWindow();
+    void slot_GetParameter();
+    void handleDatagram();
+    void on_comboBox_DExposure_currentIndexChanged(int index);
+    void on_comboBox_DISO_currentIndexChanged(int index);
+    void on_comboBox_GeoFocus_currentIndexChanged(int index);
+    void on_comboBox_CFocus_currentIndexChanged(int index);
+    void on_comboBox_Exposure_currentIndexChanged(QString arg1);
+    void on_comboBox_ISO_currentIndexChanged(QString arg1);
+
+private:
+    // Camera link (CameraMainWidget_camera.cpp, _network.cpp).
+    void checkCameraConnection();
+    void showCameraStatus(bool green);
+    void connectCameraPropertyControls();
+    void setCaptureProperty(int property, int value);
+    void showBackground();
+    void cameraWarning(const QString &title, const QString &text, QSize size, bool hideTitleButtons);
+    void readTcpData(const QString &answer);
+    void readBeamdesk(const QString &answer);
+    void readLotData(const QString &answer);
+    void onCameraAnswer(int replyType, const QString &answer);
+    void selectCameraParameters(int exposure, int iso);
+    CameraOverlays currentOverlays() const;
+
+    // Frame.
+    void createRunObjects();
+    void rememberFormItems();
+    void logStep(const QString &line);
+
+    Ui::CameraMainWidget *ui;
+    CalibrationHost *mHost;
+
+    // ---- Frame and owned objects ----
+    MeshGrid *mMeshGrid = nullptr;
+    int mScreenType = 0;
+    MeshModel *mMeshModel = nullptr;
+    MeshWidget *mMeshWidget = nullptr;
+    WarpTableBuilder *mWarpTableBuilder = nullptr;
+    WarpGridRecord *mWarpGridRecord = nullptr;
+    QSignalMapper mSignalMapper;
+    CMsgBox *mMsgBox = nullptr;
+    int mThemeIndex = 0;
+    int mMethod = 0;
+    QString mMethodName;
+    QList<QLabel *> mPatternWindows;
+    QImage mPatternImage;
+
+    // ---- Projector group and selection ----
+    bool mFollowLayoutGroup = true;
+    QStringList mProjectorIPs;
+    QStringList mCalibIPs;
+    int mLayoutProjectorCount = 0;
+    int mLayoutRows = 0;
+    int mLayoutCols = 0;
+    QString mGroupTag;
+    QString mTargetIP;
+    int mTargetIndex = -1;
+
+    // ---- Display outputs ----
+    QList<QList<int>> mDisplayGeometry;
+    QList<int> mDisplayRowScratch;
+    bool mMosaicAvailable = false;
+    bool mMosaicSpanning = false;
+    int mMosaicGridSize = 4;
+    int mMosaicDisplayCount = 4;
+
+    // ---- Camera ----
+    LocalCamera mCapture;
+    cv::Mat mFrame;       // the frame the live view draws on
+    cv::Mat mCameraImage; // the untouched latest camera picture (1920 x 1080)
+    bool mCameraConnected = false; // pictures arrive
+    bool mNetworkCamera = false;   // the network camera passed its connection check
+    bool mRemoteCamera = false;    // "Fast Compute": the camera computes regions and sums
+    QString mCameraIP = QStringLiteral("192.168.0.125");
+    CameraCommandLink *mCameraLink = nullptr;
+    QPointer<QUdpSocket> mUdpSocket;
+    NetworkCamera::PictureAssembler mDatagramBuffer;
+    bool mReplyReceived = true;
+    QString mLensCommand;
+    int mLensPressCount = 0;
+    QStringList mListCommands; // values collected from command-list answers
+    int mListCmdIndex = 0;     // position in the command list
+    int mListCmdStep = 0;      // how a command-list answer is used: 0 collect, 1 and 2 count
+    QList<CameraDevice> mCameraDevices; // the capture devices the list shows
+    QImage mViewImage;
+
+    // ---- Region of interest ----
+    QPolygon mRoiPolygon;
+    std::vector<cv::Point> mRoiPoints;
+
+    // ---- Detection and mapping (overlays of the live view) ----
+    QList<std::vector<cv::Point>> mRegionQuads;
+    QList<cv::Point> mRegionCentres;
+    int mSquareCount = 0;
+    bool mSquareFound = false;
+    bool mShowRegion = false;
+    bool mShowFeatures = false;       // threshold picture
+    bool mShowFeatureOverlay = false; // detected map points
+    bool mMapsFlag = true;
+    QList<std::vector<std::vector<cv::Point2f>>> mFeatureMaps; // per projector, rows of points
+    int mRetryCount = 0;
+    int mCurrentIndex = 0;
+    int mCollectStage = 0;
+    bool mCalibrationRunning = true;
+
+    // ---- Results, preview and fine-tuning ----
+    QList<int> mProjectorWindowIndex;
+    QList<QList<int>> mProjectorLayoutPos;
+    QList<QList<QList<cv::Point2f>>> mProjectorNodes; // per projector, 9 x 9 nodes
+    QList<QList<cv::Point2f>> mTargetCorners;         // [row][column] of the target area
+    QList<QStringList> mBlendingAreas;
+    QList<QStringList> mColorResults;
+    int mProjectorPanelWidth = -1;
+    int mProjectorPanelHeight = -1;
+    int mBlendingWidth = 384;
+    int mBlendingHeight = 240;
+    int mSelectedCornerX = 99;
+    int mSelectedCornerY = 99;
+    int mSingleXindex = 999;
+    int mSingleYindex = 999;
+    bool mCornerDragging = false;
+    bool mPointSelected = false;
+    bool mFineTuneReady = false;
+    bool mKeyMoveMode = false;
+    bool mKeySelectMode = false;
+    bool mKeyFineStep = false;
+    int mSendIndex = 0;
+    bool mWriteAfterPlay = false;
+    bool mCalibrationStarted = false;
+    int mStepDelayMs = 500;
+    int mPanelWidth = 0;
+    int mPanelHeight = 0;
+    int mPitch = 16;
+    int mGridRows = 9;
+    QString mWarpHeader;
+    QString mDCT_Data;
+    QString mCoordinateData;
+    int mDctType = 0;
+    int mDctVersion = 0;
+    int mScreenCurved = 0;
+
+    // ---- Colour calibration ----
+    int mColorStep = 0;
+    bool mColorShowPending = false;
+
+    // ---- Timers (created on the first entry) ----
+    QTimer *mRegionTimer = nullptr;
+    QTimer *mGetParameterTimer = nullptr;
+    QTimer *mCollectTimer = nullptr;
+    QTimer *mFrameTimer = nullptr;
+    QTimer *mLensTimer = nullptr;
+    QTimer *mListCmdTimer = nullptr;
+    QTimer *mColorTimer = nullptr;
+
+    // ---- Set-up of this implementation ----
+    bool mRunObjectsCreated = false;
+    int mDisplayToolTimeoutMs = 30000;
+    int mConnectionCheckMs = 1500;
+    QString mStatusIcon; // the picture of label_CamStatus
+    // The entries the form gave comboBox_Node and comboBox_TargetColorModel
+    // in the language in force.
+    QStringList mFormNodeItems;
+    QStringList mFormTemperatureItems;
+};

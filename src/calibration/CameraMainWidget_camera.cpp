@@ -1,0 +1,330 @@
+// The calibration panel's camera: the camera list, starting and stopping a
+// camera, grabbing local frames, the live view with its overlays, and the
+// network camera's connection check.
+#include "calibration/CameraMainWidget.h"
+#include "ui_CameraMainWidget.h"
+
+#include "calibration/CalibrationHost.h"
+#include "camera/CameraAddressDialog.h"
+#include "log/QsLog.h"
+#include "widgets/CMsgBox.h"
+
+#include <QDebug>
+#include <QPixmap>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <exception>
+#include <type_traits>
+
+namespace {
+
+std::function<QList<CameraDevice>()> &deviceSource()
+{
+    static std::function<QList<CameraDevice>()> source = [] { return LocalCamera::systemDevices(); };
+    return source;
+}
+
+const QString NetworkCameraEntry = QStringLiteral("Orbicam");
+
+} // namespace
+
+void CameraMainWidget::setCameraDeviceSource(std::function<QList<CameraDevice>()> source)
+{
+    deviceSource() = source ? std::move(source) : [] { return LocalCamera::systemDevices(); };
+}
+
+void CameraMainWidget::showCameraStatus(bool green)
+{
+    mStatusIcon = green ? QStringLiteral(":/images/Icon_pj_status_green_WB.png")
+                        : QStringLiteral(":/images/Icon_pj_status_grey_WB_113.png");
+    const int side = 2 * ui->comboBox_Cam->height() / 3;
+    QPixmap icon(mStatusIcon);
+    if (!icon.isNull() && side > 0)
+        icon = icon.scaled(side, side, Qt::KeepAspectRatio, Qt::FastTransformation);
+    ui->label_CamStatus->setPixmap(icon);
+    ui->label_CamStatus->setProperty("statusIcon", mStatusIcon);
+}
+
+void CameraMainWidget::cameraWarning(const QString &title, const QString &text, QSize size, bool hideTitleButtons)
+{
+    mMsgBox = new CMsgBox(this);
+    mMsgBox->setTitle(title);
+    mMsgBox->setText(text);
+    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
+    if (hideTitleButtons) {
+        mMsgBox->setMinimizeButtonVisible(false);
+        mMsgBox->setMaximizeButtonVisible(false);
+    }
+    mMsgBox->resize(size);
+    mMsgBox->exec();
+}
+
+void CameraMainWidget::refreshCameraList()
+{
+    mCameraDevices = deviceSource()();
+    ui->comboBox_Cam->clear();
+    ui->comboBox_Cam->addItem(QStringLiteral("None"));
+    for (const CameraDevice &device : qAsConst(mCameraDevices))
+        ui->comboBox_Cam->addItem(device.description);
+    ui->comboBox_Cam->addItem(NetworkCameraEntry);
+}
+
+void CameraMainWidget::on_comboBox_Cam_currentIndexChanged(int index)
+{
+    if (index < 1)
+        return;
+    slot_StopCamera();
+
+    if (ui->comboBox_Cam->currentText() == NetworkCameraEntry) {
+        _dialogAddress dialog(mCameraIP.section(QLatin1Char('.'), 3, 3), this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        if (!mUdpSocket) {
+            mUdpSocket = new QUdpSocket(this);
+            if (mUdpSocket->state() != QAbstractSocket::BoundState) {
+                const bool bound = mUdpSocket->bind(QHostAddress::AnyIPv4, NetworkCamera::ImagePort,
+                                                    QAbstractSocket::ShareAddress
+                                                        | QAbstractSocket::ReuseAddressHint);
+                QLOG_INFO() << "Bind: " << (bound ? "true" : "false");
+            }
+            connect(mUdpSocket, &QUdpSocket::readyRead, this, &CameraMainWidget::handleDatagram);
+        }
+        mCameraIP = dialog.ipAddress;
+        mRemoteCamera = dialog.fastCompute;
+        mDatagramBuffer.setCameraAddress(QHostAddress(mCameraIP));
+        mDatagramBuffer.clear();
+        sendTcpLine(mCameraIP, QStringLiteral("Connect"), NetworkCamera::CommandPort, NetworkCamera::ReplyCamera);
+        QTimer::singleShot(mConnectionCheckMs, this, &CameraMainWidget::checkCameraConnection);
+        return;
+    }
+
+    mNetworkCamera = false;
+    mRemoteCamera = false;
+    try {
+        if (ui->comboBox_Cam->currentText().contains(QLatin1String("OBS"))) {
+            logStep(QStringLiteral("#S00071 - Can not connect to virtual camera."));
+            cameraWarning(tr("Warning"), QStringLiteral("#S00036 - ") + tr("Please change the camera") + QStringLiteral("."),
+                          QSize(287, 140), false);
+            return;
+        }
+        emit sig_activateCam(true, QString::number(index - 1));
+    } catch (const std::exception &) {
+        logStep(QStringLiteral("#S00071 - Can not connect to camera."));
+        cameraWarning(tr("Warning"), QStringLiteral("#S00036 - ") + tr("Please change the camera") + QStringLiteral("."),
+                      QSize(287, 140), false);
+    }
+}
+
+void CameraMainWidget::slot_start_camera(bool check, QString IPCam)
+{
+    Q_UNUSED(check)
+    createRunObjects();
+    disconnect(mFrameTimer, &QTimer::timeout, this, &CameraMainWidget::slot_UpdateWindow);
+    mCapture.release();
+
+    const int position = IPCam.toInt();
+    const QString device = position >= 0 && position < mCameraDevices.size() ? mCameraDevices.at(position).device
+                                                                             : QString();
+    try {
+        if (!mCapture.open(device)) {
+            cameraWarning(tr("Camera Error - St2"), QStringLiteral("#S00007 - ") + tr("Please set a usable camera"),
+                          QSize(287, 60), true);
+            return;
+        }
+    } catch (const cv::Exception &) {
+        cameraWarning(tr("Camera Error - St1"), QStringLiteral("#S00006 - ") + tr("Please set an available camera") + QStringLiteral("."),
+                      QSize(287, 60), true);
+        return;
+    }
+
+    try {
+        mCapture.set(cv::CAP_PROP_FRAME_WIDTH, 1920);
+        mCapture.set(cv::CAP_PROP_FRAME_HEIGHT, 1080);
+        if (int(mCapture.get(cv::CAP_PROP_FRAME_WIDTH)) != 1920 || int(mCapture.get(cv::CAP_PROP_FRAME_HEIGHT)) != 1080)
+            return; // held open: it does not deliver 1920 x 1080
+        const int contrast = int(mCapture.get(cv::CAP_PROP_CONTRAST));
+        const int exposure = int(mCapture.get(cv::CAP_PROP_EXPOSURE));
+        const int brightness = int(mCapture.get(cv::CAP_PROP_BRIGHTNESS));
+
+        const bool showContrast = contrast >= 0;
+        for (QWidget *w : {static_cast<QWidget *>(ui->Slider_Contrast), static_cast<QWidget *>(ui->spinBox_Contrast),
+                           static_cast<QWidget *>(ui->label_Contrast)})
+            w->setVisible(showContrast);
+        if (showContrast) {
+            ui->Slider_Contrast->setValue(contrast);
+            ui->spinBox_Contrast->setValue(contrast);
+        }
+        const bool showShutter = exposure != 0;
+        for (QWidget *w : {static_cast<QWidget *>(ui->Slider_Shutter), static_cast<QWidget *>(ui->spinBox_Shutter),
+                           static_cast<QWidget *>(ui->label_Shutter)})
+            w->setVisible(showShutter);
+        if (showShutter) {
+            ui->Slider_Shutter->setValue(exposure);
+            ui->spinBox_Shutter->setValue(exposure);
+        }
+        const bool showBrightness = brightness >= 0;
+        for (QWidget *w : {static_cast<QWidget *>(ui->Slider_Brightness),
+                           static_cast<QWidget *>(ui->spinBox_Brightness), static_cast<QWidget *>(ui->label_Brightness)})
+            w->setVisible(showBrightness);
+        if (showBrightness) {
+            ui->Slider_Brightness->setValue(brightness);
+            ui->spinBox_Brightness->setValue(brightness);
+        }
+
+        connect(mFrameTimer, &QTimer::timeout, this, &CameraMainWidget::slot_UpdateWindow, Qt::UniqueConnection);
+        mFrameTimer->start(20);
+        ui->pushButton_Next->setEnabled(true);
+        mCameraConnected = true;
+        ui->frame_DCam->hide();
+        ui->frame_FilterSmart->hide();
+        ui->frame_GeometryCamera->show();
+        showCameraStatus(true);
+    } catch (const cv::Exception &) {
+        cameraWarning(tr("Camera Error"), QStringLiteral("#S00008 - ") + tr("Please set a usable camera"),
+                      QSize(287, 60), true);
+    }
+}
+
+void CameraMainWidget::connectCameraPropertyControls()
+{
+    const auto link = [this](auto *source, auto *target, int property) {
+        connect(source, QOverload<int>::of(&std::remove_pointer_t<decltype(source)>::valueChanged), this,
+                [this, target, property](int v) {
+                    const QSignalBlocker block(target);
+                    target->setValue(v);
+                    setCaptureProperty(property, v);
+                });
+    };
+    link(ui->Slider_Contrast, ui->spinBox_Contrast, cv::CAP_PROP_CONTRAST);
+    link(ui->spinBox_Contrast, ui->Slider_Contrast, cv::CAP_PROP_CONTRAST);
+    link(ui->Slider_Shutter, ui->spinBox_Shutter, cv::CAP_PROP_EXPOSURE);
+    link(ui->spinBox_Shutter, ui->Slider_Shutter, cv::CAP_PROP_EXPOSURE);
+    link(ui->Slider_Brightness, ui->spinBox_Brightness, cv::CAP_PROP_BRIGHTNESS);
+    link(ui->spinBox_Brightness, ui->Slider_Brightness, cv::CAP_PROP_BRIGHTNESS);
+}
+
+void CameraMainWidget::setCaptureProperty(int property, int value)
+{
+    try {
+        mCapture.set(property, value);
+    } catch (const cv::Exception &) {
+        // A device that refuses the value keeps its own.
+    }
+}
+
+void CameraMainWidget::slot_UpdateWindow()
+{
+    if (mNetworkCamera) {
+        disconnect(mFrameTimer, &QTimer::timeout, this, &CameraMainWidget::slot_UpdateWindow);
+        mCapture.release();
+        return;
+    }
+    try {
+        const cv::Mat display = mCapture.read();
+        const cv::Mat camera = mCapture.read();
+        // A grab that returned nothing is skipped: the last picture stays.
+        if (display.empty() || camera.empty())
+            return;
+        mFrame = display;
+        mCameraImage = camera;
+        processFrame();
+    } catch (const cv::Exception &) {
+        // A failing grab skips this tick.
+    }
+}
+
+CameraOverlays CameraMainWidget::currentOverlays() const
+{
+    CameraOverlays o;
+    o.showThreshold = mShowFeatures;
+    o.method = mMethod;
+    o.colourThreshold = ui->Slider_ColorThreshold->value();
+    o.geometryThreshold = int(ui->doubleSpinBox_Threshold->value());
+    o.showMap = mShowFeatureOverlay && mCurrentIndex >= 0 && mCurrentIndex < mFeatureMaps.size();
+    if (o.showMap)
+        o.mapRows = mFeatureMaps.at(mCurrentIndex);
+    o.showRegions = mShowRegion;
+    o.regions = mRegionQuads;
+    o.regionLabels = mCalibIPs;
+    o.roi = mRoiPoints;
+    o.roiPage = ui->stackedWidget_Calibration->currentIndex() <= PageGeometryFilter;
+    o.showWall = ui->comboBox_AdjustMode->currentIndex() == 0 && mFineTuneReady && mTargetCorners.size() >= 2
+                 && mTargetCorners.at(0).size() >= 2 && mTargetCorners.at(1).size() >= 2;
+    if (o.showWall) {
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                o.wall[r][c] = mTargetCorners.at(r).at(c);
+    }
+    o.highlightCorner = mPointSelected;
+    o.cornerRow = mSelectedCornerY;
+    o.cornerColumn = mSelectedCornerX;
+    return o;
+}
+
+void CameraMainWidget::processFrame()
+{
+    if (mFrame.empty())
+        return;
+    CameraFrameView::drawOverlays(mFrame, currentOverlays());
+    mViewImage = CameraFrameView::compose(mFrame, ui->label_CamView->size(), CameraFrameView::background());
+    if (!mViewImage.isNull())
+        ui->label_CamView->setPixmap(QPixmap::fromImage(mViewImage));
+}
+
+void CameraMainWidget::showBackground()
+{
+    cv::Mat back;
+    cv::resize(CameraFrameView::background(), back, cv::Size(CameraFrameView::ViewWidth, CameraFrameView::ViewHeight),
+               0, 0, cv::INTER_LINEAR);
+    ui->label_CamView->resize(CameraFrameView::ViewWidth, CameraFrameView::ViewHeight);
+    mViewImage = CameraFrameView::toImage(back);
+    ui->label_CamView->setPixmap(QPixmap::fromImage(mViewImage).scaled(
+        ui->label_CamView->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void CameraMainWidget::slot_StopCamera()
+{
+    qDebug() << "[CameraMainWidget] slot_StopCamera";
+    showCameraStatus(false);
+    if (!mCameraConnected)
+        return;
+    mCameraConnected = false;
+    if (mNetworkCamera && mUdpSocket) {
+        mUdpSocket->abort();
+        mUdpSocket->deleteLater();
+        mUdpSocket = nullptr;
+        mNetworkCamera = false;
+        mRemoteCamera = false;
+        sendTcpLine(mCameraIP, QStringLiteral("stop"), NetworkCamera::CommandPort, NetworkCamera::ReplyCamera);
+        return;
+    }
+    if (mNetworkCamera)
+        return;
+    if (mFrameTimer)
+        disconnect(mFrameTimer, &QTimer::timeout, this, &CameraMainWidget::slot_UpdateWindow);
+    mCapture.release();
+    showBackground();
+}
+
+void CameraMainWidget::checkCameraConnection()
+{
+    if (mCameraConnected) {
+        showCameraStatus(true);
+        mNetworkCamera = true;
+        ui->frame_DCam->show();
+        ui->frame_FilterSmart->show();
+        ui->frame_GeometryCamera->hide();
+        return;
+    }
+    if (mUdpSocket)
+        slot_StopCamera();
+    showCameraStatus(false);
+    mRemoteCamera = false;
+    mNetworkCamera = false;
+    cameraWarning(tr("Connection Errors"), QStringLiteral("#S00035 - ") + tr("Please check the connection"),
+                  QSize(287, 60), true);
+}

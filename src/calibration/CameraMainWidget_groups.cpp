@@ -1,0 +1,87 @@
+// The calibration panel's projector groups: the group list from the
+// projector list file, the group that follows the layout view, and the
+// projector selected in the tree.
+#include "calibration/CameraMainWidget.h"
+#include "ui_CameraMainWidget.h"
+
+#include "calibration/CalibrationGroups.h"
+#include "calibration/CalibrationHost.h"
+#include "projectors/ProjectorListFile.h"
+
+#include <QDebug>
+
+void CameraMainWidget::refreshProjectorGroups()
+{
+    logStep(QStringLiteral("$S00328 - Refresh Group"));
+    if (ui->stackedWidget_Calibration->currentIndex() == PageEnvironment) {
+        QByteArray bytes;
+        if (mHost && !mHost->projectorListPath().isEmpty())
+            ProjectorListFile::readBytes(mHost->projectorListPath(), &bytes);
+        const QList<CalibrationGroup> groups = CalibrationGroups::parse(bytes);
+        logStep(QStringLiteral("$S00362 - Read Projectors file"));
+
+        QComboBox *box = ui->comboBox_ProjectorGroup;
+        bool upToDate = box->count() == groups.size() + 1;
+        for (int i = 0; upToDate && i < groups.size(); ++i)
+            upToDate = box->itemText(i + 1) == groups.at(i).name;
+        logStep(QStringLiteral("$S00385 - Check the group count."));
+        if (!upToDate) {
+            const QSignalBlocker block(box);
+            box->clear();
+            box->addItem(QStringLiteral("None"));
+            for (const CalibrationGroup &g : groups)
+                box->addItem(g.name);
+        }
+
+        if (mFollowLayoutGroup) {
+            const QString current = mHost ? mHost->currentGroupName() : QString();
+            for (int i = 0; i < groups.size(); ++i) {
+                const CalibrationGroup &g = groups.at(i);
+                if (g.name != current || i + 1 >= box->count())
+                    continue;
+                {
+                    const QSignalBlocker block(box);
+                    box->setCurrentIndex(i + 1);
+                }
+                mProjectorIPs = g.addresses;
+                mLayoutProjectorCount = g.cells();
+                mLayoutRows = g.rows;
+                mLayoutCols = g.cols;
+                break;
+            }
+        }
+        logStep(QStringLiteral("$S00385 - Check Layout."));
+    }
+    mGroupTag = CalibrationGroups::groupTag(mProjectorIPs);
+}
+
+void CameraMainWidget::slot_SetProjectorIP(QString Groupname)
+{
+    if (!mFollowLayoutGroup)
+        return;
+    if (Groupname != ui->comboBox_ProjectorGroup->currentText())
+        refreshProjectorGroups();
+}
+
+void CameraMainWidget::on_comboBox_ProjectorGroup_currentIndexChanged(int index)
+{
+    if (ui->comboBox_ProjectorGroup->currentIndex() == 0)
+        return;
+    emit sig_ChangeGroup(ui->comboBox_ProjectorGroup->itemText(index));
+    refreshProjectorGroups();
+}
+
+void CameraMainWidget::slot_SetSelectedIP(QString TargetIP)
+{
+    qDebug() << "TargetIP: " << TargetIP;
+    if (ui->stackedWidget_Calibration->currentIndex() == PageEnvironment)
+        return;
+    // A projector outside the calibration changes nothing; the last equal
+    // address wins.
+    for (int i = 0; i < mCalibIPs.size(); ++i) {
+        if (mCalibIPs.at(i) != TargetIP)
+            continue;
+        mTargetIndex = i;
+        mTargetIP = TargetIP;
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// The command channel of the network camera (and of the calibration's
+// projector command list): one TCP connection per command line. A line is
+// written once the connection is made within the connect wait of its reply
+// type; nothing blocks the event loop meanwhile. Each connection keeps its
+// own answer: it is handed on, with the reply type it was sent with, when a
+// line end arrives or when the peer closes; then the connection is
+// released. A connection that is never made is released after its connect
+// wait; one that never completes its answer is released after the answer
+// wait, handing on what came, if anything.
+class CameraCommandLink : public QObject
+{
+    Q_OBJECT
+public:
+    struct Timing
+    {
+        int connectWaitScale = 1; // connect waits are 1000 / 400 ms times this
+        int answerWaitMs = 5000;  // a connection without a whole answer is released after this
+    };
+
+    explicit CameraCommandLink(QObject *parent = nullptr);
+    ~CameraCommandLink() override;
+
+    void setTiming(const Timing &timing) { mTiming = timing; }
+    const Timing &timing() const { return mTiming; }
+
+    // Sends one command line to host:port; the answer is reported with
+    // replyType (see NetworkCamera::ReplyType).
+    void send(const QString &host, const QString &text, quint16 port, int replyType);
+
+    // Connections not yet released.
+    int openConnections() const;
+
+signals:
+    // The line went out on a connection made in time.
+    void written(int replyType, QString text);
+    // The answer of one connection (without its line end), as Latin-1 text
+    // up to the first NUL.
+    void answered(int replyType, QString answer);
+    // The connection was not made within its wait; nothing was written.
+    void notConnected(int replyType, QString text);
+
+private:
+    struct Pending;
+    void finish(Pending *p, bool deliver);
+
+    Timing mTiming;
+    std::vector<std::unique_ptr<Pending>> mPending;
+};

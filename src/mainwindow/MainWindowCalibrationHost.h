@@ -1,0 +1,28 @@
+#pragma once
+
+#include "calibration/CalibrationHost.h"
+
+#include <QObject>
+
+class MainWindow;
+
+// What the calibration panel asks of the main window, answered by the
+// window. One object per window (a child of it), found with of().
+class MainWindowCalibrationHost : public QObject, public CalibrationHost
+{
+    Q_OBJECT
+public:
+    static MainWindowCalibrationHost *of(MainWindow *window);
+
+    void displayLogMessage(const QString &line) override;
+    QString currentGroupName() const override;
+    QString projectorListPath() const override;
+    bool hasCaptionTable() const override;
+    QWidget *mainWidget() override;
+    QString displayLayoutProgram() const override;
+    QString displayOutputSetting() const override;
+
+private:
+    explicit MainWindowCalibrationHost(MainWindow *window);
+    MainWindow *mWindow;
+};

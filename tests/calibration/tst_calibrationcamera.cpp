@@ -1,0 +1,283 @@
+// The calibration panel's camera: a local capture device (here a picture
+// sequence behind the same adapter), refused and unusable devices, and the
+// network camera played by the camera simulator on loopback.
+#include "../support/CameraSimProcess.h"
+#include "CalibrationTestHost.h"
+
+#include "calibration/CameraMainWidget.h"
+#include "camera/CameraCommandLink.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <opencv2/imgcodecs.hpp>
+
+class tst_CalibrationCamera : public QObject
+{
+    Q_OBJECT
+
+    template <typename T = QWidget>
+    static T *child(QWidget *panel, const char *name)
+    {
+        return panel->findChild<T *>(QLatin1String(name));
+    }
+    static bool green(CameraMainWidget &p)
+    {
+        return child(&p, "label_CamStatus")->property("statusIcon").toString().contains(QLatin1String("green"));
+    }
+    static void setPage(CameraMainWidget &p, int index)
+    {
+        child<QStackedWidget>(&p, "stackedWidget_Calibration")->setCurrentIndex(index);
+        p.updateStepUi();
+    }
+    // The next modal window: its title and text go to *seen, then it closes.
+    static void closeNextBox(QStringList *seen)
+    {
+        auto *timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, timer, [=] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m || !m->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            auto *text = m->findChild<QLabel *>(QStringLiteral("label_Text"));
+            *seen << m->windowTitle() << (text ? text->text() : QString());
+            m->close();
+        });
+        timer->start(30);
+    }
+    // Answers the camera address dialog with `address`.
+    static void answerAddress(const QString &address, bool accept = true)
+    {
+        auto *timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, timer, [=] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m || !m->isVisible() || !m->findChild<QSpinBox *>(QStringLiteral("spinBox_IP1")))
+                return;
+            timer->stop();
+            timer->deleteLater();
+            const QStringList parts = address.split('.');
+            int i = 0;
+            for (const char *name : {"spinBox_IP1", "spinBox_IP2", "spinBox_IPThird", "spinBox"})
+                m->findChild<QSpinBox *>(QLatin1String(name))->setValue(parts.at(i++).toInt());
+            QTest::mouseClick(m->findChild<QPushButton *>(accept ? QStringLiteral("pushButtonOK")
+                                                                 : QStringLiteral("pushButtonCancel")),
+                              Qt::LeftButton);
+        });
+        timer->start(30);
+    }
+    static QString sequence(const QTemporaryDir &dir, const QString &name, cv::Size size, int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+            cv::imwrite(dir.filePath(QStringLiteral("%1_%2.png").arg(name).arg(i, 2, 10, QLatin1Char('0'))).toStdString(),
+                        cv::Mat(size, CV_8UC3, cv::Scalar(20 * i, 200, 40)));
+        return dir.filePath(name + QStringLiteral("_%02d.png"));
+    }
+
+    CalibrationTestHost mHost;
+
+private slots:
+    void cleanup() { CameraMainWidget::setCameraDeviceSource(nullptr); }
+    void localCameraShowsItsFrames();
+    void refusedAndUnusableDevices();
+    void networkCameraAgainstTheSimulator();
+    void networkCameraThatNeverAnswers();
+};
+
+void tst_CalibrationCamera::localCameraShowsItsFrames()
+{
+    QTemporaryDir dir;
+    const QString frames = sequence(dir, QStringLiteral("cam"), cv::Size(1920, 1080), 8);
+    CameraMainWidget::setCameraDeviceSource([frames] { return QList<CameraDevice>{{"Wall Camera", frames}}; });
+    CameraMainWidget p(&mHost);
+    p.show();
+    p.initRoruzUviruv();
+    setPage(p, 1);
+    auto *cameras = child<QComboBox>(&p, "comboBox_Cam");
+    QCOMPARE(cameras->itemText(1), QStringLiteral("Wall Camera"));
+    child(&p, "pushButton_Next")->setEnabled(false);
+    cameras->setCurrentIndex(1);
+    QVERIFY(green(p));
+    QVERIFY(p.isCameraRunning());
+    QVERIFY(child(&p, "pushButton_Next")->isEnabled());
+    QVERIFY(child(&p, "frame_DCam")->isHidden() && child(&p, "frame_FilterSmart")->isHidden());
+    QVERIFY(!child(&p, "frame_GeometryCamera")->isHidden());
+    // The frames arrive in the view.
+    QTRY_VERIFY_WITH_TIMEOUT(!p.mCameraImage.empty(), 10000);
+    QCOMPARE(p.mCameraImage.size(), cv::Size(1920, 1080));
+    QCOMPARE(p.mCameraImage.at<cv::Vec3b>(500, 500)[1], uchar(200));
+    QVERIFY(!child<QLabel>(&p, "label_CamView")->pixmap(Qt::ReturnByValue).isNull());
+    // Past the last frame the grabs come back empty: skipped, the picture stays.
+    QTest::qWait(300);
+    QVERIFY(!p.mCameraImage.empty());
+
+    // Stop: grey, the view's background.
+    p.slot_StopCamera();
+    QVERIFY(!green(p) && !p.isCameraRunning());
+    QCOMPARE(child<QLabel>(&p, "label_CamView")->pixmap(Qt::ReturnByValue).size(), QSize(960, 540));
+    // "None" starts and stops nothing.
+    cameras->setCurrentIndex(0);
+    QVERIFY(!p.isCameraRunning());
+    cameras->setCurrentIndex(1);
+    QVERIFY(p.isCameraRunning());
+    cameras->setCurrentIndex(0);
+    QVERIFY(p.isCameraRunning());
+    p.slot_StopCamera();
+}
+
+void tst_CalibrationCamera::refusedAndUnusableDevices()
+{
+    QTemporaryDir dir;
+    const QString small = sequence(dir, QStringLiteral("small"), cv::Size(640, 480), 2);
+    const QString missing = dir.filePath(QStringLiteral("none_%02d.png"));
+    CameraMainWidget::setCameraDeviceSource([small, missing] {
+        return QList<CameraDevice>{{"OBS Virtual Camera", "/dev/video9"}, {"Small Camera", small},
+                                   {"Gone Camera", missing}, {"obs lower case", missing}};
+    });
+    CameraMainWidget p(&mHost);
+    p.show();
+    p.initRoruzUviruv();
+    auto *cameras = child<QComboBox>(&p, "comboBox_Cam");
+    QCOMPARE(cameras->itemText(5), QStringLiteral("Orbicam"));
+
+    // A virtual camera is refused.
+    QStringList seen;
+    closeNextBox(&seen);
+    cameras->setCurrentIndex(1);
+    QCOMPARE(seen, (QStringList{"Warning", "#S00036 - Please change the camera."}));
+    QCOMPARE(mHost.log.last(), QStringLiteral("#S00071 - Can not connect to virtual camera."));
+    QVERIFY(!p.isCameraRunning());
+
+    // A device without 1920 x 1080 is held without a word: nothing runs.
+    seen.clear();
+    cameras->setCurrentIndex(2);
+    QTest::qWait(200);
+    QVERIFY(seen.isEmpty());
+    QVERIFY(!p.isCameraRunning() && !green(p));
+    QVERIFY(p.mCameraImage.empty());
+
+    // A device that does not open, whatever the letter case of its name.
+    for (int index : {3, 4}) {
+        seen.clear();
+        closeNextBox(&seen);
+        cameras->setCurrentIndex(index);
+        QCOMPARE(seen, (QStringList{"Camera Error - St2", "#S00007 - Please set a usable camera"}));
+        QVERIFY(!p.isCameraRunning());
+    }
+}
+
+void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
+{
+    QTemporaryDir dir;
+    const QString truthFile = dir.filePath(QStringLiteral("truth.json"));
+    CameraSimProcess sim;
+    QVERIFY(sim.start(CameraSimProcess::randomAddress(),
+                      {"--count", "1", "--source", "white", "--poll", "0", "--fps", "4", "--truth", truthFile}));
+    CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{}; });
+    CameraMainWidget p(&mHost);
+    p.show();
+    p.initRoruzUviruv();
+    setPage(p, 1);
+    auto *cameras = child<QComboBox>(&p, "comboBox_Cam");
+    answerAddress(sim.address);
+    cameras->setCurrentIndex(1); // "Orbicam"
+    QCOMPARE(p.mCameraIP, sim.address);
+    // Pictures arrive before the connection check, which then turns the icon green.
+    QTRY_VERIFY_WITH_TIMEOUT(p.isCameraRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(green(p), 10000);
+    QVERIFY(!child(&p, "frame_DCam")->isHidden() && !child(&p, "frame_FilterSmart")->isHidden());
+    QVERIFY(child(&p, "frame_GeometryCamera")->isHidden());
+    QTRY_VERIFY(sim.said(QStringLiteral("cmd 127.0.0.1 \"Connect\"")));
+
+    // The camera sees the simulated projector where the truth puts it.
+    QFile f(truthFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QJsonArray corners =
+        QJsonDocument::fromJson(f.readAll()).object()["projectors"].toArray().at(0).toObject()["corners"].toArray();
+    double cx = 0, cy = 0;
+    for (const QJsonValue &c : corners) {
+        cx += c.toArray().at(0).toDouble() / 4;
+        cy += c.toArray().at(1).toDouble() / 4;
+    }
+    const cv::Mat frame = p.mCameraImage.clone();
+    QCOMPARE(frame.size(), cv::Size(1920, 1080));
+    const cv::Vec3b inside = frame.at<cv::Vec3b>(int(cy), int(cx));
+    const cv::Vec3b outside = frame.at<cv::Vec3b>(20, 20);
+    QVERIFY2(inside[0] > 150 && inside[1] > 150 && inside[2] > 150, "the projector's white is seen");
+    QVERIFY2(outside[0] < 60 && outside[1] < 60 && outside[2] < 60, "the room stays dark");
+    QVERIFY(!child<QLabel>(&p, "label_CamView")->pixmap(Qt::ReturnByValue).isNull());
+
+    // The setting boxes send their values only on their own page.
+    setPage(p, 3);
+    child<QComboBox>(&p, "comboBox_GeoFocus")->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("cmd 127.0.0.1 \"focus=20 \"")), 10000);
+    child<QComboBox>(&p, "comboBox_ISO")->setCurrentIndex(0);
+    child<QComboBox>(&p, "comboBox_DISO")->setCurrentIndex(5);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("set iso=200")), 10000);
+    QVERIFY(!sim.said(QStringLiteral("set iso=40")));
+
+    // The camera's own parameters select the boxes (and, on this page, are
+    // sent back).
+    p.slot_GetParameter();
+    QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>(&p, "comboBox_DExposure")->currentText(), QStringLiteral("60 Hz"), 10000);
+    QCOMPARE(child<QComboBox>(&p, "comboBox_Exposure")->currentText(), QStringLiteral("60 Hz"));
+    QTRY_COMPARE(child<QComboBox>(&p, "comboBox_DISO")->currentText(), QStringLiteral("200"));
+    QCOMPARE(child<QComboBox>(&p, "comboBox_ISO")->currentText(), QStringLiteral("200"));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("set exposure=60")), 10000);
+
+    // Stop: "stop" goes out, the picture socket is released, the picture stays.
+    p.slot_StopCamera();
+    QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("stream off")), 10000);
+    QVERIFY(!p.mUdpSocket);
+    QVERIFY(!green(p) && !p.isCameraRunning());
+    QVERIFY(!child<QLabel>(&p, "label_CamView")->pixmap(Qt::ReturnByValue).isNull());
+    QTRY_COMPARE(p.cameraLink()->openConnections(), 0);
+}
+
+void tst_CalibrationCamera::networkCameraThatNeverAnswers()
+{
+    CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{}; });
+    CameraMainWidget p(&mHost);
+    p.setConnectionCheckDelay(300);
+    p.show();
+    p.initRoruzUviruv();
+    auto *cameras = child<QComboBox>(&p, "comboBox_Cam");
+    // A rejected address starts nothing and keeps the address.
+    const QString before = p.mCameraIP;
+    answerAddress(QStringLiteral("127.0.0.9"), false);
+    cameras->setCurrentIndex(1);
+    QCOMPARE(p.mCameraIP, before);
+    QVERIFY(!p.mUdpSocket);
+
+    QStringList seen;
+    cameras->setCurrentIndex(0);
+    answerAddress(CameraSimProcess::randomAddress());
+    closeNextBox(&seen);
+    cameras->setCurrentIndex(1);
+    QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"Connection Errors", "#S00035 - Please check the connection"}), 10000);
+    QVERIFY(!green(p) && !p.mNetworkCamera);
+    // The picture socket stays bound for the next attempt.
+    QUdpSocket *const socket = p.mUdpSocket;
+    QVERIFY(socket && socket->state() == QAbstractSocket::BoundState);
+    seen.clear();
+    cameras->setCurrentIndex(0);
+    answerAddress(CameraSimProcess::randomAddress());
+    closeNextBox(&seen);
+    cameras->setCurrentIndex(1);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 10000);
+    QCOMPARE(p.mUdpSocket.data(), socket);
+}
+
+QTEST_MAIN(tst_CalibrationCamera)
+#include "tst_calibrationcamera.moc"

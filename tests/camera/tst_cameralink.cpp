@@ -1,0 +1,104 @@
+// The camera's command channel against the camera simulator on loopback:
+// one connection per line, each answer read to its line end from its own
+// connection, every connection released.
+#include "../support/CameraSimProcess.h"
+#include "camera/CameraCommandLink.h"
+#include "camera/NetworkCameraProtocol.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace NetworkCamera;
+
+class tst_CameraLink : public QObject
+{
+    Q_OBJECT
+
+    static QList<QPair<int, QString>> answers(const QSignalSpy &spy)
+    {
+        QList<QPair<int, QString>> list;
+        for (const QList<QVariant> &args : spy)
+            list << qMakePair(args.at(0).toInt(), args.at(1).toString());
+        std::sort(list.begin(), list.end());
+        return list;
+    }
+
+private slots:
+    void answersOfTheCamera();
+    void answerInPiecesIsWhole();
+    void silentCameraIsReleased();
+    void noCameraAtAll();
+};
+
+void tst_CameraLink::answersOfTheCamera()
+{
+    CameraSimProcess sim;
+    QVERIFY(sim.start(CameraSimProcess::randomAddress(),
+                      {"--exposure", "60", "--iso", "200", "--poll", "0", "--source", "black"}));
+    CameraCommandLink link;
+    QSignalSpy answered(&link, &CameraCommandLink::answered);
+    QSignalSpy written(&link, &CameraCommandLink::written);
+    // Two lines at once: each answer comes back with its own reply type.
+    link.send(sim.address, QStringLiteral("getparam"), CommandPort, ReplyCommandList);
+    link.send(sim.address, QStringLiteral("Connect"), CommandPort, ReplyCamera);
+    QCOMPARE(link.openConnections(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 2, 10000);
+    QCOMPARE(answers(answered), (QList<QPair<int, QString>>{{ReplyCamera, "Connect"}, {ReplyCommandList, "wbrgb=60,200,5"}}));
+    QCOMPARE(written.count(), 2);
+    QTRY_COMPARE(link.openConnections(), 0);
+    QTRY_VERIFY(sim.lines().contains(QStringLiteral("cmd 127.0.0.1 \"getparam\"")));
+
+    // Settings are taken without an answer; the connection is released when
+    // the camera closes it.
+    link.send(sim.address, exposureCommand(QStringLiteral("125 Hz")), CommandPort, ReplyCamera);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("set exposure=125")), 10000);
+    QTRY_COMPARE(link.openConnections(), 0);
+    link.send(sim.address, QStringLiteral("getparam"), CommandPort, ReplyCamera);
+    QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 3, 10000);
+    QCOMPARE(answered.last().at(1).toString(), QStringLiteral("wbrgb=125,200,5"));
+}
+
+void tst_CameraLink::answerInPiecesIsWhole()
+{
+    CameraSimProcess sim;
+    QVERIFY(sim.start(CameraSimProcess::randomAddress(), {"--split-answers", "200", "--poll", "0", "--source", "black"}));
+    CameraCommandLink link;
+    QSignalSpy answered(&link, &CameraCommandLink::answered);
+    link.send(sim.address, QStringLiteral("Connect"), CommandPort, ReplyCamera);
+    link.send(sim.address, QStringLiteral("getparam"), CommandPort, ReplyCamera);
+    QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 2, 10000);
+    QCOMPARE(answers(answered), (QList<QPair<int, QString>>{{ReplyCamera, "Connect"}, {ReplyCamera, "wbrgb=60,100,5"}}));
+    QCOMPARE(link.openConnections(), 0);
+}
+
+void tst_CameraLink::silentCameraIsReleased()
+{
+    CameraSimProcess sim;
+    QVERIFY(sim.start(CameraSimProcess::randomAddress(), {"--silent", "--poll", "0", "--source", "black"}));
+    CameraCommandLink link;
+    CameraCommandLink::Timing timing;
+    timing.answerWaitMs = 400;
+    link.setTiming(timing);
+    QSignalSpy answered(&link, &CameraCommandLink::answered);
+    QSignalSpy written(&link, &CameraCommandLink::written);
+    link.send(sim.address, QStringLiteral("Connect"), CommandPort, ReplyCamera);
+    QTRY_COMPARE_WITH_TIMEOUT(written.count(), 1, 10000);
+    QTRY_VERIFY(sim.said(QStringLiteral("cmd 127.0.0.1 \"Connect\"")));
+    QTRY_COMPARE_WITH_TIMEOUT(link.openConnections(), 0, 10000);
+    QCOMPARE(answered.count(), 0);
+}
+
+void tst_CameraLink::noCameraAtAll()
+{
+    CameraCommandLink link;
+    QSignalSpy answered(&link, &CameraCommandLink::answered);
+    QSignalSpy missed(&link, &CameraCommandLink::notConnected);
+    link.send(CameraSimProcess::randomAddress(), QStringLiteral("Connect"), CommandPort, ReplyCamera);
+    QTRY_COMPARE_WITH_TIMEOUT(missed.count(), 1, 5000);
+    QCOMPARE(missed.at(0).at(1).toString(), QStringLiteral("Connect"));
+    QCOMPARE(link.openConnections(), 0);
+    QCOMPARE(answered.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_CameraLink)
+#include "tst_cameralink.moc"

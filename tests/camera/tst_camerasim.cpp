@@ -1,0 +1,128 @@
+// The camera simulator's renderer: the truth it reports is where the light
+// lands, and the camera's settings act on the picture as they should.
+#include "SimRenderer.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+using namespace CameraSim;
+
+class tst_CameraSim : public QObject
+{
+    Q_OBJECT
+
+    // A camera without blur, noise or vignetting: the light is exact.
+    static Scene cleanScene(int count)
+    {
+        Scene s = Scene::sideBySide(count, QStringLiteral("127.0.0.2"), 7000);
+        s.camera.blurSigma = 0;
+        s.camera.noiseSigma = 0;
+        s.camera.vignetting = 0;
+        s.camera.ambient = 10;
+        return s;
+    }
+    static int grey(const cv::Mat &frame, cv::Point2d p)
+    {
+        const cv::Vec3b v = frame.at<cv::Vec3b>(cvRound(p.y), cvRound(p.x));
+        return (v[0] + v[1] + v[2]) / 3;
+    }
+
+private slots:
+    void truthMarksWhereTheLightFalls();
+    void closedShutterPutsNoLight();
+    void curvedScreenBendsThePicture();
+    void settingsScaleAndMixTheLight();
+    void noiseIsSeeded();
+};
+
+void tst_CameraSim::truthMarksWhereTheLightFalls()
+{
+    const Scene scene = cleanScene(2);
+    SceneRenderer r(scene);
+    const cv::Mat white = SceneRenderer::builtInPicture(QStringLiteral("white"), QSize(1920, 1200));
+    const cv::Mat frame = r.render({white, cv::Mat()}, {}, 0);
+    QCOMPARE(frame.size(), cv::Size(1920, 1080));
+    // Inside projector 0's panel: its white at 0.85 plus its black level
+    // and the room light.
+    const int lit = int(10 + 255 * (0.85 + 0.02));
+    QVERIFY(std::abs(grey(frame, scene.cameraPoint(0, {200, 600})) - lit) <= 1);
+    // Projector 1 shows black: black level and room light only.
+    QVERIFY(std::abs(grey(frame, scene.cameraPoint(1, {1700, 600})) - int(10 + 255 * 0.02)) <= 1);
+    // Outside every panel: the room.
+    QVERIFY(std::abs(grey(frame, {20, 20}) - 10) <= 1);
+    // The truth's corners are the panel corners' camera points.
+    const QJsonArray corners = scene.truth().value("projectors").toArray().at(0).toObject().value("corners").toArray();
+    QCOMPARE(corners.size(), 4);
+    const cv::Point2d br = scene.cameraPoint(0, {1920, 1200});
+    QCOMPARE(corners.at(2).toArray().at(0).toDouble(), br.x);
+    QCOMPARE(corners.at(2).toArray().at(1).toDouble(), br.y);
+    // A point just inside that corner is lit, just outside it is not.
+    QVERIFY(grey(frame, scene.cameraPoint(0, {1910, 1190})) > 200);
+    QVERIFY(grey(frame, scene.cameraPoint(0, {1930, 1210})) < 40 || scene.cameraPoint(0, {1930, 1210}).y >= 1079);
+}
+
+void tst_CameraSim::closedShutterPutsNoLight()
+{
+    const Scene scene = cleanScene(2);
+    SceneRenderer r(scene);
+    const cv::Mat white = SceneRenderer::builtInPicture(QStringLiteral("white"), QSize(1920, 1200));
+    ProjectorState closed;
+    closed.shutterClosed = true;
+    const cv::Mat frame = r.render({white, white}, {closed, ProjectorState()}, 0);
+    QVERIFY(std::abs(grey(frame, scene.cameraPoint(0, {200, 600})) - 10) <= 1);
+    QVERIFY(grey(frame, scene.cameraPoint(1, {1700, 600})) > 200);
+}
+
+void tst_CameraSim::curvedScreenBendsThePicture()
+{
+    Scene scene = cleanScene(1);
+    scene.projectors[0].curve = 40;
+    SceneRenderer r(scene);
+    const cv::Mat grid = SceneRenderer::builtInPicture(QStringLiteral("grid"), QSize(1920, 1200));
+    const cv::Mat frame = r.render({grid}, {}, 0);
+    // Grid lines (white on black) land where the truth says, also near the
+    // sides where the curve moves them most.
+    for (const cv::Point2d panel : {cv::Point2d(120, 240), cv::Point2d(1800, 240), cv::Point2d(960, 1080)})
+        QVERIFY2(grey(frame, scene.cameraPoint(0, panel)) > 150, qPrintable(QString::number(panel.x)));
+    const cv::Vec3d flat = scene.projectors[0].homography * cv::Vec3d(1800, 240, 1);
+    QVERIFY(scene.cameraPoint(0, {1800, 240}).y > flat[1] / flat[2] + 10);
+}
+
+void tst_CameraSim::settingsScaleAndMixTheLight()
+{
+    Scene scene = cleanScene(1);
+    scene.camera.ambient = 0;
+    scene.projectors[0].blackLevel = 0;
+    scene.projectors[0].brightness = 0.4;
+    const cv::Mat white = SceneRenderer::builtInPicture(QStringLiteral("white"), QSize(1920, 1200));
+    const cv::Point2d middle = scene.cameraPoint(0, {960, 600});
+    SceneRenderer r(scene);
+    const int base = grey(r.render({white}, {}, 0), middle);
+    QVERIFY(std::abs(base - 102) <= 1);
+    // ISO 200 doubles the light; 120 Hz halves it again.
+    r.setIso(200);
+    QVERIFY(std::abs(grey(r.render({white}, {}, 0), middle) - 204) <= 1);
+    r.setExposure(120);
+    QVERIFY(std::abs(grey(r.render({white}, {}, 0), middle) - 102) <= 1);
+    // The colour matrix works on R, G, B: a matrix that keeps only red.
+    scene.camera.colourMatrix = cv::Matx33d(1, 0, 0, 0, 0, 0, 0, 0, 0);
+    const cv::Vec3b v = SceneRenderer(scene).render({white}, {}, 0).at<cv::Vec3b>(cvRound(middle.y), cvRound(middle.x));
+    QVERIFY(std::abs(int(v[2]) - 102) <= 1);
+    QCOMPARE(int(v[0]), 0);
+    QCOMPARE(int(v[1]), 0);
+}
+
+void tst_CameraSim::noiseIsSeeded()
+{
+    Scene scene = Scene::sideBySide(1, QStringLiteral("127.0.0.2"), 7000);
+    const cv::Mat grey = SceneRenderer::builtInPicture(QStringLiteral("black"), QSize(1920, 1200)) + cv::Scalar::all(128);
+    const SceneRenderer a(scene);
+    const SceneRenderer b(scene);
+    QCOMPARE(cv::norm(a.render({grey}, {}, 7), b.render({grey}, {}, 7), cv::NORM_INF), 0.0);
+    QVERIFY(cv::norm(a.render({grey}, {}, 7), a.render({grey}, {}, 8), cv::NORM_INF) > 0.0);
+    scene.camera.seed = 2;
+    QVERIFY(cv::norm(a.render({grey}, {}, 7), SceneRenderer(scene).render({grey}, {}, 7), cv::NORM_INF) > 0.0);
+}
+
+QTEST_GUILESS_MAIN(tst_CameraSim)
+#include "tst_camerasim.moc"

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "SimRenderer.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QTcpServer>
+#include <QTimer>
+#include <QUdpSocket>
+#include <QFutureWatcher>
+
+#include <functional>
+#include <vector>
+
+class QTcpSocket;
+
+// The network camera's two channels: a TCP command server (one command line
+// per connection: "Connect", "stop", "getparam", "exposure=", "iso=",
+// "focus=") on the camera's own address, and the picture stream, JPEG
+// pictures sent over UDP to port 55555 of the host that connected, from a
+// socket bound to the camera's address. Each picture is split into
+// datagrams; the last one ends with "size=" and the picture's byte count.
+//
+// Everything it receives and does is printed on a line of its own:
+// `cmd PEER "TEXT"`, `set exposure=60`, `stream on PEER:PORT`, `stream off`,
+// `frame N BYTES`, `unknown "TEXT"`.
+class CameraServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        QHostAddress address{QStringLiteral("127.0.0.50")};
+        quint16 commandPort = 9191;
+        quint16 imagePort = 55555;
+        int fps = 5;
+        int chunk = 60000;        // bytes of picture per datagram
+        int quality = 85;         // JPEG quality
+        bool silent = false;      // take no command and answer nothing
+        int splitMs = -1;         // >= 0: write each answer in two parts, this far apart
+        int whiteBalance = 5;     // third "wbrgb" field
+    };
+
+    // What the next frame is made of: the projectors' pictures and states,
+    // read on the server's thread; the frame itself is rendered and encoded
+    // on a worker thread, so that commands are answered meanwhile.
+    struct FrameInputs
+    {
+        std::vector<cv::Mat> pictures;
+        std::vector<CameraSim::ProjectorState> states;
+    };
+    CameraServer(const Options &options, CameraSim::SceneRenderer *renderer,
+                 std::function<FrameInputs()> inputs, QObject *parent = nullptr);
+
+    bool listen(QString *error);
+    bool streaming() const { return mStreamTimer.isActive(); }
+
+signals:
+    void line(QString text);
+
+private:
+    void onConnection();
+    void handleLine(QTcpSocket *socket, const QByteArray &line);
+    void answer(QTcpSocket *socket, const QByteArray &text);
+    void sendFrame();
+    void sendPicture(const QByteArray &picture, quint64 index);
+    static QByteArray encode(const cv::Mat &frame, int quality);
+
+    Options mOptions;
+    CameraSim::SceneRenderer *mRenderer;
+    std::function<FrameInputs()> mInputs;
+    bool mRendering = false;
+    QByteArray mLastPicture; // the latest picture made
+    QTcpServer mServer;
+    QUdpSocket mImageSocket;
+    QHostAddress mClient;
+    QTimer mStreamTimer;
+    quint64 mFrameIndex = 0;
+};

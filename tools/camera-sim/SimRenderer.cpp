@@ -1,0 +1,139 @@
+#include "SimRenderer.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+
+namespace CameraSim {
+
+SceneRenderer::SceneRenderer(Scene scene) : mScene(std::move(scene))
+{
+    const cv::Size frame = mScene.camera.frame;
+    const double half = frame.width / 2.0;
+    for (const ProjectorSetup &p : mScene.projectors) {
+        // Camera pixel (x, y') -> flat screen point (x, y' - sag(x)) -> panel.
+        cv::Mat flat(frame, CV_64FC2);
+        for (int y = 0; y < frame.height; ++y) {
+            cv::Vec2d *row = flat.ptr<cv::Vec2d>(y);
+            for (int x = 0; x < frame.width; ++x) {
+                const double u = (x - half) / half;
+                row[x] = cv::Vec2d(x, y - p.curve * u * u);
+            }
+        }
+        cv::Mat panelPoints;
+        cv::perspectiveTransform(flat, panelPoints, cv::Mat(p.homography.inv()));
+        std::vector<cv::Mat> xy;
+        cv::split(panelPoints, xy);
+        cv::Mat mapX, mapY;
+        xy[0].convertTo(mapX, CV_32F);
+        xy[1].convertTo(mapY, CV_32F);
+        cv::Mat fixedXY, fixedInterp;
+        cv::convertMaps(mapX, mapY, fixedXY, fixedInterp, CV_16SC2);
+        mMapX.push_back(fixedXY);
+        mMapY.push_back(fixedInterp);
+        const cv::Mat panelBlack(cv::Size(p.panel.width(), p.panel.height()), CV_32FC3,
+                                 cv::Scalar::all(p.blackLevel * 255.0));
+        cv::Mat black;
+        cv::remap(panelBlack, black, fixedXY, fixedInterp, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+        mBlackLight.push_back(black);
+    }
+
+    cv::Mat vignette(frame, CV_32FC1);
+    const double cx = frame.width / 2.0;
+    const double cy = frame.height / 2.0;
+    const double rmax2 = cx * cx + cy * cy;
+    for (int y = 0; y < frame.height; ++y) {
+        float *v = vignette.ptr<float>(y);
+        for (int x = 0; x < frame.width; ++x)
+            v[x] = float(1.0 - mScene.camera.vignetting * ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / rmax2);
+    }
+    cv::merge(std::vector<cv::Mat>{vignette, vignette, vignette}, mVignette);
+    for (int k = 0; k < NoiseFields; ++k)
+        mNoise.push_back(noiseField(mScene.camera, k));
+}
+
+cv::Mat SceneRenderer::noiseField(const CameraSetup &camera, int k) const
+{
+    cv::Mat noise(camera.frame, CV_32FC3, cv::Scalar::all(0));
+    if (camera.noiseSigma <= 0)
+        return noise;
+    cv::RNG rng(camera.seed * 0x9E3779B97F4A7C15ull + quint64(k) * 0xBF58476D1CE4E5B9ull + 1);
+    rng.fill(noise, cv::RNG::NORMAL, cv::Scalar::all(0), cv::Scalar::all(camera.noiseSigma));
+    return noise;
+}
+
+cv::Mat SceneRenderer::builtInPicture(const QString &name, QSize panel)
+{
+    const cv::Size size(panel.width(), panel.height());
+    if (name == QLatin1String("black"))
+        return cv::Mat(size, CV_8UC3, cv::Scalar(0, 0, 0));
+    if (name == QLatin1String("white"))
+        return cv::Mat(size, CV_8UC3, cv::Scalar(255, 255, 255));
+    if (name == QLatin1String("grid")) {
+        cv::Mat grid(size, CV_8UC3, cv::Scalar(0, 0, 0));
+        for (int x = 0; x < size.width; x += 120)
+            cv::line(grid, {x, 0}, {x, size.height - 1}, cv::Scalar(255, 255, 255), 3);
+        for (int y = 0; y < size.height; y += 120)
+            cv::line(grid, {0, y}, {size.width - 1, y}, cv::Scalar(255, 255, 255), 3);
+        cv::rectangle(grid, {0, 0}, {size.width - 1, size.height - 1}, cv::Scalar(255, 255, 255), 6);
+        return grid;
+    }
+    return cv::Mat();
+}
+
+cv::Mat SceneRenderer::render(const std::vector<cv::Mat> &pictures, const std::vector<ProjectorState> &states,
+                              quint64 frameIndex, const CameraSetup &cam) const
+{
+    cv::Mat light(cam.frame, CV_32FC3, cv::Scalar::all(cam.ambient));
+
+    for (int i = 0; i < mScene.projectors.size(); ++i) {
+        const ProjectorSetup &p = mScene.projectors.at(i);
+        if (size_t(i) < states.size() && states[size_t(i)].shutterClosed)
+            continue;
+        cv::Mat picture = size_t(i) < pictures.size() ? pictures[size_t(i)] : cv::Mat();
+        const cv::Size panel(p.panel.width(), p.panel.height());
+        if (!picture.empty() && picture.type() == CV_8UC3) {
+            if (picture.size() != panel)
+                cv::resize(picture, picture, panel, 0, 0, cv::INTER_AREA);
+            cv::Mat onScreen;
+            cv::remap(picture, onScreen, mMapX[size_t(i)], mMapY[size_t(i)], cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                      cv::Scalar::all(0));
+            cv::Mat lit;
+            onScreen.convertTo(lit, CV_32FC3, p.brightness);
+            light += lit;
+        }
+        // The black level lights the whole panel, whatever it shows.
+        light += mBlackLight[size_t(i)];
+    }
+
+    if (cam.blurSigma > 0)
+        cv::GaussianBlur(light, light, cv::Size(0, 0), cam.blurSigma);
+    if (cam.noiseSigma > 0) {
+        if (cam.seed == mScene.camera.seed && cam.noiseSigma == mScene.camera.noiseSigma) {
+            light += mNoise[frameIndex % mNoise.size()];
+        } else {
+            light += noiseField(cam, frameIndex % NoiseFields);
+        }
+    }
+    // Vignetting and the exposure's gain scale every pixel; the colour
+    // matrix mixes the channels (skipped when it mixes nothing).
+    const double gain = cam.gain();
+    if (cam.vignetting != 0.0)
+        cv::multiply(light, mVignette, light, gain);
+    else if (gain != 1.0)
+        light *= gain;
+    if (cam.colourMatrix != cv::Matx33d::eye()) {
+        // The matrix works on RGB; the frame is BGR: reverse rows and columns.
+        cv::Matx33f bgr;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                bgr(2 - r, 2 - c) = float(cam.colourMatrix(r, c));
+        cv::transform(light, light, bgr);
+    }
+
+    cv::Mat frame;
+    light.convertTo(frame, CV_8UC3);
+    return frame;
+}
+
+} // namespace CameraSim

@@ -1,0 +1,83 @@
+#pragma once
+
+// The scene a simulated network camera looks at: the camera itself and the
+// projectors whose pictures fall on the screen in front of it. Each
+// projector's panel is mapped into the camera picture by a ground-truth
+// homography (panel pixels to camera pixels), optionally bent by a curved
+// screen. The scene is plain data; SceneRenderer turns it into pictures and
+// the truth file tells tests where every panel point landed.
+
+#include <QJsonObject>
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <opencv2/core.hpp>
+
+namespace CameraSim {
+
+struct ProjectorSetup
+{
+    QString address = QStringLiteral("127.0.0.2"); // its beamdesk-projector-sim address
+    quint16 port = 7000;
+    QString model = QStringLiteral("QT-4K750");
+    QSize panel{1920, 1200};
+    QRect output;                   // the display output feeding it, in X screen pixels
+    cv::Matx33d homography = cv::Matx33d::eye(); // panel pixels -> camera pixels
+    // Curved screen: the picture sags by `curve` camera pixels at the
+    // frame's left and right edges (parabolic in x, 0 in the middle); 0 is flat.
+    double curve = 0.0;
+    double brightness = 0.85;       // light of a full white, relative to 255
+    double blackLevel = 0.02;       // light of a black picture, relative to 255
+    // Where its picture comes from: "x11" (the output's area of the X
+    // display), "image:PATH", "black", "white" or "grid".
+    QString source = QStringLiteral("black");
+    QString shutterKey;             // "" = the model's catalogue "Shutter" key
+};
+
+struct CameraSetup
+{
+    cv::Size frame{1920, 1080};
+    double ambient = 10.0;          // room light on everything, 0..255
+    double blurSigma = 1.2;         // lens and focus blur, camera pixels
+    double noiseSigma = 2.0;        // sensor noise, 0..255
+    quint64 seed = 1;               // noise of frame n is seeded from seed and n
+    double vignetting = 0.25;       // light lost in the frame's corners (0..1)
+    cv::Matx33d colourMatrix = cv::Matx33d::eye(); // sensor colour mixing, rows R, G, B of RGB
+    int exposureHz = 60;            // "exposure=" (a shorter exposure, less light)
+    int iso = 100;                  // "iso="
+    double baseGain = 1.0;
+    QString focus = QStringLiteral("infinity"); // "focus=", kept and reported
+
+    // Light gain of the exposure and ISO: 1 at 60 Hz and ISO 100.
+    double gain() const { return baseGain * (iso / 100.0) * (60.0 / std::max(1, exposureHz)); }
+};
+
+// What a projector does right now, as read from its simulator.
+struct ProjectorState
+{
+    bool shutterClosed = false;
+};
+
+struct Scene
+{
+    CameraSetup camera;
+    QList<ProjectorSetup> projectors;
+
+    // A homography from a panel's four corners (top left, top right, bottom
+    // right, bottom left) to camera points.
+    static cv::Matx33d homographyFromQuad(QSize panel, const cv::Point2d quad[4]);
+    // The default arrangement: `count` projectors side by side with 15 %
+    // overlap, slightly keystoned, framed in the middle of the camera
+    // picture; output i is the display output right of output i - 1.
+    static Scene sideBySide(int count, const QString &firstAddress, quint16 port);
+
+    // Where a panel point of projector i lands in the camera picture.
+    cv::Point2d cameraPoint(int projector, cv::Point2d panelPoint) const;
+    // The truth: frame size, camera settings, per projector its homography,
+    // curve and the camera positions of its panel corners.
+    QJsonObject truth() const;
+};
+
+} // namespace CameraSim
