@@ -536,6 +536,19 @@ inline QString contrastFault(const QString &what, const QColor &text, const QCol
     return QStringLiteral("%1: %2 on %3 is %4:1").arg(what, text.name(), back.name()).arg(ratio, 0, 'f', 2);
 }
 
+// Whether `w` or a widget it lies on draws a picture behind it (a style
+// sheet's border or background image): no colour says what lies behind the
+// text there, so the pictures are looked at by eye instead.
+inline bool onPicture(const QWidget *w)
+{
+    for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        const QString sheet = p->styleSheet();
+        if (sheet.contains(QLatin1String("border-image")) || sheet.contains(QLatin1String("background-image")))
+            return true;
+    }
+    return false;
+}
+
 // Labels, check boxes, radio buttons and the cells of item views whose text
 // stands out less than `minimum` from what lies behind it. Disabled widgets
 // are left out, as the guideline does.
@@ -551,6 +564,8 @@ inline QStringList lowContrast(QWidget *root, double minimum = 4.5)
             || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w);
         if (textWidget) {
             if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->text().isEmpty())
+                continue;
+            if (onPicture(w))
                 continue;
             const QColor text = w->palette().color(QPalette::Active, w->foregroundRole());
             QString from;
