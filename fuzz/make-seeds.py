@@ -3,9 +3,11 @@
 and from the inputs the tests use. Run again after the data changes; the
 files are kept in the repository so that the replay test has them."""
 import hashlib
+import io
 import os
 import struct
 import sys
+import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CORPUS = os.path.join(ROOT, 'fuzz', 'corpus')
@@ -24,6 +26,18 @@ def put(harness, data):
         f.write(data)
 
 
+def zip_bytes(entries):
+    """A ZIP archive of (name, data, unix mode) entries with fixed times."""
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED) as z:
+        for name, data, mode in entries:
+            info = zipfile.ZipInfo(name, date_time=(2024, 3, 1, 12, 0, 0))
+            info.external_attr = mode << 16
+            info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, data)
+    return out.getvalue()
+
+
 def catalogues():
     folder = os.path.join(ROOT, 'data', 'pluginPJ')
     return [shipped('pluginPJ', n) for n in sorted(os.listdir(folder)) if n.endswith('.csv')]
@@ -37,6 +51,41 @@ def tftp_step(data, sender=0, wait=False, abort=False):
 
 def tftp_data(block, payload):
     return struct.pack('>HH', 3, block) + payload
+
+
+def bmp(width, height, bpp, rows, gap=b'', compression=0, offset=None):
+    """A bitmap by hand: headers, `gap` (a colour table or masks), the rows."""
+    off = 54 + len(gap) if offset is None else offset
+    head = b'BM' + struct.pack('<IIi', off + len(rows), 0, off)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, bpp, compression, len(rows), 2835, 2835, 0, 0)
+    return head + info + gap + rows
+
+
+def png(width, height, rgb=(0, 0, 0)):
+    import zlib
+    raw = b''.join(b'\x00' + bytes(rgb) * width for _ in range(height))
+
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body) & 0xffffffff)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
+            + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def logo_seeds():
+    """Small pictures of every kind the logo readers meet."""
+    palette = b''.join(bytes([i, i, i, 0]) for i in range(256))
+    masks = struct.pack('<III', 0xF800, 0x07E0, 0x001F)
+    return [
+        bmp(3, 2, 24, bytes(range(24))),
+        bmp(3, -2, 24, bytes(range(24))),
+        bmp(3, 1, 16, b'\x1f\x00\xe0\x07\x00\xf8\x00\x00', masks, 3),
+        bmp(2, 2, 32, b'\xff\x00\x00\xff' * 4),
+        bmp(4, 2, 8, bytes(range(8)), palette),
+        bmp(16, 2, 1, b'\xaa\x55\x00\x00' * 2, palette[:8]),
+        # run-length 8-bit: a run of 4, end of line, end of picture
+        bmp(4, 2, 8, b'\x04\x07\x00\x00\x04\x09\x00\x01', palette, 1),
+        png(3, 2, (10, 20, 30)),
+    ]
 
 
 def main():
@@ -117,6 +166,21 @@ def main():
         + tftp_step(tftp_data(2, b'z'), wait=True))
     put('tftp_client', tftp_step(tftp_data(1, b'x'), sender=2) + tftp_step(tftp_data(1, b'y'), sender=1)
         + tftp_step(tftp_data(1, b'ok')))
+    for seed in logo_seeds():
+        put('bmp_reader', seed)
+        put('logo_files', seed)
+
+    backup = (b'{\n    "Basic": {\n        "comboboxAspectRatio_Info": "1 [16:9]",\n        "toolbuttonPowerOn": ""\n    },\n'
+              b'    "IP": "10.0.0.1",\n    "Installation": {\n        "comboboxDHCP": "1 [On]",\n'
+              b'        "comboboxNetworkMode": "1 [HDBaseT]",\n        "lineeditIpAddress": "10.0.0.9"\n    },\n'
+              b'    "Picture": {\n        "sliderBrightness": "7\\r\\nop network.dhcp = 1",\n'
+              b'        "spinboxBrightness": "8"\n    },\n    "Tag": "Backup"\n}\n')
+    put('backup_restore', backup)
+    put('backup_restore', b'{"Tag":"backup","Basic":{"comboboxAutoSource_Info":"0"}}')
+    put('backup_restore', b'{"Tag":"Backup","Picture":{"spinboxBrightness":"[a] 5 [b]","textModelName_Info":"x"}}')
+
+    put('warp_panel_replies', b'OP CUSTOM_WARP = 1\r\nOP custom_warp = NA\nack 10.20.30.40.geo.CustomWarp = 2\n'
+                              b'nack BRIGHTNESS = 50\nUnknown Command\nOP HSG.RESET\n')
 
     # Camera pictures: datagrams cut at 0xFF, the first byte of each its
     # sender (even: the camera). A small picture in two parts, a foreign
@@ -166,6 +230,30 @@ def main():
     put('user_mapping', b'[{"IP": "10.0.0.7"}]')
 
     custom_warp_seeds()
+
+    # Package lists of the update server, and the plug-in reference files.
+    put('update_list', b'{"Packages": [{"Name": "Setup_3.2.0.zip", "Version": {"major": 3, "minor": 2, "patch": 0,'
+                       b' "build": 1}, "URL": "https://updates.example/Setup_3.2.0.zip", "size": 10,'
+                       b' "sha256": "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"}],'
+                       b' "files": [{"name": "QT-4K750.csv", "lastUpdated": "2024-03-01T12:00:00Z",'
+                       b' "url": "https://updates.example/QT-4K750.csv", "size": 3},'
+                       b' {"name": "../Config.ini", "lastUpdated": "2024-03-01T12:00:00", "url": "http://x/y"},'
+                       b' {"name": "$update$a.csv", "url": "https://x/a"}, 7, {"size": 1.5, "sha256": "zz"}]}')
+    put('update_list', b'{"Packages": [{"Name": "Setup.ZIP", "Version": {"major": "3"}, "URL": 5}], "files": {}}')
+    put('update_list', b'<html><body>302 Found</body></html>')
+    put('update_list', shipped('pluginPJ', 'modelref.json'))
+    put('update_list', shipped('pluginPJ', 'photoref.json'))
+    put('update_list', b'{"models": [{}, {"b.csv": ["", 3, "B"], "a.csv": ["A"]}], "photos": [{"p.png": "x"}]}\x00tail')
+
+    # Setup archives of a program update: a good one, and ones that climb
+    # out, start at the root, hold a link or a folder entry.
+    setup = b'#!/bin/sh\necho ran\n'
+    put('update_archive', zip_bytes([('Setup.exe', setup, 0o100755), ('docs/readme.txt', b'notes', 0o100644)]))
+    put('update_archive', zip_bytes([('../evil.exe', setup, 0o100755), ('Setup.exe', setup, 0o100755)]))
+    put('update_archive', zip_bytes([('/tmp/evil.exe', setup, 0o100755)]))
+    put('update_archive', zip_bytes([('Setup.sh', b'/bin/sh', 0o120777), ('Setup.exe', setup, 0o100755)]))
+    put('update_archive', zip_bytes([('a\\..\\..\\b.exe', setup, 0o100644), ('dir/', b'', 0o040755)]))
+    put('update_archive', zip_bytes([]))
     return 0
 
 
