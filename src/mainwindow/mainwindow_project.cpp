@@ -260,7 +260,7 @@ void MainWindow::on_actionOTA_2_triggered()
     }
     LOG_INFO() << "Online update: no update server is configured.";
     // The quiet check after start-up shows no boxes.
-    if (mUpdateCheckRunning)
+    if (mSilentUpdateCheck)
         return;
     showProjectMessage(this, {tr("Online update"),
                               tr("No update server is configured, so Beamdesk cannot look for a newer version.")
