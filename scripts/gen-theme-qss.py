@@ -23,15 +23,18 @@ PALETTES = {
     "black": dict(bg="#222222", panel="#2B2B2B", input="#1B1B1B", border="#3A3A3A", strong="#4A4A4A",
                   text="#FFFFFF", dim="#A0A0A0", disabled="#595959", accent="#2F8FEA", hover="rgba(255, 255, 255, 28)",
                   pressed="rgba(255, 255, 255, 50)", checked="rgba(47, 143, 234, 60)", header="#2E2E2E",
-                  ribbon="#2B2B2B", pane="#262626", handle="#FFFFFF", arrow="bb", sfx="bb", tb="dark"),
+                  ribbon="#2B2B2B", pane="#262626", handle="#FFFFFF", arrow="bb", sfx="bb", tb="dark",
+                  bar="#1F5FA6", failed="#B3261E", chred="#FF6B6B", chgreen="#4EF271", chblue="#5AA2FF"),
     "white": dict(bg="#F2F2F2", panel="#FFFFFF", input="#FFFFFF", border="#D0D0D0", strong="#BDBDBD",
                   text="#222222", dim="#707070", disabled="#B4B4B4", accent="#1E7BD8", hover="rgba(0, 0, 0, 20)",
                   pressed="rgba(0, 0, 0, 40)", checked="#EAF3FC", header="#E8E8E8",
-                  ribbon="#FFFFFF", pane="#FAFAFA", handle="#FFFFFF", arrow="wb", sfx="wb", tb="light"),
+                  ribbon="#FFFFFF", pane="#FAFAFA", handle="#FFFFFF", arrow="wb", sfx="wb", tb="light",
+                  bar="#9DC7F1", failed="#F4B8B4", chred="#C62828", chgreen="#1B7A34", chblue="#1565C0"),
     "base": dict(bg="#E6E6E6", panel="#F5F5F5", input="#FFFFFF", border="#B8B8B8", strong="#A0A0A0",
                  text="#000000", dim="#505050", disabled="#9A9A9A", accent="#3465A4", hover="rgba(0, 0, 0, 18)",
                  pressed="rgba(0, 0, 0, 36)", checked="#D6E2F2", header="#DADADA",
-                 ribbon="#F0F0F0", pane="#F0F0F0", handle="#FFFFFF", arrow="wb", sfx="base", tb="light"),
+                 ribbon="#F0F0F0", pane="#F0F0F0", handle="#FFFFFF", arrow="wb", sfx="base", tb="light",
+                 bar="#A9C2E3", failed="#EBA6A1", chred="#B71C1C", chgreen="#146C2E", chblue="#0D5BB5"),
 }
 
 # Colours of the light head and what they become in the base sheet.
@@ -41,7 +44,27 @@ LIGHT_TO_BASE = {
     "#DADADA": "#CFCFCF", "#C4C4C4": "#A8A8A8", "#CCCCCC": "#9A9A9A", "#707070": "#505050",
 }
 
+# The base style keeps a dark console, on which its lines are drawn light.
+BASE_CONSOLE = """QPlainTextEdit#plainTextConsole {
+    background-color: #262626;
+    color: #CACACA;
+    border: 1px solid #A0A0A0;
+    font-family: "DejaVu Sans Mono", monospace;
+    padding: 4px;
+}"""
+
 TEMPLATE = Template(r"""
+/* --- Captions of the colour channels, in their colours, readable on the theme */
+
+QLabel[channel="red"] {
+    color: $chred;
+}
+QLabel[channel="green"] {
+    color: $chgreen;
+}
+QLabel[channel="blue"] {
+    color: $chblue;
+}
 /* --- Main window, tool bars, docks and status bar ------------------------ */
 
 QMainWindow::separator {
@@ -360,9 +383,16 @@ QProgressBar {
     text-align: center;
     min-height: 14px;
 }
+/* The text written over a bar (a percentage, the status table's light
+   hours) stands out from the filled and the empty part alike. */
 QProgressBar::chunk {
-    background: $accent;
+    background: $bar;
     border-radius: 2px;
+}
+/* A step that failed (a row of the read and write dialogs) fills its bar in
+   the failure colour, under its failure text. */
+QProgressBar[failed="true"]::chunk {
+    background: $failed;
 }
 
 /* --- Group boxes, combo and spin boxes, text areas -------------------------- */
@@ -413,6 +443,13 @@ QComboBox QAbstractItemView {
 QSpinBox, QDoubleSpinBox {
     padding-right: 18px;
 }
+/* The field inside a spin box: the box's own border and padding surround
+   it already; the line-edit rule's would narrow it below its value. */
+QAbstractSpinBox QLineEdit {
+    border: none;
+    padding: 0px;
+    background: transparent;
+}
 QSpinBox::up-button, QDoubleSpinBox::up-button, QSpinBox::down-button, QDoubleSpinBox::down-button {
     background: transparent;
     border: none;
@@ -441,6 +478,11 @@ QTextEdit, QPlainTextEdit, QTextBrowser {
 QTableView {
     gridline-color: $border;
 }
+/* Rows a view shows without letting the user change them (the others
+   table) stay readable. */
+QAbstractItemView:disabled {
+    color: $dim;
+}
 QTableCornerButton::section {
     background: $header;
     border: none;
@@ -450,6 +492,23 @@ QHeaderView {
 }
 QAbstractScrollArea::corner {
     background: transparent;
+}
+
+/* --- Views ------------------------------------------------------------------ */
+
+/* Frames that only keep room in a view (the picture view's bar of its hidden
+   button, the lens view's rows above and below the lens cross) draw no box. */
+LensMainWidget QFrame#frame_MainTop, LensMainWidget QFrame#frame_MainBottom,
+PictureMainWidget QFrame#frame_Bottom {
+    border: none;
+    background: transparent;
+}
+/* The layout editor's remove button keeps its fixed 20 x 20: no padding
+   that would make it taller than its row. */
+LayoutEditorProjWidget QPushButton#pushButton_Remove {
+    padding: 0px;
+    min-height: 0px;
+    min-width: 0px;
 }
 """)
 
@@ -505,6 +564,7 @@ def main():
     light_head = head_of(os.path.join(QSS, "style_white.qss"))
     base_head = re.sub(r"#[0-9A-Fa-f]{6}", lambda m: LIGHT_TO_BASE.get(m.group(0).upper(), m.group(0)), light_head)
     base_head = base_head.replace("/* Light theme", "/* Base style", 1)
+    base_head = re.sub(r"QPlainTextEdit#plainTextConsole \{[^}]*\}", lambda m: BASE_CONSOLE, base_head)
     with open(os.path.join(QSS, "style.qss"), "w", encoding="latin-1") as f:
         f.write(base_head + "\n" + MARKER + "\n" + TEMPLATE.substitute(PALETTES["base"]))
 

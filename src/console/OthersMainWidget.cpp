@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 
 OthersMainWidget::OthersMainWidget(ConsoleHost *host, QWidget *parent) : QWidget(parent)
 {
@@ -82,13 +83,25 @@ void OthersMainWidget::slotSetTable(QStringList slHeader, QStringList slData)
             mModel->setData(mModel->index(row.row(), i + 1), slData.at(i), Qt::EditRole);
     }
 
-    const int n = mModel->columnCount();
-    if (n >= 8) {
+    if (mModel->columnCount() >= 8)
         ui->tableView->resizeColumnsToContents();
-    } else if (n > 0) {
-        for (int c = 0; c < n; ++c)
-            ui->tableView->setColumnWidth(c, width() / n - 1);
-    }
+    else
+        spreadColumns();
+}
+
+void OthersMainWidget::spreadColumns()
+{
+    const int n = mModel ? mModel->columnCount() : 0;
+    if (n <= 0 || n >= 8)
+        return;
+    for (int c = 0; c < n; ++c)
+        ui->tableView->setColumnWidth(c, width() / n - 1);
+}
+
+void OthersMainWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    spreadColumns();
 }
 
 QModelIndex OthersMainWidget::findRowIndex(int column, const QString &text)
@@ -111,5 +124,15 @@ void OthersMainWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         setWindowTitle(tr("Form"));
+    // Another font: the columns fit their captions again, once the header
+    // has the font too.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && mModel) {
+        QTimer::singleShot(0, this, [this] {
+            if (mModel && mModel->columnCount() >= 8)
+                ui->tableView->resizeColumnsToContents();
+            else
+                spreadColumns();
+        });
+    }
     QWidget::changeEvent(event);
 }

@@ -36,9 +36,14 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setup();
+    // A table of few columns shares the view's width out evenly; done again
+    // whenever the view changes size, as the table is often filled before
+    // the view is first laid out.
+    void spreadColumns();
     void initTable();
     void setModel(TableModelOthers *model);
 

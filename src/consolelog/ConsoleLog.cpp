@@ -78,8 +78,10 @@ QStringList ConsoleLog::takeTaskLogLines()
 
 QColor ConsoleLog::lineColour(const QString &s, int theme)
 {
+    // Sent commands in magenta; on the light theme's white console a dark
+    // magenta, as full magenta stands out only 3:1 there.
     if (s.startsWith(QLatin1Char('>')))
-        return QColor(QStringLiteral("magenta"));
+        return QColor(theme == 1 ? QStringLiteral("darkmagenta") : QStringLiteral("magenta"));
     switch (theme) {
     case 0:
         return QColor(QStringLiteral("#FFFFFF"));

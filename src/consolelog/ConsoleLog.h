@@ -50,8 +50,8 @@ public:
     void clearTaskLogLines() { mTaskLogLines.clear(); }
 
     // --- pure helpers ---
-    // Console colour of a line: "magenta" for a sent command (">"), else the
-    // theme's text colour.
+    // Console colour of a line: magenta for a sent command (">"), dark
+    // magenta in the light theme, else the theme's text colour.
     static QColor lineColour(const QString &s, int theme);
     static QString errorLogPath(const QString &dataDir, const QDate &date);
     static QString systemLogPath(const QString &dataDir, const QDate &date);

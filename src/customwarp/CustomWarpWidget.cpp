@@ -8,6 +8,7 @@
 #include "log/QsLog.h"
 #include "project/Project.h"
 #include "widgets/CMsgBox.h"
+#include "warpeditor/EditorColours.h"
 #include "widgets/ThemeColors.h"
 
 #include <QColorDialog>
@@ -60,6 +61,13 @@ CustomWarpWidget::CustomWarpWidget(CustomWarpPanelHost *host, QWidget *parent)
     ui->toolBox->slotChangeTheme(mTheme);
     initControls();
     applyTheme();
+    // The swatches show the editor's colours from the start (nothing is
+    // connected yet, so no editor hears these).
+    setColorLabel(ui->label_NodeColor, EditorColours::node());
+    setColorLabel(ui->label_NodeBorder, EditorColours::nodeBorder());
+    setColorLabel(ui->label_SelectedNode, EditorColours::selectedNode());
+    setColorLabel(ui->label_SelectedBorder, EditorColours::selectedBorder());
+    setColorLabel(ui->label_LineColor, EditorColours::line());
 
     connect(this, &CustomWarpWidget::sigGetWarpSlotCmd, this, &CustomWarpWidget::slotGetWarpSlotCmd);
     connect(this, &CustomWarpWidget::sigSetWarpSlotCmd, this, &CustomWarpWidget::slotSetWarpSlotCmd);
@@ -692,6 +700,7 @@ void CustomWarpWidget::showEvent(QShowEvent *event)
     if (mShownOnce)
         return;
     applyLabelWidths();
+    ui->label_Tips->setMinimumHeight(qMax(200, ui->label_Tips->sizeHint().height()));
     mShownOnce = true;
 }
 
@@ -710,6 +719,14 @@ void CustomWarpWidget::changeEvent(QEvent *event)
             connectControls();
         fillModeItems();
         QTimer::singleShot(300, this, [this] { applyLabelWidths(); });
+    }
+    // Another font size: the labels line up again and the tips keep room
+    // for all their lines (once every child has the new font).
+    if (event->type() == QEvent::FontChange && mShownOnce) {
+        QTimer::singleShot(0, this, [this] {
+            applyLabelWidths();
+            ui->label_Tips->setMinimumHeight(qMax(200, ui->label_Tips->sizeHint().height()));
+        });
     }
     QWidget::changeEvent(event);
 }

@@ -94,7 +94,10 @@ QString LayoutPreviewIconWidget::labelColor(int code, int theme)
 {
     if (clampTheme(theme) == 2)
         return QStringLiteral("#000000;");
-    return static_cast<unsigned>(code) == 2 ? QStringLiteral("#FFFFFF") : QStringLiteral("rgb(34, 34, 34)");
+    // Black on the saturated green and red: white on the green and the dark
+    // grey on the red stand out less than 4.5:1.
+    const unsigned state = static_cast<unsigned>(code);
+    return state == 2 || state == 4 ? QStringLiteral("#000000") : QStringLiteral("rgb(34, 34, 34)");
 }
 
 QString LayoutPreviewIconWidget::selectionColor(int theme)

@@ -529,18 +529,6 @@ void MainWindow::finishSearch(const QStringList &found, bool cancelled)
 
 void MainWindow::slotTreeSavedSearch()
 {
-    auto *box = new CMsgBox(this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->setWindowTitle(tr("Save"));
-    box->setTitle(tr("Save"));
-    box->setText(tr("Please wait") + QStringLiteral("\n"));
-    box->setTextAlignment(Qt::AlignCenter);
-    box->setStandardButtons(QDialogButtonBox::NoButton);
-    box->setMinimizeButtonVisible(false);
-    box->setMaximizeButtonVisible(false);
-    box->resize(400, 200);
-    box->show();
-    box->startCountdown(3500);
+    CMsgBox::showNotice(this, tr("Save"), tr("Please wait") + QStringLiteral("\n"), 3500, true);
     slotSearchProjector(QString(), QString());
 }

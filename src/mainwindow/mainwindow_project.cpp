@@ -17,11 +17,12 @@
 #include "project/ProjectMessages.h"
 #include "settings/DialogNetworkConfig.h"
 #include "settings/DialogUserConfig.h"
+#include "widgets/CMsgBox.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QSettings>
@@ -32,27 +33,6 @@
 namespace {
 
 const char *const MakerWebSite = "https://www.corvane.com";
-
-// A box without buttons that closes itself after ms milliseconds; the caller
-// goes on at once.
-void showTimedNotice(QWidget *parent, const QString &title, const QString &text, int ms, bool modal)
-{
-    auto *box = new QMessageBox(parent);
-    box->setObjectName(QStringLiteral("timedNotice"));
-    box->setWindowTitle(title);
-    box->setText(text);
-    box->setStandardButtons(QMessageBox::NoButton);
-    box->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
-    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        label->setAlignment(Qt::AlignCenter);
-    box->resize(400, 200);
-    box->show();
-    // A message box without buttons ignores close(); hide and delete it.
-    QTimer::singleShot(ms, box, [box] {
-        box->hide();
-        box->deleteLater();
-    });
-}
 
 } // namespace
 
@@ -130,7 +110,9 @@ bool MainWindow::openProjectFile(const QString &path)
     QString problem;
     if (!Project::checkDocument(file.readAll(), &problem)) {
         LOG_ERROR() << "Not a project file:" << path << problem;
-        showProjectMessage(this, {tr("Error"), tr("Invalid file for Beamdesk project."), QMessageBox::Ok, false});
+        ProjectMessage message{tr("Error"), tr("Invalid file for Beamdesk project."), QMessageBox::Ok, false};
+        message.size = QSize(287, 140);
+        showProjectMessage(this, message);
         return false;
     }
 
@@ -224,7 +206,7 @@ bool MainWindow::slotSaveAsProject()
     if (!QFileInfo::exists(target))
         QFile::copy(source, target);
 
-    showTimedNotice(this, tr("Save"), tr("The project is saved as file:") + QLatin1Char('\n') + path, 5000, true);
+    CMsgBox::showNotice(this, tr("Save"), tr("The project is saved as file:") + QLatin1Char('\n') + path, 5000, true);
 
     if (mProjectHooks.readAllProjectors)
         mProjectHooks.readAllProjectors();
@@ -262,8 +244,8 @@ bool MainWindow::saveProjectAs(const QString &path)
 void MainWindow::on_actionRefreshNetwork_triggered()
 {
     const QStringList addresses = mProjectHooks.connectedIPs ? mProjectHooks.connectedIPs() : QStringList();
-    showTimedNotice(this, tr("Refresh all status"), tr("Please wait") + QLatin1Char('\n'),
-                    addresses.size() * 1000 + 4000, false);
+    CMsgBox::showNotice(this, tr("Refresh all status"), tr("Please wait") + QLatin1Char('\n'),
+                        addresses.size() * 1000 + 4000, false);
     for (int i = 0; i < addresses.size(); ++i) {
         const QString ip = addresses.at(i);
         QTimer::singleShot(500 + 1000 * i, this, [this, ip] {
@@ -276,10 +258,18 @@ void MainWindow::on_actionRefreshNetwork_triggered()
 void MainWindow::on_actionOTA_2_triggered()
 {
     // The online update of the program itself comes with the updater.
-    if (mProjectHooks.startUpdater)
+    if (mProjectHooks.startUpdater) {
         mProjectHooks.startUpdater();
-    else
-        LOG_INFO() << "Online update is not available in this build.";
+        return;
+    }
+    LOG_INFO() << "Online update: no update server is configured.";
+    // The quiet check after start-up shows no boxes.
+    if (mSilentUpdateCheck)
+        return;
+    showProjectMessage(this, {tr("Online update"),
+                              tr("No update server is configured, so Beamdesk cannot look for a newer version.")
+                                  + QLatin1Char('\n') + tr("Nothing was downloaded or changed."),
+                              QMessageBox::Ok, false});
 }
 
 void MainWindow::on_actionOTA_triggered()
@@ -290,7 +280,18 @@ void MainWindow::on_actionOTA_triggered()
 
 void MainWindow::on_actionHelp_triggered()
 {
-    openDesktopUrl(QUrl::fromLocalFile(appDir + QStringLiteral("/doc")));
+    // The documentation folder beside the program, in the desktop's viewer;
+    // when that cannot be done the user learns why.
+    const QString folder = appDir + QStringLiteral("/doc");
+    QString problem;
+    if (!QFileInfo(folder).isDir() || QDir(folder).isEmpty())
+        problem = tr("The help is not installed: the folder %1 holds no documents.").arg(QDir::toNativeSeparators(folder));
+    else if (!openDesktopUrl(QUrl::fromLocalFile(folder)))
+        problem = tr("No program on this computer can show the help folder %1.").arg(QDir::toNativeSeparators(folder));
+    if (problem.isEmpty())
+        return;
+    QLOG_WARN() << "Help:" << problem;
+    showProjectMessage(this, {tr("Help"), problem, QMessageBox::Ok, false});
 }
 
 void MainWindow::on_actionContact_triggered()

@@ -370,6 +370,9 @@ void MainWindow::installTaskHooks()
         mDockSettings->show();
         mDockSettings->raise();
         mDockSettings->setWindowTitle(title);
+        // The title a language switch translates again.
+        mDockSettings->setProperty(TaskSwitcher::DockTitleSourceProperty,
+                                   TaskSwitcher::dockTitleSource(mTaskSwitcher->currentTask()).toUtf8());
     };
     h.hideSettingsDock = [this] {
         if (mDockSettings)

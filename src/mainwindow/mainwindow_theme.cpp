@@ -8,6 +8,7 @@
 #include "ribbon/TabToolbar.h"
 #include "scheduler/SchedulerTimer2.h"
 #include "scheduler/SchedulerWidget2.h"
+#include "tasks/TaskSwitcher.h"
 #include "theme/Theme.h"
 #include "theme/ThemeManager.h"
 #include "widgets/ThemeColors.h"
@@ -130,9 +131,12 @@ void MainWindow::slotChangeLanguage(QString)
         {mDockProjectorList, QT_TR_NOOP("Projector List")}, {mDockLayout, QT_TR_NOOP("Layout")},
         {mDockSettings, QT_TR_NOOP("Settings")},           {mDockCommonSettings, QT_TR_NOOP("Common Settings")},
         {mDockConsole, QT_TR_NOOP("Console")}};
+    // A dock whose title a task set (the panel dock) keeps that title.
     for (const auto &d : docks) {
-        if (d.first)
-            d.first->setWindowTitle(tr(d.second));
+        if (!d.first)
+            continue;
+        const QByteArray source = d.first->property(TaskSwitcher::DockTitleSourceProperty).toByteArray();
+        d.first->setWindowTitle(tr(source.isEmpty() ? d.second : source.constData()));
     }
     retranslateRibbonPages();
     retranslateRibbonLabels();

@@ -23,13 +23,17 @@ int showProjectMessage(QWidget *parent, const ProjectMessage &message)
 {
     if (handlerSlot())
         return handlerSlot()(parent, message);
+    if (message.icon != QMessageBox::NoIcon) {
+        QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
+        return box.exec();
+    }
     CMsgBox box(parent);
     box.setTitle(message.title);
     box.setText(message.text);
     box.setStandardButtons(QDialogButtonBox::StandardButtons(int(message.buttons)));
     box.setMinimizeButtonVisible(false);
     box.setMaximizeButtonVisible(false);
-    box.resize(400, 200);
+    box.resize(message.size);
     if (message.centred) {
         box.setTextAlignment(Qt::AlignCenter);
         box.setCenterButtons(true);

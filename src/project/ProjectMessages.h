@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -16,7 +17,10 @@ struct ProjectMessage
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     bool centred = false; // text and buttons centred
+    // With an icon the message is the toolkit's message box with that icon;
+    // without one the program's own box at `size`.
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QSize size = QSize(400, 200);
 };
 
 // Shows the box modally with parent as its parent; returns the standard

@@ -87,7 +87,9 @@ Group::Group(const QString &name, int groupHeight, int rowCount, QWidget *parent
     m_nameLabel = new QLabel(name, this);
     m_nameLabel->setProperty("TTGroupName", true);
     m_nameLabel->setAlignment(Qt::AlignCenter);
-    m_nameLabel->setFixedHeight(GroupNameHeight);
+    // At least the usual height, taller when a large font needs it.
+    m_nameLabel->setMinimumHeight(GroupNameHeight);
+    m_nameLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     outer->addWidget(m_nameLabel);
     // At least the tool bar's group height; more when large fonts need it.
     setMinimumHeight(qMax(groupHeight, GroupNameHeight + 24));

@@ -6,6 +6,7 @@
 #include "SchedulerItemDelegate2.h"
 #include "TableModelScheduler2.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/ColumnCaptions.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -78,6 +79,7 @@ void SchedulerWidget2::initTable()
             fitContentColumn();
     });
     fitContentColumn();
+    ColumnCaptions::keepFitted(view);
 
     connect(this, &SchedulerWidget2::sigScheduleTableDataChanged, this,
             &SchedulerWidget2::slotScheduleTableDataChanged);

@@ -55,7 +55,7 @@ bool DialogNetworkConfig::isValidTcpPort(const QString &text)
 void DialogNetworkConfig::showEvent(QShowEvent *event)
 {
     loadSettings();
-    QDialog::showEvent(event);
+    CDialog::showEvent(event);
 }
 
 void DialogNetworkConfig::selectAddress(const QString &ip)

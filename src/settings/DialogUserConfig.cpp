@@ -74,7 +74,7 @@ QString DialogUserConfig::configFile() const
 void DialogUserConfig::showEvent(QShowEvent *event)
 {
     loadSettings();
-    QDialog::showEvent(event);
+    CDialog::showEvent(event);
 }
 
 void DialogUserConfig::loadSettings()

@@ -60,8 +60,7 @@ void StatusBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     QFont font;
     font.setPixelSize(mFontPixelSize > 0 ? mFontPixelSize : 13);
     painter->setFont(font);
-    // White numbers on the dark theme only; both light themes take dark ones.
-    painter->setPen(QColor(mTheme == 0 ? "#FFFFFF" : "#222222"));
+    painter->setPen(numberColour());
     painter->drawText(option.rect, Qt::AlignCenter, bar.text);
     painter->restore();
 }
@@ -92,6 +91,12 @@ bool StatusBarDelegate::editorEvent(QEvent *, QAbstractItemModel *, const QStyle
                                     const QModelIndex &)
 {
     return false;
+}
+
+QColor StatusBarDelegate::numberColour() const
+{
+    // White numbers on the dark theme only; both light themes take dark ones.
+    return QColor(mTheme == 0 ? "#FFFFFF" : "#222222");
 }
 
 void StatusBarDelegate::slotChangeTheme(int theme)

@@ -27,6 +27,8 @@ public:
 
     // Pixel size of the number drawn over a bar (11, 13 or 15 by font size level).
     int mFontPixelSize = 13;
+    // Colour of the number drawn over a bar in the current theme.
+    QColor numberColour() const;
 
 public slots:
     void slotChangeTheme(int theme);

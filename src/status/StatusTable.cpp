@@ -3,6 +3,7 @@
 #include "status/StatusBarDelegate.h"
 #include "status/StatusColumns.h"
 #include "status/TableModelStatus.h"
+#include "widgets/ColumnCaptions.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -47,6 +48,7 @@ Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
     const QVector<int> widths = StatusColumns::initialWidths();
     for (int column = 0; column < parts.model->columnCount() && column < widths.size(); ++column)
         view->setColumnWidth(column, widths.at(column));
+    ColumnCaptions::keepFitted(view);
     return parts;
 }
 

@@ -51,7 +51,7 @@ CommonSettingsWidget::CommonSettingsWidget(PanelHost *host, QWidget *parent)
         boxLayout->setSpacing(0);
     ui->comboboxTestPattern->installEventFilter(this);
     ui->label_TestPattern->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    ui->toolBox->setStyleSheet(QStringLiteral("QToolBoxButton { min-height: 0px; max-height: 0px; }"));
+    ui->toolBox->hideSectionTitles();
     fitPanelToDock(this);
     mMapRules.classes = QStringList{QStringLiteral("QComboBox"), QStringLiteral("QSlider"),
                                     QStringLiteral("QPushButton"), QStringLiteral("QSpinBox")};

@@ -43,7 +43,7 @@ GroupSettingsWidget::GroupSettingsWidget(PanelHost *host, QWidget *parent)
     ui->setupUi(this);
     if (QLayout *boxLayout = ui->toolBox->layout())
         boxLayout->setSpacing(0);
-    ui->toolBox->setStyleSheet(QStringLiteral("QToolBoxButton { min-height: 0px; max-height: 0px; }"));
+    ui->toolBox->hideSectionTitles();
     fitPanelToDock(this);
     ui->label_TestPattern->hide();
     ui->comboboxTestPattern->hide();

@@ -38,6 +38,9 @@ public:
     static QString dockTitleSource(int task);
     // The same, through the translator (context "MainWindow").
     static QString dockTitle(int task);
+    // Dynamic property of the "Settings" dock holding the untranslated title
+    // a task gave it, so that a language switch translates that title.
+    static constexpr const char *DockTitleSourceProperty = "dockTitleSource";
     // The central page of the "Others" task for the header of the others panel.
     static OthersPage othersPageFor(const QStringList &header);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "warpeditor/EditorColours.h"
 #include <QColor>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -225,11 +226,11 @@ private:
     bool mAxisLockX = false;
     QVector<int> mSelectedHLines;
     QVector<int> mSelectedVLines;
-    QColor mNodeColor = QColor(255, 255, 255, 128);
-    QColor mNodeBorderColor = QColor(QStringLiteral("#f6f5f5"));
-    QColor mSelectedNodeColor = QColor(249, 2, 11);
-    QColor mSelectedBorderColor = QColor(QStringLiteral("#fe3eff"));
-    QColor mLineColor = QColor(QStringLiteral("#f6f5f5"));
+    QColor mNodeColor = EditorColours::node();
+    QColor mNodeBorderColor = EditorColours::nodeBorder();
+    QColor mSelectedNodeColor = EditorColours::selectedNode();
+    QColor mSelectedBorderColor = EditorColours::selectedBorder();
+    QColor mLineColor = EditorColours::line();
     bool mNodeBorderUserSet = false;
     bool mLineColorUserSet = false;
     double mDistance1 = 1.0;

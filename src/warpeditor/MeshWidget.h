@@ -1,5 +1,6 @@
 #pragma once
 
+#include "warpeditor/EditorColours.h"
 #include <QColor>
 #include <QPointF>
 #include <QVector>
@@ -153,11 +154,11 @@ private:
     bool mRubberBand = false;
     QVector<int> mSelectedHLines;
     QVector<int> mSelectedVLines;
-    QColor mNodeColor = QColor(255, 255, 255, 128);
-    QColor mNodeBorderColor = QColor(QStringLiteral("#f6f5f5"));
-    QColor mSelectedNodeColor = QColor(249, 2, 11, 255);
-    QColor mSelectedBorderColor = QColor(QStringLiteral("#fe3eff"));
-    QColor mLineColor = QColor(QStringLiteral("#f6f5f5"));
+    QColor mNodeColor = EditorColours::node();
+    QColor mNodeBorderColor = EditorColours::nodeBorder();
+    QColor mSelectedNodeColor = EditorColours::selectedNode();
+    QColor mSelectedBorderColor = EditorColours::selectedBorder();
+    QColor mLineColor = EditorColours::line();
     double mDistance1 = 1.0;
     double mDistance2 = 10.0;
     double mDistance3 = 0.1;

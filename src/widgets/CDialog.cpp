@@ -2,6 +2,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
+#include <QLayout>
 
 #ifdef BEAMDESK_HAVE_X11EXTRAS
 #include <QX11Info>
@@ -44,4 +45,20 @@ CDialog::CDialog(QWidget *parent) : QDialog(parent)
     } else {
         setProperty("opaqueFrame", true);
     }
+}
+
+void CDialog::showEvent(QShowEvent *event)
+{
+    // Polished by now: the layout's minimum holds the style sheet's paddings
+    // and the font in force.
+    if (QLayout *form = layout()) {
+        form->activate();
+        const QSize need = form->totalMinimumSize();
+        const QSize least = minimumSize().expandedTo(need);
+        if (least != minimumSize())
+            setMinimumSize(least);
+        if (width() < need.width() || height() < need.height())
+            resize(size().expandedTo(need));
+    }
+    QDialog::showEvent(event);
 }

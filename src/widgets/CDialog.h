@@ -10,6 +10,9 @@
 // (a bare X11 session), the dialog is drawn opaque instead: no shadow, and the
 // dynamic property "opaqueFrame" is true so that the style sheets can drop the
 // transparent band around the panel and fill it with the theme colour.
+//
+// A dialog is never smaller than its form needs with the theme and font in
+// force: a larger font makes it larger rather than cutting its rows.
 class CDialog : public QDialog
 {
     Q_OBJECT
@@ -20,4 +23,7 @@ public:
     static bool translucencySupported();
     // Forces the answer of translucencySupported() (-1 goes back to detection).
     static void setTranslucencyOverride(int supported);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

@@ -81,6 +81,24 @@ void CMsgBox::startCountdown(int ms)
     slotUpdateTimer();
 }
 
+CMsgBox *CMsgBox::showNotice(QWidget *parent, const QString &title, const QString &text, int ms, bool modal)
+{
+    auto *box = new CMsgBox(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(modal);
+    box->setTitle(title);
+    box->setText(text);
+    box->setTextAlignment(Qt::AlignCenter);
+    box->setStandardButtons(QDialogButtonBox::NoButton);
+    box->setCenterButtons(true);
+    box->setMinimizeButtonVisible(false);
+    box->setMaximizeButtonVisible(false);
+    box->resize(400, 200);
+    box->show();
+    box->startCountdown(ms);
+    return box;
+}
+
 int CMsgBox::ask(QWidget *parent, const QString &title, const QString &text,
                  QDialogButtonBox::StandardButtons buttons, int width)
 {

@@ -34,6 +34,11 @@ public:
     // Closes the box by itself after `ms` milliseconds, showing the seconds left.
     void startCountdown(int ms);
 
+    // A notice without buttons: text centred both ways, no minimise or
+    // maximise button, 400 x 200, shown without waiting (modal when asked);
+    // it closes and deletes itself after `ms` milliseconds.
+    static CMsgBox *showNotice(QWidget *parent, const QString &title, const QString &text, int ms, bool modal);
+
     // A plain box of `width` x 200 (no minimise or maximise button) shown
     // modally; returns what exec() returns.
     static int ask(QWidget *parent, const QString &title, const QString &text,

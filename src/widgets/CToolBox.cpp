@@ -2,6 +2,18 @@
 
 #include <QEvent>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+// The scroll area the tool box put around a section.
+QScrollArea *scrollAreaOf(QWidget *section)
+{
+    QWidget *viewport = section ? section->parentWidget() : nullptr;
+    return viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
+}
+} // namespace
 
 CToolBox::CToolBox(QWidget *parent) : QToolBox(parent) {}
 
@@ -60,6 +72,7 @@ void CToolBox::showEvent(QShowEvent *event)
         }
     }
     updateIcons();
+    fitWidthToSections();
     if (!m_currentChangedConnected) {
         // Page changes refresh the arrows from the first show on.
         connect(this, &QToolBox::currentChanged, this, &CToolBox::on_toolBox_currentChanged,
@@ -73,6 +86,65 @@ void CToolBox::changeEvent(QEvent *event)
 {
     if (isVisible() && event->type() == QEvent::EnabledChange)
         updateIcons();
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        scheduleFit();
     // Style, font and palette changes still relayout the tabs.
     QToolBox::changeEvent(event);
+}
+
+void CToolBox::hideSectionTitles()
+{
+    m_titlesHidden = true;
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->inherits("QToolBoxButton"))
+            child->hide();
+}
+
+void CToolBox::itemInserted(int index)
+{
+    QToolBox::itemInserted(index);
+    if (m_titlesHidden)
+        hideSectionTitles();
+    QWidget *section = widget(index);
+    if (!section)
+        return;
+    section->installEventFilter(this);
+    if (QScrollArea *area = scrollAreaOf(section))
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scheduleFit();
+}
+
+bool CToolBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // A section's layout changed (a row shown or hidden, a new font).
+    if (event->type() == QEvent::LayoutRequest)
+        scheduleFit();
+    return QToolBox::eventFilter(watched, event);
+}
+
+void CToolBox::scheduleFit()
+{
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitPending = false;
+        fitWidthToSections();
+    });
+}
+
+void CToolBox::fitWidthToSections()
+{
+    int need = 0;
+    for (int i = 0; i < count(); ++i) {
+        QWidget *section = widget(i);
+        if (!section)
+            continue;
+        int width = qMax(section->minimumSizeHint().width(), section->minimumWidth());
+        if (QScrollArea *area = scrollAreaOf(section))
+            width += area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth();
+        need = qMax(need, width);
+    }
+    if (need != minimumWidth())
+        setMinimumWidth(need);
 }

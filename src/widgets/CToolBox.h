@@ -5,7 +5,9 @@
 // Tool box in which the task panels stack their sections. Each section title
 // carries an arrow that points open for the current section and closed for the
 // others, drawn for the colour theme and greyed for disabled sections.
-// Sections titled "Hide" are removed when the box is first shown.
+// Sections titled "Hide" are removed when the box is first shown. The box is
+// never narrower than its widest section needs, so that a section never
+// scrolls sideways in a narrow dock: the dock grows instead.
 class CToolBox : public QToolBox
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ public:
     QString iconNameForPage(int index) const;
     // Edge length of the page icons for the current theme.
     int iconSize() const;
+    // Hides the section titles (a box that shows one section needs none).
+    void hideSectionTitles();
 
 public slots:
     void slotChangeTheme(int theme);
@@ -25,14 +29,21 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void itemInserted(int index) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_toolBox_currentChanged(int index);
 
 private:
     void updateIcons();
+    // Minimum width: the widest section's minimum, its scroll bar and frame.
+    void fitWidthToSections();
+    void scheduleFit();
 
     bool m_shownOnce = false;
     int m_theme = 0;
     bool m_currentChangedConnected = false;
+    bool m_fitPending = false;
+    bool m_titlesHidden = false;
 };

@@ -13,6 +13,11 @@ void applyThemeColors(int theme)
         themeBackgroundColor = QColor(QStringLiteral("#F2F2F2"));
         themeTextColor = QColor(QStringLiteral("#222222"));
         themeDisabledTextColor = QColor(QStringLiteral("#CCCCCC"));
+    } else if (theme == 2) {
+        // The base style's lists are light: dark entries on them.
+        themeBackgroundColor = QColor(QStringLiteral("#222222"));
+        themeTextColor = QColor(QStringLiteral("#000000"));
+        themeDisabledTextColor = QColor(QStringLiteral("#9A9A9A"));
     } else {
         themeBackgroundColor = QColor(QStringLiteral("#222222"));
         themeTextColor = QColor(QStringLiteral("#FFFFFF"));

@@ -67,7 +67,7 @@ void TestConsoleLog::routing_data()
     QTest::newRow("plain, light") << "Power on" << 1 << true << "#222222" << false << false;
     QTest::newRow("plain, base style") << "Power on" << 2 << true << "#cacaca" << false << false;
     QTest::newRow("sent command, dark") << ">op status ?" << 0 << true << "#ff00ff" << false << false;
-    QTest::newRow("sent command, light") << ">op status ?" << 1 << true << "#ff00ff" << false << false;
+    QTest::newRow("sent command, light") << ">op status ?" << 1 << true << "#8b008b" << false << false;
     QTest::newRow("sent command, base") << ">op status ?" << 7 << true << "#ff00ff" << false << false;
     QTest::newRow("error") << "#S00004 - no camera" << 0 << true << "#ffffff" << true << false;
     QTest::newRow("quoted colour is an error") << "colour #FFFFFF set" << 0 << true << "#ffffff" << true << false;

@@ -490,7 +490,8 @@ void TestCustomWarpPanel::refreshAsksTheProjector()
     QSignalSpy changed(mPanel, &CustomWarpWidget::sigWarpSlotChanged);
     mPanel->slotCusomWarpMainRefreshed();
     QVERIFY(changed.wait(5000));
-    QCOMPARE(commands().last(), QStringLiteral("op custom_warp ?"));
+    // The simulator's record of the question may come after its answer.
+    QTRY_COMPARE(commands().last(), QStringLiteral("op custom_warp ?"));
     QCOMPARE(mPanel->form()->comboBoxWarpMemory->currentText(), QStringLiteral("User 2"));
     QCOMPARE(mPanel->warpSlot(), 2);
     // A projector without the function turns the panel off.

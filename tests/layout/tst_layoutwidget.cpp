@@ -3,6 +3,7 @@
 #include "layout/LayoutPreviewIconWidget.h"
 #include "layout/LayoutWidget.h"
 #include "widgets/ThemeColors.h"
+#include "../support/LookChecks.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -308,10 +309,10 @@ void TestLayoutWidget::stateColours_data()
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("imaging dark") << 2 << 0 << "rgb(20, 160, 40)" << "#FFFFFF";
-    QTest::newRow("imaging light") << 2 << 1 << "rgb(20, 160, 40)" << "#FFFFFF";
+    QTest::newRow("imaging dark") << 2 << 0 << "rgb(20, 160, 40)" << "#000000";
+    QTest::newRow("imaging light") << 2 << 1 << "rgb(20, 160, 40)" << "#000000";
     QTest::newRow("imaging blue") << 2 << 2 << "#00FF00" << "#000000;";
-    QTest::newRow("error dark") << 4 << 0 << "rgb(255, 40, 0)" << "rgb(34, 34, 34)";
+    QTest::newRow("error dark") << 4 << 0 << "rgb(255, 40, 0)" << "#000000";
     QTest::newRow("error blue") << 4 << 2 << "#FF0000" << "#000000;";
     QTest::newRow("standby") << 0 << 0 << "rgb(255, 170, 0)" << "rgb(34, 34, 34)";
     QTest::newRow("warm up light") << 1 << 1 << "rgb(255, 170, 0)" << "rgb(34, 34, 34)";
@@ -337,6 +338,9 @@ void TestLayoutWidget::stateColours()
              QStringLiteral("QFrame#frame_Border {    background: %1;    border: 0px solid %1;}").arg(frame));
     QCOMPARE(tile.findChild<QLabel *>(QStringLiteral("label_IP"))->styleSheet(),
              QStringLiteral("QLabel#label_IP { color: %1; font: 13px; }").arg(label));
+    // The tile's text stands out from its state colour (WCAG AA).
+    const double ratio = LookChecks::contrast(LookChecks::cssColour(label), LookChecks::cssColour(frame));
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(label, frame).arg(ratio)));
 }
 
 void TestLayoutWidget::readableInEveryTheme_data()

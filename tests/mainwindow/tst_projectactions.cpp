@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "project/Project.h"
 #include "project/ProjectMessages.h"
+#include "widgets/CMsgBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -69,13 +71,20 @@ QString lastProject()
     return s.value("Default/LastProject").toString();
 }
 
-QMessageBox *notice(QWidget *window, const QString &title)
+// A self-closing notice (the kit's box without buttons) shown over `window`.
+CMsgBox *notice(QWidget *window, const QString &title)
 {
-    for (QMessageBox *box : window->findChildren<QMessageBox *>("timedNotice")) {
-        if (box->windowTitle() == title)
+    for (CMsgBox *box : window->findChildren<CMsgBox *>()) {
+        if (box->windowTitle() == title && box->isVisible())
             return box;
     }
     return nullptr;
+}
+
+QString noticeText(CMsgBox *box)
+{
+    auto *label = box->findChild<QLabel *>("label_Text");
+    return label ? label->text() : QString();
 }
 
 } // namespace
@@ -111,6 +120,7 @@ private:
     MainWindow *mWindow = nullptr;
     QList<ProjectMessage> mMessages;
     QList<QUrl> mOpened;
+    bool mDesktopOpens = true;
     QList<bool> mPollChanges;
     bool mPolling = true;
 };
@@ -128,13 +138,16 @@ void TestProjectActions::initTestCase()
     for (const QString &d : {appDir, dataDir, logDir, configDir})
         QVERIFY(QDir().mkpath(d));
     writeFile(appDir + "/Projectors.csv", "Group, Select, IP, Name, Col, Row, Port, Model\n");
+    // No quiet update check after start-up: it would make the clicks of a
+    // slow run quiet too.
+    writeFile(configDir + "/Config.ini", "[Default]\nOTA_OnStartup=false\n");
     setProjectMessageHandler([this](QWidget *, const ProjectMessage &m) {
         mMessages << m;
         return int(QMessageBox::Ok);
     });
     setDesktopUrlHandler([this](const QUrl &url) {
         mOpened << url;
-        return true;
+        return mDesktopOpens;
     });
     mWindow = new MainWindow;
 }
@@ -143,6 +156,7 @@ void TestProjectActions::init()
 {
     mMessages.clear();
     mOpened.clear();
+    mDesktopOpens = true;
     mPollChanges.clear();
     mPolling = true;
     mWindow->mProjectHooks = MainWindow::ProjectActionHooks();
@@ -398,9 +412,9 @@ void TestProjectActions::saveAsMakesNewCurrentProject()
     QCOMPARE(doc.elementsByTagName("SurfaceMesh").size(), 1);
     QCOMPARE(doc.elementsByTagName("DCT_Head").item(0).toElement().text(), mesh.dctHead);
     QVERIFY(mPolling);
-    QMessageBox *box = notice(mWindow, "Save");
+    CMsgBox *box = notice(mWindow, "Save");
     QVERIFY(box);
-    QVERIFY(box->text().endsWith("\n" + path));
+    QVERIFY(noticeText(box).endsWith("\n" + path));
     QTRY_VERIFY_WITH_TIMEOUT(!notice(mWindow, "Save"), 8000); // closes itself
     QCOMPARE(readAll(old.section('/', 0, -2) + "/Projectors.csv"), list);
 }
@@ -412,7 +426,7 @@ void TestProjectActions::refreshStatusStaggersAddresses()
     mWindow->mProjectHooks.refreshAddressStatus = [&refreshed](const QString &ip) { refreshed << ip; };
     mWindow->on_actionRefreshNetwork_triggered();
     QVERIFY(refreshed.isEmpty());
-    QMessageBox *box = notice(mWindow, "Refresh all status");
+    CMsgBox *box = notice(mWindow, "Refresh all status");
     QVERIFY(box);
     QVERIFY(!box->isModal());
     QTRY_COMPARE_WITH_TIMEOUT(refreshed, (QStringList{"127.0.0.3", "127.0.0.2", "127.0.0.4"}), 15000);
@@ -496,8 +510,35 @@ void TestProjectActions::networkDialogCancelled()
 
 void TestProjectActions::helpContactAboutAndUpdate()
 {
+    // Help: the documentation folder in the desktop's viewer; when it is
+    // missing or nothing can show it, the user is told which and where.
+    const QString doc = appDir + "/doc";
+    QDir(doc).removeRecursively();
     mWindow->on_actionHelp_triggered();
-    QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(appDir + "/doc")});
+    QVERIFY(mOpened.isEmpty());
+    QCOMPARE(mMessages.size(), 1);
+    QCOMPARE(mMessages.last().title, QStringLiteral("Help"));
+    QVERIFY2(mMessages.last().text.contains("not installed") && mMessages.last().text.contains(doc),
+             qPrintable(mMessages.last().text));
+    // An empty folder (start-up makes it) holds no help either.
+    QVERIFY(QDir().mkpath(doc));
+    mWindow->on_actionHelp_triggered();
+    QVERIFY(mOpened.isEmpty());
+    QCOMPARE(mMessages.size(), 2);
+    QVERIFY2(mMessages.last().text.contains("not installed"), qPrintable(mMessages.last().text));
+    mMessages.removeLast();
+    writeFile(doc + "/index.html", "<html></html>");
+    mDesktopOpens = false;
+    mWindow->on_actionHelp_triggered();
+    QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(doc)});
+    QCOMPARE(mMessages.size(), 2);
+    QVERIFY2(mMessages.last().text.contains("No program") && mMessages.last().text.contains(doc),
+             qPrintable(mMessages.last().text));
+    mDesktopOpens = true;
+    mWindow->on_actionHelp_triggered();
+    QCOMPARE(mOpened.size(), 2);
+    QCOMPARE(mMessages.size(), 2);
+    mMessages.clear();
 
     mWindow->on_actionContact_triggered();
     QCOMPARE(mMessages.size(), 1);
@@ -515,7 +556,12 @@ void TestProjectActions::helpContactAboutAndUpdate()
     mWindow->on_actionAbout_triggered();
     QVERIFY(aboutShown);
 
-    mWindow->on_actionOTA_2_triggered(); // no updater yet: nothing happens
+    // No updater: the click says that no update server is configured.
+    mMessages.clear();
+    mWindow->on_actionOTA_2_triggered();
+    QCOMPARE(mMessages.size(), 1);
+    QCOMPARE(mMessages.last().title, QStringLiteral("Online update"));
+    QVERIFY2(mMessages.last().text.contains("No update server is configured"), qPrintable(mMessages.last().text));
     int updates = 0;
     int pluginChecks = 0;
     mWindow->mProjectHooks.startUpdater = [&updates] { ++updates; };

@@ -273,7 +273,10 @@ void TstPicturePanel::form()
     QVERIFY(w("comboboxBlanking_Info")->isHidden());
     QCOMPARE(w<QComboBox>("comboboxGamma")->itemText(6), QStringLiteral("S-Curve"));
     QCOMPARE(w<QComboBox>("comboboxHDR")->count(), 0);
-    QCOMPARE(w<QLabel>("label_29")->styleSheet(), QStringLiteral("color: #EA2D2D;"));
+    // The channel captions take their colour, readable on each theme, from
+    // the theme's style sheet.
+    QCOMPARE(w<QLabel>("label_29")->property("channel").toString(), QStringLiteral("red"));
+    QVERIFY(w<QLabel>("label_29")->styleSheet().isEmpty());
     panel->show();
     QCOMPARE(panel->toolBox()->count(), 2);
     QCOMPARE(panel->toolBox()->itemText(0), QStringLiteral("General"));

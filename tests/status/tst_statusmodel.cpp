@@ -12,6 +12,10 @@
 #include "status/StatusColumns.h"
 #include "status/StatusTreeItem.h"
 #include "status/TableModelStatus.h"
+#include "theme/Theme.h"
+#include "../support/LookChecks.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -78,6 +82,7 @@ private slots:
     void hoursParse();
     void delegateDrawsBars_data();
     void delegateDrawsBars();
+    void hourNumbersStandOutOfTheirBars();
 
 private:
     TableModelStatus *makeModel(const QStringList &ips);
@@ -460,6 +465,43 @@ void TestStatusModel::delegateDrawsBars()
     QVERIFY(image.pixel(inside, y) != groove);
     QCOMPARE(image.pixel(beyond, y), groove);
     QCOMPARE(image.pixel(width / 20, y), image.pixel(inside, y));
+}
+
+// In each theme, with its style sheet in force, the hours written over a
+// half-filled bar stand out 4.5:1 from the filled and from the empty part.
+void TestStatusModel::hourNumbersStandOutOfTheirBars()
+{
+    makeModel({"10.0.0.1"});
+    setCell(0, StatusColumns::LightHours1, QStringLiteral("1000"));
+    setCell(0, StatusColumns::Life, QStringLiteral("2000"));
+    for (int theme = 0; theme < 3; ++theme) {
+        qApp->setStyleSheet(Theme::readStyleSheet(theme));
+        StatusBarDelegate delegate(mView);
+        delegate.slotChangeTheme(theme);
+        const int width = 400;
+        QImage image(width, 35, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.initFrom(mView);
+        option.widget = mView;
+        option.rect = QRect(0, 0, width, 35);
+        delegate.paint(&painter, option, mModel->index(0, StatusColumns::LightHours1));
+        painter.end();
+        // Flat fills away from the number and the rounded corners.
+        const QColor filled = image.pixelColor(width / 8, 17);
+        const QColor empty = image.pixelColor(width - width / 8, 17);
+        QCOMPARE(filled.alpha(), 255);
+        QCOMPARE(empty.alpha(), 255);
+        for (const QColor &part : {filled, empty}) {
+            const double ratio = LookChecks::contrast(delegate.numberColour(), part);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("theme %1: %2 on %3 is %4:1")
+                                                  .arg(theme)
+                                                  .arg(delegate.numberColour().name(), part.name())
+                                                  .arg(ratio)));
+        }
+    }
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestStatusModel)

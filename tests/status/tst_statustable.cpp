@@ -60,9 +60,12 @@ void TestStatusTable::setupAppliesViewSettings()
     for (int column : {6, 11, 12})
         QVERIFY(mView->isColumnHidden(column));
     QVERIFY(!mView->isColumnHidden(5));
-    QCOMPARE(mView->columnWidth(0), 120);
-    QCOMPARE(mView->columnWidth(5), 135);
-    QCOMPARE(mView->columnWidth(8), 120);
+    // The initial widths, widened where the caption in the font in force
+    // needs more.
+    for (const auto &[column, width] : {std::pair{0, 120}, std::pair{5, 135}, std::pair{8, 120}}) {
+        const int caption = mView->horizontalHeader()->sectionSizeHint(column);
+        QCOMPARE(mView->columnWidth(column), qMax(width, caption));
+    }
     QCOMPARE(mView->columnWidth(4), 0); // present but invisible
     QVERIFY(!mView->isColumnHidden(4));
     QCOMPARE(mView->horizontalHeader()->sectionResizeMode(4), QHeaderView::Fixed);

@@ -7,10 +7,12 @@
 
 #include "../support/SimProcess.h"
 #include "../support/ProgramFolders.h"
+#include "../support/LookChecks.h"
 #include "app/startup.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "widgets/MyTreeIP.h"
+#include "widgets/ThemeColors.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TabToolbar.h"
 
@@ -31,6 +33,7 @@
 #include <QTreeWidgetItem>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -58,37 +61,110 @@ inline QAbstractButton *buttonByText(QWidget *root, const QString &text)
     return nullptr;
 }
 
-// The first visible line edit of a dialog.
-// Pictures of the window in the three themes, for a look by eye, when
-// BEAMDESK_SCREENSHOT_DIR names a folder: "<name>-window-theme<N>.png" (the
-// window's own grab) and, under an X server, "<name>-screen-theme<N>.png".
-// Each theme is put in force as the window's theme button does it (the
-// window's theme number, then its change signal); the theme the window had
-// comes back at the end.
-inline bool saveThemePictures(MainWindow *w, const QString &name)
+// Puts a colour theme in force as the theme button does it (the window's
+// theme number, its colours, then its save and change signals) and a font
+// size as the font-size menu's entries do.
+inline void putThemeInForce(MainWindow *w, int theme)
 {
-    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
-    if (shots.isEmpty())
-        return true;
-    w->showNormal();
-    w->resize(1500, 1000);
-    const int was = w->_iTheme;
-    bool saved = true;
-    for (int theme = 0; theme < 3; ++theme) {
-        w->_iTheme = theme;
-        emit w->sigChangeTheme(theme);
-        QTest::qWait(300);
-        saved = w->grab().save(QStringLiteral("%1/%2-window-theme%3.png").arg(shots, name).arg(theme)) && saved;
-        if (qEnvironmentVariableIsSet("DISPLAY"))
-            QProcess::execute(QStringLiteral("import"),
-                              {QStringLiteral("-window"), QStringLiteral("root"),
-                               QStringLiteral("%1/%2-screen-theme%3.png").arg(shots, name).arg(theme)});
-    }
-    w->_iTheme = was;
-    emit w->sigChangeTheme(was);
-    return saved;
+    w->_iTheme = theme;
+    applyThemeColors(theme);
+    emit w->sigSaveTheme(theme);
+    emit w->sigChangeTheme(theme);
+}
+inline void putFontSizeInForce(MainWindow *w, int level)
+{
+    static const char *const entries[] = {"actionFontSizeSmall", "actionFontSizeNormal", "actionFontSizeLarge"};
+    if (QAction *a = w->ribbonAction(QLatin1String(entries[qBound(0, level, 2)])))
+        a->trigger();
 }
 
+// One look: the size, text and contrast checks of every shown part of
+// `root` (the window or a dialog of it), each fault named with the look's
+// name, theme and font size. When BEAMDESK_SCREENSHOT_DIR names a folder the
+// look is also saved there for a look by eye, as
+// "<name>-theme<T>-size<S>.png" (the grab of `root`).
+// The window as the looks take it: not maximised (the test screen may be
+// small), 1920 x 1080. Kept so while looking, as the window maximises itself
+// a moment after its first show.
+inline void keepLookSize(MainWindow *w)
+{
+    if (w->isMaximized() || w->isFullScreen())
+        w->showNormal();
+    if (w->size() != QSize(1920, 1080))
+        w->resize(1920, 1080);
+}
+
+// A theme or font change relayouts through posted events and zero-time
+// timers: the checks are repeated until they pass or the window has had
+// `settleMs` to settle, and what is left is reported.
+inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, int settleMs = 5000)
+{
+    QStringList faults;
+    const QString tag = QStringLiteral("%1 theme %2 size %3: ").arg(name).arg(w->_iTheme).arg(w->_iFontSizeLevel);
+    QStringList found;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        keepLookSize(w);
+        QTest::qWait(20);
+        found = LookChecks::allFaults(root);
+    } while (!found.isEmpty() && clock.elapsed() < settleMs);
+    for (const QString &f : qAsConst(found))
+        faults << tag + f;
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (!shots.isEmpty()
+        && !root->grab().save(QStringLiteral("%1/%2-theme%3-size%4.png")
+                                  .arg(shots, name)
+                                  .arg(w->_iTheme)
+                                  .arg(w->_iFontSizeLevel)))
+        faults << tag + QStringLiteral("picture not saved in ") + shots;
+    return faults;
+}
+
+// The looks to take: the three themes at the normal and at the largest font
+// size. Changing the theme restyles every widget of the program, so the
+// order starts from the theme in force and runs back at the other size.
+inline QList<QPair<int, int>> lookOrder(MainWindow *w)
+{
+    QList<int> themes{w->_iTheme};
+    for (int t = 0; t < 3; ++t)
+        if (t != w->_iTheme)
+            themes << t;
+    QList<QPair<int, int>> order;
+    for (int level : {1, 2}) {
+        for (int t : qAsConst(themes))
+            order << qMakePair(level, t);
+        std::reverse(themes.begin(), themes.end());
+    }
+    return order;
+}
+
+// The window (or `dialog`, when given) looked at in every theme at the
+// normal and at the largest font size (lookNow), the window 1920 x 1080. The
+// window is left in the last look's theme, at the normal font size.
+inline QStringList lookInEveryTheme(MainWindow *w, const QString &name, QWidget *dialog = nullptr)
+{
+    keepLookSize(w);
+    QStringList faults;
+    for (const auto &look : lookOrder(w)) {
+        putFontSizeInForce(w, look.first);
+        putThemeInForce(w, look.second);
+        faults += lookNow(w, name, dialog ? dialog : static_cast<QWidget *>(w));
+    }
+    putFontSizeInForce(w, 1);
+    return faults;
+}
+
+// Pictures and checks of the window as it is now (see lookInEveryTheme).
+inline bool saveThemePictures(MainWindow *w, const QString &name)
+{
+    const QStringList faults = lookInEveryTheme(w, name);
+    for (const QString &f : faults)
+        qWarning("%s", qPrintable(f));
+    return faults.isEmpty();
+}
+
+// The first visible line edit of a dialog.
 inline QLineEdit *firstLineEdit(QWidget *root)
 {
     for (QLineEdit *e : root->findChildren<QLineEdit *>())
@@ -127,6 +203,90 @@ inline void whenDialogOpensMatching(std::function<bool(QWidget *)> match, std::f
 inline void whenDialogOpens(std::function<void(QWidget *)> act, QWidget *notThis = nullptr, int timeoutMs = 15000)
 {
     whenDialogOpensMatching([notThis](QWidget *m) { return m != notThis; }, std::move(act), timeoutMs);
+}
+
+// Runs `act` on the next shown window (modal or not, other than the main
+// window) that `match` accepts, polled from the event loop; gives up after
+// the time. `seen`, when given, is set once `act` has run.
+inline void whenShown(std::function<bool(QWidget *)> match, std::function<void(QWidget *)> act,
+                      int timeoutMs = 15000, std::shared_ptr<bool> seen = {})
+{
+    auto *timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || qobject_cast<MainWindow *>(top) || !match(top))
+                continue;
+            timer->stop();
+            timer->deleteLater();
+            act(top);
+            if (seen)
+                *seen = true;
+            return;
+        }
+        if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(50);
+}
+
+// The same, around `open`, waiting for the window; false when none came.
+inline bool whenWindowShows(std::function<bool(QWidget *)> match, std::function<void(QWidget *)> act,
+                            const std::function<void()> &open, int timeoutMs = 15000)
+{
+    auto seen = std::make_shared<bool>(false);
+    whenShown(std::move(match), std::move(act), timeoutMs, seen);
+    open();
+    return QTest::qWaitFor([seen] { return *seen; }, timeoutMs);
+}
+
+// A window the user opens: how (`open`), how it is recognised (`match`),
+// when it has settled (`ready`, optional) and how it is closed (`close`,
+// by default as its title bar's close button does).
+struct WindowCase
+{
+    QString name;
+    std::function<void()> open;
+    std::function<bool(QWidget *)> match;
+    std::function<bool(QWidget *)> ready = {};
+    std::function<void(QWidget *)> close = {};
+};
+
+// Each window opened anew in every look of lookOrder (the font size and
+// theme put in force first, as a user changes them before opening it) and
+// looked at (lookNow).
+inline QStringList lookAtWindows(MainWindow *w, const QList<WindowCase> &cases)
+{
+    keepLookSize(w);
+    QStringList faults;
+    for (const auto &look : lookOrder(w)) {
+        putFontSizeInForce(w, look.first);
+        putThemeInForce(w, look.second);
+        QTest::qWait(100);
+        for (const WindowCase &c : cases) {
+            const QString tag = QStringLiteral("%1 theme %2 size %3: ").arg(c.name).arg(look.second).arg(look.first);
+            const bool shown = whenWindowShows(
+                c.match,
+                [&](QWidget *window) {
+                    if (c.ready && !QTest::qWaitFor([&] { return c.ready(window); }, 60000))
+                        faults << tag + QStringLiteral("did not settle");
+                    faults += lookNow(w, c.name, window);
+                    if (c.close)
+                        c.close(window);
+                    else
+                        window->close();
+                },
+                c.open);
+            if (!shown)
+                faults << tag + QStringLiteral("not shown");
+            QTest::qWait(200);
+        }
+    }
+    putFontSizeInForce(w, 1);
+    return faults;
 }
 
 // What became of a menu pick: done once a menu came (or none came in time),
@@ -175,6 +335,32 @@ inline std::shared_ptr<MenuPick> whenMenuOpens(const QString &text, int timeoutM
     return pick;
 }
 
+// Three catalogued models and one the program has no catalogue of, the
+// first two imaging, in one group of four.
+inline QStringList fourProjectors()
+{
+    return {QStringLiteral("127.0.0.2,model=QT-4K750,state=2"), QStringLiteral("127.0.0.3,model=QL-1080,state=2"),
+            QStringLiteral("127.0.0.4,model=QX-W9000"), QStringLiteral("127.0.0.5,model=SIM-K1")};
+}
+inline QByteArray fourList()
+{
+    return "Group, Select, IP, Name, Col, Row, Port, Model\n"
+           "Wall,1,,,2,2\n"
+           " ,1,127.0.0.2,Left,0,0,7000,\n"
+           " ,1,127.0.0.3,Right,1,0,7000,\n"
+           " ,1,127.0.0.4,Lower Left,0,1,7000,\n"
+           " ,1,127.0.0.5,Lower Right,1,1,7000,\n";
+}
+
+// Every fault on a line of its own (a test message is cut short); the
+// first ones for the failure message.
+inline QString listFaults(const QStringList &faults)
+{
+    for (const QString &f : faults)
+        qWarning("%s", qPrintable(f));
+    return faults.mid(0, 5).join(QLatin1Char('\n'));
+}
+
 class Session
 {
 public:
@@ -185,6 +371,8 @@ public:
     // TFTP on its usual port (inside the test's own network namespace).
     QStringList simExtra;
     bool simTftp = false;
+    // Time since the window was shown.
+    QElapsedTimer clock;
     // Further [Default] lines of the "Config.ini" the program finds beside
     // itself (appended after the shipped ones).
     QStringList configLines;
@@ -243,6 +431,7 @@ public:
         Startup::createUserDocDir();
         Startup::applyDefaultStyleSheet(*qobject_cast<QApplication *>(QCoreApplication::instance()));
         w = std::make_unique<MainWindow>();
+        clock.start();
         return QTest::qWaitForWindowExposed(w.get()) || w->isVisible();
     }
 

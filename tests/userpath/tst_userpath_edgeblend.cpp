@@ -134,7 +134,8 @@ void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
         QCOMPARE(g.start[EdgeBlend::Left], 60);
         QCOMPARE(g.cornerTopLeft.x(), 20.0);
         QCOMPARE(g.gainRed, 30);
-        QCOMPARE(view->panelSize(), QSize(3840, 2160));
+        // The panel size comes with the projector's resolution, read on its own.
+        QTRY_COMPARE_WITH_TIMEOUT(view->panelSize(), QSize(3840, 2160), 10000);
     }
     QVERIFY(multi->selectedItem()->levelPolygonItem()->isVisible());
     // The other projector's preview is untouched.

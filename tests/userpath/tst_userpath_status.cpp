@@ -3,6 +3,9 @@
 #include "UserPath.h"
 
 #include "consolelog/ConsoleLog.h"
+#include "status/StatusColumns.h"
+
+#include <QTableView>
 
 using namespace UserPath;
 
@@ -12,6 +15,7 @@ class tst_UserPathStatus : public QObject
 private slots:
     void refreshStatusAsksPowerStateFirst();
     void treeClickMakesTheCurrentProjector();
+    void columnMenuNamesTheColumnsAsTheHeaderDoes();
 };
 
 void tst_UserPathStatus::refreshStatusAsksPowerStateFirst()
@@ -79,6 +83,42 @@ void tst_UserPathStatus::treeClickMakesTheCurrentProjector()
     QCOMPARE(s.w->getModelNameByIP(QStringLiteral("127.0.0.3")), QStringLiteral("QT-4K750"));
     QCOMPARE(s.w->clickedIP, QStringLiteral("127.0.0.2"));
     QCOMPARE(s.w->currentGroupName, QStringLiteral("Wall"));
+}
+
+// The status table's menu (a right click on the table) offers its optional
+// columns by the names their headers show.
+void tst_UserPathStatus::columnMenuNamesTheColumnsAsTheHeaderDoes()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    auto *table = s.w->findChild<QTableView *>(QStringLiteral("tableViewStatus"));
+    QVERIFY(table);
+    QStringList entries;
+    auto *timer = new QTimer(table);
+    QObject::connect(timer, &QTimer::timeout, table, [&entries, timer] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        timer->stop();
+        for (QAction *a : menu->actions())
+            entries << a->objectName() + QLatin1Char('=') + a->text();
+        menu->close();
+    });
+    timer->start(50);
+    const QPoint pos = table->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, table->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(table->viewport(), &event);
+    QTRY_VERIFY(!entries.isEmpty());
+    QStringList expected;
+    for (const QString &entry : qAsConst(entries)) {
+        const int column = StatusColumns::columnForActionName(entry.section(QLatin1Char('='), 0, 0));
+        QVERIFY2(column >= 0, qPrintable(entry));
+        expected << entry.section(QLatin1Char('='), 0, 0) + QLatin1Char('=')
+                        + table->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QCOMPARE(entries, expected);
+    QVERIFY2(entries.join(QLatin1Char('|')).contains(QLatin1String("=Light Hours 1")), qPrintable(entries.join('|')));
 }
 
 QTEST_MAIN(tst_UserPathStatus)

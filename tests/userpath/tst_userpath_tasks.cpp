@@ -145,4 +145,21 @@ void tst_UserPathTasks::colourTaskOnFirstUse()
     QTRY_VERIFY2_WITH_TIMEOUT(readColour(ip), qPrintable(s.received(ip).join(QLatin1Char('|')).right(400)), 40000);
     QVERIFY(!readColour(QStringLiteral("127.0.0.3")));
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("colour-task")));
+
+    // A combo box used: the panel stays whole in its dock (it neither widens
+    // nor scrolls sideways, so no caption loses its start).
+    auto *panel = s.w->findChild<ColorWidget *>();
+    QComboBox *used = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((used = [panel]() -> QComboBox * {
+                                 for (QComboBox *c : panel->findChildren<QComboBox *>())
+                                     if (c->isVisible() && c->isEnabled() && c->count() > 1)
+                                         return c;
+                                 return nullptr;
+                             }()),
+                             10000);
+    const int before = used->currentIndex();
+    used->setFocus();
+    QTest::keyClick(used, before + 1 < used->count() ? Qt::Key_Down : Qt::Key_Up);
+    QTRY_VERIFY(used->currentIndex() != before);
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("colour-task-combo-used")));
 }

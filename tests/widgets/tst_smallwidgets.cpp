@@ -1,11 +1,15 @@
 #include "widgets/CToolBox.h"
+#include "widgets/ColumnCaptions.h"
 #include "widgets/MyTreeIP.h"
 #include "widgets/ThemeColors.h"
 #include "../support/TreeDrag.h"
 
 #include <QLabel>
 #include <QMimeData>
+#include <QHeaderView>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -91,6 +95,7 @@ private slots:
     void toolBoxDisableRefreshesArrows();
     void toolBoxRemovesHidePages();
     void themeColors();
+    void columnsFollowTheirCaptions();
 };
 
 void TestSmallWidgets::treeDrop_data()
@@ -283,10 +288,47 @@ void TestSmallWidgets::themeColors()
     applyThemeColors(2);
     QCOMPARE(themeColorsIndex, 2);
     QCOMPARE(themeBackgroundColor, QColor(QStringLiteral("#222222")));
-    QCOMPARE(themeTextColor, QColor(QStringLiteral("#FFFFFF")));
-    QCOMPARE(themeDisabledTextColor, QColor(QStringLiteral("#595959")));
+    QCOMPARE(themeTextColor, QColor(QStringLiteral("#000000")));
+    QCOMPARE(themeDisabledTextColor, QColor(QStringLiteral("#9A9A9A")));
     applyThemeColors(0);
     QCOMPARE(themeColorsIndex, 0);
+    QCOMPARE(themeTextColor, QColor(QStringLiteral("#FFFFFF")));
+    QCOMPARE(themeDisabledTextColor, QColor(QStringLiteral("#595959")));
+}
+
+// Columns grow to their captions, also when a larger font or a longer
+// caption (another language) comes later; a stretching column and a column
+// kept out of sight at width 0 are left alone.
+void TestSmallWidgets::columnsFollowTheirCaptions()
+{
+    QStandardItemModel model(1, 4);
+    model.setHorizontalHeaderLabels({QStringLiteral("Light Hours 1"), QStringLiteral("Hidden"),
+                                     QStringLiteral("Freq. / Every"), QStringLiteral("Stretch")});
+    QTableView view;
+    view.setModel(&model);
+    QHeaderView *header = view.horizontalHeader();
+    header->setStretchLastSection(true);
+    view.resize(800, 200);
+    view.setColumnWidth(0, 20);
+    header->setMinimumSectionSize(0);
+    view.setColumnWidth(1, 0);
+    view.setColumnWidth(2, 20);
+    view.show();
+    ColumnCaptions::keepFitted(&view);
+    const auto fits = [header](int column) { return header->sectionSize(column) >= header->sectionSizeHint(column); };
+    QVERIFY(fits(0) && fits(2));
+    QCOMPARE(header->sectionSize(1), 0);
+
+    QFont large = view.font();
+    large.setPointSize(large.pointSize() * 2);
+    view.setFont(large);
+    header->setFont(large);
+    const int before = header->sectionSize(0);
+    QTRY_VERIFY(header->sectionSize(0) > before && fits(0) && fits(2));
+    QCOMPARE(header->sectionSize(1), 0);
+
+    model.setHeaderData(2, Qt::Horizontal, QStringLiteral("Fréquence / Tous les"));
+    QTRY_VERIFY(fits(2));
 }
 
 QTEST_MAIN(TestSmallWidgets)

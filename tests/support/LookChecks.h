@@ -1,0 +1,659 @@
+#pragma once
+// What a user would call unfinished in a window, found from the widgets
+// themselves: a child that reaches past the part of its parent that is
+// shown, a text wider or taller than its label or button, and text whose
+// contrast to what lies behind it is below 4.5:1 (WCAG AA). Sizes come from
+// font metrics and the geometry the layouts gave; colours from the palettes
+// the style sheet put in force, never from rendered pixels.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLayout>
+#include <QAbstractSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtMath>
+
+#include <functional>
+
+namespace LookChecks {
+
+// --- colours --------------------------------------------------------------------
+
+inline double channel(double c)
+{
+    return c <= 0.04045 ? c / 12.92 : qPow((c + 0.055) / 1.055, 2.4);
+}
+
+// Relative luminance of an opaque colour (sRGB).
+inline double luminance(const QColor &c)
+{
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+inline double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// A colour as a style sheet writes it: a name, "#RRGGBB" or "rgb(r, g, b)".
+inline QColor cssColour(QString text)
+{
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char(';')))
+        text.chop(1);
+    if (text.startsWith(QLatin1String("rgb("), Qt::CaseInsensitive) && text.endsWith(QLatin1Char(')'))) {
+        const QStringList parts = text.mid(4, text.size() - 5).split(QLatin1Char(','));
+        if (parts.size() == 3)
+            return QColor(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(), parts.at(2).trimmed().toInt());
+        return QColor();
+    }
+    return QColor(text);
+}
+
+// `top` laid over the opaque colour `below`.
+inline QColor over(const QColor &top, const QColor &below)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + below.redF() * (1 - a), top.greenF() * a + below.greenF() * (1 - a),
+                            top.blueF() * a + below.blueF() * (1 - a));
+}
+
+// Whether `w` paints a background of its own: a window, a widget that fills
+// its background, or one the style sheet draws (which sets
+// WA_StyledBackground and puts the rule's brush into the palette).
+inline bool paintsBackground(const QWidget *w)
+{
+    // A see-through window (a frameless dialog with its shadow) paints
+    // nothing itself: its panel must.
+    if (w->isWindow() && w->testAttribute(Qt::WA_TranslucentBackground))
+        return false;
+    return w->isWindow() || w->autoFillBackground() || w->testAttribute(Qt::WA_StyledBackground);
+}
+
+inline QColor ownBackground(const QWidget *w)
+{
+    // A widget without a background role of its own (a scroll area's view)
+    // is drawn with the window colour.
+    const QPalette::ColorRole role = w->backgroundRole() == QPalette::NoRole ? QPalette::Window : w->backgroundRole();
+    // The style sheet empties the brush of a see-through view.
+    const QBrush brush = w->palette().brush(QPalette::Active, role);
+    return brush.style() == Qt::NoBrush ? QColor(Qt::transparent) : brush.color();
+}
+
+// The colour seen behind `w`: the backgrounds of `w` and its ancestors laid
+// over each other up to the first opaque one; invalid when there is none
+// (the desktop shows through).
+inline QColor backgroundBehind(const QWidget *w, QString *from = nullptr)
+{
+    QList<QColor> layers;
+    for (const QWidget *p = w; p; p = p->parentWidget()) {
+        if (!paintsBackground(p))
+            continue;
+        const QColor c = ownBackground(p);
+        if (c.alpha() == 0)
+            continue;
+        layers.prepend(c);
+        if (from)
+            *from = QString::fromLatin1(p->metaObject()->className()) + QLatin1Char('#') + p->objectName();
+        if (c.alpha() == 255)
+            break;
+    }
+    if (layers.isEmpty() || layers.first().alpha() < 255)
+        return QColor();
+    QColor result = layers.takeFirst();
+    for (const QColor &c : qAsConst(layers))
+        result = over(c, result);
+    return result;
+}
+
+inline QString describe(const QWidget *w)
+{
+    QString path;
+    for (const QObject *o = w; o; o = o->parent()) {
+        const QString name = o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                       : o->objectName();
+        path = path.isEmpty() ? name : name + QLatin1Char('/') + path;
+        if (o->isWidgetType() && static_cast<const QWidget *>(o)->isWindow())
+            break;
+    }
+    return path;
+}
+
+// Widgets the check walks: those shown on screen, below `root`, outside
+// windows of their own.
+inline QList<QWidget *> shownWidgets(QWidget *root)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->isWindow() || w->width() <= 0 || w->height() <= 0)
+            continue;
+        bool ownWindow = false;
+        for (QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget())
+            ownWindow = ownWindow || p->isWindow();
+        if (!ownWindow)
+            out << w;
+    }
+    return out;
+}
+
+inline QString shownText(QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// --- geometry -------------------------------------------------------------------
+
+// Whether `w` lies in a dock or in a window other than a main window (a
+// dialog): places of panels and forms, read top to bottom.
+inline bool inDockOrDialog(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<const QDockWidget *>(p))
+            return true;
+        if (p->isWindow())
+            return !p->inherits("QMainWindow");
+    }
+    return false;
+}
+
+// Children that reach past what their parent shows. Inside a scroll area of
+// a dock or dialog the content may be taller than the view (it scrolls),
+// never wider: a panel that needs a sideways scroll bar hides its right
+// part. The views of the window's centre (a grid of projectors) pan both
+// ways.
+inline QStringList overflows(QWidget *root)
+{
+    QStringList faults;
+    const int slack = 1;
+    for (QWidget *w : shownWidgets(root)) {
+        QWidget *p = w->parentWidget();
+        if (!p)
+            continue;
+        const QRect g = w->geometry();
+        auto *area = qobject_cast<QScrollArea *>(p->parentWidget());
+        if (area && area->viewport() == p) {
+            // A strip that only scrolls sideways (a row of buttons) may.
+            const bool strip = area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+            if (!strip && inDockOrDialog(area) && g.width() > p->width() + slack)
+                faults << QStringLiteral("%1 is %2 px wide in a view %3 px wide")
+                              .arg(describe(w))
+                              .arg(g.width())
+                              .arg(p->width());
+            continue;
+        }
+        // Item views and text areas place their own editors and scroll.
+        if (qobject_cast<QAbstractScrollArea *>(p->parentWidget()) && !area)
+            continue;
+        if (g.left() < -slack || g.top() < -slack || g.right() > p->width() - 1 + slack
+            || g.bottom() > p->height() - 1 + slack)
+            faults << QStringLiteral("%1 (%2,%3 %4x%5) reaches past %6 (%7x%8)")
+                          .arg(describe(w))
+                          .arg(g.x())
+                          .arg(g.y())
+                          .arg(g.width())
+                          .arg(g.height())
+                          .arg(describe(p))
+                          .arg(p->width())
+                          .arg(p->height());
+    }
+    return faults;
+}
+
+// The smallest size a layout gives a widget of its own accord (what
+// QLayout takes as its minimum): below it the widget is squeezed.
+inline QSize layoutMinimum(const QWidget *w)
+{
+    const QSizePolicy policy = w->sizePolicy();
+    const QSize hint = w->sizeHint();
+    const QSize minHint = w->minimumSizeHint();
+    QSize s(0, 0);
+    if (policy.horizontalPolicy() != QSizePolicy::Ignored)
+        s.setWidth(policy.horizontalPolicy() & QSizePolicy::ShrinkFlag ? minHint.width()
+                                                                       : qMax(hint.width(), minHint.width()));
+    if (policy.verticalPolicy() != QSizePolicy::Ignored)
+        s.setHeight(policy.verticalPolicy() & QSizePolicy::ShrinkFlag ? minHint.height()
+                                                                      : qMax(hint.height(), minHint.height()));
+    s = s.boundedTo(w->maximumSize());
+    if (w->minimumWidth() > 0)
+        s.setWidth(w->minimumWidth());
+    if (w->minimumHeight() > 0)
+        s.setHeight(w->minimumHeight());
+    return s.expandedTo(QSize(0, 0));
+}
+
+inline bool inLayout(const QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && inLayout(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
+// Widgets a layout had to give less room than their minimum because their
+// parent was too small for them (a dock, a dialog of fixed size): their
+// content is cut.
+inline QStringList squeezed(QWidget *root)
+{
+    QStringList faults;
+    const int slack = 1;
+    for (QWidget *w : shownWidgets(root)) {
+        QWidget *p = w->parentWidget();
+        // Laid out by a layout (scroll area contents and free-placed
+        // children are left to the other checks).
+        // (The main window's own layout places docks and bars by rules of
+        // its own and cannot be walked.)
+        if (!p || p->inherits("QMainWindow") || !inLayout(p->layout(), w))
+            continue;
+        // Labels and buttons: their texts are measured to the pixel below.
+        if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w))
+            continue;
+        const QSize need = layoutMinimum(w);
+        if (w->width() + slack < need.width() || w->height() + slack < need.height())
+            faults << QStringLiteral("%1 is squeezed to %2x%3, needs %4x%5")
+                          .arg(describe(w))
+                          .arg(w->width())
+                          .arg(w->height())
+                          .arg(need.width())
+                          .arg(need.height());
+    }
+    return faults;
+}
+
+// A framed box with nothing in it: a plain frame that draws a border yet
+// shows no child.
+inline QStringList emptyFrames(QWidget *root)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(root)) {
+        if (w->metaObject() != &QFrame::staticMetaObject && !qobject_cast<QGroupBox *>(w))
+            continue;
+        auto *f = static_cast<QFrame *>(w);
+        const bool lined = f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine;
+        if (lined || (f->frameWidth() <= 0 && !qobject_cast<QGroupBox *>(w)))
+            continue;
+        // A border laid over the whole of a widget of the program's own that
+        // paints its picture itself (a preview) frames that picture.
+        const QWidget *p = w->parentWidget();
+        const bool ownClass = p && !QByteArray(p->metaObject()->className()).startsWith('Q');
+        if (ownClass && w->geometry() == p->rect())
+            continue;
+        bool hasShownChild = false;
+        for (QWidget *c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            hasShownChild = hasShownChild || (c->isVisible() && c->width() > 0 && c->height() > 0);
+        if (!hasShownChild)
+            faults << QStringLiteral("%1 is an empty framed box (%2x%3)")
+                          .arg(describe(w))
+                          .arg(w->width())
+                          .arg(w->height());
+    }
+    return faults;
+}
+
+// --- texts -----------------------------------------------------------------------
+
+inline int linesHeight(const QFontMetrics &fm, int lines)
+{
+    return fm.height() + (lines - 1) * fm.lineSpacing();
+}
+
+// Where the ink of a text block lies, from the top of its line boxes: the
+// glyphs' own bounds from the font, not the font's full ascent and descent
+// (which leave room for marks few texts carry).
+struct InkBand
+{
+    int top;    // first ink row below the block's top
+    int bottom; // last ink row, from the block's top
+};
+inline InkBand inkBand(const QFontMetrics &fm, const QString &firstLine, const QString &lastLine, int blockHeight)
+{
+    const QRect first = fm.tightBoundingRect(firstLine.isEmpty() ? QStringLiteral("x") : firstLine);
+    const QRect last = fm.tightBoundingRect(lastLine.isEmpty() ? QStringLiteral("x") : lastLine);
+    const int lastBaseline = blockHeight - fm.descent();
+    return {fm.ascent() + first.top(), lastBaseline + last.bottom()};
+}
+
+// The block's top inside `area` for a vertical alignment.
+inline int blockTop(const QRect &area, Qt::Alignment align, int blockHeight)
+{
+    if (align & Qt::AlignTop)
+        return area.top();
+    if (align & Qt::AlignBottom)
+        return area.bottom() + 1 - blockHeight;
+    return area.top() + (area.height() - blockHeight) / 2;
+}
+
+// Labels whose text is wider or taller than the label, and buttons whose
+// caption does not fit between their borders and padding.
+inline QStringList clippedTexts(QWidget *root)
+{
+    QStringList faults;
+    const int slack = 1;
+    for (QWidget *w : shownWidgets(root)) {
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->text().isEmpty())
+                continue;
+            const int m = label->margin();
+            const QRect cr = label->contentsRect().adjusted(m, m, -m, -m);
+            const QFontMetrics fm(label->font());
+            const bool rich = label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            int width = 0;
+            int blockHeight = 0;
+            QStringList lines;
+            if (rich || label->wordWrap()) {
+                QTextDocument doc;
+                doc.setDefaultFont(label->font());
+                doc.setDocumentMargin(0);
+                if (rich)
+                    doc.setHtml(label->text());
+                else
+                    doc.setPlainText(label->text());
+                if (label->wordWrap())
+                    doc.setTextWidth(cr.width());
+                width = label->wordWrap() ? 0 : qCeil(doc.idealWidth());
+                blockHeight = qCeil(doc.size().height());
+                lines = doc.toPlainText().split(QChar::ParagraphSeparator).join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+            } else {
+                lines = shownText(label->text()).split(QLatin1Char('\n'));
+                for (const QString &l : qAsConst(lines))
+                    width = qMax(width, fm.horizontalAdvance(l));
+                int indent = label->indent();
+                if (indent < 0 && label->frameWidth() > 0)
+                    indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+                width += qMax(indent, 0);
+                // A label that shortens its text itself is never too narrow.
+                if (label->inherits("ElidedLabel"))
+                    width = 0;
+                blockHeight = linesHeight(fm, lines.size());
+            }
+            // The text is drawn over the whole label; its ink must stay in it.
+            const InkBand ink = inkBand(fm, lines.first(), lines.last(), blockHeight);
+            const int top = blockTop(cr, label->alignment(), blockHeight);
+            const bool cutAbove = top + ink.top < -slack;
+            const bool cutBelow = top + ink.bottom > label->height() - 1 + slack;
+            if (width > cr.width() + slack || cutAbove || cutBelow)
+                faults << QStringLiteral("%1: text \"%2\" needs %3 px wide, ink rows %4..%5; label is %6x%7")
+                              .arg(describe(w), label->text().left(40))
+                              .arg(width)
+                              .arg(top + ink.top)
+                              .arg(top + ink.bottom)
+                              .arg(cr.width())
+                              .arg(label->height());
+            continue;
+        }
+        // The captions of a table's column header: centred, so a caption
+        // wider than its column loses both ends.
+        if (auto *header = qobject_cast<QHeaderView *>(w)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
+                    continue;
+                const QString caption = header->model()->headerData(i, Qt::Horizontal).toString();
+                if (caption.isEmpty())
+                    continue;
+                const int need = header->sectionSizeHint(i);
+                if (header->sectionSize(i) + slack < need)
+                    faults << QStringLiteral("%1: column caption \"%2\" needs %3 px, its column is %4 px")
+                                  .arg(describe(w), caption)
+                                  .arg(need)
+                                  .arg(header->sectionSize(i));
+            }
+            continue;
+        }
+        // A spin box's value: its field shows all of it.
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(w)) {
+            auto *edit = spin->findChild<QLineEdit *>();
+            if (!edit || edit->displayText().isEmpty())
+                continue;
+            QStyleOptionFrame opt;
+            opt.initFrom(edit);
+            opt.rect = edit->rect();
+            opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+            const QMargins margins = edit->textMargins();
+            // QLineEdit keeps 2 px free on either side of its text.
+            const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width()
+                - margins.left() - margins.right() - 4;
+            const int width = QFontMetrics(edit->font()).horizontalAdvance(edit->displayText());
+            if (width > room + slack)
+                faults << QStringLiteral("%1: value \"%2\" needs %3 px, its field shows %4 px")
+                              .arg(describe(w), edit->displayText())
+                              .arg(width)
+                              .arg(room);
+            continue;
+        }
+        // A combo box's current entry, clipped to its edit field.
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            if (combo->currentText().isEmpty() || combo->isEditable())
+                continue;
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            opt.currentText = combo->currentText();
+            opt.editable = false;
+            opt.frame = combo->hasFrame();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+            const QFontMetrics fm(combo->font());
+            const int width = fm.horizontalAdvance(combo->currentText())
+                + (combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4);
+            const int blockHeight = fm.height();
+            const InkBand ink = inkBand(fm, combo->currentText(), combo->currentText(), blockHeight);
+            const int top = blockTop(field, Qt::AlignVCenter, blockHeight);
+            if (width > field.width() + slack || top + ink.top < field.top() - slack
+                || top + ink.bottom > field.bottom() + slack)
+                faults << QStringLiteral("%1: entry \"%2\" needs %3 px wide, ink rows %4..%5; field shows %6 px of %7x%8")
+                              .arg(describe(w), combo->currentText())
+                              .arg(width)
+                              .arg(top + ink.top)
+                              .arg(top + ink.bottom)
+                              .arg(field.width())
+                              .arg(combo->width())
+                              .arg(combo->height());
+            continue;
+        }
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if (!button || button->text().isEmpty())
+            continue;
+        const QString text = shownText(button->text());
+        const QFontMetrics fm(button->font());
+        int available = -1;
+        QRect area = button->rect();
+        if (qobject_cast<QPushButton *>(button)) {
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = button->text();
+            opt.icon = button->icon();
+            opt.iconSize = button->iconSize();
+            area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+            available = area.width() - (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+        } else if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button)) {
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = button->text();
+            const QStyle::SubElement e = qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents
+                                                                         : QStyle::SE_RadioButtonContents;
+            area = button->style()->subElementRect(e, &opt, button);
+            available = area.width();
+        } else if (auto *tool = qobject_cast<QToolButton *>(button)) {
+            if (tool->toolButtonStyle() != Qt::ToolButtonTextOnly && !tool->icon().isNull())
+                continue;
+            // The hint is the caption, two blanks of slack, and the padding
+            // and borders the style sheet adds.
+            const int slackBlanks = 2 * fm.horizontalAdvance(QLatin1Char(' '));
+            const int frame = tool->sizeHint().width() - slackBlanks - fm.size(Qt::TextShowMnemonic, text).width();
+            available = tool->width() - frame;
+        }
+        if (available < 0)
+            continue;
+        int width = 0;
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString &l : lines)
+            width = qMax(width, fm.horizontalAdvance(l));
+        const int blockHeight = linesHeight(fm, lines.size());
+        const InkBand ink = inkBand(fm, lines.first(), lines.last(), blockHeight);
+        const int top = blockTop(area, Qt::AlignVCenter, blockHeight);
+        if (width > available + slack || top + ink.top < -slack || top + ink.bottom > button->height() - 1 + slack)
+            faults << QStringLiteral("%1: caption \"%2\" needs %3 px wide, ink rows %4..%5; button shows %6 px of %7x%8")
+                          .arg(describe(w), text)
+                          .arg(width)
+                          .arg(top + ink.top)
+                          .arg(top + ink.bottom)
+                          .arg(available)
+                          .arg(button->width())
+                          .arg(button->height());
+    }
+    return faults;
+}
+
+// --- contrast --------------------------------------------------------------------
+
+inline QString contrastFault(const QString &what, const QColor &text, const QColor &back, double ratio)
+{
+    return QStringLiteral("%1: %2 on %3 is %4:1").arg(what, text.name(), back.name()).arg(ratio, 0, 'f', 2);
+}
+
+// Whether `w` or a widget it lies on draws a picture behind it (a style
+// sheet's border or background image): no colour says what lies behind the
+// text there, so the pictures are looked at by eye instead.
+inline bool onPicture(const QWidget *w)
+{
+    for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        const QString sheet = p->styleSheet();
+        if (sheet.contains(QLatin1String("border-image")) || sheet.contains(QLatin1String("background-image")))
+            return true;
+    }
+    return false;
+}
+
+// Labels, check boxes, radio buttons and the cells of item views whose text
+// stands out less than `minimum` from what lies behind it. Disabled widgets
+// are left out, as the guideline does.
+inline QStringList lowContrast(QWidget *root, double minimum = 4.5)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(root)) {
+        // A table shows its rows to be read whether they can be changed or
+        // not; other disabled widgets are left out.
+        if (!w->isEnabled() && !qobject_cast<QAbstractItemView *>(w))
+            continue;
+        const bool textWidget = (qobject_cast<QLabel *>(w) && !static_cast<QLabel *>(w)->text().isEmpty())
+            || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w);
+        if (textWidget) {
+            if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->text().isEmpty())
+                continue;
+            if (onPicture(w))
+                continue;
+            const QColor text = w->palette().color(QPalette::Active, w->foregroundRole());
+            QString from;
+            const QColor back = backgroundBehind(w, &from);
+            if (!back.isValid()) {
+                faults << QStringLiteral("%1: nothing is painted behind its text (the desktop shows through)")
+                              .arg(describe(w));
+                continue;
+            }
+            const double r = contrast(over(text, back), back);
+            if (r < minimum)
+                faults << contrastFault(describe(w), text, back, r) + QStringLiteral(" (background of %1)").arg(from);
+            continue;
+        }
+        // A combo box's entries, as its list shows them when it opens.
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            QAbstractItemView *list = combo->view();
+            list->ensurePolished();
+            list->viewport()->ensurePolished();
+            const QColor back = list->palette().color(QPalette::Active, QPalette::Base);
+            for (int row = 0; row < combo->count() && row < 200; ++row) {
+                const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+                if (!(combo->model()->flags(index) & Qt::ItemIsEnabled) || combo->itemText(row).isEmpty())
+                    continue;
+                const QVariant fg = index.data(Qt::ForegroundRole);
+                const QColor text = fg.isValid() ? qvariant_cast<QBrush>(fg).color()
+                                                 : list->palette().color(QPalette::Active, QPalette::Text);
+                const double r = contrast(over(text, back), back);
+                if (r < minimum)
+                    faults << contrastFault(QStringLiteral("%1 entry \"%2\"").arg(describe(combo), combo->itemText(row)),
+                                            text, back, r);
+            }
+            continue;
+        }
+        auto *view = qobject_cast<QAbstractItemView *>(w);
+        if (!view || !view->model() || qobject_cast<QHeaderView *>(w))
+            continue;
+        const QColor viewBack = backgroundBehind(view->viewport());
+        if (!viewBack.isValid()) {
+            faults << QStringLiteral("%1: nothing is painted behind its cells").arg(describe(view));
+            continue;
+        }
+        const QAbstractItemModel *model = view->model();
+        std::function<void(const QModelIndex &, int)> visit = [&](const QModelIndex &parent, int depth) {
+            for (int row = 0; row < model->rowCount(parent) && row < 200; ++row) {
+                for (int col = 0; col < model->columnCount(parent); ++col) {
+                    const QModelIndex index = model->index(row, col, parent);
+                    const QRect cell = view->visualRect(index);
+                    if (cell.isEmpty() || !view->viewport()->rect().intersects(cell))
+                        continue;
+                    if (index.data(Qt::DisplayRole).toString().isEmpty())
+                        continue;
+                    if (view->selectionModel() && view->selectionModel()->isSelected(index))
+                        continue;
+                    const QVariant fg = index.data(Qt::ForegroundRole);
+                    const QVariant bg = index.data(Qt::BackgroundRole);
+                    QColor back = viewBack;
+                    if (bg.isValid())
+                        back = over(qvariant_cast<QBrush>(bg).color(), viewBack);
+                    else if (view->alternatingRowColors() && row % 2)
+                        back = over(view->palette().color(QPalette::Active, QPalette::AlternateBase), viewBack);
+                    const bool enabled = view->isEnabled() && (model->flags(index) & Qt::ItemIsEnabled);
+                    const QColor text = fg.isValid() ? qvariant_cast<QBrush>(fg).color()
+                                                     : view->palette().color(enabled ? QPalette::Active : QPalette::Disabled,
+                                                                             QPalette::Text);
+                    const double r = contrast(over(text, back), back);
+                    if (r < minimum)
+                        faults << contrastFault(QStringLiteral("%1 cell %2,%3 \"%4\"")
+                                                    .arg(describe(view))
+                                                    .arg(row)
+                                                    .arg(col)
+                                                    .arg(index.data().toString().left(30)),
+                                                text, back, r);
+                }
+                const QModelIndex first = model->index(row, 0, parent);
+                if (depth < 4 && model->hasChildren(first))
+                    visit(first, depth + 1);
+            }
+        };
+        visit(QModelIndex(), 0);
+    }
+    return faults;
+}
+
+// All three checks of one window part.
+inline QStringList allFaults(QWidget *root)
+{
+    return overflows(root) + squeezed(root) + emptyFrames(root) + clippedTexts(root) + lowContrast(root);
+}
+
+} // namespace LookChecks
