@@ -196,6 +196,17 @@ def main():
                    b'region=100,100,300,100,300,250,100,250', b'Conn\x00ect', b'=', b'points=' + b'1,' * 26 + b'1']:
         put('camera_answers', answer)
 
+    # Analysis replies: the first byte cuts the reply and picks the projector
+    # count (its value modulo 5).
+    for reply in [b'\x0aregion=100,100,300,100,300,250,100,250\r\n', b'\x02region=1,2,3\n',
+                  b'\x07sum=1000000,1000000,1000000,1200000,1000000,1000000\r\n',
+                  b'\x03sum=1,1,1,1,1,1,1,1,1\n', b'\x02sum=2560000,0,0,0,0,0\n', b'\x00sum=\n',
+                  b'\x02points=' + b','.join(b'%d,%d,100' % (100 * (c + 1), 50 + 80 * r)
+                                           for r in range(3) for c in range(3)) + b'\n',
+                  b'\x01points=' + b'1,' * 27 + b'\n', b'\x04wbrgb=1,2,3\n', b'\x05no key\n',
+                  b'\x06region=1e300,nan,inf,-0,1,1,1,1\n']:
+        put('colour_replies', reply)
+
     grids = (b'configureMosaic.exe set rows=1 cols=2 width=1,920 height=1,200 rate=60 out=0,0 out=0,1 '
              b'nextgrid rows=1 cols=1 width=1,920 height=1,200 rate=60 out=0,2 ')
     positions = b'grid position x="0" y="0" /> grid position x="3840" y="0" />'

@@ -1,0 +1,459 @@
+#include "calibration/ColourMeasurement.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ColourMeasurement {
+
+// --- reply framing ----------------------------------------------------------
+
+QString ReplyLineBuffer::lineText(const QByteArray &line)
+{
+    QByteArray text = line;
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    if (text.endsWith('\r'))
+        text.chop(1);
+    return QString::fromLatin1(text);
+}
+
+std::optional<QString> ReplyLineBuffer::feed(const QByteArray &bytes)
+{
+    if (mOverflow)
+        return std::nullopt; // the rest of an overlong reply is dropped
+    mBuffer.append(bytes);
+    const int end = mBuffer.indexOf('\n');
+    if (end < 0) {
+        if (mBuffer.size() > MaxReplyBytes) {
+            mBuffer.clear();
+            mOverflow = true;
+        }
+        return std::nullopt;
+    }
+    const QString line = lineText(mBuffer.left(end));
+    mBuffer.remove(0, end + 1);
+    return line;
+}
+
+std::optional<QString> ReplyLineBuffer::finish()
+{
+    if (mOverflow || mBuffer.isEmpty()) {
+        mBuffer.clear();
+        return std::nullopt;
+    }
+    const int end = mBuffer.indexOf('\n');
+    const QString line = lineText(end < 0 ? mBuffer : mBuffer.left(end));
+    mBuffer.clear();
+    return line;
+}
+
+bool ReplyLineBuffer::overflowed()
+{
+    return mOverflow;
+}
+
+void ReplyLineBuffer::clear()
+{
+    mBuffer.clear();
+    mOverflow = false;
+}
+
+// --- reply dispatch ---------------------------------------------------------
+
+ControlReply parseControlReply(const QString &line)
+{
+    ControlReply reply;
+    if (!line.contains(QLatin1Char('=')))
+        return reply;
+    reply.parts = line.split(QLatin1Char('='));
+    const QString &key = reply.parts.first();
+    if (key == QLatin1String("region"))
+        reply.kind = ControlReply::Region;
+    else if (key == QLatin1String("sum"))
+        reply.kind = ControlReply::Sum;
+    else if (key == QLatin1String("points"))
+        reply.kind = ControlReply::Points;
+    else
+        reply.kind = ControlReply::Foreign;
+    return reply;
+}
+
+double fieldNumber(const QString &field)
+{
+    bool ok = false;
+    const double v = field.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+static QVector<double> numbersOf(const QStringList &parts)
+{
+    QVector<double> numbers;
+    if (parts.size() < 2)
+        return numbers;
+    const QStringList fields = parts.at(1).split(QLatin1Char(','));
+    // "key=" alone carries no numbers at all.
+    if (fields.size() == 1 && fields.first().trimmed().isEmpty())
+        return numbers;
+    numbers.reserve(fields.size());
+    for (const QString &f : fields)
+        numbers.append(fieldNumber(f));
+    return numbers;
+}
+
+// --- "region=" --------------------------------------------------------------
+
+std::optional<Region> parseRegion(const QStringList &parts)
+{
+    const QVector<double> n = numbersOf(parts);
+    if (n.size() != 8)
+        return std::nullopt;
+    for (double v : n)
+        if (std::fabs(v) > MaxCameraCoordinate)
+            return std::nullopt;
+
+    const int cx = int((n[0] + n[2] + n[4] + n[6]) / 4.0);
+    const int cy = int((n[1] + n[3] + n[5] + n[7]) / 4.0);
+    enum { TR = 0, TL, BL, BR };
+    std::array<QPointF, 4> corner{};
+    for (int i = 0; i < 4; ++i) {
+        const double x = n[2 * i];
+        const double y = n[2 * i + 1];
+        if (x > cx && y < cy)
+            corner[TR] = QPointF(x, y);
+        else if (x > cx && y > cy)
+            corner[BR] = QPointF(x, y);
+        else if (x < cx && y > cy)
+            corner[BL] = QPointF(x, y);
+        else if (x < cx && y < cy)
+            corner[TL] = QPointF(x, y);
+    }
+    const double right = std::min(corner[TR].x(), corner[BR].x());
+    const double left = std::max(corner[TL].x(), corner[BL].x());
+    if (!(std::fabs(right - left) > 0))
+        return std::nullopt;
+
+    Region region;
+    region.centre = QPoint(cx, cy);
+    for (int i = 0; i < 4; ++i)
+        region.quad[i] = QPoint(int(std::nearbyint(corner[i].x())), int(std::nearbyint(corner[i].y())));
+    return region;
+}
+
+// --- "sum=" and the statistics ------------------------------------------------
+
+std::optional<QVector<Levels>> parseSum(const QStringList &parts, int regionCount)
+{
+    const QVector<double> n = numbersOf(parts);
+    if (regionCount < 0 || n.size() != 3 * regionCount)
+        return std::nullopt;
+    QVector<Levels> levels;
+    levels.reserve(regionCount);
+    for (int k = 0; k < regionCount; ++k) {
+        Levels l;
+        l.r = n[3 * k] / 10000.0;
+        l.g = n[3 * k + 1] / 10000.0;
+        l.b = n[3 * k + 2] / 10000.0;
+        for (double v : {l.r, l.g, l.b})
+            if (!(v >= 0.0 && v <= 255.0))
+                return std::nullopt;
+        levels.append(l);
+    }
+    return levels;
+}
+
+MeasurementStats measurementStats(const QVector<Levels> &levels)
+{
+    MeasurementStats s;
+    for (int q = 0; q < QuantityCount; ++q)
+        s.q[q].min = q < QGB ? 255.0 : 510.0;
+    for (int k = 0; k < levels.size(); ++k) {
+        const Levels &l = levels[k];
+        if (!l.measured)
+            continue;
+        const double v[QuantityCount] = {l.r, l.g, l.b, l.g + l.b, l.r + l.b, l.r + l.g};
+        for (int q = 0; q < QuantityCount; ++q) {
+            Extremes &e = s.q[q];
+            if (v[q] > e.max) {
+                e.max = v[q];
+                e.maxIndex = k;
+            }
+            if (v[q] < e.min) {
+                e.min = v[q];
+                e.minIndex = k;
+            }
+        }
+    }
+    return s;
+}
+
+// --- the correction step ----------------------------------------------------
+
+namespace {
+
+struct Check
+{
+    Quantity quantity;
+    double threshold;
+    int valueIndex;
+    char letter;
+};
+
+const int *storedValue(const HsgTable &table, int projector, int entry, int valueIndex)
+{
+    if (projector < 0 || projector >= table.size())
+        return nullptr;
+    const auto &p = table[projector];
+    if (entry < 0 || entry >= p.size() || valueIndex < 0 || valueIndex >= p[entry].size())
+        return nullptr;
+    return &p[entry][valueIndex];
+}
+
+// One check: a change when the quantity is out of balance and correctable.
+std::optional<Correction> runCheck(const MeasurementStats &stats, const Check &c, int step,
+                                   const HsgTable &table)
+{
+    const Extremes &e = stats[c.quantity];
+    if (!(e.spread() > c.threshold))
+        return std::nullopt;
+    const double big = c.quantity < QGB ? 5.0 : 10.0;
+    const int size = e.spread() > big ? 3 : 1;
+    Correction out;
+    out.entry = step;
+    out.valueIndex = c.valueIndex;
+    out.letter = c.letter;
+    out.whiteGain = step == White;
+    if (const int *v = storedValue(table, e.maxIndex, step, c.valueIndex); v && *v > LowerAbove) {
+        out.projector = e.maxIndex;
+        out.value = *v - size;
+        return out;
+    }
+    if (const int *v = storedValue(table, e.minIndex, step, c.valueIndex); v && *v < RaiseBelow) {
+        out.projector = e.minIndex;
+        out.value = *v + size;
+        return out;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Correction correctionStep(const MeasurementStats &stats, CameraPath path, int step, const HsgTable &table)
+{
+    QVector<Check> checks;
+    switch (step) {
+    case White:
+        if (path == CameraPath::Network)
+            checks = {{QR, 1.5, 0, 'r'}, {QB, 1.5, 2, 'b'}, {QG, 1.5, 1, 'g'}};
+        else
+            checks = {{QB, 1.3, 2, 'b'}, {QR, 1.5, 0, 'r'}, {QG, 1.5, 1, 'g'}};
+        break;
+    case Red: checks = {{QR, 1.5, 2, 'r'}}; break;
+    case Green: checks = {{QG, 1.5, 2, 'g'}}; break;
+    case Blue: checks = {{QB, 1.5, 2, 'b'}}; break;
+    case Cyan: checks = {{QGB, 3.0, 2, 'c'}}; break;
+    case Magenta: checks = {{QRB, 3.0, 2, 'm'}}; break;
+    case Yellow: checks = {{QRG, 3.0, 2, 'y'}}; break;
+    default: break;
+    }
+    for (const Check &c : checks)
+        if (auto change = runCheck(stats, c, step, table))
+            return *change;
+    Correction done;
+    done.finishStep = true;
+    return done;
+}
+
+// --- local measurement ------------------------------------------------------
+
+QPoint quadCentre(const std::array<QPoint, 4> &quad)
+{
+    int sx = 0;
+    int sy = 0;
+    for (const QPoint &p : quad) {
+        sx += p.x();
+        sy += p.y();
+    }
+    return QPoint(sx / 4, sy / 4);
+}
+
+cv::Rect measurementWindow(const QPoint &centre, const cv::Size &picture)
+{
+    const cv::Rect wanted(centre.x() - WindowHalfSide, centre.y() - WindowHalfSide, 2 * WindowHalfSide,
+                          2 * WindowHalfSide);
+    const cv::Rect clipped = wanted & cv::Rect(0, 0, picture.width, picture.height);
+    return clipped.empty() ? cv::Rect() : clipped;
+}
+
+QVector<Levels> measureRegions(const cv::Mat &bgr, const QList<std::array<QPoint, 4>> &quads)
+{
+    QVector<Levels> levels;
+    levels.reserve(quads.size());
+    for (const auto &quad : quads) {
+        Levels l;
+        const cv::Rect window = bgr.type() == CV_8UC3 ? measurementWindow(quadCentre(quad), bgr.size()) : cv::Rect();
+        if (window.empty()) {
+            l.measured = false;
+        } else {
+            const cv::Scalar mean = cv::mean(bgr(window));
+            l.b = mean[0];
+            l.g = mean[1];
+            l.r = mean[2];
+        }
+        levels.append(l);
+    }
+    return levels;
+}
+
+// --- camera requests --------------------------------------------------------
+
+QString sumRequest(const QList<QPoint> &centres)
+{
+    QStringList fields;
+    for (const QPoint &c : centres)
+        fields << QString::number(c.x()) << QString::number(c.y());
+    return QStringLiteral("getsum=") + fields.join(QLatin1Char(','));
+}
+
+QString regionRequest(int threshold)
+{
+    return QStringLiteral("getregion=%1,255").arg(threshold);
+}
+
+// --- square search ----------------------------------------------------------
+
+SquareSearch findSquares(const cv::Mat &mask)
+{
+    SquareSearch out;
+    std::array<cv::Point, 4> corner{}; // TR, TL, BL, BR
+    int accepted = 0;
+    if (!mask.empty() && mask.type() == CV_8UC1) {
+        std::vector<std::vector<cv::Point>> contours;
+        cv::findContours(mask.clone(), contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+        for (const auto &contour : contours) {
+            std::vector<cv::Point> approx;
+            cv::approxPolyDP(contour, approx, 0.02 * cv::arcLength(contour, true), true);
+            if (approx.size() != 4 || std::fabs(cv::contourArea(approx)) <= MinSquareArea
+                || !cv::isContourConvex(approx))
+                continue;
+            int mx = 0;
+            int my = 0;
+            for (const cv::Point &p : approx) {
+                mx += p.x;
+                my += p.y;
+            }
+            mx /= 4;
+            my /= 4;
+            for (const cv::Point &p : approx) {
+                if (p.x > mx && p.y > my)
+                    corner[3] = p;
+                else if (p.x > mx && p.y < my)
+                    corner[0] = p;
+                else if (p.x < mx && p.y > my)
+                    corner[2] = p;
+                else if (p.x < mx && p.y < my)
+                    corner[1] = p;
+            }
+            ++accepted;
+        }
+    }
+    out.left = std::max(corner[1].x, corner[2].x);
+    out.right = std::min(corner[0].x, corner[3].x);
+    out.found = std::abs(out.right - out.left) > 0 && accepted >= 1;
+    out.corners = corner;
+    return out;
+}
+
+cv::Mat thresholdMask(const cv::Mat &bgr, int threshold)
+{
+    cv::Mat mask;
+    if (bgr.empty())
+        return mask;
+    cv::inRange(bgr, cv::Scalar(threshold, threshold, threshold), cv::Scalar(255, 255, 255), mask);
+    return mask;
+}
+
+QString squareMaskPath(const QString &folder, int regionIndex)
+{
+    return QDir(folder).filePath(QStringLiteral("Data-%1-Square.png").arg(regionIndex));
+}
+
+// --- "points=" --------------------------------------------------------------
+
+PointsResult parsePoints(const QStringList &parts, const PointsInput &input)
+{
+    PointsResult out;
+    if (parts.size() < 2) {
+        out.refused = true;
+        return out;
+    }
+    const QVector<double> n = numbersOf(parts);
+    if (n.size() != 27) {
+        out.refused = true;
+        return out;
+    }
+    const bool withRoi = input.roiPointCount >= 4;
+    struct Triple
+    {
+        double x, y, v;
+    };
+    QVector<Triple> kept;
+    for (int i = 0; i < 9; ++i) {
+        const Triple t{n[3 * i], n[3 * i + 1], n[3 * i + 2]};
+        if (withRoi) {
+            if (std::fabs(t.x) > MaxCameraCoordinate || std::fabs(t.y) > MaxCameraCoordinate)
+                continue;
+            if (!input.roi.containsPoint(QPoint(int(t.x), int(t.y)), Qt::OddEvenFill))
+                continue;
+        }
+        kept.append(t);
+    }
+    if (kept.isEmpty())
+        return out;
+    double mean = 0;
+    for (const Triple &t : kept)
+        mean += t.v;
+    mean /= kept.size();
+    const double threshold = mean - (withRoi ? 3.0 : 5.0);
+
+    QList<QList<QPointF>> rows;
+    QList<QPointF> row;
+    double brightness = 0;
+    int counter = 1;
+    for (const Triple &t : kept) {
+        if (!(t.v > threshold))
+            continue;
+        row.append(QPointF(t.x, t.y));
+        brightness += t.v;
+        if (counter % 3 == 0) {
+            std::sort(row.begin(), row.end(), [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+            rows.append(row);
+            row.clear();
+        }
+        ++counter;
+    }
+    if (rows.size() != 3 || rows[0].size() != 3)
+        return out;
+
+    double h = 0;
+    double v = 0;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) {
+            h += std::fabs(rows[r][c].x() - rows[r][c + 1].x());
+            v += std::fabs(rows[r][c].y() - rows[r + 1][c].y());
+        }
+    out.rows = rows;
+    out.judge = {rows[1][1].x(),
+                 rows[1][1].y(),
+                 (10.0 - input.circleMargin) * h / 40.0,
+                 (10.0 - input.circleMargin) * v / 40.0,
+                 (10.0 - input.radiusSetting) * brightness / 90.0,
+                 rows[0][1].x() - rows[1][1].x()};
+    return out;
+}
+
+} // namespace ColourMeasurement
