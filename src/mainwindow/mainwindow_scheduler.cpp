@@ -31,12 +31,23 @@ void MainWindow::slotFireTask(int id)
         emit sigSchedulerFired();
 }
 
+// The panel follows: a group shown under its old name would take the next
+// "Add Job" into a schedule group no projector group carries any more, and a
+// deleted group's rows would stay on screen.
 void MainWindow::slotEditGroupName(QString oldName, QString newName)
 {
     renameScheduleGroup(oldName, newName);
+    if (!mSchedulerWidget)
+        return;
+    if (mSchedulerWidget->currentGroup() == oldName)
+        mSchedulerWidget->setCurrentGroup(newName);
+    else
+        mSchedulerWidget->slotScheduleTableDataChanged();
 }
 
 void MainWindow::slotDeleteGroup(QString groupName)
 {
     deleteScheduleGroup(groupName);
+    if (mSchedulerWidget)
+        mSchedulerWidget->slotScheduleTableDataChanged();
 }

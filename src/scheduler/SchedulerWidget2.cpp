@@ -17,6 +17,7 @@
 namespace {
 
 const int kColumnWidths[] = {100, 100, 200, 100, 120, 120, 200, 200, 150};
+constexpr int kContentColumn = 6;
 const char *const kButtonSheet = "QPushButton { background: transparent; border: 0px; margin: 0px; }";
 
 } // namespace
@@ -58,7 +59,7 @@ void SchedulerWidget2::initTable()
 
     QHeaderView *header = view->horizontalHeader();
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(6, QHeaderView::Stretch);
+    header->setSectionResizeMode(kContentColumn, QHeaderView::Stretch);
     header->setDefaultAlignment(Qt::AlignCenter);
     header->setFixedHeight(35);
     header->setHighlightSections(false);
@@ -71,11 +72,47 @@ void SchedulerWidget2::initTable()
     for (int i = 0; i < model->columnCount() && i < int(std::size(kColumnWidths)); ++i)
         view->setColumnWidth(i, kColumnWidths[i]);
     view->hideColumn(0);
+    view->viewport()->installEventFilter(this);
+    connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != kContentColumn)
+            fitContentColumn();
+    });
+    fitContentColumn();
 
     connect(this, &SchedulerWidget2::sigScheduleTableDataChanged, this,
             &SchedulerWidget2::slotScheduleTableDataChanged);
     connect(delegate, &SchedulerItemDelegate2::sigEditClicked, this, &SchedulerWidget2::slotEditClicked);
     connect(delegate, &SchedulerItemDelegate2::sigDeleteClicked, this, &SchedulerWidget2::slotDeleteClicked);
+}
+
+// "Content" takes the room the other columns leave, but never less than its
+// own width: in a narrow panel it keeps that width and the table scrolls,
+// instead of squeezing the day list to nothing.
+void SchedulerWidget2::fitContentColumn()
+{
+    QHeaderView *header = ui->tableViewScheduler->horizontalHeader();
+    if (header->count() <= kContentColumn)
+        return;
+    int others = 0;
+    for (int i = 0; i < header->count(); ++i) {
+        if (i != kContentColumn && !header->isSectionHidden(i))
+            others += header->sectionSize(i);
+    }
+    const int least = kColumnWidths[kContentColumn];
+    const bool room = ui->tableViewScheduler->viewport()->width() - others >= least;
+    const QHeaderView::ResizeMode mode = room ? QHeaderView::Stretch : QHeaderView::Interactive;
+    if (header->sectionResizeMode(kContentColumn) == mode)
+        return;
+    header->setSectionResizeMode(kContentColumn, mode);
+    if (!room)
+        header->resizeSection(kContentColumn, least);
+}
+
+bool SchedulerWidget2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->tableViewScheduler->viewport() && event->type() == QEvent::Resize)
+        fitContentColumn();
+    return QWidget::eventFilter(watched, event);
 }
 
 void SchedulerWidget2::reloadTable()

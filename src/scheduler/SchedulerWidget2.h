@@ -40,6 +40,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_pushButton_ScheduleOnOff_clicked();
@@ -51,6 +52,7 @@ private:
     void initButtonStyles();
     QStringList headerLabels() const;
     void reloadTable();
+    void fitContentColumn();
     void updateOnOffButton();
     void updateAddButton();
 

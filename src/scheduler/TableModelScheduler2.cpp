@@ -75,18 +75,9 @@ QString scheduleContentText(int freq, const QString &content)
 }
 
 TableModelScheduler2::TableModelScheduler2(const QStringList &headers, const QString &data, QObject *parent)
-    : QAbstractItemModel(parent)
+    : TreeTableModel(headers, parent)
 {
     Q_UNUSED(data);
-    QVector<QVariant> rootData;
-    for (const QString &header : headers)
-        rootData << header;
-    mRootItem = new SchedulerTreeItem(rootData);
-}
-
-TableModelScheduler2::~TableModelScheduler2()
-{
-    delete mRootItem;
 }
 
 void TableModelScheduler2::setGroupName(const QString &name)
@@ -112,50 +103,25 @@ void TableModelScheduler2::loadRows()
     }
 }
 
-SchedulerTreeItem *TableModelScheduler2::itemOf(const QModelIndex &index) const
-{
-    if (index.isValid()) {
-        if (auto *item = static_cast<SchedulerTreeItem *>(index.internalPointer()))
-            return item;
-    }
-    return mRootItem;
-}
-
 QModelIndex TableModelScheduler2::index(int row, int column, const QModelIndex &parent) const
 {
     if (parent.isValid() && parent.column() != 0)
         return QModelIndex();
-    SchedulerTreeItem *child = itemOf(parent)->child(row);
+    SchedulerTreeItem *child = getItem(parent)->child(row);
     return child ? createIndex(row, column, child) : QModelIndex();
-}
-
-QModelIndex TableModelScheduler2::parent(const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return QModelIndex();
-    SchedulerTreeItem *parentItem = itemOf(index)->parent();
-    if (!parentItem || parentItem == mRootItem)
-        return QModelIndex();
-    return createIndex(parentItem->childNumber(), 0, parentItem);
 }
 
 int TableModelScheduler2::rowCount(const QModelIndex &parent) const
 {
     // One empty row after the tasks.
-    return itemOf(parent)->childCount() + 1;
-}
-
-int TableModelScheduler2::columnCount(const QModelIndex &parent) const
-{
-    Q_UNUSED(parent);
-    return mRootItem->columnCount();
+    return getItem(parent)->childCount() + 1;
 }
 
 QVariant TableModelScheduler2::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return QVariant();
-    const SchedulerTreeItem *item = itemOf(index);
+    const SchedulerTreeItem *item = getItem(index);
     const QVariant value = item->data(index.column());
     switch (role) {
     case Qt::DisplayRole:
@@ -182,72 +148,16 @@ bool TableModelScheduler2::setData(const QModelIndex &index, const QVariant &val
 {
     if (role != Qt::EditRole)
         return false;
-    if (!itemOf(index)->setData(index.column(), value))
+    if (!getItem(index)->setData(index.column(), value))
         return false;
     emit dataChanged(index, index, {});
     return true;
 }
 
-QVariant TableModelScheduler2::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return mRootItem->data(section);
-    return QVariant();
-}
-
-bool TableModelScheduler2::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
-{
-    if (role != Qt::EditRole || orientation != Qt::Horizontal)
-        return false;
-    if (!mRootItem->setData(section, value))
-        return false;
-    emit headerDataChanged(orientation, section, section);
-    return true;
-}
-
+// A negative position inserts at the top.
 bool TableModelScheduler2::insertRows(int position, int rows, const QModelIndex &parent)
 {
-    position = qMax(0, position);
-    SchedulerTreeItem *parentItem = itemOf(parent);
-    if (rows <= 0 || position > parentItem->childCount())
-        return false;
-    beginInsertRows(parent, position, position + rows - 1);
-    const bool ok = parentItem->insertChildren(position, rows, mRootItem->columnCount());
-    endInsertRows();
-    return ok;
-}
-
-bool TableModelScheduler2::removeRows(int position, int rows, const QModelIndex &parent)
-{
-    SchedulerTreeItem *parentItem = itemOf(parent);
-    if (rows <= 0 || position < 0 || position + rows > parentItem->childCount())
-        return false;
-    beginRemoveRows(parent, position, position + rows - 1);
-    const bool ok = parentItem->removeChildren(position, rows);
-    endRemoveRows();
-    return ok;
-}
-
-bool TableModelScheduler2::insertColumns(int position, int columns, const QModelIndex &parent)
-{
-    if (columns <= 0 || position < 0 || position > mRootItem->columnCount())
-        return false;
-    beginInsertColumns(parent, position, position + columns - 1);
-    const bool ok = mRootItem->insertColumns(position, columns);
-    endInsertColumns();
-    return ok;
-}
-
-bool TableModelScheduler2::removeColumns(int position, int columns, const QModelIndex &parent)
-{
-    if (columns <= 0 || position < 0 || position + columns > mRootItem->columnCount())
-        return false;
-    beginRemoveColumns(parent, position, position + columns - 1);
-    const bool ok = mRootItem->removeColumns(position, columns);
-    endRemoveColumns();
-    if (ok && mRootItem->columnCount() == 0)
-        removeRows(0, mRootItem->childCount(), parent);
-    return ok;
+    return TreeTableModel::insertRows(qMax(0, position), rows, parent);
 }
 
 Qt::ItemFlags TableModelScheduler2::flags(const QModelIndex &index) const

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "scheduler/SchedulerTreeItem.h"
-
-#include <QAbstractItemModel>
-#include <QStringList>
+#include "status/TreeTableModel.h"
 
 // The words the schedule table shows for the stored codes, in the schedule
 // dialog's translation context, so that table and dialog agree.
@@ -15,34 +13,22 @@ QString scheduleContentText(int freq, const QString &content); // weekly "1;3" -
 // empty row after them), read once from the schedule store by loadRows().
 // Columns: 0 Id (hidden), 1 Enable, 2 task, 3 local start time, 4 frequency,
 // 5 local start date, 6 day list, 7 local last run, 8 edit/delete buttons.
-class TableModelScheduler2 : public QAbstractItemModel
+class TableModelScheduler2 : public TreeTableModel
 {
 public:
     TableModelScheduler2(const QStringList &headers, const QString &data, QObject *parent = nullptr);
-    ~TableModelScheduler2() override;
 
     void setGroupName(const QString &name);
     QString groupName() const { return mGroupName; }
     void loadRows();
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex &index) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
-                       int role = Qt::EditRole) override;
     bool insertRows(int position, int rows, const QModelIndex &parent = QModelIndex()) override;
-    bool insertColumns(int position, int columns, const QModelIndex &parent = QModelIndex()) override;
-    bool removeRows(int position, int rows, const QModelIndex &parent = QModelIndex()) override;
-    bool removeColumns(int position, int columns, const QModelIndex &parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    SchedulerTreeItem *itemOf(const QModelIndex &index) const;
-
-    SchedulerTreeItem *mRootItem;
     QString mGroupName;
 };

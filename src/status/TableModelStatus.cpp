@@ -19,23 +19,15 @@ constexpr int kIconX = 25;
 
 TableModelStatus::TableModelStatus(QObject *mainWindow, const QStringList &headers,
                                    const QStringList &lines, QObject *parent)
-    : QAbstractItemModel(parent), mView(qobject_cast<QTableView *>(parent))
+    : TreeTableModel(headers, parent), mView(qobject_cast<QTableView *>(parent))
 {
-    QVector<QVariant> rootData;
-    rootData.reserve(headers.size());
-    for (const QString &header : headers)
-        rootData << header;
-    mRootItem = new StatusTreeItem(rootData);
     setupModelData(lines, mRootItem);
 
     if (mainWindow && mainWindow->metaObject()->indexOfSignal("sigChangeTheme(int)") >= 0)
         connect(mainWindow, SIGNAL(sigChangeTheme(int)), this, SLOT(slotChangeTheme(int)));
 }
 
-TableModelStatus::~TableModelStatus()
-{
-    delete mRootItem;
-}
+TableModelStatus::~TableModelStatus() = default;
 
 void TableModelStatus::setStatusCodeProvider(StatusCodeProvider provider)
 {
@@ -59,16 +51,6 @@ void TableModelStatus::setupModelData(const QStringList &lines, StatusTreeItem *
     }
 }
 
-StatusTreeItem *TableModelStatus::getItem(const QModelIndex &index) const
-{
-    if (index.isValid()) {
-        auto *item = static_cast<StatusTreeItem *>(index.internalPointer());
-        if (item)
-            return item;
-    }
-    return mRootItem;
-}
-
 QModelIndex TableModelStatus::index(int row, int column, const QModelIndex &parent) const
 {
     if (parent.isValid() && parent.column() != 0)
@@ -82,27 +64,11 @@ QModelIndex TableModelStatus::index(int row, int column, const QModelIndex &pare
     return createIndex(row, column, childItem);
 }
 
-QModelIndex TableModelStatus::parent(const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return QModelIndex();
-    StatusTreeItem *childItem = getItem(index);
-    StatusTreeItem *parentItem = childItem->parent();
-    if (!parentItem || parentItem == mRootItem)
-        return QModelIndex();
-    return createIndex(parentItem->childNumber(), 0, parentItem);
-}
-
 int TableModelStatus::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() && parent.column() != 0)
         return 0;
     return getItem(parent)->childCount();
-}
-
-int TableModelStatus::columnCount(const QModelIndex &) const
-{
-    return mRootItem->columnCount();
 }
 
 int TableModelStatus::rowStatusCode(int row) const
@@ -286,68 +252,6 @@ bool TableModelStatus::setData(const QModelIndex &index, const QVariant &value, 
         return false;
     emit dataChanged(index, index, {});
     return true;
-}
-
-QVariant TableModelStatus::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return mRootItem->data(section);
-    return QVariant();
-}
-
-bool TableModelStatus::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
-                                     int role)
-{
-    if (role != Qt::EditRole || orientation != Qt::Horizontal)
-        return false;
-    if (!mRootItem->setData(section, value))
-        return false;
-    emit headerDataChanged(orientation, section, section);
-    return true;
-}
-
-bool TableModelStatus::insertRows(int position, int rows, const QModelIndex &parent)
-{
-    StatusTreeItem *parentItem = getItem(parent);
-    if (rows <= 0 || position < 0 || position > parentItem->childCount())
-        return false;
-    beginInsertRows(parent, position, position + rows - 1);
-    const bool ok = parentItem->insertChildren(position, rows, mRootItem->columnCount());
-    endInsertRows();
-    return ok;
-}
-
-bool TableModelStatus::removeRows(int position, int rows, const QModelIndex &parent)
-{
-    StatusTreeItem *parentItem = getItem(parent);
-    if (rows <= 0 || position < 0 || position + rows > parentItem->childCount())
-        return false;
-    beginRemoveRows(parent, position, position + rows - 1);
-    const bool ok = parentItem->removeChildren(position, rows);
-    endRemoveRows();
-    return ok;
-}
-
-bool TableModelStatus::insertColumns(int position, int columns, const QModelIndex &parent)
-{
-    if (columns <= 0 || position < 0 || position > mRootItem->columnCount())
-        return false;
-    beginInsertColumns(parent, position, position + columns - 1);
-    const bool ok = mRootItem->insertColumns(position, columns);
-    endInsertColumns();
-    return ok;
-}
-
-bool TableModelStatus::removeColumns(int position, int columns, const QModelIndex &parent)
-{
-    if (columns <= 0 || position < 0 || position + columns > mRootItem->columnCount())
-        return false;
-    beginRemoveColumns(parent, position, position + columns - 1);
-    const bool ok = mRootItem->removeColumns(position, columns);
-    endRemoveColumns();
-    if (mRootItem->columnCount() == 0 && mRootItem->childCount() > 0)
-        removeRows(0, mRootItem->childCount());
-    return ok;
 }
 
 Qt::ItemFlags TableModelStatus::flags(const QModelIndex &index) const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractItemModel>
+#include "status/TreeTableModel.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QPointer>
@@ -19,7 +20,7 @@ class StatusTreeItem;
 //
 // The model's parent must be the status table view; the model asks it for
 // row heights and for the current selection.
-class TableModelStatus : public QAbstractItemModel
+class TableModelStatus : public TreeTableModel
 {
     Q_OBJECT
 public:
@@ -39,19 +40,9 @@ public:
     void setStatusCodeProvider(StatusCodeProvider provider);
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex &index) const override;
-    using QObject::parent;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
-                       int role = Qt::EditRole) override;
-    bool insertRows(int position, int rows, const QModelIndex &parent = QModelIndex()) override;
-    bool insertColumns(int position, int columns, const QModelIndex &parent = QModelIndex()) override;
-    bool removeRows(int position, int rows, const QModelIndex &parent = QModelIndex()) override;
-    bool removeColumns(int position, int columns, const QModelIndex &parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     // State code of a row: the provider's code for the row's address; when
@@ -86,11 +77,9 @@ public slots:
 
 private:
     void setupModelData(const QStringList &lines, StatusTreeItem *parent);
-    StatusTreeItem *getItem(const QModelIndex &index) const;
     QVariant statusIcon(const QModelIndex &index) const;
 
     QStringList mConnectedIPs;
-    StatusTreeItem *mRootItem = nullptr;
     QPointer<QTableView> mView;
     StatusCodeProvider mStatusCode;
     int mTheme = 0;

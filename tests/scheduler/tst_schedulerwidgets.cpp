@@ -17,10 +17,12 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -133,6 +135,7 @@ private slots:
     void panelDeleteAsksFirst();
     void panelAddAndEditThroughTheDialog();
     void panelThemePictures();
+    void contentColumnNeverSqueezed();
 
 private:
     QTemporaryDir mDir;
@@ -653,6 +656,31 @@ void tst_SchedulerWidgets::panelThemePictures()
     const QString diffOff = pictureDifference(iconPicture(onOff->icon(), QSize(32, 32)),
                                               filePicture(QStringLiteral(":/images/scheduler_off.png")));
     QVERIFY2(diffOff.isEmpty(), qPrintable(diffOff));
+}
+
+// "Content" fills a wide panel and keeps its own width in a narrow one,
+// where the table scrolls instead.
+void tst_SchedulerWidgets::contentColumnNeverSqueezed()
+{
+    QVERIFY(useProject(projectFile, projectBytes(group("A", task(1, "1", 2, 1, "7;1;2;3;4;5;6")))));
+    SchedulerWidget2 panel;
+    panel.initTable();
+    panel.setCurrentGroup("A");
+    auto *view = named<QTableView>(&panel, "tableViewScheduler");
+    QHeaderView *header = view->horizontalHeader();
+    panel.resize(662, 310);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTRY_COMPARE(header->sectionSize(6), 200);
+    QVERIFY(header->length() > view->viewport()->width());
+    QTRY_VERIFY(view->horizontalScrollBar()->isVisible());
+
+    panel.resize(1600, 300);
+    QTRY_COMPARE(header->length(), view->viewport()->width());
+    QVERIFY(header->sectionSize(6) > 200);
+
+    panel.resize(800, 310);
+    QTRY_COMPARE(header->sectionSize(6), 200);
 }
 
 QTEST_MAIN(tst_SchedulerWidgets)

@@ -7,6 +7,7 @@
 #include "UserPath.h"
 
 #include "scheduler/DialogAddSchedule.h"
+#include "scheduler/ScheduleStore.h"
 #include "scheduler/SchedulerClock.h"
 #include "scheduler/SchedulerTimer2.h"
 
@@ -77,6 +78,7 @@ private slots:
     void cleanup() { SchedulerClock::setSource({}); }
     void tasksRunAtTheirMinuteAndSurviveARestart();
     void nothingConnectedRunsNothing();
+    void thePanelFollowsTheTreesGroupEdits();
 
 private:
     void addJob(MainWindow *w, const std::function<void(QWidget *)> &fill);
@@ -211,6 +213,51 @@ void tst_UserPathScheduler::nothingConnectedRunsNothing()
     QVERIFY(!s.consoleText().contains(QStringLiteral("--- Scheduling")));
     QCOMPARE(readAll(projectFile), before);
     QCOMPARE(shownTasks(s.w.get()), QStringList{"Power On|Once||"});
+}
+
+// Renaming the group shown in the tree renames its schedules and the panel
+// shows them under the new name, so that the next "Add Job" goes there too;
+// deleting it takes its schedules and their rows away.
+void tst_UserPathScheduler::thePanelFollowsTheTreesGroupEdits()
+{
+    SchedulerClock::setSource([this] { return mNow; });
+    Session s;
+    const QByteArray twoGroups = "Group, Select, IP, Name, Col, Row, Port, Model\n"
+                                 "Wall,1,,,2,1\n"
+                                 " ,1,127.0.0.2,Left,0,0,7000,\n"
+                                 " ,1,127.0.0.3,Right,1,0,7000,\n"
+                                 "Stage,1,,,1,1\n"
+                                 " ,1,127.0.0.4,Center,0,0,7000,\n";
+    QVERIFY(s.start({}, twoGroups));
+    auto *label = s.w->findChild<QLabel *>(QStringLiteral("label_GroupName"));
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("Wall"), 10000);
+    addJob(s.w.get(), [](QWidget *) {});
+
+    bool renamed = false;
+    whenDialogOpens([&renamed](QWidget *d) {
+        QLineEdit *name = firstLineEdit(d);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Hall A"));
+        QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+        renamed = true;
+    });
+    QVERIFY(s.treeMenu(QStringLiteral("Wall"), QStringLiteral("Rename Group")));
+    QTRY_VERIFY_WITH_TIMEOUT(renamed, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.treeItem(QStringLiteral("Hall A")), 10000);
+    QCOMPARE(label->text(), QStringLiteral("Hall A"));
+    QCOMPARE(shownTasks(s.w.get()), QStringList{"Power On|Once||"});
+    addJob(s.w.get(), [](QWidget *d) {
+        QTest::mouseClick(buttonByText(d, QStringLiteral("Daily")), Qt::LeftButton);
+    });
+    QCOMPARE(listGroupSchedules(QStringLiteral("Hall A")).size(), 2);
+    QCOMPARE(listScheduleGroups().size(), 1);
+
+    whenDialogOpens([](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("Ok")), Qt::LeftButton); });
+    QVERIFY(s.treeMenu(QStringLiteral("Hall A"), QStringLiteral("Delete Group")));
+    QTRY_VERIFY_WITH_TIMEOUT(!s.treeItem(QStringLiteral("Hall A")), 10000);
+    QVERIFY(listScheduleGroups().isEmpty());
+    QCOMPARE(shownTasks(s.w.get()), QStringList());
 }
 
 QTEST_MAIN(tst_UserPathScheduler)
