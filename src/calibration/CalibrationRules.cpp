@@ -23,6 +23,22 @@ int lensRepeatMs(int stepIndex)
     }
 }
 
+QList<TimedStep> colourResetSchedule(bool startedByWizard, int d)
+{
+    if (!startedByWizard)
+        return {{d + 1700, OpenShutters}};
+    return {{d + 1700, ZeroLeft},
+            {2 * d + 2500, ZeroRight},
+            {3 * d + 3300, ZeroTop},
+            {4 * d + 4100, ZeroBottom},
+            {5 * d + 4900, OpenShutters}};
+}
+
+QList<TimedStep> geometryResetSchedule(int d)
+{
+    return {{d + 1700, OpenShutters}};
+}
+
 QStringList olderFamilyFragments()
 {
     return {QStringLiteral("4K7"), QStringLiteral("W90")};

@@ -24,6 +24,23 @@ QString lensCommand(LensButton button, int stepIndex, const QString &stepText);
 // 0, 1 or 2; -1 (no repeat) for any other index.
 int lensRepeatMs(int stepIndex);
 
+// ---- Timed start of a run -----------------------------------------------
+
+// What a timed step of the projectors' reset does to every projector.
+enum StartStep { ZeroLeft, ZeroRight, ZeroTop, ZeroBottom, OpenShutters };
+struct TimedStep
+{
+    int delayMs;
+    StartStep step;
+};
+
+// The timed steps of the colour method's reset, d being the command spacing:
+// a run started by the wizard zeroes the white levels side by side before
+// the shutters open; the Default button only opens the shutters.
+QList<TimedStep> colourResetSchedule(bool startedByWizard, int d);
+// The geometry methods open the shutters after d + 1700 ms.
+QList<TimedStep> geometryResetSchedule(int d);
+
 // ---- Model families -------------------------------------------------------
 
 enum ModelFamily { OlderFamily = 1, SupportedFamily = 2, OtherModels = 3, MixedModels = 4 };

@@ -16,6 +16,8 @@ private slots:
     void lensLines_data();
     void lensLines();
     void lensRepeat();
+    void resetSchedules_data();
+    void resetSchedules();
     void families_data();
     void families();
     void featureGrid();
@@ -56,6 +58,36 @@ void tst_CalibrationRules::lensRepeat()
     QCOMPARE(lensRepeatMs(2), 650);
     QCOMPARE(lensRepeatMs(-1), -1);
     QCOMPARE(lensRepeatMs(3), -1);
+}
+
+void tst_CalibrationRules::resetSchedules_data()
+{
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QList<int>>("delays");
+    QTest::newRow("D 0") << 0 << QList<int>{1700, 2500, 3300, 4100, 4900};
+    QTest::newRow("D 300") << 300 << QList<int>{2000, 3100, 4200, 5300, 6400};
+    QTest::newRow("D 500") << 500 << QList<int>{2200, 3500, 4800, 6100, 7400};
+}
+
+void tst_CalibrationRules::resetSchedules()
+{
+    QFETCH(int, d);
+    QFETCH(QList<int>, delays);
+    const QList<TimedStep> wizard = colourResetSchedule(true, d);
+    QList<int> got;
+    QList<int> steps;
+    for (const TimedStep &t : wizard) {
+        got << t.delayMs;
+        steps << int(t.step);
+    }
+    QCOMPARE(got, delays);
+    QCOMPARE(steps, (QList<int>{ZeroLeft, ZeroRight, ZeroTop, ZeroBottom, OpenShutters}));
+    // The Default button and the geometry methods open the shutters only.
+    for (const auto &only : {colourResetSchedule(false, d), geometryResetSchedule(d)}) {
+        QCOMPARE(only.size(), 1);
+        QCOMPARE(only.first().delayMs, d + 1700);
+        QCOMPARE(only.first().step, OpenShutters);
+    }
 }
 
 // The shipped models fall in families 1, 2 and 3; the spacing follows the
