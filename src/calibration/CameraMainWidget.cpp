@@ -84,6 +84,8 @@ void CameraMainWidget::createRunObjects()
 
     // The lens buttons: their own pressed and clicked slots are connected by
     // name when the form is set up, so they run before these.
+    // The repeat keeps its interval (a coarse timer may fire 5 % early).
+    mLensTimer->setTimerType(Qt::PreciseTimer);
     connect(mLensTimer, &QTimer::timeout, this, &CameraMainWidget::slot_LensClick);
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->pushbuttonUp), static_cast<QAbstractButton *>(ui->pushbuttonDown),
                                static_cast<QAbstractButton *>(ui->pushbuttonLeft), static_cast<QAbstractButton *>(ui->pushbuttonRight),

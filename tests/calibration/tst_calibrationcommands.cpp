@@ -312,9 +312,10 @@ void tst_CalibrationCommands::lensClickAndHold()
     // A hold with step "2": the timer sends every 500 ms, Qt's own repeats
     // send nothing, the release sends once more.
     child<QComboBox>(p.get(), "comboBox_LensStep")->setCurrentIndex(1);
+    // The clock starts before the press: the repeat timer starts inside it.
     QElapsedTimer held;
-    QTest::mousePress(child<QPushButton>(p.get(), "pushbuttonUp"), Qt::LeftButton);
     held.start();
+    QTest::mousePress(child<QPushButton>(p.get(), "pushbuttonUp"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(linesTo(ip).count(QStringLiteral("op lens.up.2")), 2, 10000);
     const qint64 atSecond = held.elapsed();
     QTest::mouseRelease(child<QPushButton>(p.get(), "pushbuttonUp"), Qt::LeftButton);
