@@ -71,6 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(r.key == r.key.trimmed());
             FUZZ_CHECK(!(r.refused && r.unknownCommand));
             FUZZ_CHECK(!r.unknownCommand || r.key.isEmpty());
+            // A refusal never passes for an accepted answer, whatever key
+            // is awaited, and an "NA" value is always a refusal.
+            for (const QString &awaited : {QString(), r.key, QStringLiteral("warp.reset")}) {
+                const ReplyCheck c = ProjectorReplies::check(text, awaited, leading);
+                FUZZ_CHECK(!(c.accepted() && (r.refused || r.unknownCommand)));
+                FUZZ_CHECK(!(c.accepted() && r.hasValue && r.value == QLatin1String("NA")));
+                FUZZ_CHECK(!c.accepted() || (!r.key.isEmpty() && (awaited.isEmpty() || r.names(awaited))));
+            }
             const QString address = ProjectorReplies::transferAddress(r.value);
             FUZZ_CHECK(address.isEmpty() || (address.count(QLatin1Char('.')) == 3
                                              && ProjectorReplies::transferAddress(address) == address));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "camera/CameraCommandsHost.h"
+
 #include <QRect>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -11,13 +14,45 @@ class QWidget;
 // after a message, and the settings of the display outputs. The main window
 // implements it; every function has a harmless default so that the panel
 // also works on its own (tests).
-class CalibrationHost
+// The command client's needs (catalogue keys, port, console lines) come with
+// it: the panel hands the same host to its CameraCommands.
+class CalibrationHost : public CameraCommandsHost
 {
 public:
-    virtual ~CalibrationHost() = default;
+    ~CalibrationHost() override = default;
 
-    // A line for the console log ("$S..." steps, "#S..." errors).
-    virtual void displayLogMessage(const QString &line) { Q_UNUSED(line); }
+    // The console log ("$S..." steps, "#S..." errors) is
+    // CameraCommandsHost::displayLogMessage.
+
+    // Sends one line to a projector through the window's command sender
+    // (the same-projector guard of the window applies; the window sees the
+    // reply).
+    virtual void sendCommand(const QString &ip, const QString &line)
+    {
+        Q_UNUSED(ip);
+        Q_UNUSED(line);
+    }
+    // The catalogue marks the projector's model as of the older family.
+    virtual bool isOlderFamily(const QString &ip) const
+    {
+        Q_UNUSED(ip);
+        return false;
+    }
+    // The panel size of a projector while it is imaging; 100 x 100 otherwise.
+    virtual QSize activeResolution(const QString &ip) const
+    {
+        Q_UNUSED(ip);
+        return QSize(100, 100);
+    }
+    // The projector's catalogue has the custom warp memory function.
+    virtual bool hasWarpMemory(const QString &ip) const
+    {
+        Q_UNUSED(ip);
+        return false;
+    }
+    // The shared data folder (the calibration keeps its files under
+    // "<root>/RoruzUviruv/").
+    virtual QString dataRoot() const { return QString(); }
     // The name of the group the layout view shows.
     virtual QString currentGroupName() const { return QString(); }
     // The projector list file ("Projectors.csv" of the configuration folder).
@@ -27,6 +62,7 @@ public:
     virtual bool hasCaptionTable() const { return true; }
     // The window raised after the panel's messages; null for none.
     virtual QWidget *mainWidget() { return nullptr; }
+    QWidget *dialogParent() override { return mainWidget(); }
     // The display-layout tool (a program name or path; empty: none).
     virtual QString displayLayoutProgram() const { return QStringLiteral("configureMosaic.exe"); }
     // The display outputs when the platform reports none of its own (for

@@ -6,6 +6,7 @@
 
 #include "calibration/CalibrationHost.h"
 #include "camera/CameraCommandLink.h"
+#include "camera/CameraCommands.h"
 #include "camera/CameraMaskingDialog.h"
 #include "warp/mesh/MeshGrid.h"
 #include "warp/mesh/MeshModel.h"
@@ -80,6 +81,34 @@ void CameraMainWidget::createRunObjects()
     mListCmdTimer = new QTimer(this);
     mColorTimer = new QTimer(this);
     connect(mGetParameterTimer, &QTimer::timeout, this, &CameraMainWidget::slot_GetParameter);
+
+    // The lens buttons: their own pressed and clicked slots are connected by
+    // name when the form is set up, so they run before these.
+    // The repeat keeps its interval (a coarse timer may fire 5 % early).
+    mLensTimer->setTimerType(Qt::PreciseTimer);
+    connect(mLensTimer, &QTimer::timeout, this, &CameraMainWidget::slot_LensClick);
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->pushbuttonUp), static_cast<QAbstractButton *>(ui->pushbuttonDown),
+                               static_cast<QAbstractButton *>(ui->pushbuttonLeft), static_cast<QAbstractButton *>(ui->pushbuttonRight),
+                               static_cast<QAbstractButton *>(ui->pushbuttonZoomIn), static_cast<QAbstractButton *>(ui->pushbuttonZoomOut),
+                               static_cast<QAbstractButton *>(ui->pushbuttonFocusNear),
+                               static_cast<QAbstractButton *>(ui->pushbuttonFocusFar)}) {
+        connect(b, &QAbstractButton::pressed, this, &CameraMainWidget::slotPushButtonPressed);
+        connect(b, &QAbstractButton::released, this, &CameraMainWidget::slotPushButtonReleased);
+    }
+
+    // The projectors' command client: its replies drive the reset and finish
+    // sequences, its dialogs show the warp transfer and the run's progress.
+    mCameraCommands = new CameraCommands(mHost, this);
+    connect(mCameraCommands, &CameraCommands::sigResetGeometry, this, &CameraMainWidget::slot_ResetWarp);
+    connect(mCameraCommands, &CameraCommands::sigFinishCalibration, this, &CameraMainWidget::slot_FinishCalibration);
+    connect(mCameraCommands, &CameraCommands::sigResetColor, this, &CameraMainWidget::slot_ResetColorReply);
+    connect(mCameraCommands, &CameraCommands::sigStopListCommand, this, &CameraMainWidget::slot_StopCommandList);
+    connect(mCameraCommands, &CameraCommands::ResetUI, this, &CameraMainWidget::slot_ResetUI);
+    connect(this, &CameraMainWidget::sig_UploadWarpFile, mCameraCommands, &CameraCommands::slotUploadWarpFile);
+    connect(this, &CameraMainWidget::sig_WriteWarpFile, mCameraCommands, &CameraCommands::slotWriteWarpFile);
+    connect(this, &CameraMainWidget::sig_StartProgress, mCameraCommands, &CameraCommands::StartProgress);
+    connect(this, &CameraMainWidget::sigSetBarValue, mCameraCommands, &CameraCommands::SetProgressValue);
+    connect(this, &CameraMainWidget::sig_CloseProgress, mCameraCommands, &CameraCommands::CloseProgress);
 
     connect(this, &CameraMainWidget::sig_activateCam, this, &CameraMainWidget::slot_start_camera);
     connectCameraPropertyControls();

@@ -9,7 +9,11 @@
 //   CameraMainWidget_theme.cpp    theme, title pictures, retranslation
 //   CameraMainWidget_camera.cpp   camera choice, local capture, live view
 //   CameraMainWidget_network.cpp  network camera: commands, answers, pictures
+//   CameraMainWidget_commands.cpp projector commands, their timed sequences, the lens page
+//   CameraMainWidget_checks.cpp   checks before a run, Back, Cancel, Default, restoreDisplay
+//   CameraMainWidget_reset.cpp    the reply-driven warp reset and finish, the display layout
 
+#include "calibration/CalibrationRules.h"
 #include "calibration/DisplayOutputs.h"
 #include "camera/CameraFrameView.h"
 #include "camera/LocalCamera.h"
@@ -32,6 +36,7 @@
 
 class CalibrationHost;
 class CameraCommandLink;
+class CameraCommands;
 class CMsgBox;
 class MeshGrid;
 class MeshModel;
@@ -50,6 +55,7 @@ class CameraMainWidget : public QWidget
     Q_OBJECT
     friend class tst_CalibrationPanel;
     friend class tst_CalibrationCamera;
+    friend class tst_CalibrationCommands;
 
 public:
     // Wizard pages of stackedWidget_Calibration.
@@ -95,6 +101,31 @@ public:
     CameraCommandLink *cameraLink() const { return mCameraLink; }
     // Waits of the network camera: connection check after "Connect".
     void setConnectionCheckDelay(int ms) { mConnectionCheckMs = ms; }
+    // The projectors' command client (built on the first entry).
+    CameraCommands *cameraCommands() const { return mCameraCommands; }
+    // The wait before restoreDisplay enables the wizard again (3 s).
+    void setRestoreDelay(int ms) { mRestoreDelayMs = ms; }
+
+    // Projector commands of the calibration (CameraMainWidget_commands.cpp):
+    // "op KEY = VALUE" with the key the catalogue names for the projector,
+    // through the window's command sender.
+    enum Side { SideLeft = 0, SideRight = 1, SideTop = 2, SideBottom = 3 };
+    void sendEdgeBlendWhiteLevel(Side side, const QString &ip, const QString &value);
+    void sendEdgeBlendWhiteLevelLeft(const QString &ip, const QString &value) { sendEdgeBlendWhiteLevel(SideLeft, ip, value); }
+    void sendEdgeBlendWhiteLevelRight(const QString &ip, const QString &value) { sendEdgeBlendWhiteLevel(SideRight, ip, value); }
+    void sendEdgeBlendWhiteLevelTop(const QString &ip, const QString &value) { sendEdgeBlendWhiteLevel(SideTop, ip, value); }
+    void sendEdgeBlendWhiteLevelBottom(const QString &ip, const QString &value) { sendEdgeBlendWhiteLevel(SideBottom, ip, value); }
+    void sendEdgeBlend(const QString &ip, int value);
+    void sendEdgeBlendAlignPattern(const QString &ip, int value);
+    void sendShutter(const QString &ip, int value);
+    void setShutterAll(const QString &value);
+
+    // Checks before a run (CameraMainWidget_checks.cpp).
+    void checkBeforeCalibration();
+    void checkSameModel();
+    bool readSelectedDisplays();
+    void buildFeatureGrid(int width, int height);
+    void restoreDisplay();
 
 signals:
     void sig_activateCam(bool cam, QString SelectedInfo);
@@ -116,6 +147,10 @@ signals:
 
 public slots:
     void slotChangeTheme(int ThemeIndex);
+    void slot_StopCommandList();
+    void slot_ResetWarp(bool status, QString ResponseIP, QStringList Result);
+    void slot_FinishCalibration(bool status, QString ResponseIP, QStringList Result);
+    void slot_ResetColorReply(bool status, QString ResponseIP, QStringList Result);
     void slot_ResetUI();
     void slot_SetProjectorIP(QString Groupname);
     void slot_SetSelectedIP(QString TargetIP);
@@ -143,6 +178,30 @@ private slots:
     void on_comboBox_CFocus_currentIndexChanged(int index);
     void on_comboBox_Exposure_currentIndexChanged(QString arg1);
     void on_comboBox_ISO_currentIndexChanged(QString arg1);
+    // Lens page.
+    void on_pushbuttonUp_pressed();
+    void on_pushbuttonDown_pressed();
+    void on_pushbuttonLeft_pressed();
+    void on_pushbuttonRight_pressed();
+    void on_pushbuttonZoomIn_pressed();
+    void on_pushbuttonZoomOut_pressed();
+    void on_pushbuttonFocusNear_pressed();
+    void on_pushbuttonFocusFar_pressed();
+    void on_pushbuttonUp_clicked();
+    void on_pushbuttonDown_clicked();
+    void on_pushbuttonLeft_clicked();
+    void on_pushbuttonRight_clicked();
+    void on_pushbuttonZoomIn_clicked();
+    void on_pushbuttonZoomOut_clicked();
+    void on_pushbuttonFocusNear_clicked();
+    void on_pushbuttonFocusFar_clicked();
+    void slotPushButtonPressed();
+    void slotPushButtonReleased();
+    void slot_LensClick();
+    // Wizard moves.
+    void on_pushButton_Back_clicked();
+    void on_pushButton_CancelCalibration_clicked();
+    void on_pushButton_defaultGeometry_clicked();
 
 private:
     // Camera link (CameraMainWidget_camera.cpp, _network.cpp).
@@ -158,6 +217,35 @@ private:
     void onCameraAnswer(int replyType, const QString &answer);
     void selectCameraParameters(int exposure, int iso);
     CameraOverlays currentOverlays() const;
+
+    // Projector commands and their timed sequences.
+    void sendCatalogueCommand(const QString &function, const QString &ip, const QString &value);
+    void after(int ms, std::function<void()> step);
+    void zeroWhiteLevels(Side side);              // every group projector's side to "0"
+    void openShuttersByClient();                  // through the command client
+    void edgeBlendAll(const QStringList &ips, int value);
+    void gridOffAfterReset();
+    void showLastProjectorOnly();
+    void showCurrentProjector();
+    void restoreWhiteLevels(Side side);           // every group projector's side from its labels
+    void restoreWhiteLevel(Side side, int index);  // one projector's side
+    void retryWhiteLevel(Side side, const QString &address);
+    void restoreWhiteLevelsTimed();
+    void lensPressed(CalibrationRules::LensButton button);
+    void lensClicked(CalibrationRules::LensButton button);
+    void sendLensCommand();
+    // The refusal boxes of the checks.
+    void refuseStart(const QString &title, const QString &text);
+    void resetColourStart();
+    void resetGeometryStart();
+    // The layout tool at the end of the reset and the finish.
+    void splitMosaic();
+    void runLayoutTool(const QStringList &arguments);
+    void finishLayoutRun();
+    void finishRestoreRun();
+    QString layoutCommandFile() const;
+    bool askMosaicAutomatically();
+    bool isLayoutSystem() const;
 
     // Frame.
     void createRunObjects();
@@ -275,6 +363,16 @@ private:
     int mDctType = 0;
     int mDctVersion = 0;
     int mScreenCurved = 0;
+
+    // ---- Projector commands ----
+    CameraCommands *mCameraCommands = nullptr;
+    int mModelType = 0;
+    QList<QList<QPointF>> mFeatureGrid;
+    CalibrationRules::StageCounter mResetStages;
+    CalibrationRules::StageCounter mFinishStages;
+    bool mResultBusy = false;
+    int mColourResetReplies = 0;
+    int mRestoreDelayMs = 3000;
 
     // ---- Colour calibration ----
     int mColorStep = 0;

@@ -854,7 +854,8 @@ void CustomWarpWidget::slotCmdResult(QString sIP, QString sResult)
     const QString memoryOp = mMainWindow ? mMainWindow->cmdName2opByIP(memoryFunction(), mProjectorIP) : QString();
 
     // The command the reply names, and the projector it is recorded for.
-    const ProjectorReply reply = ProjectorReplies::parse(sResult, mLeading);
+    const ReplyCheck checked = ProjectorReplies::check(sResult, memoryOp, mLeading);
+    const ProjectorReply &reply = checked.reply;
     const QString op = reply.refused ? QString() : reply.key;
     QString recordIP = sIP;
     if (!op.isEmpty() && key.startsWith(QLatin1String("ack "), Qt::CaseInsensitive) && mLeading.startsWith(QLatin1Char('&')))
@@ -863,7 +864,8 @@ void CustomWarpWidget::slotCmdResult(QString sIP, QString sResult)
         QString shown = value;
         mMainWindow->convertCmdResultValue(recordIP, op, shown);
     }
-    const bool isMemoryReply = !op.isEmpty() && !memoryOp.isEmpty() && op.compare(memoryOp, Qt::CaseInsensitive) == 0;
+    // An "NA" answer to the memory query says the memory is empty (index 0).
+    const bool isMemoryReply = !memoryOp.isEmpty() && checked.matches && !reply.refused && !reply.unknownCommand;
 
     if (value == QLatin1String("NA")) {
         if (mWarpSlot != 0 && mMainWindow)

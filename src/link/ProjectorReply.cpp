@@ -70,4 +70,44 @@ QString transferAddress(const QString &value)
     return address.toString();
 }
 
+QString awaitedKey(const QString &command, const QString &leading)
+{
+    QString rest = command.trimmed();
+    const QString lead = leading.trimmed();
+    if (rest.startsWith(QLatin1String("op "), Qt::CaseInsensitive))
+        rest = rest.mid(3);
+    else if (!lead.isEmpty() && lead.compare(QLatin1String("op"), Qt::CaseInsensitive) != 0 && rest.startsWith(lead))
+        rest = rest.mid(lead.size());
+    else if (rest.startsWith(QLatin1Char('*')))
+        rest = rest.mid(1);
+    int end = rest.size();
+    for (QChar c : {QLatin1Char('='), QLatin1Char('?')}) {
+        const int at = rest.indexOf(c);
+        if (at >= 0 && at < end)
+            end = at;
+    }
+    return rest.left(end).simplified();
+}
+
+ReplyCheck check(const QString &reply, const QString &awaited, const QString &leading)
+{
+    ReplyCheck c;
+    c.reply = parse(reply, leading);
+    const ProjectorReply &r = c.reply;
+    if (r.unknownCommand) {
+        c.matches = c.failed = true;
+        return c;
+    }
+    if (r.refused) {
+        c.failed = true;
+        c.matches = r.key.isEmpty() || awaited.isEmpty() || r.names(awaited);
+        return c;
+    }
+    if (r.key.isEmpty())
+        return c;
+    c.matches = awaited.isEmpty() || r.names(awaited);
+    c.failed = r.hasValue && r.value == QLatin1String("NA");
+    return c;
+}
+
 } // namespace ProjectorReplies

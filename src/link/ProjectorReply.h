@@ -24,6 +24,19 @@ struct ProjectorReply
     }
 };
 
+// A reply weighed against the command it is expected to answer.
+struct ReplyCheck
+{
+    ProjectorReply reply;
+    // The reply answers the awaited command: it names the command's key, or
+    // it is a refusal that names none ("nack", "Unknown Command"), which on
+    // a connection of its own answers whatever was sent on it.
+    bool matches = false;
+    // A refusal: "nack", "Unknown Command" or the value "NA".
+    bool failed = false;
+    bool accepted() const { return matches && !failed; }
+};
+
 namespace ProjectorReplies {
 
 // Takes a reply apart. `leading` is the prefix the command went out with
@@ -37,5 +50,16 @@ ProjectorReply parse(const QString &reply, const QString &leading);
 // the value when it is a dotted IPv4 address other than 0.0.0.0, in its
 // usual form; empty otherwise (then nothing may be transferred).
 QString transferAddress(const QString &value);
+
+// The key a command line awaits an answer for: the text after its leading
+// ("op ", "*" or "&ADDRESS.") up to "=" or "?", or the whole rest for an
+// action ("op warp.reset" -> "warp.reset"); simplified.
+QString awaitedKey(const QString &command, const QString &leading = QStringLiteral("op "));
+
+// Weighs a reply against the awaited key. The reply's key is the text after
+// its head ("OP ", "ack ", ...) up to "=", or the whole line when it has no
+// "=" (the answer to an action, "OP WARP.RESET"). An empty awaited key
+// matches any reply that names a key.
+ReplyCheck check(const QString &reply, const QString &awaitedKey, const QString &leading = QStringLiteral("op "));
 
 } // namespace ProjectorReplies

@@ -1,5 +1,6 @@
 #include "MainWindowCalibrationHost.h"
 
+#include "common/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "projectors/ProjectorTreeWidget.h"
 
@@ -69,4 +70,58 @@ QString MainWindowCalibrationHost::displayLayoutProgram() const
 QString MainWindowCalibrationHost::displayOutputSetting() const
 {
     return settingText(mWindow, QStringLiteral("DisplayOutputs"), QString());
+}
+
+QString MainWindowCalibrationHost::commandKey(const QString &function, const QString &ip) const
+{
+    return mWindow->cmdName2opByIP(function, ip);
+}
+
+QStringList MainWindowCalibrationHost::commandOptions(const QString &key, const QString &ip) const
+{
+    return mWindow->getCmdItemListByIP(key, 2, ip);
+}
+
+QString MainWindowCalibrationHost::modelName(const QString &ip) const
+{
+    return mWindow->getModelNameByIP(ip);
+}
+
+int MainWindowCalibrationHost::commandPort() const
+{
+    return mWindow->_iTcpPort;
+}
+
+void MainWindowCalibrationHost::displayStatusMessage(const QString &line)
+{
+    mWindow->displayStatusMessage(line);
+}
+
+void MainWindowCalibrationHost::sendCommand(const QString &ip, const QString &line)
+{
+    mWindow->sendMyTcpCmd(ip, line, mWindow->_iTcpPort);
+}
+
+bool MainWindowCalibrationHost::isOlderFamily(const QString &ip) const
+{
+    return mWindow->isModelFamilyMKII(ip) || mWindow->isModelFamilyK1(ip);
+}
+
+QSize MainWindowCalibrationHost::activeResolution(const QString &ip) const
+{
+    return mWindow->getActiveResolution(ip);
+}
+
+// The warp memory's function is the one the custom warp panel's memory box
+// stands for.
+bool MainWindowCalibrationHost::hasWarpMemory(const QString &ip) const
+{
+    QString function = mWindow->objectName2FuncName.value(QStringLiteral("comboboxWarpMemory"));
+    function.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    return !function.isEmpty() && !mWindow->cmdName2queryByIP(function, ip).isEmpty();
+}
+
+QString MainWindowCalibrationHost::dataRoot() const
+{
+    return dataDir;
 }

@@ -22,6 +22,17 @@ public:
     QString displayLayoutProgram() const override;
     QString displayOutputSetting() const override;
 
+    QString commandKey(const QString &function, const QString &ip) const override;
+    QStringList commandOptions(const QString &key, const QString &ip) const override;
+    QString modelName(const QString &ip) const override;
+    int commandPort() const override;
+    void displayStatusMessage(const QString &line) override;
+    void sendCommand(const QString &ip, const QString &line) override;
+    bool isOlderFamily(const QString &ip) const override;
+    QSize activeResolution(const QString &ip) const override;
+    bool hasWarpMemory(const QString &ip) const override;
+    QString dataRoot() const override;
+
 private:
     explicit MainWindowCalibrationHost(MainWindow *window);
     MainWindow *mWindow;

@@ -12,6 +12,10 @@ private slots:
     void parse();
     void transferAddress_data();
     void transferAddress();
+    void check_data();
+    void check();
+    void awaitedKey_data();
+    void awaitedKey();
 };
 
 void TestProjectorReply::parse_data()
@@ -78,6 +82,75 @@ void TestProjectorReply::transferAddress()
     QFETCH(QString, value);
     QFETCH(QString, expected);
     QCOMPARE(ProjectorReplies::transferAddress(value), expected);
+}
+
+// Each reply weighed against the command it should answer: a refusing
+// projector never passes for a successful one, and an answer to another
+// command is never taken for this one.
+void TestProjectorReply::check_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("awaited");
+    QTest::addColumn<QString>("leading");
+    QTest::addColumn<bool>("matches");
+    QTest::addColumn<bool>("failed");
+    const QString op = QStringLiteral("op ");
+    QTest::newRow("set accepted") << "OP CUST.WP.WRITE = 2" << "cust.wp.write" << op << true << false;
+    // A "." split would read "wp" as the value of this line.
+    QTest::newRow("set refused NA") << "OP cust.wp.write = NA" << "cust.wp.write" << op << true << true;
+    QTest::newRow("action accepted") << "OP WARP.RESET" << "warp.reset" << op << true << false;
+    QTest::newRow("action with blanks") << "  OP   CUST.WP.PLAY  " << "cust.wp.play" << op << true << false;
+    QTest::newRow("nack with key") << "nack CUST.WP.SEND = 2" << "cust.wp.send" << op << true << true;
+    QTest::newRow("bare nack") << "nack" << "warp.reset" << op << true << true;
+    QTest::newRow("unknown command") << "Unknown Command" << "hsg.reset" << op << true << true;
+    QTest::newRow("unknown command text") << "Unknown Command: x" << "hsg.reset" << op << true << true;
+    QTest::newRow("other key") << "OP ACTIVE.WARP = 6" << "warp.cust" << op << false << false;
+    QTest::newRow("other key NA") << "OP ACTIVE.WARP = NA" << "warp.cust" << op << false << true;
+    QTest::newRow("nack of other key") << "nack SHUTTER = 1" << "warp.cust" << op << false << true;
+    QTest::newRow("value with dots") << "OP A.B.C = NA" << "a.b.c" << op << true << true;
+    QTest::newRow("no key") << "garbage" << "warp.reset" << op << false << false;
+    QTest::newRow("any key awaited") << "OP SHUTTER = 0" << "" << op << true << false;
+    QTest::newRow("ack to address") << "ack 127.0.0.2.WARP.GRID = 0" << "warp.grid" << "&127.0.0.2." << true << false;
+    QTest::newRow("ack to address NA") << "ack 127.0.0.2.WARP.GRID = NA" << "warp.grid" << "&127.0.0.2." << true
+                                       << true;
+    QTest::newRow("ack to other address") << "ack 127.0.0.3.WARP.GRID = 0" << "warp.grid" << "&127.0.0.2." << false
+                                          << false;
+    QTest::newRow("star ack") << "ack WARP.GRID = 0" << "warp.grid" << "*" << true << false;
+    QTest::newRow("ack after op") << "ack WARP.GRID = 0" << "warp.grid" << op << false << false;
+}
+
+void TestProjectorReply::check()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, awaited);
+    QFETCH(QString, leading);
+    QFETCH(bool, matches);
+    QFETCH(bool, failed);
+    const ReplyCheck c = ProjectorReplies::check(reply, awaited, leading);
+    QCOMPARE(c.matches, matches);
+    QCOMPARE(c.failed, failed);
+    QCOMPARE(c.accepted(), matches && !failed);
+}
+
+void TestProjectorReply::awaitedKey_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("leading");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("set") << "op cust.wp.send = 2" << "op " << "cust.wp.send";
+    QTest::newRow("action") << "op warp.reset" << "op " << "warp.reset";
+    QTest::newRow("read") << "op shutter ?" << "op " << "shutter";
+    QTest::newRow("lens step") << "op lens.up.2" << "op " << "lens.up.2";
+    QTest::newRow("star") << "*warp.grid = 0" << "*" << "warp.grid";
+    QTest::newRow("address") << "&127.0.0.2.warp.grid = 0" << "&127.0.0.2." << "warp.grid";
+}
+
+void TestProjectorReply::awaitedKey()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, leading);
+    QFETCH(QString, key);
+    QCOMPARE(ProjectorReplies::awaitedKey(command, leading), key);
 }
 
 QTEST_GUILESS_MAIN(TestProjectorReply)

@@ -1,6 +1,7 @@
 #include "SimProjector.h"
 
 #include "SimBlend.h"
+#include "SimCalibration.h"
 #include "SimLens.h"
 #include "SimLogo.h"
 #include "SimWarpMemory.h"
@@ -112,9 +113,26 @@ QString SimProjector::handleOp(const QString &restIn)
     } else {
         key = rest;
     }
-    const QString shownKey = key.toUpper();
     if (key.isEmpty() || key.contains(QLatin1Char(' ')))
         return QStringLiteral("nack");
+
+    if (mCalibration && !mNackAll) {
+        QString reply;
+        if (mCalibration->handle(key, kind == Write, kind == Read, newValue, &reply))
+            return reply;
+    }
+    const QString reply = handleKey(int(kind), key, newValue);
+    if (mCalibration && kind != Read)
+        mCalibration->observe(key, kind == Write, newValue, reply);
+    return reply;
+}
+
+QString SimProjector::handleKey(int kindValue, const QString &key, const QString &value)
+{
+    enum { Read, Write, Action };
+    const int kind = kindValue;
+    QString newValue = value;
+    const QString shownKey = key.toUpper();
 
     // The blend files, except while the logo uses the blend-data channel.
     if (mBlend && !mNackAll && !(mLogo && mLogo->activeWarp() == 6)) {

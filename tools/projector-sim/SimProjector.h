@@ -67,6 +67,8 @@ public:
     void setNetwork(class SimNetwork *network) { mNetwork = network; }
     // The blend files of this projector.
     void setBlend(class SimBlend *blend) { mBlend = blend; }
+    // The fixed lines of the camera-assisted calibration.
+    void setCalibration(class SimCalibration *calibration) { mCalibration = calibration; }
 
     // An answer that comes later: called while a command is handled, it
     // makes the command's reply wait for releaseReply() with the tag.
@@ -101,6 +103,7 @@ private:
     void setPowerState(PowerState s);
     QString valueOf(const QString &key);
     QString handleOp(const QString &rest);
+    QString handleKey(int kind, const QString &key, const QString &value);
     void applyReset(const QString &resetKey);
 
     SimProjectorConfig mConfig;
@@ -113,6 +116,7 @@ private:
     class SimLens *mLens = nullptr;
     class SimNetwork *mNetwork = nullptr;
     class SimBlend *mBlend = nullptr;
+    class SimCalibration *mCalibration = nullptr;
     QString mDeferredTag;
     QHash<QString, QString> mDeferredAck; // tag -> "ack ..." prefix of a "*" or "&" command
     quint64 mDeferredCount = 0;

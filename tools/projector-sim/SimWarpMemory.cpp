@@ -52,7 +52,14 @@ QString SimWarpMemory::functionOfKey(const QString &key) const
         if (k.key.compare(key, Qt::CaseInsensitive) == 0)
             return k.function.toLower();
     }
-    return QString();
+    // The fixed lines of the camera-assisted calibration, taken by every
+    // projector whatever its catalogue calls them.
+    static const QHash<QString, QString> fixed{{QStringLiteral("cust.wp.send"), fnSend},
+                                               {QStringLiteral("cust.wp.write"), fnWrite},
+                                               {QStringLiteral("cust.wp.play"), fnPlay},
+                                               {QStringLiteral("cust.wp.rcv"), fnReceive},
+                                               {QStringLiteral("cust.wp.clear"), fnClear}};
+    return fixed.value(key.toLower());
 }
 
 int SimWarpMemory::gridSize() const

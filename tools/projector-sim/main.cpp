@@ -1,5 +1,6 @@
 // beamdesk-projector-sim: plays one or more projectors on loopback addresses.
 #include "SimBlend.h"
+#include "SimCalibration.h"
 #include "SimDiscovery.h"
 #include "SimLens.h"
 #include "SimLogo.h"
@@ -111,6 +112,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("service-address"), QStringLiteral("Address a projector gives for logo uploads (loopback only; default: its own address)."), QStringLiteral("address")},
         {QStringLiteral("logo-write"), QStringLiteral("Time a projector takes to write a received logo, in ms (default 1500)."), QStringLiteral("ms")},
         {QStringLiteral("warp-fault"), QStringLiteral("Answer every command of a custom warp function with nack, NA or Unknown Command: \"FUNCTION=nack|na|unknown\" (repeatable)."), QStringLiteral("entry")},
+        {QStringLiteral("calib-fault"), QStringLiteral("Refuse every command on a key of the calibration's fixed lines with nack, NA or Unknown Command: \"KEY=nack|na|unknown\" (repeatable)."), QStringLiteral("entry")},
         {QStringLiteral("tftp-timeout"), QStringLiteral("TFTP retransmission time in ms (default 500)."), QStringLiteral("ms")},
         {QStringLiteral("blend-write"), QStringLiteral("Time a projector takes to write a received blend file, in ms (default 1500; negative: the write is never confirmed)."), QStringLiteral("ms")},
         {QStringLiteral("blend-files"), QStringLiteral("Blend gain and bias files the projectors hold at start, GAIN[,BIAS] (paths)."), QStringLiteral("files")},
@@ -234,6 +236,14 @@ int main(int argc, char *argv[])
             err << "error: bad --blend-fault\n";
             return 2;
         }
+        auto *calibration = new SimCalibration(projector, &app);
+        projector->setCalibration(calibration);
+        for (const QString &entry : p.values(QStringLiteral("calib-fault"))) {
+            if (!calibration->setFault(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1))) {
+                err << "error: bad --calib-fault \"" << entry << "\"\n";
+                return 2;
+            }
+        }
         auto *lens = new SimLens(projector, &app);
         projector->setLens(lens);
         projector->setNetwork(new SimNetwork(projector, projector));
@@ -273,6 +283,7 @@ int main(int argc, char *argv[])
         logo->setEndpoint(ep);
         warpMemory->setEndpoint(ep);
         lens->setEndpoint(ep);
+        calibration->setEndpoint(ep);
 
         if (tftpOn) {
             auto *tftp = new SimTftpServer(&app);

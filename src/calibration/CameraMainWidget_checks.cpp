@@ -1,0 +1,367 @@
+// The calibration panel's checks before a run (layout, method, joined
+// outputs, models, resolutions, warp memories) with the projectors' reset
+// that follows them, and the wizard's other moves: Back, Cancel, Default
+// and the opening of the pattern windows once a reset was answered.
+#include "calibration/CameraMainWidget.h"
+#include "ui_CameraMainWidget.h"
+
+#include "calibration/CalibrationHost.h"
+#include "camera/CameraCommands.h"
+#include "widgets/CMsgBox.h"
+
+#include <QCheckBox>
+#include <QTimer>
+
+using CalibrationRules::TimedStep;
+
+// A refusal leaves the wizard usable and says why.
+void CameraMainWidget::refuseStart(const QString &title, const QString &text)
+{
+    ui->frame_Steps->setEnabled(true);
+    setWizardButtonsEnabled(true);
+    mMsgBox = new CMsgBox(this);
+    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
+    mMsgBox->setTitle(title);
+    mMsgBox->setText(text);
+    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
+    mMsgBox->setMinimizeButtonVisible(false);
+    mMsgBox->setMaximizeButtonVisible(false);
+    mMsgBox->resize(287, 140);
+    mMsgBox->setModal(true);
+    mMsgBox->exec();
+}
+
+void CameraMainWidget::checkBeforeCalibration()
+{
+    mRetryCount = 0;
+    if (mLayoutProjectorCount != mProjectorIPs.size()) {
+        refuseStart(tr("Layout Error"), QStringLiteral("#S00050 - ") + tr("Please fill the layout") + QStringLiteral("."));
+        return;
+    }
+    if (mLayoutProjectorCount < 2) {
+        refuseStart(tr("Projector Error"),
+                    QStringLiteral("#S00037 - ") + tr("Need more one projector") + QStringLiteral("."));
+        return;
+    }
+    const int method = ui->comboBox_Method->currentIndex();
+    if (method == 0) {
+        refuseStart(tr("Method Error"),
+                    QStringLiteral("#S00037 - ") + tr("Please select a method to do") + QStringLiteral("."));
+        return;
+    }
+    refreshDisplayList();
+    checkSameModel();
+    if (mModelType == CalibrationRules::MixedModels) {
+        // The mixed-model box has been shown; the wizard stays usable.
+        ui->frame_Steps->setEnabled(true);
+        setWizardButtonsEnabled(true);
+        return;
+    }
+    // The colour reset needs a family that takes it: otherwise its replies
+    // would find no handler and the wizard would stay locked.
+    if (method == 2 && mModelType != CalibrationRules::OlderFamily && mModelType != CalibrationRules::SupportedFamily) {
+        refuseStart(tr("Projector Error"),
+                    QStringLiteral("#S00038 - ") + tr("Projectors do not support this function") + QStringLiteral("."));
+        return;
+    }
+    ui->frame_Steps->setEnabled(false);
+    setWizardButtonsEnabled(false);
+
+    if (method == 2) {
+        resetColourStart();
+        return;
+    }
+    if (method != 1 && method != 3)
+        return;
+    if (mCalibrationStarted && mMosaicGridSize != 1) {
+        refuseStart(tr("Projector Error"), QStringLiteral("#S00041 - ")
+                                               + tr("Please Reset The Mosaic First, and Refresh the HDMI ouput")
+                                               + QStringLiteral("."));
+        return;
+    }
+    if (mModelType != CalibrationRules::SupportedFamily) {
+        refuseStart(tr("Projector Error"),
+                    QStringLiteral("#S00038 - ") + tr("Projectors do not support this function") + QStringLiteral("."));
+        return;
+    }
+    const QSize first = mHost ? mHost->activeResolution(mProjectorIPs.first()) : QSize(100, 100);
+    for (int i = 1; i < mProjectorIPs.size(); ++i) {
+        const QSize other = mHost ? mHost->activeResolution(mProjectorIPs.at(i)) : QSize(100, 100);
+        if (other != first) {
+            refuseStart(tr("Projector Error"), QStringLiteral("#S00039 - Errors as following items.\n1. ")
+                                                   + tr("Projectors resolution are different") + QStringLiteral(".\n")
+                                                   + QStringLiteral("2. ") + tr("Projector power is off")
+                                                   + QStringLiteral("."));
+            return;
+        }
+    }
+    mProjectorPanelWidth = first.width();
+    mProjectorPanelHeight = first.height();
+    mProjectorWindowIndex.clear();
+    mBlendingWidth = 384;
+    mBlendingHeight = 240;
+    mFeatureMaps.clear();
+    for (const QString &ip : qAsConst(mProjectorIPs)) {
+        if (!mHost || !mHost->hasWarpMemory(ip)) {
+            refuseStart(tr("Projector Error"),
+                        QStringLiteral("#S00040 - ") + ip + QStringLiteral(" : ") + tr("Does not support Custom Warp"));
+            return;
+        }
+    }
+    resetGeometryStart();
+}
+
+void CameraMainWidget::resetColourStart()
+{
+    mSendIndex = 0;
+    if (mCameraCommands)
+        mCameraCommands->setFunctionIndex(CameraCommands::ResetColor);
+    edgeBlendAll(mProjectorIPs, 1);
+    mColourResetReplies = 0;
+    for (const TimedStep &t : CalibrationRules::colourResetSchedule(mCalibrationStarted, mStepDelayMs)) {
+        after(t.delayMs, [this, step = t.step] {
+            switch (step) {
+            case CalibrationRules::ZeroLeft: zeroWhiteLevels(SideLeft); break;
+            case CalibrationRules::ZeroRight: zeroWhiteLevels(SideRight); break;
+            case CalibrationRules::ZeroTop: zeroWhiteLevels(SideTop); break;
+            case CalibrationRules::ZeroBottom: zeroWhiteLevels(SideBottom); break;
+            case CalibrationRules::OpenShutters: openShuttersByClient(); break;
+            }
+        });
+    }
+}
+
+void CameraMainWidget::resetGeometryStart()
+{
+    const int method = ui->comboBox_Method->currentIndex();
+    const int sub = ui->comboBox_Subfunction->currentIndex();
+    auto startReset = [this] {
+        // The reset works on the group's projectors, also when the Default
+        // button starts it outside a run.
+        mCalibIPs = mProjectorIPs;
+        mSendIndex = 0;
+        mResetStages.start(mCalibIPs.size());
+        if (mCameraCommands)
+            mCameraCommands->setFunctionIndex(CameraCommands::ResetGeometry);
+        ui->frame_Mask->show();
+    };
+    if (method == 3 || (method == 1 && sub == 0)) {
+        edgeBlendAll(mProjectorIPs, 0);
+        startReset();
+        for (const TimedStep &t : CalibrationRules::geometryResetSchedule(mStepDelayMs))
+            after(t.delayMs, [this] { openShuttersByClient(); });
+        return;
+    }
+    if (method == 1 && sub == 1) {
+        startReset();
+        for (const QString &ip : qAsConst(mProjectorIPs)) {
+            sendEdgeBlend(ip, 0);
+            if (mCameraCommands)
+                mCameraCommands->sendShutter(ip, 0);
+        }
+        return;
+    }
+    if (method == 1 && sub == 2) {
+        edgeBlendAll(mProjectorIPs, 0);
+        ui->frame_Steps->setEnabled(true);
+        setWizardButtonsEnabled(true);
+        return;
+    }
+    // No reset follows: the wizard is not left locked.
+    ui->frame_Steps->setEnabled(true);
+    setWizardButtonsEnabled(true);
+}
+
+// Until the colour results are handled on their own, the colour reset ends
+// once every projector answered its shutter command.
+void CameraMainWidget::slot_ResetColorReply(bool status, QString ResponseIP, QStringList Result)
+{
+    Q_UNUSED(status);
+    Q_UNUSED(ResponseIP);
+    Q_UNUSED(Result);
+    if (++mColourResetReplies == mProjectorIPs.size())
+        restoreDisplay();
+}
+
+void CameraMainWidget::checkSameModel()
+{
+    if (mProjectorIPs.isEmpty())
+        return;
+    auto familyOf = [this](const QString &ip, int *delay) {
+        const QString model = mHost ? mHost->modelName(ip) : QString();
+        return CalibrationRules::modelFamily(model, mHost && mHost->isOlderFamily(ip), delay);
+    };
+    const int first = familyOf(mProjectorIPs.first(), &mStepDelayMs);
+    for (int i = 1; i < mProjectorIPs.size(); ++i) {
+        if (familyOf(mProjectorIPs.at(i), nullptr) != first) {
+            mModelType = CalibrationRules::MixedModels;
+            mMsgBox = new CMsgBox(this);
+            mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
+            mMsgBox->setTitle(tr("Warning"));
+            mMsgBox->setText(QStringLiteral("#S00036 - ") + tr("Please use the same model of projectors")
+                             + QStringLiteral("."));
+            mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
+            mMsgBox->setMinimizeButtonVisible(false);
+            mMsgBox->setMaximizeButtonVisible(false);
+            mMsgBox->resize(287, 140);
+            mMsgBox->setModal(true);
+            mMsgBox->exec();
+            return;
+        }
+    }
+    mModelType = first;
+    ui->frame_LensControl->setEnabled(mModelType == CalibrationRules::SupportedFamily);
+}
+
+bool CameraMainWidget::readSelectedDisplays()
+{
+    mDisplayGeometry.clear();
+    QTreeWidget *tree = ui->treeWidget_Display;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        mDisplayRowScratch.clear();
+        auto *box = qobject_cast<QCheckBox *>(tree->itemWidget(item, 0));
+        if (!box || !box->isChecked())
+            continue;
+        mDisplayRowScratch << QString(item->text(1)).remove(QStringLiteral("DISPLAY")).toInt() - 1;
+        for (int c = 2; c <= 5; ++c)
+            mDisplayRowScratch << item->text(c).toInt();
+        mDisplayGeometry << mDisplayRowScratch;
+    }
+    return !CalibrationRules::hasRepeatedDisplay(mDisplayGeometry);
+}
+
+void CameraMainWidget::buildFeatureGrid(int width, int height)
+{
+    mFeatureGrid = CalibrationRules::buildFeatureGrid(width, height);
+}
+
+void CameraMainWidget::restoreDisplay()
+{
+    after(mRestoreDelayMs, [this] {
+        if (mCameraCommands)
+            mCameraCommands->setFunctionIndex(CameraCommands::FinishPlay);
+        setWizardButtonsEnabled(true);
+        ui->frame_Steps->setEnabled(true);
+        refreshDisplayList();
+    });
+    if (!mCalibrationStarted || ui->stackedWidget_Calibration->currentIndex() != PageEnvironment)
+        return;
+    ui->frame_Mask->show();
+    mProjectorWindowIndex.clear();
+    mBlendingWidth = 384;
+    mBlendingHeight = 240;
+    closePatternWindows();
+    // The start pattern: black until the wizard's own patterns are drawn.
+    mPatternImage = QImage(1920, 1200, QImage::Format_RGB32);
+    mPatternImage.fill(Qt::black);
+    for (int i = 0; i < mDisplayGeometry.size(); ++i) {
+        auto *window = new QLabel;
+        window->blockSignals(true);
+        if (i < mPatternWindows.size())
+            mPatternWindows[i] = window;
+        else
+            mPatternWindows << window;
+        window->resize(1920, 1200);
+        window->setPixmap(QPixmap::fromImage(mPatternImage));
+        window->move(mDisplayGeometry.at(i).value(1), mDisplayGeometry.at(i).value(2));
+        window->showFullScreen();
+    }
+    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+        w->raise();
+    ui->stackedWidget_Calibration->setCurrentIndex(PageControl);
+    updateStepUi();
+}
+
+// ---- Back, Cancel, Default -------------------------------------------------
+
+void CameraMainWidget::on_pushButton_Back_clicked()
+{
+    const int page = ui->stackedWidget_Calibration->currentIndex();
+    const int method = ui->comboBox_Method->currentIndex();
+    switch (page) {
+    case PageControl:
+        setShutterAll(QStringLiteral("0"));
+        if (method == 1)
+            after(500, [this] { edgeBlendAll(mCalibIPs, 1); });
+        else if (method == 3)
+            after(500, [this] { edgeBlendAll(mCalibIPs, 0); });
+        else if (method == 2)
+            restoreWhiteLevelsTimed();
+        ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
+        updateStepUi();
+        break;
+    case PageSmartPhone:
+        ui->stackedWidget_Calibration->setCurrentIndex(PageControl);
+        updateStepUi();
+        break;
+    case PageGeometryFilter:
+        if (mCurrentIndex > 0 && mCurrentIndex < mCalibIPs.size()) {
+            sendShutter(mCalibIPs.at(mCurrentIndex), 1);
+            --mCurrentIndex;
+            ui->pushButton_verifyTP->setEnabled(true);
+            after(500, [this] { showCurrentProjector(); });
+        } else {
+            mShowFeatureOverlay = false;
+            mShowFeatures = false;
+            setShutterAll(QStringLiteral("0"));
+            ui->stackedWidget_Calibration->setCurrentIndex(PageControl);
+            ui->pushButton_Next->setEnabled(true);
+            ui->pushButton_verifyTP->setEnabled(true);
+        }
+        updateStepUi();
+        break;
+    case PageResult:
+        ui->pushButton_Export->hide();
+        if (mHost) {
+            for (const QString &ip : qAsConst(mCalibIPs))
+                mHost->sendCommand(ip, QStringLiteral("op warp.reset"));
+        }
+        after(500, [this] { gridOffAfterReset(); });
+        ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
+        ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Next") + QStringLiteral(" "));
+        after(900, [this] { showLastProjectorOnly(); });
+        after(1400, [this] {
+            edgeBlendAll(mCalibIPs, 0);
+            updateStepUi();
+        });
+        break;
+    case PageColour:
+        mShowFeatureOverlay = true;
+        mShowRegion = false;
+        ui->pushButton_auto->hide();
+        ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
+        ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Next") + QStringLiteral(" "));
+        updateStepUi();
+        break;
+    default:
+        break;
+    }
+}
+
+void CameraMainWidget::on_pushButton_CancelCalibration_clicked()
+{
+    // Odd method codes take the colour road.
+    if (mMethod % 2 == 1) {
+        ui->stackedWidget_Calibration->setCurrentIndex(PageColour);
+        mReplyReceived = true;
+        ui->pushButton_Next->show();
+        ui->pushButton_Back->show();
+        ui->pushButton_auto->setEnabled(true);
+        mCalibrationRunning = false;
+        if (mColorTimer)
+            mColorTimer->stop();
+    } else {
+        mCalibrationRunning = false;
+        ui->pushButton_Next->show();
+        ui->pushButton_Back->show();
+        ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
+    }
+    updateStepUi();
+}
+
+void CameraMainWidget::on_pushButton_defaultGeometry_clicked()
+{
+    mCalibrationStarted = false;
+    checkBeforeCalibration();
+}

@@ -1,0 +1,233 @@
+// The calibration panel's projector commands: the catalogue settings it
+// sends (edge blend, its white levels and align pattern, shutter), the timed
+// sequences of the wizard steps, and the lens page.
+#include "calibration/CameraMainWidget.h"
+#include "ui_CameraMainWidget.h"
+
+#include "calibration/CalibrationHost.h"
+#include "camera/CameraCommands.h"
+#include "log/QsLog.h"
+
+#include <QTimer>
+
+using CalibrationRules::LensButton;
+
+namespace {
+
+const char *const kWhiteLevelFunctions[] = {"EdgeBlend WhiteLevelLeft", "EdgeBlend WhiteLevelRight",
+                                            "EdgeBlend WhiteLevelTop", "EdgeBlend WhiteLevelBottom"};
+const char *const kNotSideLines[] = {"Not Left---------------------------1", "Not Right---------------------------1",
+                                     "Not Top---------------------------1", "Not Bottom---------------------------1"};
+
+} // namespace
+
+// ---- Send functions -------------------------------------------------------
+
+void CameraMainWidget::sendCatalogueCommand(const QString &function, const QString &ip, const QString &value)
+{
+    const QString op = mHost ? mHost->commandKey(function, ip) : QString();
+    if (op.isEmpty()) {
+        QLOG_DEBUG() << "sFuncName = " + function + ", cmd is empty";
+        return;
+    }
+    if (mHost)
+        mHost->sendCommand(ip, QStringLiteral("op %1 = %2").arg(op, value));
+}
+
+void CameraMainWidget::sendEdgeBlendWhiteLevel(Side side, const QString &ip, const QString &value)
+{
+    sendCatalogueCommand(QLatin1String(kWhiteLevelFunctions[int(side)]), ip, value);
+}
+
+void CameraMainWidget::sendEdgeBlend(const QString &ip, int value)
+{
+    sendCatalogueCommand(QStringLiteral("EdgeBlend"), ip, QString::number(value));
+}
+
+void CameraMainWidget::sendEdgeBlendAlignPattern(const QString &ip, int value)
+{
+    sendCatalogueCommand(QStringLiteral("EdgeBlend AlignPattern"), ip, QString::number(value));
+}
+
+void CameraMainWidget::sendShutter(const QString &ip, int value)
+{
+    sendCatalogueCommand(QStringLiteral("Shutter"), ip, QString::number(value));
+}
+
+void CameraMainWidget::setShutterAll(const QString &value)
+{
+    bool ok = false;
+    int v = value.toInt(&ok, 10);
+    if (!ok)
+        v = 0;
+    for (const QString &ip : qAsConst(mProjectorIPs))
+        sendShutter(ip, v);
+}
+
+void CameraMainWidget::slot_StopCommandList()
+{
+    if (mListCmdTimer)
+        mListCmdTimer->stop();
+}
+
+// ---- Timed sequences --------------------------------------------------------
+
+// A step of a sequence runs once on the GUI thread, reading the panel's
+// lists when it fires; it goes with the panel.
+void CameraMainWidget::after(int ms, std::function<void()> step)
+{
+    QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, this, std::move(step));
+}
+
+void CameraMainWidget::zeroWhiteLevels(Side side)
+{
+    for (const QString &ip : qAsConst(mProjectorIPs))
+        sendEdgeBlendWhiteLevel(side, ip, QStringLiteral("0"));
+}
+
+void CameraMainWidget::openShuttersByClient()
+{
+    if (!mCameraCommands)
+        return;
+    for (const QString &ip : qAsConst(mProjectorIPs))
+        mCameraCommands->sendShutter(ip, 0);
+}
+
+void CameraMainWidget::edgeBlendAll(const QStringList &ips, int value)
+{
+    for (const QString &ip : ips)
+        sendEdgeBlend(ip, value);
+}
+
+void CameraMainWidget::gridOffAfterReset()
+{
+    if (mHost) {
+        for (const QString &ip : qAsConst(mCalibIPs))
+            mHost->sendCommand(ip, QStringLiteral("op warp.grid = 0"));
+    }
+    mFineTuneReady = false;
+    mSelectedCornerX = mSelectedCornerY = 99;
+    mShowFeatures = true;
+    mShowFeatureOverlay = true;
+}
+
+void CameraMainWidget::showLastProjectorOnly()
+{
+    if (mCalibIPs.isEmpty())
+        return;
+    const QString last = mCalibIPs.last();
+    for (const QString &ip : qAsConst(mCalibIPs))
+        sendShutter(ip, ip == last ? 0 : 1);
+}
+
+void CameraMainWidget::showCurrentProjector()
+{
+    if (mCurrentIndex >= 0 && mCurrentIndex < mCalibIPs.size())
+        sendShutter(mCalibIPs.at(mCurrentIndex), 0);
+}
+
+void CameraMainWidget::restoreWhiteLevels(Side side)
+{
+    for (int i = 0; i < mBlendingAreas.size() && i < mProjectorIPs.size(); ++i)
+        sendEdgeBlendWhiteLevel(side, mProjectorIPs.at(i), mBlendingAreas.at(i).value(int(side)));
+}
+
+void CameraMainWidget::restoreWhiteLevel(Side side, int index)
+{
+    if (index >= 0 && index < mCalibIPs.size() && index < mBlendingAreas.size())
+        sendEdgeBlendWhiteLevel(side, mCalibIPs.at(index), mBlendingAreas.at(index).value(int(side)));
+}
+
+void CameraMainWidget::retryWhiteLevel(Side side, const QString &address)
+{
+    for (int i = 0; i < mBlendingAreas.size(); ++i) {
+        if (i < mProjectorIPs.size() && address.trimmed() == mProjectorIPs.at(i).trimmed())
+            sendEdgeBlendWhiteLevel(side, address, mBlendingAreas.at(i).value(int(side)));
+        else
+            QLOG_DEBUG() << kNotSideLines[int(side)];
+    }
+}
+
+// Every projector's left white level now, the other sides one by one.
+void CameraMainWidget::restoreWhiteLevelsTimed()
+{
+    const int d = mStepDelayMs;
+    for (int i = 0; i < mCalibIPs.size() && i < mBlendingAreas.size(); ++i) {
+        restoreWhiteLevel(SideLeft, i);
+        after(2 * d + 900, [this, i] { restoreWhiteLevel(SideRight, i); });
+        after(3 * d + 1800, [this, i] { restoreWhiteLevel(SideTop, i); });
+        after(4 * d + 2700, [this, i] { restoreWhiteLevel(SideBottom, i); });
+    }
+}
+
+// ---- Lens page -----------------------------------------------------------
+
+void CameraMainWidget::lensPressed(LensButton button)
+{
+    mLensCommand = CalibrationRules::lensCommand(button, ui->comboBox_LensStep->currentIndex(),
+                                                 ui->comboBox_LensStep->currentText());
+}
+
+void CameraMainWidget::lensClicked(LensButton button)
+{
+    lensPressed(button);
+    // The click that ends a hold comes after its release (count 0); the
+    // auto-repeat clicks during a hold find the count at 2.
+    if (mLensPressCount <= 1)
+        sendLensCommand();
+}
+
+void CameraMainWidget::sendLensCommand()
+{
+    if (!mHost || mTargetIP.isEmpty() || mLensCommand.isEmpty())
+        return;
+    for (const QString &ip : qAsConst(mCalibIPs)) {
+        if (ip == mTargetIP)
+            mHost->sendCommand(mTargetIP, mLensCommand);
+    }
+}
+
+void CameraMainWidget::slotPushButtonPressed()
+{
+    auto *button = qobject_cast<QAbstractButton *>(sender());
+    if (!button || !button->isDown() || mLensPressCount != 0)
+        return;
+    const int ms = CalibrationRules::lensRepeatMs(ui->comboBox_LensStep->currentIndex());
+    if (ms > 0 && mLensTimer) {
+        mLensTimer->stop();
+        mLensTimer->start(ms);
+    }
+    mLensPressCount += 2;
+}
+
+void CameraMainWidget::slotPushButtonReleased()
+{
+    auto *button = qobject_cast<QAbstractButton *>(sender());
+    if (button && button->isDown())
+        return; // a release of the auto-repeat
+    if (mLensTimer)
+        mLensTimer->stop();
+    mLensPressCount = 0;
+}
+
+void CameraMainWidget::slot_LensClick()
+{
+    sendLensCommand();
+}
+
+void CameraMainWidget::on_pushbuttonUp_pressed() { lensPressed(CalibrationRules::LensUp); }
+void CameraMainWidget::on_pushbuttonDown_pressed() { lensPressed(CalibrationRules::LensDown); }
+void CameraMainWidget::on_pushbuttonLeft_pressed() { lensPressed(CalibrationRules::LensLeft); }
+void CameraMainWidget::on_pushbuttonRight_pressed() { lensPressed(CalibrationRules::LensRight); }
+void CameraMainWidget::on_pushbuttonZoomIn_pressed() { lensPressed(CalibrationRules::ZoomIn); }
+void CameraMainWidget::on_pushbuttonZoomOut_pressed() { lensPressed(CalibrationRules::ZoomOut); }
+void CameraMainWidget::on_pushbuttonFocusNear_pressed() { lensPressed(CalibrationRules::FocusNear); }
+void CameraMainWidget::on_pushbuttonFocusFar_pressed() { lensPressed(CalibrationRules::FocusFar); }
+void CameraMainWidget::on_pushbuttonUp_clicked() { lensClicked(CalibrationRules::LensUp); }
+void CameraMainWidget::on_pushbuttonDown_clicked() { lensClicked(CalibrationRules::LensDown); }
+void CameraMainWidget::on_pushbuttonLeft_clicked() { lensClicked(CalibrationRules::LensLeft); }
+void CameraMainWidget::on_pushbuttonRight_clicked() { lensClicked(CalibrationRules::LensRight); }
+void CameraMainWidget::on_pushbuttonZoomIn_clicked() { lensClicked(CalibrationRules::ZoomIn); }
+void CameraMainWidget::on_pushbuttonZoomOut_clicked() { lensClicked(CalibrationRules::ZoomOut); }
+void CameraMainWidget::on_pushbuttonFocusNear_clicked() { lensClicked(CalibrationRules::FocusNear); }
+void CameraMainWidget::on_pushbuttonFocusFar_clicked() { lensClicked(CalibrationRules::FocusFar); }

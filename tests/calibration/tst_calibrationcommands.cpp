@@ -1,0 +1,496 @@
+// The calibration panel's projector commands against the projector
+// simulator: the checks before a run with their refusals, the Default
+// button's reset of the group's warps, the reply stages with failures, the
+// lens page, the wizard's Back and Cancel, and the finish of a Screen
+// Alignment run with its display layout.
+
+#include <QtTest>
+
+#include "CalibrationTestHost.h"
+#include "FakeLayoutTool.h"
+#include "calibration/CameraMainWidget.h"
+#include "camera/CameraCommands.h"
+#include "catalogue/cataloguecsv.h"
+#include "link/MyTcpSocket.h"
+#include "widgets/CMsgBox.h"
+
+#include "../support/SimProcess.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+namespace {
+
+template <typename T>
+T *child(QWidget *panel, const char *name)
+{
+    T *w = panel->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no %s", name);
+    return w;
+}
+
+// A host that sends through its own connections to the simulator and reads
+// the keys from the simulated model's catalogue.
+class CommandsHost : public CalibrationTestHost
+{
+public:
+    QString commandKey(const QString &function, const QString &) const override
+    {
+        Catalogue::CsvRows rows;
+        if (!Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + catalogueModel
+                                              + QStringLiteral(".csv"),
+                                          &rows))
+            return QString();
+        for (const QStringList &row : rows)
+            if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
+                return row.at(2).trimmed();
+        return QString();
+    }
+    QString modelName(const QString &ip) const override { return models.value(ip, model); }
+    int commandPort() const override { return port; }
+    void sendCommand(const QString &ip, const QString &line) override
+    {
+        MyTcpSocket::sendLine(owner.get(), ip, port, line, 5000, nullptr, nullptr);
+    }
+    bool isOlderFamily(const QString &) const override { return false; }
+    QSize activeResolution(const QString &ip) const override { return sizes.value(ip, QSize(1920, 1200)); }
+    bool hasWarpMemory(const QString &ip) const override { return !noWarpMemory.contains(ip); }
+    QString dataRoot() const override { return root; }
+
+    QString catalogueModel = QStringLiteral("QT-4K750");
+    QString model = QStringLiteral("QW-5300");
+    QHash<QString, QString> models;
+    QHash<QString, QSize> sizes;
+    QStringList noWarpMemory;
+    QString root;
+    int port = 7000;
+    std::shared_ptr<QObject> owner = std::make_shared<QObject>();
+};
+
+} // namespace
+
+class tst_CalibrationCommands : public QObject
+{
+    Q_OBJECT
+
+    // Runs `act` on the next modal window (polled from the event loop).
+    static void whenModal(std::function<void(QWidget *)> act)
+    {
+        auto *timer = new QTimer(qApp);
+        auto *elapsed = new QElapsedTimer;
+        elapsed->start();
+        QObject::connect(timer, &QTimer::timeout, timer, [=] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (m && m->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                delete elapsed;
+                act(m);
+            } else if (elapsed->elapsed() > 15000) {
+                timer->stop();
+                timer->deleteLater();
+                delete elapsed;
+            }
+        });
+        timer->start(30);
+    }
+    // The text of the next message box, which is then closed.
+    static void takeBoxText(QString *text)
+    {
+        whenModal([text](QWidget *m) {
+            for (QLabel *label : m->findChildren<QLabel *>()) {
+                if (label->text().startsWith(QLatin1String("#S")))
+                    *text = label->text();
+            }
+            static_cast<QDialog *>(m)->accept();
+        });
+    }
+
+    QStringList linesTo(const QString &ip)
+    {
+        QStringList lines;
+        for (const QByteArray &b : mSim.received(ip))
+            lines << QString::fromLatin1(b).trimmed();
+        return lines;
+    }
+
+    bool startSim(int count, const QStringList &extra = {})
+    {
+        return mSim.start(count,
+                          QStringList{QStringLiteral("--model"), QStringLiteral("QT-4K750"), QStringLiteral("--plugin-dir"),
+                                      QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), QStringLiteral("--no-tftp")}
+                              + extra,
+                          SimProcess::randomPort());
+    }
+
+    // A panel on the simulated group (first entry done, layout of `count`).
+    std::unique_ptr<CameraMainWidget> panel()
+    {
+        mHost.port = mSim.port;
+        mHost.root = mData.path();
+        mHost.tool = QStringLiteral("/nonexistent/layout-tool");
+        auto p = std::make_unique<CameraMainWidget>(&mHost);
+        p->setDisplayToolTimeout(5000);
+        p->initRoruzUviruv();
+        p->setRestoreDelay(100);
+        p->mProjectorIPs = mSim.addresses;
+        p->mLayoutProjectorCount = mSim.addresses.size();
+        p->mLayoutRows = 1;
+        p->mLayoutCols = mSim.addresses.size();
+        p->mGroupTag = QStringLiteral("2-3");
+        CameraCommands::Timing t;
+        t.commandTimeoutMs = 800;
+        p->cameraCommands()->setTiming(t);
+        return p;
+    }
+
+    SimProcess mSim;
+    CommandsHost mHost;
+    QTemporaryDir mData;
+
+private slots:
+    void init();
+    void refusals_data();
+    void refusals();
+    void defaultResetsTheGroupsWarps();
+    void resetGivesUpAfterSixFailures();
+    void lensClickAndHold();
+    void lensNeedsACalibratedTarget();
+    void backPerPage();
+    void cancelPerRoad();
+    void finishSendsWhiteLevelsAndStoresTheLayout();
+    void restoreRunChecksTheStoredLayout();
+};
+
+void tst_CalibrationCommands::init()
+{
+    mSim.stop();
+    mHost = CommandsHost();
+}
+
+// Each refusal shows its box and leaves the wizard usable.
+void tst_CalibrationCommands::refusals_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("layout not filled") << 1 << "layout3" << "#S00050 - Please fill the layout.";
+    QTest::newRow("one projector") << 1 << "single" << "#S00037 - Need more one projector.";
+    QTest::newRow("no method") << 0 << "" << "#S00037 - Please select a method to do.";
+    QTest::newRow("mixed models") << 1 << "mixed" << "#S00036 - Please use the same model of projectors.";
+    QTest::newRow("joined outputs") << 1 << "mosaic" << "#S00041 - Please Reset The Mosaic First, and Refresh the HDMI ouput.";
+    QTest::newRow("other family") << 3 << "other" << "#S00038 - Projectors do not support this function.";
+    QTest::newRow("colour, other family") << 2 << "other" << "#S00038 - Projectors do not support this function.";
+    QTest::newRow("resolutions differ") << 1 << "standby"
+                                        << "#S00039 - Errors as following items.\n1. Projectors resolution are "
+                                           "different.\n2. Projector power is off.";
+    QTest::newRow("no warp memory") << 1 << "nowarp" << "#S00040 - %2 : Does not support Custom Warp";
+}
+
+void tst_CalibrationCommands::refusals()
+{
+    QFETCH(int, method);
+    QFETCH(QString, setup);
+    QFETCH(QString, text);
+    QVERIFY(startSim(2));
+    auto p = panel();
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(method);
+    const QString second = mSim.addresses.at(1);
+    if (setup == QLatin1String("layout3"))
+        p->mLayoutProjectorCount = 3;
+    if (setup == QLatin1String("single")) {
+        p->mProjectorIPs = mSim.addresses.mid(0, 1);
+        p->mLayoutProjectorCount = 1;
+    }
+    if (setup == QLatin1String("mixed"))
+        mHost.models.insert(second, QStringLiteral("QL-1080"));
+    if (setup == QLatin1String("other"))
+        mHost.model = QStringLiteral("QL-1080");
+    if (setup == QLatin1String("standby"))
+        mHost.sizes.insert(second, QSize(100, 100));
+    if (setup == QLatin1String("nowarp"))
+        mHost.noWarpMemory << second;
+    if (setup == QLatin1String("mosaic")) {
+        QTemporaryDir tools;
+        mHost.tool = FakeLayoutTool::write(tools, QStringLiteral("tool.sh"), FakeLayoutTool::twoGrids());
+        p->mCalibrationStarted = true;
+        QString got;
+        takeBoxText(&got);
+        p->checkBeforeCalibration();
+        QCOMPARE(got, text);
+    } else {
+        QString got;
+        takeBoxText(&got);
+        p->on_pushButton_defaultGeometry_clicked();
+        QCOMPARE(got, QString(text).replace(QStringLiteral("%2"), second));
+    }
+    QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
+    QVERIFY(child<QPushButton>(p.get(), "pushButton_defaultGeometry")->isEnabled());
+    QVERIFY(child<QComboBox>(p.get(), "comboBox_Method")->isEnabled());
+    // Nothing reached the projectors but the edge blend of a colour reset,
+    // which the refusal comes before.
+    QTest::qWait(0);
+    QCOMPARE(linesTo(mSim.addresses.first()), QStringList());
+}
+
+// The Default button: shutters open after d + 1700 ms, then the four stages
+// of the warp reset, each after every projector answered the one before;
+// the wizard is usable again and stays on its first page.
+void tst_CalibrationCommands::defaultResetsTheGroupsWarps()
+{
+    QVERIFY(startSim(2));
+    auto p = panel();
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
+    child<QComboBox>(p.get(), "comboBox_Subfunction")->setCurrentIndex(0);
+    QElapsedTimer clock;
+    clock.start();
+    p->on_pushButton_defaultGeometry_clicked();
+    QCOMPARE(p->mStepDelayMs, 0); // the supported family's fragment
+    QVERIFY(!child<QPushButton>(p.get(), "pushButton_defaultGeometry")->isEnabled());
+    const QStringList expected{"op edgeblend = 0",       "op shutter = 0",       "op warp.cust = 0",
+                               "op active.warp = 6", "op warp.grid = 0", "op warp.reset"};
+    for (const QString &ip : mSim.addresses)
+        QTRY_COMPARE_WITH_TIMEOUT(linesTo(ip).size(), expected.size(), 20000);
+    QVERIFY(clock.elapsed() >= 1700);
+    for (const QString &ip : mSim.addresses) {
+        QStringList got = linesTo(ip);
+        QCOMPARE(got, expected);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(p.get(), "pushButton_defaultGeometry")->isEnabled(), 10000);
+    QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageEnvironment));
+    QVERIFY(p->mPatternWindows.isEmpty());
+    for (const QString &ip : mSim.addresses)
+        QVERIFY(mSim.lines().contains(QStringLiteral("calib %1:%2 warp.reset").arg(ip).arg(mSim.port)));
+}
+
+void tst_CalibrationCommands::resetGivesUpAfterSixFailures()
+{
+    QVERIFY(startSim(2, {QStringLiteral("--calib-fault"), QStringLiteral("warp.grid=nack")}));
+    auto p = panel();
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
+    child<QComboBox>(p.get(), "comboBox_Subfunction")->setCurrentIndex(1); // "Warp": shutters at once
+    QString box;
+    takeBoxText(&box);
+    p->on_pushButton_defaultGeometry_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(box.startsWith(QLatin1String("#S00004 - ")), 30000);
+    QVERIFY(child<QPushButton>(p.get(), "pushButton_defaultGeometry")->isEnabled());
+    QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
+    // Every failed warp.grid was sent again to the projector that refused
+    // it; the warp.reset stage never came.
+    int grids = 0;
+    for (const QString &ip : mSim.addresses) {
+        const QStringList lines = linesTo(ip);
+        grids += lines.count(QStringLiteral("op warp.grid = 0"));
+        QVERIFY(!lines.contains(QStringLiteral("op warp.reset")));
+    }
+    QCOMPARE(grids, 2 + 6);
+}
+
+void tst_CalibrationCommands::lensClickAndHold()
+{
+    QVERIFY(startSim(1));
+    auto p = panel();
+    const QString ip = mSim.addresses.first();
+    p->mCalibIPs = mSim.addresses;
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
+    p->slot_SetSelectedIP(ip);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+
+    // A short click with step "1" sends the plain command once.
+    QTest::mouseClick(child<QPushButton>(p.get(), "pushbuttonZoomIn"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(ip), QStringList{"op zoom.in"}, 10000);
+
+    // A hold with step "2": the timer sends every 500 ms, Qt's own repeats
+    // send nothing, the release sends once more.
+    child<QComboBox>(p.get(), "comboBox_LensStep")->setCurrentIndex(1);
+    // The clock starts before the press: the repeat timer starts inside it.
+    QElapsedTimer held;
+    held.start();
+    QTest::mousePress(child<QPushButton>(p.get(), "pushbuttonUp"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(ip).count(QStringLiteral("op lens.up.2")), 2, 10000);
+    const qint64 atSecond = held.elapsed();
+    QTest::mouseRelease(child<QPushButton>(p.get(), "pushbuttonUp"), Qt::LeftButton);
+    QVERIFY2(atSecond >= 1000, qPrintable(QString::number(atSecond)));
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(ip).count(QStringLiteral("op lens.up.2")), 3, 10000);
+    // The repeats in between (Qt repeats every 100 ms) added nothing.
+    QVERIFY(linesTo(ip).count(QStringLiteral("op lens.up.2")) <= 3 + int(held.elapsed() - atSecond) / 500);
+    QCOMPARE(p->mLensPressCount, 0);
+    QVERIFY(!p->mLensTimer->isActive());
+}
+
+void tst_CalibrationCommands::lensNeedsACalibratedTarget()
+{
+    QVERIFY(startSim(2));
+    auto p = panel();
+    p->mCalibIPs = mSim.addresses.mid(0, 1);
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
+    p->slot_SetSelectedIP(mSim.addresses.at(1)); // not calibrated: not taken
+    QTest::mouseClick(child<QPushButton>(p.get(), "pushbuttonFocusFar"), Qt::LeftButton);
+    p->slot_SetSelectedIP(mSim.addresses.at(0));
+    QTest::mouseClick(child<QPushButton>(p.get(), "pushbuttonFocusNear"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(mSim.addresses.at(0)), QStringList{"op focus.near"}, 10000);
+    QCOMPARE(linesTo(mSim.addresses.at(1)), QStringList());
+}
+
+void tst_CalibrationCommands::backPerPage()
+{
+    QVERIFY(startSim(2));
+    auto p = panel();
+    const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
+    p->mCalibIPs = mSim.addresses;
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(3); // Stacking
+
+    // Page 1: every shutter opens, 500 ms later the edge blend goes off.
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
+    p->on_pushButton_Back_clicked();
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageEnvironment));
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(a), (QStringList{"op shutter = 0", "op edgeblend = 0"}), 10000);
+
+    // Page 3 on the second projector: its shutter closes, the first opens.
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageGeometryFilter);
+    p->mCurrentIndex = 1;
+    p->on_pushButton_Back_clicked();
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
+    QCOMPARE(p->mCurrentIndex, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(b).last(), QStringLiteral("op shutter = 1"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(a).last(), QStringLiteral("op shutter = 0"), 10000);
+
+    // Page 3 on the first projector: back to page 1.
+    p->on_pushButton_Back_clicked();
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageControl));
+
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(a).size(), 4, 10000); // every shutter opened again
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(b).size(), 4, 10000);
+
+    // Page 5: the results are dropped on the projectors.
+    const int before = linesTo(a).size();
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
+    p->on_pushButton_Back_clicked();
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(a).mid(before),
+                              (QStringList{"op warp.reset", "op warp.grid = 0", "op shutter = 1", "op edgeblend = 0"}),
+                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(b).mid(linesTo(b).size() - 4),
+                              (QStringList{"op warp.reset", "op warp.grid = 0", "op shutter = 0", "op edgeblend = 0"}),
+                              10000);
+
+    // Page 6 goes to page 2; page 2 to page 1.
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageColour);
+    p->on_pushButton_Back_clicked();
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageSmartPhone));
+    p->on_pushButton_Back_clicked();
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageControl));
+}
+
+void tst_CalibrationCommands::cancelPerRoad()
+{
+    QVERIFY(startSim(1));
+    auto p = panel();
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(2); // colour road
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageRunning);
+    p->mColorTimer->start(1000);
+    p->on_pushButton_CancelCalibration_clicked();
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageColour));
+    QVERIFY(!p->mColorTimer->isActive());
+    QVERIFY(!p->mCalibrationRunning);
+
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1); // geometry road
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageRunning);
+    p->mCalibrationRunning = true;
+    p->on_pushButton_CancelCalibration_clicked();
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
+    QVERIFY(!p->mCalibrationRunning);
+}
+
+void tst_CalibrationCommands::finishSendsWhiteLevelsAndStoresTheLayout()
+{
+    QVERIFY(startSim(2));
+    auto p = panel();
+    const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
+    p->mCalibIPs = mSim.addresses;
+    p->mBlendingAreas = {{"0", "120", "0", "0", a}, {"130", "0", "0", "0", b}};
+    p->mDisplayGeometry = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
+    p->mProjectorWindowIndex = {1, 0};
+    child<QSpinBox>(p.get(), "spinBox_BlendingH")->setValue(384);
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
+    p->mStepDelayMs = 0;
+    // The wizard's start: the route, the count, the shutters.
+    p->cameraCommands()->setFunctionIndex(CameraCommands::FinishCalibration);
+    p->mFinishStages.start(2);
+    for (const QString &ip : mSim.addresses)
+        p->cameraCommands()->sendShutter(ip, 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
+                              int(CameraMainWidget::PageEnvironment), 30000);
+    QCOMPARE(linesTo(a), (QStringList{"op shutter = 0", "op edgeblend.whitelevelleft = 0",
+                                      "op edgeblend.whitelevelright = 120", "op edgeblend.whiteleveltop = 0",
+                                      "op edgeblend.whitelevelbottom = 0"}));
+    QCOMPARE(linesTo(b).value(1), QStringLiteral("op edgeblend.whitelevelleft = 130"));
+    QCOMPARE(p->cameraCommands()->functionIndex(), int(CameraCommands::NoFunction));
+    QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
+    // The layout of the projectors, in layout order with the outputs that
+    // feed them, is kept in the group's command file.
+    QFile file(mData.filePath(QStringLiteral("RoruzUviruv/2-3/2-3.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("/nonexistent/layout-tool set rows=1 cols=2 out=0,1 out=0,0 res=1920,1200 overlap=384,0"));
+}
+
+void tst_CalibrationCommands::restoreRunChecksTheStoredLayout()
+{
+    QVERIFY(startSim(2));
+    QTemporaryDir tools;
+    const QString record = tools.filePath(QStringLiteral("args.txt"));
+    // A tool with one joined-free grid that records every call's arguments.
+    const QString tool = tools.filePath(QStringLiteral("tool.sh"));
+    {
+        QFile f(tool);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho \"$@\" >> '" + record.toUtf8()
+                + "'\ncase \"$1\" in\n  listconfigcmd) printf '%s' 'configureMosaic.exe set rows=1 cols=1 width=1,920 "
+                  "height=1,200 rate=60 out=0,0 nextgrid rows=1 cols=1 width=1,920 height=1,200 rate=60 out=0,1 ' ;;\n"
+                  "  query) printf '%s' 'grid position x=\"0\" y=\"0\" /> grid position x=\"1920\" y=\"0\" />' ;;\n"
+                  "esac\nexit 0\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    auto p = panel();
+    mHost.tool = tool;
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
+    p->refreshDisplayList();
+    QVERIFY(p->mMosaicAvailable);
+    QCOMPARE(p->mMosaicGridSize, 1);
+    const QString dir = mData.filePath(QStringLiteral("RoruzUviruv/2-3"));
+    QVERIFY(QDir().mkpath(dir));
+    const QString line = tool + QStringLiteral(" set rows=1 cols=2 out=0,0 out=0,1 res=1920,1200 overlap=384,0");
+
+    for (const QString &stored : {line + QStringLiteral(" ; touch /tmp/x"), line}) {
+        QFile f(dir + QStringLiteral("/2-3.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(stored.toUtf8());
+        f.close();
+        QFile::remove(record);
+        whenModal([](QWidget *m) { static_cast<QDialog *>(m)->accept(); });
+        p->finishRestoreRun();
+        QFile r(record);
+        QVERIFY(r.open(QIODevice::ReadOnly));
+        const QStringList calls = QString::fromUtf8(r.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QString layout = QStringLiteral("set rows=1 cols=2 out=0,0 out=0,1 res=1920,1200 overlap=384,0");
+        // The tampered line is never run; the layout line is, as arguments.
+        QCOMPARE(calls.contains(layout), stored == line);
+        QVERIFY(!calls.join(QLatin1Char(' ')).contains(QLatin1String("touch")));
+    }
+}
+
+QTEST_MAIN(tst_CalibrationCommands)
+#include "tst_calibrationcommands.moc"
