@@ -114,9 +114,11 @@ void CameraMainWidget::slotChangeTheme(int ThemeIndex)
     for (const auto &b : buttons) {
         // The application's style sheet gives every button a small minimum
         // height, which would let the layout squash these square buttons:
-        // they keep the size of the form.
+        // they keep the size of the form. Its padding would leave the picture
+        // of a 30-pixel button no room at all: these buttons have none.
         const QSize formSize = b.button->maximumSize();
-        b.button->setStyleSheet((b.lensTemplate ? lens : icon).arg(b.iconName));
+        b.button->setStyleSheet((b.lensTemplate ? lens : icon).arg(b.iconName)
+                                + QStringLiteral("QPushButton { padding: 0px; }"));
         b.button->setFixedSize(formSize);
     }
 

@@ -29,6 +29,9 @@ void MainWindow::enterCalibration()
     if (!panel)
         return;
     panel->initRoruzUviruv();
+    // A panel built on this entry missed the layout's group changes: it
+    // reads the groups now and stands on the layout's one.
+    panel->refreshProjectorGroups();
     ui->stackedWidget->setCurrentWidget(panel);
     panel->refreshDisplayList();
 }

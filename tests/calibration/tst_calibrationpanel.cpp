@@ -29,6 +29,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <opencv2/imgproc.hpp>
+
 class tst_CalibrationPanel : public QObject
 {
     Q_OBJECT
@@ -695,12 +697,16 @@ void tst_CalibrationPanel::pictures()
     p.show();
     p.initRoruzUviruv();
     child<QComboBox>(&p, "comboBox_Method")->setCurrentIndex(1);
-    p.mFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
     for (int theme = 0; theme < 3; ++theme) {
         qApp->setStyleSheet(Theme::readStyleSheet(theme));
         p.slotChangeTheme(theme);
         for (int pg = 0; pg < 7; ++pg) {
             setPage(p, pg);
+            // A dim room with two lit projections; every page draws on a
+            // fresh copy (the threshold page replaces the picture it draws).
+            p.mFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
+            cv::rectangle(p.mFrame, cv::Rect(200, 250, 800, 500), cv::Scalar(230, 230, 230), cv::FILLED);
+            cv::rectangle(p.mFrame, cv::Rect(920, 270, 800, 500), cv::Scalar(210, 225, 235), cv::FILLED);
             p.processFrame();
             QTest::qWait(100);
             QVERIFY(p.grab().save(QStringLiteral("%1/calibration-page%2-theme%3.png").arg(shots).arg(pg).arg(theme)));

@@ -16,26 +16,12 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "../support/BenchTiming.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
-
-namespace {
-template <typename F>
-double medianMs(int runs, F f)
-{
-    std::vector<double> t;
-    for (int k = 0; k < runs; ++k) {
-        const auto a = std::chrono::steady_clock::now();
-        f();
-        const auto b = std::chrono::steady_clock::now();
-        t.push_back(std::chrono::duration<double, std::milli>(b - a).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -7,6 +7,8 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "../support/BenchTiming.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -14,22 +16,6 @@
 #include <vector>
 
 #include "customwarp/CustomWarpData.h"
-
-namespace {
-template <typename F>
-double medianMs(int runs, F f)
-{
-    std::vector<double> t;
-    for (int k = 0; k < runs; ++k) {
-        const auto a = std::chrono::steady_clock::now();
-        f();
-        const auto b = std::chrono::steady_clock::now();
-        t.push_back(std::chrono::duration<double, std::milli>(b - a).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-} // namespace
 
 int main(int argc, char **argv)
 {

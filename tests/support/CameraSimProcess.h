@@ -4,16 +4,14 @@
 // event). The camera's ports are fixed (TCP 9191, UDP 55555 on the PC's
 // side): every test runs in a network namespace of its own.
 
-#include <QElapsedTimer>
-#include <QProcess>
+#include "ToolProcess.h"
+
 #include <QRandomGenerator>
 #include <QStringList>
 
-class CameraSimProcess
+class CameraSimProcess : public ToolProcess
 {
 public:
-    ~CameraSimProcess() { stop(); }
-
     // A loopback address of its own for the camera.
     static QString randomAddress()
     {
@@ -26,45 +24,14 @@ public:
     // it never got ready.
     bool start(const QString &cameraAddress, const QStringList &extra)
     {
-        stop();
         address = cameraAddress;
-        out.clear();
-        proc.setProgram(QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk-camera-sim"));
-        proc.setArguments(QStringList{QStringLiteral("--address"), address} + extra);
-        proc.setProcessChannelMode(QProcess::SeparateChannels);
-        proc.start();
-        if (!proc.waitForStarted(5000))
-            return false;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 15000 && proc.state() == QProcess::Running) {
-            proc.waitForReadyRead(100);
-            out += QString::fromUtf8(proc.readAllStandardOutput());
-            if (out.contains(QLatin1String("ready ")))
-                return true;
-        }
-        return false;
+        return !run(QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk-camera-sim"),
+                    QStringList{QStringLiteral("--address"), address} + extra, 15000)
+                    .isEmpty();
     }
 
-    void stop()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.kill();
-            proc.waitForFinished(3000);
-        }
-    }
-
-    QStringList lines()
-    {
-        out += QString::fromUtf8(proc.readAllStandardOutput());
-        return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
     bool said(const QString &line) { return lines().contains(line); }
     QString errors() { return QString::fromUtf8(proc.readAllStandardError()); }
 
     QString address;
-    QProcess proc;
-
-private:
-    QString out;
 };

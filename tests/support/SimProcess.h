@@ -4,6 +4,8 @@
 // Tests pick loopback addresses of their own (a random 127.x.y.z block), so
 // that tests running side by side never meet.
 
+#include "ToolProcess.h"
+
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QProcess>
@@ -13,11 +15,9 @@
 #include <QStringList>
 #include <QTest>
 
-class SimProcess
+class SimProcess : public ToolProcess
 {
 public:
-    ~SimProcess() { stop(); }
-
     // Starts the simulator with `count` projectors from a random base
     // address; extra arguments follow. Returns false when it never got ready.
     bool start(int count, const QStringList &extra, quint16 port = 7000)
@@ -70,21 +70,6 @@ public:
         return QStringLiteral("127.%1.%2.")
             .arg(10 + QRandomGenerator::global()->bounded(240))
             .arg(QRandomGenerator::global()->bounded(250));
-    }
-
-    void stop()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.kill();
-            proc.waitForFinished(3000);
-        }
-    }
-
-    // Everything the simulator printed so far, line by line.
-    QStringList lines()
-    {
-        out += QString::fromUtf8(proc.readAllStandardOutput());
-        return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     // The exact bytes of every command line received by one address, in order.
@@ -148,40 +133,21 @@ public:
 
     QStringList addresses;
     quint16 port = 7000;
-    QProcess proc;
 
 private:
     bool runWith(const QStringList &args)
     {
-        stop();
-        out.clear();
-        proc.setProgram(QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk-projector-sim"));
-        proc.setArguments(args);
-        proc.setProcessChannelMode(QProcess::SeparateChannels);
-        proc.start();
-        if (!proc.waitForStarted(5000))
+        const QString readyLine = run(QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk-projector-sim"), args, 10000);
+        if (readyLine.isEmpty())
             return false;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000 && proc.state() == QProcess::Running) {
-            proc.waitForReadyRead(100);
-            out += QString::fromUtf8(proc.readAllStandardOutput());
-            const int at = out.indexOf(QLatin1String("ready "));
-            if (at >= 0 && out.indexOf(QLatin1Char('\n'), at) > 0) {
-                const QString readyLine = out.mid(at).section(QLatin1Char('\n'), 0, 0);
-                const QString first = readyLine.section(QLatin1Char(' '), 1, 1);
-                port = quint16(first.section(QLatin1Char(':'), 1).toUInt());
-                if (addresses.isEmpty()) {
-                    for (const QString &ep : readyLine.mid(6).split(QLatin1Char(' ')))
-                        addresses << ep.section(QLatin1Char(':'), 0, 0);
-                }
-                return true;
-            }
+        const QString first = readyLine.section(QLatin1Char(' '), 1, 1);
+        port = quint16(first.section(QLatin1Char(':'), 1).toUInt());
+        if (addresses.isEmpty()) {
+            for (const QString &ep : readyLine.mid(6).split(QLatin1Char(' ')))
+                addresses << ep.section(QLatin1Char(':'), 0, 0);
         }
-        return false;
+        return true;
     }
-
-    QString out;
 };
 
 // Keeps the event loop turning until cond() holds or ms have passed.

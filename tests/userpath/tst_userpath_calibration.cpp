@@ -93,8 +93,11 @@ void tst_UserPathCalibration::groupOutputsAndNetworkCamera()
     QTRY_VERIFY(panel->isVisible());
     QCOMPARE(panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"))->currentIndex(), 0);
 
-    // The group list is read when the user opens it; it shows the wall.
+    // The panel, built on this first entry, stands on the layout's group;
+    // opening the list reads it again.
     auto *groups = panel->findChild<QComboBox *>(QStringLiteral("comboBox_ProjectorGroup"));
+    QCOMPARE(groups->currentText(), QStringLiteral("Wall"));
+    QCOMPARE(groups->itemText(0), QStringLiteral("None"));
     QTest::mouseClick(groups, Qt::LeftButton);
     groups->hidePopup();
     QTRY_COMPARE(groups->currentText(), QStringLiteral("Wall"));
