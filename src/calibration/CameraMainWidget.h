@@ -9,6 +9,7 @@
 //   CameraMainWidget_theme.cpp    theme, title pictures, retranslation
 //   CameraMainWidget_camera.cpp   camera choice, local capture, live view
 //   CameraMainWidget_network.cpp  network camera: commands, answers, pictures
+//   CameraMainWidget_detection.cpp detection settings
 
 #include "calibration/DisplayOutputs.h"
 #include "camera/CameraFrameView.h"
@@ -149,6 +150,8 @@ private:
     void checkCameraConnection();
     void showCameraStatus(bool green);
     void connectCameraPropertyControls();
+    // Ties the detection, blend, colour-target and light-power pairs (once).
+    void connectFilterControls();
     void setCaptureProperty(int property, int value);
     void showBackground();
     void cameraWarning(const QString &title, const QString &text, QSize size, bool hideTitleButtons);

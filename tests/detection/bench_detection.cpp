@@ -4,8 +4,8 @@
 // parameters on the same frame, measured in the same run; then the corner
 // RMS of the recovered maps per simulated case.
 #include "SimPipeline.h"
+#include "../support/BenchTiming.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <opencv2/features2d.hpp>
@@ -33,19 +33,11 @@ private slots:
         };
         cv::Ptr<cv::SimpleBlobDetector> blobs = cv::SimpleBlobDetector::create();
         std::vector<cv::KeyPoint> keys;
-        const int rounds = 10;
-        QElapsedTimer t;
-        t.start();
         int accepted = 0;
-        for (int i = 0; i < rounds; ++i)
-            accepted = ours();
-        const qint64 oursNs = t.nsecsElapsed();
-        t.restart();
-        for (int i = 0; i < rounds; ++i)
-            blobs->detect(frame, keys);
-        const qint64 blobNs = t.nsecsElapsed();
-        qInfo("detection %.2f ms (%d nodes), SimpleBlobDetector %.2f ms: ratio %.3f (target <= 1)",
-              oursNs / 1e6 / rounds, accepted, blobNs / 1e6 / rounds, double(oursNs) / double(blobNs));
+        const double oursMs = medianMs(15, [&] { accepted = ours(); });
+        const double blobMs = medianMs(15, [&] { blobs->detect(frame, keys); });
+        qInfo("detection %.2f ms (%d nodes), SimpleBlobDetector %.2f ms (%d blobs): ratio %.3f (target <= 1)",
+              oursMs, accepted, blobMs, int(keys.size()), oursMs / blobMs);
     }
 
     void cornerRmsPerCase()
