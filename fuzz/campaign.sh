@@ -9,7 +9,9 @@
 #
 #   fuzz/campaign.sh [-t SECONDS] [-j PARALLEL] [harness...]
 #
-# Prints one line per harness: runs, corpus size, coverage, result.
+# Prints one line per harness: runs, corpus size, coverage, result. A
+# dictionary fuzz/dict/<harness>.dict, when there is one, is given to the
+# fuzzer.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 out="${FUZZ_BUILD_DIR:-$here/../build-fuzz}"

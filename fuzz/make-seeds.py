@@ -39,6 +39,41 @@ def tftp_data(block, payload):
     return struct.pack('>HH', 3, block) + payload
 
 
+def bmp(width, height, bpp, rows, gap=b'', compression=0, offset=None):
+    """A bitmap by hand: headers, `gap` (a colour table or masks), the rows."""
+    off = 54 + len(gap) if offset is None else offset
+    head = b'BM' + struct.pack('<IIi', off + len(rows), 0, off)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, bpp, compression, len(rows), 2835, 2835, 0, 0)
+    return head + info + gap + rows
+
+
+def png(width, height, rgb=(0, 0, 0)):
+    import zlib
+    raw = b''.join(b'\x00' + bytes(rgb) * width for _ in range(height))
+
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body) & 0xffffffff)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
+            + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def logo_seeds():
+    """Small pictures of every kind the logo readers meet."""
+    palette = b''.join(bytes([i, i, i, 0]) for i in range(256))
+    masks = struct.pack('<III', 0xF800, 0x07E0, 0x001F)
+    return [
+        bmp(3, 2, 24, bytes(range(24))),
+        bmp(3, -2, 24, bytes(range(24))),
+        bmp(3, 1, 16, b'\x1f\x00\xe0\x07\x00\xf8\x00\x00', masks, 3),
+        bmp(2, 2, 32, b'\xff\x00\x00\xff' * 4),
+        bmp(4, 2, 8, bytes(range(8)), palette),
+        bmp(16, 2, 1, b'\xaa\x55\x00\x00' * 2, palette[:8]),
+        # run-length 8-bit: a run of 4, end of line, end of picture
+        bmp(4, 2, 8, b'\x04\x07\x00\x00\x04\x09\x00\x01', palette, 1),
+        png(3, 2, (10, 20, 30)),
+    ]
+
+
 def main():
     # Discovery replies as the simulator sends them, and variants.
     for reply in [b'ip=127.0.0.2;model=QT-4K750;serial=QT750K1000123002;mac=02:53:49:00:00:02;version=1.0.4;power=0',
@@ -117,6 +152,21 @@ def main():
         + tftp_step(tftp_data(2, b'z'), wait=True))
     put('tftp_client', tftp_step(tftp_data(1, b'x'), sender=2) + tftp_step(tftp_data(1, b'y'), sender=1)
         + tftp_step(tftp_data(1, b'ok')))
+    for seed in logo_seeds():
+        put('bmp_reader', seed)
+        put('logo_files', seed)
+
+    backup = (b'{\n    "Basic": {\n        "comboboxAspectRatio_Info": "1 [16:9]",\n        "toolbuttonPowerOn": ""\n    },\n'
+              b'    "IP": "10.0.0.1",\n    "Installation": {\n        "comboboxDHCP": "1 [On]",\n'
+              b'        "comboboxNetworkMode": "1 [HDBaseT]",\n        "lineeditIpAddress": "10.0.0.9"\n    },\n'
+              b'    "Picture": {\n        "sliderBrightness": "7\\r\\nop network.dhcp = 1",\n'
+              b'        "spinboxBrightness": "8"\n    },\n    "Tag": "Backup"\n}\n')
+    put('backup_restore', backup)
+    put('backup_restore', b'{"Tag":"backup","Basic":{"comboboxAutoSource_Info":"0"}}')
+    put('backup_restore', b'{"Tag":"Backup","Picture":{"spinboxBrightness":"[a] 5 [b]","textModelName_Info":"x"}}')
+
+    put('warp_panel_replies', b'OP CUSTOM_WARP = 1\r\nOP custom_warp = NA\nack 10.20.30.40.geo.CustomWarp = 2\n'
+                              b'nack BRIGHTNESS = 50\nUnknown Command\nOP HSG.RESET\n')
 
     # Camera pictures: datagrams cut at 0xFF, the first byte of each its
     # sender (even: the camera). A small picture in two parts, a foreign

@@ -23,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Project::loadMaskingSlotJson(ip, QStringLiteral("1"), QStringLiteral("Points"));
     Project::loadDownloadedFlag(ip);
 
+    // What another projector holds must read the same after the save.
+    const QString other = QStringLiteral("10.0.0.2");
+    const QList<AdjustItem> otherBefore = Project::loadAllAdjustSettings(path, other);
+
     const bool saved = Project::saveAdjustSettings(ip, {{QStringLiteral("Picture"), QStringLiteral("Brightness"),
                                                          QStringLiteral("42")}});
     if (!saved) {
@@ -32,6 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(wellFormed);
     FUZZ_CHECK(Project::checkDocument(fuzz::readFile(path)));
+    const QList<AdjustItem> otherAfter = Project::loadAllAdjustSettings(path, other);
+    FUZZ_CHECK(otherAfter.size() == otherBefore.size());
+    for (int i = 0; i < otherBefore.size(); ++i) {
+        FUZZ_CHECK(otherAfter.at(i).category == otherBefore.at(i).category);
+        FUZZ_CHECK(otherAfter.at(i).item == otherBefore.at(i).item);
+        FUZZ_CHECK(otherAfter.at(i).value == otherBefore.at(i).value);
+    }
+    // A stored memory is always one the projector has.
+    FUZZ_CHECK(Project::loadCustomWarpSlot(ip) >= 0 && Project::loadCustomWarpSlot(ip) <= 2);
     // A record of its own reads back what was saved. (In a hand-made file
     // with several records or items of the name, reads take the first one
     // found, which need not be the one written.)

@@ -49,6 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QByteArray saved = ProjectorListFile::serialize(kept);
     const ProjectorListContent second = ProjectorListFile::parse(saved);
+    // Every group read survives the save with its name and its projectors.
+    FUZZ_CHECK(second.groups.size() == kept.size());
+    for (int g = 0; g < kept.size(); ++g) {
+        FUZZ_CHECK(second.groups.at(g).name == kept.at(g).name);
+        FUZZ_CHECK(second.groups.at(g).projectors.size() == kept.at(g).projectors.size());
+    }
     const QByteArray savedAgain = ProjectorListFile::serialize(second.groups);
     FUZZ_CHECK(ProjectorListFile::parse(savedAgain).groups.size() == second.groups.size());
     FUZZ_CHECK(savedAgain == ProjectorListFile::serialize(ProjectorListFile::parse(savedAgain).groups));

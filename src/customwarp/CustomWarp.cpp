@@ -20,6 +20,20 @@ QString CustomWarp::tcpCmdErrorText(int error)
     }
 }
 
+bool CustomWarp::memoryOfAnswer(const QString &value, WarpSlot *memory)
+{
+    if (value == QLatin1String("NA")) {
+        *memory = SlotOff;
+        return true;
+    }
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (!isNumber || number < SlotOff || number > SlotUser2)
+        return false;
+    *memory = WarpSlot(number);
+    return true;
+}
+
 int gridSizeOfCode(int code)
 {
     static const int sizes[] = {2, 3, 5, 7, 9, 17, 33};

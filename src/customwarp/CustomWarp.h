@@ -21,6 +21,11 @@ QString withoutBrackets(QString function);
 // The text printed for a command error ("Others" for any unknown value), translated.
 QString tcpCmdErrorText(int error);
 
+// The memory a projector's answer to the memory query names: "NA" (no value)
+// stands for Off, a whole number 0 .. 2 for that memory. Anything else names
+// no memory: false, *memory unchanged.
+bool memoryOfAnswer(const QString &value, WarpSlot *memory);
+
 } // namespace CustomWarp
 
 Q_DECLARE_METATYPE(CustomWarp::WarpSlot)

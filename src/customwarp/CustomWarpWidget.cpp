@@ -826,9 +826,19 @@ void CustomWarpWidget::slotCmdResult(QString sIP, QString sResult)
     // reply that may arrive first does not.
     if (mPendingReply == 1 && isMemoryReply) {
         QLOG_DEBUG() << "<GetWarpSlot>";
+        // Only a memory the box offers settles it; any other answer is taken
+        // as a refusal: the box and the panel's memory stay as they were.
+        CustomWarp::WarpSlot memory = CustomWarp::SlotOff;
+        if (!CustomWarp::memoryOfAnswer(value, &memory) || memory >= ui->comboBoxWarpMemory->count()) {
+            mPendingReply = 0;
+            if (mMainWindow)
+                mMainWindow->displayLogMessage(tr("The projector answered memory %1, which does not exist.")
+                                                   .arg(value) + QStringLiteral(" <WarpWidget>"));
+            return;
+        }
         {
             const QSignalBlocker block(ui->comboBoxWarpMemory);
-            ui->comboBoxWarpMemory->setCurrentIndex(value.toInt());
+            ui->comboBoxWarpMemory->setCurrentIndex(memory);
         }
         mWarpSlot = ui->comboBoxWarpMemory->currentIndex();
         slotEnableWarpControls(mWarpSlot != 0);

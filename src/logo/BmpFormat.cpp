@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QImageReader>
 #include <QtEndian>
 
 namespace {
@@ -29,6 +30,16 @@ int BmpFormat::strideFor(int width, int bitsPerPixel)
     if (width <= 0 || (bitsPerPixel != 24 && bitsPerPixel != 16))
         return 0;
     return int((qint64(width) * bitsPerPixel + 31) / 32 * 4);
+}
+
+qint64 BmpFormat::storedRowBytes(int width, int bitsPerPixel)
+{
+    switch (bitsPerPixel) {
+    case 1: case 4: case 8: case 16: case 24: case 32:
+        return width <= 0 ? 0 : (qint64(width) * bitsPerPixel + 31) / 32 * 4;
+    default:
+        return 0;
+    }
 }
 
 BmpFileHeader BmpFormat::parseFileHeader(const QByteArray &bytes)
@@ -91,18 +102,34 @@ BmpFormat::BmpFormat(const QString &path)
         return;
     }
 
-    const bool rowsWeRead = (infoHeader.bitsPerPixel == 24 && infoHeader.compression == 0)
-                            || (infoHeader.bitsPerPixel == 16
-                                && (infoHeader.compression == 0 || infoHeader.compression == 3));
-    rowStride = rowsWeRead ? strideFor(infoHeader.width, infoHeader.bitsPerPixel) : 0;
-    if (rowStride > 0) {
-        const qint64 dataSize = qint64(rowStride) * rows();
-        const qint64 offset = fileHeader.dataOffset;
-        if (offset < FileHeaderSize + InfoHeaderSize || offset > fileSize || dataSize > fileSize - offset) {
-            error = QStringLiteral("pixel data outside the file");
-            rowStride = 0;
+    // Uncompressed rows (bit fields too) have a known size, which must lie
+    // inside the file: a decoder would otherwise hand out memory the file
+    // never filled. Compressed rows are left to the decoder.
+    const quint16 bpp = infoHeader.bitsPerPixel;
+    const bool uncompressed =
+        infoHeader.compression == 0 || (infoHeader.compression == 3 && (bpp == 16 || bpp == 32));
+    const qint64 offset = fileHeader.dataOffset;
+    if (offset < FileHeaderSize + InfoHeaderSize || offset > fileSize) {
+        error = QStringLiteral("pixel data outside the file");
+        return;
+    }
+    if (uncompressed) {
+        const qint64 rowBytes = storedRowBytes(infoHeader.width, bpp);
+        if (rowBytes == 0) {
+            error = QStringLiteral("unsupported depth of %1 bits").arg(bpp);
             return;
         }
+        if (rowBytes * rows() > fileSize - offset) {
+            error = QStringLiteral("pixel data outside the file");
+            return;
+        }
+    }
+
+    const bool rowsWeRead = (bpp == 24 && infoHeader.compression == 0)
+                            || (bpp == 16 && (infoHeader.compression == 0 || infoHeader.compression == 3));
+    rowStride = rowsWeRead ? strideFor(infoHeader.width, bpp) : 0;
+    if (rowStride > 0) {
+        const qint64 dataSize = qint64(rowStride) * rows();
         if (!file.seek(offset)) {
             error = QStringLiteral("cannot read the pixel data");
             rowStride = 0;
@@ -117,6 +144,55 @@ BmpFormat::BmpFormat(const QString &path)
         }
     }
     valid = true;
+}
+
+namespace {
+bool startsAsBitmap(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.peek(2) == "BM";
+}
+} // namespace
+
+QSize pictureFileSize(const QString &path)
+{
+    if (!startsAsBitmap(path))
+        return QImageReader(path).size();
+    const BmpFormat bmp(path);
+    return bmp.isValid() ? QSize(bmp.infoHeader.width, bmp.rows()) : QSize();
+}
+
+QImage decodePictureFile(const QString &path, qint64 maxPixels, QString *error)
+{
+    auto refuse = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return QImage();
+    };
+    const bool bitmap = startsAsBitmap(path);
+    const BmpFormat bmp(bitmap ? path : QString());
+    if (bitmap && !bmp.isValid())
+        return refuse(bmp.error);
+    const QSize size = bitmap ? QSize(bmp.infoHeader.width, bmp.rows()) : QImageReader(path).size();
+    if (!size.isValid())
+        return refuse(QStringLiteral("cannot read the picture"));
+    if (qint64(size.width()) * size.height() > maxPixels)
+        return refuse(QStringLiteral("the picture is too large"));
+    QImageReader reader(path);
+    const quint32 compression = bmp.infoHeader.compression;
+    if (!bitmap || (compression != 1 && compression != 2))
+        return reader.read();
+    // Run-length rows go into a cleared picture of the decoder's own format,
+    // which it then fills instead of a new one.
+    QImage picture(size, QImage::Format_Indexed8);
+    if (picture.isNull())
+        return refuse(QStringLiteral("the picture is too large"));
+    picture.setColorCount(256);
+    picture.fill(0);
+    const uchar *cleared = picture.constBits();
+    if (!reader.read(&picture) || picture.constBits() != cleared)
+        return refuse(QStringLiteral("cannot read the picture"));
+    return picture;
 }
 
 QByteArray fileHeaderBytes(const BmpFileHeader &header)

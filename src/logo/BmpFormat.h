@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -38,9 +39,10 @@ struct BmpInfoHeader
 // Reads the headers and the stored pixel rows of an uncompressed bitmap.
 //
 // valid is set only for a file that starts with "BM", holds both headers
-// whole and has sane dimensions; for 24-bit and 16-bit rows the pixel data
-// must lie inside the file as well (it is read from the data offset, never
-// guessed). Other depths are valid with a stride of 0 and no pixel data: a
+// whole, has sane dimensions and a data offset inside the file; uncompressed
+// rows (1, 4, 8, 16, 24 or 32 bits, or bit fields) must lie inside the file
+// whole. 24-bit and 16-bit rows are read (from the data offset, never
+// guessed); other depths are valid with a stride of 0 and no pixel data: a
 // caller that needs their pixels decodes the file through QImage.
 class BmpFormat
 {
@@ -65,9 +67,24 @@ public:
     bool topDown() const { return infoHeader.height < 0; }
     // The stored row stride for 24 and 16 bits per pixel; 0 for other depths.
     static int strideFor(int width, int bitsPerPixel);
+    // Bytes of one uncompressed stored row of any bitmap depth (1, 4, 8, 16,
+    // 24, 32); 0 for a depth a bitmap does not have.
+    static qint64 storedRowBytes(int width, int bitsPerPixel);
     static BmpFileHeader parseFileHeader(const QByteArray &bytes);
     static BmpInfoHeader parseInfoHeader(const QByteArray &bytes);
 };
+
+// The width and height of the picture in an image file, from its header; an
+// invalid size when there is none. (For a bitmap stored top-down the image
+// reader gives a negative height.)
+QSize pictureFileSize(const QString &path);
+
+// The picture of an image file as QImage decodes it, or a null picture when
+// it holds more than maxPixels (known from its header, before decoding), is
+// a bitmap BmpFormat refuses, or is a run-length bitmap the decoder does not
+// fill into a cleared picture: its decoder leaves the pixels a short or
+// skipping run never reaches unwritten, holding whatever the memory held.
+QImage decodePictureFile(const QString &path, qint64 maxPixels, QString *error = nullptr);
 
 QByteArray fileHeaderBytes(const BmpFileHeader &header);
 QByteArray infoHeaderBytes(const BmpInfoHeader &header);

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QSaveFile>
 
+#include <limits>
+
 namespace {
 bool fail(QString *error, const QString &why)
 {
@@ -27,11 +29,20 @@ void removeFile(const QString &path)
 }
 } // namespace
 
+qint64 LogoPreparation::rgb565FileSize(const BmpFormat &source)
+{
+    return BmpFormat::FileHeaderSize + BmpFormat::InfoHeaderSize + 16
+           + qint64(BmpFormat::strideFor(source.infoHeader.width, 16)) * source.rows();
+}
+
 bool LogoPreparation::convertToBmp565(const BmpFormat &src, const QString &sourcePath, const QString &outPath,
                                       QString *error)
 {
     if (!src.isValid())
         return fail(error, src.error.isEmpty() ? QStringLiteral("not a bitmap") : src.error);
+    // The headers hold the size in 32 bits.
+    if (rgb565FileSize(src) > std::numeric_limits<qint32>::max())
+        return fail(error, QStringLiteral("the picture is too large"));
     qDebug() << "[MainWindow::CovertToBMP565()]" << "  getIdentifier = " << src.fileHeader.getIdentifier()
              << ", getFileSize = " << src.fileHeader.getFileSize() << ", getReserved = "
              << src.fileHeader.getReserved() << ", getDataOffset = " << src.fileHeader.getDataOffset();
@@ -43,7 +54,7 @@ bool LogoPreparation::convertToBmp565(const BmpFormat &src, const QString &sourc
 
     QImage decoded;
     if (!fromFileRows) {
-        decoded = QImage(sourcePath);
+        decoded = decodePictureFile(sourcePath, qint64(width) * rows);
         if (decoded.isNull() || decoded.width() != width || decoded.height() != rows)
             return fail(error, QStringLiteral("cannot decode the picture"));
         decoded = decoded.convertToFormat(QImage::Format_RGB888);
@@ -111,16 +122,24 @@ LogoPreparation::Result LogoPreparation::prepareNetworkLogo(const QString &path,
         fail(error, src.error);
         return Result::NotBitmap;
     }
-    if (src.infoHeader.bitsPerPixel == 16 && src.infoHeader.compression == 3) {
-        if (!QFile::copy(path, LogoFiles::bmp565Work())) {
+    // The size is known from the headers: a picture too large is refused
+    // before anything is decoded or written.
+    const bool asItIs = src.infoHeader.bitsPerPixel == 16 && src.infoHeader.compression == 3;
+    if ((asItIs ? QFileInfo(path).size() : rgb565FileSize(src)) > Rgb565Limit) {
+        fail(error, QStringLiteral("the converted logo is too large"));
+        return Result::TooLarge;
+    }
+    const bool made = asItIs ? QFile::copy(path, LogoFiles::bmp565Work())
+                             : convertToBmp565(src, path, LogoFiles::bmp565Work(), error);
+    if (!made) {
+        if (asItIs)
             fail(error, QStringLiteral("cannot copy the picture"));
-            return Result::Failed;
-        }
-    } else if (!convertToBmp565(src, path, LogoFiles::bmp565Work(), error)) {
+        removeFile(LogoFiles::bmp565Work());
         return Result::Failed;
     }
     if (QFileInfo(LogoFiles::bmp565Work()).size() > Rgb565Limit) {
         fail(error, QStringLiteral("the converted logo is too large"));
+        removeFile(LogoFiles::bmp565Work());
         return Result::TooLarge;
     }
     if (!QFile::copy(LogoFiles::bmp565Work(), LogoFiles::bmp565())) {

@@ -24,8 +24,13 @@ enum class Result { Ok, NotBitmap, TooLarge, Failed };
 bool convertToBmp565(const BmpFormat &source, const QString &sourcePath, const QString &outPath,
                      QString *error = nullptr);
 
+// The size of the RGB565 bitmap convertToBmp565 makes of a source.
+qint64 rgb565FileSize(const BmpFormat &source);
+
 // "$TMP_BMP565.bmp" from the chosen bitmap (a 16-bit bit-field source is
-// copied unchanged). TooLarge when the result exceeds Rgb565Limit.
+// copied unchanged). TooLarge when the result would exceed Rgb565Limit,
+// known from the headers before anything is decoded or written; a failed
+// preparation leaves neither file behind.
 Result prepareNetworkLogo(const QString &path, QString *error = nullptr);
 
 // "~_logo_.spld" from the chosen picture, through "~dtemp_b.bmp" and the

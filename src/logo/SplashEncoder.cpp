@@ -1,6 +1,7 @@
 #include "logo/SplashEncoder.h"
 
 #include "common/globals.h"
+#include "logo/BmpFormat.h"
 #include "logo/LogoFiles.h"
 
 #include <QFile>
@@ -21,8 +22,16 @@ void appendRun(QByteArray &out, int &records, int count, QRgb c)
 }
 } // namespace
 
+bool Splash::canEncode(const QSize &size)
+{
+    return size.width() >= 0 && size.height() >= 0 && size.width() <= MaxSide && size.height() <= MaxSide
+           && qint64(size.width()) * size.height() <= MaxPixels;
+}
+
 QByteArray Splash::encode(const QImage &source)
 {
+    if (!canEncode(source.size()))
+        return QByteArray();
     QImage image;
     if (!source.isNull())
         image = source.convertToFormat(QImage::Format_ARGB32);
@@ -104,9 +113,22 @@ void initSplashEncoder() {}
 
 void encodeSplashImage(const QByteArray &utf8Path)
 {
-    const QImage image(QString::fromUtf8(utf8Path));
+    const QString path = QString::fromUtf8(utf8Path);
+    // What cannot be encoded is refused from its header, before the picture
+    // is decoded; so is a picture that cannot be read whole (a bitmap whose
+    // rows are not all in the file). Nothing is written then, and no earlier
+    // file is left behind.
+    QFile::remove(LogoFiles::splash2());
+    if (!Splash::canEncode(pictureFileSize(path)))
+        return;
+    const QImage image = decodePictureFile(path, Splash::MaxPixels);
+    if (image.isNull())
+        return;
+    const QByteArray bytes = Splash::encode(image);
+    if (bytes.isEmpty())
+        return;
     QFile out(LogoFiles::splash2());
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    out.write(Splash::encode(image));
+    out.write(bytes);
 }

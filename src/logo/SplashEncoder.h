@@ -12,8 +12,15 @@ namespace Splash {
 constexpr int HeaderSize = 48;
 constexpr char Magic[] = "Spld";
 
+// The header holds the width and the height in 16 bits each; pictures are
+// also limited to MaxPixels (64 MiB of pixels in memory).
+constexpr int MaxSide = 65535;
+constexpr qint64 MaxPixels = 4096 * 4096;
+bool canEncode(const QSize &size);
+
 // The whole file for a picture; a null picture gives the empty file
-// (width 0, height 0, end of image and three fillers).
+// (width 0, height 0, end of image and three fillers). A picture that
+// canEncode refuses gives an empty array.
 QByteArray encode(const QImage &image);
 
 // Checks a splash file's header against its length: the magic, a body
@@ -25,5 +32,7 @@ bool checkFile(const QString &path, qint64 *totalLength, QString *error = nullpt
 // Kept for the logo preparation's call order; nothing to set up here.
 void initSplashEncoder();
 // Reads the picture at the UTF-8 path and writes "~_logo_2.spld" into the
-// shared data folder. Reports nothing: the caller judges the file.
+// shared data folder. A picture the encoder cannot take (unreadable, too
+// large, or a bitmap with pixels missing from the file) writes no file.
+// Reports nothing: the caller judges the file.
 void encodeSplashImage(const QByteArray &utf8Path);

@@ -60,7 +60,7 @@ Reply parseReply(const QString &line)
         // "ack KEY = VALUE", or "ack ADDRESS.KEY = VALUE" when the leading
         // named their address.
         static const QRegularExpression address(QStringLiteral("^\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\."));
-        r.key = left.mid(4).remove(address);
+        r.key = left.mid(4).remove(address).trimmed();
     }
     return r;
 }

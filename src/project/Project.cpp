@@ -475,9 +475,19 @@ bool Project::saveAdjustSettings(const QString &ip, const QList<AdjustItem> &ite
         doc.documentElement().appendChild(adjust);
     }
     for (const AdjustItem &item : items) {
+        // A setting without a name has no element of its own and could never
+        // be read back: the whole save is refused, the file left as it was.
+        if (item.item.isEmpty()) {
+            setError(QStringLiteral("A setting of category \"%1\" has no name and cannot be stored.")
+                         .arg(item.category));
+            LOG_ERROR() << g_lastError;
+            return false;
+        }
+    }
+    for (const AdjustItem &item : items) {
         const QString categoryTag = XmlElementName::encode(item.category);
         const QString itemTag = XmlElementName::encode(item.item);
-        if (categoryTag.isEmpty() || itemTag.isEmpty())
+        if (categoryTag.isEmpty())
             continue;
         QDomElement category = childOrNew(doc, adjust, categoryTag);
         QDomElement element = childOrNew(doc, category, itemTag);
@@ -562,7 +572,8 @@ int Project::loadCustomWarpSlot(const QString &ip)
     bool ok = false;
     const int slot =
         firstDescendant(warp, QStringLiteral("CurrSlot")).attribute(QStringLiteral("slot")).toInt(&ok);
-    return ok ? slot : 0;
+    // A memory the projector does not have (a hand-edited file) reads as none.
+    return ok && slot >= 0 && slot <= 2 ? slot : 0;
 }
 
 bool Project::saveSurfaceMesh(const SurfaceMeshInfo &info)

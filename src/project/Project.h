@@ -117,6 +117,7 @@ public:
 
     // --- custom warp ---
     static bool saveCustomWarpSlot(const CustomWarpSlotInfo &info);
+    // 0, 1 or 2; a stored value outside that range reads as 0.
     static int loadCustomWarpSlot(const QString &ip);
     static bool saveSurfaceMesh(const SurfaceMeshInfo &info);
     // The same for the project file at path (made a fresh project file first

@@ -35,24 +35,6 @@ bool isSkippedRow(const QString &objectName)
            || objectName.contains(QLatin1String("private"), Qt::CaseInsensitive);
 }
 
-QString squeezed(const QString &text)
-{
-    QString s = text.toLower();
-    s.remove(QLatin1Char(' '));
-    s.remove(QLatin1Char('_'));
-    return s;
-}
-
-bool isNetworkFunction(const QString &function)
-{
-    const QString s = squeezed(function);
-    for (const char *part : {"network", "dhcp", "dns", "gateway", "ipaddress", "subnetmask"}) {
-        if (s.contains(QLatin1String(part)))
-            return true;
-    }
-    return false;
-}
-
 // Whether a function of the projector's catalogue takes a set command.
 bool isSettable(const CommandCatalogue &catalogue, const QString &ip, const QString &function)
 {
@@ -136,11 +118,9 @@ QList<AdjustItem> itemsToStore(const QList<Query> &queries, const QMap<QString, 
 
 bool isProtectedFunction(const QString &function)
 {
-    if (isNetworkFunction(function))
-        return true;
-    const QString s = squeezed(function);
-    for (const char *part : {"inputselect", "pipinput", "testpattern", "shutter"}) {
-        if (s.contains(QLatin1String(part)))
+    for (const char *part : {"DHCP", "DNS", "Gateway", "IP Address", "SubnetMask", "Input Select", "PIP Input",
+                             "Test Pattern", "Shutter"}) {
+        if (function.contains(QLatin1String(part)))
             return true;
     }
     return false;
@@ -256,7 +236,7 @@ RestorePlan restoreCommands(const QJsonObject &backup, const Catalogue::WidgetFu
             if (!v.isString() && !v.isDouble() && !v.isBool())
                 continue;
             const QString function = map.value(name);
-            if (!isParenthesised(function) || isNetworkFunction(function))
+            if (!isParenthesised(function))
                 continue;
             const QString key = catalogue.cmdName2opByIP(function, ip).trimmed();
             if (key.isEmpty() || !isSettable(catalogue, ip, withoutParentheses(function)))

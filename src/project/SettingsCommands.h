@@ -49,11 +49,12 @@ QList<Query> readQueries(const Catalogue::ReadableSettings &readable, const Cata
 QList<AdjustItem> itemsToStore(const QList<Query> &queries, const QMap<QString, QString> &answered,
                                const CommandCatalogue &catalogue, const QString &ip);
 
-// True when a function must never be written to a projector by a bulk
-// transfer: network settings ("Network ...", IP address, subnet mask,
-// gateway, DNS, DHCP),
-// input choice, picture-in-picture input, test pattern and shutter. Blanks
-// and letter case do not matter ("SubnetMask" and "Subnet Mask" alike).
+// True when a function is never written back to a projector from the
+// project: its name holds (letter case as given) "DHCP", "DNS", "Gateway",
+// "IP Address", "SubnetMask", "Input Select", "PIP Input", "Test Pattern" or
+// "Shutter" - the projector's addressing, its input choices, its test pattern
+// and its shutter. Other network settings ("Network Mode", "Network
+// StandbyPower") are written like any other.
 bool isProtectedFunction(const QString &function);
 
 // A stored value made ready to send: every "[...]" label removed, then

@@ -27,7 +27,7 @@ ProjectorGroupGrid groupGrid(const QByteArray &bytes, const QString &group)
             continue;
         const QStringList f = line.split(QLatin1Char(','));
         if (!f.at(0).isEmpty()) {
-            current = f.at(0);
+            current = ProjectorListFile::storedGroupName(f.at(0));
             if (current != group)
                 continue;
             if (f.size() < 6) {

@@ -43,6 +43,48 @@ QStringList ProjectorListFile::lines(const QByteArray &bytes)
     return text.split(QLatin1Char('\n'));
 }
 
+// A value as one field: commas, line breaks and other control characters
+// (a NUL would end the text on the next read) become blanks.
+static QByteArray field(const QString &value)
+{
+    QString v = value;
+    for (QChar &c : v) {
+        if (c == QLatin1Char(',') || c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return v.toUtf8();
+}
+
+// Without its leading white space, which a read of the line drops.
+static QString withoutLeadingSpace(const QString &text)
+{
+    int i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+// A group name as the file keeps it: control characters (and commas) become
+// blanks and leading white space goes, as the next read would see it. A
+// name made only of control characters and blanks would be written as a
+// blank field, which reads back as a projector row: its control characters
+// become U+FFFD instead, so that the group and its projectors survive every
+// save and load. Applying it twice changes nothing more.
+QString ProjectorListFile::storedGroupName(const QString &name)
+{
+    const QString blanked = withoutLeadingSpace(QString::fromUtf8(field(name)));
+    if (!blanked.trimmed().isEmpty() || name.trimmed().isEmpty())
+        return blanked.trimmed().isEmpty() ? QString() : blanked;
+    QString marked = name;
+    for (QChar &c : marked) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+        else if (c == QLatin1Char(','))
+            c = QLatin1Char(' ');
+    }
+    return withoutLeadingSpace(marked);
+}
+
 ProjectorListContent ProjectorListFile::parse(const QByteArray &bytes, int maxProjectors)
 {
     ProjectorListContent content;
@@ -60,7 +102,7 @@ ProjectorListContent ProjectorListFile::parse(const QByteArray &bytes, int maxPr
 
         if (!field(0).isEmpty()) {
             ProjectorListGroup group;
-            group.name = field(0);
+            group.name = storedGroupName(field(0));
             group.cols = field(4);
             group.rows = field(5);
             content.groups.append(group);
@@ -109,21 +151,9 @@ ProjectorListContent ProjectorListFile::parse(const QByteArray &bytes, int maxPr
     return content;
 }
 
-// A value as one field: commas, line breaks and other control characters
-// (a NUL would end the text on the next read) become blanks.
-static QByteArray field(const QString &value)
-{
-    QString v = value;
-    for (QChar &c : v) {
-        if (c == QLatin1Char(',') || c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return v.toUtf8();
-}
-
 QByteArray ProjectorListFile::groupLine(const QString &name, const QString &cols, const QString &rows)
 {
-    return field(name) + ",1," + ",," + field(cols) + "," + field(rows) + "\n";
+    return storedGroupName(name).toUtf8() + ",1," + ",," + field(cols) + "," + field(rows) + "\n";
 }
 
 QByteArray ProjectorListFile::projectorLine(const ProjectorListRow &row)
@@ -175,7 +205,7 @@ bool ProjectorListFile::groupExists(const QString &path, const QString &name)
         const QString line = all.at(i).trimmed();
         if (line.isEmpty())
             continue;
-        const QString first = line.section(QLatin1Char(','), 0, 0);
+        const QString first = storedGroupName(line.section(QLatin1Char(','), 0, 0));
         if (!first.isEmpty() && first == name)
             return true;
     }
@@ -204,8 +234,8 @@ bool ProjectorListFile::renameGroup(const QString &path, const QString &oldName,
         // The header is never a group row, even for a group called "Group".
         const int comma = line.indexOf(QLatin1Char(','));
         const QString first = comma < 0 ? line : line.left(comma);
-        if (i > 0 && first == oldName)
-            line = QString::fromUtf8(field(newName)) + (comma < 0 ? QString() : line.mid(comma));
+        if (i > 0 && !first.trimmed().isEmpty() && storedGroupName(first) == oldName)
+            line = storedGroupName(newName) + (comma < 0 ? QString() : line.mid(comma));
         out += line.toUtf8() + "\n";
     }
     return writeBytes(path, out, error);

@@ -55,12 +55,17 @@ public:
     static ReadStatus readBytes(const QString &path, QByteArray *bytes, QString *error = nullptr);
 
     // Parses the file's bytes. At most maxProjectors projectors are taken into
-    // groups; the rest of the file is then ignored (truncated is set).
+    // groups; the rest of the file is then ignored (truncated is set). Group
+    // names come as a save would write them (see serialize), so that a list
+    // read, saved and read again holds the same groups.
     static ProjectorListContent parse(const QByteArray &bytes, int maxProjectors = 99);
 
     // The file's bytes for these groups; a group named "Found" is skipped.
     // Commas, line breaks and other control characters inside values are
-    // replaced by blanks, so that every value stays one field.
+    // replaced by blanks, so that every value stays one field. A group name
+    // loses its leading blanks; one made only of control characters and
+    // blanks keeps its control characters as U+FFFD, since a blank name would
+    // read back as a projector row.
     static QByteArray serialize(const QList<ProjectorListGroup> &groups);
 
     static QByteArray groupLine(const QString &name, const QString &cols, const QString &rows);
@@ -87,4 +92,9 @@ public:
     // The file's text as lines: UTF-8 up to the first NUL byte, split at
     // "\n" with empty lines kept (a CR before the "\n" stays on the line).
     static QStringList lines(const QByteArray &bytes);
+
+    // A group row's first field as the group's name: as a save writes it
+    // (see serialize), so that every reader finds the group by the name
+    // parse gives it.
+    static QString storedGroupName(const QString &name);
 };

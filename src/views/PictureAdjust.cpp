@@ -1,5 +1,6 @@
 #include "PictureAdjust.h"
 
+#include <QColor>
 #include <QPainter>
 
 #include <opencv2/core/utility.hpp>
@@ -107,64 +108,126 @@ void brightnessRow(const uint32_t *__restrict in, uint32_t *__restrict out, int 
     }
 }
 
-// Saturation in exact integer arithmetic. With d = max - min, sum = max +
-// min, lightness l = sum / 2 and room = min(sum, 510 - sum), the 0..255 HSL
-// saturation is s = 255 d / room. Hue and lightness kept, every channel moves
-// away from (or towards) l by k = s' / s, s' = s + offset held to 0..255:
-// k = N / D with D = 255 d and N = D + offset * room held to 0..255 * room.
-// The new channel l + (c - l) k, rounded half up, is
-// floor((sum D + (2c - sum) N + D) / 2D). A grey pixel (d 0) has every
-// channel at l; D is taken as 1 there so the formula gives c back.
-BEAMDESK_VECTOR_CLONES
-void saturationRow(const uint32_t *__restrict in, uint32_t *__restrict out, int n, int offset)
+// Saturation and hue are QColor's HSL round trip: the pixel's HSL values as
+// QColor gives them (hue 0 to 359 or -1, saturation and lightness 0 to 255),
+// one of them moved, and back to RGB through QColor. The rows below give the
+// same bytes as QColor without calling it for every pixel:
+// - saturation and lightness depend only on the largest and smallest channel
+//   and come from a table QColor itself filled (HslTable);
+// - the hue is 60 p / d degrees (d = max - min, p in 0 .. 6d from which
+//   channel is largest and how far the others lie apart), which QColor rounds
+//   to hundredths and then cuts to whole degrees: floor((12000 p + d) / 200d)
+//   (no exact half of a hundredth ever falls on a whole degree, so the
+//   floating-point rounding inside QColor cannot move it);
+// - back to RGB, with lightness l and saturation s on the 0 .. 255 scale,
+//   65025 t2 = l (255 + s) below the middle lightness, else 255 (l + s) - l s,
+//   and 65025 t1 = 510 l - 65025 t2; the largest channel is t2, the smallest
+//   t1 and the middle one t1 + (t2 - t1) k / 60, k the hue's distance in
+//   degrees into its sixth of the circle. QColor rounds each to 16 bits and
+//   then to 8 bits, which for w = 60 (65025 value) is floor((w + 7650) / 15300).
+//   Where w + 7650 is a whole multiple of 15300 the exact value lies on a
+//   rounding edge and QColor's floating-point arithmetic decides which way it
+//   goes: such pixels (a few in a thousand) are marked and converted by QColor.
+
+// Saturation << 8 | lightness, as QColor gives them, for every largest << 8 |
+// smallest channel.
+struct HslTable
 {
+    HslTable()
+    {
+        for (int hi = 0; hi < 256; ++hi) {
+            for (int lo = 0; lo < 256; ++lo) {
+                int h = 0, s = 0, l = 0;
+                const int low = imin(hi, lo);
+                QColor(hi, low, low).getHsl(&h, &s, &l);
+                satLight[size_t(hi << 8 | lo)] = s << 8 | l;
+            }
+        }
+    }
+    int32_t satLight[65536];
+};
+
+const int32_t *hslTable()
+{
+    static const HslTable table;
+    return table.satLight;
+}
+
+// floor((w + 7650) / 15300) for 0 <= w < 2^22; *onEdge is set when the
+// division is exact. The float quotient lies within 2e-5 of the exact one,
+// whose fractional part is a multiple of 1/15300 (6.5e-5): shifted by half
+// a step it is floored right, and an exact quotient is told apart.
+inline int channelLevel(int w, int *onEdge)
+{
+    const float e = float(w + 7650) * (1.0f / 15300.0f) + (0.5f / 15300.0f);
+    const int level = int(e);
+    *onEdge |= int(e - float(level) < 1.0f / 15300.0f);
+    return level;
+}
+
+// For each sixth of the hue circle, which channel is the middle one (the
+// ramp) and which the largest, as 2 red, 1 green, 0 blue, four bits a sixth.
+// Even sixths ramp up (k = degrees into the sixth), odd ones down.
+constexpr uint32_t kRampChannel = 1u << 0 | 2u << 4 | 0u << 8 | 1u << 12 | 2u << 16 | 0u << 20;
+constexpr uint32_t kTopChannel = 2u << 0 | 1u << 4 | 1u << 8 | 0u << 12 | 0u << 16 | 2u << 20;
+
+// Alpha 0 marks a pixel on a rounding edge, for QColor (see hslFixRow);
+// returns how many were marked.
+BEAMDESK_VECTOR_CLONES
+int hslRow(const uint32_t *__restrict in, uint32_t *__restrict out, int n, int satOffset, int hueTurn,
+           const int32_t *__restrict satLight)
+{
+    int marked = 0;
     for (int x = 0; x < n; ++x) {
         const uint32_t p = in[x];
         const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
         const int hi = imax(r, imax(g, b));
         const int lo = imin(r, imin(g, b));
-        const int sum = hi + lo;
-        const int room = imin(sum, 510 - sum);
-        const int D = imax(255 * (hi - lo), 1);
-        const int N = imin(255 * room, imax(0, D + offset * room));
-        const int base = sum * D + D;
-        const int twoD = 2 * D;
-        out[x] = pack(uint32_t(divFloor(base + (2 * r - sum) * N, twoD)),
-                      uint32_t(divFloor(base + (2 * g - sum) * N, twoD)),
-                      uint32_t(divFloor(base + (2 * b - sum) * N, twoD)));
-    }
-}
-
-// How far below the maximum a channel lies for a hue q, in sixtieths of a
-// level: the hue in degrees times d (0 .. 359 d), the channel's own phase
-// n (5 red, 3 green, 1 blue) in sixths of the circle. The distance rises and
-// falls with the hue over the circle: 0, ramp up to 60 d, flat, ramp down.
-inline int belowTop(int q, int d, int n)
-{
-    int k = q + n * 60 * d;
-    k = k >= 360 * d ? k - 360 * d : k;
-    return imax(0, imin(imin(k, 240 * d - k), 60 * d));
-}
-
-// Hue turned in exact integer arithmetic. The hue of a pixel with d = max -
-// min > 0 is 60 p / d degrees, p in 0 .. 6d from which channel is the
-// largest and how far the others are apart; the turn adds turn * d to 60 p.
-// Maximum and minimum stay (saturation and lightness kept), each channel is
-// max - belowTop / 60, rounded half up. A grey pixel (d 0) stays as it is.
-BEAMDESK_VECTOR_CLONES
-void hueRow(const uint32_t *__restrict in, uint32_t *__restrict out, int n, int turn)
-{
-    for (int x = 0; x < n; ++x) {
-        const uint32_t p = in[x];
-        const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
-        const int hi = imax(r, imax(g, b));
-        const int d = hi - imin(r, imin(g, b));
+        const int d = hi - lo;
+        const int sl = satLight[hi << 8 | lo];
+        const int l = sl & 0xff;
+        const int s = imin(255, imax(0, (sl >> 8) + satOffset));
         int fromRed = g - b;
         fromRed = fromRed < 0 ? fromRed + 6 * d : fromRed;
         const int sixths = hi == r ? fromRed : (hi == g ? 2 * d + b - r : 4 * d + r - g);
-        const int q = imin(359 * d, imax(0, 60 * sixths + turn * d));
-        out[x] = pack(uint32_t(hi - div60(belowTop(q, d, 5) + 29)), uint32_t(hi - div60(belowTop(q, d, 3) + 29)),
-                      uint32_t(hi - div60(belowTop(q, d, 1) + 29)));
+        const int hue = imin(359, imax(0, divFloor(12000 * sixths + d, 200 * imax(d, 1)) + hueTurn));
+        const int sixth = div60(hue);
+        const int into = hue - 60 * sixth;
+        const int k = (sixth & 1) ? 60 - into : into;
+        const int t2 = l < 128 ? l * (255 + s) : 255 * (l + s) - l * s;
+        const int t1 = 510 * l - t2;
+        int onEdge = 0;
+        const int top = channelLevel(60 * t2, &onEdge);
+        const int bottom = channelLevel(60 * t1, &onEdge);
+        const int middle = channelLevel(60 * t1 + (t2 - t1) * k, &onEdge);
+        const uint32_t bits = uint32_t(4 * sixth);
+        const uint32_t middleShift = 8 * ((kRampChannel >> bits) & 3);
+        const uint32_t topShift = 8 * ((kTopChannel >> bits) & 3);
+        const uint32_t colour = uint32_t(middle) << middleShift | uint32_t(top) << topShift
+                                | uint32_t(bottom) << (24 - middleShift - topShift);
+        // No hue, no saturation or no lightness: QColor gives the grey of the lightness.
+        // (Selects between named values: written inside one expression, GCC
+        // leaves the loop unvectorised.)
+        const bool grey = (d == 0) | (s == 0) | (l == 0);
+        const bool redo = onEdge & !grey;
+        const uint32_t greyColour = uint32_t(l) * 0x010101u;
+        out[x] = (grey ? greyColour : colour) | (redo ? 0u : 0xff000000u);
+        marked += redo;
+    }
+    return marked;
+}
+
+// The pixels hslRow marked, through QColor.
+void hslFixRow(const uint32_t *in, uint32_t *out, int n, int satOffset, int hueTurn)
+{
+    for (int x = 0; x < n; ++x) {
+        if (out[x] >> 24)
+            continue;
+        QColor c(in[x] | 0xff000000u);
+        int h = 0, s = 0, l = 0;
+        c.getHsl(&h, &s, &l);
+        c.setHsl(imin(359, imax(0, h + hueTurn)), imin(255, imax(0, s + satOffset)), l, 255);
+        out[x] = c.rgb() | 0xff000000u;
     }
 }
 
@@ -225,7 +288,11 @@ void brightness(const QImage &source, QImage *working, int v)
 
 double contrastFactor(int v)
 {
-    return 1.0 + 0.0025 * (v - 100);
+    // Any step away from 100 changes the factor by a quarter at once: 101
+    // gives 1.2525 and 99 gives 0.9975.
+    if (v == 100)
+        return 1.0;
+    return (v > 100 ? 1.0 : 0.75) + 0.0025 * v;
 }
 
 void contrast(const QImage &source, QImage *working, int v)
@@ -273,8 +340,11 @@ void saturation(const QImage &source, QImage *working, int v)
         return;
     // Beyond 255 either way every pixel is already fully saturated or grey.
     const int offset = int(std::clamp<qint64>((qint64(v) - 100) / 3, -255, 255));
-    forEachRow(asArgb(source), working,
-               [offset](const uint32_t *in, uint32_t *out, int n) { saturationRow(in, out, n, offset); });
+    const int32_t *table = hslTable();
+    forEachRow(asArgb(source), working, [offset, table](const uint32_t *in, uint32_t *out, int n) {
+        if (hslRow(in, out, n, offset, 0, table) > 0)
+            hslFixRow(in, out, n, offset, 0);
+    });
 }
 
 void hue(const QImage &source, QImage *working, int v)
@@ -288,8 +358,11 @@ void hue(const QImage &source, QImage *working, int v)
         painter.drawImage(0, 0, source);
         return;
     }
-    forEachRow(asArgb(source), working,
-               [offset](const uint32_t *in, uint32_t *out, int n) { hueRow(in, out, n, offset); });
+    const int32_t *table = hslTable();
+    forEachRow(asArgb(source), working, [offset, table](const uint32_t *in, uint32_t *out, int n) {
+        if (hslRow(in, out, n, 0, offset, table) > 0)
+            hslFixRow(in, out, n, 0, offset);
+    });
 }
 
 void sharpness(const QImage &source, QImage *working, int v)

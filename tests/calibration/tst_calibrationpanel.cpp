@@ -429,6 +429,11 @@ void tst_CalibrationPanel::retranslationKeepsChoices()
     method->setCurrentIndex(2);
     child<QComboBox>(&p, "comboBox_CFocus")->setCurrentIndex(5);
     child<QComboBox>(&p, "comboBox_Subfunction")->setCurrentIndex(2);
+    // Lists whose texts the form sets again: the camera's ISO, the lens
+    // step, the test pattern of the fine-tuning keep their entries.
+    const char *const refilled[] = {"comboBox_ISO", "comboBox_LensStep", "comboBox_FineTuneTSP"};
+    for (const char *name : refilled)
+        child<QComboBox>(&p, name)->setCurrentIndex(2);
     // Lists the calibration fills at run time: the nodes of a projector and
     // the projector's colour temperatures.
     auto *node = child<QComboBox>(&p, "comboBox_Node");
@@ -458,6 +463,8 @@ void tst_CalibrationPanel::retranslationKeepsChoices()
     QCOMPARE(p.mMethod, 3);
     QCOMPARE(child<QComboBox>(&p, "comboBox_CFocus")->currentIndex(), 5);
     QCOMPARE(child<QComboBox>(&p, "comboBox_Subfunction")->currentIndex(), 2);
+    for (const char *name : refilled)
+        QVERIFY2(child<QComboBox>(&p, name)->currentIndex() == 2, name);
     QCOMPARE(node->count(), 82);
     QCOMPARE(node->itemText(3), QStringLiteral("Node 3"));
     QCOMPARE(node->currentIndex(), 40);

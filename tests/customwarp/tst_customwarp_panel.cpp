@@ -91,6 +91,8 @@ private slots:
     void presetsLimitedPerProjector();
     void replyTable();
     void pickBeforeTheMemoryAnswerStays();
+    void memoryAnswerOutOfRangeIsRefused_data();
+    void memoryAnswerOutOfRangeIsRefused();
     void refreshAsksTheProjector();
     void emptyAddressSendsNothing();
     void colourPresetOn472IsPaced();
@@ -373,6 +375,39 @@ void TestCustomWarpPanel::pickBeforeTheMemoryAnswerStays()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(Project::loadCustomWarpSlot(mIP), 1);
     QVERIFY(waitUntil([&] { return commands().contains(QStringLiteral("op custom_warp = 1")); }, 5000));
+}
+
+void TestCustomWarpPanel::memoryAnswerOutOfRangeIsRefused_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("7") << QStringLiteral("OP custom_warp = 7");
+    QTest::newRow("3") << QStringLiteral("OP custom_warp = 3");
+    QTest::newRow("-1") << QStringLiteral("OP custom_warp = -1");
+    QTest::newRow("not a number") << QStringLiteral("OP custom_warp = one");
+    QTest::newRow("empty") << QStringLiteral("OP custom_warp = ");
+}
+
+// An answer naming a memory the box does not offer is a refusal: the box,
+// the panel's memory and the editor stay as they were (the box used to fall
+// to no item at all, and the editor was told of memory -1).
+void TestCustomWarpPanel::memoryAnswerOutOfRangeIsRefused()
+{
+    QFETCH(QString, answer);
+    mHost.connected = QStringList{QStringLiteral("127.0.0.9")};
+    mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.9"));
+    mPanel->form()->comboBoxWarpMemory->setCurrentIndex(1);
+    QVERIFY(QMetaObject::invokeMethod(mPanel, "on_comboBoxWarpMemory_activated", Q_ARG(int, 1)));
+    mPanel->slotCusomWarpMainRefreshed();
+    QCOMPARE(mPanel->pendingReply(), 1);
+    QSignalSpy changed(mPanel, &CustomWarpWidget::sigWarpSlotChanged);
+    QVERIFY(QMetaObject::invokeMethod(mPanel, "slotCmdResult", Q_ARG(QString, QStringLiteral("127.0.0.9")),
+                                      Q_ARG(QString, answer)));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(mPanel->form()->comboBoxWarpMemory->currentIndex(), 1);
+    QCOMPARE(mPanel->warpSlot(), 1);
+    QCOMPARE(mPanel->pendingReply(), 0);
+    QVERIFY(mPanel->form()->pushButton_Preview->isEnabled());
+    QVERIFY2(mHost.log.last().contains(QStringLiteral("does not exist")), qPrintable(mHost.log.last()));
 }
 
 void TestCustomWarpPanel::replyTable()

@@ -14,6 +14,9 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 QByteArray le32(quint32 v)
 {
@@ -103,10 +106,14 @@ private slots:
     void rgb565OtherDepthsThroughImage();
     void networkPreparation();
     void networkPreparationRemovesStaleFiles();
+    void networkPreparationRefusesFromTheHeaders();
     void splashExactBytes_data();
     void splashExactBytes();
     void splashEncoderWritesTheDataFile();
     void splashPreparation();
+    void splashRefusesWhatItCannotEncode();
+    void runLengthPicturesHoldOnlyWhatTheFileGives_data();
+    void runLengthPicturesHoldOnlyWhatTheFileGives();
 
 private:
     QTemporaryDir mDir;
@@ -164,6 +171,18 @@ void TestLogoFormats::refusesWhatCannotBeRead_data()
     QTest::newRow("zero height") << bitmap(3, 0, 24, QByteArray(24, 0));
     QTest::newRow("height INT_MIN") << bitmap(3, INT_MIN, 24, QByteArray(24, 0));
     QTest::newRow("huge width") << bitmap(100000, 1, 24, QByteArray(24, 0));
+    // Rows of every uncompressed depth must lie in the file: a decoder would
+    // otherwise hand out memory the file never filled.
+    QTest::newRow("32-bit, 1920 x 1200 in 70 bytes") << bitmap(1920, 1200, 32, QByteArray(16, 0));
+    QTest::newRow("32-bit bit fields cut short") << bitmap(4, 4, 32, QByteArray(60, 0), 12, 3);
+    QTest::newRow("8-bit rows cut short") << bitmap(8, 8, 8, QByteArray(60, 0), 1024);
+    QTest::newRow("1-bit, 65535 x 65535 in 55 bytes") << bitmap(65535, 65535, 1, QByteArray(1, 0));
+    QTest::newRow("depth 7") << bitmap(4, 1, 7, QByteArray(64, 0));
+    QTest::newRow("data offset inside the headers") << [] {
+        QByteArray b = bitmap(2, 1, 32, QByteArray(8, 0));
+        b.replace(10, 4, le32(20));
+        return b;
+    }();
 }
 
 void TestLogoFormats::refusesWhatCannotBeRead()
@@ -302,6 +321,32 @@ void TestLogoFormats::networkPreparationRemovesStaleFiles()
     QVERIFY(!QFile::exists(LogoFiles::bmp565Work()));
 }
 
+void TestLogoFormats::networkPreparationRefusesFromTheHeaders()
+{
+    using LogoPreparation::Result;
+    // 66 bytes of run-length 8-bit pixels claiming 4000 x 4000: the RGB565
+    // file would hold 32 MB. Refused from the headers, before the picture is
+    // decoded; no converted file is left behind.
+    QByteArray rle = bitmap(4000, 4000, 8, QByteArray("\x00\x01\x00\x00", 4) + QByteArray(4, 0), 0, 1);
+    const QString path = writeFile(mDir, QStringLiteral("rle.bmp"), rle);
+    QString why;
+    QCOMPARE(LogoPreparation::prepareNetworkLogo(path, &why), Result::TooLarge);
+    QVERIFY(!QFile::exists(LogoFiles::bmp565Work()));
+    QVERIFY(!QFile::exists(LogoFiles::bmp565()));
+    // 1280 columns: 2047 rows make 5,240,390 bytes and are taken, 2048 rows
+    // make 5,242,950 bytes, past the 5 MiB limit.
+    const int wide = 1280;
+    const int fits = int((LogoPreparation::Rgb565Limit - 70) / (wide * 2));
+    QCOMPARE(LogoPreparation::rgb565FileSize(BmpFormat(writeFile(
+                 mDir, QStringLiteral("f.bmp"), bitmap(wide, fits, 24, QByteArray(wide * 3 * fits, 1))))),
+             qint64(70) + qint64(wide) * 2 * fits);
+    QCOMPARE(LogoPreparation::prepareNetworkLogo(mDir.filePath(QStringLiteral("f.bmp"))), Result::Ok);
+    const QString over = writeFile(mDir, QStringLiteral("o.bmp"),
+                                   bitmap(wide, fits + 1, 24, QByteArray(wide * 3 * (fits + 1), 1)));
+    QCOMPARE(LogoPreparation::prepareNetworkLogo(over), Result::TooLarge);
+    QVERIFY(!QFile::exists(LogoFiles::bmp565Work()));
+}
+
 void TestLogoFormats::splashExactBytes_data()
 {
     QTest::addColumn<QImage>("image");
@@ -355,18 +400,15 @@ void TestLogoFormats::splashExactBytes()
 
 void TestLogoFormats::splashEncoderWritesTheDataFile()
 {
-    // Width past 65535 keeps its low 16 bits; a second run replaces the first file.
-    const QString wide = mDir.filePath(QStringLiteral("wide.png"));
-    QVERIFY(solid(65537, 1, qRgb(0, 0, 0)).save(wide));
-    initSplashEncoder();
-    encodeSplashImage(wide.toUtf8());
-    QByteArray f = readFile(LogoFiles::splash2());
-    QCOMPARE(f.mid(4, 4), le16(1) + le16(1));
-
     const QString small = mDir.filePath(QStringLiteral("s\xC3\xA4.png"));
     QVERIFY(solid(2, 2, qRgb(0x30, 0x20, 0x10)).save(QString::fromUtf8(small.toUtf8())));
+    initSplashEncoder();
     encodeSplashImage(small.toUtf8());
     QCOMPARE(readFile(LogoFiles::splash2()).size(), 80);
+    // A second run replaces the first file.
+    QVERIFY(solid(3, 1, qRgb(1, 2, 3)).save(QString::fromUtf8(small.toUtf8())));
+    encodeSplashImage(small.toUtf8());
+    QCOMPARE(readFile(LogoFiles::splash2()).mid(4, 4), le16(3) + le16(1));
 }
 
 void TestLogoFormats::splashPreparation()
@@ -392,6 +434,91 @@ void TestLogoFormats::splashPreparation()
     QCOMPARE(LogoPreparation::compressLogoToSplash(pic), Result::Failed);
     QVERIFY(!QFile::exists(LogoFiles::splash()));
     QCOMPARE(LogoPreparation::compressLogoToSplash(mDir.filePath(QStringLiteral("missing.bmp"))), Result::Failed);
+}
+
+void TestLogoFormats::splashRefusesWhatItCannotEncode()
+{
+    // The header holds 16 bits per side: a side past 65535 is refused, not
+    // cut to its low bits.
+    QVERIFY(Splash::encode(solid(1, 70000, qRgb(0, 0, 0))).isEmpty());
+    QVERIFY(Splash::encode(solid(65536, 1, qRgb(0, 0, 0))).isEmpty());
+    QCOMPARE(Splash::encode(solid(65535, 1, qRgb(0, 0, 0))).mid(4, 4), le16(65535) + le16(1));
+
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const QString tall = mDir.filePath(QStringLiteral("tall.png"));
+    QVERIFY(solid(1, 70000, qRgb(9, 9, 9)).save(tall));
+    const QList<Case> cases{
+        {"tall.png", readFile(tall)},
+        // 56 bytes of run-length pixels claiming 5000 x 5000: 100 MB once decoded.
+        {"runs.bmp", bitmap(5000, 5000, 8, QByteArray("\x00\x01", 2), 0, 1)},
+        // 70 bytes claiming 1920 x 1200 in 32 bits: the rows are not in the file.
+        {"short.bmp", bitmap(1920, 1200, 32, QByteArray(16, char(0x55)))},
+    };
+    for (const Case &c : cases) {
+        const QString path = writeFile(mDir, QLatin1String(c.name), c.bytes);
+        // An earlier file must not stay behind to be taken for this one.
+        QVERIFY(QFile::copy(tall, LogoFiles::splash2()));
+        encodeSplashImage(path.toUtf8());
+        QVERIFY2(!QFile::exists(LogoFiles::splash2()), c.name);
+        QCOMPARE(LogoPreparation::compressLogoToSplash(path), LogoPreparation::Result::Failed);
+        QVERIFY2(!QFile::exists(LogoFiles::splash()), c.name);
+    }
+}
+
+void TestLogoFormats::runLengthPicturesHoldOnlyWhatTheFileGives_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<QByteArray>("runs");
+    // Four white pixels at the start of the bottom line, then the end of
+    // the picture: every other pixel is left to the decoder.
+    QTest::newRow("8-bit runs") << 8 << QByteArray("\x04\x01\x00\x01", 4);
+    QTest::newRow("4-bit runs") << 4 << QByteArray("\x04\x11\x00\x01", 4);
+    // A run, then the file simply ends.
+    QTest::newRow("8-bit runs cut short") << 8 << QByteArray("\x04\x01", 2);
+}
+
+// The decoder of run-length bitmaps leaves the pixels no run reaches as the
+// memory was: the logo made of such a file must hold colour 0 there, not
+// whatever an earlier allocation left behind.
+void TestLogoFormats::runLengthPicturesHoldOnlyWhatTheFileGives()
+{
+    QFETCH(int, bits);
+    QFETCH(QByteArray, runs);
+    const int side = 64;
+    QByteArray palette = QByteArray("\x00\x00\x00\x00\xff\xff\xff\x00", 8) + QByteArray(4 * ((1 << bits) - 2), 0);
+    const QString path = writeFile(mDir, QStringLiteral("runs.bmp"),
+                                   bitmap(side, side, bits, palette + runs, 0, bits == 8 ? 1 : 2)
+                                       .replace(10, 4, le32(54 + quint32(palette.size()))));
+    QImage expected(side, side, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    for (int x = 0; x < 4; ++x)
+        expected.setPixel(x, side - 1, qRgb(255, 255, 255));
+    // Memory of the picture's size, full of a pattern, freed just before.
+    auto dirtyTheHeap = [] {
+        for (int size : {side * side, side * side * 4, side * side * 3}) {
+            void *junk = std::malloc(size_t(size) + 64);
+            std::memset(junk, 0xAB, size_t(size) + 64);
+            std::free(junk);
+        }
+    };
+
+    dirtyTheHeap();
+    encodeSplashImage(path.toUtf8());
+    QCOMPARE(readFile(LogoFiles::splash2()), Splash::encode(expected));
+
+    dirtyTheHeap();
+    QCOMPARE(LogoPreparation::prepareNetworkLogo(path), LogoPreparation::Result::Ok);
+    // White in RGB565 reads back as (248, 252, 248).
+    const QImage made(LogoFiles::bmp565());
+    QCOMPARE(made.size(), expected.size());
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (made.pixel(x, y) != (expected.pixel(x, y) & 0xfff8fcf8u))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(made.pixel(x, y), 0, 16)));
 }
 
 QTEST_MAIN(TestLogoFormats)

@@ -436,6 +436,18 @@ void tst_MainWindow::deferredStartupSteps()
             < trace.indexOf("MainWindow::startupStatusSweep"));
 }
 
+// The trace less the start-up steps that timers defer (the first broadcast,
+// the tree's refresh after a second, the status sweep): on a slow machine
+// they run whenever a step turns the event loop.
+static QStringList causedEntries()
+{
+    QStringList trace = StubTrace::entries();
+    for (const char *deferred : {"MainWindow::slotStartUdpBroadcast", "MainWindow::refreshStatusNamesAndSelectTree",
+                                 "MainWindow::startupStatusSweep"})
+        trace.removeAll(QLatin1String(deferred));
+    return trace;
+}
+
 void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 {
     MainWindow w;
@@ -451,7 +463,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     for (const char *cls : {"MaskingWidget", "MaskSingleWidget",
                             "MaskLayoutWidget", "CustomLogoMainWidget"})
         expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
-    QCOMPARE(StubTrace::entries(), expected);
+    QCOMPARE(causedEntries(), expected);
     QCOMPARE(w.mGeoMultiMain->selectedIP(), QStringLiteral("10.0.0.9"));
     // The colour panel and view work on the selected projector (built now,
     // on first use).
@@ -469,13 +481,13 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 
     StubTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
-    QCOMPARE(StubTrace::entries(), (QStringList{"MaskingWidget::slotSelectedIP_Changed(10.0.0.7)"}));
+    QCOMPARE(causedEntries(), (QStringList{"MaskingWidget::slotSelectedIP_Changed(10.0.0.7)"}));
     // The custom warp panel works on the chosen projector.
     QCOMPARE(w.mCustomWarpWidget->projectorIP(), QStringLiteral("10.0.0.7"));
 
     StubTrace::clear();
     emit w.sigOpenProject_clicked();
-    QCOMPARE(StubTrace::entries(),
+    QCOMPARE(causedEntries(),
              // The tree's reload searches again, which names the local
              // interface anew; the layout view reloads next and hands its
              // group to the calibration.
@@ -487,8 +499,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 
     StubTrace::clear();
     emit w.sigChangeTheme(1);
-    QCOMPARE(StubTrace::entries(),
-             (QStringList{"MainWindow::slotChangeTheme"}));
+    QCOMPARE(causedEntries(), (QStringList{"MainWindow::slotChangeTheme"}));
     QCOMPARE(w.mSchedulerWidget->themeIndex(), 1);
     QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
 }

@@ -78,6 +78,9 @@ void TstPanelCommands::replies_data()
     QTest::newRow("spaces simplified") << "OP   A.B   =   x  y " << true << "A.B" << "x y";
     QTest::newRow("second equals sign") << "OP K = a = b" << true << "K" << "a";
     QTest::newRow("no OP prefix stores nothing") << "nack K = 3" << true << "" << "3";
+    QTest::newRow("ack with address") << "ack 10.20.30.40.geo.CustomWarp = 2" << true << "geo.CustomWarp" << "2";
+    QTest::newRow("ack, blank after the address") << "ack 7.0.0.2. 0=" << true << "0" << "";
+    QTest::newRow("ack without address") << "ack  color.mode = 1" << true << "color.mode" << "1";
     QTest::newRow("unknown command") << "Unknown Command" << false << "" << "";
     QTest::newRow("action answer") << "OP HSG.RESET" << false << "" << "";
 }

@@ -3,7 +3,8 @@
 // Prints milliseconds and the ratio to the reference; the view redraws one
 // rule per slider step, so each rule's ratio is the figure that counts.
 // The rules run on OpenCV's thread pool; a second pass measures them on one
-// thread, for a machine whose other cores are busy.
+// thread, for a machine whose other cores are busy, in the thread's own CPU
+// time (so that other programs taking turns on the core do not count).
 #include "views/PictureAdjust.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <opencv2/core/utility.hpp>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -34,6 +36,20 @@ std::vector<double> timings(int rounds, const std::function<void()> &work)
 }
 
 double bestOf(int rounds, const std::function<void()> &work) { return timings(rounds, work).front(); }
+
+// Best CPU milliseconds of the calling thread over several rounds.
+double bestCpuOf(int rounds, const std::function<void()> &work)
+{
+    double best = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        timespec start{}, end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        work();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        best = std::min(best, (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6);
+    }
+    return best;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -80,11 +96,13 @@ int main(int argc, char **argv)
     out << "all five rules in a row: ratio " << all / reference << "\n";
 
     cv::setNumThreads(1);
+    const double referenceCpu = bestCpuOf(rounds, [&] { cv::convertScaleAbs(src, dst, 1.2, -10); });
+    out << "reference on one thread: " << referenceCpu << " ms of CPU\n";
     double worstAlone = 0;
     for (const Rule &r : rules) {
-        const double ms = bestOf(rounds, [&] { r.apply(sample, &working, r.value); });
-        worstAlone = std::max(worstAlone, ms / reference);
-        out << r.name << " on one thread: ratio " << ms / reference << "\n";
+        const double ms = bestCpuOf(rounds, [&] { r.apply(sample, &working, r.value); });
+        worstAlone = std::max(worstAlone, ms / referenceCpu);
+        out << r.name << " on one thread: ratio " << ms / referenceCpu << "\n";
     }
     out << "worst rule ratio on one thread: " << worstAlone << "\n";
     return 0;

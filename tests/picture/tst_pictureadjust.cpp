@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWheelEvent>
 #include <QtTest>
 
 #include <climits>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -63,42 +66,59 @@ QImage largeTestPicture()
     return image;
 }
 
-// Every colour with channels from a coarse grid plus the values near 0, the
-// middle and 255 (where the differences between channels are a level or two).
-QImage colourCube()
+// Every 24-bit colour once: red in rows of 16, green and blue along a row.
+QImage everyColour()
 {
-    QVector<int> levels;
-    for (int c = 0; c <= 255; ++c)
-        if (c % 3 == 0 || c < 4 || c > 251 || (c > 125 && c < 130))
-            levels << c;
-    const int n = levels.size();
-    QImage image(n * n, n, QImage::Format_ARGB32);
-    for (int r = 0; r < n; ++r)
-        for (int g = 0; g < n; ++g)
-            for (int b = 0; b < n; ++b)
-                image.setPixel(g * n + b, r, qRgb(levels.at(r), levels.at(g), levels.at(b)));
+    QImage image(4096, 4096, QImage::Format_RGB32);
+    for (int y = 0; y < 4096; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < 4096; ++x)
+            line[x] = 0xff000000u | uint32_t(y << 12 | x);
+    }
     return image;
 }
 
-// Whether got is the exact value rounded to a whole level, halves upwards
-// (within the noise of double arithmetic).
-bool roundedHalfUp(int got, double exact)
+// QColor's own HSL round trip of one pixel, the saturation moved by
+// satOffset or the hue turned by hueTurn (held to 0 .. 359).
+QRgb throughQColor(QRgb pixel, int satOffset, int hueTurn)
 {
-    return std::abs(got - exact) <= 0.5 + 1e-7 && std::abs(exact - (got + 0.5)) > 1e-7;
+    QColor c(pixel);
+    int h = 0, s = 0, l = 0;
+    c.getHsl(&h, &s, &l);
+    // A turn lifts the hue -1 of a grey to 0 and more; without one it stays.
+    c.setHsl(hueTurn != 0 ? qBound(0, h + hueTurn, 359) : h, qBound(0, s + satOffset, 255), l, 255);
+    return c.rgb();
 }
 
-// The colour with hue h (degrees, 0 to 360), largest channel hi, smallest lo,
-// from the six sectors of the colour circle, before rounding.
-void fromHue(double h, double hi, double lo, double *r, double *g, double *b)
+// The first pixel (row by row) where got differs from QColor's round trip,
+// or an empty text; the rows are checked on several threads.
+QString firstDifference(const QImage &source, const QImage &got, int satOffset, int hueTurn)
 {
-    const int sector = qMin(5, int(h / 60.0));
-    const double rise = lo + (hi - lo) * (h / 60.0 - sector);
-    const double fall = hi - (hi - lo) * (h / 60.0 - sector);
-    const double table[6][3] = {{hi, rise, lo}, {fall, hi, lo}, {lo, hi, rise},
-                                {lo, fall, hi}, {rise, lo, hi}, {hi, lo, fall}};
-    *r = table[sector][0];
-    *g = table[sector][1];
-    *b = table[sector][2];
+    const int threads = qBound(2, QThread::idealThreadCount(), 16);
+    std::vector<QString> found(static_cast<size_t>(threads), QString());
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (int y = t; y < source.height() && found[size_t(t)].isEmpty(); y += threads) {
+                const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+                const auto *out = reinterpret_cast<const QRgb *>(got.constScanLine(y));
+                for (int x = 0; x < source.width(); ++x) {
+                    const QRgb expected = throughQColor(in[x], satOffset, hueTurn);
+                    if (out[x] != expected) {
+                        found[size_t(t)] = QStringLiteral("%1 -> %2, QColor gives %3")
+                                               .arg(QColor(in[x]).name(), QColor(out[x]).name(), QColor(expected).name());
+                        break;
+                    }
+                }
+            }
+        });
+    }
+    for (std::thread &w : workers)
+        w.join();
+    for (const QString &f : found)
+        if (!f.isEmpty())
+            return f;
+    return QString();
 }
 
 class Host : public PanelHost
@@ -122,7 +142,6 @@ private slots:
     void contrastFactor();
     void contrastPixels_data();
     void contrastPixels();
-    void contrastHasNoJump();
     void saturationKnown_data();
     void saturationKnown();
     void saturationKeepsHueAndLightness();
@@ -135,8 +154,8 @@ private slots:
     void largePicturesMatchSinglePixels();
     void largePictureSharpnessMatchesSmallOnes();
     void rulesLeaveACopyOfTheWorkingPictureAlone();
-    void hueRoundsTheTurnedColourOverTheCube();
-    void saturationRoundsTheNewColourOverTheCube();
+    void hslRulesEqualQColorForEveryColour_data();
+    void hslRulesEqualQColorForEveryColour();
 
     void viewLoadCopiesTheSourceOpaque();
     void viewShowsOnlyTheLastAdjustment();
@@ -181,9 +200,10 @@ void TstPictureAdjust::contrastFactor_data()
     QTest::newRow("0") << 0 << 0.75;
     QTest::newRow("99") << 99 << 0.9975;
     QTest::newRow("100") << 100 << 1.0;
-    QTest::newRow("101") << 101 << 1.0025;
-    QTest::newRow("120") << 120 << 1.05;
-    QTest::newRow("200") << 200 << 1.25;
+    // One step above 100 already gives a quarter more contrast.
+    QTest::newRow("101") << 101 << 1.2525;
+    QTest::newRow("120") << 120 << 1.3;
+    QTest::newRow("200") << 200 << 1.5;
 }
 
 void TstPictureAdjust::contrastFactor()
@@ -198,12 +218,17 @@ void TstPictureAdjust::contrastPixels_data()
     QTest::addColumn<int>("v");
     QTest::addColumn<int>("in");
     QTest::addColumn<int>("out");
-    // k 1.25: ((c / 255 - 0.5) * 1.25 + 0.5) * 255, truncated, clamped.
+    // k 1.5: ((c / 255 - 0.5) * 1.5 + 0.5) * 255, truncated, clamped.
     QTest::newRow("200: 0 goes below 0") << 200 << 0 << 0;
-    QTest::newRow("200: 50 -> 30.6") << 200 << 50 << 30;
-    QTest::newRow("200: 128 -> 128.1") << 200 << 128 << 128;
-    QTest::newRow("200: 200 -> 218.1") << 200 << 200 << 218;
+    QTest::newRow("200: 50 -> 11.25") << 200 << 50 << 11;
+    QTest::newRow("200: 128 -> 128.25") << 200 << 128 << 128;
+    QTest::newRow("200: 200 -> 236.25") << 200 << 200 << 236;
     QTest::newRow("200: 255 goes above 255") << 200 << 255 << 255;
+    // k 1.3 and 1.2525: the factor jumps at the first step above 100.
+    QTest::newRow("120: 200 -> 221.75") << 120 << 200 << 221;
+    QTest::newRow("101: 200 -> 218.3") << 101 << 200 << 218;
+    QTest::newRow("100: 200 unchanged") << 100 << 200 << 200;
+    QTest::newRow("99: 200 -> 199.86") << 99 << 200 << 199;
     // k 0.75: towards the middle grey.
     QTest::newRow("0: 0 -> 31.9") << 0 << 0 << 31;
     QTest::newRow("0: 255 -> 223.1") << 0 << 255 << 223;
@@ -218,32 +243,21 @@ void TstPictureAdjust::contrastPixels()
     QCOMPARE(applyOne(PictureAdjust::contrast, qRgb(in, in, in), v), qRgb(out, out, out));
 }
 
-void TstPictureAdjust::contrastHasNoJump()
-{
-    // One step of the control changes no channel by more than one level.
-    for (int v = 0; v < 200; ++v) {
-        for (int c = 0; c < 256; c += 5) {
-            const int a = qRed(applyOne(PictureAdjust::contrast, qRgb(c, c, c), v));
-            const int b = qRed(applyOne(PictureAdjust::contrast, qRgb(c, c, c), v + 1));
-            QVERIFY2(qAbs(a - b) <= 1, qPrintable(QStringLiteral("v %1 c %2: %3 -> %4").arg(v).arg(c).arg(a).arg(b)));
-        }
-    }
-}
-
 void TstPictureAdjust::saturationKnown_data()
 {
     QTest::addColumn<int>("v");
     QTest::addColumn<QRgb>("in");
     QTest::addColumn<QRgb>("out");
-    // Red: lightness 127, saturation 255; 0 gives offset -33, so every
-    // channel moves 222/255 of the way from the lightness.
-    QTest::newRow("red, 0") << 0 << qRgb(254, 0, 0) << qRgb(238, 16, 16);
-    QTest::newRow("red, 200: already full") << 200 << qRgb(255, 0, 0) << qRgb(255, 0, 0);
-    // (150, 100, 100): lightness 125, saturation 255 * 50 / 250 = 51; +33 -> 84.
+    // QColor's round trip is not lossless: pure red has lightness 128 and
+    // comes back as (255, 1, 1) even when the saturation stays.
+    QTest::newRow("red, 100") << 100 << qRgb(255, 0, 0) << qRgb(255, 1, 1);
+    QTest::newRow("red, 200: already full") << 200 << qRgb(255, 0, 0) << qRgb(255, 1, 1);
+    QTest::newRow("red, 0: offset -33") << 0 << qRgb(254, 0, 0) << qRgb(238, 16, 16);
+    // (150, 100, 100): saturation 51, +33.
     QTest::newRow("dull red, 200") << 200 << qRgb(150, 100, 100) << qRgb(166, 84, 84);
     QTest::newRow("dull red, 100") << 100 << qRgb(150, 100, 100) << qRgb(150, 100, 100);
     QTest::newRow("dull red, 97: offset -1") << 97 << qRgb(150, 100, 100) << qRgb(150, 100, 100);
-    QTest::newRow("dull red, 0: grey") << 0 << qRgb(150, 100, 100) << qRgb(134, 116, 116);
+    QTest::newRow("dull red, 0") << 0 << qRgb(150, 100, 100) << qRgb(134, 116, 116);
     QTest::newRow("grey stays grey, 200") << 200 << qRgb(90, 90, 90) << qRgb(90, 90, 90);
     QTest::newRow("black, 200") << 200 << qRgb(0, 0, 0) << qRgb(0, 0, 0);
     QTest::newRow("white, 0") << 0 << qRgb(255, 255, 255) << qRgb(255, 255, 255);
@@ -253,11 +267,8 @@ void TstPictureAdjust::saturationKnown_data()
     QTest::newRow("dull red, far below: grey") << INT_MIN << qRgb(150, 100, 100) << qRgb(125, 125, 125);
     QTest::newRow("grey, far above: still grey") << INT_MAX << qRgb(90, 90, 90) << qRgb(90, 90, 90);
     QTest::newRow("near black, already full") << 200 << qRgb(2, 0, 0) << qRgb(2, 0, 0);
-    // Lightness 254.5, saturation 255 -> 222: 254.94 and 254.06.
-    QTest::newRow("near white, 0") << 0 << qRgb(255, 254, 254) << qRgb(255, 254, 254);
-    // Lightness 29, saturation 246.2 -> 255 (k = 1.0357): green 29 - 14 k
-    // is 14.5 exactly and rounds up; red lands on 0 exactly.
-    QTest::newRow("130: a half rounds up") << 130 << qRgb(1, 15, 57) << qRgb(0, 15, 58);
+    QTest::newRow("near white, 0: white") << 0 << qRgb(255, 254, 254) << qRgb(255, 255, 255);
+    QTest::newRow("130") << 130 << qRgb(1, 15, 57) << qRgb(0, 14, 58);
 }
 
 void TstPictureAdjust::saturationKnown()
@@ -302,34 +313,35 @@ void TstPictureAdjust::hueKnown_data()
     QTest::addColumn<int>("v");
     QTest::addColumn<QRgb>("in");
     QTest::addColumn<QRgb>("out");
-    QTest::newRow("red +60: yellow") << 220 << qRgb(255, 0, 0) << qRgb(255, 255, 0);
-    QTest::newRow("green -60: yellow") << -20 << qRgb(0, 255, 0) << qRgb(255, 255, 0);
-    QTest::newRow("blue +100: 340") << 300 << qRgb(0, 0, 255) << qRgb(255, 0, 85);
-    QTest::newRow("red -25: held at 0") << 50 << qRgb(255, 0, 0) << qRgb(255, 0, 0);
+    // Pure red has lightness 128 in QColor, so its turned colours keep a
+    // channel at 1.
+    QTest::newRow("red +60: yellow") << 220 << qRgb(255, 0, 0) << qRgb(255, 255, 1);
+    QTest::newRow("green -60: yellow") << -20 << qRgb(0, 255, 0) << qRgb(255, 255, 1);
+    QTest::newRow("blue +100: 340") << 300 << qRgb(0, 0, 255) << qRgb(255, 1, 86);
+    QTest::newRow("red -25: held at 0") << 50 << qRgb(255, 0, 0) << qRgb(255, 1, 1);
     // 350 degrees + 50 is held at 359, not wrapped round to orange.
-    QTest::newRow("350 +50: held at 359") << 200 << qRgb(255, 0, 43) << qRgb(255, 0, 4);
-    QTest::newRow("cyan +30 keeps lightness") << 160 << qRgb(0, 255, 255) << qRgb(0, 128, 255);
+    QTest::newRow("350 +50: held at 359") << 200 << qRgb(255, 0, 43) << qRgb(255, 1, 5);
+    QTest::newRow("cyan +30 keeps lightness") << 160 << qRgb(0, 255, 255) << qRgb(1, 128, 255);
     QTest::newRow("grey unchanged") << 160 << qRgb(77, 77, 77) << qRgb(77, 77, 77);
-    QTest::newRow("102: one degree") << 102 << qRgb(255, 0, 0) << qRgb(255, 4, 0);
+    QTest::newRow("102: one degree") << 102 << qRgb(255, 0, 0) << qRgb(255, 5, 1);
     // The ends: held at 0 and 359, never wrapped round.
-    QTest::newRow("magenta 300 +70: held at 359") << 240 << qRgb(255, 0, 255) << qRgb(255, 0, 4);
-    QTest::newRow("magenta 300 +1") << 102 << qRgb(255, 0, 255) << qRgb(255, 0, 251);
-    QTest::newRow("yellow -60: red") << -20 << qRgb(255, 255, 0) << qRgb(255, 0, 0);
-    QTest::newRow("yellow -61: held at 0") << -22 << qRgb(255, 255, 0) << qRgb(255, 0, 0);
-    QTest::newRow("blue +359: held at 359") << 818 << qRgb(0, 0, 255) << qRgb(255, 0, 4);
-    QTest::newRow("far above: held at 359") << INT_MAX << qRgb(0, 255, 0) << qRgb(255, 0, 4);
-    QTest::newRow("far below: held at 0") << INT_MIN << qRgb(0, 0, 255) << qRgb(255, 0, 0);
-    // 359.76 degrees, just below the wrap: one down is 358.76, not 0.
-    QTest::newRow("359.76 -1") << 98 << qRgb(255, 0, 1) << qRgb(255, 0, 5);
+    QTest::newRow("magenta 300 +70: held at 359") << 240 << qRgb(255, 0, 255) << qRgb(255, 1, 5);
+    QTest::newRow("magenta 300 +1") << 102 << qRgb(255, 0, 255) << qRgb(255, 1, 251);
+    QTest::newRow("yellow -60: red") << -20 << qRgb(255, 255, 0) << qRgb(255, 1, 1);
+    QTest::newRow("yellow -61: held at 0") << -22 << qRgb(255, 255, 0) << qRgb(255, 1, 1);
+    QTest::newRow("blue +359: held at 359") << 818 << qRgb(0, 0, 255) << qRgb(255, 1, 5);
+    QTest::newRow("far above: held at 359") << INT_MAX << qRgb(0, 255, 0) << qRgb(255, 1, 5);
+    QTest::newRow("far below: held at 0") << INT_MIN << qRgb(0, 0, 255) << qRgb(255, 1, 1);
+    QTest::newRow("359 -1") << 98 << qRgb(255, 0, 1) << qRgb(255, 1, 9);
     // Pixels without a hue keep their colour.
     QTest::newRow("white unchanged") << 300 << qRgb(255, 255, 255) << qRgb(255, 255, 255);
     QTest::newRow("black unchanged") << -20 << qRgb(0, 0, 0) << qRgb(0, 0, 0);
     QTest::newRow("grey, far above: unchanged") << INT_MAX << qRgb(128, 128, 128) << qRgb(128, 128, 128);
-    // Small differences: halves round up.
-    QTest::newRow("one level apart +30: 100.5 -> 101") << 160 << qRgb(101, 100, 100) << qRgb(101, 101, 100);
+    // Nearly grey: the hue moves, the channels by a level at most.
+    QTest::newRow("one level apart +30") << 160 << qRgb(101, 100, 100) << qRgb(101, 101, 101);
     QTest::newRow("dark red +30") << 160 << qRgb(2, 0, 0) << qRgb(2, 1, 0);
-    QTest::newRow("220 -30: 2.5 -> 3") << 40 << qRgb(0, 1, 3) << qRgb(0, 3, 3);
-    QTest::newRow("blue -1: 0.5 -> 1") << 98 << qRgb(0, 0, 30) << qRgb(0, 1, 30);
+    QTest::newRow("220 -30") << 40 << qRgb(0, 1, 3) << qRgb(0, 3, 4);
+    QTest::newRow("blue -1") << 98 << qRgb(0, 0, 30) << qRgb(0, 0, 30);
 }
 
 void TstPictureAdjust::hueKnown()
@@ -508,78 +520,29 @@ void TstPictureAdjust::rulesLeaveACopyOfTheWorkingPictureAlone()
     }
 }
 
-void TstPictureAdjust::hueRoundsTheTurnedColourOverTheCube()
+void TstPictureAdjust::hslRulesEqualQColorForEveryColour_data()
 {
-    // Every channel is the exactly turned colour rounded to a whole level
-    // (halves up); largest and smallest channel stay.
-    const QImage source = colourCube();
-    QImage working = PictureAdjust::makeWorkingImage(source);
-    for (const int v : {-700, -21, 40, 98, 102, 140, 217, 820}) {
-        const int turn = qBound(-360, (v - 100) / 2, 360);
-        PictureAdjust::hue(source, &working, v);
-        for (int y = 0; y < source.height(); ++y) {
-            for (int x = 0; x < source.width(); ++x) {
-                const QRgb in = source.pixel(x, y);
-                const QRgb got = working.pixel(x, y);
-                const double r = qRed(in), g = qGreen(in), b = qBlue(in);
-                const double hi = qMax(r, qMax(g, b));
-                const double lo = qMin(r, qMin(g, b));
-                double er = r, eg = g, eb = b;
-                if (hi > lo) {
-                    double h = hi == r ? 60.0 * (g - b) / (hi - lo)
-                                       : (hi == g ? 120.0 + 60.0 * (b - r) / (hi - lo)
-                                                  : 240.0 + 60.0 * (r - g) / (hi - lo));
-                    h = h < 0 ? h + 360.0 : h;
-                    fromHue(qBound(0.0, h + turn, 359.0), hi, lo, &er, &eg, &eb);
-                }
-                if (!roundedHalfUp(qRed(got), er) || !roundedHalfUp(qGreen(got), eg) || !roundedHalfUp(qBlue(got), eb)
-                    || qAlpha(got) != 255)
-                    QFAIL(qPrintable(QStringLiteral("v %1: %2 -> %3, exactly (%4, %5, %6)")
-                                         .arg(v)
-                                         .arg(QColor(in).name(), QColor(got).name())
-                                         .arg(er)
-                                         .arg(eg)
-                                         .arg(eb)));
-            }
-        }
-    }
+    QTest::addColumn<bool>("isHue");
+    QTest::addColumn<int>("v");
+    for (const int v : {INT_MIN, 0, 97, 100, 130, 200, 1000})
+        QTest::newRow(qPrintable(QStringLiteral("saturation %1").arg(v))) << false << v;
+    for (const int v : {-700, 40, 98, 102, 217, 820})
+        QTest::newRow(qPrintable(QStringLiteral("hue %1").arg(v))) << true << v;
 }
 
-void TstPictureAdjust::saturationRoundsTheNewColourOverTheCube()
+void TstPictureAdjust::hslRulesEqualQColorForEveryColour()
 {
-    // Lightness l = (max + min) / 2, saturation s = 255 (max - min) /
-    // min(2l, 510 - 2l); with the new saturation s' every channel is
-    // l + (c - l) s' / s, rounded to a whole level (halves up).
-    const QImage source = colourCube();
+    // Every 24-bit colour goes through the rule and through QColor's own
+    // HSL round trip, and the two must agree to the bit.
+    QFETCH(bool, isHue);
+    QFETCH(int, v);
+    static const QImage source = everyColour();
     QImage working = PictureAdjust::makeWorkingImage(source);
-    for (const int v : {INT_MIN, 0, 97, 103, 130, 200, 1000}) {
-        const int offset = int(qBound<qint64>(-255, (qint64(v) - 100) / 3, 255));
-        PictureAdjust::saturation(source, &working, v);
-        for (int y = 0; y < source.height(); ++y) {
-            for (int x = 0; x < source.width(); ++x) {
-                const QRgb in = source.pixel(x, y);
-                const QRgb got = working.pixel(x, y);
-                const int r = qRed(in), g = qGreen(in), b = qBlue(in);
-                const int hi = qMax(r, qMax(g, b));
-                const int lo = qMin(r, qMin(g, b));
-                const double l = (hi + lo) / 2.0;
-                double k = 1.0;
-                if (hi > lo) {
-                    const double s = 255.0 * (hi - lo) / qMin(hi + lo, 510 - hi - lo);
-                    k = qBound(0.0, s + offset, 255.0) / s;
-                }
-                const double er = l + (r - l) * k, eg = l + (g - l) * k, eb = l + (b - l) * k;
-                if (!roundedHalfUp(qRed(got), er) || !roundedHalfUp(qGreen(got), eg) || !roundedHalfUp(qBlue(got), eb)
-                    || qAlpha(got) != 255)
-                    QFAIL(qPrintable(QStringLiteral("v %1: %2 -> %3, exactly (%4, %5, %6)")
-                                         .arg(v)
-                                         .arg(QColor(in).name(), QColor(got).name())
-                                         .arg(er)
-                                         .arg(eg)
-                                         .arg(eb)));
-            }
-        }
-    }
+    const int satOffset = isHue ? 0 : int(qBound<qint64>(-255, (qint64(v) - 100) / 3, 255));
+    const int hueTurn = isHue ? int(qBound<qint64>(-360, (qint64(v) - 100) / 2, 360)) : 0;
+    (isHue ? PictureAdjust::hue : PictureAdjust::saturation)(source, &working, v);
+    const QString difference = firstDifference(source, working, satOffset, hueTurn);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TstPictureAdjust::viewLoadCopiesTheSourceOpaque()

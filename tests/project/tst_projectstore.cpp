@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <unistd.h>
@@ -100,6 +101,10 @@ private slots:
     void unknownElementsSurviveEveryWriter();
     void oddNames_roundTrip_data();
     void oddNames_roundTrip();
+    void awkwardNames_storedOrRefused_data();
+    void awkwardNames_storedOrRefused();
+    void otherDeclaredEncoding_opensAfterEverySave_data();
+    void otherDeclaredEncoding_opensAfterEverySave();
     void unparsableFile_clearErrorNothingOverwritten();
     void unwritableDocument_notWritten();
     void deepDocument_refusedBeforeTheDom_data();
@@ -349,6 +354,15 @@ void TestProjectStore::customWarpSlot_lastMatchReplacedFirstMatchRead()
     QCOMPARE(doc.elementsByTagName("CustomWarp").size(), 3);
     QCOMPARE(Project::loadCustomWarpSlot("10.0.0.5"), 2);
     QCOMPARE(Project::loadCustomWarpSlot("10.0.0.6"), 0);
+
+    // A memory the projector does not have reads as none.
+    for (const char *stored : {"7", "-1", "3"}) {
+        QVERIFY(Project::saveCustomWarpSlot({"10.0.0.7", 1}));
+        QByteArray bytes = readAll(projectFile);
+        bytes.replace("<CurrSlot slot=\"1\"/>", QByteArray("<CurrSlot slot=\"") + stored + "\"/>");
+        writeAll(projectFile, bytes);
+        QCOMPARE(Project::loadCustomWarpSlot("10.0.0.7"), 0);
+    }
 }
 
 void TestProjectStore::surfaceMesh_createsFileAndReplacesInPlace()
@@ -499,6 +513,92 @@ void TestProjectStore::oddNames_roundTrip()
     QCOMPARE(Project::loadMaskingProject(kIp, item), QStringLiteral("m"));
     QVERIFY(Project::saveMaskingSlotJson(kIp, 1, {{category, "s"}}));
     QCOMPARE(Project::loadMaskingSlotJson(kIp, "1", category), QStringLiteral("s"));
+}
+
+void TestProjectStore::awkwardNames_storedOrRefused_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("line break in the category") << "Picture\nMain" << "Level_A" << true;
+    QTest::newRow("CR LF in the category") << "A\r\nB" << "Level_B" << true;
+    QTest::newRow("category of a line break alone") << "\n" << "Level_C" << true;
+    QTest::newRow("category of a CR alone") << "\r" << "Level_D" << true;
+    QTest::newRow("category ending in a line break") << "Picture\n" << "Level_E" << true;
+    QTest::newRow("tab in the item") << "Picture" << "Gain\tRed" << true;
+    QTest::newRow("line break in the item") << "Picture" << "Gain\nRed" << true;
+    // No element can stand for an empty name: refused with a reason.
+    QTest::newRow("empty item") << "Picture" << "" << false;
+}
+
+// A setting is either stored so that it reads back, or refused with a reason
+// and the file left as it was; never reported as stored while lost.
+void TestProjectStore::awkwardNames_storedOrRefused()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, item);
+    QFETCH(bool, stored);
+    writeRichProject();
+    const QByteArray before = readAll(projectFile);
+    const bool saved = Project::saveAdjustSettings(kIp, {{"Picture", "Sharpness", "3"}, {category, item, "7"}});
+    QCOMPARE(saved, stored);
+    if (!stored) {
+        QVERIFY2(!Project::lastError().isEmpty(), "no reason given");
+        QCOMPARE(readAll(projectFile), before);
+        return;
+    }
+    const QList<AdjustItem> all = Project::loadAllAdjustSettings(projectFile, kIp);
+    bool found = false;
+    for (const AdjustItem &a : all)
+        found = found || (a.category == category && a.item == item && a.value == QLatin1String("7"));
+    QVERIFY(found);
+    const auto map = Project::loadAdjustSettings(kIp, {item});
+    QCOMPARE(map[item].category, category);
+    QCOMPARE(map[item].value, QStringLiteral("7"));
+}
+
+void TestProjectStore::otherDeclaredEncoding_opensAfterEverySave_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("CP949") << QByteArray("CP949") << QString::fromUtf8("강당 왼쪽");
+    QTest::newRow("GBK") << QByteArray("GBK") << QString::fromUtf8("左侧投影机");
+    QTest::newRow("windows-1252") << QByteArray("windows-1252") << QString::fromUtf8("Bühne größer");
+}
+
+// A file that declares another encoding opens, and still opens with its
+// text intact after every save (which used to write UTF-8 bytes under the
+// old declaration).
+void TestProjectStore::otherDeclaredEncoding_opensAfterEverySave()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, text);
+    QTextCodec *codec = QTextCodec::codecForName(encoding);
+    QVERIFY(codec);
+    const QByteArray file = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n<Beamdesk version=\"1.0\">\n"
+                            "    <Adjust ip=\"" + QByteArray(kIp) + "\">\n        <Picture>\n            <Name>"
+                            + codec->fromUnicode(text) + "</Name>\n        </Picture>\n    </Adjust>\n</Beamdesk>\n";
+    writeAll(projectFile, file);
+    QCOMPARE(Project::loadAdjustSettings(kIp, {"Name"})["Name"].value, text);
+    for (int round = 1; round <= 3; ++round) {
+        QVERIFY2(Project::saveAdjustSettings(kIp, {{"Picture", "Brightness", QString::number(round)},
+                                                   {"Picture", "Label", text + QString::number(round)}}),
+                 qPrintable(Project::lastError()));
+        QString problem;
+        QVERIFY2(Project::checkDocument(readAll(projectFile), &problem), qPrintable(problem));
+        const auto map = Project::loadAdjustSettings(kIp, {"Name", "Brightness", "Label"});
+        QCOMPARE(map["Name"].value, text);
+        QCOMPARE(map["Brightness"].value, QString::number(round));
+        QCOMPARE(map["Label"].value, text + QString::number(round));
+    }
+    // Other readers agree: the file keeps its declared encoding, and its
+    // text is in that encoding.
+    const QByteArray written = readAll(projectFile);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(written));
+    QCOMPARE(doc.elementsByTagName("Name").item(0).toElement().text(), text);
+    QVERIFY2(written.left(written.indexOf('\n')).contains(encoding), written.left(80).constData());
+    QVERIFY(written.contains(codec->fromUnicode(text)));
 }
 
 void TestProjectStore::unparsableFile_clearErrorNothingOverwritten()

@@ -153,7 +153,10 @@ void TestSettingsCommands::writeList_data()
     QTest::newRow("gateway") << "Network_Gateway" << "10.0.0.1" << "" << false;
     QTest::newRow("dns") << "Network_DNS" << "10.0.0.1" << "" << false;
     QTest::newRow("dhcp") << "Network_DHCP" << "1 [On]" << "" << false;
-    QTest::newRow("network mode") << "Network_Mode" << "1" << "" << false;
+    // Other network settings are written back like any other.
+    QTest::newRow("network mode") << "Network_Mode" << "1 [HDBaseT]" << "op network.mode = 1" << false;
+    QTest::newRow("network standby power") << "Network_StandbyPower" << "1 [Active]"
+                                           << "op network.standbypower = 1" << false;
     QTest::newRow("input") << "Input_Select" << "2 [DisplayPort]" << "" << false;
     QTest::newRow("pip input") << "PIP_Input" << "1" << "" << false;
     QTest::newRow("test pattern") << "Test_Pattern" << "1 [Grid]" << "" << false;
@@ -177,8 +180,7 @@ void TestSettingsCommands::writeList()
 
 void TestSettingsCommands::writeMatchesNamesWithUnderscore()
 {
-    // A catalogue row whose function name holds "_" and one that spells the
-    // subnet mask with a blank.
+    // A catalogue row whose function name holds "_".
     CommandTable *table = mCat.table();
     const QString ip = QStringLiteral("127.0.0.77");
     auto addRow = [&](const QString &function, const QString &op) {
@@ -186,10 +188,8 @@ void TestSettingsCommands::writeMatchesNamesWithUnderscore()
             {{ip + QStringLiteral(":Installation"), function, op, QStringLiteral(""), QStringLiteral("=?")}});
     };
     addRow(QStringLiteral("Edge_Mode Level"), QStringLiteral("edge.mode.level"));
-    addRow(QStringLiteral("Subnet Mask"), QStringLiteral("network.mask"));
-    const QStringList out = writeCommands({{QString(), QStringLiteral("Edge_Mode_Level"), QStringLiteral("3")},
-                                           {QString(), QStringLiteral("Subnet_Mask"), QStringLiteral("255.0.0.0")}},
-                                          mCat, ip);
+    const QStringList out =
+        writeCommands({{QString(), QStringLiteral("Edge_Mode_Level"), QStringLiteral("3")}}, mCat, ip);
     QCOMPARE(out, QStringList{QStringLiteral("op edge.mode.level = 3")});
     mCat.removeBlock(ip);
 }
@@ -226,15 +226,18 @@ void TestSettingsCommands::restoreList()
                              {"lineeditSubnetMask", "255.0.0.0"},
                              {"comboboxDHCP", "1 [On]"},
                              {"lineeditGateway", "10.0.0.1"},
-                             {"lineeditDNS", "10.0.0.1"}};
+                             {"lineeditDNS", "10.0.0.1"},
+                             {"comboboxNetworkMode", "1 [HDBaseT]"},
+                             {"comboboxStandbyPower", "0 [Eco]"}};
     QJsonObject picture{{"sliderBrightness", "7\r\nop network.dhcp = 1"}, {"spinboxBrightness", "8"}};
     QJsonObject file{{"IP", A}, {"Tag", "Backup"}, {"Basic", basic}, {"Installation", installation},
                      {"Picture", picture}};
     const RestorePlan plan = restoreCommands(file, mMap, mCat, A);
     QVERIFY(plan.isBackup);
     QCOMPARE(plan.fileIp, A);
-    QCOMPARE(plan.commands,
-             (QStringList{"op aspect.ratio = 1", "op auto.source = 1", "op brightness = 8"}));
+    // Addressing is never restored; the other network settings are.
+    QCOMPARE(plan.commands, (QStringList{"op aspect.ratio = 1", "op auto.source = 1", "op network.mode = 1",
+                                         "op network.standbypower = 0", "op brightness = 8"}));
     QCOMPARE(plan.refused, QStringList{"sliderBrightness"});
 }
 

@@ -312,11 +312,14 @@ void TestTransferDialogs::readIntoProjectAndWriteBack()
     }
     const QStringList keys = keysSent(writtenA);
     QVERIFY(!keys.contains(QStringLiteral("contrast")));
+    // The addressing, input, test pattern and shutter are never written;
+    // other network settings are.
     for (const QString &k : keys) {
-        for (const char *never : {"network", "dhcp", "dns", "gateway", "input.select", "pip.input", "test.pattern",
-                                  "shutter"})
+        for (const char *never : {"ip.address", "subnetmask", "dhcp", "dns", "gateway", "input.select", "pip.input",
+                                  "test.pattern", "shutter"})
             QVERIFY2(!k.contains(QLatin1String(never)), qPrintable(k));
     }
+    QVERIFY(keys.contains(QStringLiteral("network.standbypower")));
     QVERIFY(mDrop.received(D).mid(beforeD).contains("op pic.Brightness = 40\r\n"));
 
     // The projector took the written values.
@@ -470,7 +473,10 @@ void TestTransferDialogs::backupAndRestore()
     for (const QList<QByteArray> *lines : {&restoredA, &restoredD}) {
         for (const QByteArray &l : *lines) {
             QVERIFY2(l.count('\n') == 1 && l.endsWith("\r\n"), l.constData());
-            QVERIFY2(!l.contains("network") && !l.contains(" =  ") && !l.endsWith("= \r\n"), l.constData());
+            QVERIFY2(!l.contains("network.ip") && !l.contains("network.subnetmask") && !l.contains("network.gateway")
+                         && !l.contains("network.dns") && !l.contains("network.dhcp") && !l.contains(" =  ")
+                         && !l.endsWith("= \r\n"),
+                     l.constData());
         }
     }
     QVERIFY(!restoredD.contains("op brightness = 5\r\n"));

@@ -53,6 +53,11 @@ void TestProjectorGroupGrid::grid_data()
         << kHeader + "Hall,1,,\n ,1,10.0.0.1,A,0,0\n" << "Hall" << "size 1x1; 10.0.0.1 A 0,0";
     QTest::newRow("size that is no number keeps none")
         << kHeader + "Hall,1,,,two,1\n ,1,10.0.0.1,A,0,0\n" << "Hall" << "no size; 10.0.0.1 A 0,0";
+    // The group is found by the name the list's reader gives it.
+    QTest::newRow("group of control characters")
+        << kHeader + "\x01\x02,1,,,1,1\n ,1,10.0.0.1,A,0,0\n" << QString("\uFFFD\uFFFD") << "size 1x1; 10.0.0.1 A 0,0";
+    QTest::newRow("control character before the name")
+        << kHeader + "\x01Hall,1,,,1,1\n ,1,10.0.0.1,A,0,0\n" << "Hall" << "size 1x1; 10.0.0.1 A 0,0";
     QTest::newRow("later group row with a size wins")
         << kHeader + "Hall,1,,,3,1\nHall,1,,,x,y\nHall,1,,,1,2\n" << "Hall" << "size 1x2";
 

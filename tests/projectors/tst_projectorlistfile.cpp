@@ -41,6 +41,8 @@ private slots:
     void limitStopsReading();
     void writerSkipsFoundAndFixesPort();
     void writerKeepsOneFieldPerValue();
+    void groupOfControlCharactersSurvivesRoundTrips_data();
+    void groupOfControlCharactersSurvivesRoundTrips();
     void renameGroupExactBytes();
     void renameGroupOfMissingFileFails();
     void groupExistsMatchesWholeName();
@@ -231,6 +233,41 @@ void TestProjectorListFile::writerKeepsOneFieldPerValue()
     QCOMPARE(read.entries.size(), 2);
     QCOMPARE(read.entries.at(0).name, QString("Le ft "));
     QCOMPARE(read.entries.at(1).name, QString("Right"));
+}
+
+void TestProjectorListFile::groupOfControlCharactersSurvivesRoundTrips_data()
+{
+    QTest::addColumn<QByteArray>("groupRow");
+    QTest::addColumn<QString>("name");
+    // Written as blanks, such a name used to read back as a projector row.
+    QTest::newRow("control characters only") << QByteArray("\x01\x02,1,,,1,1") << QString("\uFFFD\uFFFD");
+    QTest::newRow("control characters and blanks") << QByteArray("\x1b \x7f,1,,,1,1") << QString("\uFFFD \uFFFD");
+    // Written with a blank in front, the name lost it on the next read.
+    QTest::newRow("control character first") << QByteArray("\x01Hall,1,,,1,1") << QString("Hall");
+    QTest::newRow("control character inside") << QByteArray("Ha\tll,1,,,1,1") << QString("Ha ll");
+}
+
+void TestProjectorListFile::groupOfControlCharactersSurvivesRoundTrips()
+{
+    QFETCH(QByteArray, groupRow);
+    QFETCH(QString, name);
+    QByteArray bytes = kHeader + groupRow + "\n ,1,10.0.0.1,A,0,0,7000,\nStage,1,,,1,1\n ,1,10.0.0.2,B,0,0,7000,\n";
+    for (int round = 0; round < 3; ++round) {
+        const ProjectorListContent read = ProjectorListFile::parse(bytes);
+        QCOMPARE(read.groups.size(), 2);
+        QCOMPARE(read.groups.at(0).name, name);
+        QCOMPARE(read.groups.at(0).projectors.size(), 1);
+        QCOMPARE(read.groups.at(0).projectors.at(0).ip, QString("10.0.0.1"));
+        QCOMPARE(read.entries.at(0).group, name);
+        bytes = ProjectorListFile::serialize(read.groups);
+    }
+    // The group is found and renamed by the name the read gave it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Projectors.csv");
+    writeAll(path, kHeader + groupRow + "\n ,1,10.0.0.1,A,0,0,7000,\n");
+    QVERIFY(ProjectorListFile::groupExists(path, name));
+    QVERIFY(ProjectorListFile::renameGroup(path, name, "Hall 2"));
+    QCOMPARE(ProjectorListFile::parse(readAll(path)).groups.at(0).name, QString("Hall 2"));
 }
 
 void TestProjectorListFile::renameGroupExactBytes()

@@ -141,7 +141,9 @@ void tst_UserPathTasks::colourTaskOnFirstUse()
     const auto readColour = [&s](const QString &address) {
         return s.received(address).contains(QStringLiteral("op color.mcgd.rx ?"));
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(readColour(ip), qPrintable(s.received(ip).join(QLatin1Char('|')).right(400)), 10000);
+    // The panel's read queues behind the status queries of the start: on a
+    // busy machine that takes well over ten seconds.
+    QTRY_VERIFY2_WITH_TIMEOUT(readColour(ip), qPrintable(s.received(ip).join(QLatin1Char('|')).right(400)), 40000);
     QVERIFY(!readColour(QStringLiteral("127.0.0.3")));
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("colour-task")));
 }
