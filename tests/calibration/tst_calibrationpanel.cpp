@@ -755,6 +755,7 @@ void tst_CalibrationPanel::settingPairs()
     QFETCH(QString, target);
     QFETCH(double, shown);
     CameraMainWidget p(&mHost);
+    p.createRunObjects(); // the first entry ties the pairs
     QWidget *from = p.findChild<QWidget *>(source);
     QWidget *to = p.findChild<QWidget *>(target);
     QVERIFY(from && to);
