@@ -3,9 +3,11 @@
 and from the inputs the tests use. Run again after the data changes; the
 files are kept in the repository so that the replay test has them."""
 import hashlib
+import io
 import os
 import struct
 import sys
+import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CORPUS = os.path.join(ROOT, 'fuzz', 'corpus')
@@ -22,6 +24,18 @@ def put(harness, data):
     name = hashlib.sha1(data).hexdigest()[:16]
     with open(os.path.join(d, name), 'wb') as f:
         f.write(data)
+
+
+def zip_bytes(entries):
+    """A ZIP archive of (name, data, unix mode) entries with fixed times."""
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED) as z:
+        for name, data, mode in entries:
+            info = zipfile.ZipInfo(name, date_time=(2024, 3, 1, 12, 0, 0))
+            info.external_attr = mode << 16
+            info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, data)
+    return out.getvalue()
 
 
 def catalogues():
@@ -216,6 +230,30 @@ def main():
     put('user_mapping', b'[{"IP": "10.0.0.7"}]')
 
     custom_warp_seeds()
+
+    # Package lists of the update server, and the plug-in reference files.
+    put('update_list', b'{"Packages": [{"Name": "Setup_3.2.0.zip", "Version": {"major": 3, "minor": 2, "patch": 0,'
+                       b' "build": 1}, "URL": "https://updates.example/Setup_3.2.0.zip", "size": 10,'
+                       b' "sha256": "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"}],'
+                       b' "files": [{"name": "QT-4K750.csv", "lastUpdated": "2024-03-01T12:00:00Z",'
+                       b' "url": "https://updates.example/QT-4K750.csv", "size": 3},'
+                       b' {"name": "../Config.ini", "lastUpdated": "2024-03-01T12:00:00", "url": "http://x/y"},'
+                       b' {"name": "$update$a.csv", "url": "https://x/a"}, 7, {"size": 1.5, "sha256": "zz"}]}')
+    put('update_list', b'{"Packages": [{"Name": "Setup.ZIP", "Version": {"major": "3"}, "URL": 5}], "files": {}}')
+    put('update_list', b'<html><body>302 Found</body></html>')
+    put('update_list', shipped('pluginPJ', 'modelref.json'))
+    put('update_list', shipped('pluginPJ', 'photoref.json'))
+    put('update_list', b'{"models": [{}, {"b.csv": ["", 3, "B"], "a.csv": ["A"]}], "photos": [{"p.png": "x"}]}\x00tail')
+
+    # Setup archives of a program update: a good one, and ones that climb
+    # out, start at the root, hold a link or a folder entry.
+    setup = b'#!/bin/sh\necho ran\n'
+    put('update_archive', zip_bytes([('Setup.exe', setup, 0o100755), ('docs/readme.txt', b'notes', 0o100644)]))
+    put('update_archive', zip_bytes([('../evil.exe', setup, 0o100755), ('Setup.exe', setup, 0o100755)]))
+    put('update_archive', zip_bytes([('/tmp/evil.exe', setup, 0o100755)]))
+    put('update_archive', zip_bytes([('Setup.sh', b'/bin/sh', 0o120777), ('Setup.exe', setup, 0o100755)]))
+    put('update_archive', zip_bytes([('a\\..\\..\\b.exe', setup, 0o100644), ('dir/', b'', 0o040755)]))
+    put('update_archive', zip_bytes([]))
     return 0
 
 

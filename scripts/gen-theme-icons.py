@@ -73,6 +73,9 @@ DRAWINGS = {
     "rbbtn_OTA": """
   <path d="M14 34H12a8 8 0 0 1-1-16 12 12 0 0 1 23-3 9 9 0 0 1 3 19h-1"/>
   <path d="M24 22v18M18 34l6 6 6-6" stroke="{accent}"/>""",
+    "rbbtn_UndoUpdate": """
+  <path d="M14 34H12a8 8 0 0 1-1-16 12 12 0 0 1 23-3 9 9 0 0 1 3 19h-1"/>
+  <path d="M18.5 27.5a7 7 0 1 1 -0.5 6" stroke="{accent}"/><path d="M17 21.5v6h6" stroke="{accent}"/>""",
     "rbbtn_Proj.List": """
   <path d="M18 12h24M18 24h24M18 36h24"/><g stroke="{accent}">
   <rect x="6" y="9" width="6" height="6"/><rect x="6" y="21" width="6" height="6"/><rect x="6" y="33" width="6" height="6"/></g>""",

@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick
   fonts-noto-cjk fonts-dejavu-core fonts-inter fonts-open-sans
   libxml2-utils iproute2 jq unzip
+  python3 openssl
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app/FirstFrameProbe.h"
+#include "app/InstanceLock.h"
 
 #include "common/globals.h"
 #include "log/QsLog.h"
@@ -10,7 +11,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -183,8 +183,7 @@ int run(int argc, char *argv[])
 
     const QString lockStem = QDir::tempPath() + QLatin1Char('/') + QLatin1String(ProductName);
     qDebug() << "tmpDir = " << lockStem;
-    QLockFile lock(lockStem + QStringLiteral(".lock"));
-    if (!lock.tryLock(100)) {
+    if (!InstanceLock::acquire(lockStem + QStringLiteral(".lock"), 100)) {
         qDebug() << lockStem + QStringLiteral(" Locked!");
         warnAlreadyRunning();
         return 1;
@@ -205,6 +204,7 @@ int run(int argc, char *argv[])
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
     const int status = app.exec();
     window.reset();
+    InstanceLock::release();
     return status;
 }
 

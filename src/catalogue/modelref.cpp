@@ -22,32 +22,39 @@ bool isUpdateTagFile(const QString &name)
     return false;
 }
 
-// Reads {"<arrayKey>": [{"file": ["name", ...]}, ...]} into map (name -> file).
-static void readReferenceJson(const QString &path, const QString &arrayKey, QMap<QString, QString> *map)
+// Reads {"<arrayKey>": [{"file": ["name", ...]}, ...]} into map (name -> file,
+// later entries winning). `label` names the file in the log. False when the
+// file is missing, unreadable or no JSON document.
+static bool readReferenceJson(const QString &path, const char *label, const QString &arrayKey,
+                              QMap<QString, QString> *map)
 {
-    const QString fileName = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.exists()) {
-        qDebug() << "file :" << fileName << "not exist.";
-        return;
+        LOG_INFO() << "file : " << label << " not exist.";
+        return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "file :" << fileName << "open fail.";
-        LOG_ERROR() << "Cannot open" << path << file.errorString();
-        return;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        LOG_ERROR() << "file : " << label << " open fail." << file.errorString();
+        return false;
     }
+    QByteArray bytes = file.readAll();
+    file.close();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        qDebug() << fileName << "parsing err =" << error.errorString();
-        LOG_ERROR() << "Cannot parse" << path << ":" << error.errorString() << "at offset" << error.offset;
-        return;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (doc.isNull()) {
+        LOG_ERROR() << "Cannot parse" << path << ":" << label << "parsing err = " << error.errorString()
+                    << "at offset" << error.offset;
+        return false;
     }
     const QJsonArray entries = doc.object().value(arrayKey).toArray();
     for (const QJsonValue &entry : entries) {
         const QJsonObject object = entry.toObject();
         if (object.isEmpty())
             continue;
+        // Of several members the one whose name sorts first.
         const QString target = object.keys().first();
         const QJsonArray names = object.value(target).toArray();
         for (const QJsonValue &name : names) {
@@ -56,34 +63,37 @@ static void readReferenceJson(const QString &path, const QString &arrayKey, QMap
                 map->insert(text, target);
         }
     }
+    return true;
 }
 
-static void addFolderFiles(const QString &pluginDir, const QString &suffix, QMap<QString, QString> *map)
+static QStringList folderFiles(const QString &pluginDir, const QString &suffix)
 {
-    const QFileInfoList files =
-        QDir(pluginDir).entryInfoList(QStringList() << (QStringLiteral("*") + suffix), QDir::Files);
-    for (const QFileInfo &info : files) {
-        const QString name = info.fileName();
-        if (isUpdateTagFile(name))
-            continue;
-        map->insert(name.left(name.size() - suffix.size()), name);
-    }
+    return QDir(pluginDir).entryList(QStringList() << (QStringLiteral("*") + suffix), QDir::Files);
 }
 
 QMap<QString, QString> buildModelRef(const QString &pluginDir)
 {
     QMap<QString, QString> map;
-    readReferenceJson(pluginDir + QStringLiteral("/modelref.json"), QStringLiteral("models"), &map);
-    addFolderFiles(pluginDir, QStringLiteral(".csv"), &map);
+    // Without a readable reference file the map stays empty: the catalogue
+    // loader then finds a model by its own "<model>.csv".
+    if (!readReferenceJson(pluginDir + QStringLiteral("/modelref.json"), "modelref.json", QStringLiteral("models"),
+                           &map))
+        return map;
+    for (const QString &name : folderFiles(pluginDir, QStringLiteral(".csv"))) {
+        if (!isUpdateTagFile(name))
+            map.insert(name.left(name.size() - 4), name);
+    }
     qDebug() << "mapModel =" << map;
     return map;
 }
 
 QMap<QString, QString> buildPhotoRef(const QString &pluginDir)
 {
+    // Every picture under its own base name, then the reference file's names over them.
     QMap<QString, QString> map;
-    readReferenceJson(pluginDir + QStringLiteral("/photoref.json"), QStringLiteral("photos"), &map);
-    addFolderFiles(pluginDir, QStringLiteral(".png"), &map);
+    for (const QString &name : folderFiles(pluginDir, QStringLiteral(".png")))
+        map.insert(name.left(name.size() - 4), name);
+    readReferenceJson(pluginDir + QStringLiteral("/photoref.json"), "mapPhoto.json", QStringLiteral("photos"), &map);
     qDebug() << "mapPhoto =" << map;
     return map;
 }

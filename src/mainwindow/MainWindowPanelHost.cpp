@@ -99,6 +99,11 @@ int MainWindowPanelHost::projectorStatusCode(const QString &ip)
     return mWindow->getProjectorStatusCode(ip);
 }
 
+QSize MainWindowPanelHost::effectiveResolution(const QString &ip)
+{
+    return mWindow->getEffectiveResolution(ip);
+}
+
 QStringList MainWindowPanelHost::connectedIPs() const
 {
     return mWindow->slConnectedIP;

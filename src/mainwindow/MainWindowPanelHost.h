@@ -2,6 +2,7 @@
 
 #include "customwarp/CustomWarpPanelHost.h"
 #include "task/SelectedProjectorHost.h"
+#include "update/CustomLogoHost.h"
 
 #include <QObject>
 
@@ -11,7 +12,10 @@ class MainWindow;
 // window; also the senders and lookups of the window's selected projector
 // for the panels that work on it. One object per window (a child of it),
 // found with of().
-class MainWindowPanelHost : public QObject, public CustomWarpPanelHost, public SelectedProjectorHost
+class MainWindowPanelHost : public QObject,
+                            public CustomWarpPanelHost,
+                            public SelectedProjectorHost,
+                            public CustomLogoHost
 {
     Q_OBJECT
 public:
@@ -37,6 +41,7 @@ public:
                                   const QString &value) override;
     int tcpPortByIP(const QString &ip) override;
     int projectorStatusCode(const QString &ip) override;
+    QSize effectiveResolution(const QString &ip) override;
     QStringList connectedIPs() const override;
     void displayLogMessage(const QString &line) override;
     void logFile(const QString &tag) override;

@@ -17,7 +17,6 @@
 #include "scheduler/SchedulerWidget2.h"
 #include "task/task_placeholders.h"
 #include "theme/ThemeManager.h"
-#include "update/update_placeholders.h"
 #include "views/views_placeholders.h"
 #include "views/LensMainWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
@@ -59,7 +58,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     _bEnableStatusPoll = true;
     mCustomWarpViewMode = 1;
-    mUpdateCheckRunning = false;
+    mSilentUpdateCheck = false;
 
     btnLanguage = new QToolButton(this);
     btnLanguage->setObjectName(QStringLiteral("btnLanguage"));
@@ -222,16 +221,15 @@ void MainWindow::createMainViews()
     mMaskingAlignWarpWidget->setEditHistory(mMaskEditHistory);
     mMaskSingleWidget = new MaskSingleWidget(this, stack);
     mOthersMainView = createOthersMainView();
-    mCustomLogoMainWidget = new CustomLogoMainWidget(this, stack);
     TaskLogger::instance().start();
 
     // Pages 4 to 17 of the central stack; the picture, the lens and the edge
     // blend view join before the masking pages, the colour view before the
-    // others view and the calibration panel at the end when they are built.
+    // others view, the custom-logo view after it and the calibration panel
+    // at the end when they are built.
     const QList<QWidget *> pages = {mMaskLayoutWidget,    mMaskingAlignWarpWidget, mMaskSingleWidget,
                                     mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
-                                    mGeometryMain2,       mOthersMainView,
-                                    mCustomLogoMainWidget};
+                                    mGeometryMain2,       mOthersMainView};
     for (QWidget *page : pages)
         stack->addWidget(page);
 }

@@ -10,6 +10,7 @@
 #include "mainwindow/mainwindow_base.h"
 #include "masking/masking_placeholders.h"
 #include "projectors/ProjectorTreeHost.h"
+#include "update/UpdateConnection.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -155,7 +156,7 @@ private:
     // The masking page shows the warp grid over its mask: the geometry
     // views pass their editors' warp changes on (set by slotMaskViewWarp).
     bool mMaskWarpOverlay = false;
-    bool mUpdateCheckRunning = false;
+    bool mSilentUpdateCheck = false;
     bool mShownOnce = false;
 
     // Task panels (children of the docks).
@@ -359,6 +360,7 @@ private:
 private:
     void traceStep(const char *name); // records a step that is in place
     void connectStatusRelays();                // sigNewCheckStatus ... sigGetStatusCmd to their slots
+    void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
     void buildModelRefStep();                  // MainWindow::buildModelRef (mModelCsvMap)
     void buildPhotoRefStep();                  // MainWindow::buildPhotoRef (mModelPhotoMap)
     void applyThemeColorsStep(int theme);      // applyThemeColors(theme)
@@ -381,7 +383,6 @@ private:
     // being built elsewhere; today it only logs that it ran.
     void stubStep(const char *name);
     void logLocalInterfaces();                 // "Found Local Network: ..." per interface
-    void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
     void connectPowerButton();                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
     void updateCommonSettingsByStatus();       // the common settings panel follows the selected projector's state
     void connectOthersMainView();              // OthersWidget::sigPageChanged -> slotOthersPageChanged, slotSetTable
@@ -1061,4 +1062,38 @@ private:
     void onActiveWarpCompleted(const QString &ip, const QString &activeWarp);
     // A layout build or a warp transfer is running (their waits turn the event loop).
     bool mGeometryBusy = false;
+
+    // ---- mainwindow_update.cpp: online update of the program and the plug-in files ----
+public:
+    // The update server of "Config.ini" (host and extra trusted certificate).
+    Update::ServerSettings updateServer() const;
+    // The quiet mode of both checks: set from 6 s to 15 s after the first show.
+    bool silentUpdateCheck() const { return mSilentUpdateCheck; }
+    // Checks the plug-in files (the state lives in PluginFileUpdate, built on first use).
+    void checkPluginFilesUpdate();
+    class PluginFileUpdate *pluginFileUpdate();
+    // Checks the program itself, then the plug-in files when it is current.
+    void startApplicationUpdate();
+    // Applies the downloaded plug-in files at start-up.
+    void completeUpdatePluginFiles();
+    // Offers to undo the last update of the plug-in files.
+    void undoCheckUpdate();
+    QString _sUpdateServer;
+    QString _sUpdateCaCertificate;
+
+public slots:
+    void slotUndoUpdate();
+
+private:
+    void wireUpdateHooks();
+    bool updateServerReady();
+    class PluginFileUpdate *mPluginFileUpdate = nullptr;
+
+    // ---- mainwindow_deferred.cpp: the custom-logo view (built on first use) ----
+public:
+    CustomLogoMainWidget *customLogoMainWidget();
+
+private:
+    // The others panel's last state report, for a view built after it.
+    std::optional<int> mLogoServable;
 };

@@ -14,7 +14,7 @@
 #include "task/ColorWidget.h"
 #include "task/OthersWidget.h"
 #include "task/PictureWidget.h"
-#include "update/update_placeholders.h"
+#include "update/CustomLogoMainWidget.h"
 #include "views/ColorMainWidget.h"
 #include "views/LensMainWidget.h"
 #include "views/PictureMainWidget.h"
@@ -104,12 +104,46 @@ OthersWidget *MainWindow::othersWidget()
             panel->slotIP_Selected(*mTreeItemIP);
         connectOthersMainView();
         createLogoWork();
-        connect(panel, &OthersWidget::sigCustomLogo_selected, mCustomLogoMainWidget,
-                &CustomLogoMainWidget::slotCustomLogo_selected);
-        connect(panel, &OthersWidget::sigUIServable_checked, mCustomLogoMainWidget,
-                &CustomLogoMainWidget::slotUIServable_checked);
+        connect(panel, &OthersWidget::sigCustomLogo_selected, this, [this](QString path) {
+            if (CustomLogoMainWidget *view = customLogoMainWidget())
+                view->slotCustomLogo_selected(path);
+        });
+        connect(panel, &OthersWidget::sigUIServable_checked, this, [this](int status) {
+            mLogoServable = status;
+            if (mCustomLogoMainWidget)
+                mCustomLogoMainWidget->slotUIServable_checked(status);
+        });
     }
     return mOthersWidget;
+}
+
+// Its buttons reach the others panel, which does the logo work.
+CustomLogoMainWidget *MainWindow::customLogoMainWidget()
+{
+    if (!mCustomLogoMainWidget && ui) {
+        auto *view = new CustomLogoMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
+        // Right after the others view, the place it had when every page was built at once.
+        const int others = ui->stackedWidget->indexOf(mOthersMainView);
+        ui->stackedWidget->insertWidget(others < 0 ? ui->stackedWidget->count() : others + 1, view);
+        mCustomLogoMainWidget = view;
+        if (mTreeItemIP)
+            view->slotIP_Selected(*mTreeItemIP);
+        if (mLogoServable)
+            view->slotUIServable_checked(*mLogoServable);
+        connect(view, &CustomLogoMainWidget::sigOpenLogo_clicked, this, [this] {
+            if (OthersWidget *panel = othersWidget())
+                panel->slotMainOpenLogo_clicked();
+        });
+        connect(view, &CustomLogoMainWidget::sigWriteLogo_clicked, this, [this] {
+            if (OthersWidget *panel = othersWidget())
+                panel->slotMainWriteLogo_clicked();
+        });
+        connect(view, &CustomLogoMainWidget::sigClearLogo_clicked, this, [this] {
+            if (OthersWidget *panel = othersWidget())
+                panel->slotMainClearLogo_clicked();
+        });
+    }
+    return mCustomLogoMainWidget;
 }
 
 LensMainWidget *MainWindow::lensMainWidget()

@@ -160,10 +160,10 @@ void MainWindow::slotLoaded()
         mRibbonArea->blockSignals(false);
     if (_bOtaOnStartup) {
         QTimer::singleShot(6000, this, [this] {
-            mUpdateCheckRunning = true;
+            mSilentUpdateCheck = true;
             ui->actionOTA_2->trigger();
         });
-        QTimer::singleShot(15000, this, [this] { mUpdateCheckRunning = false; });
+        QTimer::singleShot(15000, this, [this] { mSilentUpdateCheck = false; });
     }
 }
 

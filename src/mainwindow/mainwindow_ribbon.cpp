@@ -13,7 +13,7 @@
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
 #include "widgets/CToolBox.h"
-#include "update/update_placeholders.h"
+#include "update/CustomLogoMainWidget.h"
 #include "views/views_placeholders.h"
 #include "views/LensMainWidget.h"
 #include "task/LensWidget.h"
@@ -73,6 +73,8 @@ const ActionEntry RibbonActions[] = {
     {"actionUsers", QT_TRANSLATE_NOOP("MainWindow", "Users"), QT_TRANSLATE_NOOP("MainWindow", "Users"), false},
     {"actionNetwork", QT_TRANSLATE_NOOP("MainWindow", "Network"), nullptr, false},
     {"actionOTA_2", QT_TRANSLATE_NOOP("MainWindow", "OTA"), QT_TRANSLATE_NOOP("MainWindow", "Online update"), false},
+    {"actionUndoUpdate", QT_TRANSLATE_NOOP("MainWindow", "Undo update"),
+     QT_TRANSLATE_NOOP("MainWindow", "Undo the last update of the plug-in files"), false},
     {"actionViewProjectors", QT_TRANSLATE_NOOP("MainWindow", "Proj. List"),
      QT_TRANSLATE_NOOP("MainWindow", "Projector List"), false},
     {"actionLayout", QT_TRANSLATE_NOOP("MainWindow", "Layout"), nullptr, false},
@@ -210,7 +212,7 @@ void MainWindow::buildRibbon()
 
     tt::Page *config = mTabToolbar->AddPage(trMain(PageNames[2]));
     g = beginGroup(config, PageNames[2], true);
-    for (const char *n : {"actionUsers", "actionNetwork", "actionOTA_2"})
+    for (const char *n : {"actionUsers", "actionNetwork", "actionOTA_2", "actionUndoUpdate"})
         add(g, n);
 
     tt::Page *view = mTabToolbar->AddPage(trMain(PageNames[3]));
@@ -243,6 +245,7 @@ void MainWindow::buildRibbon()
     connectByName("actionMonitor", "slotMonitor()");
     connect(this, &MainWindow::sigActionMonitor, this, &MainWindow::slotMonitor, Qt::UniqueConnection);
     connectByName("actionCamera", "slotRibbonTask()");
+    connectByName("actionUndoUpdate", "slotUndoUpdate()");
     for (QAction *a : taskActions())
         connect(a, SIGNAL(triggered()), this, SLOT(slotRibbonTask()), Qt::UniqueConnection);
     const QList<QPair<const char *, QDockWidget *MainWindow::*>> dockActions = {
@@ -624,7 +627,7 @@ void MainWindow::slotOthersPageChanged(QStringList header, QStringList)
         page = ui->pageCmd;
         break;
     case TaskSwitcher::CustomLogoPage:
-        page = mCustomLogoMainWidget;
+        page = customLogoMainWidget();
         break;
     case TaskSwitcher::OthersMainPage:
         break;

@@ -118,6 +118,8 @@ void MainWindow::readIni()
     _bStatusSignal = settings.value(QStringLiteral("Status_Signal"), true).toBool();
     _sLastProject = settings.value(QStringLiteral("LastProject"), QString()).toString();
     _bOtaOnStartup = settings.value(QStringLiteral("OTA_OnStartup"), true).toBool();
+    _sUpdateServer = settings.value(QLatin1String(Update::ServerKey)).toString().trimmed();
+    _sUpdateCaCertificate = settings.value(QLatin1String(Update::CaCertificateKey)).toString().trimmed();
 
     _iTheme = settings.value(QStringLiteral("Theme"), 0).toInt();
     applyThemeColorsStep(_iTheme);

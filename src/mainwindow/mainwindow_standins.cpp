@@ -32,8 +32,6 @@ void MainWindow::logLocalInterfaces()
     stubStep("logLocalInterfaces");
 }
 
-void MainWindow::completeUpdatePluginFilesStep() { stubStep("completeUpdatePluginFiles"); }
-
 // --- stand-ins for main-window slots of later work ---
 
 void MainWindow::slotBitmapFullSize() { stubStep("slotBitmapFullSize"); }

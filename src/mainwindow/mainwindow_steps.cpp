@@ -29,6 +29,12 @@ void MainWindow::connectStatusRelays()
     connect(this, &MainWindow::sigGotReturnStatusValue, this, &MainWindow::slotGotReturnStatusValue);
 }
 
+void MainWindow::completeUpdatePluginFilesStep()
+{
+    traceStep("completeUpdatePluginFiles");
+    completeUpdatePluginFiles();
+}
+
 void MainWindow::buildModelRefStep()
 {
     traceStep("buildModelRef");
@@ -104,6 +110,7 @@ void MainWindow::wireProjectHooks()
     };
     h.projectorStatusCode = [this](const QString &ip) { return getProjectorStatusCode(ip); };
     h.statusTableVisible = [this] { return ui && ui->tableViewStatus->isVisible(); };
+    wireUpdateHooks();
 }
 
 void MainWindow::cmdStartPageReloadStep()

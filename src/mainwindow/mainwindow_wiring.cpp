@@ -19,7 +19,7 @@
 #include "scheduler/SchedulerWidget2.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
-#include "update/update_placeholders.h"
+#include "update/CustomLogoMainWidget.h"
 #include "views/views_placeholders.h"
 #include "views/LensMainWidget.h"
 #include "task/LensWidget.h"
@@ -79,18 +79,6 @@ void MainWindow::connectViewsAndPanels()
         if (OthersWidget *panel = othersWidget())
             panel->slotTableViewCmd_doubleClicked(line);
     });
-    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigOpenLogo_clicked, this, [this] {
-        if (OthersWidget *panel = othersWidget())
-            panel->slotMainOpenLogo_clicked();
-    });
-    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigWriteLogo_clicked, this, [this] {
-        if (OthersWidget *panel = othersWidget())
-            panel->slotMainWriteLogo_clicked();
-    });
-    connect(mCustomLogoMainWidget, &CustomLogoMainWidget::sigClearLogo_clicked, this, [this] {
-        if (OthersWidget *panel = othersWidget())
-            panel->slotMainClearLogo_clicked();
-    });
 
     // The edge-blend panel and page are built on first use and wired then
     // (mainwindow_edgeblend.cpp).
@@ -148,7 +136,9 @@ void MainWindow::connectViewsAndPanels()
             view->slotTriggerMainUpdateGUI();
     });
     const QList<PlaceholderWidget *> laterSelectionReceivers = {mMaskingWidget, mMaskSingleWidget,
-                                                                mMaskLayoutWidget, mCustomLogoMainWidget};
+                                                                mMaskLayoutWidget};
+    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mCustomLogoMainWidget,
+                       &CustomLogoMainWidget::slotIP_Selected);
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mPictureWidget,
                        &PictureWidget::slotIP_Selected);
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mPictureMainWidget,

@@ -68,6 +68,7 @@ const QList<ThemedIcon> &themedIcons()
         {QStringLiteral("actionUsers"), QStringLiteral(":images/rbbtn_Users_%1.png"), false},
         {QStringLiteral("actionNetwork"), QStringLiteral(":images/rbbtn_Network_%1.png"), false},
         {QStringLiteral("actionOTA_2"), QStringLiteral(":images/rbbtn_OTA_%1.png"), false},
+        {QStringLiteral("actionUndoUpdate"), QStringLiteral(":images/rbbtn_UndoUpdate_%1.png"), false},
         {QStringLiteral("actionViewProjectors"), QStringLiteral(":images/rbbtn_Proj.List_%1.png"), false},
         {QStringLiteral("actionLayout"), QStringLiteral(":images/rbbtn_Layout_%1.png"), false},
         {QStringLiteral("actionViewTask"), QStringLiteral(":images/rbbtn_Settings_%1.png"), false},

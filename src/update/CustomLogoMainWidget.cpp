@@ -1,74 +1,100 @@
-#include "update/update_placeholders.h"
+#include "update/CustomLogoMainWidget.h"
+#include "ui_CustomLogoMainWidget.h"
 
-#include <QHBoxLayout>
-#include <QImageReader>
-#include <QLabel>
-#include <QPixmap>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "update/CustomLogoHost.h"
+#include "views/ImgProcWidget.h"
 
-CustomLogoMainWidget::CustomLogoMainWidget(MainWindow *mainWindow, QWidget *parent)
-    : PlaceholderWidget(mainWindow, parent)
+#include <QEvent>
+
+namespace {
+const char *const DefaultLogo = ":/images/CustomLogo_WUXGA.bmp";
+} // namespace
+
+CustomLogoMainWidget::CustomLogoMainWidget(CustomLogoHost *host, QWidget *parent)
+    : QWidget(parent), mHost(host), ui(new Ui::CustomLogoMainWidget)
 {
-    setObjectName(QStringLiteral("CustomLogoMainWidget"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(80, 40, 80, 80);
-    layout->setSpacing(10);
-    auto *title = new QLabel(tr("Custom Logo"), this);
-    title->setObjectName(QStringLiteral("label_Title"));
-    layout->addWidget(title);
-    mPicture = new QLabel(this);
-    mPicture->setObjectName(QStringLiteral("label_Picture"));
-    mPicture->setAlignment(Qt::AlignCenter);
-    mPicture->setMinimumSize(40, 40);
-    layout->addWidget(mPicture, 1);
+    ui->setupUi(this);
+    mImgProc = new ImgProcWidget(this);
+    mImgProc->setKeepAspectRatio(true);
+    ui->verticalLayout_Background->insertWidget(1, mImgProc);
+    setLogoImage(QLatin1String(DefaultLogo));
+    mLogoChosen = false;
+    ui->pushButton_Open->hide();
+    ui->pushButton_WriteLogo->setEnabled(false);
+}
 
-    auto *bottom = new QHBoxLayout;
-    bottom->setSpacing(6);
-    bottom->addStretch(1);
-    bottom->addWidget(new QLabel(tr("Native Resolution"), this));
-    bottom->addWidget(new QLabel(QStringLiteral(":"), this));
-    mResolution = new QLabel(QStringLiteral("1920 x 1200"), this);
-    mResolution->setObjectName(QStringLiteral("label_Resolution"));
-    bottom->addWidget(mResolution);
-    mOpen = new QPushButton(tr("Open"), this);
-    mOpen->setObjectName(QStringLiteral("pushButton_OpenLogo"));
-    mWrite = new QPushButton(tr("Write to projector"), this);
-    mWrite->setObjectName(QStringLiteral("pushButton_WriteLogo"));
-    mClear = new QPushButton(tr("Default"), this);
-    mClear->setObjectName(QStringLiteral("pushButton_ClearLogo"));
-    for (QPushButton *b : {mOpen, mWrite, mClear}) {
-        b->setMinimumWidth(120);
-        bottom->addWidget(b);
-    }
-    layout->addLayout(bottom);
-    mWrite->setEnabled(false);
-
-    connect(mOpen, &QPushButton::clicked, this, &CustomLogoMainWidget::sigOpenLogo_clicked);
-    connect(mWrite, &QPushButton::clicked, this, &CustomLogoMainWidget::sigWriteLogo_clicked);
-    connect(mClear, &QPushButton::clicked, this, &CustomLogoMainWidget::sigClearLogo_clicked);
+CustomLogoMainWidget::~CustomLogoMainWidget()
+{
+    delete ui;
 }
 
 void CustomLogoMainWidget::setLogoImage(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setScaledSize(reader.size().scaled(480, 300, Qt::KeepAspectRatio));
-    mPicture->setPixmap(QPixmap::fromImage(reader.read()));
+    mImgProc->loadImage(path);
     mLogoChosen = true;
 }
 
-void CustomLogoMainWidget::slotCustomLogo_selected(QString path)
+void CustomLogoMainWidget::setLogoButtonsEnabled(bool on)
 {
-    trace("slotCustomLogo_selected", path);
-    setLogoImage(path);
-    mWrite->setEnabled(true);
+    ui->pushButton_OpenLogo->setEnabled(on);
+    ui->pushButton_ClearLogo->setEnabled(on);
+}
+
+void CustomLogoMainWidget::slotIP_Selected(QString ip)
+{
+    if (!mHost)
+        return;
+    if (mHost->projectorStatusCode(ip) != 2) {
+        setLogoButtonsEnabled(false);
+        ui->pushButton_WriteLogo->setEnabled(false);
+    }
+    const QSize resolution = mHost->effectiveResolution(ip);
+    ui->label_Resolution->setText(QStringLiteral("%1 x %2").arg(resolution.width()).arg(resolution.height()));
 }
 
 void CustomLogoMainWidget::slotUIServable_checked(int status)
 {
-    trace("slotUIServable_checked", QString::number(status));
     const bool imaging = status == 2;
-    mOpen->setEnabled(imaging);
-    mClear->setEnabled(imaging);
-    mWrite->setEnabled(imaging && mLogoChosen);
+    setLogoButtonsEnabled(imaging);
+    ui->pushButton_WriteLogo->setEnabled(imaging && mLogoChosen);
+}
+
+void CustomLogoMainWidget::slotCustomLogo_selected(QString path)
+{
+    setLogoImage(path);
+    ui->pushButton_WriteLogo->setEnabled(true);
+}
+
+void CustomLogoMainWidget::on_pushButton_OpenLogo_clicked()
+{
+    emit sigOpenLogo_clicked();
+}
+
+void CustomLogoMainWidget::on_pushButton_WriteLogo_clicked()
+{
+    emit sigWriteLogo_clicked();
+}
+
+void CustomLogoMainWidget::on_pushButton_ClearLogo_clicked()
+{
+    emit sigClearLogo_clicked();
+}
+
+void CustomLogoMainWidget::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    // Before the main window has its caption table the texts stay as built.
+    if (!mHost || !mHost->hasCaptionTable()) {
+        event->ignore();
+        return;
+    }
+    const QString resolution = ui->label_Resolution->text();
+    blockSignals(true);
+    ui->retranslateUi(this);
+    ui->label_Resolution->setText(resolution);
+    blockSignals(false);
+    QWidget::changeEvent(event);
 }

@@ -122,15 +122,26 @@ void TestShippedCatalogues::referenceFiles()
     for (const QString &file : photos)
         QVERIFY2(!QImage(shippedPluginDir() + "/" + file).isNull(), qPrintable(file));
 
-    // Broken reference files add nothing and name the problem in the log.
+    // A broken reference file leaves the model map empty (the catalogue
+    // loader still finds a model by its own file name) and names the problem
+    // in the log; with a good one, the folder's CSV files but tag files join.
     const QString dir = mTemp.path() + "/broken";
     writeFile(dir + "/modelref.json", "{\"models\": [ {\"A.csv\": [\"A\"] ");
     writeFile(dir + "/B.csv", "h\n");
     writeFile(dir + "/$undo$C.csv", "h\n");
     LogCapture::install().take();
-    const QMap<QString, QString> partial = Catalogue::buildModelRef(dir);
-    QCOMPARE(partial.keys(), QStringList{"B"});
+    QVERIFY(Catalogue::buildModelRef(dir).isEmpty());
     QVERIFY(LogCapture::contains(LogCapture::install().take(), "Cannot parse"));
+    writeFile(dir + "/modelref.json", "{\"models\": [{\"X.csv\": [\"A\", \"B\"]}, {\"Y.csv\": [\"A\"]}]}");
+    QCOMPARE(Catalogue::buildModelRef(dir), (QMap<QString, QString>{{"A", "Y.csv"}, {"B", "B.csv"}}));
+
+    // Pictures: the folder's own names first, the reference file over them.
+    writeFile(dir + "/P1.png", "x");
+    writeFile(dir + "/Series.png", "x");
+    writeFile(dir + "/photoref.json", "{\"photos\": [{\"Series.png\": [\"P1\"]}]}");
+    const QMap<QString, QString> pictures = Catalogue::buildPhotoRef(dir);
+    QCOMPARE(pictures.value("P1"), QStringLiteral("Series.png"));
+    QCOMPARE(pictures.value("Series"), QStringLiteral("Series.png"));
 }
 
 void TestShippedCatalogues::mainWindowStartsWithTheCatalogue()

@@ -10,7 +10,7 @@
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
 #include "ui_mainwindow.h"
-#include "update/update_placeholders.h"
+#include "update/CustomLogoMainWidget.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CToolBox.h"
 
@@ -28,10 +28,11 @@
 #include <memory>
 
 namespace {
+// The visible button with this text (the custom-logo page keeps a hidden "Open").
 QPushButton *buttonWithText(QWidget *parent, const QString &text)
 {
     for (QPushButton *b : parent->findChildren<QPushButton *>())
-        if (b->text() == text)
+        if (b->text() == text && b->isVisible())
             return b;
     return nullptr;
 }

@@ -26,7 +26,7 @@
 #include "scheduler/SchedulerWidget2.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
-#include "update/update_placeholders.h"
+#include "update/CustomLogoMainWidget.h"
 #include "views/views_placeholders.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/KeystoneWarpModel.h"
@@ -366,10 +366,11 @@ void tst_MainWindow::centralPagesAndDocks()
 {
     MainWindow w;
     QStackedWidget *stack = w.ui->stackedWidget;
-    // The picture, colour and edge-blend views and panels, the others panel
-    // and the lens view join when first used.
+    // The picture, colour and edge-blend views and panels, the others panel,
+    // the lens view and the custom-logo view join when first used.
+    QVERIFY(!w.mCustomLogoMainWidget);
     QVERIFY(w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget()
-            && w.lensMainWidget() && w.edgeWidget() && w.cameraMainWidget());
+            && w.lensMainWidget() && w.edgeWidget() && w.customLogoMainWidget() && w.cameraMainWidget());
     QCOMPARE(stack->count(), 18);
     // Once shown, the window opens on the monitor view.
     QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
@@ -460,8 +461,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StubTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QStringList expected{QStringLiteral("MainWindow::slotMaskWidgetIPSelected")};
-    for (const char *cls : {"MaskingWidget", "MaskSingleWidget",
-                            "MaskLayoutWidget", "CustomLogoMainWidget"})
+    for (const char *cls : {"MaskingWidget", "MaskSingleWidget", "MaskLayoutWidget"})
         expected << QLatin1String(cls) + QStringLiteral("::slotIP_Selected(10.0.0.9)");
     QCOMPARE(causedEntries(), expected);
     QCOMPARE(w.mGeoMultiMain->selectedIP(), QStringLiteral("10.0.0.9"));
@@ -515,10 +515,10 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     const auto noneBuilt = [&w] {
         return !w.mPictureWidget && !w.mPictureMainWidget && !w.mColorWidget && !w.mColorMainWidget
                && !w.mOthersWidget && !w.mLensMainWidget && !w.mEdgeWidget && !w.mEdgeMainWidget
-               && !w.mCameraMainWidget;
+               && !w.mCustomLogoMainWidget && !w.mCameraMainWidget;
     };
     QVERIFY(noneBuilt());
-    QCOMPARE(stack->count(), 13);
+    QCOMPARE(stack->count(), 12);
     QCOMPARE(w.mSettingsStack->count(), 3);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
@@ -540,7 +540,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(stack->widget(6), w.mEdgeMainWidget);
     QCOMPARE(stack->widget(14), w.mColorMainWidget);
     QCOMPARE(stack->widget(15), w.mOthersMainView);
-    QCOMPARE(stack->widget(17), w.mCameraMainWidget);
+    QCOMPARE(stack->widget(16), w.mCameraMainWidget);
     QCOMPARE(w.mSettingsStack->widget(0), w.mPictureWidget);
     QCOMPARE(w.mSettingsStack->widget(1), w.mLensWidget);
     QCOMPARE(w.mSettingsStack->widget(2), w.mEdgeWidget);
@@ -584,9 +584,17 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     // The others panel came with its logo work, its page hand-over and the
     // custom logo view's wiring.
     QVERIFY(w.mOthersWidget->logo());
-    StubTrace::clear();
-    emit w.mOthersWidget->sigCustomLogo_selected(QStringLiteral("/l.bmp"));
-    QCOMPARE(StubTrace::entries(), QStringList{"CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)"});
+    // A logo the panel picks builds the custom-logo view, which takes the
+    // latest selection and the panel's state with it.
+    QVERIFY(!w.mCustomLogoMainWidget);
+    emit w.mOthersWidget->sigUIServable_checked(2);
+    emit w.mOthersWidget->sigCustomLogo_selected(QStringLiteral(":/images/CustomLogo_WUXGA.bmp"));
+    QVERIFY(w.mCustomLogoMainWidget && w.mCustomLogoMainWidget->logoChosen());
+    QCOMPARE(w.mCustomLogoMainWidget->findChild<QPushButton *>("pushButton_WriteLogo")->isEnabled(), true);
+    // It takes its place between the others view and the calibration panel.
+    QCOMPARE(stack->widget(16), w.mCustomLogoMainWidget);
+    QCOMPARE(stack->widget(17), w.mCameraMainWidget);
+    QCOMPARE(stack->currentWidget(), current);
     // The panels serve their views.
     auto *openPicture = w.mPictureMainWidget->findChild<QPushButton *>(QStringLiteral("pushButton_Open"));
     QVERIFY(openPicture);
@@ -645,15 +653,12 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
     QVERIFY(!before.isNull());
     QVERIFY(w.mPictureMainWidget->imageView()->workingImage() != before);
     emit w.mCustomWarpWidget->sigWarpParamChanged();
-    emit w.mOthersWidget->sigCustomLogo_selected(QStringLiteral("/l.bmp"));
-    emit w.mCustomLogoMainWidget->sigWriteLogo_clicked();
     emit w.mMaskLayoutWidget->sigMaskViewClicked(QStringLiteral("10.0.0.3"));
     emit w.mMaskLayoutWidget->sigChangeViewMode();
     // The masking page shows no warp grid: an editor's change goes nowhere.
     QCOMPARE(warps.count() + singleWarps.count(), 0);
     QCOMPARE(StubTrace::entries(),
-             (QStringList{"CustomLogoMainWidget::slotCustomLogo_selected(/l.bmp)",
-                          "MainWindow::slotMaskWidgetIPSelected",
+             (QStringList{"MainWindow::slotMaskWidgetIPSelected",
                           "MainWindow::slotSelectProjectorTreeItem", "MainWindow::slotMaskSingle"}));
     QVERIFY(maskSingleModeOn);
     QCOMPARE(w.currentMaskingView(), static_cast<QWidget *>(w.mMaskSingleWidget));
@@ -866,9 +871,9 @@ void tst_MainWindow::firstShowRunsOnceAndUpdateCheckFollowsSetting()
     QCOMPARE(monitor.count(), 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(update.count(), 1, 10000);
-    QVERIFY(checking.mUpdateCheckRunning);
+    QVERIFY(checking.mSilentUpdateCheck);
     QCOMPARE(quietUpdate.count(), 0);
-    QVERIFY(!quiet.mUpdateCheckRunning);
+    QVERIFY(!quiet.mSilentUpdateCheck);
     QTRY_VERIFY(checking.isMaximized());
 }
 

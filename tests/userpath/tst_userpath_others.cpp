@@ -6,6 +6,7 @@
 
 #include "panelcycle/PanelCommandCycle.h"
 #include "task/OthersWidget.h"
+#include "views/ImgProcWidget.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -164,6 +165,14 @@ void tst_UserPathOthers::commandConsoleAndLogoPage()
     QAbstractButton *open = buttonByText(stack->currentWidget(), QStringLiteral("Open"));
     QVERIFY(open);
     QTRY_VERIFY_WITH_TIMEOUT(open->isEnabled(), 10000);
+    // Its default picture and the selected projector's native resolution.
+    auto *picture = stack->currentWidget()->findChild<ImgProcWidget *>();
+    QVERIFY(picture && picture->isVisible() && !picture->sourceImage().isNull());
+    auto *resolution = stack->currentWidget()->findChild<QLabel *>(QStringLiteral("label_Resolution"));
+    QVERIFY(resolution);
+    const QSize native = s.w->getEffectiveResolution(QStringLiteral("127.0.0.2"));
+    QCOMPARE(resolution->text(), QStringLiteral("%1 x %2").arg(native.width()).arg(native.height()));
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("custom-logo")));
 }
 
 QTEST_MAIN(tst_UserPathOthers)
