@@ -112,6 +112,7 @@ void CameraMainWidget::createRunObjects()
 
     connect(this, &CameraMainWidget::sig_activateCam, this, &CameraMainWidget::slot_start_camera);
     connectCameraPropertyControls();
+    connectFilterControls();
 }
 
 void CameraMainWidget::initRoruzUviruv()

@@ -12,6 +12,7 @@
 //   CameraMainWidget_commands.cpp projector commands, their timed sequences, the lens page
 //   CameraMainWidget_checks.cpp   checks before a run, Back, Cancel, Default, restoreDisplay
 //   CameraMainWidget_reset.cpp    the reply-driven warp reset and finish, the display layout
+//   CameraMainWidget_detection.cpp detection settings
 
 #include "calibration/CalibrationRules.h"
 #include "calibration/DisplayOutputs.h"
@@ -208,6 +209,8 @@ private:
     void checkCameraConnection();
     void showCameraStatus(bool green);
     void connectCameraPropertyControls();
+    // Ties the detection, blend, colour-target and light-power pairs (once).
+    void connectFilterControls();
     void setCaptureProperty(int property, int value);
     void showBackground();
     void cameraWarning(const QString &title, const QString &text, QSize size, bool hideTitleButtons);

@@ -115,6 +115,8 @@ private slots:
     void messagesNeverStack();
     void regionOfInterest();
     void pictures();
+    void settingPairs_data();
+    void settingPairs();
 };
 
 void tst_CalibrationPanel::init()
@@ -724,5 +726,60 @@ void tst_CalibrationPanel::pictures()
     CameraMainWidget::setCameraDeviceSource(nullptr);
 }
 
+
+// Moving one control of a pair moves the other once, converted, and the
+// partner's own slots do not run.
+void tst_CalibrationPanel::settingPairs_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<double>("shown");
+    QTest::newRow("circle margin typed") << "doubleSpinBox_CM" << 2.5 << "Slider_CM" << 25.0;
+    QTest::newRow("circle margin slider") << "Slider_CM" << 37.0 << "doubleSpinBox_CM" << 3.7;
+    QTest::newRow("radius typed") << "doubleSpinBox_radius" << 2.5 << "Slider_Radius" << 25.0;
+    QTest::newRow("radius below range") << "Slider_Radius" << 5.0 << "doubleSpinBox_radius" << 1.0;
+    QTest::newRow("threshold slider") << "Slider_Threshold" << 180.0 << "doubleSpinBox_Threshold" << 180.0;
+    QTest::newRow("threshold typed") << "doubleSpinBox_Threshold" << 123.0 << "Slider_Threshold" << 123.0;
+    QTest::newRow("colour threshold") << "Slider_ColorThreshold" << 99.0 << "spinBox_Threshold" << 99.0;
+    QTest::newRow("blend width") << "spinBox_BlendingH" << 500.0 << "Slider_BlendingH" << 500.0;
+    QTest::newRow("blend height") << "Slider_BlendingV" << 300.0 << "spinBox_BlendingV" << 300.0;
+    QTest::newRow("colour target") << "sliderHSG_TargetB" << 120.0 << "spinboxHSG_TargetB" << 120.0;
+    QTest::newRow("light power") << "Slider_LightPower" << 55.0 << "spinBox_LightPower" << 55.0;
+}
+
+void tst_CalibrationPanel::settingPairs()
+{
+    QFETCH(QString, source);
+    QFETCH(double, value);
+    QFETCH(QString, target);
+    QFETCH(double, shown);
+    CameraMainWidget p(&mHost);
+    p.createRunObjects(); // the first entry ties the pairs
+    QWidget *from = p.findChild<QWidget *>(source);
+    QWidget *to = p.findChild<QWidget *>(target);
+    QVERIFY(from && to);
+    const char *signal = qobject_cast<QDoubleSpinBox *>(to) ? SIGNAL(valueChanged(double)) : SIGNAL(valueChanged(int));
+    QSignalSpy targetSignals(to, signal);
+    const char *sourceSignal =
+        qobject_cast<QDoubleSpinBox *>(from) ? SIGNAL(valueChanged(double)) : SIGNAL(valueChanged(int));
+    QSignalSpy sourceSignals(from, sourceSignal);
+    if (auto *d = qobject_cast<QDoubleSpinBox *>(from))
+        d->setValue(value);
+    else if (auto *s = qobject_cast<QAbstractSlider *>(from))
+        s->setValue(int(value));
+    else
+        qobject_cast<QSpinBox *>(from)->setValue(int(value));
+    QCOMPARE(sourceSignals.count(), 1); // no echo back
+    QCOMPARE(targetSignals.count(), 0); // the partner's slots stay quiet
+    double got = 0;
+    if (auto *d = qobject_cast<QDoubleSpinBox *>(to))
+        got = d->value();
+    else if (auto *s = qobject_cast<QAbstractSlider *>(to))
+        got = s->value();
+    else
+        got = qobject_cast<QSpinBox *>(to)->value();
+    QCOMPARE(got, shown);
+}
 QTEST_MAIN(tst_CalibrationPanel)
 #include "tst_calibrationpanel.moc"

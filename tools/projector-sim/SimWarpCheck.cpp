@@ -485,9 +485,11 @@ Judged judgeWarpText(const QByteArray &bytes, const QString &slotDigit, const Si
             return refuse(why);
         j.grid = nodes.grid;
     }
-    // The node flag: '0' in the default variant, '1' for type 2, and for
-    // types 3 and 4 exactly when the node block is there.
-    if ((j.variant == 0 && flag != '0') || (j.variant == 2 && flag != '1')
+    // The node flag: '1' for type 2, and for types 3 and 4 exactly when the
+    // node block is there. The default variant is written with '0' by the
+    // warp editor whether or not a node block follows, and with '1' by the
+    // calibration when one does.
+    if ((j.variant == 0 && flag == '1' && !hasNodes) || (j.variant == 2 && flag != '1')
         || ((j.variant == 3 || j.variant == 4) && (flag == '1') != hasNodes))
         return refuse(hasNodes ? QStringLiteral("node-flag") : QStringLiteral("nodes-missing"));
 

@@ -1,0 +1,241 @@
+// The detection on the camera simulator's frames, compared with the scene's
+// ground truth: flat walls of one, two and four projectors, a strong
+// keystone, a curved screen, noise and blur, and a region of interest.
+#include "SimPipeline.h"
+#include "detection/AreaMapping.h"
+#include "detection/Tiling.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <opencv2/imgproc.hpp>
+
+using namespace Detection;
+
+namespace {
+
+// Projectors in rows x cols with 15 % overlap; keystone pulls each top edge
+// in by that share of the width (the camera looks slightly up).
+CameraSim::Scene wall(int rows, int cols, double keystone = 0.01)
+{
+    CameraSim::Scene scene;
+    const double overlap = 0.15;
+    const double wallW = 1920 * (cols - overlap * (cols - 1));
+    const double wallH = 1200 * (rows - overlap * (rows - 1));
+    const double scale = std::min(1600.0 / wallW, 860.0 / wallH);
+    const double x0 = (1920 - wallW * scale) / 2.0;
+    const double y0 = (1080 - wallH * scale) / 2.0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            CameraSim::ProjectorSetup p;
+            p.address = QStringLiteral("127.0.0.%1").arg(2 + r * cols + c);
+            const double left = x0 + c * 1920 * (1 - overlap) * scale;
+            const double top = y0 + r * 1200 * (1 - overlap) * scale;
+            const double w = 1920 * scale, h = 1200 * scale;
+            const double inset = keystone * w;
+            const cv::Point2d quad[4] = {{left + inset, top}, {left + w - inset, top}, {left + w, top + h},
+                                         {left, top + h}};
+            p.homography = CameraSim::Scene::homographyFromQuad(p.panel, quad);
+            scene.projectors << p;
+        }
+    }
+    return scene;
+}
+
+CameraSim::Scene keystone()
+{
+    CameraSim::Scene scene;
+    CameraSim::ProjectorSetup p;
+    // The camera looks up from below and slightly from the side: a strong
+    // trapezoid with a small tilt.
+    const cv::Point2d quad[4] = {{430, 140}, {1490, 130}, {1700, 985}, {210, 990}};
+    p.homography = CameraSim::Scene::homographyFromQuad(p.panel, quad);
+    scene.projectors << p;
+    return scene;
+}
+
+} // namespace
+
+class TestDetectionSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void flatAndKeystone_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<bool>("keystoned");
+        QTest::addColumn<double>("noise");
+        QTest::addColumn<double>("blur");
+        QTest::newRow("single") << 1 << 1 << false << 2.0 << 1.2;
+        QTest::newRow("1 x 2") << 1 << 2 << false << 2.0 << 1.2;
+        QTest::newRow("2 x 2") << 2 << 2 << false << 2.0 << 1.2;
+        QTest::newRow("keystone") << 1 << 1 << true << 2.0 << 1.2;
+        QTest::newRow("noisy and blurred") << 1 << 1 << false << 6.0 << 2.5;
+    }
+    void flatAndKeystone()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(bool, keystoned);
+        QFETCH(double, noise);
+        QFETCH(double, blur);
+        CameraSim::Scene scene = keystoned ? keystone() : wall(rows, cols);
+        scene.camera.noiseSigma = noise;
+        scene.camera.blurSigma = blur;
+        const CameraSim::SceneRenderer renderer(scene);
+        QList<PointMap> cameraMaps;
+        for (int p = 0; p < scene.projectors.size(); ++p) {
+            const SimPipelineResult res = runSimPipeline(renderer, p, 110);
+            QVERIFY2(res.failedStep.isEmpty(), qPrintable(QStringLiteral("projector %1: %2").arg(p).arg(res.failedStep)));
+            QCOMPARE(res.judgement.yellow, p); // output p shows p + 1 yellow dots
+            const double corners = cornerRms(scene, p, res.maps);
+            const double nodes = nodeRms(scene, p, res.maps);
+            qInfo("%s projector %d: corner RMS %.3f px, node RMS %.3f px", QTest::currentDataTag(), p, corners, nodes);
+            QVERIFY2(corners < 0.5, qPrintable(QString::number(corners)));
+            cameraMaps << res.maps.cameraMap;
+
+            // Each node of a target grid inside the footprint maps back
+            // through the true homography onto its panel node.
+            const Quad area = stackingRectangle({res.maps.cameraMap});
+            const PointMap target = subdivideQuad(area.tl, area.tr, area.bl, area.br);
+            const AreaMapping m = mapAreaToProjector(res.maps.cameraMap, res.maps.projectorMap, target,
+                                                     referenceNodes(9, 1920, 1200));
+            QVERIFY(m.ok);
+            double sum = 0.0;
+            for (int r = 0; r < 9; ++r) {
+                for (int c = 0; c < 9; ++c) {
+                    const cv::Point2d back = scene.cameraPoint(p, cv::Point2d(m.panelNodes[r][c]));
+                    sum += std::pow(cv::norm(back - cv::Point2d(target[r][c])), 2);
+                }
+            }
+            const double backRms = std::sqrt(sum / 81);
+            qInfo("%s projector %d: target nodes mapped back, RMS %.3f px", QTest::currentDataTag(), p, backRms);
+            QVERIFY2(backRms < 0.5, qPrintable(QString::number(backRms)));
+        }
+        if (cameraMaps.size() > 1) {
+            // The stacking rectangle lies inside every projector's true footprint.
+            const Quad area = stackingRectangle(cameraMaps);
+            const QJsonArray truth = scene.truth()[QStringLiteral("projectors")].toArray();
+            for (int p = 0; p < scene.projectors.size(); ++p) {
+                QPolygonF footprint;
+                for (const QJsonValue &v : truth[p].toObject()[QStringLiteral("corners")].toArray())
+                    footprint << QPointF(v.toArray()[0].toDouble(), v.toArray()[1].toDouble());
+                for (const cv::Point2f &q : {area.tl, area.tr, area.bl, area.br})
+                    QVERIFY(footprint.containsPoint(QPointF(q.x, q.y), Qt::OddEvenFill));
+            }
+        }
+    }
+
+    void tiling_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<QList<QStringList>>("labels");
+        const QString a = QStringLiteral("127.0.0.2"), b = QStringLiteral("127.0.0.3"), c = QStringLiteral("127.0.0.4"),
+                      d = QStringLiteral("127.0.0.5");
+        QTest::newRow("1 x 2") << 1 << 2
+                               << QList<QStringList>{{"0", "288", "0", "0", a}, {"288", "0", "0", "0", b}};
+        QTest::newRow("2 x 2") << 2 << 2
+                               << QList<QStringList>{{"0", "288", "0", "180", a}, {"288", "0", "0", "180", b},
+                                                     {"0", "288", "180", "0", c}, {"288", "0", "180", "0", d}};
+    }
+    void tiling()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(QList<QStringList>, labels);
+        // Rectangular pictures: tiles of equal size fit them.
+        const CameraSim::Scene scene = wall(rows, cols, 0.0);
+        const CameraSim::SceneRenderer renderer(scene);
+        QList<PointMap> cameraMaps, projectorMaps;
+        QStringList addresses;
+        for (int p = 0; p < scene.projectors.size(); ++p) {
+            const SimPipelineResult res = runSimPipeline(renderer, p, 110);
+            QVERIFY2(res.failedStep.isEmpty(), qPrintable(res.failedStep));
+            cameraMaps << res.maps.cameraMap;
+            projectorMaps << res.maps.projectorMap;
+            addresses << scene.projectors[p].address;
+        }
+        const TilingLayout layout = tileWall(cameraMaps, cv::Size(1920, 1080));
+        QVERIFY(layout.ok);
+        const Quad &w = layout.wallCorners;
+        // The walls overlap by 15 %: blend widths of 288 and 180 panel pixels.
+        const BlendingArea area = computeBlendingArea(rows, cols, w.tl, w.bl, w.tr, w.br, cols > 1 ? 288 : 0,
+                                                      rows > 1 ? 180 : 0, layout.tileCells, addresses, true);
+        QCOMPARE(area.labels, labels);
+        QCOMPARE(area.targetGrids.size(), scene.projectors.size());
+        const QJsonArray truth = scene.truth()[QStringLiteral("projectors")].toArray();
+        for (int p = 0; p < scene.projectors.size(); ++p) {
+            QCOMPARE(area.cellIndices[p], p);
+            // The target area lies inside the projector's true footprint and
+            // every node maps back through the truth onto itself.
+            QPolygonF footprint;
+            for (const QJsonValue &v : truth[p].toObject()[QStringLiteral("corners")].toArray())
+                footprint << QPointF(v.toArray()[0].toDouble(), v.toArray()[1].toDouble());
+            const PointMap &grid = area.targetGrids[p];
+            for (const PointRow &row : grid)
+                for (const cv::Point2f &q : row)
+                    QVERIFY2(footprint.containsPoint(QPointF(q.x, q.y), Qt::OddEvenFill),
+                             qPrintable(QStringLiteral("projector %1 node (%2, %3) wall %4,%5 %6,%7").arg(p).arg(q.x).arg(q.y).arg(w.tl.x).arg(w.tl.y).arg(w.br.x).arg(w.br.y)));
+            const AreaMapping m = mapAreaToProjector(cameraMaps[p], projectorMaps[p], grid, referenceNodes(9, 1920, 1200));
+            QVERIFY(m.ok);
+            for (int r = 0; r < 9; ++r)
+                for (int c = 0; c < 9; ++c)
+                    QVERIFY(cv::norm(scene.cameraPoint(p, cv::Point2d(m.panelNodes[r][c])) - cv::Point2d(grid[r][c])) < 1.0);
+        }
+        if (cols == 2) {
+            // Two tiles across: the overlap is centred on the top edge.
+            const float width = w.tr.x - w.tl.x;
+            QVERIFY(qAbs(area.targetGrids[1][0][0].x - (w.tl.x + width * 0.85f / 1.85f)) < 0.5f);
+            QVERIFY(qAbs(area.targetGrids[0][0][8].x - (w.tl.x + width / 1.85f)) < 0.5f);
+        }
+    }
+
+    void curvedScreen()
+    {
+        // A curved screen has no single homography: every detected node is
+        // compared with where the truth puts it.
+        CameraSim::Scene scene = wall(1, 1);
+        scene.projectors[0].curve = 25.0;
+        const CameraSim::SceneRenderer renderer(scene);
+        const SimPipelineResult res = runSimPipeline(renderer, 0, 110);
+        QVERIFY2(res.failedStep.isEmpty(), qPrintable(res.failedStep));
+        const double nodes = nodeRms(scene, 0, res.maps);
+        qInfo("curved: node RMS %.3f px", nodes);
+        QVERIFY2(nodes < 0.5, qPrintable(QString::number(nodes)));
+    }
+
+    void regionOfInterest()
+    {
+        // A bright lamp outside the region of interest does not disturb the
+        // judgement or the maps.
+        CameraSim::Scene scene = wall(1, 1);
+        const CameraSim::SceneRenderer renderer(scene);
+        const QJsonArray c = scene.truth()[QStringLiteral("projectors")].toArray()[0].toObject()[QStringLiteral("corners")].toArray();
+        std::vector<cv::Point> roi;
+        for (const QJsonValue &v : c)
+            roi.emplace_back(int(v.toArray()[0].toDouble()), int(v.toArray()[1].toDouble()));
+        roi[0] += cv::Point(-20, -20);
+        roi[1] += cv::Point(20, -20);
+        roi[2] += cv::Point(20, 20);
+        roi[3] += cv::Point(-20, 20);
+        // Three lamps in a row above the picture: without the region the
+        // judgement sees four rows.
+        const auto lamps = [](cv::Mat &frame) {
+            for (int k = 0; k < 3; ++k)
+                cv::circle(frame, cv::Point(800 + 120 * k, 40), 24, cv::Scalar(255, 255, 255), -1);
+        };
+        const SimPipelineResult without = runSimPipeline(renderer, 0, 110, {}, 2.0, 3.0, lamps);
+        QVERIFY(without.failedStep.startsWith(QStringLiteral("judgement")));
+        const SimPipelineResult res = runSimPipeline(renderer, 0, 110, roi, 2.0, 3.0, lamps);
+        QVERIFY2(res.failedStep.isEmpty(), qPrintable(res.failedStep));
+        QVERIFY(res.judgement.roiUsed);
+        QVERIFY(cornerRms(scene, 0, res.maps) < 0.5);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDetectionSim)
+#include "tst_detectionsim.moc"
