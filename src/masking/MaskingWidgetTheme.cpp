@@ -115,7 +115,11 @@ void MaskingWidget::applyControlPageStyle()
                        "24px;max-height: 24px;}"
                        "QToolButton#toolButton_DeleteMask{image: url(:/images/scheduler_del.png);}"
                        "QToolButton#toolButton_DeleteMask:hover{image: url(:/images/scheduler_del_hover.png);}")
-            .arg(themeBackground()));
+            .arg(themeBackground())
+        // A combo box's list is a frame too: in the third theme it keeps the
+        // theme's light list under its dark entries.
+        + (mTheme == 2 ? QStringLiteral("QComboBox QAbstractItemView {background: #F5F5F5; color: #000000;}")
+                       : QString()));
 }
 
 void MaskingWidget::applyBitmapToolbarStyle()
