@@ -125,3 +125,9 @@ QString MainWindowCalibrationHost::dataRoot() const
 {
     return dataDir;
 }
+
+QString MainWindowCalibrationHost::commandItem(const QString &ip, int column, const QString &key) const
+{
+    // The key is looked up in the "OP Command" column.
+    return mWindow->getCMDitemByColumnKeyByIP(ip, column, key, 2);
+}
