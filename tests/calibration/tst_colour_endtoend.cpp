@@ -138,6 +138,8 @@ class tst_ColourEndToEnd : public QObject
 private slots:
     void autoMatchesTheColours_data();
     void autoMatchesTheColours();
+    void faultySumsChangeNothing_data();
+    void faultySumsChangeNothing();
 };
 
 void tst_ColourEndToEnd::autoMatchesTheColours_data()
@@ -222,7 +224,9 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
     QCOMPARE(p.mPatternWindows.size(), 2);
 
     // The region search: one projector at a time.
-    p.setColourIntervals(800, 800);
+    // The camera computing answers from a frame made for the request; the
+    // panel measuring waits the usual interval for the streamed pictures.
+    p.setColourIntervals(fastCompute ? 800 : 1500, fastCompute ? 800 : 1500);
     child<QSpinBox>(&p, "spinBox_Threshold")->setValue(100);
     stack->setCurrentIndex(CameraMainWidget::PageSmartPhone);
     p.startRegionDetection();
@@ -234,7 +238,7 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
     // "Auto": the colours converge.
     child<QPushButton>(&p, "pushButton_auto")->click();
     QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageRunning));
-    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&p, "label_run")->text(), QStringLiteral(" Finish "), 180000);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&p, "label_run")->text(), QStringLiteral(" Finish "), 300000);
     QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageColour));
     QCOMPARE(camera.said(QStringLiteral("cmd 127.0.0.1 \"getsum=%1,%2,%3,%4\"")
                              .arg(p.mRegionCentres.at(0).x)
@@ -324,6 +328,48 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
         QCOMPARE(stored.value(QStringLiteral("HSG_Magenta_Gain")).category, QStringLiteral("Picture"));
     }
     QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageEnvironment));
+    p.slot_StopCamera();
+}
+
+// Sums for more or fewer regions than projectors, or beyond 255, are failed
+// measurements: counted, and no colour value changes.
+void tst_ColourEndToEnd::faultySumsChangeNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a triple too many") << "extra";
+    QTest::newRow("a triple too few") << "short";
+    QTest::newRow("a level beyond 255") << "range";
+}
+
+void tst_ColourEndToEnd::faultySumsChangeNothing()
+{
+    QFETCH(QString, fault);
+    CameraSimProcess camera;
+    QVERIFY(camera.start(CameraSimProcess::randomAddress(),
+                         {"--count", "2", "--source", "white", "--poll", "0", "--fps", "2", "--sum-fault", fault}));
+    SimHost host;
+    CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{}; });
+    CameraMainWidget p(&host);
+    p.show();
+    p.initRoruzUviruv();
+    child<QStackedWidget>(&p, "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
+    answerAddress(camera.address, true);
+    child<QComboBox>(&p, "comboBox_Cam")->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(p.isCameraRunning(), 15000);
+    p.mCalibIPs = QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    p.mRegionCentres = {cv::Point(700, 540), cv::Point(1200, 540)};
+    p.mHsgValues.clear();
+    for (int k = 0; k < 2; ++k)
+        p.mHsgValues << QList<QList<int>>{{100, 100, 100}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50},
+                                          {50, 50, 50},    {50, 50, 50}, {50, 50, 50}, {100, 100, 100}};
+    const auto before = p.mHsgValues;
+    p.mRetryCount = 0;
+    p.setColourIntervals(300, 300);
+    child<QPushButton>(&p, "pushButton_auto")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(p.mRetryCount >= 3, 20000);
+    p.mColorTimer->stop();
+    QCOMPARE(p.mColorStep, 0);
+    QCOMPARE(p.mHsgValues, before);
     p.slot_StopCamera();
 }
 
