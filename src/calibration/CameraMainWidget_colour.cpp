@@ -9,6 +9,7 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/CalibrationResults.h"
 #include "calibration/ColourRun.h"
 #include "calibration/ColourSettings.h"
 #include "camera/CameraCommands.h"
@@ -83,18 +84,6 @@ const StepColour kStepColours[] = {
 QString padded(const QString &text)
 {
     return QStringLiteral(" ") + text + QStringLiteral(" ");
-}
-
-// The project's item names of the colour-value table's entries 0 to 6.
-QString pictureItemName(int entry, int value)
-{
-    static const char *const colours[] = {"White", "Red", "Green", "Blue", "Cyan", "Magenta", "Yellow"};
-    if (entry == 0) {
-        static const char *const gains[] = {"HSG_White_RedGain", "HSG_White_GreenGain", "HSG_White_BlueGain"};
-        return QLatin1String(gains[value]);
-    }
-    static const char *const parts[] = {"Hue", "Saturation", "Gain"};
-    return QStringLiteral("HSG_%1_%2").arg(QLatin1String(colours[entry]), QLatin1String(parts[value]));
 }
 
 // An apply or reset step's reply: taken, to be sent again ("NA", no answer
@@ -547,7 +536,7 @@ void CameraMainWidget::applyPointsReply(const QStringList &parts, bool *refused)
 
 QString CameraMainWidget::runFolder() const
 {
-    return (mHost ? mHost->dataRoot() : QString()) + QStringLiteral("/RoruzUviruv/") + mGroupTag;
+    return CalibrationResults::groupFolder(mHost ? mHost->dataRoot() : QString(), mGroupTag);
 }
 
 void CameraMainWidget::startRegionDetection()
@@ -620,7 +609,7 @@ void CameraMainWidget::slot_DetectRegion()
     const cv::Mat mask = thresholdMask(mCameraImage.clone(), ui->spinBox_Threshold->value());
     // The mask of the last search is kept in the run's folder for a look.
     const QString folder = runFolder();
-    if (!mask.empty() && QDir().mkpath(folder)) {
+    if (!mask.empty() && !folder.isEmpty() && QDir().mkpath(folder)) {
         try {
             cv::imwrite(squareMaskPath(folder, mSquareCount).toStdString(), mask);
         } catch (const cv::Exception &) {
@@ -692,32 +681,25 @@ void CameraMainWidget::finishColourRoad()
     QDir().mkpath(folder);
     for (int p = 0; p < mCalibIPs.size(); ++p) {
         const QString ip = mCalibIPs.at(p);
-        QStringList values;
-        QList<AdjustItem> items;
         const QList<QList<int>> entry = mHsgValues.value(p);
-        for (int c = 0; c < entry.size(); ++c) {
-            for (int k = 0; k < entry.at(c).size(); ++k) {
-                values << QString::number(entry.at(c).at(k));
-                if (c <= 6 && k <= 2)
-                    items << AdjustItem{QStringLiteral("Picture"), pictureItemName(c, k), values.last()};
-            }
-        }
-        QSaveFile file(folder + QStringLiteral("/") + mMethodName + QString(ip).remove(QLatin1Char('.'))
-                       + QStringLiteral(".txt"));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+        QStringList values;
+        for (const QList<int> &colour : entry)
+            for (int v : colour)
+                values << QString::number(v);
+        QSaveFile file(CalibrationResults::resultFile(folder, mMethodName, ip));
+        if (!folder.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
             file.write(values.join(QLatin1Char(',')).toLatin1());
             if (!file.commit())
                 logStep(QStringLiteral("#S00404 - ") + tr("Cannot write the colour result of %1").arg(ip));
         }
-        Project::saveAdjustSettings(ip, items);
+        Project::saveAdjustSettings(ip, CalibrationResults::pictureItems(entry));
     }
 
     // White levels back from the blending files, only when every projector has one.
     mBlendingAreas.clear();
     for (const QString &ip : qAsConst(mCalibIPs)) {
-        QFile file(folder + QStringLiteral("/") + QStringLiteral("/ScreenAlignment_Blending_")
-                   + QString(ip).remove(QLatin1Char('.')) + QStringLiteral(".txt"));
-        if (file.exists() && file.open(QIODevice::ReadOnly | QIODevice::Text))
+        QFile file(CalibrationResults::blendingFile(folder, QStringLiteral("ScreenAlignment"), ip));
+        if (!folder.isEmpty() && file.exists() && file.open(QIODevice::ReadOnly | QIODevice::Text))
             mBlendingAreas << QString::fromLatin1(file.readAll()).split(QLatin1Char(','));
     }
     if (!mBlendingAreas.isEmpty() && mBlendingAreas.size() == mCalibIPs.size()) {

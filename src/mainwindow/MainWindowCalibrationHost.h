@@ -33,6 +33,9 @@ public:
     bool hasWarpMemory(const QString &ip) const override;
     QString dataRoot() const override;
     QString commandItem(const QString &ip, int column, const QString &key) const override;
+    QString iChip(const QString &ip) const override;
+    QString localBroadcast() const override;
+    QString projectFolder() const override;
 
 private:
     explicit MainWindowCalibrationHost(MainWindow *window);

@@ -15,7 +15,8 @@
 // the six colours (the model's "HSG White RedGain" ... "HSG Yellow Gain"),
 // which become the light factors of ProjectorState: 1 at the middle of the
 // catalogue's range, a quarter more or less at its ends. A projector that
-// does not answer keeps its last state.
+// does not answer keeps its last state. The warp each projector shows is
+// read from the projector simulators' files (setWarpDir).
 class ProjectorPoller : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
                     bool colourModel = false, QObject *parent = nullptr);
 
     void start();
+    // The folder of the projector simulators' files (their --tftp-dir): the
+    // warp each projector shows is read from "<dir>/<address>/active-warp.txt".
+    void setWarpDir(const QString &dir) { mWarpDir = dir; }
     const std::vector<CameraSim::ProjectorState> &states() const { return mStates; }
     // The shutter key asked of projector i.
     QString shutterKey(int i) const { return mQueries.value(i).value(0).key; }
@@ -46,6 +50,7 @@ private:
     void poll();
     void ask(int projector);
     void take(int projector, const QString &reply);
+    void readWarp(int projector);
 
     QList<CameraSim::ProjectorSetup> mProjectors;
     QList<QList<Query>> mQueries; // per projector; the shutter first
@@ -53,4 +58,7 @@ private:
     std::vector<bool> mKnown;
     QList<QHash<QString, QString>> mValues; // per projector: key (lower case) -> last value
     QTimer mTimer;
+    QString mWarpDir;
+    QString mPluginDir;
+    std::vector<QByteArray> mWarpTexts; // the warp text each projector's maps were built from
 };

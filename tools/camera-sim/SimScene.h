@@ -16,6 +16,7 @@
 #include <opencv2/core.hpp>
 
 #include <array>
+#include <vector>
 
 namespace CameraSim {
 
@@ -70,7 +71,16 @@ struct ProjectorState
     // 1 at the middle of their ranges.
     std::array<double, 3> whiteGain{{1.0, 1.0, 1.0}};
     std::array<double, 6> colourGain{{1.0, 1.0, 1.0, 1.0, 1.0, 1.0}};
+    // The warp the projector applies, as maps over its panel: the point of
+    // the incoming picture shown at each panel pixel (empty: no warp).
+    cv::Mat warpX;
+    cv::Mat warpY;
 };
+
+// The panel maps of a warp table whose nodes lie `pitch` panel pixels apart
+// (columns x rows, [row * columns + column]), interpolated between nodes.
+void warpMaps(const std::vector<float> &x, const std::vector<float> &y, int columns, int rows, int pitch,
+              cv::Size panel, cv::Mat *mapX, cv::Mat *mapY);
 
 struct Scene
 {
