@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-#include "CalibrationTestHost.h"
+#include "ColourTestSupport.h"
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommands.h"
 #include "catalogue/cataloguecsv.h"
@@ -24,66 +24,9 @@
 
 #include <opencv2/imgproc.hpp>
 
+using namespace ColourTest;
+
 namespace {
-
-template <typename T>
-T *child(QWidget *panel, const char *name)
-{
-    T *w = panel->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no %s", name);
-    return w;
-}
-
-// The colour-matching model of the tests: its hue, saturation and gain
-// share the range 0..100, its white gains 0..200, its power levels 20..100.
-const QString Model = QStringLiteral("QX-W9000");
-
-Catalogue::CsvRows catalogueRows()
-{
-    Catalogue::CsvRows rows;
-    Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + Model + QStringLiteral(".csv"), &rows);
-    return rows;
-}
-
-// A host that answers from the model's catalogue, records what the panel
-// sends through the window's sender and, with a simulator, passes it on.
-class ColourHost : public CalibrationTestHost
-{
-public:
-    QString commandKey(const QString &function, const QString &ip) const override
-    {
-        if (missing.contains(ip + QLatin1Char('|') + function))
-            return QString();
-        for (const QStringList &row : rows)
-            if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
-                return row.at(2).trimmed();
-        return QString();
-    }
-    QStringList commandOptions(const QString &key, const QString &) const override
-    {
-        for (const QStringList &row : rows)
-            if (row.size() > 7 && row.at(2).trimmed() == key)
-                return row.mid(7);
-        return {};
-    }
-    QString commandItem(const QString &, int column, const QString &key) const override
-    {
-        for (const QStringList &row : rows)
-            if (row.size() > column && row.at(2).trimmed() == key)
-                return row.at(column);
-        return QString();
-    }
-    int commandPort() const override { return port; }
-    void sendCommand(const QString &ip, const QString &line) override { sent << ip + QStringLiteral(" ") + line; }
-    QString dataRoot() const override { return root; }
-
-    Catalogue::CsvRows rows = catalogueRows();
-    QStringList missing; // "ip|function" without a key
-    QStringList sent;
-    QString root;
-    int port = 7000;
-};
 
 // A BGR camera picture, dark, with bright rectangles.
 cv::Mat picture(const QList<QPair<cv::Rect, cv::Scalar>> &patches)
@@ -99,37 +42,6 @@ cv::Mat picture(const QList<QPair<cv::Rect, cv::Scalar>> &patches)
 class tst_CalibrationColour : public QObject
 {
     Q_OBJECT
-
-    // Runs `act` on the next modal window (polled from the event loop).
-    static void whenModal(std::function<void(QWidget *)> act)
-    {
-        auto *timer = new QTimer(qApp);
-        auto *elapsed = new QElapsedTimer;
-        elapsed->start();
-        QObject::connect(timer, &QTimer::timeout, timer, [=] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (m && m->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                delete elapsed;
-                act(m);
-            } else if (elapsed->elapsed() > 30000) {
-                timer->stop();
-                timer->deleteLater();
-                delete elapsed;
-            }
-        });
-        timer->start(30);
-    }
-    static void takeBoxText(QString *text)
-    {
-        whenModal([text](QWidget *m) {
-            for (QLabel *label : m->findChildren<QLabel *>())
-                if (label->text().startsWith(QLatin1String("#S")))
-                    *text = label->text();
-            static_cast<QDialog *>(m)->accept();
-        });
-    }
 
     // A panel on a group of `ips`, run objects built, model family 1.
     std::unique_ptr<CameraMainWidget> panel(const QStringList &ips)
@@ -171,7 +83,7 @@ class tst_CalibrationColour : public QObject
     bool startSim(int count, const QStringList &extra = {})
     {
         if (!mSim.start(count,
-                        QStringList{QStringLiteral("--model"), Model, QStringLiteral("--plugin-dir"),
+                        QStringList{QStringLiteral("--model"), model(), QStringLiteral("--plugin-dir"),
                                     QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), QStringLiteral("--no-tftp"),
                                     QStringLiteral("--state"), QStringLiteral("2")}
                             + extra,
@@ -182,7 +94,7 @@ class tst_CalibrationColour : public QObject
     }
     QString key(const QString &function) { return mHost.commandKey(function, QString()); }
 
-    ColourHost mHost;
+    CatalogueHost mHost;
     SimProcess mSim;
     QTemporaryDir mData;
 
@@ -190,6 +102,7 @@ private slots:
     void init();
     void analysisReplies_data();
     void analysisReplies();
+    void pointsReply();
     void regionSearch();
     void regionSearchGivesUpOnNoise();
     void colourPageControls();
@@ -206,7 +119,7 @@ private slots:
 void tst_CalibrationColour::init()
 {
     mSim.stop();
-    mHost = ColourHost();
+    mHost = CatalogueHost();
 }
 
 // What a reply of the network camera changes in the panel.
@@ -267,6 +180,33 @@ void tst_CalibrationColour::analysisReplies()
     QCOMPARE(p->mColorStep, colourStep);
     if (!sent.isEmpty()) // the value sent is the value stored
         QCOMPARE(QString::number(p->mHsgValues[1][step][step == 0 ? 0 : 2]), sent.section(QLatin1Char(' '), -1));
+}
+
+// The camera's 3 x 3 circles: a good capture counts and is stored at the
+// capture's index; a reply of the wrong length counts as a failure.
+void tst_CalibrationColour::pointsReply()
+{
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
+    QStringList nine;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 2; c >= 0; --c) // each row from the right
+            nine << QString::number(100 + 50 * c) << QString::number(100 + 40 * r) << QStringLiteral("100");
+    p->mCurrentIndex = 1;
+    p->mDetectedFeatures = {{}, {}};
+    p->mRetryCount = 2;
+    p->mCollectStage = 0;
+    p->readControlTcpData(QStringLiteral("points=") + nine.join(','));
+    QCOMPARE(p->mCollectStage, 1);
+    QCOMPARE(p->mRetryCount, 0);
+    QCOMPARE(p->mJudgeList.size(), 6);
+    QCOMPARE(p->mDetectedFeatures.at(1).size(), 3);
+    QCOMPARE(p->mDetectedFeatures.at(1).first(), (QList<QPointF>{{100, 100}, {150, 100}, {200, 100}}));
+    QVERIFY(p->mDetectedFeatures.at(0).isEmpty());
+    const QList<double> judged = p->mJudgeList;
+    p->readControlTcpData(QStringLiteral("points=") + nine.mid(1).join(','));
+    QCOMPARE(p->mRetryCount, 1);
+    QCOMPARE(p->mCollectStage, 1);
+    QCOMPARE(p->mJudgeList, judged);
 }
 
 // Two projectors, one after the other: the search finds each one's square,
@@ -580,7 +520,7 @@ void tst_CalibrationColour::applyRunFailures()
     QVERIFY(startSim(1));
     SimProcess faulty;
     QVERIFY(faulty.start(1,
-                         QStringList{QStringLiteral("--model"), Model, QStringLiteral("--plugin-dir"),
+                         QStringList{QStringLiteral("--model"), model(), QStringLiteral("--plugin-dir"),
                                      QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), QStringLiteral("--no-tftp"),
                                      QStringLiteral("--state"), QStringLiteral("2")}
                              + simArgs,

@@ -8,7 +8,7 @@
 
 #include <QtTest>
 
-#include "CalibrationTestHost.h"
+#include "ColourTestSupport.h"
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommands.h"
 #include "catalogue/cataloguecsv.h"
@@ -28,62 +28,9 @@
 #include <QStackedWidget>
 #include <QTcpSocket>
 
+using namespace ColourTest;
+
 namespace {
-
-const QString Model = QStringLiteral("QX-W9000");
-
-template <typename T>
-T *child(QWidget *panel, const char *name)
-{
-    T *w = panel->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no %s", name);
-    return w;
-}
-
-// Keys and ranges from the model's catalogue; commands go to the simulator.
-class SimHost : public CalibrationTestHost
-{
-public:
-    SimHost()
-    {
-        Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + Model + QStringLiteral(".csv"),
-                                     &rows);
-    }
-    QString commandKey(const QString &function, const QString &) const override
-    {
-        for (const QStringList &row : rows)
-            if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
-                return row.at(2).trimmed();
-        return QString();
-    }
-    QStringList commandOptions(const QString &key, const QString &) const override
-    {
-        for (const QStringList &row : rows)
-            if (row.size() > 7 && row.at(2).trimmed() == key)
-                return row.mid(7);
-        return {};
-    }
-    QString commandItem(const QString &, int column, const QString &key) const override
-    {
-        for (const QStringList &row : rows)
-            if (row.size() > column && row.at(2).trimmed() == key)
-                return row.at(column);
-        return QString();
-    }
-    QString modelName(const QString &) const override { return Model; }
-    int commandPort() const override { return port; }
-    void sendCommand(const QString &ip, const QString &line) override
-    {
-        MyTcpSocket::sendLine(owner.get(), ip, port, line, 5000, nullptr, nullptr);
-    }
-    QString dataRoot() const override { return root; }
-
-    Catalogue::CsvRows rows;
-    QString root;
-    int port = 7000;
-    std::shared_ptr<QObject> owner = std::make_shared<QObject>();
-};
 
 // Mean levels (R, G, B) of the camera's 100 x 100 window around a point, as
 // the camera simulator computes them for a fresh frame.
@@ -114,27 +61,6 @@ class tst_ColourEndToEnd : public QObject
 {
     Q_OBJECT
 
-    static void answerAddress(const QString &address, bool fastCompute)
-    {
-        auto *timer = new QTimer(qApp);
-        QObject::connect(timer, &QTimer::timeout, timer, [=] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (!m || !m->isVisible() || !m->findChild<QSpinBox *>(QStringLiteral("spinBox_IP1")))
-                return;
-            timer->stop();
-            timer->deleteLater();
-            const QStringList parts = address.split('.');
-            int i = 0;
-            for (const char *name : {"spinBox_IP1", "spinBox_IP2", "spinBox_IPThird", "spinBox"})
-                m->findChild<QSpinBox *>(QLatin1String(name))->setValue(parts.at(i++).toInt());
-            auto *remote = m->findChild<QCheckBox *>(QStringLiteral("checkBox_Remote"));
-            if (remote->isChecked() != fastCompute)
-                QTest::mouseClick(remote, Qt::LeftButton);
-            QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("pushButtonOK")), Qt::LeftButton);
-        });
-        timer->start(30);
-    }
-
 private slots:
     void autoMatchesTheColours_data();
     void autoMatchesTheColours();
@@ -155,7 +81,7 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
     QTemporaryDir dir;
     SimProcess projectors;
     QVERIFY(projectors.start(2,
-                             {"--model", Model, "--plugin-dir", BEAMDESK_BIN_DIR "/pluginPJ", "--no-tftp", "--state", "2"},
+                             {"--model", model(), "--plugin-dir", BEAMDESK_BIN_DIR "/pluginPJ", "--no-tftp", "--state", "2"},
                              SimProcess::randomPort()));
     const QStringList ips = projectors.addresses;
     // Projector 1 is too little red and too blue; its red is weak and its
@@ -163,14 +89,15 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
     const QString port = QString::number(projectors.port);
     CameraSimProcess camera;
     QVERIFY(camera.start(CameraSimProcess::randomAddress(),
-                         {"--projector", ips.at(0) + ":" + port + ",model=" + Model + ",brightness=0.7,source=watch:"
+                         {"--projector", ips.at(0) + ":" + port + ",model=" + model() + ",brightness=0.7,source=watch:"
                                              + dir.filePath("out0.png"),
-                          "--projector", ips.at(1) + ":" + port + ",model=" + Model + ",brightness=0.7,source=watch:"
+                          "--projector", ips.at(1) + ":" + port + ",model=" + model() + ",brightness=0.7,source=watch:"
                                              + dir.filePath("out1.png") + ",colour=0.975:1:1.02,gains=0.97:1:1:1:1.03:1",
                           "--colour-model", "--poll", "100", "--vignetting", "0", "--fps", "5", "--plugin-dir",
                           BEAMDESK_BIN_DIR "/pluginPJ"}));
 
-    SimHost host;
+    CatalogueHost host;
+    host.forward = true;
     host.port = projectors.port;
     host.root = dir.path();
     projectFile = dir.filePath(QStringLiteral("wall.bdp"));
@@ -347,7 +274,7 @@ void tst_ColourEndToEnd::faultySumsChangeNothing()
     CameraSimProcess camera;
     QVERIFY(camera.start(CameraSimProcess::randomAddress(),
                          {"--count", "2", "--source", "white", "--poll", "0", "--fps", "2", "--sum-fault", fault}));
-    SimHost host;
+    CatalogueHost host;
     CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{}; });
     CameraMainWidget p(&host);
     p.show();
