@@ -239,6 +239,7 @@ private:
     void sendLensCommand();
     // The refusal boxes of the checks.
     void refuseStart(const QString &title, const QString &text);
+    void showCheckBox(const QString &title, const QString &text);
     void resetColourStart();
     void resetGeometryStart();
     // The layout tool at the end of the reset and the finish.

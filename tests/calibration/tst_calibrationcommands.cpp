@@ -80,27 +80,6 @@ class tst_CalibrationCommands : public QObject
 {
     Q_OBJECT
 
-    // Runs `act` on the next modal window (polled from the event loop).
-    static void whenModal(std::function<void(QWidget *)> act)
-    {
-        auto *timer = new QTimer(qApp);
-        auto *elapsed = new QElapsedTimer;
-        elapsed->start();
-        QObject::connect(timer, &QTimer::timeout, timer, [=] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (m && m->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                delete elapsed;
-                act(m);
-            } else if (elapsed->elapsed() > 15000) {
-                timer->stop();
-                timer->deleteLater();
-                delete elapsed;
-            }
-        });
-        timer->start(30);
-    }
     // The text of the next message box, which is then closed.
     static void takeBoxText(QString *text)
     {
