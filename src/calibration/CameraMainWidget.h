@@ -234,6 +234,7 @@ private:
     void restoreWhiteLevel(Side side, int index);  // one projector's side
     void retryWhiteLevel(Side side, const QString &address);
     void restoreWhiteLevelsTimed();
+    void restoreWhiteLevelsFromFiles(); // the blend widths the group's last Screen Alignment left
     void lensPressed(CalibrationRules::LensButton button);
     void lensClicked(CalibrationRules::LensButton button);
     void sendLensCommand();
@@ -247,6 +248,7 @@ private:
     void runLayoutTool(const QStringList &arguments);
     void finishLayoutRun();
     void finishRestoreRun();
+    QString groupFolder() const; // the data folder of the group's runs; empty without a group
     QString layoutCommandFile() const;
     bool askMosaicAutomatically();
     bool isLayoutSystem() const;

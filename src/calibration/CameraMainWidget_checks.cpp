@@ -284,7 +284,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         else if (method == 3)
             after(500, [this] { edgeBlendAll(mCalibIPs, 0); });
         else if (method == 2)
-            restoreWhiteLevelsTimed();
+            restoreWhiteLevelsFromFiles();
         ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
         updateStepUi();
         break;

@@ -8,6 +8,7 @@
 #include "camera/CameraCommands.h"
 #include "log/QsLog.h"
 
+#include <QFile>
 #include <QTimer>
 
 using CalibrationRules::LensButton;
@@ -132,10 +133,12 @@ void CameraMainWidget::restoreWhiteLevels(Side side)
         sendEdgeBlendWhiteLevel(side, mProjectorIPs.at(i), mBlendingAreas.at(i).value(int(side)));
 }
 
+// A width the projector's entry does not hold is not sent.
 void CameraMainWidget::restoreWhiteLevel(Side side, int index)
 {
-    if (index >= 0 && index < mCalibIPs.size() && index < mBlendingAreas.size())
-        sendEdgeBlendWhiteLevel(side, mCalibIPs.at(index), mBlendingAreas.at(index).value(int(side)));
+    if (index >= 0 && index < mCalibIPs.size() && index < mBlendingAreas.size()
+        && int(side) < mBlendingAreas.at(index).size())
+        sendEdgeBlendWhiteLevel(side, mCalibIPs.at(index), mBlendingAreas.at(index).at(int(side)));
 }
 
 void CameraMainWidget::retryWhiteLevel(Side side, const QString &address)
@@ -158,6 +161,24 @@ void CameraMainWidget::restoreWhiteLevelsTimed()
         after(3 * d + 1800, [this, i] { restoreWhiteLevel(SideTop, i); });
         after(4 * d + 2700, [this, i] { restoreWhiteLevel(SideBottom, i); });
     }
+}
+
+// Reads every projector's blending file into mBlendingAreas; the widths go
+// out only when each projector of the run had one.
+void CameraMainWidget::restoreWhiteLevelsFromFiles()
+{
+    mBlendingAreas.clear();
+    const QString folder = groupFolder();
+    for (const QString &ip : qAsConst(mCalibIPs)) {
+        QFile file(folder + QLatin1Char('/') + CalibrationRules::blendingFileName(ip));
+        if (!folder.isEmpty() && file.open(QIODevice::ReadOnly))
+            mBlendingAreas << CalibrationRules::blendingValues(file.readAll());
+    }
+    if (mBlendingAreas.isEmpty() || mBlendingAreas.size() != mCalibIPs.size()) {
+        QLOG_DEBUG() << "[CameraMainWidget] blending files missing: white levels left as they are";
+        return;
+    }
+    restoreWhiteLevelsTimed();
 }
 
 // ---- Lens page -----------------------------------------------------------

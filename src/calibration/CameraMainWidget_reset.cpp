@@ -183,13 +183,18 @@ bool CameraMainWidget::askMosaicAutomatically()
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString CameraMainWidget::layoutCommandFile() const
+QString CameraMainWidget::groupFolder() const
 {
     const QString root = mHost ? mHost->dataRoot() : QString();
     if (root.isEmpty() || mGroupTag.isEmpty())
         return QString();
-    return root + QStringLiteral("/RoruzUviruv/") + mGroupTag + QLatin1Char('/')
-           + CalibrationRules::commandFileName(mGroupTag);
+    return root + QStringLiteral("/RoruzUviruv/") + mGroupTag;
+}
+
+QString CameraMainWidget::layoutCommandFile() const
+{
+    const QString folder = groupFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + CalibrationRules::commandFileName(mGroupTag);
 }
 
 void CameraMainWidget::finishLayoutRun()

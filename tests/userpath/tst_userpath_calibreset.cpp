@@ -7,6 +7,7 @@
 #include "calibration/CameraMainWidget.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -37,6 +38,11 @@ void tst_UserPathCalibReset::defaultResetsTheWall()
     QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QW-5300,state=2"),
                      QStringLiteral("127.0.0.3,model=QW-5300,state=2")}));
     QVERIFY(s.waitConnected(2));
+    // The status check has read both: their model and, imaging, their panel.
+    for (const QString ip : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}) {
+        QTRY_COMPARE_WITH_TIMEOUT(s.w->getModelNameByIP(ip), QStringLiteral("QW-5300"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.w->getActiveResolution(ip), QSize(1920, 1200), 20000);
+    }
 
     QVERIFY(s.clickTree(QStringLiteral("Wall")));
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")));
@@ -59,7 +65,17 @@ void tst_UserPathCalibReset::defaultResetsTheWall()
     // each once both projectors answered the one before.
     QAbstractButton *reset = buttonByToolTip(panel, QStringLiteral("Default"));
     QVERIFY(reset);
+    // A check that refuses the wall shows a box: its text fails the test.
+    auto refusal = std::make_shared<QString>();
+    whenDialogOpensMatching([](QWidget *) { return true; },
+                            [refusal](QWidget *box) {
+                                for (QLabel *l : box->findChildren<QLabel *>())
+                                    *refusal += l->text();
+                                box->close();
+                            },
+                            3000);
     QTest::mouseClick(reset, Qt::LeftButton);
+    QVERIFY2(refusal->isEmpty(), qPrintable(*refusal));
     QTRY_VERIFY(!reset->isEnabled());
     const QStringList stages{"op edgeblend = 0", "op shutter = 0",   "op warp.cust = 0",
                              "op active.warp = 6", "op warp.grid = 0", "op warp.reset"};
