@@ -246,17 +246,4 @@ QString commandFileName(const QString &groupTag)
     return groupTag + QStringLiteral(".txt");
 }
 
-QString blendingFileName(const QString &ip)
-{
-    return QStringLiteral("ScreenAlignment_Blending_") + QString(ip).remove(QLatin1Char('.')) + QStringLiteral(".txt");
-}
-
-QStringList blendingValues(const QByteArray &text)
-{
-    QStringList values;
-    for (const QString &v : QString::fromUtf8(text).split(QLatin1Char(',')))
-        values << v.trimmed();
-    return values;
-}
-
 } // namespace CalibrationRules

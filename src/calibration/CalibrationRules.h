@@ -141,11 +141,4 @@ std::optional<LayoutParameters> parseLayoutLine(const QString &line, const QStri
 // The command file of a group: "<tag>.txt".
 QString commandFileName(const QString &groupTag);
 
-// The file a Screen Alignment run leaves in the group folder for each
-// projector: its blend widths "left,right,top,bottom" on one line.
-QString blendingFileName(const QString &ip);
-// The widths of such a file, in its order; blanks and line ends around a
-// value are dropped, empty values kept.
-QStringList blendingValues(const QByteArray &text);
-
 } // namespace CalibrationRules

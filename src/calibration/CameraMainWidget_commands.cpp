@@ -5,10 +5,10 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/CalibrationResults.h"
 #include "camera/CameraCommands.h"
 #include "log/QsLog.h"
 
-#include <QFile>
 #include <QTimer>
 
 using CalibrationRules::LensButton;
@@ -163,16 +163,18 @@ void CameraMainWidget::restoreWhiteLevelsTimed()
     }
 }
 
-// Reads every projector's blending file into mBlendingAreas; the widths go
-// out only when each projector of the run had one.
+// Reads every projector's Screen Alignment blending file into
+// mBlendingAreas; the widths go out only when each projector of the run had
+// one (a damaged file counts as none).
 void CameraMainWidget::restoreWhiteLevelsFromFiles()
 {
     mBlendingAreas.clear();
     const QString folder = groupFolder();
     for (const QString &ip : qAsConst(mCalibIPs)) {
-        QFile file(folder + QLatin1Char('/') + CalibrationRules::blendingFileName(ip));
-        if (!folder.isEmpty() && file.open(QIODevice::ReadOnly))
-            mBlendingAreas << CalibrationRules::blendingValues(file.readAll());
+        const CalibrationResults::StoredValues widths = CalibrationResults::readBlendingFile(
+            CalibrationResults::blendingFile(folder, QStringLiteral("ScreenAlignment"), ip));
+        if (!folder.isEmpty() && widths.ok)
+            mBlendingAreas << widths.values;
     }
     if (mBlendingAreas.isEmpty() || mBlendingAreas.size() != mCalibIPs.size()) {
         QLOG_DEBUG() << "[CameraMainWidget] blending files missing: white levels left as they are";

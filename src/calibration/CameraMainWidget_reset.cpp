@@ -6,6 +6,7 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/CalibrationResults.h"
 #include "camera/CameraAddressDialog.h"
 #include "camera/CameraCommands.h"
 #include "log/QsLog.h"
@@ -185,10 +186,7 @@ bool CameraMainWidget::askMosaicAutomatically()
 
 QString CameraMainWidget::groupFolder() const
 {
-    const QString root = mHost ? mHost->dataRoot() : QString();
-    if (root.isEmpty() || mGroupTag.isEmpty())
-        return QString();
-    return root + QStringLiteral("/RoruzUviruv/") + mGroupTag;
+    return CalibrationResults::groupFolder(mHost ? mHost->dataRoot() : QString(), mGroupTag);
 }
 
 QString CameraMainWidget::layoutCommandFile() const

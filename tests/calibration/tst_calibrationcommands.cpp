@@ -377,8 +377,8 @@ void tst_CalibrationCommands::backPerPage()
 }
 
 // Back from page 1 of Image Matching puts back the blend widths the group's
-// last Screen Alignment left in its files, only when every projector has
-// one; a width a file does not hold is not sent.
+// last Screen Alignment left in its files, only when every projector has a
+// sound one.
 void tst_CalibrationCommands::backOnTheColourRoadRestoresTheBlendWidths()
 {
     QVERIFY(startSim(2));
@@ -408,18 +408,21 @@ void tst_CalibrationCommands::backOnTheColourRoadRestoresTheBlendWidths()
         return lines;
     };
 
-    // The second projector has no file yet: only the shutters open.
-    write(a, "0,120,0");
+    // The second projector's file lacks a width: only the shutters open.
+    write(a, "0,120,0,0");
+    write(b, "130,0,0");
     back();
-    write(b, "130, 0,0,40\r\n");
+    write(b, "130,0,0,40");
     QElapsedTimer clock;
     clock.start();
     back();
-    // The last width of the run: every earlier step has run by then.
+    // The last width of the run: every earlier step has run by then, also
+    // any of the first Back.
     QTRY_VERIFY_WITH_TIMEOUT(sentTo(b).contains(QStringLiteral("op edgeblend.whitelevelbottom = 40")), 15000);
     QVERIFY(clock.elapsed() >= 2700);
     const QStringList toA{"op shutter = 0", "op shutter = 0", "op edgeblend.whitelevelleft = 0",
-                          "op edgeblend.whitelevelright = 120", "op edgeblend.whiteleveltop = 0"};
+                          "op edgeblend.whitelevelright = 120", "op edgeblend.whiteleveltop = 0",
+                          "op edgeblend.whitelevelbottom = 0"};
     const QStringList toB{"op shutter = 0", "op shutter = 0", "op edgeblend.whitelevelleft = 130",
                           "op edgeblend.whitelevelright = 0", "op edgeblend.whiteleveltop = 0",
                           "op edgeblend.whitelevelbottom = 40"};
