@@ -534,11 +534,6 @@ void CameraMainWidget::applyPointsReply(const QStringList &parts, bool *refused)
 
 // ---- The screen-region search -----------------------------------------------
 
-QString CameraMainWidget::runFolder() const
-{
-    return CalibrationResults::groupFolder(mHost ? mHost->dataRoot() : QString(), mGroupTag);
-}
-
 void CameraMainWidget::startRegionDetection()
 {
     mRetryCount = 0;

@@ -132,6 +132,16 @@ QString MainWindowCalibrationHost::commandItem(const QString &ip, int column, co
     return mWindow->getCMDitemByColumnKeyByIP(ip, column, key, 2);
 }
 
+int MainWindowCalibrationHost::dctType(const QString &ip, int width, int height) const
+{
+    return mWindow->getDctType(ip, width, height);
+}
+
+int MainWindowCalibrationHost::dctVersion(const QString &ip) const
+{
+    return mWindow->getDctVersion(ip);
+}
+
 QString MainWindowCalibrationHost::iChip(const QString &ip) const
 {
     return mWindow->getIChip(ip);

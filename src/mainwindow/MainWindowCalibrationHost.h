@@ -33,6 +33,8 @@ public:
     bool hasWarpMemory(const QString &ip) const override;
     QString dataRoot() const override;
     QString commandItem(const QString &ip, int column, const QString &key) const override;
+    int dctType(const QString &ip, int width, int height) const override;
+    int dctVersion(const QString &ip) const override;
     QString iChip(const QString &ip) const override;
     QString localBroadcast() const override;
     QString projectFolder() const override;

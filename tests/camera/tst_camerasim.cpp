@@ -188,7 +188,7 @@ void tst_CameraSim::analysisAnswers()
     QCOMPARE(CameraServer::regionAnswer(cv::Mat(1080, 1920, CV_8UC3, cv::Scalar::all(20)), 100), QStringLiteral("region="));
 
     const cv::Point2d middle = scene.cameraPoint(0, {960, 600});
-    const QList<QPoint> points{QPoint(int(middle.x), int(middle.y)), QPoint(20, 20)};
+    const QList<QPoint> points{QPoint(int(middle.x), int(middle.y)), QPoint(60, 60)};
     const QStringList sums = CameraServer::sumAnswer(frame, points).section('=', 1).split(',');
     QCOMPARE(sums.size(), 6);
     const int lit = int(10 + 255 * (0.85 + 0.02));
