@@ -27,12 +27,7 @@ SimCalibration::SimCalibration(SimProjector *projector, QObject *parent) : QObje
 
 bool SimCalibration::setFault(const QString &key, const QString &mode)
 {
-    const QString m = mode.trimmed().toLower();
-    if (key.trimmed().isEmpty()
-        || (m != QLatin1String("nack") && m != QLatin1String("na") && m != QLatin1String("unknown")))
-        return false;
-    mFaults.insert(key.trimmed().toLower(), m);
-    return true;
+    return mFaults.set(key, mode);
 }
 
 void SimCalibration::print(const QString &text) const
@@ -75,19 +70,8 @@ bool SimCalibration::handle(const QString &key, bool isWrite, bool isRead, const
 {
     const QString k = key.toLower();
     const QString shown = key.toUpper();
-    const QString fault = mFaults.value(k);
-    if (fault == QLatin1String("unknown")) {
-        *reply = QStringLiteral("Unknown Command");
+    if (mFaults.reply(k, shown, isWrite, isRead, value, reply))
         return true;
-    }
-    if (fault == QLatin1String("na")) {
-        *reply = isWrite || isRead ? QStringLiteral("OP %1 = NA").arg(shown) : QStringLiteral("nack ") + shown;
-        return true;
-    }
-    if (fault == QLatin1String("nack")) {
-        *reply = isWrite ? QStringLiteral("nack %1 = %2").arg(shown, value) : QStringLiteral("nack ") + shown;
-        return true;
-    }
 
     QString axis;
     int step = 0;
@@ -110,6 +94,7 @@ bool SimCalibration::handle(const QString &key, bool isWrite, bool isRead, const
         if (k == QLatin1String("warp.reset")) {
             mValues.insert(QStringLiteral("warp.cust"), QStringLiteral("0"));
             mValues.insert(QStringLiteral("warp.grid"), QStringLiteral("0"));
+            emit customWarpSelected(0);
         } else {
             // Hue, saturation and gain of every colour back to their defaults.
             for (const SimKey &sk : mProjector->catalogue().keys()) {
@@ -143,6 +128,8 @@ bool SimCalibration::handle(const QString &key, bool isWrite, bool isRead, const
     mValues.insert(k, QString::number(n));
     print(QStringLiteral("%1 = %2").arg(k).arg(n));
     *reply = QStringLiteral("OP %1 = %2").arg(shown).arg(n);
+    if (k == QLatin1String("warp.cust"))
+        emit customWarpSelected(n);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimFaultTable.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -46,12 +48,16 @@ public:
     // "lens.up.2" -> axis "v", step +2; false for no lens line.
     static bool lensMove(const QString &key, QString *axis, int *step);
 
+signals:
+    // The custom warp slot the projector shows changed (0 none).
+    void customWarpSelected(int slot);
+
 private:
     void print(const QString &text) const;
 
     SimProjector *mProjector;
     QString mEndpoint;
-    QHash<QString, QString> mFaults; // key (lower case) -> mode
+    SimFaultTable mFaults;
     QHash<QString, QString> mValues; // fixed key (lower case) -> value
     QHash<QString, int> mLens;       // axis -> position
 };
