@@ -70,4 +70,16 @@ public:
     // settings; empty
     // for the screens of the platform.
     virtual QString displayOutputSetting() const { return QString(); }
+
+    // The projector's warp engine ("I Chip" of its catalogue; "" when none).
+    virtual QString iChip(const QString &ip) const
+    {
+        Q_UNUSED(ip);
+        return QString();
+    }
+    // The broadcast address of the network interface the program uses
+    // ("" when unknown): no warp file is sent there.
+    virtual QString localBroadcast() const { return QString(); }
+    // The folder of the current project (where exports start).
+    virtual QString projectFolder() const { return QString(); }
 };

@@ -32,6 +32,9 @@ public:
     QSize activeResolution(const QString &ip) const override;
     bool hasWarpMemory(const QString &ip) const override;
     QString dataRoot() const override;
+    QString iChip(const QString &ip) const override;
+    QString localBroadcast() const override;
+    QString projectFolder() const override;
 
 private:
     explicit MainWindowCalibrationHost(MainWindow *window);
