@@ -151,9 +151,9 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
     QCOMPARE(p.mPatternWindows.size(), 2);
 
     // The region search: one projector at a time.
-    // The camera computing answers from a frame made for the request; the
-    // panel measuring waits the usual interval for the streamed pictures.
-    p.setColourIntervals(fastCompute ? 800 : 1500, fastCompute ? 800 : 1500);
+    // The usual interval: a new colour reaches the camera's pictures well
+    // within it, also on a loaded machine.
+    p.setColourIntervals(1500, 1500);
     child<QSpinBox>(&p, "spinBox_Threshold")->setValue(100);
     stack->setCurrentIndex(CameraMainWidget::PageSmartPhone);
     p.startRegionDetection();
