@@ -1,10 +1,10 @@
 #pragma once
 
-// Stand-ins for the mask transfer client and the warp-alignment view, until
-// they exist. Each records its calls (in its own list and in StubTrace) and
-// does nothing else; the transfer client's state can be set by tests.
+// Stand-in for the warp-alignment view, until it exists. It records its calls
+// (in its own list and in StubTrace) and does nothing else.
 
 #include "mainwindow/placeholders/stubtrace.h"
+#include "masking/MaskingCommand.h"
 #include "masking/MaskingTypes.h"
 #include "maskscene/MaskingViewWidget.h"
 
@@ -22,87 +22,6 @@ class MaskCrossPoint;
 class MaskEdge;
 class MaskingHost;
 class QProgressBar;
-
-// The mask transfer of one projector: a queue of procedures that runs one at
-// a time on the GUI event loop (uploads and downloads of memory slots, slot
-// changes, previews, the node long command and node colours).
-class MaskingCommand : public QObject
-{
-    Q_OBJECT
-public:
-    explicit MaskingCommand(MaskingHost *host, QObject *parent = nullptr) : QObject(parent), mHost(host) {}
-
-    void setProgressWidgets(QObject *dialog, QProgressBar *bar)
-    {
-        mDialog = dialog;
-        mBar = bar;
-        record(QStringLiteral("setProgressWidgets"));
-    }
-    bool isCmdInProc() const { return mBusy; }
-    void setProjectorIP(const QString &ip)
-    {
-        mIP = ip;
-        record(QStringLiteral("setProjectorIP(%1)").arg(ip));
-    }
-    QString projectorIP() const { return mIP; }
-    QString getServiceIP() const { return mServiceIP; }
-    void clearServiceIP()
-    {
-        mServiceIP.clear();
-        record(QStringLiteral("clearServiceIP"));
-    }
-    void exploreServiceIP() { record(QStringLiteral("exploreServiceIP")); }
-    void setSlot(int slot, const QString &name) { record(QStringLiteral("setSlot(%1,%2)").arg(slot).arg(name)); }
-    void uploadSlot(int slot, const QString &name) { record(QStringLiteral("uploadSlot(%1,%2)").arg(slot).arg(name)); }
-    void downloadSlot(int slot, const QString &name)
-    {
-        record(QStringLiteral("downloadSlot(%1,%2)").arg(slot).arg(name));
-    }
-    void deleteMaskedImage(int slot) { record(QStringLiteral("deleteMaskedImage(%1)").arg(slot)); }
-    void previewImage() { record(QStringLiteral("previewImage")); }
-    void setNodeColor(const QList<NodeColorStruct> &colors)
-    {
-        mNodeColors = colors;
-        record(QStringLiteral("setNodeColor(%1)").arg(colors.size()));
-    }
-    void clearNodes() { record(QStringLiteral("clearNodes")); }
-    void addDelayedLongCmd(const QString &command) { record(QStringLiteral("addDelayedLongCmd(%1)").arg(command)); }
-
-    // For tests: what was asked, the transfer's state.
-    QStringList calls() const { return mCalls; }
-    void clearCalls() { mCalls.clear(); }
-    QList<NodeColorStruct> nodeColors() const { return mNodeColors; }
-    void setBusy(bool busy) { mBusy = busy; }
-    void setServiceIP(const QString &ip) { mServiceIP = ip; }
-    QObject *progressDialog() const { return mDialog; }
-
-signals:
-    // A downloaded masking project, copied to the slot's temporary file.
-    void sigLoadProject(QString projectFile);
-    void sigMaskSlotChangeFinish(int slot);
-    void sigEscLongCommandForNodes();
-    // After a download, following sigLoadProject.
-    void sigSaveJsonStrToBDK();
-    // The upload of a slot has ended: written says whether the projector now
-    // holds the slot's image and project.
-    void sigUploadSlotFinished(int slot, bool written);
-
-private:
-    void record(const QString &call)
-    {
-        mCalls << call;
-        StubTrace::record(QStringLiteral("MaskingCommand::") + call);
-    }
-
-    MaskingHost *mHost = nullptr;
-    QObject *mDialog = nullptr;
-    QProgressBar *mBar = nullptr;
-    QString mIP;
-    QString mServiceIP;
-    bool mBusy = false;
-    QStringList mCalls;
-    QList<NodeColorStruct> mNodeColors;
-};
 
 // The view that aligns the projector's warp grid over the mask being edited.
 class MaskingAlignWarpWidget : public MaskingViewWidget
