@@ -20,7 +20,7 @@
 #include "masking/MaskImage.h"
 #include "masking/MaskUtils.h"
 #include "masking/MaskingHost.h"
-#include "masking/masking_placeholders.h"
+#include "masking/masking_parts.h"
 #include "maskscene/MaskMemento.h"
 #include "maskscene/MaskScene.h"
 #include "panelcycle/PanelHost.h"

@@ -1,7 +1,7 @@
 #include "masking/MaskingCommand.h"
 
-#include "common/NetworkAddress.h"
 #include "link/QTftp.h"
+#include "masking/MaskReply.h"
 #include "masking/MaskUtils.h"
 #include "masking/MaskingHost.h"
 #include "panelcycle/PanelCommandCycle.h"
@@ -569,19 +569,17 @@ void MaskingCommand::onReply(const PanelBatch &batch, const QString &sResult)
     }
     mAwaited = 0;
     mWriteTimer.stop();
-    const QStringList parts = sResult.split(QLatin1Char('='));
-    const QString head = parts.value(0).simplified();
-    if (head.startsWith(QLatin1String("Unknown Command"))) {
+    const MaskReply::Reply reply = MaskReply::classify(sResult);
+    if (reply.kind == MaskReply::UnknownCommand) {
         errorTcpCmd(UnknownCommand);
         return;
     }
     // A projector refuses with the value "NA" or with "nack".
-    if ((parts.size() >= 2 && parts.at(1).simplified() == QLatin1String("NA"))
-        || head.startsWith(QLatin1String("nack"), Qt::CaseInsensitive)) {
+    if (reply.kind == MaskReply::Refused) {
         errorTcpCmd(CommandError);
         return;
     }
-    const QString value = parts.size() >= 2 ? parts.at(1).simplified() : QString();
+    const QString value = reply.value;
 
     if (mUploadState) {
         switch (mUploadState) {
@@ -713,7 +711,7 @@ void MaskingCommand::onReply(const PanelBatch &batch, const QString &sResult)
             return;
         }
         // Files go only to an IPv4 address the projector names.
-        const QString address = NetworkAddress::normalAddress(value);
+        const QString address = MaskReply::serviceAddress(value);
         qDebug().noquote() << "<RefreshIPState::None =< Service IP = >" << value;
         if (address.isEmpty()) {
             mServiceIP.clear();
@@ -752,7 +750,7 @@ void MaskingCommand::onBatchFailed(const PanelBatch &batch, int error)
 
 bool MaskingCommand::serviceAddressUsable(const char *step)
 {
-    if (!NetworkAddress::normalAddress(mServiceIP).isEmpty())
+    if (!MaskReply::serviceAddress(mServiceIP).isEmpty())
         return true;
     qDebug() << "Service IP empty, abort" << step;
     // The projector is in its transfer mode: it is taken out as after a
