@@ -388,7 +388,9 @@ void MaskView::slotPreviewImage()
         return;
     if (mMaskingCmd->getServiceIP().isEmpty())
         mMaskingCmd->exploreServiceIP();
-    mMaskingCmd->previewImage();
+    // The image just exported is the one shown, whatever slot the transfer
+    // last worked on.
+    mMaskingCmd->previewImage(mSlot);
 }
 
 void MaskView::slotDeleteMaskedImage(Masking::MaskingSlot slot)

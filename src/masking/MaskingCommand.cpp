@@ -183,10 +183,10 @@ void MaskingCommand::deleteMaskedImage(int slot)
     enqueue({TypeDelete, slot, QString()});
 }
 
-void MaskingCommand::previewImage()
+void MaskingCommand::previewImage(int slot)
 {
     record(QStringLiteral("previewImage"));
-    enqueue({TypePreview, mSlot, QString()});
+    enqueue({TypePreview, slot < 0 ? mSlot : slot, QString()});
 }
 
 void MaskingCommand::setNodeColor(const QList<NodeColorStruct> &colors)

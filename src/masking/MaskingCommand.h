@@ -74,7 +74,8 @@ public:
     void uploadSlot(int slot, const QString &sObjName);
     void downloadSlot(int slot, const QString &sObjName);
     void deleteMaskedImage(int slot);
-    void previewImage();
+    // Shows the image of a slot (the current slot when none is given).
+    void previewImage(int slot = -1);
     void setNodeColor(const QList<NodeColorStruct> &colors);
     void clearNodes();
     void exploreServiceIP();

@@ -28,25 +28,6 @@ namespace {
 // qRound as the edits need it: halves towards plus infinity.
 int roundUp(double v) { return int(std::floor(v + 0.5)); }
 
-QIcon themeIcon(const QStringList &names)
-{
-    QIcon icon;
-    const QIcon::Mode modes[4] = {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled};
-    for (int i = 0; i < 4; ++i)
-        icon.addPixmap(QPixmap(QStringLiteral(":/images/%1.png").arg(names.value(i))), modes[i], QIcon::Off);
-    return icon;
-}
-
-QStringList stateNames(const QString &stem, const QString &plain, int theme)
-{
-    if (theme == 0 || theme == 1) {
-        const QString suffix = theme == 0 ? QStringLiteral("_bb") : QStringLiteral("_wb");
-        return {stem + QStringLiteral("_enable") + suffix, stem + QStringLiteral("_hover") + suffix,
-                stem + QStringLiteral("_pressed") + suffix, stem + QStringLiteral("_disabled") + suffix};
-    }
-    return {plain, plain, plain, plain + QStringLiteral("_Disabled")};
-}
-
 QStringList sameNames(const QString &bb, const QString &wb, const QString &plain, int theme)
 {
     const QString name = theme == 0 ? bb : theme == 1 ? wb : plain;
@@ -102,7 +83,7 @@ void WarpScene::initItems()
     };
     const QString fullTip = QCoreApplication::translate("WarpScene", "Fullscreen");
     mFullScreenButton = makeButton(QStringLiteral(":/images/fullsize.png"), fullTip);
-    mLeaveFullScreenButton = makeButton(QStringLiteral(":/images/fullsize_false.png"), fullTip);
+    mLeaveFullScreenButton = makeButton(QStringLiteral(":/images/fullsiz_falsee.png"), fullTip);
     mViewWarpButton = makeButton(QStringLiteral(":/images/12.png"), QCoreApplication::translate("WarpScene", "View Warp"));
     mAlignWarpButton = makeButton(QStringLiteral(":/images/7.png"), QCoreApplication::translate("WarpScene", "Align Warp"));
 
@@ -145,13 +126,15 @@ void WarpScene::updateIcons()
 {
     if (!mFullScreenButton)
         return;
-    mFullScreenButton->setIcon(themeIcon(sameNames(QStringLiteral("fullsize1_bb"), QStringLiteral("fullsize1_wb"),
+    mFullScreenButton->setIcon(CustomGraphicsToolButton::themeIcon(sameNames(QStringLiteral("fullsize1_bb"), QStringLiteral("fullsize1_wb"),
                                                    QStringLiteral("fullsize"), mTheme)));
-    mLeaveFullScreenButton->setIcon(themeIcon(sameNames(QStringLiteral("fullsize1_false_bb"),
+    mLeaveFullScreenButton->setIcon(CustomGraphicsToolButton::themeIcon(sameNames(QStringLiteral("fullsize1_false_bb"),
                                                         QStringLiteral("fullsize1_false_wb"),
-                                                        QStringLiteral("fullsize_false"), mTheme)));
-    mViewWarpButton->setIcon(themeIcon(stateNames(QStringLiteral("masking_view"), QStringLiteral("12"), mTheme)));
-    mAlignWarpButton->setIcon(themeIcon(stateNames(QStringLiteral("masking_refresh"), QStringLiteral("7"), mTheme)));
+                                                        QStringLiteral("fullsiz_falsee"), mTheme)));
+    mViewWarpButton->setIcon(CustomGraphicsToolButton::themeIcon(
+        CustomGraphicsToolButton::stateIconNames(QStringLiteral("masking_view"), QStringLiteral("12"), mTheme)));
+    mAlignWarpButton->setIcon(CustomGraphicsToolButton::themeIcon(
+        CustomGraphicsToolButton::stateIconNames(QStringLiteral("masking_refresh"), QStringLiteral("7"), mTheme)));
     for (CustomGraphicsToolButton *b : {mFullScreenButton, mLeaveFullScreenButton, mViewWarpButton, mAlignWarpButton})
         b->setTheme(mTheme);
 }
