@@ -207,6 +207,11 @@ def main():
                   b'\x06region=1e300,nan,inf,-0,1,1,1,1\n']:
         put('colour_replies', reply)
 
+    # Stored calibration results: blending widths and colour values.
+    for stored in [b'0,384,0,240', b'0,384,0,240\r\n', b'0,,0,240', b'0,-1,0,0', b'a,b,c,d',
+                   b'50,50,50,0,10,-52,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,100,1,1', b' 1 , 2 ,3,4']:
+        put('calibration_results', stored)
+
     grids = (b'configureMosaic.exe set rows=1 cols=2 width=1,920 height=1,200 rate=60 out=0,0 out=0,1 '
              b'nextgrid rows=1 cols=1 width=1,920 height=1,200 rate=60 out=0,2 ')
     positions = b'grid position x="0" y="0" /> grid position x="3840" y="0" />'

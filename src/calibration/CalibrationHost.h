@@ -50,6 +50,20 @@ public:
         Q_UNUSED(ip);
         return false;
     }
+    // The warp engine of a projector at a panel size: DCT type (1 scaled
+    // tables, 3 and 4 raw) and version (1: a coordinate block follows).
+    virtual int dctType(const QString &ip, int width, int height) const
+    {
+        Q_UNUSED(ip);
+        Q_UNUSED(width);
+        Q_UNUSED(height);
+        return 1;
+    }
+    virtual int dctVersion(const QString &ip) const
+    {
+        Q_UNUSED(ip);
+        return 0;
+    }
     // The shared data folder (the calibration keeps its files under
     // "<root>/RoruzUviruv/").
     virtual QString dataRoot() const { return QString(); }
@@ -70,4 +84,16 @@ public:
     // settings; empty
     // for the screens of the platform.
     virtual QString displayOutputSetting() const { return QString(); }
+
+    // The projector's warp engine ("I Chip" of its catalogue; "" when none).
+    virtual QString iChip(const QString &ip) const
+    {
+        Q_UNUSED(ip);
+        return QString();
+    }
+    // The broadcast address of the network interface the program uses
+    // ("" when unknown): no warp file is sent there.
+    virtual QString localBroadcast() const { return QString(); }
+    // The folder of the current project (where exports start).
+    virtual QString projectFolder() const { return QString(); }
 };

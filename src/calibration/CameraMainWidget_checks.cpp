@@ -7,6 +7,7 @@
 
 #include "calibration/CalibrationHost.h"
 #include "camera/CameraCommands.h"
+#include "detection/TestPatterns.h"
 #include "widgets/CMsgBox.h"
 
 #include <QCheckBox>
@@ -252,9 +253,8 @@ void CameraMainWidget::restoreDisplay()
     mBlendingWidth = 384;
     mBlendingHeight = 240;
     closePatternWindows();
-    // The start pattern: black until the wizard's own patterns are drawn.
-    mPatternImage = QImage(1920, 1200, QImage::Format_RGB32);
-    mPatternImage.fill(Qt::black);
+    // The start pattern: the blend guide of the method.
+    showTestPattern(Detection::BlendGuidePattern);
     for (int i = 0; i < mDisplayGeometry.size(); ++i) {
         auto *window = new QLabel;
         window->blockSignals(true);
@@ -300,11 +300,13 @@ void CameraMainWidget::on_pushButton_Back_clicked()
             sendShutter(mCalibIPs.at(mCurrentIndex), 1);
             --mCurrentIndex;
             ui->pushButton_verifyTP->setEnabled(true);
+            showTestPattern(Detection::VerificationGrid);
             after(500, [this] { showCurrentProjector(); });
         } else {
             mShowFeatureOverlay = false;
             mShowFeatures = false;
             setShutterAll(QStringLiteral("0"));
+            showTestPattern(Detection::BlendGuidePattern);
             ui->stackedWidget_Calibration->setCurrentIndex(PageControl);
             ui->pushButton_Next->setEnabled(true);
             ui->pushButton_verifyTP->setEnabled(true);
@@ -320,6 +322,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         after(500, [this] { gridOffAfterReset(); });
         ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
         ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Next") + QStringLiteral(" "));
+        showTestPattern(Detection::VerificationGrid);
         after(900, [this] { showLastProjectorOnly(); });
         after(1400, [this] {
             edgeBlendAll(mCalibIPs, 0);

@@ -125,3 +125,31 @@ QString MainWindowCalibrationHost::dataRoot() const
 {
     return dataDir;
 }
+
+int MainWindowCalibrationHost::dctType(const QString &ip, int width, int height) const
+{
+    return mWindow->getDctType(ip, width, height);
+}
+
+int MainWindowCalibrationHost::dctVersion(const QString &ip) const
+{
+    return mWindow->getDctVersion(ip);
+}
+
+QString MainWindowCalibrationHost::iChip(const QString &ip) const
+{
+    return mWindow->getIChip(ip);
+}
+
+// The broadcast address of the interface the window chose for the projector
+// network.
+QString MainWindowCalibrationHost::localBroadcast() const
+{
+    const auto entry = mWindow->mLocalInfo.interfaceTable.constFind(mWindow->_sLocalIP);
+    return entry == mWindow->mLocalInfo.interfaceTable.constEnd() ? QString() : entry->broadcast;
+}
+
+QString MainWindowCalibrationHost::projectFolder() const
+{
+    return projectFile.isEmpty() ? QString() : QFileInfo(projectFile).absolutePath();
+}

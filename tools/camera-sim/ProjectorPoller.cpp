@@ -1,6 +1,9 @@
 #include "ProjectorPoller.h"
 
+#include "SimWarpCheck.h"
 #include "catalogue/cataloguecsv.h"
+
+#include <QFile>
 
 #include <QDir>
 #include <QTcpSocket>
@@ -24,7 +27,7 @@ QString catalogueKey(const QString &pluginDir, const QString &model, const QStri
 ProjectorPoller::ProjectorPoller(const QList<CameraSim::ProjectorSetup> &projectors, const QString &pluginDir,
                                  int intervalMs, QObject *parent)
     : QObject(parent), mProjectors(projectors), mStates(size_t(projectors.size())),
-      mKnown(size_t(projectors.size()), false)
+      mKnown(size_t(projectors.size()), false), mPluginDir(pluginDir), mWarpTexts(size_t(projectors.size()))
 {
     for (const CameraSim::ProjectorSetup &p : projectors) {
         QString key = p.shutterKey;
@@ -44,8 +47,34 @@ void ProjectorPoller::start()
 
 void ProjectorPoller::poll()
 {
-    for (int i = 0; i < mProjectors.size(); ++i)
+    for (int i = 0; i < mProjectors.size(); ++i) {
         ask(i);
+        readWarp(i);
+    }
+}
+
+// The warp a projector shows, decoded once per new text.
+void ProjectorPoller::readWarp(int projector)
+{
+    if (mWarpDir.isEmpty())
+        return;
+    const CameraSim::ProjectorSetup &p = mProjectors.at(projector);
+    QFile file(mWarpDir + QLatin1Char('/') + p.address + QStringLiteral("/active-warp.txt"));
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (text == mWarpTexts[size_t(projector)])
+        return;
+    mWarpTexts[size_t(projector)] = text;
+    CameraSim::ProjectorState &state = mStates[size_t(projector)];
+    SimWarpTable table;
+    if (text.isEmpty() || !decodeWarpText(text, simWarpPanel(p.model, mPluginDir), &table)) {
+        state.warpX = cv::Mat();
+        state.warpY = cv::Mat();
+        emit line(QStringLiteral("projector %1 warp=none").arg(p.address));
+        return;
+    }
+    CameraSim::warpMaps(table.x, table.y, table.columns, table.rows, table.pitch,
+                        cv::Size(p.panel.width(), p.panel.height()), &state.warpX, &state.warpY);
+    emit line(QStringLiteral("projector %1 warp=applied").arg(p.address));
 }
 
 void ProjectorPoller::ask(int projector)

@@ -22,6 +22,9 @@ public:
                     QObject *parent = nullptr);
 
     void start();
+    // The folder of the projector simulators' files (their --tftp-dir): the
+    // warp each projector shows is read from "<dir>/<address>/active-warp.txt".
+    void setWarpDir(const QString &dir) { mWarpDir = dir; }
     const std::vector<CameraSim::ProjectorState> &states() const { return mStates; }
     // The shutter key asked of projector i.
     QString shutterKey(int i) const { return mShutterKeys.value(i); }
@@ -32,10 +35,14 @@ signals:
 private:
     void poll();
     void ask(int projector);
+    void readWarp(int projector);
 
     QList<CameraSim::ProjectorSetup> mProjectors;
     QStringList mShutterKeys;
     std::vector<CameraSim::ProjectorState> mStates;
     std::vector<bool> mKnown;
     QTimer mTimer;
+    QString mWarpDir;
+    QString mPluginDir;
+    std::vector<QByteArray> mWarpTexts; // the warp text each projector's maps were built from
 };

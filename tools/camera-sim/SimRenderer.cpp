@@ -95,6 +95,14 @@ cv::Mat SceneRenderer::render(const std::vector<cv::Mat> &pictures, const std::v
         if (!picture.empty() && picture.type() == CV_8UC3) {
             if (picture.size() != panel)
                 cv::resize(picture, picture, panel, 0, 0, cv::INTER_AREA);
+            // The projector's warp moves the picture on its panel.
+            if (size_t(i) < states.size() && states[size_t(i)].warpX.size() == panel
+                && states[size_t(i)].warpY.size() == panel) {
+                cv::Mat warped;
+                cv::remap(picture, warped, states[size_t(i)].warpX, states[size_t(i)].warpY, cv::INTER_LINEAR,
+                          cv::BORDER_CONSTANT, cv::Scalar::all(0));
+                picture = warped;
+            }
             cv::Mat onScreen;
             cv::remap(picture, onScreen, mMapX[size_t(i)], mMapY[size_t(i)], cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                       cv::Scalar::all(0));

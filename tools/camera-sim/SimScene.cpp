@@ -118,4 +118,33 @@ QJsonObject Scene::truth() const
     return root;
 }
 
+void warpMaps(const std::vector<float> &x, const std::vector<float> &y, int columns, int rows, int pitch,
+              cv::Size panel, cv::Mat *mapX, cv::Mat *mapY)
+{
+    *mapX = cv::Mat();
+    *mapY = cv::Mat();
+    if (columns < 2 || rows < 2 || pitch <= 0 || x.size() != size_t(columns * rows) || y.size() != x.size())
+        return;
+    cv::Mat mx(panel, CV_32FC1);
+    cv::Mat my(panel, CV_32FC1);
+    for (int py = 0; py < panel.height; ++py) {
+        const float gy = std::min(float(py) / pitch, float(rows - 1) - 1e-3f);
+        const int i = int(gy);
+        const float fy = gy - i;
+        float *rx = mx.ptr<float>(py);
+        float *ry = my.ptr<float>(py);
+        for (int px = 0; px < panel.width; ++px) {
+            const float gx = std::min(float(px) / pitch, float(columns - 1) - 1e-3f);
+            const int g = int(gx);
+            const float fx = gx - g;
+            const size_t a = size_t(i * columns + g);
+            const size_t b = a + size_t(columns);
+            rx[px] = (x[a] * (1 - fx) + x[a + 1] * fx) * (1 - fy) + (x[b] * (1 - fx) + x[b + 1] * fx) * fy;
+            ry[px] = (y[a] * (1 - fx) + y[a + 1] * fx) * (1 - fy) + (y[b] * (1 - fx) + y[b + 1] * fx) * fy;
+        }
+    }
+    *mapX = mx;
+    *mapY = my;
+}
+
 } // namespace CameraSim

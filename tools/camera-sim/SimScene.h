@@ -15,6 +15,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <vector>
+
 namespace CameraSim {
 
 struct ProjectorSetup
@@ -58,7 +60,16 @@ struct CameraSetup
 struct ProjectorState
 {
     bool shutterClosed = false;
+    // The warp the projector applies, as maps over its panel: the point of
+    // the incoming picture shown at each panel pixel (empty: no warp).
+    cv::Mat warpX;
+    cv::Mat warpY;
 };
+
+// The panel maps of a warp table whose nodes lie `pitch` panel pixels apart
+// (columns x rows, [row * columns + column]), interpolated between nodes.
+void warpMaps(const std::vector<float> &x, const std::vector<float> &y, int columns, int rows, int pitch,
+              cv::Size panel, cv::Mat *mapX, cv::Mat *mapY);
 
 struct Scene
 {

@@ -140,6 +140,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("silent"), QStringLiteral("Take no command and answer nothing.")},
         {QStringLiteral("split-answers"), QStringLiteral("Write each answer in two parts, MS apart."), QStringLiteral("ms")},
         {QStringLiteral("poll"), QStringLiteral("Read the projectors' shutters every MS (default 300; 0: never)."), QStringLiteral("ms")},
+        {QStringLiteral("warp-dir"), QStringLiteral("Folder of the projector simulators' files (their --tftp-dir): each projector's picture is moved by the warp it shows."), QStringLiteral("dir")},
         {QStringLiteral("plugin-dir"), QStringLiteral("Folder of the catalogue files (default: pluginPJ beside the simulator)."), QStringLiteral("dir")},
         {QStringLiteral("truth"), QStringLiteral("Write the truth (homographies, corners, camera) as JSON to FILE."), QStringLiteral("file")},
         {QStringLiteral("render"), QStringLiteral("Render one frame to FILE (PNG) and end; no network."), QStringLiteral("file")},
@@ -234,6 +235,7 @@ int main(int argc, char *argv[])
                                   ? p.value(QStringLiteral("plugin-dir"))
                                   : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pluginPJ"));
     ProjectorPoller poller(scene.projectors, pluginDir, intOpt("poll", 300));
+    poller.setWarpDir(p.value(QStringLiteral("warp-dir")));
     const bool polling = intOpt("poll", 300) > 0;
 
     CameraServer::Options options;

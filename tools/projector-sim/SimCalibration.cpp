@@ -110,6 +110,7 @@ bool SimCalibration::handle(const QString &key, bool isWrite, bool isRead, const
         if (k == QLatin1String("warp.reset")) {
             mValues.insert(QStringLiteral("warp.cust"), QStringLiteral("0"));
             mValues.insert(QStringLiteral("warp.grid"), QStringLiteral("0"));
+            emit customWarpSelected(0);
         } else {
             // Hue, saturation and gain of every colour back to their defaults.
             for (const SimKey &sk : mProjector->catalogue().keys()) {
@@ -143,6 +144,8 @@ bool SimCalibration::handle(const QString &key, bool isWrite, bool isRead, const
     mValues.insert(k, QString::number(n));
     print(QStringLiteral("%1 = %2").arg(k).arg(n));
     *reply = QStringLiteral("OP %1 = %2").arg(shown).arg(n);
+    if (k == QLatin1String("warp.cust"))
+        emit customWarpSelected(n);
     return true;
 }
 

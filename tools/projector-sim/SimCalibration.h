@@ -46,6 +46,10 @@ public:
     // "lens.up.2" -> axis "v", step +2; false for no lens line.
     static bool lensMove(const QString &key, QString *axis, int *step);
 
+signals:
+    // The custom warp slot the projector shows changed (0 none).
+    void customWarpSelected(int slot);
+
 private:
     void print(const QString &text) const;
 

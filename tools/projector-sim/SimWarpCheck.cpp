@@ -361,6 +361,8 @@ struct Judged
     QString verdict;
     int variant = 0;
     int grid = 0;
+    // The table of a file that was taken: source positions in pixels.
+    SimWarpTable table;
 };
 
 // The checks that depend on the panel: values within 12 node pitches of the
@@ -499,6 +501,18 @@ Judged judgeWarpText(const QByteArray &bytes, const QString &slotDigit, const Si
         const QString why = checkAgainstPanel(xs, ys, sixteenths, hasNodes ? &nodes : nullptr, p);
         if (why.isEmpty()) {
             j.verdict = QStringLiteral("ok type=%1 grid=%2").arg(j.variant).arg(j.grid);
+            j.table.columns = kColumns;
+            j.table.rows = kRows;
+            j.table.pitch = p.pitch;
+            j.table.width = p.width;
+            j.table.height = p.height;
+            j.table.x.resize(size_t(kColumns * kRows));
+            j.table.y.resize(size_t(kColumns * kRows));
+            for (int i = 0; i < kRows; ++i)
+                for (int g = 0; g < kColumns; ++g) {
+                    j.table.x[size_t(i * kColumns + g)] = float(tableValue(xs[g][i], sixteenths));
+                    j.table.y[size_t(i * kColumns + g)] = float(tableValue(ys[g][i], sixteenths));
+                }
             return j;
         }
         if (first.isEmpty())
@@ -508,6 +522,38 @@ Judged judgeWarpText(const QByteArray &bytes, const QString &slotDigit, const Si
 }
 
 } // namespace
+
+bool decodeWarpText(const QByteArray &bytes, const SimWarpPanel &panel, SimWarpTable *table)
+{
+    const QByteArray h = bytes.left(4);
+    const QString slot = h.size() == 4 ? QString(QLatin1Char(h[3])) : QString();
+    Judged j = judgeWarpText(bytes, slot, panel);
+    if (!j.verdict.startsWith(QLatin1String("ok")))
+        return false;
+    *table = std::move(j.table);
+    return true;
+}
+
+bool SimWarpTable::source(float px, float py, float *sx, float *sy) const
+{
+    if (columns < 2 || rows < 2 || pitch <= 0)
+        return false;
+    const float gx = std::clamp(px / float(pitch), 0.f, float(columns - 1) - 1e-3f);
+    const float gy = std::clamp(py / float(pitch), 0.f, float(rows - 1) - 1e-3f);
+    const int g = int(gx);
+    const int i = int(gy);
+    const float fx = gx - g;
+    const float fy = gy - i;
+    auto at = [this](const std::vector<float> &t, int col, int row) { return t[size_t(row * columns + col)]; };
+    auto lerp2 = [&](const std::vector<float> &t) {
+        const float top = at(t, g, i) * (1 - fx) + at(t, g + 1, i) * fx;
+        const float bottom = at(t, g, i + 1) * (1 - fx) + at(t, g + 1, i + 1) * fx;
+        return top * (1 - fy) + bottom * fy;
+    };
+    *sx = lerp2(x);
+    *sy = lerp2(y);
+    return true;
+}
 
 bool isWarpTextName(const QString &fileName)
 {

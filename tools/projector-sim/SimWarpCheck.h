@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 // What a simulated projector's warp engine takes: its panel and its chip.
 // known is false for a model without a catalogue file; then any warp type
 // is taken.
@@ -36,6 +38,27 @@ QString checkWarpXml(const QByteArray &bytes, const QString &fileName, const QSt
 // value); an empty result when it is well formed, else the reason. *grid is
 // the grid size of the code.
 QString checkNodeBlock(const QList<QByteArray> &block, int *grid);
+
+// What a projector's warp engine does with a warp text it took: for every
+// node of its table (`columns` x `rows`, `pitch` panel pixels apart) the
+// point of the incoming picture that the panel shows there, in pixels.
+struct SimWarpTable
+{
+    int columns = 0;
+    int rows = 0;
+    int pitch = 16;
+    int width = 0;  // the panel the table was taken for
+    int height = 0;
+    std::vector<float> x; // [row * columns + column]
+    std::vector<float> y;
+    // The picture point shown at panel point (px, py), interpolated between
+    // the table's nodes; false for an empty table.
+    bool source(float px, float py, float *sx, float *sy) const;
+};
+
+// Decodes a warp text the way checkWarpText takes it apart; false for a
+// text it refuses.
+bool decodeWarpText(const QByteArray &bytes, const SimWarpPanel &panel, SimWarpTable *table);
 
 // True for the names under which warp texts are uploaded ("tmpwarp<slot>.txt").
 bool isWarpTextName(const QString &fileName);

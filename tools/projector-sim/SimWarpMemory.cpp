@@ -112,6 +112,8 @@ bool SimWarpMemory::handle(const QString &key, Kind kind, const QString &value, 
                 return refuse(QString());
             }
             print(QStringLiteral("play file=%1").arg(mFile.name));
+            mPlayed = mFile.bytes;
+            applyShown();
             return answer(QString());
         }
         if (!mLongMode || !mFile.ok || !mFile.grab) {
@@ -152,6 +154,10 @@ bool SimWarpMemory::handle(const QString &key, Kind kind, const QString &value, 
         }
         mSlots.insert(n, mFile.bytes);
         print(QStringLiteral("written slot=%1 file=%2 bytes=%3").arg(n).arg(mFile.name).arg(mFile.bytes.size()));
+        if (n == 2) {
+            mPlayed.clear();
+            applyShown();
+        }
         return answer(value);
     }
     if (fn == fnClear) {
@@ -160,6 +166,8 @@ bool SimWarpMemory::handle(const QString &key, Kind kind, const QString &value, 
         mSlots.remove(n);
         mSlots.remove(n + 100);
         print(QStringLiteral("cleared slot=%1").arg(n));
+        if (n == 2)
+            applyShown();
         return answer(value);
     }
     if (fn == fnLongSend) {
@@ -305,4 +313,39 @@ QString SimWarpMemory::checkGrabPoint(const QByteArray &bytes, int size, QList<i
     if (size > 0 && (maxC + 1 != size || maxR + 1 != size))
         return QStringLiteral("bad grid=%1x%2 expected=%3").arg(maxC + 1).arg(maxR + 1).arg(size);
     return QStringLiteral("ok grid=%1x%2 nodes=%3").arg(maxC + 1).arg(maxR + 1).arg(count);
+}
+
+void SimWarpMemory::selectCustom(int slot)
+{
+    if (slot != 2)
+        mPlayed.clear();
+    mCustom = slot;
+    applyShown();
+}
+
+void SimWarpMemory::applyShown()
+{
+    const QByteArray text = mCustom != 2 ? QByteArray() : !mPlayed.isEmpty() ? mPlayed : mSlots.value(2);
+    if (text == mShown)
+        return;
+    SimWarpTable table;
+    if (!text.isEmpty() && !decodeWarpText(text, mPanel, &table)) {
+        print(QStringLiteral("apply-refused reason=undecodable"));
+        return;
+    }
+    mShown = text;
+    const QString path = mRoot.isEmpty() ? QString() : mRoot + QStringLiteral("/active-warp.txt");
+    if (!path.isEmpty()) {
+        QFile::remove(path);
+        if (!text.isEmpty()) {
+            // Written beside and renamed, so that a reader never sees half a file.
+            QSaveFile f(path);
+            if (f.open(QIODevice::WriteOnly)) {
+                f.write(text);
+                f.commit();
+            }
+        }
+    }
+    print(text.isEmpty() ? QStringLiteral("applied none")
+                         : QStringLiteral("applied slot=2 type=%1").arg(QLatin1Char(text.size() > 4 ? text[4] : '?')));
 }

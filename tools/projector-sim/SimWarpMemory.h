@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "SimWarpCheck.h"
+
 class SimProjector;
 
 // What a simulated projector does with custom warps: its two warp memories
@@ -22,6 +24,10 @@ class SimProjector;
 //   warpmem ADDR:PORT cleared slot=N
 //   warpmem ADDR:PORT serving file=NAME bytes=B  |  empty slot=N
 //   warpmem ADDR:PORT grab ok nodes=N selected=I,J,...  |  grab-refused reason=TEXT
+//   warpmem ADDR:PORT applied slot=2 type=T  |  applied none
+// While custom slot 2 is selected the projector shows its warp: the text last
+// played, else the text written into slot 2. The warp shown is kept as
+// "active-warp.txt" in the projector's folder (a camera simulator reads it).
 class SimWarpMemory : public QObject
 {
     Q_OBJECT
@@ -41,6 +47,12 @@ public:
     bool handle(const QString &key, Kind kind, const QString &value, QString *reply);
     // A file came in by TFTP.
     void fileReceived(const QString &fileName, const QString &path);
+    // The panel the warp engine works on.
+    void setPanel(const SimWarpPanel &panel) { mPanel = panel; }
+    // The custom warp slot shown changed (0: none).
+    void selectCustom(int slot);
+    // The warp text the projector shows (empty for none).
+    QByteArray shownWarp() const { return mShown; }
 
     // Checks of the files it takes ("ok ..." or "bad REASON").
     static QString checkSurfaceMesh(const QByteArray &bytes);
@@ -51,6 +63,7 @@ private:
     void print(const QString &text) const;
     QString functionOfKey(const QString &key) const;
     int gridSize() const;
+    void applyShown();
 
     SimProjector *mProjector;
     QString mEndpoint;
@@ -67,4 +80,8 @@ private:
         bool grab = false;
     } mFile;
     QMap<int, QByteArray> mSlots; // n: warp text, n + 100: project file
+    SimWarpPanel mPanel;
+    int mCustom = 0;       // the custom warp slot selected
+    QByteArray mPlayed;    // the text last played (shown until another is selected)
+    QByteArray mShown;
 };

@@ -116,6 +116,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("mask-fault"), QStringLiteral("Answer every command of a custom masking function with NA or Unknown Command: \"FUNCTION=na|unknown\" (repeatable)."), QStringLiteral("entry")},
         {QStringLiteral("mask-write-hold"), QStringLiteral("Never answer a mask write.")},
         {QStringLiteral("calib-fault"), QStringLiteral("Refuse every command on a key of the calibration's fixed lines with nack, NA or Unknown Command: \"KEY=nack|na|unknown\" (repeatable)."), QStringLiteral("entry")},
+        {QStringLiteral("tftp-next-address"), QStringLiteral("A projector whose warp chip is not a 472 takes files on the next address (its own plus one), where the calibration sends them; they are kept under its own address.")},
         {QStringLiteral("tftp-timeout"), QStringLiteral("TFTP retransmission time in ms (default 500)."), QStringLiteral("ms")},
         {QStringLiteral("blend-write"), QStringLiteral("Time a projector takes to write a received blend file, in ms (default 1500; negative: the write is never confirmed)."), QStringLiteral("ms")},
         {QStringLiteral("blend-files"), QStringLiteral("Blend gain and bias files the projectors hold at start, GAIN[,BIAS] (paths)."), QStringLiteral("files")},
@@ -250,6 +251,14 @@ int main(int argc, char *argv[])
         }
         auto *calibration = new SimCalibration(projector, &app);
         projector->setCalibration(calibration);
+        // The warp the projector shows follows the custom slot selected,
+        // by the calibration's fixed line or by the catalogue's own key.
+        warpMemory->setPanel(simWarpPanel(cfg.model, cfg.pluginDir));
+        QObject::connect(calibration, &SimCalibration::customWarpSelected, warpMemory, &SimWarpMemory::selectCustom);
+        QObject::connect(projector, &SimProjector::valueChanged, warpMemory, [warpMemory](const QString &key, const QString &value) {
+            if (key.compare(QLatin1String("warp.cust"), Qt::CaseInsensitive) == 0)
+                warpMemory->selectCustom(value.toInt());
+        });
         for (const QString &entry : p.values(QStringLiteral("calib-fault"))) {
             if (!calibration->setFault(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1))) {
                 err << "error: bad --calib-fault \"" << entry << "\"\n";
@@ -347,12 +356,19 @@ int main(int argc, char *argv[])
                                  o << "warp " << ip << ' ' << fileName << ' ' << verdict << '\n';
                                  o.flush();
                              });
-            if (!tftp->listen(QHostAddress(cfg.address), quint16(tftpPort)))
-                err << "warning: no TFTP on " << cfg.address << ':' << tftpPort << ": "
+            // The file service address: the projector's own, or the next one.
+            const bool nextAddress = p.isSet(QStringLiteral("tftp-next-address"))
+                                     && !panel.chip.contains(QStringLiteral("472"));
+            auto serviceOf = [nextAddress](const QString &address) {
+                const QHostAddress a(address);
+                return nextAddress ? QHostAddress(a.toIPv4Address() + 1) : a;
+            };
+            if (!tftp->listen(serviceOf(cfg.address), quint16(tftpPort)))
+                err << "warning: no TFTP on " << serviceOf(cfg.address).toString() << ':' << tftpPort << ": "
                     << tftp->errorString() << '\n';
-            QObject::connect(projector, &SimProjector::addressChanged, tftp, [tftp, projector, tftpPort] {
+            QObject::connect(projector, &SimProjector::addressChanged, tftp, [tftp, projector, tftpPort, serviceOf] {
                 tftp->close();
-                tftp->listen(QHostAddress(projector->address()), quint16(tftpPort));
+                tftp->listen(serviceOf(projector->address()), quint16(tftpPort));
             });
         }
     }
