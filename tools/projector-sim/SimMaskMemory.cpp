@@ -98,7 +98,8 @@ bool SimMaskMemory::handle(const QString &key, Kind kind, const QString &value, 
 
     const QString fn = functionOfKey(key);
     static const QStringList owned = {fnSelect, fnSend, fnWrite, fnReceive, fnPlay, fnClear, fnLongSend, fnLongExe};
-    if (fn.isEmpty() || !owned.contains(fn))
+    // Reads are the catalogue's (a settings read asks every key).
+    if (fn.isEmpty() || !owned.contains(fn) || kind == Read)
         return false;
     const QString fault = mFaults.value(fn);
     if (fault == QLatin1String("unknown")) {
