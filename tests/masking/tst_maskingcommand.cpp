@@ -3,16 +3,13 @@
 // of the files, and how each refusal, time-out, transfer fault and cancel
 // ends.
 #include "../support/SimProcess.h"
+#include "MaskingCatalogueHost.h"
 
-#include "catalogue/captiontable.h"
-#include "catalogue/cataloguecsv.h"
 #include "common/globals.h"
 #include "link/QTftp.h"
 #include "masking/MaskDocument.h"
 #include "masking/MaskUtils.h"
 #include "masking/MaskingCommand.h"
-#include "masking/MaskingHost.h"
-#include "panelcycle/PanelHost.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,45 +21,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-// A main window as far as the transfer needs it: the caption table, the
-// catalogue of the simulated model, the connected projectors and the console.
-class Host : public MaskingHost, public PanelHost
-{
-public:
-    Host()
-    {
-        Catalogue::ReadableSettings readable;
-        Catalogue::parseCaptionTable(QString::fromUtf8(Catalogue::captionTableText()), &captions, &readable);
-        Catalogue::CsvRows rows;
-        Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/QL-1080.csv"), &rows);
-        for (const QStringList &row : rows) {
-            if (row.size() > 2)
-                keys.insert(row.at(1), row.at(2));
-        }
-    }
-    PanelHost *panelHost() override { return this; }
-    QWidget *dialogParent() override { return nullptr; }
-
-    QString functionOfObject(const QString &objectName) const override { return captions.value(objectName); }
-    bool hasCaptionTable() const override { return true; }
-    QString cmdName2opByIP(const QString &function, const QString &ip) override
-    {
-        return ip == projector ? keys.value(function) : QString();
-    }
-    int tcpPortByIP(const QString &) override { return 7000; }
-    QStringList connectedIPs() const override { return connected; }
-    void displayLogMessage(const QString &line) override { console << line; }
-
-    Catalogue::WidgetFuncMap captions;
-    QHash<QString, QString> keys;
-    QString projector;
-    QStringList connected;
-    QStringList console;
-};
-
-} // namespace
 
 class tst_MaskingCommand : public QObject
 {
@@ -97,7 +55,7 @@ private:
     QTemporaryDir mDir;
     SimProcess mSim;
     quint16 mTftpPort = 0;
-    Host mHost;
+    MaskingCatalogueHost mHost;
     MaskingCommand *mCmd = nullptr;
     QProgressDialog *mDialog = nullptr;
     QProgressBar *mBar = nullptr;

@@ -3,51 +3,19 @@
 // the commands: the served project arrives as the slot's file; a file the
 // server does not have ends the read with the projector's send mode left.
 #include "../support/SimProcess.h"
+#include "MaskingCatalogueHost.h"
 #include "../tftp/TftpTestSupport.h"
 
-#include "catalogue/captiontable.h"
-#include "catalogue/cataloguecsv.h"
 #include "common/globals.h"
 #include "link/QTftp.h"
 #include "masking/MaskUtils.h"
 #include "masking/MaskingCommand.h"
-#include "masking/MaskingHost.h"
-#include "panelcycle/PanelHost.h"
 
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-class Host : public MaskingHost, public PanelHost
-{
-public:
-    Host()
-    {
-        Catalogue::ReadableSettings readable;
-        Catalogue::parseCaptionTable(QString::fromUtf8(Catalogue::captionTableText()), &captions, &readable);
-        Catalogue::CsvRows rows;
-        Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/QL-1080.csv"), &rows);
-        for (const QStringList &row : rows)
-            if (row.size() > 2)
-                keys.insert(row.at(1), row.at(2));
-    }
-    PanelHost *panelHost() override { return this; }
-    QWidget *dialogParent() override { return nullptr; }
-    QString functionOfObject(const QString &objectName) const override { return captions.value(objectName); }
-    QString cmdName2opByIP(const QString &function, const QString &) override { return keys.value(function); }
-    QStringList connectedIPs() const override { return connected; }
-    void displayLogMessage(const QString &line) override { console << line; }
-
-    Catalogue::WidgetFuncMap captions;
-    QHash<QString, QString> keys;
-    QStringList connected;
-    QStringList console;
-};
-
-} // namespace
 
 class tst_MaskingCommandHpa : public QObject
 {
@@ -65,7 +33,7 @@ private:
     QTemporaryDir mDir;
     SimProcess mSim;
     tftptest::HpaServer mHpa;
-    Host mHost;
+    MaskingCatalogueHost mHost;
     MaskingCommand *mCmd = nullptr;
 };
 
