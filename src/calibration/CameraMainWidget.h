@@ -312,6 +312,7 @@ private:
     // mPatternImage and puts it on every pattern window.
     void showTestPattern(int kind, int n = 0);
     void showSolidColor(int r, int g, int b);
+    void showPatternImage(); // mPatternImage on every pattern window
 
     // Geometry run (CameraMainWidget_geometry.cpp).
     void connectGeometryChain();
@@ -321,6 +322,7 @@ private:
     void analyseVerification(const Detection::PointMap &temp);
     void storePatternMap(int n, const Detection::PointMap &map);
     void buildMaps();
+    void collectSlot(int stage);
     void failCollection(int stage);
     void failJudgement(bool judge);
     QString parameterMessage() const;

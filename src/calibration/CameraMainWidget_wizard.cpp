@@ -5,6 +5,7 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/CalibrationResults.h"
 #include "camera/CameraCommands.h"
 #include "detection/FeatureMaps.h"
 #include "detection/TestPatterns.h"
@@ -20,25 +21,6 @@
 
 using namespace NetworkCamera;
 
-namespace {
-
-QString withoutDots(QString address)
-{
-    return address.remove(QLatin1Char('.'));
-}
-
-// Item names of the colour results in the project, per colour entry and value.
-const char *const kHsgItems[7][3] = {
-    {"HSG_White_RedGain", "HSG_White_GreenGain", "HSG_White_BlueGain"},
-    {"HSG_Red_Hue", "HSG_Red_Saturation", "HSG_Red_Gain"},
-    {"HSG_Green_Hue", "HSG_Green_Saturation", "HSG_Green_Gain"},
-    {"HSG_Blue_Hue", "HSG_Blue_Saturation", "HSG_Blue_Gain"},
-    {"HSG_Cyan_Hue", "HSG_Cyan_Saturation", "HSG_Cyan_Gain"},
-    {"HSG_Magenta_Hue", "HSG_Magenta_Saturation", "HSG_Magenta_Gain"},
-    {"HSG_Yellow_Hue", "HSG_Yellow_Saturation", "HSG_Yellow_Gain"},
-};
-
-} // namespace
 
 QString CameraMainWidget::runFolder() const
 {
@@ -54,6 +36,11 @@ void CameraMainWidget::showTestPattern(int kind, int n)
     cv::Mat rgb;
     cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
     mPatternImage = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
+    showPatternImage();
+}
+
+void CameraMainWidget::showPatternImage()
+{
     const QPixmap pixmap = QPixmap::fromImage(mPatternImage);
     for (QLabel *window : qAsConst(mPatternWindows)) {
         if (!window)
@@ -68,14 +55,7 @@ void CameraMainWidget::showSolidColor(int r, int g, int b)
 {
     mPatternImage = QImage(1920, 1200, QImage::Format_RGB888);
     mPatternImage.fill(QColor(r, g, b));
-    const QPixmap pixmap = QPixmap::fromImage(mPatternImage);
-    for (QLabel *window : qAsConst(mPatternWindows)) {
-        if (!window)
-            continue;
-        window->resize(1920, 1200);
-        window->setPixmap(pixmap);
-        window->update();
-    }
+    showPatternImage();
 }
 
 void CameraMainWidget::refuseNext(const QString &title, const QString &text, bool hideTitleButtons)
@@ -343,9 +323,8 @@ void CameraMainWidget::nextOnResult()
     for (const QString &ip : qAsConst(mCalibIPs))
         sendEdgeBlend(ip, 1);
     for (const QString &ip : qAsConst(mCalibIPs)) {
-        const QString base = runFolder() + QStringLiteral("/") + mMethodName + withoutDots(ip);
-        QFile::remove(base + QStringLiteral(".txt"));
-        QFile::remove(base + QStringLiteral(".xml"));
+        QFile::remove(CalibrationResults::resultFile(runFolder(), mMethodName, ip));
+        QFile::remove(CalibrationResults::meshFile(runFolder(), mMethodName, ip));
     }
     after(scaled(1000), [this] { writeBlendingFiles(); });
     after(scaled(2000), [this] {
@@ -375,31 +354,24 @@ void CameraMainWidget::nextOnColour()
     ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
     for (int p = 0; p < mCalibIPs.size(); ++p) {
         const QString &ip = mCalibIPs.at(p);
-        QString text;
-        QList<AdjustItem> items;
-        const QList<QList<int>> entries = mHsgValues.value(p);
-        for (int c = 0; c < entries.size(); ++c) {
-            for (int k = 0; k < entries.at(c).size(); ++k) {
-                const int value = entries.at(c).at(k);
-                if (c != 0 || k != 0)
-                    text += QLatin1Char(',');
-                text += QString::number(value);
-                if (c < 7 && k < 3)
-                    items << AdjustItem{QStringLiteral("Picture"), QLatin1String(kHsgItems[c][k]), QString::number(value)};
-            }
-        }
-        QFile file(runFolder() + QStringLiteral("/") + mMethodName + withoutDots(ip) + QStringLiteral(".txt"));
+        QStringList values;
+        for (const QList<int> &entry : mHsgValues.value(p))
+            for (int value : entry)
+                values << QString::number(value);
+        QFile file(CalibrationResults::resultFile(runFolder(), mMethodName, ip));
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(text.toLatin1());
-        Project::saveAdjustSettings(ip, items);
+            file.write(values.join(QLatin1Char(',')).toLatin1());
+        Project::saveAdjustSettings(ip, CalibrationResults::pictureItems(mHsgValues.value(p)));
     }
 
+    // A missing or damaged blending file of any projector leaves every
+    // projector's white levels as they are.
     mBlendingAreas.clear();
     for (const QString &ip : qAsConst(mCalibIPs)) {
-        QFile file(runFolder() + QStringLiteral("//ScreenAlignment_Blending_") + withoutDots(ip) + QStringLiteral(".txt"));
-        if (!file.exists() || !file.open(QIODevice::ReadOnly))
-            continue;
-        mBlendingAreas << QString::fromUtf8(file.readAll()).split(QLatin1Char(','));
+        const CalibrationResults::StoredValues row = CalibrationResults::readBlendingFile(
+            CalibrationResults::blendingFile(runFolder(), QStringLiteral("ScreenAlignment"), ip));
+        if (row.ok)
+            mBlendingAreas << row.values;
     }
     if (!mBlendingAreas.isEmpty() && mBlendingAreas.size() == mCalibIPs.size()) {
         const int d = mStepDelayMs;
