@@ -282,11 +282,13 @@ private:
     void restoreWhiteLevel(Side side, int index);  // one projector's side
     void retryWhiteLevel(Side side, const QString &address);
     void restoreWhiteLevelsTimed();
+    void restoreWhiteLevelsFromFiles(); // the blend widths the group's last Screen Alignment left
     void lensPressed(CalibrationRules::LensButton button);
     void lensClicked(CalibrationRules::LensButton button);
     void sendLensCommand();
     // The refusal boxes of the checks.
     void refuseStart(const QString &title, const QString &text);
+    void showCheckBox(const QString &title, const QString &text);
     void resetColourStart();
     void resetGeometryStart();
     // The layout tool at the end of the reset and the finish.
@@ -294,6 +296,7 @@ private:
     void runLayoutTool(const QStringList &arguments);
     void finishLayoutRun();
     void finishRestoreRun();
+    QString groupFolder() const; // the data folder of the group's runs; empty without a group
     QString layoutCommandFile() const;
     bool askMosaicAutomatically();
     bool isLayoutSystem() const;

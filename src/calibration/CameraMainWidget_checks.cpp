@@ -20,6 +20,12 @@ void CameraMainWidget::refuseStart(const QString &title, const QString &text)
 {
     ui->frame_Steps->setEnabled(true);
     setWizardButtonsEnabled(true);
+    showCheckBox(title, text);
+}
+
+// The small modal box of a check that did not pass.
+void CameraMainWidget::showCheckBox(const QString &title, const QString &text)
+{
     mMsgBox = new CMsgBox(this);
     mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
     mMsgBox->setTitle(title);
@@ -196,17 +202,8 @@ void CameraMainWidget::checkSameModel()
     for (int i = 1; i < mProjectorIPs.size(); ++i) {
         if (familyOf(mProjectorIPs.at(i), nullptr) != first) {
             mModelType = CalibrationRules::MixedModels;
-            mMsgBox = new CMsgBox(this);
-            mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-            mMsgBox->setTitle(tr("Warning"));
-            mMsgBox->setText(QStringLiteral("#S00036 - ") + tr("Please use the same model of projectors")
-                             + QStringLiteral("."));
-            mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-            mMsgBox->setMinimizeButtonVisible(false);
-            mMsgBox->setMaximizeButtonVisible(false);
-            mMsgBox->resize(287, 140);
-            mMsgBox->setModal(true);
-            mMsgBox->exec();
+            showCheckBox(tr("Warning"),
+                         QStringLiteral("#S00036 - ") + tr("Please use the same model of projectors") + QStringLiteral("."));
             return;
         }
     }
@@ -287,7 +284,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         else if (method == 3)
             after(500, [this] { edgeBlendAll(mCalibIPs, 0); });
         else if (method == 2)
-            restoreWhiteLevelsTimed();
+            restoreWhiteLevelsFromFiles();
         ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
         updateStepUi();
         break;
