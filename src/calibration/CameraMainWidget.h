@@ -393,6 +393,7 @@ private:
     // Draws pattern `kind` (n yellow dots for the identification grid) into
     // mPatternImage and puts it on every pattern window.
     void showTestPattern(int kind, int n = 0);
+    void showPatternImage(); // mPatternImage on every pattern window
 
     // Geometry run (CameraMainWidget_geometry.cpp).
     void connectGeometryChain();
@@ -402,6 +403,7 @@ private:
     void analyseVerification(const Detection::PointMap &temp);
     void storePatternMap(int n, const Detection::PointMap &map);
     void buildMaps();
+    void collectSlot(int stage);
     void failCollection(int stage);
     void failJudgement(bool judge);
     QString parameterMessage() const;

@@ -5,6 +5,7 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/CalibrationResults.h"
 #include "camera/CameraCommands.h"
 #include "detection/FeatureMaps.h"
 #include "detection/TestPatterns.h"
@@ -20,15 +21,6 @@
 
 using namespace NetworkCamera;
 
-namespace {
-
-QString withoutDots(QString address)
-{
-    return address.remove(QLatin1Char('.'));
-}
-
-} // namespace
-
 QString CameraMainWidget::runFolder() const
 {
     const QString root = mHost ? mHost->dataRoot() : QString();
@@ -43,6 +35,11 @@ void CameraMainWidget::showTestPattern(int kind, int n)
     cv::Mat rgb;
     cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
     mPatternImage = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
+    showPatternImage();
+}
+
+void CameraMainWidget::showPatternImage()
+{
     const QPixmap pixmap = QPixmap::fromImage(mPatternImage);
     for (QLabel *window : qAsConst(mPatternWindows)) {
         if (!window)
@@ -303,9 +300,8 @@ void CameraMainWidget::nextOnResult()
     for (const QString &ip : qAsConst(mCalibIPs))
         sendEdgeBlend(ip, 1);
     for (const QString &ip : qAsConst(mCalibIPs)) {
-        const QString base = runFolder() + QStringLiteral("/") + mMethodName + withoutDots(ip);
-        QFile::remove(base + QStringLiteral(".txt"));
-        QFile::remove(base + QStringLiteral(".xml"));
+        QFile::remove(CalibrationResults::resultFile(runFolder(), mMethodName, ip));
+        QFile::remove(CalibrationResults::meshFile(runFolder(), mMethodName, ip));
     }
     after(scaled(1000), [this] { writeBlendingFiles(); });
     after(scaled(2000), [this] {
