@@ -245,6 +245,27 @@ MODELS = [
         # Memories counted from 0, without names.
         "lens": {"nudge": False, "memories": (0, 3), "names": 0, "load_timeout": ""},
     },
+    {
+        # The family the camera calibration serves (its model number carries
+        # the "QW-" mark): a 1920 x 1200 panel on the "472" warp chip, plain
+        # "op " lines. "5300" in the name makes the warp-file play wait for it.
+        "name": "QW-5300", "family": "Standard", "key": dotted, "mac": "00:1B:44:55:6E:0F",
+        "serial": "QW5300S000314", "aliases": ["QW-5300", "QW-5300L"],
+        "photo": "QW-Series.png", "colour": (110, 80, 150),
+        "properties": {"I Chip": "DDP4720", "DCT Version": "1[0x01]", "TI ASIC": "7450", "Leading": "op",
+                       "Native Resolution Width": "1920", "Native Resolution Height": "1200"},
+        "values": {"Signal Format": "1920x1200@60Hz", "H Refresh Rate": "74.0 kHz",
+                   "V Refresh Rate": "59.95 Hz", "Pixel Clock MHz": "154.0", "Smooth Picture": "0 [Off]",
+                   "Active Source": "HDMI 1"},
+        "lists": {"Input Select": ["HDMI 1", "HDMI 2", "DisplayPort", "HDBaseT"],
+                  "PIP Input": ["HDMI 1", "HDMI 2", "DisplayPort", "HDBaseT"],
+                  "Aspect Ratio": ["Auto", "4:3", "16:9", "16:10"],
+                  "PictureMode": ["Presentation", "Bright", "Cinema", "User"],
+                  "ColorTemperature": ["5400K", "6500K", "7500K", "9300K", "Native"],
+                  "EDID": ["1.4", "2.0"]},
+        "ranges": {"Custom PowerLevel": (20, 100, 100)},
+        "lens": {"nudge": False, "memories": (1, 5), "names": 5, "load_timeout": "20000"},
+    },
 ]
 
 # Catalogues for tests only (tests/geometry/data/pluginPJ/): models whose

@@ -50,6 +50,20 @@ public:
         Q_UNUSED(ip);
         return false;
     }
+    // The warp engine of a projector at a panel size: DCT type (1 scaled
+    // tables, 3 and 4 raw) and version (1: a coordinate block follows).
+    virtual int dctType(const QString &ip, int width, int height) const
+    {
+        Q_UNUSED(ip);
+        Q_UNUSED(width);
+        Q_UNUSED(height);
+        return 1;
+    }
+    virtual int dctVersion(const QString &ip) const
+    {
+        Q_UNUSED(ip);
+        return 0;
+    }
     // The shared data folder (the calibration keeps its files under
     // "<root>/RoruzUviruv/").
     virtual QString dataRoot() const { return QString(); }

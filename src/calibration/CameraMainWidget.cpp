@@ -118,6 +118,7 @@ void CameraMainWidget::createRunObjects()
     connect(this, &CameraMainWidget::sig_activateCam, this, &CameraMainWidget::slot_start_camera);
     connectCameraPropertyControls();
     connectFilterControls();
+    connectGeometryChain();
 }
 
 void CameraMainWidget::initRoruzUviruv()

@@ -15,6 +15,9 @@
 //   CameraMainWidget_detection.cpp detection settings
 //   CameraMainWidget_results.cpp  result files, upload runs, Apply, Export
 //   CameraMainWidget_preview.cpp  pictures on the projectors, fine-tuning, mouse and keys
+//   CameraMainWidget_wizard.cpp   the wizard's step forward (Next) and the test patterns
+//   CameraMainWidget_geometry.cpp the geometry run: judgement, verification,
+//                                 collection, maps, tiling, stacking, warp files
 
 #include "calibration/CalibrationRules.h"
 #include "calibration/DisplayOutputs.h"
@@ -65,6 +68,7 @@ class CameraMainWidget : public QWidget
     friend class tst_CalibrationCommands;
     friend class tst_CalibrationResultsPanel;
     friend class tst_CalibrationWarpSim;
+    friend class tst_CalibrationGeometry;
 
 public:
     // Wizard pages of stackedWidget_Calibration.
@@ -114,6 +118,34 @@ public:
     CameraCommands *cameraCommands() const { return mCameraCommands; }
     // The wait before restoreDisplay enables the wizard again (3 s).
     void setRestoreDelay(int ms) { mRestoreDelayMs = ms; }
+    // The wait between the steps of a geometry run (2 s: the projectors, the
+    // pattern windows and the camera show the new picture); the wizard's
+    // other waits are scaled with it.
+    void setChainDelay(int ms) { mChainDelayMs = qMax(0, ms); }
+
+    // ---- Results of a geometry run (read by the result page and the upload) ----
+    // The run folder of the group's calibration files (data folder,
+    // "/RoruzUviruv/", group tag).
+    QString runFolder() const;
+    // Per projector of calibIPs(): 27 x 43 camera points and the panel points
+    // of the same nodes.
+    const QList<Detection::PointMap> &cameraMaps() const { return mCameraMaps; }
+    const QList<Detection::PointMap> &projectorMaps() const { return mProjectorMaps; }
+    // The common target area [[TL, TR], [BL, BR]] in camera pixels.
+    const QList<QList<cv::Point2f>> &wallCorners() const { return mTargetCorners; }
+    // Per matched projector the 9 x 9 target nodes in camera pixels.
+    const QList<Detection::PointMap> &targetGrids() const { return mTargetGrids; }
+    // Per mapped projector the 81 node offsets ((panel - reference) / panel size).
+    const QList<std::vector<QPair<float, float>>> &nodeOffsets() const { return mNodeOffsets; }
+    // Soft calibration: per projector the 9 x 9 nodes' panel positions.
+    const QList<Detection::PointMap> &projectedNodes() const { return mProjectorNodes; }
+    // Per matched projector: left, right, top, bottom blend width, address.
+    const QList<QStringList> &blendingLabels() const { return mBlendingLabels; }
+    // Per projector the display output that feeds it (soft calibration only).
+    const QList<int> &outputIndices() const { return mOutputIndices; }
+    const QStringList &calibIPs() const { return mCalibIPs; }
+    // The warp files the last hard run wrote, one per projector.
+    const QStringList &warpFiles() const { return mWarpFiles; }
 
     // Projector commands of the calibration (CameraMainWidget_commands.cpp):
     // "op KEY = VALUE" with the key the catalogue names for the projector,
@@ -166,6 +198,9 @@ signals:
     void SigCollectFeature1();
     void SigCollectFeature2();
     void SigCollectFeature3();
+    // A geometry run ended: true with its results on page 5 (soft) or its
+    // warp files written and the upload started (hard).
+    void sig_GeometryFinished(bool ok);
 
 public slots:
     void slotChangeTheme(int ThemeIndex);
@@ -239,6 +274,17 @@ private slots:
     void on_pushbuttonDown_2_clicked();
     void on_pushbuttonLeft_2_clicked();
     void on_pushbuttonRight_2_clicked();
+    void on_pushButton_Next_clicked();
+    // Geometry run.
+    void on_pushButton_verifyTP_clicked();
+    void slot_judgePosition();
+    void slot_VerifyPosition();
+    void slot_CollectFeature1();
+    void slot_CollectFeature2();
+    void slot_CollectFeature3();
+    void slot_BuildTiling();
+    void slot_BuildStacking();
+    void on_pushButton_SetBlendingArea_clicked();
 
 private:
     // Upload runs and stored results.
@@ -293,11 +339,13 @@ private:
     void restoreWhiteLevel(Side side, int index);  // one projector's side
     void retryWhiteLevel(Side side, const QString &address);
     void restoreWhiteLevelsTimed();
+    void restoreWhiteLevelsFromFiles(); // the blend widths the group's last Screen Alignment left
     void lensPressed(CalibrationRules::LensButton button);
     void lensClicked(CalibrationRules::LensButton button);
     void sendLensCommand();
     // The refusal boxes of the checks.
     void refuseStart(const QString &title, const QString &text);
+    void showCheckBox(const QString &title, const QString &text);
     void resetColourStart();
     void resetGeometryStart();
     // The layout tool at the end of the reset and the finish.
@@ -305,10 +353,47 @@ private:
     void runLayoutTool(const QStringList &arguments);
     void finishLayoutRun();
     void finishRestoreRun();
+    QString groupFolder() const; // the data folder of the group's runs; empty without a group
     QString layoutCommandFile() const;
     bool askMosaicAutomatically();
     bool isLayoutSystem() const;
 
+    // Wizard steps forward (CameraMainWidget_wizard.cpp).
+    void nextOnEnvironment();
+    void nextOnControl();
+    void nextOnSmartPhone();
+    void nextOnGeometryFilter();
+    void nextOnResult();
+    void nextOnColour();
+    void refuseNext(const QString &title, const QString &text, bool hideTitleButtons);
+    bool ensureRunFolders();
+    int scaled(int ms) const { return int(qint64(ms) * mChainDelayMs / 2000); }
+    // Draws pattern `kind` (n yellow dots for the identification grid) into
+    // mPatternImage and puts it on every pattern window.
+    void showTestPattern(int kind, int n = 0);
+    void showSolidColor(int r, int g, int b);
+
+    // Geometry run (CameraMainWidget_geometry.cpp).
+    void connectGeometryChain();
+    void saveJudgeImages();
+    void verifyCapture();
+    void collectCapture(int n);
+    void analyseVerification(const Detection::PointMap &temp);
+    void storePatternMap(int n, const Detection::PointMap &map);
+    void buildMaps();
+    void failCollection(int stage);
+    void failJudgement(bool judge);
+    QString parameterMessage() const;
+    void returnToFilterPage(bool thresholdPreview);
+    void geometryWarning(const QString &code);
+    void SetProMaps(int n, int w, int h);
+    bool mapProjector(int i);
+    bool writeWarpFileFor(int i);
+    bool softCalibration() const { return mOutputIndices.size() == mCalibIPs.size(); }
+    void drawSoftStackingMeshes();
+    void finishHardRun(bool filesOk, bool tiling);
+    void setRunLabel(const QString &text);
+    QString judgeImagePath(const QString &name) const;
     // Frame.
     void createRunObjects();
     void rememberFormItems();
@@ -438,6 +523,8 @@ private:
 
     // ---- Colour calibration ----
     int mColorStep = 0;
+    // Per projector eight entries (seven colours, then light power) of three values.
+    QList<QList<QList<int>>> mHsgValues;
     bool mColorShowPending = false;
 
     // ---- Timers (created on the first entry) ----
@@ -448,6 +535,31 @@ private:
     QTimer *mLensTimer = nullptr;
     QTimer *mListCmdTimer = nullptr;
     QTimer *mColorTimer = nullptr;
+
+    // ---- Geometry run (CameraMainWidget_geometry.cpp) ----
+    QList<double> mDetectParams;                 // the current projector's six judgement parameters
+    QList<Detection::PointMap> mJudgeGrids;      // per projector its judged 3 x 3 grid
+    QList<int> mOutputIndices;                   // per projector its display output (yellow count)
+    QList<QList<double>> mProjectorParams;       // per projector its judgement parameters
+    QList<QList<double>> mFilterSettings;        // per projector: circle margin, threshold, radius
+    QList<Detection::PointMap> mTempMaps;        // per projector the verification grid's map
+    QList<Detection::PointMap> mPatternMaps;     // the current projector's maps of patterns 2, 3, 4
+    QList<Detection::PointMap> mCameraMaps;      // per projector 27 x 43 camera points
+    QList<Detection::PointMap> mProjectorMaps;   // per projector 27 x 43 panel points
+    QList<Detection::Quad> mTileCells;           // per projector its tile cell
+    QList<QStringList> mBlendingLabels;          // per matched projector: blend widths and address
+    QList<Detection::PointMap> mTargetGrids;     // per matched projector 9 x 9 camera points
+    QList<QPoint> mCellPositions;                // per matched projector its cell (column, row)
+    QList<int> mCellIndices;                     // per matched projector its cell, row-major
+    QList<std::vector<QPair<float, float>>> mNodeOffsets; // per mapped projector 81 offsets
+    QList<QList<QList<int>>> mNodeCells;         // per mapped projector the cells that held its nodes
+    Detection::PointMap mReferenceNodes;         // nominal 9 x 9 warp nodes of the panel
+    QStringList mWarpFiles;                      // the last hard run's warp files
+    QString mWarpWriteError;                     // the warp file that could not be written
+    int mDetectErrorCode = 0;
+    bool mResultPreviewActive = false;
+    bool mStepFailed = false;
+    int mChainDelayMs = 2000;
 
     // ---- Set-up of this implementation ----
     bool mRunObjectsCreated = false;
@@ -463,21 +575,4 @@ private:
     std::function<QString(QWidget *, const QString &, const QString &, const QString &)> mAskSaveFileName;
     // Why the last GetSendData gave nothing.
     QString mSendDataError;
-
-    // ---- Results of a geometry run (BRIDGE until the geometry run lands) ----
-    QList<Detection::PointMap> mCameraMaps;
-    QList<Detection::PointMap> mProjectorMaps;
-    QList<Detection::Quad> mTileCells;
-    QList<QStringList> mBlendingLabels;
-    QList<Detection::PointMap> mTargetGrids;
-    QList<QPoint> mCellPositions;
-    QList<int> mCellIndices;
-    QList<std::vector<QPair<float, float>>> mNodeOffsets;
-    QList<QList<QList<int>>> mNodeCells;
-    Detection::PointMap mReferenceNodes;
-    QList<int> mOutputIndices;
-    QStringList mWarpFiles;
-    QString mWarpWriteError;
-    QList<QList<QList<int>>> mHsgValues;
-    bool writeWarpFileFor(int i);
 };

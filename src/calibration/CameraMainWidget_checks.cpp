@@ -7,6 +7,7 @@
 
 #include "calibration/CalibrationHost.h"
 #include "camera/CameraCommands.h"
+#include "detection/TestPatterns.h"
 #include "widgets/CMsgBox.h"
 
 #include <QCheckBox>
@@ -19,6 +20,12 @@ void CameraMainWidget::refuseStart(const QString &title, const QString &text)
 {
     ui->frame_Steps->setEnabled(true);
     setWizardButtonsEnabled(true);
+    showCheckBox(title, text);
+}
+
+// The small modal box of a check that did not pass.
+void CameraMainWidget::showCheckBox(const QString &title, const QString &text)
+{
     mMsgBox = new CMsgBox(this);
     mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
     mMsgBox->setTitle(title);
@@ -195,17 +202,8 @@ void CameraMainWidget::checkSameModel()
     for (int i = 1; i < mProjectorIPs.size(); ++i) {
         if (familyOf(mProjectorIPs.at(i), nullptr) != first) {
             mModelType = CalibrationRules::MixedModels;
-            mMsgBox = new CMsgBox(this);
-            mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-            mMsgBox->setTitle(tr("Warning"));
-            mMsgBox->setText(QStringLiteral("#S00036 - ") + tr("Please use the same model of projectors")
-                             + QStringLiteral("."));
-            mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-            mMsgBox->setMinimizeButtonVisible(false);
-            mMsgBox->setMaximizeButtonVisible(false);
-            mMsgBox->resize(287, 140);
-            mMsgBox->setModal(true);
-            mMsgBox->exec();
+            showCheckBox(tr("Warning"),
+                         QStringLiteral("#S00036 - ") + tr("Please use the same model of projectors") + QStringLiteral("."));
             return;
         }
     }
@@ -252,9 +250,8 @@ void CameraMainWidget::restoreDisplay()
     mBlendingWidth = 384;
     mBlendingHeight = 240;
     closePatternWindows();
-    // The start pattern: black until the wizard's own patterns are drawn.
-    mPatternImage = QImage(1920, 1200, QImage::Format_RGB32);
-    mPatternImage.fill(Qt::black);
+    // The start pattern: the blend guide of the method.
+    showTestPattern(Detection::BlendGuidePattern);
     for (int i = 0; i < mDisplayGeometry.size(); ++i) {
         auto *window = new QLabel;
         window->blockSignals(true);
@@ -287,7 +284,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         else if (method == 3)
             after(500, [this] { edgeBlendAll(mCalibIPs, 0); });
         else if (method == 2)
-            restoreWhiteLevelsTimed();
+            restoreWhiteLevelsFromFiles();
         ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
         updateStepUi();
         break;
@@ -300,11 +297,13 @@ void CameraMainWidget::on_pushButton_Back_clicked()
             sendShutter(mCalibIPs.at(mCurrentIndex), 1);
             --mCurrentIndex;
             ui->pushButton_verifyTP->setEnabled(true);
+            showTestPattern(Detection::VerificationGrid);
             after(500, [this] { showCurrentProjector(); });
         } else {
             mShowFeatureOverlay = false;
             mShowFeatures = false;
             setShutterAll(QStringLiteral("0"));
+            showTestPattern(Detection::BlendGuidePattern);
             ui->stackedWidget_Calibration->setCurrentIndex(PageControl);
             ui->pushButton_Next->setEnabled(true);
             ui->pushButton_verifyTP->setEnabled(true);
@@ -320,6 +319,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         after(500, [this] { gridOffAfterReset(); });
         ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
         ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Next") + QStringLiteral(" "));
+        showTestPattern(Detection::VerificationGrid);
         after(900, [this] { showLastProjectorOnly(); });
         after(1400, [this] {
             edgeBlendAll(mCalibIPs, 0);

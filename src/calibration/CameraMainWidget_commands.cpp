@@ -5,6 +5,7 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/CalibrationResults.h"
 #include "camera/CameraCommands.h"
 #include "log/QsLog.h"
 
@@ -132,10 +133,12 @@ void CameraMainWidget::restoreWhiteLevels(Side side)
         sendEdgeBlendWhiteLevel(side, mProjectorIPs.at(i), mBlendingAreas.at(i).value(int(side)));
 }
 
+// A width the projector's entry does not hold is not sent.
 void CameraMainWidget::restoreWhiteLevel(Side side, int index)
 {
-    if (index >= 0 && index < mCalibIPs.size() && index < mBlendingAreas.size())
-        sendEdgeBlendWhiteLevel(side, mCalibIPs.at(index), mBlendingAreas.at(index).value(int(side)));
+    if (index >= 0 && index < mCalibIPs.size() && index < mBlendingAreas.size()
+        && int(side) < mBlendingAreas.at(index).size())
+        sendEdgeBlendWhiteLevel(side, mCalibIPs.at(index), mBlendingAreas.at(index).at(int(side)));
 }
 
 void CameraMainWidget::retryWhiteLevel(Side side, const QString &address)
@@ -158,6 +161,26 @@ void CameraMainWidget::restoreWhiteLevelsTimed()
         after(3 * d + 1800, [this, i] { restoreWhiteLevel(SideTop, i); });
         after(4 * d + 2700, [this, i] { restoreWhiteLevel(SideBottom, i); });
     }
+}
+
+// Reads every projector's Screen Alignment blending file into
+// mBlendingAreas; the widths go out only when each projector of the run had
+// one (a damaged file counts as none).
+void CameraMainWidget::restoreWhiteLevelsFromFiles()
+{
+    mBlendingAreas.clear();
+    const QString folder = groupFolder();
+    for (const QString &ip : qAsConst(mCalibIPs)) {
+        const CalibrationResults::StoredValues widths = CalibrationResults::readBlendingFile(
+            CalibrationResults::blendingFile(folder, QStringLiteral("ScreenAlignment"), ip));
+        if (!folder.isEmpty() && widths.ok)
+            mBlendingAreas << widths.values;
+    }
+    if (mBlendingAreas.isEmpty() || mBlendingAreas.size() != mCalibIPs.size()) {
+        QLOG_DEBUG() << "[CameraMainWidget] blending files missing: white levels left as they are";
+        return;
+    }
+    restoreWhiteLevelsTimed();
 }
 
 // ---- Lens page -----------------------------------------------------------

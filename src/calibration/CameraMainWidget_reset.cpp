@@ -6,6 +6,7 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/CalibrationResults.h"
 #include "camera/CameraAddressDialog.h"
 #include "camera/CameraCommands.h"
 #include "log/QsLog.h"
@@ -183,13 +184,15 @@ bool CameraMainWidget::askMosaicAutomatically()
     return dialog.exec() == QDialog::Accepted;
 }
 
+QString CameraMainWidget::groupFolder() const
+{
+    return CalibrationResults::groupFolder(mHost ? mHost->dataRoot() : QString(), mGroupTag);
+}
+
 QString CameraMainWidget::layoutCommandFile() const
 {
-    const QString root = mHost ? mHost->dataRoot() : QString();
-    if (root.isEmpty() || mGroupTag.isEmpty())
-        return QString();
-    return root + QStringLiteral("/RoruzUviruv/") + mGroupTag + QLatin1Char('/')
-           + CalibrationRules::commandFileName(mGroupTag);
+    const QString folder = groupFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + CalibrationRules::commandFileName(mGroupTag);
 }
 
 void CameraMainWidget::finishLayoutRun()

@@ -319,12 +319,7 @@ void CameraCommands::advanceFlows()
         return;
     case 7:
         QLOG_DEBUG() << "<WarpChange> UploadWarpState";
-        resetFlows();
-        if (mFunctionIndex == FinishPlay)
-            emit sigFinishPlay(true);
-        else if (mFunctionIndex == FinishWrite)
-            emit sigFinishWrite(true);
-        mTransferDialog->hide();
+        finishFlow();
         return;
     default:
         break;
@@ -361,16 +356,23 @@ void CameraCommands::advanceFlows()
         return;
     case 4:
         QLOG_DEBUG() << "PlayExit <FunctionIndex>" << mFunctionIndex;
-        resetFlows();
-        if (mFunctionIndex == FinishPlay)
-            emit sigFinishPlay(true);
-        else if (mFunctionIndex == FinishWrite)
-            emit sigFinishWrite(true);
-        mTransferDialog->hide();
+        finishFlow();
         return;
     default:
         break;
     }
+}
+
+// The last answer of a write or play flow: the flow is over, its finish is
+// reported to the function that started it.
+void CameraCommands::finishFlow()
+{
+    resetFlows();
+    if (mFunctionIndex == FinishPlay)
+        emit sigFinishPlay(true);
+    else if (mFunctionIndex == FinishWrite)
+        emit sigFinishWrite(true);
+    mTransferDialog->hide();
 }
 
 void CameraCommands::sent(QString file)

@@ -152,6 +152,7 @@ private:
     // Ends a flow that failed: closes the send mode, resets, reports once.
     void abortFlows(const QString &message);
     void resetFlows();
+    void finishFlow();
     void resetTransferBar();
     bool flowActive() const { return mUploadWarpState != 0 || mPlayWarpState != 0; }
     void startFlow(bool write, const QString &what);

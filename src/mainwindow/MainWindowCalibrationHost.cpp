@@ -126,6 +126,16 @@ QString MainWindowCalibrationHost::dataRoot() const
     return dataDir;
 }
 
+int MainWindowCalibrationHost::dctType(const QString &ip, int width, int height) const
+{
+    return mWindow->getDctType(ip, width, height);
+}
+
+int MainWindowCalibrationHost::dctVersion(const QString &ip) const
+{
+    return mWindow->getDctVersion(ip);
+}
+
 QString MainWindowCalibrationHost::iChip(const QString &ip) const
 {
     return mWindow->getIChip(ip);

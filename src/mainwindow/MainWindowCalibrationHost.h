@@ -32,6 +32,8 @@ public:
     QSize activeResolution(const QString &ip) const override;
     bool hasWarpMemory(const QString &ip) const override;
     QString dataRoot() const override;
+    int dctType(const QString &ip, int width, int height) const override;
+    int dctVersion(const QString &ip) const override;
     QString iChip(const QString &ip) const override;
     QString localBroadcast() const override;
     QString projectFolder() const override;

@@ -4,7 +4,14 @@
 
 #include "calibration/CalibrationHost.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
 
 class CalibrationTestHost : public CalibrationHost
 {
@@ -23,3 +30,25 @@ public:
     QString tool = QStringLiteral("/nonexistent/layout-tool");
     QString outputs;
 };
+
+// Runs `act` on the next modal window, polled from the event loop (so that
+// it also runs while the code under test waits in the window's exec()).
+// Gives up after 15 s.
+inline void whenModal(std::function<void(QWidget *)> act)
+{
+    auto *timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        QWidget *m = QApplication::activeModalWidget();
+        if (m && m->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(m);
+        } else if (clock->elapsed() > 15000) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(30);
+}

@@ -12,6 +12,7 @@
 #include "camera/CameraCommands.h"
 #include "catalogue/cataloguecsv.h"
 #include "link/MyTcpSocket.h"
+#include "theme/Theme.h"
 #include "widgets/CMsgBox.h"
 
 #include "../support/SimProcess.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -57,6 +59,7 @@ public:
     int commandPort() const override { return port; }
     void sendCommand(const QString &ip, const QString &line) override
     {
+        sent << ip + QLatin1Char(' ') + line;
         MyTcpSocket::sendLine(owner.get(), ip, port, line, 5000, nullptr, nullptr);
     }
     bool isOlderFamily(const QString &) const override { return false; }
@@ -69,6 +72,7 @@ public:
     QHash<QString, QString> models;
     QHash<QString, QSize> sizes;
     QStringList noWarpMemory;
+    QStringList sent; // "ADDRESS LINE" in the order the panel sent them
     QString root;
     int port = 7000;
     std::shared_ptr<QObject> owner = std::make_shared<QObject>();
@@ -80,27 +84,6 @@ class tst_CalibrationCommands : public QObject
 {
     Q_OBJECT
 
-    // Runs `act` on the next modal window (polled from the event loop).
-    static void whenModal(std::function<void(QWidget *)> act)
-    {
-        auto *timer = new QTimer(qApp);
-        auto *elapsed = new QElapsedTimer;
-        elapsed->start();
-        QObject::connect(timer, &QTimer::timeout, timer, [=] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (m && m->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                delete elapsed;
-                act(m);
-            } else if (elapsed->elapsed() > 15000) {
-                timer->stop();
-                timer->deleteLater();
-                delete elapsed;
-            }
-        });
-        timer->start(30);
-    }
     // The text of the next message box, which is then closed.
     static void takeBoxText(QString *text)
     {
@@ -164,9 +147,11 @@ private slots:
     void lensClickAndHold();
     void lensNeedsACalibratedTarget();
     void backPerPage();
+    void backOnTheColourRoadRestoresTheBlendWidths();
     void cancelPerRoad();
     void finishSendsWhiteLevelsAndStoresTheLayout();
     void restoreRunChecksTheStoredLayout();
+    void pictures();
 };
 
 void tst_CalibrationCommands::init()
@@ -391,6 +376,71 @@ void tst_CalibrationCommands::backPerPage()
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageControl));
 }
 
+// Back from page 1 of Image Matching puts back the blend widths the group's
+// last Screen Alignment left in its files, only when every projector has a
+// sound one.
+void tst_CalibrationCommands::backOnTheColourRoadRestoresTheBlendWidths()
+{
+    QVERIFY(startSim(2));
+    auto p = panel();
+    const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
+    p->mCalibIPs = mSim.addresses;
+    p->mStepDelayMs = 0;
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(2);
+    const QString folder = mData.path() + QStringLiteral("/RoruzUviruv/2-3/");
+    QVERIFY(QDir().mkpath(folder));
+    auto write = [&](const QString &ip, const QByteArray &text) {
+        QFile f(folder + QStringLiteral("ScreenAlignment_Blending_") + QString(ip).remove('.') + QStringLiteral(".txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    auto back = [&] {
+        child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
+        p->on_pushButton_Back_clicked();
+        QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
+                 int(CameraMainWidget::PageEnvironment));
+    };
+    auto sentTo = [&](const QString &ip) {
+        QStringList lines;
+        for (const QString &l : qAsConst(mHost.sent))
+            if (l.startsWith(ip + QLatin1Char(' ')))
+                lines << l.mid(ip.size() + 1);
+        return lines;
+    };
+
+    // The second projector's file lacks a width: only the shutters open.
+    write(a, "0,120,0,0");
+    write(b, "130,0,0");
+    back();
+    write(b, "130,0,0,40");
+    QElapsedTimer clock;
+    clock.start();
+    back();
+    // The last width of the run: every earlier step has run by then, also
+    // any of the first Back.
+    QTRY_VERIFY_WITH_TIMEOUT(sentTo(b).contains(QStringLiteral("op edgeblend.whitelevelbottom = 40")), 15000);
+    QVERIFY(clock.elapsed() >= 2700);
+    const QStringList toA{"op shutter = 0", "op shutter = 0", "op edgeblend.whitelevelleft = 0",
+                          "op edgeblend.whitelevelright = 120", "op edgeblend.whiteleveltop = 0",
+                          "op edgeblend.whitelevelbottom = 0"};
+    const QStringList toB{"op shutter = 0", "op shutter = 0", "op edgeblend.whitelevelleft = 130",
+                          "op edgeblend.whitelevelright = 0", "op edgeblend.whiteleveltop = 0",
+                          "op edgeblend.whitelevelbottom = 40"};
+    QCOMPARE(sentTo(a), toA);
+    QCOMPARE(sentTo(b), toB);
+    // And so they reached the projectors.
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(b).size(), toB.size(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(linesTo(a).size(), toA.size(), 10000);
+    QStringList gotA = linesTo(a), gotB = linesTo(b);
+    gotA.sort();
+    gotB.sort();
+    QStringList wantA = toA, wantB = toB;
+    wantA.sort();
+    wantB.sort();
+    QCOMPARE(gotA, wantA);
+    QCOMPARE(gotB, wantB);
+}
+
 void tst_CalibrationCommands::cancelPerRoad()
 {
     QVERIFY(startSim(1));
@@ -490,6 +540,51 @@ void tst_CalibrationCommands::restoreRunChecksTheStoredLayout()
         QCOMPARE(calls.contains(layout), stored == line);
         QVERIFY(!calls.join(QLatin1Char(' ')).contains(QLatin1String("touch")));
     }
+}
+
+// Pictures of the lens page, a refusal box and the warp transfer dialog in
+// the three themes, for a look by eye, when BEAMDESK_SCREENSHOT_DIR names a
+// folder.
+void tst_CalibrationCommands::pictures()
+{
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        QSKIP("no picture folder");
+    QVERIFY(startSim(2));
+    auto p = panel();
+    p->resize(1500, 1000);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    for (int theme = 0; theme < 3; ++theme) {
+        qApp->setStyleSheet(Theme::readStyleSheet(theme));
+        p->slotChangeTheme(theme);
+        child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
+        child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
+        p->checkSameModel(); // the supported family: the lens frame is usable
+        QTest::qWait(100);
+        QVERIFY(p->grab().save(QStringLiteral("%1/calibcommands-lens-theme%2.png").arg(shots).arg(theme)));
+
+        child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageEnvironment);
+        mHost.models.insert(mSim.addresses.at(1), QStringLiteral("QL-1080"));
+        bool saved = false;
+        whenModal([&](QWidget *m) {
+            QTest::qWait(100);
+            saved = m->grab().save(QStringLiteral("%1/calibcommands-refusal-theme%2.png").arg(shots).arg(theme));
+            static_cast<QDialog *>(m)->accept();
+        });
+        p->on_pushButton_defaultGeometry_clicked();
+        QVERIFY(saved);
+        mHost.models.clear();
+
+        QProgressDialog *transfer = p->cameraCommands()->transferDialog();
+        transfer->setValue(40);
+        transfer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(transfer));
+        QTest::qWait(100);
+        QVERIFY(transfer->grab().save(QStringLiteral("%1/calibcommands-transfer-theme%2.png").arg(shots).arg(theme)));
+        transfer->hide();
+    }
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(tst_CalibrationCommands)

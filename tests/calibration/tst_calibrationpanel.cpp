@@ -63,28 +63,6 @@ class tst_CalibrationPanel : public QObject
         box->hidePopup();
     }
 
-    // Runs `act` on the next modal window (polled from the event loop).
-    static void whenModal(std::function<void(QWidget *)> act)
-    {
-        auto *timer = new QTimer(qApp);
-        auto *elapsed = new QElapsedTimer;
-        elapsed->start();
-        QObject::connect(timer, &QTimer::timeout, timer, [=] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (m && m->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                delete elapsed;
-                act(m);
-            } else if (elapsed->elapsed() > 15000) {
-                timer->stop();
-                timer->deleteLater();
-                delete elapsed;
-            }
-        });
-        timer->start(30);
-    }
-
     QTemporaryDir mDir;
     CalibrationTestHost mHost;
 

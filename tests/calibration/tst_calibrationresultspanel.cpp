@@ -10,6 +10,7 @@
 #include "CalibrationTestHost.h"
 #include "calibration/CalibrationResults.h"
 #include "calibration/CalibrationWarp.h"
+#include "calibration/ResultDrawing.h"
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommands.h"
 #include "catalogue/cataloguecsv.h"
@@ -101,32 +102,36 @@ QByteArray writeResult(const QString &base, int dctType)
 
 // Keeps the text of the next message box of the calibration ("#S..."),
 // which it then closes; other modal windows (a transfer's progress) are
-// left alone.
-void takeBox(QString *text, int limitMs = 15000)
+// left alone. It watches while it lives, at most `limitMs`.
+class BoxWatch
 {
-    auto *timer = new QTimer(qApp);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        QWidget *m = QApplication::activeModalWidget();
-        if (m && m->isVisible()) {
-            for (QLabel *label : m->findChildren<QLabel *>()) {
-                if (!label->text().startsWith(QLatin1String("#S")))
-                    continue;
-                *text = label->text();
-                timer->stop();
-                timer->deleteLater();
-                static_cast<QDialog *>(m)->accept();
-                return;
+public:
+    explicit BoxWatch(int limitMs = 15000)
+    {
+        mClock.start();
+        QObject::connect(&mTimer, &QTimer::timeout, [this, limitMs] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (m && m->isVisible()) {
+                for (QLabel *label : m->findChildren<QLabel *>()) {
+                    if (!label->text().startsWith(QLatin1String("#S")))
+                        continue;
+                    text = label->text();
+                    mTimer.stop();
+                    static_cast<QDialog *>(m)->accept();
+                    return;
+                }
             }
-        }
-        if (clock->elapsed() > limitMs) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start(30);
-}
+            if (mClock.elapsed() > limitMs)
+                mTimer.stop();
+        });
+        mTimer.start(30);
+    }
+    QString text;
+
+private:
+    QTimer mTimer;
+    QElapsedTimer mClock;
+};
 
 } // namespace
 
@@ -199,6 +204,8 @@ class tst_CalibrationResultsPanel : public QObject
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    static void softResult(CameraMainWidget *p, struct SoftResult *r, int method);
+
     SimProcess mSim;
     ResultsHost mHost;
     QTemporaryDir mData;
@@ -218,6 +225,10 @@ private slots:
     void stackingApplyHoldsThePage();
     void exportCopiesOrSaysWhichFailed();
     void leavingTheResultPageRecordsTheResult();
+    void previewOnEachProjectorsWindow();
+    void nodeModeMovesOneNode();
+    void cornerMoveOutOfReachIsUndone();
+    void mouseAndKeysOnTheCameraView();
 };
 
 void tst_CalibrationResultsPanel::init()
@@ -314,11 +325,10 @@ void tst_CalibrationResultsPanel::playGivesUpAfterSixRetries()
     for (const QString &ip : mSim.addresses)
         QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
-    QString box;
-    takeBox(&box, 90000);
+    BoxWatch box(90000);
     QSignalSpy plays(p->cameraCommands(), &CameraCommands::sigFinishPlay);
     p->startResultUpload();
-    QTRY_VERIFY_WITH_TIMEOUT(box.startsWith(QLatin1String("#S00004 - ")), 90000);
+    QTRY_VERIFY_WITH_TIMEOUT(box.text.startsWith(QLatin1String("#S00004 - ")), 90000);
     QCOMPARE(plays.size(), 7);
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
     QVERIFY(child<QWidget>(p.get(), "frame_CalibrationResultControl")->isEnabled());
@@ -348,12 +358,11 @@ void tst_CalibrationResultsPanel::otherChipsTakeFilesOnTheNextAddress()
         QVERIFY(!(sent[i] = writeResult(resultBase(p.get(), ips.at(i)), 1)).isEmpty());
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageRunning);
     QCOMPARE(p->GetSendData(ips.at(0)).value(1), base + QStringLiteral("3"));
-    QString box;
-    takeBox(&box, 60000);
+    BoxWatch box(60000);
     QMetaObject::invokeMethod(p.get(), "slot_SendTilingResult");
     QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
                               int(CameraMainWidget::PageResult), 30000);
-    QVERIFY2(box.isEmpty(), qPrintable(box));
+    QVERIFY2(box.text.isEmpty(), qPrintable(box.text));
     for (int i = 0; i < 2; ++i)
         QCOMPARE(filed(p.get(), ips.at(i)), sent[i]);
 }
@@ -366,14 +375,13 @@ void tst_CalibrationResultsPanel::broadcastAddressIsRefused()
     mHost.broadcast = QStringLiteral("10.1.2.255");
     auto p = panel({QStringLiteral("10.1.2.254"), QStringLiteral("10.1.2.11")}, 3);
     QVERIFY(!writeResult(resultBase(p.get(), QStringLiteral("10.1.2.254")), 1).isEmpty());
-    QString box;
-    takeBox(&box);
+    BoxWatch box;
     QSignalSpy uploads(p.get(), &CameraMainWidget::sig_UploadWarpFile);
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
     p->startResultUpload();
-    QTRY_VERIFY(!box.isEmpty());
-    QVERIFY2(box.startsWith(QLatin1String("#S00044 - ")) && box.contains(QLatin1String("10.1.2.254")),
-             qPrintable(box));
+    QTRY_VERIFY(!box.text.isEmpty());
+    QVERIFY2(box.text.startsWith(QLatin1String("#S00044 - ")) && box.text.contains(QLatin1String("10.1.2.254")),
+             qPrintable(box.text));
     QCOMPARE(uploads.size(), 0);
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
     QVERIFY(mHost.log.join(QLatin1Char('\n')).contains(QLatin1String("#S00044")));
@@ -416,9 +424,7 @@ void tst_CalibrationResultsPanel::applyStartsOnlyWithWholeResults()
             f.write(blending.toLatin1());
         }
     }
-    QString shown;
-    if (!box.isEmpty())
-        takeBox(&shown);
+    BoxWatch shown;
     QSignalSpy uploads(p.get(), &CameraMainWidget::sig_UploadWarpFile);
     child<QPushButton>(p.get(), "pushButton_ApplyCalib")->click();
     if (box.isEmpty()) {
@@ -427,8 +433,8 @@ void tst_CalibrationResultsPanel::applyStartsOnlyWithWholeResults()
         QTRY_VERIFY_WITH_TIMEOUT(printed(QStringLiteral("play file=") + QFileInfo(resultBase(p.get(), mSim.addresses.first())).fileName()), 20000);
         return;
     }
-    QTRY_VERIFY(!shown.isEmpty());
-    QVERIFY2(shown.startsWith(box), qPrintable(shown));
+    QTRY_VERIFY(!shown.text.isEmpty());
+    QVERIFY2(shown.text.startsWith(box), qPrintable(shown.text));
     QCOMPARE(uploads.size(), 0);
     QVERIFY(child<QWidget>(p.get(), "frame_environment")->isEnabled());
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
@@ -485,13 +491,12 @@ void tst_CalibrationResultsPanel::exportCopiesOrSaysWhichFailed()
 
     // The second mesh is gone: the box names its projector.
     QFile::remove(resultBase(p.get(), QStringLiteral("192.168.0.12")) + QStringLiteral(".xml"));
-    QString box;
-    takeBox(&box);
+    BoxWatch box;
     answer = out.filePath(QStringLiteral("second.xml"));
     child<QPushButton>(p.get(), "pushButton_Export")->click();
-    QTRY_VERIFY(!box.isEmpty());
-    QVERIFY2(box.contains(QLatin1String("192.168.0.12")) && !box.contains(QLatin1String("192.168.0.11")),
-             qPrintable(box));
+    QTRY_VERIFY(!box.text.isEmpty());
+    QVERIFY2(box.text.contains(QLatin1String("192.168.0.12")) && !box.text.contains(QLatin1String("192.168.0.11")),
+             qPrintable(box.text));
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("second.xml-192.168.0.11.xml"))));
 }
 
@@ -527,6 +532,190 @@ void tst_CalibrationResultsPanel::leavingTheResultPageRecordsTheResult()
                 file});
     QVERIFY(lint.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(lint.readAllStandardOutput()).trimmed(), QStringLiteral("2,2,384"));
+}
+
+// A soft result of two stacked projectors on the result page: two pattern
+// windows (projector 0 on window 1), camera grids over different parts of
+// the picture, the target box inside both.
+struct SoftResult
+{
+    QList<QLabel *> windows;
+    ~SoftResult() { qDeleteAll(windows); }
+};
+
+namespace {
+
+Detection::PointMap cameraGrid(float x0, float y0, float x1, float y1)
+{
+    Detection::PointMap grid;
+    for (int r = 0; r < 9; ++r) {
+        Detection::PointRow row;
+        for (int c = 0; c < 9; ++c)
+            row << cv::Point2f(x0 + (x1 - x0) * c / 8, y0 + (y1 - y0) * r / 8);
+        grid << row;
+    }
+    return grid;
+}
+
+QRgb pixelOf(QLabel *window, int x, int y)
+{
+    return window->pixmap() ? window->pixmap()->toImage().pixel(x, y) : 0;
+}
+
+} // namespace
+
+void tst_CalibrationResultsPanel::softResult(CameraMainWidget *p, SoftResult *r, int method)
+{
+    for (int i = 0; i < 2; ++i)
+        r->windows << new QLabel;
+    p->mPatternWindows = r->windows;
+    p->mOutputIndices = {1, 0};
+    p->mDisplayGeometry = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
+    p->mProjectorPanelWidth = 1920;
+    p->mProjectorPanelHeight = 1200;
+    p->mReferenceNodes = Detection::referenceNodes(9, 1920, 1200);
+    p->mCameraMaps = {cameraGrid(100, 100, 1700, 1000), cameraGrid(300, 150, 1800, 950)};
+    p->mProjectorMaps = {p->mReferenceNodes, p->mReferenceNodes};
+    p->mTargetCorners = {{cv::Point2f(400, 300), cv::Point2f(1400, 300)}, {cv::Point2f(400, 800), cv::Point2f(1690, 800)}};
+    p->mProjectorNodes = {p->mReferenceNodes, p->mReferenceNodes};
+    p->mNodeOffsets = {std::vector<QPair<float, float>>(81), std::vector<QPair<float, float>>(81)};
+    p->mBlendingAreas = {{"0", "384", "0", "0"}, {"384", "0", "0", "0"}};
+    child<QComboBox>(p, "comboBox_Method")->setCurrentIndex(method);
+    auto *adjust = child<QComboBox>(p, "comboBox_AdjustMode");
+    const QSignalBlocker block(adjust);
+    adjust->clear();
+    adjust->addItem(QStringLiteral("All"));
+    adjust->addItems(p->mCalibIPs);
+    child<QStackedWidget>(p, "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
+    p->mFineTuneReady = true;
+}
+
+// Each projector's check picture goes to its own window: projector 0 red,
+// projector 1 green, each with its blend zone.
+void tst_CalibrationResultsPanel::previewOnEachProjectorsWindow()
+{
+    SoftResult r; // outlives the panel, which closes its windows
+    auto p = panel({QStringLiteral("192.168.0.11"), QStringLiteral("192.168.0.12")}, 1);
+    softResult(p.get(), &r, 1);
+    child<QComboBox>(p.get(), "comboBox_FineTuneTSP")->setCurrentIndex(1);
+    QCOMPARE(QColor(pixelOf(r.windows.at(1), 600, 400)), QColor(Qt::red));
+    QCOMPARE(QColor(pixelOf(r.windows.at(1), 1800, 75)), QColor(Qt::blue));
+    QCOMPARE(QColor(pixelOf(r.windows.at(0), 600, 400)), QColor(Qt::green));
+    QCOMPARE(QColor(pixelOf(r.windows.at(0), 100, 75)), QColor(Qt::blue));
+    QCOMPARE(r.windows.at(0)->size(), QSize(1920, 1200));
+    // Blend lines of the default pattern follow the check box.
+    child<QComboBox>(p.get(), "comboBox_FineTuneTSP")->setCurrentIndex(0);
+    QCOMPARE(QColor(pixelOf(r.windows.at(1), 1536, 400)), QColor(Qt::black));
+    child<QCheckBox>(p.get(), "checkBox_ShowBlendingArea")->click();
+    QCOMPARE(QColor(pixelOf(r.windows.at(1), 1536, 400)), QColor(Qt::green));
+}
+
+// A projector chosen: its 81 nodes are listed, one is chosen and moved by
+// the arrows within the panel, its offset follows.
+void tst_CalibrationResultsPanel::nodeModeMovesOneNode()
+{
+    SoftResult r; // outlives the panel, which closes its windows
+    auto p = panel({QStringLiteral("192.168.0.11"), QStringLiteral("192.168.0.12")}, 3);
+    softResult(p.get(), &r, 3);
+    child<QComboBox>(p.get(), "comboBox_AdjustMode")->setCurrentIndex(1);
+    auto *nodes = child<QComboBox>(p.get(), "comboBox_Node");
+    QCOMPARE(nodes->count(), 82);
+    // Before a node is chosen the arrows do nothing.
+    child<QPushButton>(p.get(), "pushbuttonRight_2")->click();
+    QCOMPARE(p->mProjectorNodes.at(0).at(3).at(5), cv::Point2f(1200, 450));
+    nodes->setCurrentIndex(33);
+    QCOMPARE(p->mSingleYindex, 3);
+    QCOMPARE(p->mSingleXindex, 5);
+    QCOMPARE(QColor(pixelOf(r.windows.at(1), 1212, 450)), QColor(Qt::yellow));
+    child<QSpinBox>(p.get(), "spinBox_step")->setValue(10);
+    child<QPushButton>(p.get(), "pushbuttonRight_2")->click();
+    QCOMPARE(p->mProjectorNodes.at(0).at(3).at(5), cv::Point2f(1210, 450));
+    QCOMPARE(p->mNodeOffsets.at(0).at(32).first, 10.f / 1920.f);
+    QCOMPARE(QColor(pixelOf(r.windows.at(1), 1222, 450)), QColor(Qt::yellow));
+    // The first node cannot leave the panel.
+    nodes->setCurrentIndex(1);
+    child<QPushButton>(p.get(), "pushbuttonUp_2")->click();
+    QCOMPARE(p->mProjectorNodes.at(0).at(0).at(0), cv::Point2f(0, 0));
+    QCOMPARE(p->mProjectorNodes.at(1).at(3).at(5), cv::Point2f(1200, 450));
+}
+
+// A corner moved where one projector cannot reach: the warning, and the
+// corner and every grid as before; a reachable move maps both again.
+void tst_CalibrationResultsPanel::cornerMoveOutOfReachIsUndone()
+{
+    SoftResult r; // outlives the panel, which closes its windows
+    auto p = panel({QStringLiteral("192.168.0.11"), QStringLiteral("192.168.0.12")}, 3);
+    softResult(p.get(), &r, 3);
+    auto *nodes = child<QComboBox>(p.get(), "comboBox_Node");
+    nodes->setCurrentIndex(4); // Right Bottom
+    QCOMPARE(p->mSelectedCornerY, 1);
+    QCOMPARE(p->mSelectedCornerX, 1);
+    child<QSpinBox>(p.get(), "spinBox_step")->setValue(20);
+    child<QPushButton>(p.get(), "pushbuttonLeft_2")->click();
+    QCOMPARE(p->mTargetCorners.at(1).at(1), cv::Point2f(1670, 800));
+    const auto before = p->mProjectorNodes;
+    QVERIFY(before.at(0).at(8).at(8) != p->mReferenceNodes.at(8).at(8));
+    BoxWatch box;
+    child<QPushButton>(p.get(), "pushbuttonRight_2")->click(); // 1690 is in reach
+    child<QPushButton>(p.get(), "pushbuttonRight_2")->click(); // 1710 is not for projector 0
+    QTRY_VERIFY(!box.text.isEmpty());
+    QCOMPARE(box.text, QStringLiteral("#S00015 - Unable to reach target location"));
+    QCOMPARE(p->mTargetCorners.at(1).at(1), cv::Point2f(1690, 800));
+    QCOMPARE(p->mProjectorNodes.size(), 2);
+    QVERIFY(ResultDrawing::isNodeGrid(p->mProjectorNodes.at(1)));
+    QCOMPARE(int(p->mNodeOffsets.at(1).size()), 81);
+}
+
+// On a label of 800 x 600 the picture is 800 x 450, centred: a press on a
+// corner drawn at the label's centre chooses it, a drag moves it; Ctrl and
+// Alt move the chosen corner by tenths of the step, Shift chooses another.
+void tst_CalibrationResultsPanel::mouseAndKeysOnTheCameraView()
+{
+    SoftResult r; // outlives the panel, which closes its windows
+    auto p = panel({QStringLiteral("192.168.0.11"), QStringLiteral("192.168.0.12")}, 3);
+    softResult(p.get(), &r, 3);
+    p->mTargetCorners[0][0] = cv::Point2f(960, 540);
+    p->mTargetCorners[0][1] = cv::Point2f(1400, 300);
+    p->mCameraImage = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(0, 0, 0));
+    auto *view = child<QLabel>(p.get(), "label_CamView");
+    view->setMinimumSize(800, 600);
+    view->setMaximumSize(800, 600);
+    view->resize(800, 600);
+    auto *nodes = child<QComboBox>(p.get(), "comboBox_Node");
+    // 16 picture pixels beside the corner: nothing chosen.
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(400 + 7, 300));
+    QCOMPARE(p->mSelectedCornerY, 99);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(400 + 7, 300));
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(400, 300));
+    QCOMPARE(p->mSelectedCornerY, 0);
+    QCOMPARE(p->mSelectedCornerX, 0);
+    QCOMPARE(nodes->currentIndex(), 1);
+    QTest::mouseMove(view, QPoint(390, 290));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(390, 290));
+    QCOMPARE(p->mTargetCorners.at(0).at(0), cv::Point2f(936, 516));
+    QVERIFY(!p->mCornerDragging);
+
+    child<QSpinBox>(p.get(), "spinBox_step")->setValue(10);
+    QTest::keyPress(view, Qt::Key_Control);
+    QTest::keyPress(view, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(p->mTargetCorners.at(0).at(0), cv::Point2f(946, 516));
+    QTest::keyPress(view, Qt::Key_Alt, Qt::ControlModifier);
+    QTest::keyPress(view, Qt::Key_Right, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(std::abs(p->mTargetCorners.at(0).at(0).x - 947.f) < 1e-3f);
+    QTest::keyRelease(view, Qt::Key_Alt, Qt::ControlModifier);
+    QTest::keyPress(view, Qt::Key_Right, Qt::ControlModifier);
+    QVERIFY(std::abs(p->mTargetCorners.at(0).at(0).x - 957.f) < 1e-3f);
+    QTest::keyRelease(view, Qt::Key_Control);
+    // Shift and the arrows choose the corner below, then keep it.
+    QTest::keyPress(view, Qt::Key_Shift);
+    QTest::keyPress(view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyPress(view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyPress(view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyRelease(view, Qt::Key_Shift);
+    QCOMPARE(p->mSelectedCornerY, 1);
+    QCOMPARE(p->mSelectedCornerX, 1);
+    QCOMPARE(nodes->currentText(), QStringLiteral("Right Bottom"));
+    QVERIFY(std::abs(p->mTargetCorners.at(0).at(0).x - 957.f) < 1e-3f);
 }
 
 QTEST_MAIN(tst_CalibrationResultsPanel)

@@ -61,6 +61,18 @@ inline QAbstractButton *buttonByText(QWidget *root, const QString &text)
     return nullptr;
 }
 
+// The visible button of `root` whose tool tip is `tip` (picture buttons
+// without a text).
+inline QAbstractButton *buttonByToolTip(QWidget *root, const QString &tip)
+{
+    if (!root)
+        return nullptr;
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->toolTip() == tip)
+            return b;
+    return nullptr;
+}
+
 // Puts a colour theme in force as the theme button does it (the window's
 // theme number, its colours, then its save and change signals) and a font
 // size as the font-size menu's entries do.

@@ -27,12 +27,7 @@ SimCalibration::SimCalibration(SimProjector *projector, QObject *parent) : QObje
 
 bool SimCalibration::setFault(const QString &key, const QString &mode)
 {
-    const QString m = mode.trimmed().toLower();
-    if (key.trimmed().isEmpty()
-        || (m != QLatin1String("nack") && m != QLatin1String("na") && m != QLatin1String("unknown")))
-        return false;
-    mFaults.insert(key.trimmed().toLower(), m);
-    return true;
+    return mFaults.set(key, mode);
 }
 
 void SimCalibration::print(const QString &text) const
@@ -75,19 +70,8 @@ bool SimCalibration::handle(const QString &key, bool isWrite, bool isRead, const
 {
     const QString k = key.toLower();
     const QString shown = key.toUpper();
-    const QString fault = mFaults.value(k);
-    if (fault == QLatin1String("unknown")) {
-        *reply = QStringLiteral("Unknown Command");
+    if (mFaults.reply(k, shown, isWrite, isRead, value, reply))
         return true;
-    }
-    if (fault == QLatin1String("na")) {
-        *reply = isWrite || isRead ? QStringLiteral("OP %1 = NA").arg(shown) : QStringLiteral("nack ") + shown;
-        return true;
-    }
-    if (fault == QLatin1String("nack")) {
-        *reply = isWrite ? QStringLiteral("nack %1 = %2").arg(shown, value) : QStringLiteral("nack ") + shown;
-        return true;
-    }
 
     QString axis;
     int step = 0;

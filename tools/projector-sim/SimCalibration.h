@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimFaultTable.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -55,7 +57,7 @@ private:
 
     SimProjector *mProjector;
     QString mEndpoint;
-    QHash<QString, QString> mFaults; // key (lower case) -> mode
+    SimFaultTable mFaults;
     QHash<QString, QString> mValues; // fixed key (lower case) -> value
     QHash<QString, int> mLens;       // axis -> position
 };

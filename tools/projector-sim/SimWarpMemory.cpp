@@ -32,11 +32,7 @@ SimWarpMemory::SimWarpMemory(SimProjector *projector, QObject *parent) : QObject
 
 bool SimWarpMemory::setFault(const QString &function, const QString &mode)
 {
-    const QString m = mode.toLower();
-    if (m != QLatin1String("nack") && m != QLatin1String("na") && m != QLatin1String("unknown"))
-        return false;
-    mFaults.insert(function.trimmed().toLower(), m);
-    return true;
+    return mFaults.set(function, mode);
 }
 
 void SimWarpMemory::print(const QString &text) const
@@ -74,19 +70,9 @@ bool SimWarpMemory::handle(const QString &key, Kind kind, const QString &value, 
     if (fn.isEmpty())
         return false;
     const QString shown = key.toUpper();
-    const QString fault = mFaults.value(fn);
-    if (fault == QLatin1String("unknown")) {
-        *reply = QStringLiteral("Unknown Command");
+    // Refused on request: every form answers as a set would.
+    if (mFaults.reply(fn, shown, true, false, value, reply))
         return true;
-    }
-    if (fault == QLatin1String("na")) {
-        *reply = QStringLiteral("OP %1 = NA").arg(shown);
-        return true;
-    }
-    if (fault == QLatin1String("nack")) {
-        *reply = QStringLiteral("nack %1 = %2").arg(shown, value);
-        return true;
-    }
     static const QStringList owned = {fnSend, fnWrite, fnReceive, fnPlay, fnClear, fnLongSend, fnLongExe};
     if (!owned.contains(fn))
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimFaultTable.h"
+
 #include <QHash>
 #include <QMap>
 #include <QObject>
@@ -68,7 +70,7 @@ private:
     SimProjector *mProjector;
     QString mEndpoint;
     QString mRoot;
-    QHash<QString, QString> mFaults; // function name (lower case) -> mode
+    SimFaultTable mFaults; // by function name
     int mSendMode = 0;
     bool mLongMode = false;
     struct File {

@@ -1,0 +1,891 @@
+// The geometry run of the calibration panel, one projector at a time: the
+// 3 x 3 judgement that learns the detection parameters, the verification
+// grid, the collection of the three shifted grids, the merge into camera
+// and projector maps, and, after the last projector, the tiled wall or the
+// stacked picture with its warp files. The detection itself is the pure
+// code of src/detection; this file shows the patterns, captures, retries,
+// logs and keeps the results.
+#include "calibration/CameraMainWidget.h"
+#include "ui_CameraMainWidget.h"
+
+#include "calibration/CalibrationHost.h"
+#include "calibration/CalibrationWarp.h"
+#include "detection/CircleFeatures.h"
+#include "detection/FeatureMaps.h"
+#include "detection/TestPatterns.h"
+#include "detection/Tiling.h"
+#include "widgets/CMsgBox.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QPixmap>
+#include <QTimer>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+// Replaces entry i of a per-projector list, or appends it when the list ends
+// just before i.
+template <typename T>
+void storeAt(QList<T> &list, int i, const T &value)
+{
+    if (i >= 0 && i < list.size())
+        list[i] = value;
+    else if (i == list.size())
+        list << value;
+}
+
+std::vector<std::vector<cv::Point2f>> toRows(const Detection::PointMap &map)
+{
+    std::vector<std::vector<cv::Point2f>> rows;
+    for (const Detection::PointRow &row : map)
+        rows.emplace_back(row.begin(), row.end());
+    return rows;
+}
+
+QString number6(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+} // namespace
+
+void CameraMainWidget::connectGeometryChain()
+{
+    connect(this, &CameraMainWidget::SigJudgePosition, this, &CameraMainWidget::slot_judgePosition);
+    connect(this, &CameraMainWidget::SigVerifyPosition, this, &CameraMainWidget::slot_VerifyPosition);
+    connect(this, &CameraMainWidget::SigCollectFeature1, this, &CameraMainWidget::slot_CollectFeature1);
+    connect(this, &CameraMainWidget::SigCollectFeature2, this, &CameraMainWidget::slot_CollectFeature2);
+    connect(this, &CameraMainWidget::SigCollectFeature3, this, &CameraMainWidget::slot_CollectFeature3);
+    connect(this, &CameraMainWidget::sig_BuildTiling, this, &CameraMainWidget::slot_BuildTiling);
+    connect(this, &CameraMainWidget::sig_BuildStacking, this, &CameraMainWidget::slot_BuildStacking);
+}
+
+QString CameraMainWidget::judgeImagePath(const QString &name) const
+{
+    return runFolder() + QLatin1Char('/') + name + QLatin1Char('-') + QString::number(mCurrentIndex)
+           + QStringLiteral(".png");
+}
+
+void CameraMainWidget::setRunLabel(const QString &text)
+{
+    ui->label_run->setText(mCalibIPs.value(mCurrentIndex) + QStringLiteral(" - ") + text);
+}
+
+// ---- Judgement ------------------------------------------------------------------
+
+void CameraMainWidget::on_pushButton_verifyTP_clicked()
+{
+    logStep(QStringLiteral("$S00002 - Start to Veifiy the parameters"));
+    ui->pushButton_verifyTP->setEnabled(false);
+    mDetectParams.clear();
+    for (int i = 0; i < mDisplayGeometry.size() && i < mPatternWindows.size(); ++i) {
+        const cv::Mat bgr = Detection::createTestPattern(1920, 1200, Detection::IdentificationGrid, i + 1);
+        cv::Mat rgb;
+        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+        mPatternImage = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
+        QLabel *window = mPatternWindows.at(i);
+        if (!window)
+            continue;
+        window->resize(1920, 1200);
+        window->setPixmap(QPixmap::fromImage(mPatternImage));
+        window->repaint();
+        window->update();
+        window->move(mDisplayGeometry.at(i).value(1), mDisplayGeometry.at(i).value(2));
+        window->showFullScreen();
+    }
+    mShowFeatureOverlay = false;
+    mRetryCount = 0;
+    ui->pushButton_Next->setEnabled(false);
+    ui->pushButton_Back->setEnabled(false);
+    mReplyReceived = true;
+    mCalibrationRunning = true;
+    after(mChainDelayMs, [this] { emit SigJudgePosition(); });
+}
+
+QString CameraMainWidget::parameterMessage() const
+{
+    const QStringList settings = mNetworkCamera ? QStringList{tr("ISO"), tr("Exposure"), tr("Focus")}
+                                                : QStringList{tr("Brightness"), tr("Contrast"), tr("Shutter")};
+    return (mNetworkCamera ? QStringLiteral("#S00016 - ") : QStringLiteral("#S00017 - "))
+           + tr("Please check and modify those parameters") + QStringLiteral(":\n") + QStringLiteral("1.")
+           + tr("Camera") + QStringLiteral(": \n") + QStringLiteral("  - ") + settings.at(0) + QStringLiteral(" \n")
+           + QStringLiteral("  - ") + settings.at(1) + QStringLiteral(" \n") + QStringLiteral("  - ") + settings.at(2)
+           + QStringLiteral("\n\n") + QStringLiteral("2.") + tr("Threshold value") + QStringLiteral(": \n")
+           + QStringLiteral("  - ") + tr("Threshold value") + QStringLiteral("\n") + QStringLiteral("  - ")
+           + tr("Radius Threshold") + QStringLiteral("\n") + QStringLiteral("  - ") + tr("Circle Margin");
+}
+
+void CameraMainWidget::returnToFilterPage(bool thresholdPreview)
+{
+    ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
+    mShowFeatures = thresholdPreview;
+    mShowFeatureOverlay = true;
+}
+
+void CameraMainWidget::failJudgement(bool judge)
+{
+    ui->pushButton_Back->setEnabled(true);
+    ui->pushButton_verifyTP->setEnabled(true);
+    if (judge)
+        logStep(QStringLiteral("$S00004 - can not catch the good parameters from 3x3 test pattern."));
+    showMessage(tr("Warning"), parameterMessage());
+}
+
+void CameraMainWidget::slot_judgePosition()
+{
+    if (!mCalibrationRunning) {
+        returnToFilterPage(true);
+        updateStepUi();
+        return;
+    }
+    logStep(QStringLiteral("$S00003 - Judgem Position at ") + QString::number(mRetryCount) + QStringLiteral("."));
+    if (mRetryCount <= 5) {
+        logStep(QStringLiteral("$S00005 - Start to run the judgement."));
+        after(mChainDelayMs, [this] { saveJudgeImages(); });
+        return;
+    }
+    failJudgement(true);
+}
+
+void CameraMainWidget::slot_VerifyPosition()
+{
+    if (!mCalibrationRunning) {
+        logStep(QStringLiteral("$S00012 - Cancel the verification motion."));
+        returnToFilterPage(true);
+        updateStepUi();
+        return;
+    }
+    logStep(QStringLiteral("$S00011 - Verify the features at ") + QString::number(mRetryCount) + QStringLiteral("."));
+    if (mRetryCount <= 5) {
+        after(mChainDelayMs, [this] { verifyCapture(); });
+        return;
+    }
+    failJudgement(false);
+}
+
+void CameraMainWidget::saveJudgeImages()
+{
+    const int t = int(ui->doubleSpinBox_Threshold->value());
+    const cv::Mat frame = mCameraImage.clone();
+    Detection::Judgement judged;
+    try {
+        if (!frame.empty()) {
+            cv::imwrite(judgeImagePath(QStringLiteral("JudgeImage")).toUtf8().toStdString(), frame);
+            const cv::Mat mask = Detection::dotMask(frame, t);
+            cv::imwrite(judgeImagePath(QStringLiteral("FilterImage")).toUtf8().toStdString(), mask);
+            judged = Detection::judgeIdentificationGrid(mask, frame, mRoiPoints, ui->doubleSpinBox_CM->value(),
+                                                        ui->doubleSpinBox_radius->value(),
+                                                        mCalibIPs.size() == mDisplayGeometry.size());
+        }
+    } catch (const cv::Exception &e) {
+        qDebug() << "[CameraMainWidget] judgement:" << e.what();
+        judged = Detection::Judgement();
+    }
+    logStep((judged.roiUsed ? QStringLiteral("$S00006 - Collect parameter with ROI, and detect ")
+                            : QStringLiteral("$S00007 - Collect parameter without ROI, and detect "))
+            + QString::number(judged.accepted) + QStringLiteral(" features."));
+    if (!judged.ok) {
+        ++mRetryCount;
+        logStep(QStringLiteral("#S00060 - Detected point is ") + QString::number(judged.rows) + QStringLiteral("."));
+        after(mChainDelayMs, [this] { emit SigJudgePosition(); });
+        return;
+    }
+
+    cv::Mat drawing = frame.clone();
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            cv::circle(drawing, cv::Point(cvRound(judged.grid[r][c].x), cvRound(judged.grid[r][c].y)), 3,
+                       cv::Scalar(0, 255, 0), -1);
+    try {
+        cv::imwrite(judgeImagePath(QStringLiteral("GetParam3x3")).toUtf8().toStdString(), drawing);
+    } catch (const cv::Exception &) {
+        // The picture is for the user's eyes; the run goes on without it.
+    }
+    mDetectParams = judged.params;
+    logStep(QStringLiteral("$S00008 - Finish arrange judgement features."));
+    logStep(QStringLiteral("$S00009 - Index - ") + QString::number(mCurrentIndex)
+            + QStringLiteral(" - Finish judgement processs."));
+    logStep(QStringLiteral("$S00010 - Index - ") + QString::number(mOutputIndices.size())
+            + QStringLiteral(" - Finish judgement processs."));
+    if (mCalibIPs.size() == mDisplayGeometry.size())
+        storeAt(mOutputIndices, mCurrentIndex, judged.yellow);
+    // The grid belongs to the projector being calibrated, also when it is
+    // judged again after a failure.
+    storeAt(mJudgeGrids, mCurrentIndex, judged.grid);
+
+    showTestPattern(Detection::VerificationGrid);
+    mRetryCount = 0;
+    after(mChainDelayMs, [this] { emit SigVerifyPosition(); });
+}
+
+// ---- Verification -----------------------------------------------------------------
+
+void CameraMainWidget::verifyCapture()
+{
+    const int t = int(ui->doubleSpinBox_Threshold->value());
+    Detection::VerificationCircles v;
+    try {
+        if (!mCameraImage.empty())
+            v = Detection::detectFeatureCircles(Detection::dotMask(mCameraImage, t), mDetectParams,
+                                                ui->doubleSpinBox_radius->value(), mRoiPoints);
+        else if (mDetectParams.size() > 4)
+            v.status = Detection::VerificationCircles::TooFewContours;
+    } catch (const cv::Exception &) {
+        v.status = Detection::VerificationCircles::TooFewContours;
+    }
+    switch (v.status) {
+    case Detection::VerificationCircles::TooFewParams:
+        logStep(QStringLiteral("$S00013 - the parameter is only has ") + QString::number(mDetectParams.size())
+                + QStringLiteral("."));
+        ++mRetryCount;
+        emit SigVerifyPosition();
+        return;
+    case Detection::VerificationCircles::TooFewContours:
+        logStep(QStringLiteral("#S00060 - Detected Contours is not enough."));
+        ++mRetryCount;
+        emit SigVerifyPosition();
+        return;
+    case Detection::VerificationCircles::TooFewCircles:
+        logStep(QStringLiteral("#S00060 - Detected Temp Feature is not enough."));
+        ++mRetryCount;
+        emit SigVerifyPosition();
+        return;
+    case Detection::VerificationCircles::Ok:
+        break;
+    }
+    logStep(QStringLiteral("$S00014 - Start to analysis maps."));
+    logStep(QStringLiteral("$S00015 - Finish get the maps."));
+    if (mCurrentIndex < 0 || mCurrentIndex >= mJudgeGrids.size()) {
+        ++mRetryCount;
+        emit SigVerifyPosition();
+        return;
+    }
+    Detection::PointMap temp;
+    try {
+        temp = Detection::analyseMaps(v.circles, mDetectParams, v.judgeIndex, mJudgeGrids.at(mCurrentIndex));
+    } catch (const cv::Exception &) {
+        ++mRetryCount;
+        emit SigVerifyPosition();
+        return;
+    }
+    logStep(QStringLiteral("$S00016 - Finish map arrangement."));
+    logStep(QStringLiteral("$S00017 - Finish building vanish space."));
+    logStep(QStringLiteral("$S00018 - Finish building filter the feature."));
+    analyseVerification(temp);
+}
+
+void CameraMainWidget::analyseVerification(const Detection::PointMap &temp)
+{
+    ui->pushButton_Next->setEnabled(true);
+    ui->pushButton_Back->setEnabled(true);
+    ui->pushButton_verifyTP->setEnabled(true);
+    mShowFeatureOverlay = true;
+    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+        w->raise();
+    storeAt(mTempMaps, mCurrentIndex, temp);
+    storeAt(mFeatureMaps, mCurrentIndex, toRows(temp));
+    storeAt(mProjectorParams, mCurrentIndex, mDetectParams);
+    storeAt(mFilterSettings, mCurrentIndex,
+            QList<double>{ui->doubleSpinBox_CM->value(), ui->doubleSpinBox_Threshold->value(),
+                          ui->doubleSpinBox_radius->value()});
+}
+
+// ---- Collection of the shifted grids ----------------------------------------------
+
+void CameraMainWidget::slot_CollectFeature1()
+{
+    if (!mCalibrationRunning) {
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+        ui->pushButton_Next->show();
+        ui->pushButton_Back->show();
+        returnToFilterPage(true);
+        updateStepUi();
+        return;
+    }
+    if (mRetryCount <= 5) {
+        logStep(QStringLiteral("$S00019 - Start to collect the features."));
+        after(mChainDelayMs, [this] { collectCapture(2); });
+        return;
+    }
+    failCollection(1);
+}
+
+void CameraMainWidget::slot_CollectFeature2()
+{
+    if (!mCalibrationRunning) {
+        slot_CollectFeature1();
+        return;
+    }
+    if (mRetryCount <= 5) {
+        after(mChainDelayMs, [this] { collectCapture(3); });
+        return;
+    }
+    failCollection(2);
+}
+
+void CameraMainWidget::slot_CollectFeature3()
+{
+    if (!mCalibrationRunning) {
+        slot_CollectFeature1();
+        return;
+    }
+    if (mRetryCount <= 5) {
+        after(mChainDelayMs, [this] { collectCapture(4); });
+        return;
+    }
+    failCollection(3);
+}
+
+void CameraMainWidget::failCollection(int stage)
+{
+    if (stage == 3 && mLensTimer)
+        mLensTimer->stop();
+    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+        w->raise();
+    if (stage == 1)
+        mDetectErrorCode = 1;
+    else if (stage == 3)
+        mDetectErrorCode = 2;
+    ui->pushButton_Next->setEnabled(true);
+    ui->pushButton_Back->setEnabled(true);
+    ui->pushButton_Next->show();
+    ui->pushButton_Back->show();
+    returnToFilterPage(true);
+    mMsgBox = new CMsgBox(this);
+    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
+    mMsgBox->setTitle(tr("Camera Error - CL%1").arg(stage));
+    mMsgBox->setText(QStringLiteral("#S00018 - ") + tr("Please change the threshold value and camera parameter."));
+    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
+    mMsgBox->setMinimizeButtonVisible(false);
+    mMsgBox->setMaximizeButtonVisible(false);
+    mMsgBox->resize(287, 140);
+    mMsgBox->setModal(true);
+    mMsgBox->exec();
+}
+
+void CameraMainWidget::collectCapture(int n)
+{
+    auto retry = [this, n] {
+        ++mRetryCount;
+        if (n == 2)
+            emit SigCollectFeature1();
+        else if (n == 3)
+            emit SigCollectFeature2();
+        else
+            emit SigCollectFeature3();
+    };
+    const int e = 30 * (n - 1);
+    ui->CameraAsistProgressBar->setValue(qMax(0, e - 25));
+    setRunLabel(tr("Collect the parameters"));
+    if (mCurrentIndex < 0 || mCurrentIndex >= mProjectorParams.size() || mCurrentIndex >= mJudgeGrids.size()
+        || mCameraImage.empty()) {
+        logStep(QStringLiteral("#S00021 - Detect feature is not enough."));
+        retry();
+        return;
+    }
+    const QList<double> params = mProjectorParams.at(mCurrentIndex);
+    Detection::PatternMap m;
+    try {
+        const int t = int(ui->doubleSpinBox_Threshold->value());
+        const cv::Mat frame = mCameraImage.clone();
+        logStep(QStringLiteral("$S00020 - Start to filter the feature at first time."));
+        const Detection::CollectionCircles c =
+            Detection::filterFeaturesFirst(Detection::dotMask(frame, t), frame, params, mRoiPoints);
+        logStep(QStringLiteral("$S00020 - Detect Judge Point Coordinate is (") + number6(c.judgePoint.x)
+                + QStringLiteral(", ") + number6(c.judgePoint.y) + QStringLiteral(")."));
+        if (c.circles.size() >= 90) {
+            logStep(QStringLiteral("$S00021 - Start to filter the feature at second time."));
+            setRunLabel(tr("Filter Features"));
+        }
+        m = Detection::filterFeaturesSecond(c.circles, params, c.judgePoint, n, mJudgeGrids.at(mCurrentIndex));
+    } catch (const cv::Exception &) {
+        m.status = Detection::PatternMap::TooFewCircles;
+    }
+    for (const QString &line : qAsConst(m.debug))
+        qDebug().noquote() << line;
+    switch (m.status) {
+    case Detection::PatternMap::TooFewCircles:
+        logStep(QStringLiteral("#S00021 - Detect feature is not enough."));
+        retry();
+        return;
+    case Detection::PatternMap::NoJudgeDot:
+        logStep(QStringLiteral("$S00022 - Check the target feature."));
+        logStep(QStringLiteral("#S00021 - Can not clarify yellow target feature."));
+        retry();
+        return;
+    case Detection::PatternMap::TooFewNodes:
+        logStep(QStringLiteral("$S00022 - Check the target feature."));
+        logStep(QStringLiteral("$S00023 - Build the virtual map."));
+        logStep(QStringLiteral("#S00021 - Didn't get enough feature points."));
+        retry();
+        return;
+    case Detection::PatternMap::Ok:
+        break;
+    }
+    logStep(QStringLiteral("$S00022 - Check the target feature."));
+    logStep(QStringLiteral("$S00023 - Build the virtual map."));
+    logStep(QStringLiteral("$S00024 - rearrange first true map."));
+    mRetryCount = 0;
+    ui->CameraAsistProgressBar->setValue(e);
+    ui->label_run->setText(mCalibIPs.value(mCurrentIndex) + QStringLiteral(" - ") + QStringLiteral("Finish TP")
+                           + QString::number(n) + QStringLiteral(" Map"));
+    logStep(QStringLiteral("$S00025 - finish TP") + QString::number(n) + QStringLiteral("map."));
+    storePatternMap(n, m.map);
+}
+
+void CameraMainWidget::storePatternMap(int n, const Detection::PointMap &map)
+{
+    storeAt(mPatternMaps, qMin(n - 2, mPatternMaps.size()), map);
+    if (n == 2) {
+        showTestPattern(Detection::CollectionGridV);
+        after(mChainDelayMs, [this] { emit SigCollectFeature2(); });
+    } else if (n == 3) {
+        ui->CameraAsistProgressBar->setValue(60);
+        showTestPattern(Detection::CollectionGridHV);
+        after(mChainDelayMs, [this] { emit SigCollectFeature3(); });
+    } else {
+        showTestPattern(Detection::VerificationGrid);
+        qDebug() << "Test with it";
+        buildMaps();
+    }
+}
+
+// ---- Maps of one projector ---------------------------------------------------------
+
+void CameraMainWidget::buildMaps()
+{
+    logStep(QStringLiteral("$S00026 - Collect temp map."));
+    logStep(QStringLiteral("$S00027 - Collect enforce map at first time."));
+    logStep(QStringLiteral("$S00028 - Collect enforce map at second time."));
+    logStep(QStringLiteral("$S00029 - build tranformation formular."));
+    Detection::ProjectorMaps maps;
+    if (mPatternMaps.size() >= 3 && mCurrentIndex >= 0 && mCurrentIndex < mTempMaps.size()) {
+        maps = Detection::buildMaps(mTempMaps.at(mCurrentIndex), mPatternMaps.at(0), mPatternMaps.at(1),
+                                    mPatternMaps.at(2), Detection::projectorNodeGrid());
+    }
+    if (maps.status != Detection::ProjectorMaps::Ok) {
+        if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+            w->raise();
+        if (maps.status == Detection::ProjectorMaps::MissingCorners)
+            mPatternMaps.clear();
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+        returnToFilterPage(true);
+        ui->pushButton_Back->show();
+        ui->pushButton_Next->show();
+        mMsgBox = new CMsgBox(this);
+        mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
+        if (maps.status == Detection::ProjectorMaps::MissingCorners) {
+            mMsgBox->setTitle(tr("Camera Error- MergeFeature"));
+            mMsgBox->setText(QStringLiteral("#S00018 - ")
+                             + tr("Please change the threshold value and camera parameter."));
+        } else {
+            mMsgBox->setTitle(tr("Merge Error"));
+            mMsgBox->setText(QStringLiteral("#S00018 - ") + maps.error);
+        }
+        mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
+        mMsgBox->setMinimizeButtonVisible(false);
+        mMsgBox->setMaximizeButtonVisible(false);
+        mMsgBox->resize(287, 140);
+        mMsgBox->setModal(true);
+        mMsgBox->exec();
+        return;
+    }
+    logStep(QStringLiteral("$S00030 - Finish build whole map."));
+    storeAt(mProjectorMaps, mCurrentIndex, maps.projectorMap);
+    storeAt(mCameraMaps, mCurrentIndex, maps.cameraMap);
+    ui->pushButton_Back->show();
+    ui->pushButton_Next->show();
+
+    if (mCurrentIndex < mCalibIPs.size() - 1) {
+        logStep(QStringLiteral("$S00031 - Switch next projector."));
+        sendShutter(mCalibIPs.at(mCurrentIndex), 1);
+        ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
+        ++mCurrentIndex;
+        updateStepUi();
+        after(scaled(500), [this] {
+            if (mCurrentIndex < mCalibIPs.size())
+                sendShutter(mCalibIPs.at(mCurrentIndex), 0);
+        });
+        return;
+    }
+    for (const QString &name : {QStringLiteral("CameraMaps"), QStringLiteral("ProjectorMaps")}) {
+        const QStringList failed = Detection::writeMapsCsv(runFolder(), name, mCalibIPs,
+                                                           name == QLatin1String("CameraMaps") ? mCameraMaps
+                                                                                                : mProjectorMaps);
+        for (const QString &file : failed)
+            logStep(QStringLiteral("#S00029 - Can not write ") + file + QStringLiteral("."));
+    }
+    logStep(QStringLiteral("$S00032 - send out result of camera maps and projector maps."));
+    const int method = ui->comboBox_Method->currentIndex();
+    if (method == 1)
+        emit sig_BuildTiling();
+    else if (method == 3)
+        emit sig_BuildStacking();
+}
+
+// ---- Target areas into the panels --------------------------------------------------
+
+void CameraMainWidget::SetProMaps(int n, int w, int h)
+{
+    qDebug() << "[CameraMainWidget] SetProMaps: slicesheet = " << n << ", ScreenWidth = " << w
+             << ", ScreenHeight = " << h;
+    mReferenceNodes = Detection::referenceNodes(n, w, h);
+}
+
+bool CameraMainWidget::mapProjector(int i)
+{
+    if (mReferenceNodes.isEmpty())
+        SetProMaps(9, 1920, 1200);
+    if (i < 0 || i >= mCameraMaps.size() || i >= mProjectorMaps.size() || i >= mTargetGrids.size())
+        return false;
+    const Detection::AreaMapping m =
+        Detection::mapAreaToProjector(mCameraMaps.at(i), mProjectorMaps.at(i), mTargetGrids.at(i), mReferenceNodes);
+    mNodeCells << m.cells;
+    if (softCalibration())
+        mProjectorNodes << m.panelNodes;
+    if (m.ok)
+        mNodeOffsets << m.offsets;
+    return m.ok;
+}
+
+// The warp file of projector i from its node offsets. False when the tables
+// could not be computed or the file not written: then there is nothing that
+// may be uploaded.
+bool CameraMainWidget::writeWarpFileFor(int i)
+{
+    const QString ip = mCalibIPs.value(i);
+    if (i >= mNodeOffsets.size())
+        return false;
+    CalibrationWarp warp;
+    mWarpWriteError.clear();
+    if (!warp.computeWarpTables(9, 9, mNodeOffsets.at(i), mReferenceNodes))
+        return false;
+    const QSize size = mHost ? mHost->activeResolution(ip) : QSize(1920, 1200);
+    const int type = mHost ? mHost->dctType(ip, size.width(), size.height()) : 1;
+    const int version = mHost ? mHost->dctVersion(ip) : 0;
+    const QString base = CalibrationWarp::baseName(runFolder(), mMethodName, ip);
+    qDebug().noquote() << "[CameraMainWidget] generateWarpFile, sIP = " << ip << ", DCT_Type = " << type
+                       << ", DCT_Version = " << version << ", resolution = " << size << "\nfileName = " << base;
+    if (!warp.generateWarpFile(base, type, version)) {
+        logStep(QStringLiteral("#S00029 - open file for write fail: ") + base + QStringLiteral(".txt"));
+        mWarpWriteError = base + QStringLiteral(".txt");
+        return false;
+    }
+    mWarpHeader = warp.headerLine();
+    mDCT_Data = type == 1 ? warp.dctDataScaled() : warp.dctDataRaw();
+    mCoordinateData = version == 1 ? warp.coordinateData(9) : QString();
+    mDctType = type;
+    mDctVersion = version;
+    mWarpFiles << base + QStringLiteral(".txt");
+    return true;
+}
+
+void CameraMainWidget::geometryWarning(const QString &code)
+{
+    mMsgBox = new CMsgBox(this);
+    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
+    mMsgBox->setTitle(tr("Warning"));
+    if (!mWarpWriteError.isEmpty())
+        mMsgBox->setText(code + tr("The warp file can not be written") + QStringLiteral(":\n")
+                         + QDir::toNativeSeparators(mWarpWriteError));
+    else
+        mMsgBox->setText(code + tr("Please check following item.") + QStringLiteral("\n1. ") + tr("Camera Setting")
+                         + QStringLiteral("\n2. ") + tr("Projectors") + QStringLiteral("\n3. ")
+                         + tr("Camera position") + QStringLiteral("\n4. ") + tr("Input of selection"));
+    mWarpWriteError.clear();
+    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
+    mMsgBox->setMinimizeButtonVisible(false);
+    mMsgBox->setMaximizeButtonVisible(false);
+    mMsgBox->resize(300, 140);
+    mMsgBox->setModal(true);
+    mMsgBox->exec();
+}
+
+// ---- Tiled wall ----------------------------------------------------------------------
+
+void CameraMainWidget::slot_BuildTiling()
+{
+    mTargetGrids.clear();
+    if (mCameraMaps.size() < 2)
+        return;
+    logStep(QStringLiteral("$S00031 - Build BoundingBox and blending edges."));
+    const cv::Size frame = mCameraImage.empty() ? cv::Size(1920, 1080) : mCameraImage.size();
+    const Detection::TilingLayout layout = Detection::tileWall(mCameraMaps, frame);
+    logStep(QStringLiteral("$S00031 - Calculate minimal area of projection."));
+    logStep(QStringLiteral("$S00032 - Try to define blending area."));
+    mTileCells = layout.tileCells;
+    const Detection::Quad &wall = layout.wallCorners;
+    mTargetCorners = {{wall.tl, wall.tr}, {wall.bl, wall.br}};
+
+    mNodeOffsets.clear();
+    if (mLayoutRows <= 1) {
+        ui->Slider_BlendingV->setEnabled(false);
+        ui->spinBox_BlendingV->setEnabled(false);
+        ui->Slider_BlendingV->setMinimum(0);
+        ui->spinBox_BlendingV->setMinimum(0);
+        mBlendingHeight = 0;
+    }
+    if (mLayoutCols <= 1) {
+        ui->Slider_BlendingH->setEnabled(false);
+        ui->spinBox_BlendingH->setEnabled(false);
+        ui->Slider_BlendingH->setMinimum(0);
+        ui->spinBox_BlendingH->setMinimum(0);
+        mBlendingWidth = 0;
+    }
+    logStep(QStringLiteral("$S00032 - Compute Blending Area."));
+    const Detection::BlendingArea area =
+        Detection::computeBlendingArea(mLayoutRows, mLayoutCols, wall.tl, wall.bl, wall.tr, wall.br, mBlendingWidth,
+                                       mBlendingHeight, mTileCells, mCalibIPs,
+                                       mDisplayGeometry.size() == mCalibIPs.size());
+    mBlendingLabels = area.labels;
+    mTargetGrids = area.targetGrids;
+    mCellPositions = area.cellPositions;
+    mCellIndices = area.cellIndices;
+    ui->Slider_BlendingH->setValue(mBlendingWidth);
+    ui->spinBox_BlendingH->setValue(mBlendingWidth);
+    ui->Slider_BlendingV->setValue(mBlendingHeight);
+    ui->spinBox_BlendingV->setValue(mBlendingHeight);
+    mNodeOffsets.clear();
+
+    auto backToDetection = [this](bool thresholdPreview) {
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+        ui->pushButton_Next->show();
+        ui->pushButton_Back->show();
+        returnToFilterPage(thresholdPreview);
+        if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+            w->raise();
+    };
+    auto lastShutterOpen = [this] {
+        for (int i = 0; i < mCalibIPs.size(); ++i)
+            sendShutter(mCalibIPs.at(i), i == mCalibIPs.size() - 1 ? 0 : 1);
+    };
+    if (mTargetGrids.size() != mCalibIPs.size()) {
+        geometryWarning(QStringLiteral("#S00023 - "));
+        backToDetection(true);
+        emit sig_GeometryFinished(false);
+        return;
+    }
+    logStep(QStringLiteral("$S00032 - Verify soft or hard calibration and search corresponding result."));
+    if (softCalibration()) {
+        mProjectorNodes.clear();
+        for (int i = 0; i < mCalibIPs.size(); ++i) {
+            if (mapProjector(i))
+                continue;
+            mStepFailed = true;
+            geometryWarning(QStringLiteral("#S00021 - "));
+            lastShutterOpen();
+            backToDetection(false);
+            updateStepUi();
+            emit sig_GeometryFinished(false);
+            return;
+        }
+        for (const QString &ip : qAsConst(mCalibIPs))
+            sendShutter(ip, 0);
+        logStep(QStringLiteral("$S00032 - Draw the output of test pattern."));
+        ui->stackedWidget_Calibration->setCurrentIndex(PageResult);
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+        ui->pushButton_Next->show();
+        ui->pushButton_Back->show();
+        updateStepUi();
+        mResultPreviewActive = true;
+        drawProjectionPreview();
+        emit sig_GeometryFinished(true);
+        return;
+    }
+    mWarpFiles.clear();
+    for (int i = 0; i < mCalibIPs.size(); ++i) {
+        const bool mapped = mapProjector(i);
+        if (mapped && writeWarpFileFor(i))
+            continue;
+        geometryWarning(QStringLiteral("#S00022 - "));
+        backToDetection(true);
+        lastShutterOpen();
+        updateStepUi();
+        emit sig_GeometryFinished(false);
+        return;
+    }
+    finishHardRun(true, true);
+}
+
+// The end of a hard run: only files that were all written are uploaded.
+void CameraMainWidget::finishHardRun(bool filesOk, bool tiling)
+{
+    if (!filesOk) {
+        geometryWarning(tiling ? QStringLiteral("#S00022 - ") : QStringLiteral("#S00020 - "));
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+        ui->pushButton_Next->show();
+        ui->pushButton_Back->show();
+        returnToFilterPage(true);
+        emit sig_GeometryFinished(false);
+        return;
+    }
+    if (tiling) {
+        for (const QString &ip : qAsConst(mCalibIPs))
+            sendShutter(ip, 0);
+        logStep(QStringLiteral("$S00032 - Draw the output of test pattern."));
+        drawGridOverlay(1920, 1200);
+        after(mCalibIPs.size() / 2 * scaled(1000), [this] { emit sig_TilingResult(); });
+    } else {
+        logStep(QStringLiteral("$S00051 - Draw HDMI output."));
+        drawGridOverlay(1920, 1200);
+        after(scaled(1500), [this] { startResultUpload(); });
+    }
+    emit sig_GeometryFinished(true);
+}
+
+void CameraMainWidget::on_pushButton_SetBlendingArea_clicked()
+{
+    if (ui->spinBox_BlendingV->value() == mBlendingHeight && ui->spinBox_BlendingH->value() == mBlendingWidth)
+        return;
+    if (mTargetCorners.size() < 2 || mTargetCorners.at(0).size() < 2 || mTargetCorners.at(1).size() < 2)
+        return;
+    ui->pushButton_SetBlendingArea->setEnabled(false);
+    mBlendingHeight = ui->spinBox_BlendingV->value();
+    mBlendingWidth = ui->spinBox_BlendingH->value();
+    const Detection::BlendingArea area = Detection::computeBlendingArea(
+        mLayoutRows, mLayoutCols, mTargetCorners[0][0], mTargetCorners[1][0], mTargetCorners[0][1],
+        mTargetCorners[1][1], mBlendingWidth, mBlendingHeight, mTileCells, mCalibIPs,
+        mDisplayGeometry.size() == mCalibIPs.size());
+    mBlendingLabels = area.labels;
+    mTargetGrids = area.targetGrids;
+    mCellPositions = area.cellPositions;
+    mCellIndices = area.cellIndices;
+    mNodeOffsets.clear();
+    if (mTargetGrids.size() != mCalibIPs.size()) {
+        ui->pushButton_SetBlendingArea->setEnabled(true);
+        return;
+    }
+    if (softCalibration()) {
+        mProjectorNodes.clear();
+        for (int i = 0; i < mCalibIPs.size(); ++i) {
+            if (mapProjector(i))
+                continue;
+            geometryWarning(QStringLiteral("#S00033 - "));
+            ui->pushButton_Next->setEnabled(true);
+            ui->pushButton_Back->setEnabled(true);
+            return;
+        }
+        drawProjectionPreview();
+        ui->stackedWidget_Calibration->setCurrentIndex(PageResult);
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+        mResultPreviewActive = true;
+        ui->pushButton_SetBlendingArea->setEnabled(true);
+        return;
+    }
+    mWarpFiles.clear();
+    for (int i = 0; i < mCalibIPs.size(); ++i) {
+        if (mapProjector(i) && writeWarpFileFor(i))
+            continue;
+        geometryWarning(QStringLiteral("#S00034 - "));
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+        return;
+    }
+    drawGridOverlay(1920, 1200);
+    after(mCalibIPs.size() / 2 * scaled(1000), [this] { emit sig_TilingResult(); });
+    ui->pushButton_SetBlendingArea->setEnabled(true);
+}
+
+// ---- Stacked picture -------------------------------------------------------------------
+
+void CameraMainWidget::slot_BuildStacking()
+{
+    logStep(QStringLiteral("$S00050 - Find the bounding box."));
+    if (mCameraMaps.isEmpty() || mCalibIPs.isEmpty())
+        return;
+    const Detection::Quad q = Detection::stackingRectangle(mCameraMaps);
+    mTargetCorners = {{q.tl, q.tr}, {q.bl, q.br}};
+    mTargetGrids.clear();
+    logStep(QStringLiteral("$S00051 - Slice the warp and search corresponding points."));
+    for (int i = 0; i < mCalibIPs.size(); ++i)
+        mTargetGrids << Detection::subdivideQuad(q.tl, q.tr, q.bl, q.br);
+    mNodeOffsets.clear();
+
+    auto backToDetection = [this] {
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+        ui->pushButton_Next->show();
+        ui->pushButton_Back->show();
+        returnToFilterPage(true);
+    };
+    if (!softCalibration()) {
+        // Every projector needs its warp file before anything is uploaded:
+        // without one (no grid, a failed mapping, a file that could not be
+        // written) a missing or stale file would be sent.
+        mWarpFiles.clear();
+        bool filesOk = !mTargetGrids.isEmpty() && mTargetGrids.size() == mCalibIPs.size();
+        for (int i = 0; filesOk && i < mCalibIPs.size(); ++i) {
+            if (!mapProjector(i)) {
+                geometryWarning(QStringLiteral("#S00020 - "));
+                backToDetection();
+                emit sig_GeometryFinished(false);
+                return;
+            }
+            filesOk = writeWarpFileFor(i);
+        }
+        finishHardRun(filesOk, false);
+        return;
+    }
+    mProjectorNodes.clear();
+    for (int i = 0; i < mCalibIPs.size(); ++i) {
+        if (mapProjector(i))
+            continue;
+        geometryWarning(QStringLiteral("#S00019 - "));
+        backToDetection();
+        emit sig_GeometryFinished(false);
+        return;
+    }
+    logStep(QStringLiteral("$S00051 - Draw HDMI output."));
+    drawSoftStackingMeshes();
+    ui->stackedWidget_Calibration->setCurrentIndex(PageResult);
+    ui->pushButton_Next->show();
+    ui->pushButton_Back->setEnabled(true);
+    updateStepUi();
+    mResultPreviewActive = true;
+    emit sig_GeometryFinished(true);
+}
+
+void CameraMainWidget::drawSoftStackingMeshes()
+{
+    const cv::Scalar white(255, 255, 255);
+    for (int p = 0; p < mProjectorNodes.size(); ++p) {
+        const Detection::PointMap &grid = mProjectorNodes.at(p);
+        cv::Mat picture = cv::Mat::zeros(1200, 1920, CV_8UC3);
+        auto node = [&grid](int r, int c) { return cv::Point(cvRound(grid[r][c].x), cvRound(grid[r][c].y)); };
+        for (int r = 0; r < grid.size(); ++r) {
+            for (int c = 0; c < grid[r].size(); ++c) {
+                if (c + 1 < grid[r].size())
+                    cv::line(picture, node(r, c), node(r, c + 1), white, 5, cv::LINE_8, 0);
+                if (r + 1 < grid.size() && c < grid[r + 1].size())
+                    cv::line(picture, node(r, c), node(r + 1, c), white, 5, cv::LINE_8, 0);
+            }
+        }
+        if (!grid.isEmpty() && !grid.first().isEmpty()) {
+            const int last = grid.size() - 1;
+            const int lastColumn = grid.first().size() - 1;
+            cv::circle(picture, node(0, 0), 10, white, -1, cv::LINE_8, 0);
+            cv::circle(picture, node(0, grid[0].size() - 1), 10, white, -1, cv::LINE_8, 0);
+            cv::circle(picture, node(last, 0), 10, white, -1, cv::LINE_8, 0);
+            if (lastColumn < grid[last].size())
+                cv::circle(picture, node(last, lastColumn), 10, white, -1, cv::LINE_8, 0);
+        }
+        cv::cvtColor(picture, picture, cv::COLOR_BGR2RGB);
+        mPatternImage = QImage(picture.data, picture.cols, picture.rows, int(picture.step), QImage::Format_RGB888).copy();
+        const int output = mOutputIndices.value(p, -1);
+        if (output < 0 || output >= mPatternWindows.size() || !mPatternWindows.at(output))
+            continue;
+        QLabel *window = mPatternWindows.at(output);
+        window->resize(1920, 1200);
+        window->setPixmap(QPixmap::fromImage(mPatternImage));
+        window->update();
+    }
+}

@@ -1,0 +1,414 @@
+// The calibration wizard's step forward: what Next does on each page, the
+// start of a run with its refusals, and the test patterns and solid colours
+// put on the full-screen pattern windows.
+#include "calibration/CameraMainWidget.h"
+#include "ui_CameraMainWidget.h"
+
+#include "calibration/CalibrationHost.h"
+#include "camera/CameraCommands.h"
+#include "detection/FeatureMaps.h"
+#include "detection/TestPatterns.h"
+#include "project/Project.h"
+#include "widgets/CMsgBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTimer>
+
+#include <opencv2/imgproc.hpp>
+
+using namespace NetworkCamera;
+
+namespace {
+
+QString withoutDots(QString address)
+{
+    return address.remove(QLatin1Char('.'));
+}
+
+// Item names of the colour results in the project, per colour entry and value.
+const char *const kHsgItems[7][3] = {
+    {"HSG_White_RedGain", "HSG_White_GreenGain", "HSG_White_BlueGain"},
+    {"HSG_Red_Hue", "HSG_Red_Saturation", "HSG_Red_Gain"},
+    {"HSG_Green_Hue", "HSG_Green_Saturation", "HSG_Green_Gain"},
+    {"HSG_Blue_Hue", "HSG_Blue_Saturation", "HSG_Blue_Gain"},
+    {"HSG_Cyan_Hue", "HSG_Cyan_Saturation", "HSG_Cyan_Gain"},
+    {"HSG_Magenta_Hue", "HSG_Magenta_Saturation", "HSG_Magenta_Gain"},
+    {"HSG_Yellow_Hue", "HSG_Yellow_Saturation", "HSG_Yellow_Gain"},
+};
+
+} // namespace
+
+QString CameraMainWidget::runFolder() const
+{
+    const QString root = mHost ? mHost->dataRoot() : QString();
+    return root + QStringLiteral("/RoruzUviruv/") + mGroupTag;
+}
+
+void CameraMainWidget::showTestPattern(int kind, int n)
+{
+    Detection::BlendGuide guide;
+    guide.methodCode = mMethod;
+    const cv::Mat bgr = Detection::createTestPattern(1920, 1200, kind, n, guide);
+    cv::Mat rgb;
+    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+    mPatternImage = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
+    const QPixmap pixmap = QPixmap::fromImage(mPatternImage);
+    for (QLabel *window : qAsConst(mPatternWindows)) {
+        if (!window)
+            continue;
+        window->resize(1920, 1200);
+        window->setPixmap(pixmap);
+        window->update();
+    }
+}
+
+void CameraMainWidget::showSolidColor(int r, int g, int b)
+{
+    mPatternImage = QImage(1920, 1200, QImage::Format_RGB888);
+    mPatternImage.fill(QColor(r, g, b));
+    const QPixmap pixmap = QPixmap::fromImage(mPatternImage);
+    for (QLabel *window : qAsConst(mPatternWindows)) {
+        if (!window)
+            continue;
+        window->resize(1920, 1200);
+        window->setPixmap(pixmap);
+        window->update();
+    }
+}
+
+void CameraMainWidget::refuseNext(const QString &title, const QString &text, bool hideTitleButtons)
+{
+    mMsgBox = new CMsgBox(this);
+    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
+    mMsgBox->setTitle(title);
+    mMsgBox->setText(text);
+    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
+    if (hideTitleButtons) {
+        mMsgBox->setMinimizeButtonVisible(false);
+        mMsgBox->setMaximizeButtonVisible(false);
+    }
+    mMsgBox->resize(287, 140);
+    mMsgBox->setModal(true);
+    mMsgBox->exec();
+}
+
+// The run folders hold every file of the run: without them nothing the run
+// writes could be kept, so a folder that cannot be made stops the start.
+bool CameraMainWidget::ensureRunFolders()
+{
+    const QString root = mHost ? mHost->dataRoot() : QString();
+    const QString base = root + QStringLiteral("/RoruzUviruv");
+    for (const QString &folder : {base, runFolder()}) {
+        if (QDir(folder).exists() || QDir().mkpath(folder))
+            continue;
+        logStep(QStringLiteral("#S00029 - Can not create the folder ") + folder + QStringLiteral("."));
+        refuseNext(tr("Folder Error"),
+                   QStringLiteral("#S00029 - ") + tr("The calibration folder can not be created") + QStringLiteral(":\n")
+                       + QDir::toNativeSeparators(folder),
+                   true);
+        return false;
+    }
+    return true;
+}
+
+void CameraMainWidget::on_pushButton_Next_clicked()
+{
+    switch (ui->stackedWidget_Calibration->currentIndex()) {
+    case PageEnvironment: nextOnEnvironment(); break;
+    case PageControl: nextOnControl(); break;
+    case PageSmartPhone: nextOnSmartPhone(); break;
+    case PageGeometryFilter: nextOnGeometryFilter(); break;
+    case PageResult: nextOnResult(); break;
+    case PageColour: nextOnColour(); break;
+    default: break;
+    }
+}
+
+void CameraMainWidget::nextOnEnvironment()
+{
+    mRoiPolygon.clear();
+    mRoiPoints.clear();
+    const bool layoutFull = !mProjectorIPs.isEmpty() && mLayoutProjectorCount == mProjectorIPs.size();
+    const bool displaysOk = readSelectedDisplays();
+    if (!layoutFull) {
+        logStep(QStringLiteral("#S00024 - Layout empty."));
+        refuseNext(tr("Layout Error"),
+                   QStringLiteral("#S00024 - ") + tr("Please fill all layout with projector") + QStringLiteral("."), true);
+        return;
+    }
+    if (mDisplayGeometry.isEmpty() || !displaysOk) {
+        logStep(QStringLiteral("#S00025 - Layout empty or diffrent resolution."));
+        refuseNext(tr("Display Error"),
+                   QStringLiteral("#S00025 - ") + tr("Please select Display Device Correctly") + QStringLiteral("\n1. ")
+                       + QStringLiteral("More than 1 output") + QStringLiteral("\n2. ")
+                       + QStringLiteral("Not the same display output"),
+                   true);
+        return;
+    }
+    if (mMethod == 0) {
+        refuseNext(tr("Function Error"),
+                   QStringLiteral("#S00026 - ") + tr("Please select a function to do") + QStringLiteral("."), true);
+        return;
+    }
+    if (!mCameraConnected) {
+        refuseNext(tr("Camera Error"),
+                   QStringLiteral("#S00027 - ") + tr("Please select an available camera") + QStringLiteral("."), true);
+        return;
+    }
+    if (mProjectorIPs.size() < 2) {
+        refuseNext(tr("Projector Error"),
+                   QStringLiteral("#S00028 - ") + tr("Please set more than 1 projector in the layout")
+                       + QStringLiteral("."),
+                   false);
+        return;
+    }
+
+    mMsgBox = new CMsgBox(this);
+    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
+    mMsgBox->resize(300, 140);
+    mMsgBox->setTitle(tr("Auto Calibration"));
+    mMsgBox->setText(tr("Are you sure you want to do the calibration") + QStringLiteral("? \n")
+                     + tr("All settings will be reset."));
+    mMsgBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    mMsgBox->setModal(true);
+    if (mMsgBox->exec() != QDialogButtonBox::Ok)
+        return;
+
+    mCalibIPs = mProjectorIPs;
+    if (!ensureRunFolders())
+        return;
+
+    {
+        const QSignalBlocker block(ui->comboBox_AdjustMode);
+        ui->comboBox_AdjustMode->clear();
+        ui->comboBox_AdjustMode->addItem(QStringLiteral("All"));
+        ui->comboBox_AdjustMode->addItems(mCalibIPs);
+        ui->comboBox_AdjustMode->setCurrentIndex(0);
+    }
+    const bool alignment = ui->comboBox_Method->currentIndex() == 1;
+    if (alignment) {
+        ui->frame_Blending->show();
+        const QSignalBlocker block(ui->comboBox_Node);
+        ui->comboBox_Node->clear();
+        ui->comboBox_Node->addItems({tr("None"), tr("Left Top"), tr("Right Top"), tr("Left Bottom"), tr("Right Bottom")});
+    }
+
+    checkSameModel();
+    if (mModelType > CalibrationRules::SupportedFamily) {
+        refuseNext(tr("Projector Error"),
+                   QStringLiteral("#S00030 - ") + tr("Projectors do not support this function."), false);
+        return;
+    }
+    if (alignment && mMosaicGridSize > 1) {
+        ui->frame_Steps->setEnabled(true);
+        setWizardButtonsEnabled(true);
+        refuseNext(tr("Mosaic Error"),
+                   QStringLiteral("#S00031a - ")
+                       + tr("Please reset the Mosaic, you can press the default button beside the function combobox")
+                       + QStringLiteral("."),
+                   false);
+        return;
+    }
+
+    mReplyReceived = true;
+    mCalibrationStarted = true;
+    // A new run: the nominal warp nodes and the user's blend widths.
+    SetProMaps(9, 1920, 1200);
+    mBlendingWidth = 384;
+    mBlendingHeight = 240;
+    checkBeforeCalibration();
+}
+
+void CameraMainWidget::nextOnControl()
+{
+    ui->comboBox_Exposure->setCurrentIndex(4);
+    ui->comboBox_DExposure->setCurrentIndex(4);
+    mShowFeatureOverlay = true;
+    mRetryCount = 0;
+
+    if (mMethod == 3) {
+        mSquareFound = false;
+        sendTcpLine(mCameraIP, QStringLiteral("exposure=60"), CommandPort, ReplyCamera);
+        if (mNetworkCamera) {
+            after(scaled(400), [this] {
+                sendTcpLine(mCameraIP, QStringLiteral("iso=100"), CommandPort, ReplyCamera);
+                ui->comboBox_ISO->setCurrentIndex(3);
+            });
+        }
+        after(scaled(800), [this] {
+            ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
+            updateStepUi();
+        });
+        return;
+    }
+
+    mJudgeGrids.clear();
+    mOutputIndices.clear();
+    mTempMaps.clear();
+    mPatternMaps.clear();
+    mCameraMaps.clear();
+    mProjectorMaps.clear();
+    mFeatureMaps.clear();
+    mProjectorParams.clear();
+    mFilterSettings.clear();
+    mShowFeatures = false;
+    mCurrentIndex = 0;
+
+    showTestPattern(Detection::VerificationGrid);
+    mReplyReceived = true;
+    mMapsFlag = true;
+
+    if (!mCalibIPs.isEmpty()) {
+        sendShutter(mCalibIPs.first(), 0);
+        for (int i = 1; i < mCalibIPs.size(); ++i)
+            sendShutter(mCalibIPs.at(i), 1);
+    }
+    if (mNetworkCamera) {
+        after(scaled(500), [this] {
+            sendTcpLine(mCameraIP, QStringLiteral("iso=200"), CommandPort, ReplyCamera);
+            ui->comboBox_DISO->setCurrentIndex(5);
+        });
+        after(scaled(1200), [this] { sendTcpLine(mCameraIP, QStringLiteral("exposure=60"), CommandPort, ReplyCamera); });
+    }
+    ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
+    updateStepUi();
+}
+
+void CameraMainWidget::nextOnSmartPhone()
+{
+    mRetryCount = 0;
+    mSquareCount = 0;
+    mShowRegion = false;
+    mShowFeatureOverlay = false;
+    for (const QString &ip : qAsConst(mCalibIPs))
+        sendShutter(ip, ip == mCalibIPs.first() ? 0 : 1);
+    mColorStep = 0;
+    mRegionQuads.clear();
+    mRegionCentres.clear();
+    showSolidColor(255, 255, 255);
+    ui->pushButton_Next->setEnabled(false);
+    ui->pushButton_Back->setEnabled(false);
+    after(scaled(1500), [this] {
+        if (mRegionTimer)
+            mRegionTimer->start(scaled(1500));
+    });
+}
+
+void CameraMainWidget::nextOnGeometryFilter()
+{
+    if (mCurrentIndex == mCalibIPs.size() - 1) {
+        mMsgBox = new CMsgBox(this);
+        mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
+        mMsgBox->setTitle(tr("Warning"));
+        mMsgBox->setText(tr("Please make sure the settings are well for calibration") + QStringLiteral("."));
+        mMsgBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        mMsgBox->resize(287, 140);
+        mMsgBox->setModal(true);
+        if (mMsgBox->exec() != QDialogButtonBox::Ok)
+            return;
+        ui->stackedWidget_Calibration->setCurrentIndex(PageRunning);
+        updateStepUi();
+    } else {
+        ui->stackedWidget_Calibration->setCurrentIndex(PageRunning);
+    }
+    showTestPattern(Detection::CollectionGridH);
+    mRetryCount = 0;
+    mTargetGrids.clear();
+    buildFeatureGrid(1920, 1200);
+    mCalibrationRunning = true;
+    mShowFeatures = false;
+    ui->pushButton_Next->setEnabled(false);
+    ui->pushButton_Back->setEnabled(true);
+    ui->CameraAsistProgressBar->setValue(0);
+    setRunLabel(tr("Collect the calibration parameters"));
+    ui->pushButton_Back->hide();
+    ui->pushButton_Next->hide();
+    after(mChainDelayMs, [this] { emit SigCollectFeature1(); });
+}
+
+void CameraMainWidget::nextOnResult()
+{
+    mWriteAfterPlay = true;
+    ui->frame_CalibrationResultControl->setEnabled(false);
+    ui->frame_Steps->setEnabled(false);
+    mRetryCount = 0;
+    if (mCameraCommands)
+        mCameraCommands->setFunctionIndex(0);
+    const QStringList failed =
+        Detection::writeMapsCsv(runFolder(), QStringLiteral("CurrentMaps"), mCalibIPs, mProjectorNodes);
+    for (const QString &file : failed)
+        logStep(QStringLiteral("#S00029 - Can not write ") + file + QStringLiteral("."));
+    for (const QString &ip : qAsConst(mCalibIPs))
+        sendEdgeBlend(ip, 1);
+    for (const QString &ip : qAsConst(mCalibIPs)) {
+        const QString base = runFolder() + QStringLiteral("/") + mMethodName + withoutDots(ip);
+        QFile::remove(base + QStringLiteral(".txt"));
+        QFile::remove(base + QStringLiteral(".xml"));
+    }
+    after(scaled(1000), [this] { writeBlendingFiles(); });
+    after(scaled(2000), [this] {
+        slot_StopCamera();
+        mSendIndex = 0;
+        if (mCalibIPs.isEmpty() || !mCameraCommands)
+            return;
+        // A projector no file can be sent to ends the run (armTransfer).
+        if (mDisplayGeometry.size() == mCalibIPs.size()) {
+            if (armTransfer(mCalibIPs.first()))
+                emit sig_UploadWarpFile(2);
+        } else {
+            mCameraCommands->setFunctionIndex(1);
+            if (armTransfer(mCalibIPs.at(mSendIndex)))
+                emit sig_WriteWarpFile(2);
+        }
+    });
+}
+
+void CameraMainWidget::nextOnColour()
+{
+    ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
+    for (int p = 0; p < mCalibIPs.size(); ++p) {
+        const QString &ip = mCalibIPs.at(p);
+        QString text;
+        QList<AdjustItem> items;
+        const QList<QList<int>> entries = mHsgValues.value(p);
+        for (int c = 0; c < entries.size(); ++c) {
+            for (int k = 0; k < entries.at(c).size(); ++k) {
+                const int value = entries.at(c).at(k);
+                if (c != 0 || k != 0)
+                    text += QLatin1Char(',');
+                text += QString::number(value);
+                if (c < 7 && k < 3)
+                    items << AdjustItem{QStringLiteral("Picture"), QLatin1String(kHsgItems[c][k]), QString::number(value)};
+            }
+        }
+        QFile file(runFolder() + QStringLiteral("/") + mMethodName + withoutDots(ip) + QStringLiteral(".txt"));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(text.toLatin1());
+        Project::saveAdjustSettings(ip, items);
+    }
+
+    mBlendingAreas.clear();
+    for (const QString &ip : qAsConst(mCalibIPs)) {
+        QFile file(runFolder() + QStringLiteral("//ScreenAlignment_Blending_") + withoutDots(ip) + QStringLiteral(".txt"));
+        if (!file.exists() || !file.open(QIODevice::ReadOnly))
+            continue;
+        mBlendingAreas << QString::fromUtf8(file.readAll()).split(QLatin1Char(','));
+    }
+    if (!mBlendingAreas.isEmpty() && mBlendingAreas.size() == mCalibIPs.size()) {
+        const int d = mStepDelayMs;
+        for (int i = 0; i < mCalibIPs.size(); ++i) {
+            auto level = [this, i](Side side) {
+                const QStringList values = mBlendingAreas.value(i);
+                if (i < mCalibIPs.size() && side < values.size())
+                    sendEdgeBlendWhiteLevel(side, mCalibIPs.at(i), values.at(side));
+            };
+            level(SideLeft);
+            after(2 * d + 900, [level] { level(SideRight); });
+            after(3 * d + 1800, [level] { level(SideTop); });
+            after(4 * d + 2700, [level] { level(SideBottom); });
+        }
+    }
+    updateStepUi();
+}

@@ -1,0 +1,600 @@
+// The calibration wizard's geometry run through the panel: the refusals of
+// Next on the first page, a run folder that cannot be made, the judgement
+// kept for the projector being judged, and whole runs (a soft tiled wall and
+// a hard stack) against the projector simulator, with a camera that renders
+// what the pattern windows show through the camera simulator's scene. The
+// results are compared with the scene's ground truth.
+
+#include <QtTest>
+
+#include "CalibrationTestHost.h"
+#include "SimWarpCheck.h"
+#include "calibration/CameraMainWidget.h"
+#include "camera/CameraCommands.h"
+#include "catalogue/cataloguecsv.h"
+#include "detection/FeatureMaps.h"
+#include "detection/TestPatterns.h"
+#include "link/MyTcpSocket.h"
+#include "widgets/CMsgBox.h"
+
+#include "../support/SimProcess.h"
+#include "SimRenderer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+template <typename T>
+T *child(QWidget *panel, const char *name)
+{
+    T *w = panel->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no %s", name);
+    return w;
+}
+
+// Sends through its own connections to the simulator; the catalogue keys are
+// the simulated model's, the model name is of the family the run accepts.
+class GeometryHost : public CalibrationTestHost
+{
+public:
+    QString commandKey(const QString &function, const QString &) const override
+    {
+        Catalogue::CsvRows rows;
+        if (!Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/QT-4K750.csv"), &rows))
+            return QString();
+        for (const QStringList &row : rows)
+            if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
+                return row.at(2).trimmed();
+        return QString();
+    }
+    QString modelName(const QString &ip) const override { return models.value(ip, QStringLiteral("QW-5300")); }
+    int commandPort() const override { return port; }
+    void sendCommand(const QString &ip, const QString &line) override
+    {
+        sent << ip + QLatin1Char(' ') + line;
+        MyTcpSocket::sendLine(owner.get(), ip, port, line, 5000, nullptr, nullptr);
+    }
+    QSize activeResolution(const QString &) const override { return QSize(1920, 1200); }
+    bool hasWarpMemory(const QString &) const override { return true; }
+    QString dataRoot() const override { return root; }
+    int dctType(const QString &, int, int) const override { return 4; }
+
+    QHash<QString, QString> models;
+    QStringList sent;
+    QString root;
+    int port = 7000;
+    std::shared_ptr<QObject> owner = std::make_shared<QObject>();
+};
+
+// The camera: renders the scene from what the pattern windows show and the
+// shutters the simulator was told, again whenever either changes.
+class SceneCamera : public QObject
+{
+public:
+    SceneCamera(CameraSim::Scene scene, SimProcess *sim, std::function<QList<QLabel *>()> windows,
+                std::function<void(const cv::Mat &)> deliver)
+        : mRenderer(std::move(scene)), mSim(sim), mWindows(std::move(windows)), mDeliver(std::move(deliver))
+    {
+        mTimer.setInterval(15);
+        QObject::connect(&mTimer, &QTimer::timeout, this, [this] { tick(); });
+        mTimer.start();
+    }
+    // Every projector shows output `outputs[i]` (one output may feed several).
+    QList<int> outputs;
+
+private:
+    void tick()
+    {
+        const QList<QLabel *> windows = mWindows();
+        QString key;
+        std::vector<cv::Mat> pictures;
+        std::vector<CameraSim::ProjectorState> states;
+        static const QRegularExpression shutter(QStringLiteral("shutter = (\\d)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        for (int i = 0; i < mRenderer.scene().projectors.size(); ++i) {
+            const int out = outputs.value(i, i);
+            QLabel *w = out < windows.size() ? windows.at(out) : nullptr;
+            const QPixmap pm = w ? w->pixmap(Qt::ReturnByValue) : QPixmap();
+            bool closed = false;
+            for (const QByteArray &line : mSim->received(mRenderer.scene().projectors.at(i).address)) {
+                const auto m = shutter.match(QString::fromLatin1(line));
+                if (m.hasMatch())
+                    closed = m.captured(1) == QLatin1String("1");
+            }
+            key += QString::number(pm.cacheKey()) + (closed ? QStringLiteral("c;") : QStringLiteral("o;"));
+            cv::Mat bgr;
+            if (!pm.isNull()) {
+                const QImage img = pm.toImage().convertToFormat(QImage::Format_RGB888);
+                const cv::Mat rgb(img.height(), img.width(), CV_8UC3, const_cast<uchar *>(img.constBits()),
+                                  size_t(img.bytesPerLine()));
+                cv::cvtColor(rgb, bgr, cv::COLOR_RGB2BGR);
+            }
+            pictures.push_back(bgr);
+            states.push_back({closed});
+        }
+        if (key == mKey)
+            return;
+        mKey = key;
+        mDeliver(mRenderer.render(pictures, states, mFrame++));
+    }
+
+    CameraSim::SceneRenderer mRenderer;
+    SimProcess *mSim;
+    std::function<QList<QLabel *>()> mWindows;
+    std::function<void(const cv::Mat &)> mDeliver;
+    QTimer mTimer;
+    QString mKey;
+    quint64 mFrame = 0;
+};
+
+} // namespace
+
+class tst_CalibrationGeometry : public QObject
+{
+    Q_OBJECT
+
+    // Runs `act` on the next modal window (polled from the event loop).
+    static void whenModal(std::function<void(QWidget *)> act)
+    {
+        auto *timer = new QTimer(qApp);
+        auto *elapsed = new QElapsedTimer;
+        elapsed->start();
+        QObject::connect(timer, &QTimer::timeout, timer, [=] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (m && m->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                delete elapsed;
+                act(m);
+            } else if (elapsed->elapsed() > 60000) {
+                timer->stop();
+                timer->deleteLater();
+                delete elapsed;
+            }
+        });
+        timer->start(30);
+    }
+    static QString boxText(QWidget *m)
+    {
+        QString text;
+        for (QLabel *label : m->findChildren<QLabel *>())
+            if (label->text().contains(QLatin1String(" - ")) || label->text().contains(QLatin1String("?")))
+                text = label->text();
+        return text;
+    }
+    // Presses a button of the next box and keeps its text.
+    static void answerBox(QDialogButtonBox::StandardButton button, QString *text = nullptr)
+    {
+        whenModal([button, text](QWidget *m) {
+            if (text)
+                *text = boxText(m);
+            auto *box = m->findChild<QDialogButtonBox *>();
+            QAbstractButton *b = box ? box->button(button) : nullptr;
+            if (b)
+                QTest::mouseClick(b, Qt::LeftButton);
+            else
+                static_cast<QDialog *>(m)->reject();
+        });
+    }
+
+    bool startSim(int count)
+    {
+        return mSim.start(count,
+                          QStringList{QStringLiteral("--model"), QStringLiteral("QT-4K750"), QStringLiteral("--plugin-dir"),
+                                      QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), QStringLiteral("--no-tftp")},
+                          SimProcess::randomPort());
+    }
+
+    // A panel on a group of the given addresses (1 row), on page 0, with
+    // `outputs` display outputs ticked and a camera that delivers pictures.
+    std::unique_ptr<CameraMainWidget> panel(const QStringList &addresses, int outputs)
+    {
+        mHost.port = mSim.port;
+        mHost.root = mDataDir->path();
+        QStringList rects;
+        for (int i = 0; i < outputs; ++i)
+            rects << QStringLiteral("1920x1200+%1+0").arg(1920 * i);
+        mHost.outputs = rects.join(QLatin1Char(' '));
+        auto p = std::make_unique<CameraMainWidget>(&mHost);
+        p->setDisplayToolTimeout(3000);
+        p->initRoruzUviruv();
+        p->setRestoreDelay(100);
+        p->setChainDelay(400);
+        p->mProjectorIPs = addresses;
+        p->mLayoutProjectorCount = addresses.size();
+        p->mLayoutRows = 1;
+        p->mLayoutCols = addresses.size();
+        p->mGroupTag = QStringLiteral("2-3");
+        p->mCameraConnected = true;
+        CameraCommands::Timing t;
+        t.commandTimeoutMs = 3000;
+        p->cameraCommands()->setTiming(t);
+        tick(p.get(), outputs);
+        return p;
+    }
+    static void tick(CameraMainWidget *p, int count)
+    {
+        auto *tree = child<QTreeWidget>(p, "treeWidget_Display");
+        for (int i = 0; i < tree->topLevelItemCount() && i < count; ++i) {
+            auto *box = qobject_cast<QCheckBox *>(tree->itemWidget(tree->topLevelItem(i), 0));
+            if (box)
+                box->setChecked(true);
+        }
+    }
+    static int page(CameraMainWidget *p) { return child<QStackedWidget>(p, "stackedWidget_Calibration")->currentIndex(); }
+    static void click(CameraMainWidget *p, const char *name)
+    {
+        auto *b = child<QPushButton>(p, name);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    // Camera-map and projector-map of a projector seen through `h` exactly.
+    static void truthMaps(const cv::Matx33d &h, Detection::PointMap *camera, Detection::PointMap *panel)
+    {
+        camera->clear();
+        panel->clear();
+        for (int i = -1; i <= 25; ++i) {
+            Detection::PointRow c, q;
+            for (int j = -1; j <= 41; ++j) {
+                const cv::Point2f p(30.f + 46.5f * j, 30.f + 47.5f * i);
+                const cv::Vec3d v = h * cv::Vec3d(p.x, p.y, 1.0);
+                q << p;
+                c << cv::Point2f(float(v[0] / v[2]), float(v[1] / v[2]));
+            }
+            *camera << c;
+            *panel << q;
+        }
+    }
+
+    // RMS camera distance between the target nodes and the nodes' panel
+    // positions taken through the truth; every panel position must lie on
+    // the panel.
+    static double targetRms(const CameraSim::Scene &scene, int projector, const Detection::PointMap &target,
+                            const Detection::PointMap &panelNodes, QString *outside)
+    {
+        double sum = 0;
+        int n = 0;
+        for (int r = 0; r < target.size(); ++r) {
+            for (int c = 0; c < target[r].size(); ++c) {
+                const cv::Point2f q = panelNodes.value(r).value(c);
+                if (q.x < -1 || q.y < -1 || q.x > 1921 || q.y > 1201)
+                    *outside += QStringLiteral("(%1,%2) ").arg(r).arg(c);
+                const cv::Point2d cam = scene.cameraPoint(projector, cv::Point2d(q));
+                sum += std::pow(cv::norm(cam - cv::Point2d(target[r][c])), 2);
+                ++n;
+            }
+        }
+        return n ? std::sqrt(sum / n) : 1e9;
+    }
+
+    // Drives the wizard from page 0 to the end of the last projector's
+    // collection.
+    void runWizard(CameraMainWidget *p, int method)
+    {
+        child<QComboBox>(p, "comboBox_Method")->setCurrentIndex(method);
+        child<QComboBox>(p, "comboBox_Subfunction")->setCurrentIndex(0);
+        answerBox(QDialogButtonBox::Ok);
+        click(p, "pushButton_Next");
+        QTRY_COMPARE_WITH_TIMEOUT(page(p), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(p, "pushButton_Next")->isEnabled()
+                                     && child<QWidget>(p, "frame_Steps")->isEnabled(),
+                                 10000);
+        click(p, "pushButton_Next");
+        QCOMPARE(page(p), 3);
+        for (int i = 0; i < p->mCalibIPs.size(); ++i) {
+            QTRY_COMPARE_WITH_TIMEOUT(p->mCurrentIndex, i, 20000);
+            QTRY_COMPARE(page(p), 3);
+            QTRY_VERIFY(child<QPushButton>(p, "pushButton_verifyTP")->isEnabled());
+            click(p, "pushButton_verifyTP");
+            QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(p, "pushButton_Next")->isEnabled(), 60000);
+            QCOMPARE(p->mJudgeGrids.size(), i + 1);
+            const bool last = i == p->mCalibIPs.size() - 1;
+            if (last)
+                answerBox(QDialogButtonBox::Ok);
+            click(p, "pushButton_Next");
+            QCOMPARE(page(p), 4);
+            if (!last)
+                QTRY_VERIFY_WITH_TIMEOUT(p->mCurrentIndex == i + 1, 60000);
+        }
+    }
+
+    // Closes every box that opens while `owner` lives, keeping its text.
+    static void closeEveryBox(QObject *owner, QStringList *texts)
+    {
+        auto *timer = new QTimer(owner);
+        connect(timer, &QTimer::timeout, timer, [texts] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (m && m->isVisible()) {
+                *texts << boxText(m);
+                static_cast<QDialog *>(m)->reject();
+            }
+        });
+        timer->start(50);
+    }
+
+    SimProcess mSim;
+    GeometryHost mHost;
+    std::unique_ptr<QTemporaryDir> mDataDir;
+
+private slots:
+    void init();
+    void nextRefusals_data();
+    void nextRefusals();
+    void runFolderThatCannotBeMade();
+    void judgementStaysWithItsProjector();
+    void softTiledWall();
+    void hardStack();
+    void hardStackWithoutWarpFiles();
+};
+
+void tst_CalibrationGeometry::init()
+{
+    mSim.stop();
+    mHost = GeometryHost();
+    mDataDir = std::make_unique<QTemporaryDir>();
+}
+
+// Next on page 0 refuses a run it cannot do and stays on page 0.
+void tst_CalibrationGeometry::nextRefusals_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("layout not filled") << "layout3" << "#S00024 - Please fill all layout with projector.";
+    QTest::newRow("no output")
+        << "nooutput" << "#S00025 - Please select Display Device Correctly\n1. More than 1 output\n2. Not the same display output";
+    QTest::newRow("same output twice")
+        << "sameoutput" << "#S00025 - Please select Display Device Correctly\n1. More than 1 output\n2. Not the same display output";
+    QTest::newRow("no function") << "nomethod" << "#S00026 - Please select a function to do.";
+    QTest::newRow("no camera") << "nocamera" << "#S00027 - Please select an available camera.";
+    QTest::newRow("one projector") << "single" << "#S00028 - Please set more than 1 projector in the layout.";
+    QTest::newRow("mixed models") << "mixed" << "#S00030 - Projectors do not support this function.";
+    QTest::newRow("joined outputs")
+        << "mosaic" << "#S00031a - Please reset the Mosaic, you can press the default button beside the function combobox.";
+}
+
+void tst_CalibrationGeometry::nextRefusals()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, text);
+    const QStringList addresses{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    auto p = panel(addresses, setup == QLatin1String("nooutput") ? 0 : 2);
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(setup == QLatin1String("nomethod") ? 0 : 1);
+    if (setup == QLatin1String("layout3"))
+        p->mLayoutProjectorCount = 3;
+    if (setup == QLatin1String("sameoutput"))
+        child<QTreeWidget>(p.get(), "treeWidget_Display")->topLevelItem(1)->setText(1, QStringLiteral("DISPLAY1"));
+    if (setup == QLatin1String("nocamera"))
+        p->mCameraConnected = false;
+    if (setup == QLatin1String("single")) {
+        p->mProjectorIPs = addresses.mid(0, 1);
+        p->mLayoutProjectorCount = 1;
+    }
+    if (setup == QLatin1String("mixed")) {
+        mHost.models.insert(addresses.at(1), QStringLiteral("QL-1080"));
+        answerBox(QDialogButtonBox::Ok); // the confirmation
+    } else if (setup == QLatin1String("mosaic")) {
+        p->mMosaicGridSize = 2;
+        answerBox(QDialogButtonBox::Ok);
+    }
+    QString got;
+    QString first;
+    if (setup == QLatin1String("mixed")) {
+        // The mixed-model box comes first, then the refusal.
+        QTimer::singleShot(0, [&] {
+            whenModal([&](QWidget *m) {
+                first = boxText(m);
+                static_cast<QDialog *>(m)->accept();
+                answerBox(QDialogButtonBox::Ok, &got);
+            });
+        });
+    } else if (setup == QLatin1String("mosaic")) {
+        QTimer::singleShot(0, [&] { QTimer::singleShot(300, [&] { answerBox(QDialogButtonBox::Ok, &got); }); });
+    } else {
+        answerBox(QDialogButtonBox::Ok, &got);
+    }
+    p->on_pushButton_Next_clicked();
+    QTRY_COMPARE(got, text);
+    if (setup == QLatin1String("mixed"))
+        QCOMPARE(first, QStringLiteral("#S00036 - Please use the same model of projectors."));
+    QCOMPARE(page(p.get()), 0);
+    QVERIFY(!p->mCalibrationStarted);
+    const bool logged = text.startsWith(QLatin1String("#S00024")) || text.startsWith(QLatin1String("#S00025"));
+    QCOMPARE(mHost.log.contains(text.startsWith(QLatin1String("#S00024"))
+                                    ? QStringLiteral("#S00024 - Layout empty.")
+                                    : QStringLiteral("#S00025 - Layout empty or diffrent resolution.")),
+             logged);
+}
+
+// A run folder that cannot be made stops the start with a message.
+void tst_CalibrationGeometry::runFolderThatCannotBeMade()
+{
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
+    // The data folder is a file: nothing can be made beneath it.
+    QFile blocker(mDataDir->filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    mHost.root = blocker.fileName();
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(3);
+    answerBox(QDialogButtonBox::Ok);
+    QString got;
+    QTimer::singleShot(0, [&] { QTimer::singleShot(300, [&] { answerBox(QDialogButtonBox::Ok, &got); }); });
+    p->on_pushButton_Next_clicked();
+    QTRY_VERIFY(got.startsWith(QLatin1String("#S00029 - The calibration folder can not be created")));
+    QVERIFY(got.contains(QLatin1String("RoruzUviruv")));
+    QVERIFY(!p->mCalibrationStarted);
+    QCOMPARE(page(p.get()), 0);
+    QCOMPARE(mHost.sent, QStringList());
+}
+
+// Judging the same projector again replaces its grid; it is never added
+// as another projector's.
+void tst_CalibrationGeometry::judgementStaysWithItsProjector()
+{
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
+    p->mCalibIPs = p->mProjectorIPs;
+    QVERIFY(p->readSelectedDisplays());
+    QVERIFY(QDir().mkpath(p->runFolder()));
+    CameraSim::Scene scene = CameraSim::Scene::sideBySide(2, QStringLiteral("127.0.0.2"), 7000);
+    CameraSim::SceneRenderer renderer(scene);
+    const cv::Mat grid = Detection::createTestPattern(1920, 1200, Detection::IdentificationGrid, 2);
+    p->mCameraImage = renderer.render({cv::Mat(), grid}, {{true}, {false}}, 0);
+    p->mCurrentIndex = 1;
+    p->mJudgeGrids = {Detection::PointMap{{{1, 1}}}, Detection::PointMap{{{2, 2}}}}; // earlier judgements
+    p->mOutputIndices = {0, 5};
+    p->mFilterSettings = {{2, 110, 3}}; // one projector fully collected
+    p->saveJudgeImages();
+    QCOMPARE(p->mJudgeGrids.size(), 2);
+    QCOMPARE(p->mJudgeGrids.at(0).first().first(), cv::Point2f(1, 1));
+    QCOMPARE(p->mJudgeGrids.at(1).size(), 3);
+    QCOMPARE(p->mOutputIndices, (QList<int>{0, 1}));
+    QVERIFY(QFile::exists(p->runFolder() + QStringLiteral("/GetParam3x3-1.png")));
+    QVERIFY(QFile::exists(p->runFolder() + QStringLiteral("/JudgeImage-1.png")));
+}
+
+// A 1 x 2 wall, each projector on its own output: the wizard ends on the
+// result page; every target node lies on its projector's panel and maps back
+// onto itself through the truth.
+void tst_CalibrationGeometry::softTiledWall()
+{
+    QVERIFY(startSim(2));
+    auto p = panel(mSim.addresses, 2);
+    // The pictures overlap by a quarter: room for the default blend width
+    // (a fifth of the panel).
+    CameraSim::Scene scene = CameraSim::Scene::sideBySide(2, mSim.addresses.first(), mSim.port);
+    const cv::Point2d q0[4] = {{178, 259}, {1066, 262}, {1072, 821}, {172, 818}};
+    const cv::Point2d q1[4] = {{853, 261}, {1741, 259}, {1747, 819}, {847, 822}};
+    scene.projectors[0].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q0);
+    scene.projectors[1].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q1);
+    CameraMainWidget *raw = p.get();
+    SceneCamera camera(scene, &mSim, [raw] { return raw->mPatternWindows; },
+                       [raw](const cv::Mat &f) { raw->mCameraImage = f; });
+    QSignalSpy finished(p.get(), &CameraMainWidget::sig_GeometryFinished);
+    runWizard(p.get(), 1);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList boxes;
+    closeEveryBox(p.get(), &boxes);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1 || !boxes.isEmpty(), 60000);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(page(p.get()), 5);
+    QCOMPARE(p->mOutputIndices, (QList<int>{0, 1}));
+    QCOMPARE(p->mBlendingLabels.size(), 2);
+    QCOMPARE(p->mBlendingLabels.at(0), (QStringList{"0", "384", "0", "0", mSim.addresses.at(0)}));
+    QCOMPARE(p->mBlendingLabels.at(1), (QStringList{"384", "0", "0", "0", mSim.addresses.at(1)}));
+    for (int i = 0; i < 2; ++i) {
+        QString outside;
+        const double rms = targetRms(scene, i, p->mTargetGrids.at(i), p->mProjectorNodes.at(i), &outside);
+        qInfo("soft tiling, projector %d: target nodes mapped back, RMS %.3f camera px", i, rms);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        QVERIFY2(rms < 0.5, qPrintable(QString::number(rms)));
+        const QString csv = p->runFolder() + QStringLiteral("/ProjectorMaps_") + QString(mSim.addresses.at(i)).remove('.')
+                            + QStringLiteral(".csv");
+        QFile f(csv);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(csv));
+        QVERIFY(f.readLine().startsWith("-16.5,-17.5,30,-17.5,76.5,-17.5,"));
+    }
+}
+
+// Two stacked projectors fed by one output: the warp files of both are
+// written, judged good by the simulator's warp check, and their nodes put
+// the common rectangle where the truth has it.
+void tst_CalibrationGeometry::hardStack()
+{
+    QVERIFY(startSim(2));
+    auto p = panel(mSim.addresses, 1);
+    CameraSim::Scene scene = CameraSim::Scene::sideBySide(2, mSim.addresses.first(), mSim.port);
+    const cv::Point2d q0[4] = {{420, 180}, {1480, 190}, {1500, 880}, {400, 868}};
+    const cv::Point2d q1[4] = {{440, 175}, {1500, 183}, {1485, 890}, {425, 874}};
+    scene.projectors[0].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q0);
+    scene.projectors[1].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q1);
+    CameraMainWidget *raw = p.get();
+    SceneCamera camera(scene, &mSim, [raw] { return raw->mPatternWindows; },
+                       [raw](const cv::Mat &f) { raw->mCameraImage = f; });
+    camera.outputs = {0, 0};
+    QSignalSpy finished(p.get(), &CameraMainWidget::sig_GeometryFinished);
+    runWizard(p.get(), 3);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList boxes;
+    closeEveryBox(p.get(), &boxes);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1 || !boxes.isEmpty(), 60000);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(p->mOutputIndices.isEmpty());
+    QCOMPARE(p->mWarpFiles.size(), 2);
+    QVERIFY(mHost.log.contains(QStringLiteral("$S00051 - Draw HDMI output.")));
+    for (int i = 0; i < 2; ++i) {
+        QFile f(p->mWarpFiles.at(i));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        // The name the projector's warp slot 2 receives it under.
+        const QString verdict = checkWarpText(f.readAll(), QStringLiteral("tmpwarp2.txt"));
+        QVERIFY2(verdict.startsWith(QLatin1String("ok")), qPrintable(verdict));
+        QVERIFY(QFile::exists(QString(p->mWarpFiles.at(i)).replace(QStringLiteral(".txt"), QStringLiteral(".xml"))));
+        // The nodes' panel positions, from the offsets, through the truth.
+        Detection::PointMap nodes;
+        for (int r = 0; r < 9; ++r) {
+            Detection::PointRow row;
+            for (int c = 0; c < 9; ++c) {
+                const auto o = p->mNodeOffsets.at(i).at(size_t(r * 9 + c));
+                row << cv::Point2f(p->mReferenceNodes[r][c].x + o.first * 1920.f,
+                                   p->mReferenceNodes[r][c].y + o.second * 1200.f);
+            }
+            nodes << row;
+        }
+        QString outside;
+        const double rms = targetRms(scene, i, p->mTargetGrids.at(i), nodes, &outside);
+        qInfo("hard stacking, projector %d: target nodes mapped back, RMS %.3f camera px", i, rms);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        QVERIFY2(rms < 0.5, qPrintable(QString::number(rms)));
+    }
+}
+
+// A hard stack whose warp files cannot be written warns and uploads nothing.
+void tst_CalibrationGeometry::hardStackWithoutWarpFiles()
+{
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 1);
+    p->mCalibIPs = p->mProjectorIPs;
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(3);
+    const cv::Point2d q0[4] = {{420, 180}, {1480, 190}, {1500, 880}, {400, 868}};
+    const cv::Point2d q1[4] = {{440, 175}, {1500, 183}, {1485, 890}, {425, 874}};
+    for (const auto *q : {q0, q1}) {
+        Detection::PointMap cam, pan;
+        truthMaps(CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q), &cam, &pan);
+        p->mCameraMaps << cam;
+        p->mProjectorMaps << pan;
+    }
+    // Where the run folder belongs there is a file.
+    QVERIFY(QDir().mkpath(mDataDir->filePath(QStringLiteral("RoruzUviruv"))));
+    QFile blocker(p->runFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSignalSpy finished(p.get(), &CameraMainWidget::sig_GeometryFinished);
+    QSignalSpy upload(p.get(), &CameraMainWidget::sig_UploadWarpFile);
+    QSignalSpy write(p.get(), &CameraMainWidget::sig_WriteWarpFile);
+    QString got;
+    answerBox(QDialogButtonBox::Ok, &got);
+    p->slot_BuildStacking();
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY2(got.startsWith(QLatin1String("#S00020 - The warp file can not be written")), qPrintable(got));
+    QCOMPARE(page(p.get()), 3);
+    // The upload is only ever scheduled after this line.
+    QVERIFY(!mHost.log.contains(QStringLiteral("$S00051 - Draw HDMI output.")));
+    QVERIFY(upload.isEmpty() && write.isEmpty());
+    QVERIFY(p->mWarpFiles.isEmpty());
+}
+
+QTEST_MAIN(tst_CalibrationGeometry)
+#include "tst_calibrationgeometry.moc"
