@@ -18,6 +18,7 @@
 #include "detection/AreaMapping.h"
 #include "link/MyTcpSocket.h"
 #include "project/Project.h"
+#include "theme/Theme.h"
 #include "widgets/CMsgBox.h"
 
 #include "../support/SimProcess.h"
@@ -55,15 +56,7 @@ class ResultsHost : public CalibrationTestHost
 public:
     QString commandKey(const QString &function, const QString &) const override
     {
-        Catalogue::CsvRows rows;
-        if (!Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + catalogueModel
-                                              + QStringLiteral(".csv"),
-                                          &rows))
-            return QString();
-        for (const QStringList &row : rows)
-            if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
-                return row.at(2).trimmed();
-        return QString();
+        return catalogueKeyOf(catalogueModel, function);
     }
     QString modelName(const QString &) const override { return model; }
     int commandPort() const override { return port; }
@@ -229,6 +222,7 @@ private slots:
     void nodeModeMovesOneNode();
     void cornerMoveOutOfReachIsUndone();
     void mouseAndKeysOnTheCameraView();
+    void pictures();
 };
 
 void tst_CalibrationResultsPanel::init()
@@ -716,6 +710,47 @@ void tst_CalibrationResultsPanel::mouseAndKeysOnTheCameraView()
     QCOMPARE(p->mSelectedCornerX, 1);
     QCOMPARE(nodes->currentText(), QStringLiteral("Right Bottom"));
     QVERIFY(std::abs(p->mTargetCorners.at(0).at(0).x - 957.f) < 1e-3f);
+}
+
+// The result page as the user sees it in each theme, with the camera view's
+// corners, and the three check pictures of a projector; only when
+// BEAMDESK_SCREENSHOT_DIR names a folder.
+void tst_CalibrationResultsPanel::pictures()
+{
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        QSKIP("no picture folder");
+    SoftResult r;
+    auto p = panel({QStringLiteral("192.168.0.11"), QStringLiteral("192.168.0.12")}, 1);
+    softResult(p.get(), &r, 1);
+    p->resize(1500, 1000);
+    p->show();
+    p->updateStepUi();
+    p->mPointSelected = true;
+    p->mSelectedCornerX = 1;
+    p->mSelectedCornerY = 0;
+    p->mTargetCorners = {{cv::Point2f(400, 250), cv::Point2f(1500, 270)}, {cv::Point2f(420, 850), cv::Point2f(1480, 830)}};
+    for (int theme = 0; theme < 3; ++theme) {
+        qApp->setStyleSheet(Theme::readStyleSheet(theme));
+        p->slotChangeTheme(theme);
+        p->mFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
+        cv::rectangle(p->mFrame, cv::Rect(380, 230, 1140, 640), cv::Scalar(220, 220, 220), cv::FILLED);
+        p->processFrame();
+        QTest::qWait(100);
+        QVERIFY(p->grab().save(QStringLiteral("%1/calibration-result-theme%2.png").arg(shots).arg(theme)));
+    }
+    qApp->setStyleSheet(QString());
+    const char *const kinds[] = {"default", "geometry", "purecolour"};
+    child<QCheckBox>(p.get(), "checkBox_ShowBlendingArea")->setChecked(true);
+    for (int k = 0; k < 3; ++k) {
+        child<QComboBox>(p.get(), "comboBox_FineTuneTSP")->setCurrentIndex(k);
+        p->drawProjectionPreview();
+        QVERIFY(r.windows.at(1)->pixmap()->save(QStringLiteral("%1/calibration-preview-%2.png").arg(shots, QLatin1String(kinds[k]))));
+    }
+    child<QComboBox>(p.get(), "comboBox_AdjustMode")->setCurrentIndex(1);
+    child<QComboBox>(p.get(), "comboBox_Node")->setCurrentIndex(41);
+    QVERIFY(r.windows.at(1)->pixmap()->save(QStringLiteral("%1/calibration-adjust-node.png").arg(shots)));
+    QVERIFY(p->grab().save(QStringLiteral("%1/calibration-result-nodemode.png").arg(shots)));
 }
 
 QTEST_MAIN(tst_CalibrationResultsPanel)

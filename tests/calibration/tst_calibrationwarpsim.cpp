@@ -32,13 +32,7 @@ class SimHost : public CalibrationTestHost
 public:
     QString commandKey(const QString &function, const QString &) const override
     {
-        Catalogue::CsvRows rows;
-        if (!Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/QX-W9000.csv"), &rows))
-            return QString();
-        for (const QStringList &row : rows)
-            if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
-                return row.at(2).trimmed();
-        return QString();
+        return catalogueKeyOf(QStringLiteral("QX-W9000"), function);
     }
     int commandPort() const override { return port; }
     void sendCommand(const QString &ip, const QString &line) override
