@@ -37,6 +37,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
+#include <opencv2/imgproc.hpp>
+
 namespace {
 
 template <typename T>
