@@ -13,6 +13,8 @@
 //   CameraMainWidget_checks.cpp   checks before a run, Back, Cancel, Default, restoreDisplay
 //   CameraMainWidget_reset.cpp    the reply-driven warp reset and finish, the display layout
 //   CameraMainWidget_detection.cpp detection settings
+//   CameraMainWidget_results.cpp  result files, upload runs, Apply, Export
+//   CameraMainWidget_preview.cpp  pictures on the projectors, fine-tuning, mouse and keys
 //   CameraMainWidget_colour.cpp   colour road: screen regions, colour measurement and
 //                                 correction, the colour page, colour apply and reset
 //   CameraMainWidget_wizard.cpp   the wizard's step forward (Next) and the test patterns
@@ -32,8 +34,8 @@
 #include <QLabel>
 #include <QList>
 #include <QPair>
-#include <QPointer>
 #include <QPoint>
+#include <QPointer>
 #include <QPolygon>
 #include <QSignalMapper>
 #include <QString>
@@ -53,6 +55,8 @@ class CMsgBox;
 class MeshGrid;
 class MeshModel;
 class MeshWidget;
+class QKeyEvent;
+class QMouseEvent;
 class QTimer;
 class QUdpSocket;
 class WarpGridRecord;
@@ -68,6 +72,8 @@ class CameraMainWidget : public QWidget
     friend class tst_CalibrationPanel;
     friend class tst_CalibrationCamera;
     friend class tst_CalibrationCommands;
+    friend class tst_CalibrationResultsPanel;
+    friend class tst_CalibrationWarpSim;
     friend class tst_CalibrationColour;
     friend class tst_ColourEndToEnd;
     friend class tst_CalibrationGeometry;
@@ -170,6 +176,18 @@ public:
     void buildFeatureGrid(int width, int height);
     void restoreDisplay();
 
+    // Results (CameraMainWidget_results.cpp). The send data of the projector
+    // at mSendIndex with the result file of `address`: projector, TFTP host,
+    // file; empty when no transfer can go to it (the reason is logged).
+    QStringList GetSendData(const QString &address);
+    void writeBlendingFiles();
+    void startResultUpload();
+
+    // Pictures on the pattern windows (CameraMainWidget_preview.cpp).
+    void drawProjectionPreview();
+    void drawGridOverlay(int width, int height);
+    void drawAdjustView();
+    void drawNodeOverlay(int width, int height);
     // Colour road (CameraMainWidget_colour.cpp).
     // One solid colour on every pattern window.
     void showSolidColor(int r, int g, int b);
@@ -241,6 +259,10 @@ public slots:
     void slot_start_camera(bool check, QString IPCam);
     void slot_StopCamera();
     void CloseServer();
+    void slot_SendTilingResult();
+    void slot_GetPlayFinish(bool status);
+    void slot_GetWriteFinish(bool status);
+    void slot_GetNetworkErrors(int index);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -286,6 +308,17 @@ private slots:
     void on_pushButton_Back_clicked();
     void on_pushButton_CancelCalibration_clicked();
     void on_pushButton_defaultGeometry_clicked();
+    // Results and fine-tuning.
+    void on_pushButton_ApplyCalib_clicked();
+    void on_pushButton_Export_clicked();
+    void on_checkBox_ShowBlendingArea_clicked(bool checked);
+    void on_comboBox_AdjustMode_currentIndexChanged(int index);
+    void on_comboBox_Node_currentIndexChanged(int index);
+    void on_comboBox_FineTuneTSP_currentIndexChanged(int index);
+    void on_pushbuttonUp_2_clicked();
+    void on_pushbuttonDown_2_clicked();
+    void on_pushbuttonLeft_2_clicked();
+    void on_pushbuttonRight_2_clicked();
     // Colour page.
     void on_pushButton_auto_clicked();
     void on_comboBox_TestPattern_currentIndexChanged(int index);
@@ -312,6 +345,29 @@ private slots:
     void on_pushButton_SetBlendingArea_clicked();
 
 private:
+    // Upload runs and stored results.
+    QString stepAddress(int index) const;
+    bool armTransfer(const QString &address);
+    void endUploadRun(bool showErrors);
+    void refuseTransfer(const QString &reason);
+    void enableResultFrames();
+    void applyMissingResult(const QString &code, const QString &sentence);
+    QString groupFolderPath() const;
+    // Pictures and fine-tuning.
+    int patternWindowOf(int projector) const;
+    bool windowPerProjector() const;
+    void takeBlendingLabels();
+    void showOnPatternWindow(int windowIndex, const cv::Mat &bgr, QSize windowSize);
+    void moveAdjustPoint(double oldX, double oldY);
+    // How a corner was moved: by a button or an arrow key, by dragging it,
+    // or by letting it go.
+    enum CornerMove { CornerButton, CornerDrag, CornerRelease };
+    bool recomputeCorner(CornerMove move, double oldX, double oldY);
+    void nudge(int direction, double step);
+    void fineTuneWarning(const QString &code, const QString &sentence);
+    void fineTuneKey(QKeyEvent *event, bool press);
+    void fineTuneMouse(QMouseEvent *event);
+
     // Camera link (CameraMainWidget_camera.cpp, _network.cpp).
     void checkCameraConnection();
     void showCameraStatus(bool green);
@@ -417,14 +473,6 @@ private:
     void finishHardRun(bool filesOk, bool tiling);
     void setRunLabel(const QString &text);
     QString judgeImagePath(const QString &name) const;
-    // Result-page hooks the geometry run calls (drawn and sent by the
-    // result-page code).
-    void drawProjectionPreview();
-    void drawGridOverlay(int width, int height);
-    void startResultUpload();
-    void writeBlendingFiles();
-    QStringList GetSendData(const QString &ip) const;
-
     // Frame.
     void createRunObjects();
     void rememberFormItems();
@@ -606,4 +654,9 @@ private:
     // in the language in force.
     QStringList mFormNodeItems;
     QStringList mFormTemperatureItems;
+    // Asks for the name of an export (a save-file dialog; tests answer
+    // themselves): parent, caption, start folder, filter.
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> mAskSaveFileName;
+    // Why the last GetSendData gave nothing.
+    QString mSendDataError;
 };

@@ -61,7 +61,6 @@ void CameraMainWidget::connectGeometryChain()
     connect(this, &CameraMainWidget::SigCollectFeature3, this, &CameraMainWidget::slot_CollectFeature3);
     connect(this, &CameraMainWidget::sig_BuildTiling, this, &CameraMainWidget::slot_BuildTiling);
     connect(this, &CameraMainWidget::sig_BuildStacking, this, &CameraMainWidget::slot_BuildStacking);
-    connect(this, &CameraMainWidget::sig_TilingResult, this, &CameraMainWidget::startResultUpload);
 }
 
 QString CameraMainWidget::judgeImagePath(const QString &name) const

@@ -309,19 +309,14 @@ void CameraMainWidget::nextOnResult()
         mSendIndex = 0;
         if (mCalibIPs.isEmpty() || !mCameraCommands)
             return;
+        // A projector no file can be sent to ends the run (armTransfer).
         if (mDisplayGeometry.size() == mCalibIPs.size()) {
-            const QStringList d = GetSendData(mCalibIPs.first());
-            mCameraCommands->setIP(d.value(0));
-            mCameraCommands->setTftpHost(d.value(1));
-            mCameraCommands->setWarpFile(d.value(2));
-            emit sig_UploadWarpFile(2);
+            if (armTransfer(mCalibIPs.first()))
+                emit sig_UploadWarpFile(2);
         } else {
             mCameraCommands->setFunctionIndex(1);
-            const QStringList d = GetSendData(mCalibIPs.at(mSendIndex));
-            mCameraCommands->setIP(d.value(0));
-            mCameraCommands->setTftpHost(d.value(1));
-            mCameraCommands->setWarpFile(d.value(2));
-            emit sig_WriteWarpFile(2);
+            if (armTransfer(mCalibIPs.at(mSendIndex)))
+                emit sig_WriteWarpFile(2);
         }
     });
 }
