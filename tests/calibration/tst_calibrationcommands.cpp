@@ -560,11 +560,13 @@ void tst_CalibrationCommands::pictures()
         p->slotChangeTheme(theme);
         child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
+        p->updateStepUi();
         p->checkSameModel(); // the supported family: the lens frame is usable
         QTest::qWait(100);
         QVERIFY(p->grab().save(QStringLiteral("%1/calibcommands-lens-theme%2.png").arg(shots).arg(theme)));
 
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageEnvironment);
+        p->updateStepUi();
         mHost.models.insert(mSim.addresses.at(1), QStringLiteral("QL-1080"));
         bool saved = false;
         whenModal([&](QWidget *m) {

@@ -16,6 +16,37 @@
 
 using namespace UserPath;
 
+// While it lives: answers the question before a run with Ok; any other box
+// is a refusal, whose text is kept and which is closed, so that the test
+// fails with it instead of waiting in it.
+class BoxAnswerer
+{
+public:
+    BoxAnswerer()
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, &mTimer, [this] { poll(); });
+        mTimer.start(50);
+    }
+    QString refusal;
+
+private:
+    void poll()
+    {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        QAbstractButton *ok = buttonByText(box, QStringLiteral("Ok"));
+        if (ok && buttonByText(box, QStringLiteral("Cancel"))) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return;
+        }
+        for (QLabel *l : box->findChildren<QLabel *>())
+            refusal += l->text();
+        box->close();
+    }
+    QTimer mTimer;
+};
+
 class tst_UserPathCalibReset : public QObject
 {
     Q_OBJECT
@@ -31,6 +62,19 @@ class tst_UserPathCalibReset : public QObject
         return at == wanted.size();
     }
 
+    // The status check has read both: their model and, imaging, their
+    // panel (a status query left unanswered on a loaded machine makes the
+    // state unknown until the next one).
+    static bool bothKnown(Session &s)
+    {
+        for (const QString ip : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}) {
+            if (!QTest::qWaitFor([&] { return s.w->getModelNameByIP(ip) == QLatin1String("QW-5300"); }, 20000)
+                || !QTest::qWaitFor([&] { return s.w->getActiveResolution(ip) == QSize(1920, 1200); }, 20000))
+                return false;
+        }
+        return true;
+    }
+
     // A wall of two QW-5300, imaging, read by the window; the calibration
     // task open on it.
     static CameraMainWidget *openOnWall(Session &s)
@@ -39,13 +83,7 @@ class tst_UserPathCalibReset : public QObject
                       QStringLiteral("127.0.0.3,model=QW-5300,state=2")})
             || !s.waitConnected(2))
             return nullptr;
-        // The status check has read both: their model and, imaging, their panel.
-        for (const QString ip : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}) {
-            if (!QTest::qWaitFor([&] { return s.w->getModelNameByIP(ip) == QLatin1String("QW-5300"); }, 20000)
-                || !QTest::qWaitFor([&] { return s.w->getActiveResolution(ip) == QSize(1920, 1200); }, 20000))
-                return nullptr;
-        }
-        if (!s.clickTree(QStringLiteral("Wall")) || !s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")))
+        if (!bothKnown(s) || !s.clickTree(QStringLiteral("Wall")) || !s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")))
             return nullptr;
         auto *panel = s.w->findChild<CameraMainWidget *>();
         if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }, 5000))
@@ -106,16 +144,12 @@ void tst_UserPathCalibReset::defaultResetsTheWall()
     QAbstractButton *reset = buttonByToolTip(panel, QStringLiteral("Default"));
     QVERIFY(reset);
     // A check that refuses the wall shows a box: its text fails the test.
-    auto refusal = std::make_shared<QString>();
-    whenDialogOpensMatching([](QWidget *) { return true; },
-                            [refusal](QWidget *box) {
-                                for (QLabel *l : box->findChildren<QLabel *>())
-                                    *refusal += l->text();
-                                box->close();
-                            },
-                            3000);
-    QTest::mouseClick(reset, Qt::LeftButton);
-    QVERIFY2(refusal->isEmpty(), qPrintable(*refusal));
+    {
+        BoxAnswerer boxes;
+        QVERIFY(bothKnown(s));
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
+    }
     QTRY_VERIFY(!reset->isEnabled());
     const QStringList stages{"op edgeblend = 0", "op shutter = 0",   "op warp.cust = 0",
                              "op active.warp = 6", "op warp.grid = 0", "op warp.reset"};
@@ -153,19 +187,12 @@ void tst_UserPathCalibReset::runStartOpensThePatternWindowsAndTheLensPage()
             next = b;
     QVERIFY(next);
     // Any other box is a refusal: its text fails the test.
-    auto refusal = std::make_shared<QString>();
-    whenDialogOpensMatching([](QWidget *) { return true; },
-                            [refusal](QWidget *box) {
-                                if (buttonByText(box, QStringLiteral("Cancel"))) {
-                                    QTest::mouseClick(buttonByText(box, QStringLiteral("Ok")), Qt::LeftButton);
-                                    return;
-                                }
-                                for (QLabel *l : box->findChildren<QLabel *>())
-                                    *refusal += l->text();
-                                box->close();
-                            });
-    QTest::mouseClick(next, Qt::LeftButton);
-    QVERIFY2(refusal->isEmpty(), qPrintable(*refusal));
+    {
+        BoxAnswerer boxes;
+        QVERIFY(bothKnown(s));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
+    }
 
     // The wall is reset as by Default; once both answered, the pattern
     // windows cover the two outputs and the wizard is on its lens page.
@@ -190,6 +217,7 @@ void tst_UserPathCalibReset::runStartOpensThePatternWindowsAndTheLensPage()
     QTRY_VERIFY_WITH_TIMEOUT(s.sim.lines().contains(QStringLiteral("calib 127.0.0.2:7000 lens zoom=1")), 10000);
     QCOMPARE(lensLines(s, QStringLiteral("127.0.0.2")), QStringList{"op zoom.in"});
     QCOMPARE(lensLines(s, QStringLiteral("127.0.0.3")), QStringList());
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-lens")));
 }
 
 QTEST_MAIN(tst_UserPathCalibReset)
