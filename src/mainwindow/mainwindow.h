@@ -1095,6 +1095,9 @@ private:
     void connectGeometryPanels();
     void buildGeometryLayoutDeferred();
     void onActiveWarpCompleted(const QString &ip, const QString &activeWarp);
+    // "Yes" to writing the geometry task's changes before leaving it: the
+    // warps of the view mode in use are written, on screen or not yet.
+    void uploadWarpsBeforeLeaving();
     // A layout build or a warp transfer is running (their waits turn the event loop).
     bool mGeometryBusy = false;
 

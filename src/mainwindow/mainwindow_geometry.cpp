@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindowGeometryHost.h"
 #include "project/Project.h"
 #include "projectors/ProjectorTreeWidget.h"
+#include "tasks/TaskSwitcher.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/FourCornersWarpModel.h"
 #include "warp/KeystoneWarpModel.h"
@@ -273,6 +274,11 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
 {
     if (mCustomWarpViewMode == 1)
         return;
+    // An answer that comes back after the task was left (for the projector
+    // list, another task or the calibration) brings no geometry view up over
+    // what is shown; entering the task again reads the active warp again.
+    if (mTaskSwitcher && mTaskSwitcher->shownTask() != TaskSwitcher::Geometry)
+        return;
     if (activeWarp.contains(QLatin1String("Custom"))) {
         ui->stackedWidget->setCurrentWidget(mCustomWarpSingleMain);
         mCustomWarpSingleMain->setProjectorIP(ip);
@@ -334,6 +340,22 @@ void MainWindow::slotUploadWarps()
     if (mGeoMultiMain->isVisible())
         mGeoMultiMain->uploadWarps();
     if (mCustomWarpSingleMain->isVisible())
+        mCustomWarpSingleMain->uploadWarps();
+}
+
+void MainWindow::uploadWarpsBeforeLeaving()
+{
+    if (mGeometryBusy) {
+        qDebug() << "[MainWindow] uploadWarpsBeforeLeaving refused: a layout build or warp transfer is running";
+        return;
+    }
+    BusyScope busy(mGeometryBusy);
+    // The single view comes up only once the projector's active warp has
+    // been read back after entering the task, so it may not be shown yet:
+    // its editors hold the changes all the same.
+    if (mCustomWarpViewMode != 0)
+        mGeoMultiMain->uploadWarps();
+    else
         mCustomWarpSingleMain->uploadWarps();
 }
 

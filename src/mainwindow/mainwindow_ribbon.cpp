@@ -362,7 +362,7 @@ void MainWindow::installTaskHooks()
     h.leaveCalibration = [this] { leaveCalibration(); };
     h.geometryNeedsWrite = [this] { return mGeoWidget && mGeoWidget->needWrite(); };
     h.masksNeedWrite = [this] { return mMaskingWidget && mMaskingWidget->needWrite(); };
-    h.uploadWarps = [this] { slotUploadWarps(); };
+    h.uploadWarps = [this] { uploadWarpsBeforeLeaving(); };
     h.uploadMasks = [this] { slotUploadMasks(); };
     h.showSettingsDock = [this](const QString &title) {
         if (!mDockSettings)

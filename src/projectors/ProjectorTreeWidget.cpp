@@ -373,6 +373,11 @@ void ProjectorTreeWidget::slotSaveNewGroup(QTreeWidgetItem *grpItem)
 {
     if (!grpItem || !containsItem(grpItem))
         return;
+    // A whole save of the tree since the group was made (a projector added,
+    // a drop) has written it already: a second line would make two groups
+    // of one name.
+    if (groupExistsInFile(grpItem->text(ColIcon)))
+        return;
     QString error;
     if (!ProjectorListFile::appendGroup(mProjectorFile, grpItem->text(ColIcon), grpItem->text(ColCol),
                                         grpItem->text(ColRow), &error)) {

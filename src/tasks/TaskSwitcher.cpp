@@ -194,6 +194,7 @@ void TaskSwitcher::ribbonTask(QAction *a)
 
     if (a && a == m_actions.camera) {
         setActionChecked(m_actions.camera, true);
+        m_shownTask = -1;
         if (m_calibrationActive)
             return;
         if (m_hooks.enterCalibration)
@@ -215,6 +216,7 @@ void TaskSwitcher::ribbonTask(QAction *a)
     const int task = m_actions.tasks.key(a, -1);
     if (a && task >= 0) {
         m_currentTask = task;
+        m_shownTask = task;
         if (m_hooks.showTask)
             m_hooks.showTask(task);
     }
@@ -266,6 +268,7 @@ void TaskSwitcher::monitor(QObject *sender)
         }
     }
 
+    m_shownTask = -1;
     if (m_hooks.setTreeSelectable)
         m_hooks.setTreeSelectable(true);
     if (m_hooks.setTreeDragEnabled)

@@ -93,6 +93,10 @@ public:
     int currentRibbonPage() const { return m_currentRibbonPage; }
     void setCurrentRibbonPage(int page) { m_currentRibbonPage = page; }
     bool calibrationActive() const { return m_calibrationActive; }
+    // The task whose views are on screen: -1 while the monitor view or the
+    // calibration page is shown. The current task stays the one the
+    // "Adjust" page comes back to.
+    int shownTask() const { return m_shownTask; }
     bool savedStatusPoll() const { return m_savedStatusPoll; }
     QAction *actionOfTask(int task) const;
     // The periodic status poll pauses on the "Adjust" page with the geometry
@@ -134,6 +138,7 @@ private:
     bool *m_statusPoll = nullptr;
     int m_currentTask = Picture;
     int m_currentRibbonPage = PageManagement;
+    int m_shownTask = -1;
     bool m_calibrationActive = false;
     bool m_savedStatusPoll = true;
 };

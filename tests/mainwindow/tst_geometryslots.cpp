@@ -1,7 +1,7 @@
 // The main window's geometry slots: model rebuilds and the page they bring
 // up, the panel geometry and its pitch, the multi view's layout build, the
 // view modes, the active-warp answer and the routing of warp transfers to
-// the view that is shown.
+// the view that is shown (and, on leaving the task, to the view in use).
 #include "../support/ProgramFolders.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
@@ -14,6 +14,7 @@
 #include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
 #include "task/task_placeholders.h"
+#include "tasks/TaskSwitcher.h"
 #include "warpeditor/DMeshWidget.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/FourCornersWarpModel.h"
@@ -22,6 +23,7 @@
 #include "geometry/WarpSlotSequence.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -69,6 +71,8 @@ private slots:
     void viewModeButtons();
     void activeWarpAnswerInSingleView_data();
     void activeWarpAnswerInSingleView();
+    void leavingWritesTheWarpsOfTheViewInUse_data();
+    void leavingWritesTheWarpsOfTheViewInUse();
     void transfersGoToTheShownView();
     void restoreWithoutCommandOrItemDoesNothing();
 
@@ -237,24 +241,36 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("page"); // "custom", "basic", "unchanged"
-    QTest::newRow("custom") << 0 << "Custom Warp" << "custom";
-    QTest::newRow("offline") << 0 << "Offline" << "basic";
+    QTest::addColumn<QString>("shown"); // the ribbon action whose view the window shows
+    QTest::addColumn<QString>("page");  // "custom", "basic", "unchanged"
+    QTest::newRow("custom") << 0 << "Custom Warp" << "actionGeometry2" << "custom";
+    QTest::newRow("offline") << 0 << "Offline" << "actionGeometry2" << "basic";
     // The controller's own slot runs first: the basic panel shows keystone,
     // whose rebuild brings the basic single view up.
-    QTest::newRow("keystone") << 0 << "Keystone" << "basic";
-    QTest::newRow("multi view") << 1 << "Custom Warp" << "unchanged";
+    QTest::newRow("keystone") << 0 << "Keystone" << "actionGeometry2" << "basic";
+    QTest::newRow("multi view") << 1 << "Custom Warp" << "actionGeometry2" << "unchanged";
+    // A late answer after the task was left leaves what is shown alone.
+    QTest::newRow("custom, projector list shown") << 0 << "Custom Warp" << "actionMonitor" << "unchanged";
+    QTest::newRow("custom, picture task shown") << 0 << "Custom Warp" << "actionPicture" << "unchanged";
+    QTest::newRow("offline, projector list shown") << 0 << "Offline" << "actionMonitor" << "unchanged";
 }
 
 void tst_GeometrySlots::activeWarpAnswerInSingleView()
 {
     QFETCH(int, mode);
     QFETCH(QString, answer);
+    QFETCH(QString, shown);
     QFETCH(QString, page);
     MainWindow w;
     w.show();
     w.mCustomWarpViewMode = mode;
-    w.ui->stackedWidget->setCurrentIndex(0);
+    // The geometry task is entered first (its own read finds no connected
+    // projector), then the window goes where the row says.
+    w.ribbonAction(QStringLiteral("actionGeometry2"))->trigger();
+    if (shown != QLatin1String("actionGeometry2"))
+        w.ribbonAction(shown)->trigger();
+    else
+        w.ui->stackedWidget->setCurrentIndex(0);
     QWidget *before = w.ui->stackedWidget->currentWidget();
     w.consoleLines.clear();
     emit w.mGeoWidget->sigGetSetActiveWarpCompleted(QStringLiteral("10.0.0.4"), answer);
@@ -276,7 +292,39 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView()
         QVERIFY(!editor->data().mSuppressGridCmd);
         QCOMPARE(w.mCustomWarpSingleMain->queryStep(), 0);
         QTRY_VERIFY(w.consoleLines.contains(QStringLiteral("IP Empty <WarpMain>")));
+    } else if (page == QLatin1String("unchanged") && mode == 0) {
+        // Nor is the custom view bound to the projector behind the user's back.
+        QVERIFY(w.mCustomWarpSingleMain->projectorIP() != QStringLiteral("10.0.0.4"));
     }
+}
+
+void tst_GeometrySlots::leavingWritesTheWarpsOfTheViewInUse_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("single view") << 0;
+    QTest::newRow("multi view") << 1;
+}
+
+void tst_GeometrySlots::leavingWritesTheWarpsOfTheViewInUse()
+{
+    QFETCH(int, mode);
+    MainWindow w;
+    w.show();
+    ShowCounter multiDialog(w.mGeoMultiMain->sequence()->progressDialog());
+    ShowCounter singleDialog(w.mCustomWarpSingleMain->sequence()->progressDialog());
+    w.mCustomWarpViewMode = mode;
+    w.mCustomWarpSingleMain->setProjectorIP(QStringLiteral("10.0.0.2"));
+    gridOf(w.mGeoMultiMain, QStringLiteral("10.0.0.3"));
+    // A warp was changed and not written; the task was entered again from
+    // the projector list, whose view is still shown: the single view comes
+    // up only when the projector's active warp has been read back.
+    w.mGeoWidget->slotSetNeedWrite(true);
+    w.ui->stackedWidget->setCurrentWidget(w.ui->pageProjListView);
+    w.mTaskSwitcher->hooks().ask = [](const QString &, const QString &) { return int(QMessageBox::Yes); };
+    QCOMPARE(w.mTaskSwitcher->askSaveBeforeLeaving(), int(QMessageBox::Yes));
+    // The group write of the view in use ran (its progress came up).
+    QCOMPARE(singleDialog.shows, mode == 0 ? 1 : 0);
+    QCOMPARE(multiDialog.shows, mode == 0 ? 0 : 1);
 }
 
 void tst_GeometrySlots::transfersGoToTheShownView()

@@ -280,9 +280,10 @@ void TestProjectActions::saveAsRightAfterNewKeepsTheCopy()
     QVERIFY(mWindow->slotSaveAsProject());
     const QString copy = dataDir + "/Project/FreshCopy/FreshCopy.bdk";
     QCOMPARE(projectFile, copy);
-    // A timer started now runs after the deferred open was due.
+    // A timer started now runs after the deferred open was due (a coarse
+    // 300 ms timer fires at most 5 % late).
     bool past = false;
-    QTimer::singleShot(300, this, [&past] { past = true; });
+    QTimer::singleShot(300 * 11 / 10 + 20, Qt::PreciseTimer, this, [&past] { past = true; });
     QTRY_VERIFY(past);
     QCOMPARE(projectFile, copy);
     QCOMPARE(lastProject(), copy);

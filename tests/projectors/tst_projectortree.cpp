@@ -124,12 +124,15 @@ void whenModal(Fn fn)
 }
 
 // Runs the event loop until the tree's deferred steps started so far have
-// run: a timer of the same length started now fires after them.
+// run. They are coarse timers, which may fire up to 5 % late (and two of one
+// length started one after the other may swap), so the marker is a precise
+// timer beyond that.
 bool deferredStepsDone()
 {
     QObject context;
     bool done = false;
-    QTimer::singleShot(ProjectorTreeWidget::kDeferredMs, &context, [&done] { done = true; });
+    QTimer::singleShot(ProjectorTreeWidget::kDeferredMs * 11 / 10 + 20, Qt::PreciseTimer, &context,
+                       [&done] { done = true; });
     return QTest::qWaitFor([&done] { return done; }, 30000);
 }
 
@@ -820,7 +823,10 @@ void TestProjectorTree::surviveRestartByteExactly()
     load(kTwoGroups);
     mTree->addProjector("Stage", "10.0.0.9", QString::fromUtf8("Bühne"), 23);
     QTreeWidgetItem *g = mTree->addGroup();
-    QTRY_VERIFY(readFile(filePath()).contains("Group1"));
+    // The projector's save writes the whole tree with the new group in it;
+    // the group's own append that follows adds no second line of it.
+    QVERIFY(deferredStepsDone());
+    QCOMPARE(readFile(filePath()).count("\nGroup1,"), 1);
     mTree->renameGroup(g, "Lobby");
     QCOMPARE(dragTo(mTree->treeView(), mTree->findProjectorItem("192.168.0.22"), g), 1);
     QVERIFY(deferredStepsDone());
