@@ -331,6 +331,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         mShowRegion = false;
         ui->pushButton_auto->hide();
         ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
+        showSolidColor(255, 255, 255);
         ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Next") + QStringLiteral(" "));
         updateStepUi();
         break;

@@ -368,10 +368,13 @@ void tst_CalibrationCommands::backPerPage()
                               (QStringList{"op warp.reset", "op warp.grid = 0", "op shutter = 0", "op edgeblend = 0"}),
                               10000);
 
-    // Page 6 goes to page 2; page 2 to page 1.
+    // Page 6 goes to page 2, the pattern windows white again; page 2 to page 1.
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageColour);
+    p->mPatternImage = QImage();
     p->on_pushButton_Back_clicked();
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageSmartPhone));
+    QCOMPARE(p->mPatternImage.size(), QSize(1920, 1200));
+    QCOMPARE(p->mPatternImage.pixelColor(960, 600), QColor(Qt::white));
     p->on_pushButton_Back_clicked();
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageControl));
 }
