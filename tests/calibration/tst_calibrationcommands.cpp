@@ -55,6 +55,18 @@ public:
                 return row.at(2).trimmed();
         return QString();
     }
+    QString commandItem(const QString &, int column, const QString &key) const override
+    {
+        Catalogue::CsvRows rows;
+        if (!Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + catalogueModel
+                                              + QStringLiteral(".csv"),
+                                          &rows))
+            return QString();
+        for (const QStringList &row : rows)
+            if (row.size() > column && row.at(2).trimmed() == key)
+                return row.at(column).trimmed();
+        return QString();
+    }
     QString modelName(const QString &ip) const override { return models.value(ip, model); }
     int commandPort() const override { return port; }
     void sendCommand(const QString &ip, const QString &line) override
@@ -148,6 +160,8 @@ private slots:
     void lensNeedsACalibratedTarget();
     void backPerPage();
     void backOnTheColourRoadRestoresTheBlendWidths();
+    void backFromTheColourPageResetsTheWhiteGains_data();
+    void backFromTheColourPageResetsTheWhiteGains();
     void cancelPerRoad();
     void finishSendsWhiteLevelsAndStoresTheLayout();
     void restoreRunChecksTheStoredLayout();
@@ -371,6 +385,7 @@ void tst_CalibrationCommands::backPerPage()
     // Page 6 goes to page 2, the pattern windows white again; page 2 to page 1.
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageColour);
     p->mPatternImage = QImage();
+    p->mDisplayGeometry = {{0, 0, 0, 1920, 1200}};
     p->on_pushButton_Back_clicked();
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageSmartPhone));
     QCOMPARE(p->mPatternImage.size(), QSize(1920, 1200));
@@ -442,6 +457,46 @@ void tst_CalibrationCommands::backOnTheColourRoadRestoresTheBlendWidths()
     wantB.sort();
     QCOMPARE(gotA, wantA);
     QCOMPARE(gotB, wantB);
+}
+
+// Back from the colour page puts the white gains of the families that take
+// the colour correction back to the middle of the red gain's range (0..200
+// in the catalogue: 100), red, blue, then green.
+void tst_CalibrationCommands::backFromTheColourPageResetsTheWhiteGains_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("supported") << int(CalibrationRules::SupportedFamily) << true;
+    QTest::newRow("older") << int(CalibrationRules::OlderFamily) << true;
+    QTest::newRow("other") << int(CalibrationRules::OtherModels) << false;
+}
+
+void tst_CalibrationCommands::backFromTheColourPageResetsTheWhiteGains()
+{
+    QFETCH(int, family);
+    QFETCH(bool, sent);
+    QVERIFY(startSim(1));
+    auto p = panel();
+    const QString a = mSim.addresses.at(0);
+    p->mCalibIPs = mSim.addresses;
+    p->mModelType = family;
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageColour);
+    QElapsedTimer clock;
+    clock.start();
+    p->on_pushButton_Back_clicked();
+    if (sent) {
+        QTRY_COMPARE_WITH_TIMEOUT(linesTo(a).size(), 3, 10000);
+        QVERIFY(clock.elapsed() >= 700);
+        QCOMPARE(mHost.sent, (QStringList{a + " op hsg.white.redgain = 100", a + " op hsg.white.bluegain = 100",
+                                          a + " op hsg.white.greengain = 100"}));
+    } else {
+        // Back from the result page ends 1400 ms later with the edge blend:
+        // the gains, had they been due, would have gone before it.
+        child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
+        p->on_pushButton_Back_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(mHost.sent.contains(a + QStringLiteral(" op edgeblend = 0")), 10000);
+        QVERIFY2(mHost.sent.filter(QStringLiteral("hsg.")).isEmpty(), qPrintable(mHost.sent.join('|')));
+    }
 }
 
 void tst_CalibrationCommands::cancelPerRoad()
