@@ -43,26 +43,23 @@ T *child(QWidget *panel, const char *name)
 class CommandsHost : public CalibrationTestHost
 {
 public:
-    QString commandKey(const QString &function, const QString &) const override
+    Catalogue::CsvRows catalogueRows() const
     {
         Catalogue::CsvRows rows;
-        if (!Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + catalogueModel
-                                              + QStringLiteral(".csv"),
-                                          &rows))
-            return QString();
-        for (const QStringList &row : rows)
+        Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + catalogueModel + QStringLiteral(".csv"),
+                                     &rows);
+        return rows;
+    }
+    QString commandKey(const QString &function, const QString &) const override
+    {
+        for (const QStringList &row : catalogueRows())
             if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
                 return row.at(2).trimmed();
         return QString();
     }
     QString commandItem(const QString &, int column, const QString &key) const override
     {
-        Catalogue::CsvRows rows;
-        if (!Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + catalogueModel
-                                              + QStringLiteral(".csv"),
-                                          &rows))
-            return QString();
-        for (const QStringList &row : rows)
+        for (const QStringList &row : catalogueRows())
             if (row.size() > column && row.at(2).trimmed() == key)
                 return row.at(column).trimmed();
         return QString();
