@@ -321,6 +321,21 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         mShowRegion = false;
         ui->pushButton_auto->hide();
         ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
+        showSolidColor(255, 255, 255);
+        // The families that take the colour correction get their white
+        // gains back at the middle of the red gain's range.
+        if (mModelType == CalibrationRules::OlderFamily || mModelType == CalibrationRules::SupportedFamily) {
+            for (int i = 0; i < mCalibIPs.size(); ++i) {
+                const int v = getHsgWhiteGainMid(mCalibIPs.at(i), 'r');
+                auto gain = [this, i, v](char colour) {
+                    if (i < mCalibIPs.size())
+                        sendHsgWhiteGain(mCalibIPs.at(i), colour, v);
+                };
+                after(0, [gain] { gain('r'); });
+                after(350, [gain] { gain('b'); });
+                after(700, [gain] { gain('g'); });
+            }
+        }
         ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Next") + QStringLiteral(" "));
         updateStepUi();
         break;

@@ -1,8 +1,7 @@
 // The calibration task as the user reaches it: the ribbon's "Roruz Uviruv"
 // button, the projector group, the display outputs, and the network camera
 // (the camera simulator, looking at the simulated projectors' screen).
-#include "UserPath.h"
-#include "../support/CameraSimProcess.h"
+#include "CalibrationPath.h"
 
 #include "calibration/CameraMainWidget.h"
 #include "task/CommonSettingsWidget.h"
@@ -106,39 +105,13 @@ void tst_UserPathCalibration::groupOutputsAndNetworkCamera()
     auto *outputs = panel->findChild<QTreeWidget *>(QStringLiteral("treeWidget_Display"));
     QCOMPARE(outputs->topLevelItemCount(), 2);
     QCOMPARE(outputs->topLevelItem(1)->text(2), QStringLiteral("1920"));
-    for (int i = 0; i < 2; ++i) {
-        auto *tick = qobject_cast<QCheckBox *>(outputs->itemWidget(outputs->topLevelItem(i), 0));
-        QVERIFY(tick);
-        outputs->scrollToItem(outputs->topLevelItem(i));
-        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(tick->width() / 2, tick->height() / 2));
-        QTRY_VERIFY(tick->isChecked());
-    }
+    QVERIFY(tickAllOutputs(panel, 2));
 
     // The network camera, chosen at the end of the camera list, with the
-    // simulator's address typed into the dialog.
-    auto *cameras = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Cam"));
-    QTest::mouseClick(cameras, Qt::LeftButton);
-    cameras->hidePopup();
-    QCOMPARE(cameras->itemText(cameras->count() - 1), QStringLiteral("Orbicam"));
-    whenDialogOpensMatching([](QWidget *m) { return m->findChild<QSpinBox *>(QStringLiteral("spinBox_IP1")); },
-                            [address = camera.address](QWidget *d) {
-                                const QStringList parts = address.split(QLatin1Char('.'));
-                                int i = 0;
-                                for (const char *name : {"spinBox_IP1", "spinBox_IP2", "spinBox_IPThird", "spinBox"}) {
-                                    auto *box = d->findChild<QSpinBox *>(QLatin1String(name));
-                                    box->setFocus();
-                                    box->selectAll();
-                                    QTest::keyClicks(box, parts.at(i++));
-                                }
-                                QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
-                            });
-    cameras->setFocus();
-    QTest::keyClick(cameras, Qt::Key_End);
+    // simulator's address typed into the dialog; the status icon turns
+    // green at the connection check.
+    QVERIFY(chooseNetworkCamera(panel, camera));
     QTRY_VERIFY_WITH_TIMEOUT(camera.said(QStringLiteral("cmd 127.0.0.1 \"Connect\"")), 10000);
-
-    // The status icon turns green at the connection check.
-    auto *status = panel->findChild<QLabel *>(QStringLiteral("label_CamStatus"));
-    QTRY_VERIFY_WITH_TIMEOUT(status->property("statusIcon").toString().contains(QStringLiteral("green")), 10000);
     QVERIFY(panel->isCameraRunning());
 
     // The live picture: the blanked left projector is dark, the right one lit.
