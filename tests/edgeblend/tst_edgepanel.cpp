@@ -285,7 +285,8 @@ void TstEdgePanel::panelSizeFollowsALaterKnownResolution()
     QVERIFY(host->addProjector(ip, QStringLiteral("QT-4K750"), 7000));
     panel->checkUIServable();
     QCOMPARE(panel->panelSize(), QSize(3840, 2160));
-    QCOMPARE(dimensions.last().at(0).toSize(), QSize(3840, 2160));
+    QCOMPARE(dimensions.last().at(0).toString(), ip);
+    QCOMPARE(dimensions.last().at(1).toSize(), QSize(3840, 2160));
     // Nothing new to tell: no second signal.
     const int signalled = dimensions.size();
     panel->checkUIServable();
