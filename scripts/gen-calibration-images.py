@@ -285,9 +285,11 @@ def step_bars(files):
     width, height, steps = 1200, 40, 4
     seg = width / steps
     for dark in (False, True):
-        base = (58, 60, 64) if dark else (150, 154, 160)
-        done = (82, 86, 92) if dark else (120, 124, 130)
-        accent = (40, 120, 215)
+        # The captions over the bar are white: every step colour keeps them
+        # at 4.5:1 or more.
+        base = (58, 60, 64) if dark else (112, 116, 122)
+        done = (82, 86, 92) if dark else (88, 92, 98)
+        accent = (30, 110, 200)
         for current in range(steps):
             c = Canvas(width, height)
             for i in range(steps):

@@ -157,6 +157,20 @@ QColor DMeshWidget::themeColour() const
     return QColor(QStringLiteral("#34353A"));
 }
 
+QColor DMeshWidget::imageColour() const
+{
+    if (mTheme == 0)
+        return QColor(88, 92, 100);
+    if (mTheme == 1)
+        return QColor(208, 213, 221);
+    return QColor(104, 108, 118);
+}
+
+QColor DMeshWidget::lineColour() const
+{
+    return mTheme == 1 ? QColor(80, 80, 80) : QColor(202, 202, 202);
+}
+
 void DMeshWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -207,14 +221,44 @@ void DMeshWidget::paintEvent(QPaintEvent *)
             path.lineTo(node(c, r0, true));
         p.fillPath(path, Qt::black);
     };
+    // The image itself: the area inside the displayed grid's outline.
+    {
+        QPainterPath image(node(0, 0, false));
+        for (int c = 1; c <= mNodeCols; ++c)
+            image.lineTo(node(c, 0, false));
+        for (int r = 1; r <= mNodeRows; ++r)
+            image.lineTo(node(mNodeCols, r, false));
+        for (int c = mNodeCols - 1; c >= 0; --c)
+            image.lineTo(node(c, mNodeRows, false));
+        for (int r = mNodeRows - 1; r > 0; --r)
+            image.lineTo(node(0, r, false));
+        image.closeSubpath();
+        p.fillPath(image, imageColour());
+    }
     const Bands b = bands();
     band(0, mNodeCols, 0, b.topRow);
     band(0, mNodeCols, b.bottomRow, mNodeRows);
     band(0, b.leftCol, 0, mNodeRows);
     band(b.rightCol, mNodeCols, 0, mNodeRows);
 
-    p.setPen(QPen(QColor(202, 202, 202), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p.setBrush(Qt::NoBrush);
+    // Lines through the image at each quarter of the grid show how the
+    // warp bends it.
+    QColor inner = lineColour();
+    inner.setAlpha(110);
+    p.setPen(QPen(inner, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (int q = 1; q < 4; ++q) {
+        QPolygonF row, column;
+        const int r = mNodeRows * q / 4;
+        const int c = mNodeCols * q / 4;
+        for (int i = 0; i <= mNodeCols; ++i)
+            row << node(i, r, false);
+        for (int i = 0; i <= mNodeRows; ++i)
+            column << node(c, i, false);
+        p.drawPolyline(row);
+        p.drawPolyline(column);
+    }
+    p.setPen(QPen(lineColour(), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     QPolygonF top, left, bottom, right;
     for (int c = 0; c <= mNodeCols; ++c) {
         top << node(c, 0, false);

@@ -72,6 +72,10 @@ protected:
 private:
     void rebuildBaseGrid();
     QColor themeColour() const;
+    // The colour of the image inside the displayed grid, and of its lines:
+    // both stand out from the theme's background and from the black bands.
+    QColor imageColour() const;
+    QColor lineColour() const;
 
     int mMarginX = 40;
     int mMarginY = 40;

@@ -1,5 +1,6 @@
 #include "CToolBox.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPixmap>
 #include <QScrollArea>
@@ -116,9 +117,15 @@ void CToolBox::itemInserted(int index)
 
 bool CToolBox::eventFilter(QObject *watched, QEvent *event)
 {
-    // A section's layout changed (a row shown or hidden, a new font).
-    if (event->type() == QEvent::LayoutRequest)
+    // A section's layout changed (a row shown or hidden, a new font). Its
+    // scroll area is told as well: it hears only of its section's resizes,
+    // so a section grown taller by a larger font would keep its old height
+    // and squeeze its rows.
+    if (event->type() == QEvent::LayoutRequest) {
         scheduleFit();
+        if (QScrollArea *area = scrollAreaOf(qobject_cast<QWidget *>(watched)))
+            QCoreApplication::postEvent(area, new QEvent(QEvent::LayoutRequest));
+    }
     return QToolBox::eventFilter(watched, event);
 }
 

@@ -124,15 +124,22 @@ void TstDMeshWidget::paintsBandsInBlack()
     w.setWarpModel(nullptr);
     w.setBlanking(160, 0, 0, 0);
     const QImage before = w.grab().toImage();
-    QCOMPARE(before.pixelColor(500, 300), QColor(QStringLiteral("#34353A")));
+    // Around the panel: the theme's background.
+    QCOMPARE(before.pixelColor(10, 10), QColor(QStringLiteral("#34353A")));
     w.update();
     const QImage shot = w.grab().toImage();
     // Inside the top band (rows 0..10 = 0..160 px = widget y 40..120): black.
     QCOMPARE(shot.pixelColor(500, 80), QColor(Qt::black));
-    // Below it: the theme colour.
-    QCOMPARE(shot.pixelColor(500, 200), QColor(QStringLiteral("#34353A")));
+    // Below it the image, which stands out from the background and the band,
+    // in every theme.
+    const QColor image = shot.pixelColor(500, 200);
+    QVERIFY(image != QColor(QStringLiteral("#34353A")) && image != QColor(Qt::black));
+    QCOMPARE(before.pixelColor(500, 300), image);
     w.slotChangeTheme(1);
-    QCOMPARE(w.grab().toImage().pixelColor(500, 300), QColor(QStringLiteral("#F2F2F2")));
+    const QImage light = w.grab().toImage();
+    QCOMPARE(light.pixelColor(10, 10), QColor(QStringLiteral("#F2F2F2")));
+    QVERIFY(light.pixelColor(500, 300) != QColor(QStringLiteral("#F2F2F2")));
+    QVERIFY(light.pixelColor(500, 300) != QColor(Qt::black));
 }
 
 void TstDMeshWidget::leftPressSelects()

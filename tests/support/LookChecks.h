@@ -4,7 +4,8 @@
 // shown, a text wider or taller than its label or button, and text whose
 // contrast to what lies behind it is below 4.5:1 (WCAG AA). Sizes come from
 // font metrics and the geometry the layouts gave; colours from the palettes
-// the style sheet put in force, never from rendered pixels.
+// the style sheet put in force (or, for text on a style sheet's picture,
+// from that picture's own pixels), never from rendered pixels.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,6 +14,8 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QImage>
+#include <QRegularExpression>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -536,17 +539,44 @@ inline QString contrastFault(const QString &what, const QColor &text, const QCol
     return QStringLiteral("%1: %2 on %3 is %4:1").arg(what, text.name(), back.name()).arg(ratio, 0, 'f', 2);
 }
 
-// Whether `w` or a widget it lies on draws a picture behind it (a style
-// sheet's border or background image): no colour says what lies behind the
-// text there, so the pictures are looked at by eye instead.
-inline bool onPicture(const QWidget *w)
+// The widget at or above `w` whose style sheet lays a picture behind it (a
+// border or background image), with that picture's resource path; null
+// when there is none.
+inline const QWidget *pictureBehind(const QWidget *w, QString *path)
 {
+    static const QRegularExpression url(QStringLiteral("(?:border|background)-image\\s*:\\s*url\\(\\s*([^)\\s]+)\\s*\\)"));
     for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget()) {
-        const QString sheet = p->styleSheet();
-        if (sheet.contains(QLatin1String("border-image")) || sheet.contains(QLatin1String("background-image")))
-            return true;
+        const QRegularExpressionMatch m = url.match(p->styleSheet());
+        if (m.hasMatch()) {
+            *path = m.captured(1);
+            return p;
+        }
     }
-    return false;
+    return nullptr;
+}
+
+// The colours a stretched picture (a border image fills its widget) shows
+// under the text band of `w`: at the middle height of its contents, at the
+// centre and a quarter of the text's width either side. Empty when the
+// picture cannot be read.
+inline QList<QColor> pictureColoursUnder(const QWidget *w, const QWidget *holder, const QString &path,
+                                         int textWidth)
+{
+    QList<QColor> colours;
+    const QImage picture(path);
+    if (picture.isNull() || holder->width() <= 0 || holder->height() <= 0)
+        return colours;
+    const QRect r = w->contentsRect();
+    const QPoint centre = w->mapTo(holder, r.center());
+    const int quarter = qMin(textWidth, r.width()) / 4;
+    for (int dx : {-quarter, 0, quarter}) {
+        const int x = qBound(0, (centre.x() + dx) * picture.width() / holder->width(), picture.width() - 1);
+        const int y = qBound(0, centre.y() * picture.height() / holder->height(), picture.height() - 1);
+        const QColor c = picture.pixelColor(x, y);
+        if (c.alpha() == 255)
+            colours << c;
+    }
+    return colours;
 }
 
 // Labels, check boxes, radio buttons and the cells of item views whose text
@@ -565,9 +595,25 @@ inline QStringList lowContrast(QWidget *root, double minimum = 4.5)
         if (textWidget) {
             if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->text().isEmpty())
                 continue;
-            if (onPicture(w))
-                continue;
             const QColor text = w->palette().color(QPalette::Active, w->foregroundRole());
+            // Text on a picture: read against the picture's colours under it.
+            QString path;
+            if (const QWidget *holder = pictureBehind(w, &path)) {
+                const QString caption = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
+                                                                  : static_cast<QAbstractButton *>(w)->text();
+                const int textWidth = QFontMetrics(w->font()).horizontalAdvance(caption.trimmed());
+                const QList<QColor> under = pictureColoursUnder(w, holder, path, textWidth);
+                if (under.isEmpty())
+                    faults << QStringLiteral("%1: its picture %2 cannot be read").arg(describe(w), path);
+                for (const QColor &back : under) {
+                    const double r = contrast(over(text, back), back);
+                    if (r < minimum) {
+                        faults << contrastFault(describe(w), text, back, r) + QStringLiteral(" (picture %1)").arg(path);
+                        break;
+                    }
+                }
+                continue;
+            }
             QString from;
             const QColor back = backgroundBehind(w, &from);
             if (!back.isValid()) {
