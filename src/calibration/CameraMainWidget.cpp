@@ -101,7 +101,11 @@ void CameraMainWidget::createRunObjects()
     mCameraCommands = new CameraCommands(mHost, this);
     connect(mCameraCommands, &CameraCommands::sigResetGeometry, this, &CameraMainWidget::slot_ResetWarp);
     connect(mCameraCommands, &CameraCommands::sigFinishCalibration, this, &CameraMainWidget::slot_FinishCalibration);
-    connect(mCameraCommands, &CameraCommands::sigResetColor, this, &CameraMainWidget::slot_ResetColorReply);
+    connect(mCameraCommands, &CameraCommands::sigResetColor, this, &CameraMainWidget::slot_ResetColor);
+    connect(mCameraCommands, &CameraCommands::sigApplyColorCalibration, this,
+            &CameraMainWidget::slot_ApplyColorCalibrationResult);
+    connect(mColorTimer, &QTimer::timeout, this, &CameraMainWidget::slot_SingleColorCorrection);
+    connect(mRegionTimer, &QTimer::timeout, this, &CameraMainWidget::slot_DetectRegion);
     connect(mCameraCommands, &CameraCommands::sigStopListCommand, this, &CameraMainWidget::slot_StopCommandList);
     connect(mCameraCommands, &CameraCommands::ResetUI, this, &CameraMainWidget::slot_ResetUI);
     connect(this, &CameraMainWidget::sig_UploadWarpFile, mCameraCommands, &CameraCommands::slotUploadWarpFile);

@@ -124,7 +124,8 @@ void CameraMainWidget::resetColourStart()
     if (mCameraCommands)
         mCameraCommands->setFunctionIndex(CameraCommands::ResetColor);
     edgeBlendAll(mProjectorIPs, 1);
-    mColourResetReplies = 0;
+    // The shutters the schedule opens are the run's step 0.
+    beginColourReset();
     for (const TimedStep &t : CalibrationRules::colourResetSchedule(mCalibrationStarted, mStepDelayMs)) {
         after(t.delayMs, [this, step = t.step] {
             switch (step) {
@@ -177,17 +178,6 @@ void CameraMainWidget::resetGeometryStart()
     // No reset follows: the wizard is not left locked.
     ui->frame_Steps->setEnabled(true);
     setWizardButtonsEnabled(true);
-}
-
-// Until the colour results are handled on their own, the colour reset ends
-// once every projector answered its shutter command.
-void CameraMainWidget::slot_ResetColorReply(bool status, QString ResponseIP, QStringList Result)
-{
-    Q_UNUSED(status);
-    Q_UNUSED(ResponseIP);
-    Q_UNUSED(Result);
-    if (++mColourResetReplies == mProjectorIPs.size())
-        restoreDisplay();
 }
 
 void CameraMainWidget::checkSameModel()
