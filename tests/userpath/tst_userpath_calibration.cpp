@@ -78,7 +78,8 @@ void tst_UserPathCalibration::groupOutputsAndNetworkCamera()
     QTRY_VERIFY(common->isVisible());
     auto *blanking = common->findChild<QComboBox *>(QStringLiteral("comboboxBlanking_Info"));
     QTRY_VERIFY_WITH_TIMEOUT(blanking->isEnabled() && blanking->currentText() == QStringLiteral("Open"), 15000);
-    QTest::qWait(400);
+    // A choice within the window's send guard after the read is held and
+    // goes out when the guard time is up.
     blanking->setFocus();
     QTest::keyClick(blanking, Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(s.sim.lines().contains(QStringLiteral("set 127.0.0.2:7000 shutter = 1")), 10000);
@@ -117,18 +118,24 @@ void tst_UserPathCalibration::groupOutputsAndNetworkCamera()
     // The live picture: the blanked left projector is dark, the right one lit.
     auto *view = panel->findChild<QLabel *>(QStringLiteral("label_CamView"));
     QTRY_VERIFY_WITH_TIMEOUT(!view->pixmap(Qt::ReturnByValue).isNull(), 10000);
-    QTest::qWait(600);
-    const QImage picture = view->pixmap(Qt::ReturnByValue).toImage();
     QFile f(truthFile);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QJsonArray truth = QJsonDocument::fromJson(f.readAll()).object()["projectors"].toArray();
     QCOMPARE(truth.size(), 2);
     const double leftX = truth.at(0).toObject()["corners"].toArray().at(0).toArray().at(0).toDouble() / 1920;
     const double rightX = truth.at(1).toObject()["corners"].toArray().at(1).toArray().at(0).toDouble() / 1920;
-    const QSize label = view->size();
-    const double left = meanOf(picture, viewX(leftX + 0.02, label), viewX(leftX + 0.12, label));
-    const double right = meanOf(picture, viewX(rightX - 0.12, label), viewX(rightX - 0.02, label));
-    QVERIFY2(right > left + 80, qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+    // Each new frame is looked at until one shows the blanking (the camera
+    // may still deliver frames taken before it).
+    double left = -1;
+    double right = -1;
+    auto shows = [&] {
+        const QImage picture = view->pixmap(Qt::ReturnByValue).toImage();
+        const QSize label = view->size();
+        left = meanOf(picture, viewX(leftX + 0.02, label), viewX(leftX + 0.12, label));
+        right = meanOf(picture, viewX(rightX - 0.12, label), viewX(rightX - 0.02, label));
+        return right > left + 80;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(shows(), qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)), 15000);
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration")));
 
     // Closing the window stops the camera.
