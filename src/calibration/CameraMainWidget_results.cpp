@@ -367,10 +367,9 @@ void CameraMainWidget::on_pushButton_ApplyCalib_clicked()
         mCameraCommands->setFunctionIndex(CameraCommands::ApplyColorCalibration);
         for (const QString &ip : qAsConst(mProjectorIPs))
             sendEdgeBlend(ip, 1);
-        after(mStepDelayMs + 1700, [this] {
-            for (const QString &ip : qAsConst(mProjectorIPs))
-                mCameraCommands->sendShutter(ip, 0);
-        });
+        // The colour run's first step opens the shutters; every stored value
+        // follows step by step.
+        after(mStepDelayMs + 1700, [this] { startColourApply(); });
         return;
     }
     if (mModelType != CalibrationRules::SupportedFamily)

@@ -217,6 +217,7 @@ private slots:
     void broadcastAddressIsRefused();
     void applyStartsOnlyWithWholeResults_data();
     void applyStartsOnlyWithWholeResults();
+    void colourApplySendsTheStoredValues();
     void stackingApplyHoldsThePage();
     void exportCopiesOrSaysWhichFailed();
     void leavingTheResultPageRecordsTheResult();
@@ -434,6 +435,30 @@ void tst_CalibrationResultsPanel::applyStartsOnlyWithWholeResults()
     QCOMPARE(uploads.size(), 0);
     QVERIFY(child<QWidget>(p.get(), "frame_environment")->isEnabled());
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
+}
+
+// Apply with Image Matching sends each projector's stored colour values and
+// leaves the wizard usable at the end.
+void tst_CalibrationResultsPanel::colourApplySendsTheStoredValues()
+{
+    QVERIFY(startSim(2));
+    auto p = panel(mSim.addresses, 2);
+    for (int k = 0; k < mSim.addresses.size(); ++k) {
+        QStringList values;
+        for (int i = 0; i < 24; ++i)
+            values << QString::number(i < 3 ? 90 + k : 40 + k + i);
+        QFile f(CalibrationResults::resultFile(groupFolder(), p->mMethodName, mSim.addresses.at(k)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(values.join(QLatin1Char(',')).toLatin1());
+    }
+    child<QPushButton>(p.get(), "pushButton_ApplyCalib")->click();
+    QVERIFY(!child<QWidget>(p.get(), "frame_environment")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(p.get(), "frame_environment")->isEnabled(), 60000);
+    for (int k = 0; k < mSim.addresses.size(); ++k) {
+        const QString ip = mSim.addresses.at(k);
+        QCOMPARE(count(ip, QStringLiteral("op pic.HSGWhiteRedGain = %1").arg(90 + k)), 1);
+        QCOMPARE(count(ip, QStringLiteral("op pic.HSGWhiteBlueGain = %1").arg(90 + k)), 1);
+    }
 }
 
 // Apply with Stacking holds the page until its run ends, so a second press
