@@ -348,6 +348,7 @@ private:
     // Upload runs and stored results.
     QString stepAddress(int index) const;
     bool armTransfer(const QString &address);
+    void playCurrentStep();
     void endUploadRun(bool showErrors);
     void refuseTransfer(const QString &reason);
     void enableResultFrames();

@@ -124,6 +124,15 @@ void CameraMainWidget::startResultUpload()
     emit sig_UploadWarpFile(2);
 }
 
+// Plays the result of the projector at mSendIndex (again after a failure).
+void CameraMainWidget::playCurrentStep()
+{
+    if (!armTransfer(stepAddress(mSendIndex)))
+        return;
+    mCameraCommands->setFunctionIndex(CameraCommands::FinishPlay);
+    emit sig_UploadWarpFile(2);
+}
+
 void CameraMainWidget::slot_GetPlayFinish(bool status)
 {
     QLOG_DEBUG() << "[CameraMainWidget] slot_GetPlayFinish: errors = " << mRetryCount
@@ -136,22 +145,14 @@ void CameraMainWidget::slot_GetPlayFinish(bool status)
     const int n = page == PageEnvironment ? mProjectorIPs.size() : mCalibIPs.size();
     if (!status) {
         ++mRetryCount;
-        after(500, [this] {
-            if (!armTransfer(stepAddress(mSendIndex)))
-                return;
-            mCameraCommands->setFunctionIndex(CameraCommands::FinishPlay);
-            emit sig_UploadWarpFile(2);
-        });
+        after(500, [this] { playCurrentStep(); });
         return;
     }
     mRetryCount = 0;
     if (mSendIndex < n - 1) {
         after(mStepDelayMs + 500, [this] {
             ++mSendIndex;
-            if (!armTransfer(stepAddress(mSendIndex)))
-                return;
-            mCameraCommands->setFunctionIndex(CameraCommands::FinishPlay);
-            emit sig_UploadWarpFile(2);
+            playCurrentStep();
         });
         return;
     }
