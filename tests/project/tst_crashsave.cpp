@@ -142,7 +142,8 @@ void TestCrashSave::killedSavesLeaveWholeFiles()
         // A moment anywhere from just before the child's first save to some
         // rounds later (it says when it begins; its start-up may take long).
         QVERIFY(proc.waitForReadyRead(30000));
-        QTest::qSleep(int(QRandomGenerator::global()->bounded(0, 400)));
+        // qSleep refuses 0 ms, so the moment is 1–399 ms.
+        QTest::qSleep(int(QRandomGenerator::global()->bounded(1, 400)));
         ::kill(pid_t(proc.processId()), SIGKILL);
         QVERIFY(proc.waitForFinished(10000));
         QCOMPARE(proc.exitStatus(), QProcess::CrashExit);
