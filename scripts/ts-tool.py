@@ -8,6 +8,12 @@
   ts-tool.py import FILE.ts DICT.json...  fill unfinished messages from {source: translation}
                                           dictionaries; a message whose source has a
                                           non-empty entry becomes finished
+  ts-tool.py keys   FILE.ts [N]            print the unfinished source texts as a JSON list,
+                                          in chunks of N (default 200) separated by lines
+                                          "=== chunk K"; translate a chunk as a JSON list
+                                          of the same length, in the same order
+  ts-tool.py pair   KEYS.json VALUES.json  print the dictionary {key: value} of two lists of
+                                          equal length (refused when the lengths differ)
   ts-tool.py check  FILE.ts...            report finished translations that lose or add a
                                           placeholder (%1 .. %99, %n) or an accelerator (&x)
 
@@ -149,6 +155,37 @@ def cmd_import(path, dict_paths):
     return 0
 
 
+def unfinished_sources(path):
+    seen = []
+    for _, msg in messages(load(path)):
+        tr = msg.find('translation')
+        if tr is not None and tr.get('type') in ('obsolete', 'vanished'):
+            continue
+        if not is_finished(msg) and source_of(msg) not in seen:
+            seen.append(source_of(msg))
+    return sorted(seen)
+
+
+def cmd_keys(path, size):
+    keys = unfinished_sources(path)
+    for k in range(0, len(keys), size):
+        print('=== chunk %d' % (k // size + 1))
+        print(json.dumps(keys[k:k + size], ensure_ascii=False, indent=0))
+
+
+def cmd_pair(keys_path, values_path):
+    with open(keys_path, encoding='utf-8') as f:
+        keys = json.load(f)
+    with open(values_path, encoding='utf-8') as f:
+        values = json.load(f)
+    if len(keys) != len(values):
+        print('%d keys but %d values' % (len(keys), len(values)), file=sys.stderr)
+        return 1
+    json.dump(dict(zip(keys, values)), sys.stdout, ensure_ascii=False, indent=1)
+    sys.stdout.write('\n')
+    return 0
+
+
 def cmd_check(paths):
     bad = 0
     for path in paths:
@@ -173,6 +210,10 @@ def main(argv):
         cmd_export(rest[0], '--all' in rest[1:])
     elif cmd == 'import':
         return cmd_import(rest[0], rest[1:])
+    elif cmd == 'keys':
+        cmd_keys(rest[0], int(rest[1]) if len(rest) > 1 else 200)
+    elif cmd == 'pair':
+        return cmd_pair(rest[0], rest[1])
     elif cmd == 'check':
         return cmd_check(rest)
     else:
