@@ -490,7 +490,8 @@ private:
     WarpTableBuilder *mWarpTableBuilder = nullptr;
     WarpGridRecord *mWarpGridRecord = nullptr;
     QSignalMapper mSignalMapper;
-    CMsgBox *mMsgBox = nullptr;
+    // The panel's current box; boxes closed with delete-on-close leave it empty.
+    QPointer<CMsgBox> mMsgBox;
     int mThemeIndex = 0;
     int mMethod = 0;
     QString mMethodName;
