@@ -665,7 +665,7 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         </message>
         <message>
             <source>infinity</source>
-            <translation>無限遠</translation>
+            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -4993,11 +4993,11 @@ Maybe it's already bound or you need root privileges</source>
         <name>MyTcpSocket</name>
         <message>
             <source>999Timeout!</source>
-            <translation>999タイムアウト！</translation>
+            <translation>999Timeout!</translation>
         </message>
         <message>
             <source>999Reply too long!</source>
-            <translation>999応答が長すぎます！</translation>
+            <translation>999Reply too long!</translation>
         </message>
     </context>
     <context>

@@ -665,7 +665,7 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         </message>
         <message>
             <source>infinity</source>
-            <translation>무한대</translation>
+            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -4993,11 +4993,11 @@ Maybe it's already bound or you need root privileges</source>
         <name>MyTcpSocket</name>
         <message>
             <source>999Timeout!</source>
-            <translation>999시간 초과!</translation>
+            <translation>999Timeout!</translation>
         </message>
         <message>
             <source>999Reply too long!</source>
-            <translation>999응답이 너무 깁니다!</translation>
+            <translation>999Reply too long!</translation>
         </message>
     </context>
     <context>

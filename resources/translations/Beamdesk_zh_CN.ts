@@ -665,7 +665,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>infinity</source>
-            <translation>无穷远</translation>
+            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -4993,11 +4993,11 @@ Maybe it's already bound or you need root privileges</source>
         <name>MyTcpSocket</name>
         <message>
             <source>999Timeout!</source>
-            <translation>999超时！</translation>
+            <translation>999Timeout!</translation>
         </message>
         <message>
             <source>999Reply too long!</source>
-            <translation>999回复过长！</translation>
+            <translation>999Reply too long!</translation>
         </message>
     </context>
     <context>
