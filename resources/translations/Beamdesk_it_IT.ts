@@ -6030,11 +6030,11 @@ Continuare ora?</translation>
         </message>
         <message>
             <source>The operation was skipped because all projectors are offline or standby</source>
-            <translation>L'operazione è stata saltata perché tutti i proiettori sono non in linea o in standby</translation>
+            <translation>L'operazione è stata saltata perché tutti i proiettori non sono in linea o sono in standby</translation>
         </message>
         <message>
             <source>The projector is offline or standby.</source>
-            <translation>Il proiettore è non in linea o in standby.</translation>
+            <translation>Il proiettore non è in linea o è in standby.</translation>
         </message>
         <message>
             <source>Do you want to continue anyway?</source>
