@@ -4145,7 +4145,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>View</source>
-            <translation>Ver</translation>
+            <translation>Vista</translation>
         </message>
         <message>
             <source>Local IP Interface</source>

@@ -4001,7 +4001,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>Color Matching</source>
-            <translation>Harmonisation des couleurs</translation>
+            <translation>Harmonisation couleur</translation>
         </message>
         <message>
             <source>Masking</source>

@@ -4145,7 +4145,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>View</source>
-            <translation>Visualizza</translation>
+            <translation>Vista</translation>
         </message>
         <message>
             <source>Local IP Interface</source>
