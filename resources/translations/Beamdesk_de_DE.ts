@@ -5329,7 +5329,7 @@ Möchten Sie jetzt fortfahren?</translation>
         </message>
         <message>
             <source>Side by Side</source>
-            <translation>Side by Side</translation>
+            <translation>Nebeneinander</translation>
         </message>
         <message>
             <source>Top and Bottom</source>
@@ -5337,7 +5337,7 @@ Möchten Sie jetzt fortfahren?</translation>
         </message>
         <message>
             <source>Frame Sequential</source>
-            <translation>Frame Sequential</translation>
+            <translation>Bildsequenziell</translation>
         </message>
         <message>
             <source>Eye Swap</source>

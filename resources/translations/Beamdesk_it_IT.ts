@@ -5293,7 +5293,7 @@ Continuare ora?</translation>
         </message>
         <message>
             <source>Component BNC</source>
-            <translation>Component BNC</translation>
+            <translation>Componenti BNC</translation>
         </message>
         <message>
             <source>DVI-D</source>
