@@ -79,7 +79,7 @@
         </message>
         <message>
             <source>Top</source>
-            <translation>Överkant</translation>
+            <translation>Övre</translation>
         </message>
         <message>
             <source>Left H</source>
@@ -99,7 +99,7 @@
         </message>
         <message>
             <source>Bottom</source>
-            <translation>Nederkant</translation>
+            <translation>Nedre</translation>
         </message>
         <message>
             <source>Linearity</source>
@@ -2236,11 +2236,11 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation>Överkant</translation>
+            <translation>Övre</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation>Nederkant</translation>
+            <translation>Nedre</translation>
         </message>
         <message>
             <source>Attention</source>
@@ -3009,7 +3009,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation>Överkant</translation>
+            <translation>Övre</translation>
         </message>
         <message>
             <source>slider</source>
@@ -3025,7 +3025,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation>Nederkant</translation>
+            <translation>Nedre</translation>
         </message>
         <message>
             <source>Attention</source>
@@ -3170,7 +3170,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation>Överkant</translation>
+            <translation>Övre</translation>
         </message>
         <message>
             <source>slider</source>
@@ -3182,7 +3182,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation>Nederkant</translation>
+            <translation>Nedre</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -4866,7 +4866,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation>Överkant</translation>
+            <translation>Övre</translation>
         </message>
         <message>
             <source>Right</source>
@@ -4874,7 +4874,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation>Nederkant</translation>
+            <translation>Nedre</translation>
         </message>
         <message>
             <source>Coordinate</source>
