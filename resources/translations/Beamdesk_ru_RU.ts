@@ -665,7 +665,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>infinity</source>
-            <translation>бесконечность</translation>
+            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>

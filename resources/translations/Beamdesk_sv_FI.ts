@@ -665,7 +665,7 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         </message>
         <message>
             <source>infinity</source>
-            <translation>ääretön</translation>
+            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>

@@ -665,7 +665,7 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         </message>
         <message>
             <source>infinity</source>
-            <translation>oändligt</translation>
+            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
