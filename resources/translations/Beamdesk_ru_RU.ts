@@ -2488,7 +2488,7 @@ Maybe it's already bound or you need root privileges</source>
         </message>
         <message>
             <source>Output</source>
-            <translation>Выход</translation>
+            <translation>Сохранить в</translation>
         </message>
         <message>
             <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
@@ -4221,11 +4221,11 @@ Maybe it's already bound or you need root privileges</source>
         </message>
         <message>
             <source>Light Hours 1</source>
-            <translation>Часы источника света 1</translation>
+            <translation>Часы света 1</translation>
         </message>
         <message>
             <source>Light Hours 2</source>
-            <translation>Часы источника света 2</translation>
+            <translation>Часы света 2</translation>
         </message>
         <message>
             <source>Filter Hours</source>

@@ -2488,7 +2488,7 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         </message>
         <message>
             <source>Output</source>
-            <translation>Lähtö</translation>
+            <translation>Tallenna kohteeseen</translation>
         </message>
         <message>
             <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
@@ -4221,11 +4221,11 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         </message>
         <message>
             <source>Light Hours 1</source>
-            <translation>Valonlähteen tunnit 1</translation>
+            <translation>Valotunnit 1</translation>
         </message>
         <message>
             <source>Light Hours 2</source>
-            <translation>Valonlähteen tunnit 2</translation>
+            <translation>Valotunnit 2</translation>
         </message>
         <message>
             <source>Filter Hours</source>

@@ -2488,7 +2488,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         </message>
         <message>
             <source>Output</source>
-            <translation>Utgång</translation>
+            <translation>Spara i</translation>
         </message>
         <message>
             <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
@@ -4221,11 +4221,11 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         </message>
         <message>
             <source>Light Hours 1</source>
-            <translation>Ljuskällstimmar 1</translation>
+            <translation>Ljustimmar 1</translation>
         </message>
         <message>
             <source>Light Hours 2</source>
-            <translation>Ljuskällstimmar 2</translation>
+            <translation>Ljustimmar 2</translation>
         </message>
         <message>
             <source>Filter Hours</source>
