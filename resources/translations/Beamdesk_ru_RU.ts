@@ -1603,11 +1603,11 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Checkboard</source>
-            <translation>Шахматка</translation>
+            <translation>Шахматное поле</translation>
         </message>
         <message>
             <source>CrossHatch</source>
-            <translation>Сетка</translation>
+            <translation>Сетка линий</translation>
         </message>
         <message>
             <source>V Burst</source>
@@ -3696,11 +3696,11 @@ Maybe it's already bound or you need root privileges</source>
         </message>
         <message>
             <source>Checkboard</source>
-            <translation>Шахматка</translation>
+            <translation>Шахматное поле</translation>
         </message>
         <message>
             <source>CrossHatch</source>
-            <translation>Сетка</translation>
+            <translation>Сетка линий</translation>
         </message>
         <message>
             <source>V Burst</source>
@@ -5185,19 +5185,19 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Front Desktop</source>
-            <translation>Прямая, стол</translation>
+            <translation>Спереди, стол</translation>
         </message>
         <message>
             <source>Front Ceiling</source>
-            <translation>Прямая, потолок</translation>
+            <translation>Спереди, потолок</translation>
         </message>
         <message>
             <source>Rear Desktop</source>
-            <translation>Обратная, стол</translation>
+            <translation>Сзади, стол</translation>
         </message>
         <message>
             <source>Rear Ceiling</source>
-            <translation>Обратная, потолок</translation>
+            <translation>Сзади, потолок</translation>
         </message>
         <message>
             <source>Auto Source</source>
@@ -5413,7 +5413,7 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>High Altitude</source>
-            <translation>Высокогорье</translation>
+            <translation>Высокогорный режим</translation>
         </message>
         <message>
             <source>Temperature (°C)</source>
@@ -6232,11 +6232,11 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Checkboard</source>
-            <translation>Шахматка</translation>
+            <translation>Шахматное поле</translation>
         </message>
         <message>
             <source>CrossHatch</source>
-            <translation>Сетка</translation>
+            <translation>Сетка линий</translation>
         </message>
         <message>
             <source>V Burst</source>
