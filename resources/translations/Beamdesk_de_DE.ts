@@ -505,7 +505,7 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         </message>
         <message>
             <source>Press = Auto Repeat</source>
-            <translation>Gedrückt halten = automatische Wiederholung</translation>
+            <translation>Gedrückt halten = Wiederholung</translation>
         </message>
         <message>
             <source>Zoom</source>
@@ -1646,7 +1646,7 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation>Löschen</translation>
+            <translation>Leeren</translation>
         </message>
         <message>
             <source>Save</source>
@@ -3855,7 +3855,7 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         </message>
         <message>
             <source>Press = Auto Repeat</source>
-            <translation>Gedrückt halten = automatische Wiederholung</translation>
+            <translation>Gedrückt halten = Wiederholung</translation>
         </message>
         <message>
             <source>Center Lens</source>
@@ -3954,7 +3954,7 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation>Löschen</translation>
+            <translation>Leeren</translation>
         </message>
         <message>
             <source>Non-UST</source>

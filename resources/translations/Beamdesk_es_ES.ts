@@ -477,7 +477,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Display</source>
-            <translation>Pantalla</translation>
+            <translation>Visualización</translation>
         </message>
         <message>
             <source>Position X</source>
@@ -505,7 +505,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Press = Auto Repeat</source>
-            <translation>Mantener pulsado = repetición automática</translation>
+            <translation>Mantener pulsado = repetición</translation>
         </message>
         <message>
             <source>Zoom</source>
@@ -2080,7 +2080,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>Snap Mode</source>
-            <translation>Modo de ajuste a puntos</translation>
+            <translation>Modo de anclaje</translation>
         </message>
         <message>
             <source>Spread Mode</source>
@@ -3855,7 +3855,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>Press = Auto Repeat</source>
-            <translation>Mantener pulsado = repetición automática</translation>
+            <translation>Mantener pulsado = repetición</translation>
         </message>
         <message>
             <source>Center Lens</source>
@@ -5453,7 +5453,7 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Factory Reset</source>
-            <translation>Restablecer valores de fábrica</translation>
+            <translation>Valores de fábrica</translation>
         </message>
         <message>
             <source>Network Config</source>
@@ -6135,7 +6135,7 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Failed</source>
-            <translation>Error</translation>
+            <translation>Fallido</translation>
         </message>
     </context>
     <context>
@@ -6158,7 +6158,7 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Failed</source>
-            <translation>Error</translation>
+            <translation>Fallido</translation>
         </message>
     </context>
     <context>
@@ -6279,7 +6279,7 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Failed</source>
-            <translation>Error</translation>
+            <translation>Fallido</translation>
         </message>
     </context>
     <context>

@@ -1854,11 +1854,11 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Row Grids Evenly</source>
-            <translation>Répartir les lignes uniformément</translation>
+            <translation>Lignes uniformes</translation>
         </message>
         <message>
             <source>Column Grids Evenly</source>
-            <translation>Répartir les colonnes uniformément</translation>
+            <translation>Colonnes uniformes</translation>
         </message>
         <message>
             <source>Add Vertical Line</source>
@@ -4145,7 +4145,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>View</source>
-            <translation>Affichage</translation>
+            <translation>Vue</translation>
         </message>
         <message>
             <source>Local IP Interface</source>

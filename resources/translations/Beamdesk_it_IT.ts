@@ -289,7 +289,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <name>CMsgBox</name>
         <message>
             <source>Dialog</source>
-            <translation>Finestra di dialogo</translation>
+            <translation>Dialogo</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -1353,7 +1353,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <name>ColorSelectDialog</name>
         <message>
             <source>Dialog</source>
-            <translation>Finestra di dialogo</translation>
+            <translation>Dialogo</translation>
         </message>
         <message>
             <source>Select color</source>
@@ -3516,7 +3516,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <name>ExportStep</name>
         <message>
             <source>Dialog</source>
-            <translation>Finestra di dialogo</translation>
+            <translation>Dialogo</translation>
         </message>
         <message>
             <source>Prepare Export</source>
@@ -5453,7 +5453,7 @@ Continuare ora?</translation>
         </message>
         <message>
             <source>Factory Reset</source>
-            <translation>Ripristino impostazioni di fabbrica</translation>
+            <translation>Ripristino di fabbrica</translation>
         </message>
         <message>
             <source>Network Config</source>
