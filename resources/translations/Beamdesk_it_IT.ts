@@ -3886,43 +3886,43 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>Memory1</source>
-            <translation>Memoria1</translation>
+            <translation>Memory1</translation>
         </message>
         <message>
             <source>Memory2</source>
-            <translation>Memoria2</translation>
+            <translation>Memory2</translation>
         </message>
         <message>
             <source>Memory3</source>
-            <translation>Memoria3</translation>
+            <translation>Memory3</translation>
         </message>
         <message>
             <source>Memory4</source>
-            <translation>Memoria4</translation>
+            <translation>Memory4</translation>
         </message>
         <message>
             <source>Memory5</source>
-            <translation>Memoria5</translation>
+            <translation>Memory5</translation>
         </message>
         <message>
             <source>Memory6</source>
-            <translation>Memoria6</translation>
+            <translation>Memory6</translation>
         </message>
         <message>
             <source>Memory7</source>
-            <translation>Memoria7</translation>
+            <translation>Memory7</translation>
         </message>
         <message>
             <source>Memory8</source>
-            <translation>Memoria8</translation>
+            <translation>Memory8</translation>
         </message>
         <message>
             <source>Memory9</source>
-            <translation>Memoria9</translation>
+            <translation>Memory9</translation>
         </message>
         <message>
             <source>Memory10</source>
-            <translation>Memoria10</translation>
+            <translation>Memory10</translation>
         </message>
         <message>
             <source>Rename</source>
@@ -5105,15 +5105,15 @@ Continuare ora?</translation>
         </message>
         <message>
             <source>English</source>
-            <translation>Inglese</translation>
+            <translation>English</translation>
         </message>
         <message>
             <source>Simplifi Chinese</source>
-            <translation>Cinese semplificato</translation>
+            <translation>简体中文</translation>
         </message>
         <message>
             <source>Traditional Chinese</source>
-            <translation>Cinese tradizionale</translation>
+            <translation>繁體中文</translation>
         </message>
         <message>
             <source>Position</source>
