@@ -133,7 +133,7 @@ public:
 
     // ---- Results of a geometry run (read by the result page and the upload) ----
     // The run folder of the group's calibration files (data folder,
-    // "/RoruzUviruv/", group tag).
+    // "/RoruzUviruv/", group tag); empty without a data folder or a group.
     QString runFolder() const;
     // Per projector of calibIPs(): 27 x 43 camera points and the panel points
     // of the same nodes.
@@ -355,7 +355,6 @@ private:
     void refuseTransfer(const QString &reason);
     void enableResultFrames();
     void applyMissingResult(const QString &code, const QString &sentence);
-    QString groupFolderPath() const;
     // Pictures and fine-tuning.
     int patternWindowOf(int projector) const;
     bool windowPerProjector() const;
@@ -414,7 +413,6 @@ private:
     void runLayoutTool(const QStringList &arguments);
     void finishLayoutRun();
     void finishRestoreRun();
-    QString groupFolder() const; // the data folder of the group's runs; empty without a group
     QString layoutCommandFile() const;
     bool askMosaicAutomatically();
     bool isLayoutSystem() const;

@@ -169,7 +169,7 @@ void CameraMainWidget::restoreWhiteLevelsTimed()
 void CameraMainWidget::restoreWhiteLevelsFromFiles()
 {
     mBlendingAreas.clear();
-    const QString folder = groupFolder();
+    const QString folder = runFolder();
     for (const QString &ip : qAsConst(mCalibIPs)) {
         const CalibrationResults::StoredValues widths = CalibrationResults::readBlendingFile(
             CalibrationResults::blendingFile(folder, QStringLiteral("ScreenAlignment"), ip));

@@ -184,14 +184,9 @@ bool CameraMainWidget::askMosaicAutomatically()
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString CameraMainWidget::groupFolder() const
-{
-    return CalibrationResults::groupFolder(mHost ? mHost->dataRoot() : QString(), mGroupTag);
-}
-
 QString CameraMainWidget::layoutCommandFile() const
 {
-    const QString folder = groupFolder();
+    const QString folder = runFolder();
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + CalibrationRules::commandFileName(mGroupTag);
 }
 

@@ -23,18 +23,13 @@ const char *const kNotCalibrated = QT_TRANSLATE_NOOP("CameraMainWidget", "You di
 
 } // namespace
 
-QString CameraMainWidget::groupFolderPath() const
-{
-    return CalibrationResults::groupFolder(mHost ? mHost->dataRoot() : QString(), mGroupTag);
-}
-
 // ---- Send data -------------------------------------------------------------
 
 QStringList CameraMainWidget::GetSendData(const QString &address)
 {
     const QString ip = mProjectorIPs.value(mSendIndex);
     const CalibrationResults::SendData d = CalibrationResults::sendData(
-        ip, address, mHost ? mHost->iChip(ip) : QString(), groupFolderPath(), mMethodName,
+        ip, address, mHost ? mHost->iChip(ip) : QString(), runFolder(), mMethodName,
         mHost ? mHost->localBroadcast() : QString());
     QLOG_DEBUG() << "[CameraMainWidget] GetSendData: SendIndex = " << mSendIndex << ", IP0 = " << d.ip
                  << ", service_IP0 = " << d.serviceIp << ", path = " << d.file;
@@ -273,7 +268,7 @@ void CameraMainWidget::slot_GetNetworkErrors(int index)
 
 void CameraMainWidget::writeBlendingFiles()
 {
-    const QString folder = groupFolderPath();
+    const QString folder = runFolder();
     takeBlendingLabels();
     if (mReferenceNodes.isEmpty())
         mReferenceNodes = Detection::referenceNodes(9, 1920, 1200);
@@ -310,7 +305,7 @@ void CameraMainWidget::on_pushButton_Export_clicked()
     // A cancelled dialog exports nothing.
     if (chosen.isEmpty())
         return;
-    const QString folder = groupFolderPath();
+    const QString folder = runFolder();
     QStringList sources;
     for (const QString &ip : qAsConst(mCalibIPs))
         sources << CalibrationResults::meshFile(folder, mMethodName, ip);
@@ -346,7 +341,7 @@ void CameraMainWidget::on_pushButton_ApplyCalib_clicked()
         return;
     checkSameModel();
     createRunObjects();
-    const QString folder = groupFolderPath();
+    const QString folder = runFolder();
 
     if (method == 2) {
         // Every projector's colour result must be whole: 24 values.

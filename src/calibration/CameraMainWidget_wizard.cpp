@@ -23,8 +23,7 @@ using namespace NetworkCamera;
 
 QString CameraMainWidget::runFolder() const
 {
-    const QString root = mHost ? mHost->dataRoot() : QString();
-    return root + QStringLiteral("/RoruzUviruv/") + mGroupTag;
+    return CalibrationResults::groupFolder(mHost ? mHost->dataRoot() : QString(), mGroupTag);
 }
 
 void CameraMainWidget::showTestPattern(int kind, int n)
@@ -73,7 +72,7 @@ bool CameraMainWidget::ensureRunFolders()
     const QString root = mHost ? mHost->dataRoot() : QString();
     const QString base = root + QStringLiteral("/RoruzUviruv");
     for (const QString &folder : {base, runFolder()}) {
-        if (QDir(folder).exists() || QDir().mkpath(folder))
+        if (!root.isEmpty() && !folder.isEmpty() && (QDir(folder).exists() || QDir().mkpath(folder)))
             continue;
         logStep(QStringLiteral("#S00029 - Can not create the folder ") + folder + QStringLiteral("."));
         refuseNext(tr("Folder Error"),
