@@ -424,18 +424,23 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
     QStringList labels;
     auto *label = child<QLabel>(p.get(), "label_run");
     p->setColourIntervals(20, 60000);
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        look();
+    const auto note = [&] {
         if (labels.isEmpty() || labels.last() != label->text())
             labels << label->text();
+    };
+    // Right after each step of the panel's measuring timer (the label and
+    // the gains change only there): the camera sees the new gains before the
+    // next measurement, and the step's label is noted, however late the
+    // timer runs.
+    connect(p->mColorTimer, &QTimer::timeout, p.get(), [&] {
+        look();
+        note();
     });
-    watch.start(5);
     child<QPushButton>(p.get(), "pushButton_auto")->click();
+    note();
     QVERIFY(!child<QPushButton>(p.get(), "pushButton_auto")->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
                               int(CameraMainWidget::PageColour), 20000);
-    watch.stop();
     // Projector 1's red white gain came down to where it measures like
     // projector 0 (90 %: 9 below), by steps of 3 while the spread is wide.
     QVERIFY2(qAbs(p->mHsgValues[1][0][0] - 90) <= 1, qPrintable(QString::number(p->mHsgValues[1][0][0])));
