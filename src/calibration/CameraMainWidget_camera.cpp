@@ -230,11 +230,17 @@ void CameraMainWidget::slot_UpdateWindow()
         if (display.empty() || camera.empty())
             return;
         mFrame = display;
-        mCameraImage = camera;
+        takeCameraPicture(camera);
         processFrame();
     } catch (const cv::Exception &) {
         // A failing grab skips this tick.
     }
+}
+
+void CameraMainWidget::takeCameraPicture(const cv::Mat &picture)
+{
+    mCameraImage = picture;
+    ++mCameraPictures;
 }
 
 CameraOverlays CameraMainWidget::currentOverlays() const

@@ -233,15 +233,23 @@ void tst_CalibrationResultsPanel::resultPageSendsWhiteLevelsInTurn()
     QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(p.get(), "frame_Steps")->isEnabled(), 30000);
     const QStringList functions{"EdgeBlend WhiteLevelLeft", "EdgeBlend WhiteLevelRight", "EdgeBlend WhiteLevelTop",
                                 "EdgeBlend WhiteLevelBottom"};
+    // The simulator's report of the last line can come after the panel has
+    // its answer: the lines are read until they are all in.
     for (int i = 0; i < 2; ++i) {
         const QString ip = mSim.addresses.at(i);
-        QStringList levels;
-        for (const QString &line : linesTo(ip))
-            for (int s = 0; s < 4; ++s)
-                if (line.startsWith(QStringLiteral("op %1 = ").arg(mHost.commandKey(functions.at(s), ip))))
-                    levels << QString::number(s) + QLatin1Char(':') + line.section(QLatin1Char('='), 1).trimmed();
-        QCOMPARE(levels, QStringList({"0:" + p->mBlendingAreas.at(i).at(0), "1:" + p->mBlendingAreas.at(i).at(1),
-                                      "2:" + p->mBlendingAreas.at(i).at(2), "3:" + p->mBlendingAreas.at(i).at(3)}));
+        const auto levels = [&] {
+            QStringList found;
+            for (const QString &line : linesTo(ip))
+                for (int s = 0; s < 4; ++s)
+                    if (line.startsWith(QStringLiteral("op %1 = ").arg(mHost.commandKey(functions.at(s), ip))))
+                        found << QString::number(s) + QLatin1Char(':') + line.section(QLatin1Char('='), 1).trimmed();
+            return found;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(levels(), QStringList({"0:" + p->mBlendingAreas.at(i).at(0),
+                                                         "1:" + p->mBlendingAreas.at(i).at(1),
+                                                         "2:" + p->mBlendingAreas.at(i).at(2),
+                                                         "3:" + p->mBlendingAreas.at(i).at(3)}),
+                                  10000);
     }
 }
 

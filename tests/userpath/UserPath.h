@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "panelcycle/TaskPanel.h"
 #include "widgets/MyTreeIP.h"
 #include "widgets/ThemeColors.h"
 #include "projectors/ProjectorTreeWidget.h"
@@ -88,6 +89,18 @@ inline void putFontSizeInForce(MainWindow *w, int level)
     static const char *const entries[] = {"actionFontSizeSmall", "actionFontSizeNormal", "actionFontSizeLarge"};
     if (QAction *a = w->ribbonAction(QLatin1String(entries[qBound(0, level, 2)])))
         a->trigger();
+}
+
+// Lets the window take in what a theme, font or page change posted: the
+// posted events (polish, layout, deferred deletes) and the zero-time timers
+// they start, until nothing of them is left.
+inline void settleLayout()
+{
+    for (int round = 0; round < 20; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
 }
 
 // One look: the size, text and contrast checks of every shown part of
@@ -175,6 +188,48 @@ inline bool saveThemePictures(MainWindow *w, const QString &name)
         qWarning("%s", qPrintable(f));
     return faults.isEmpty();
 }
+
+// Follows a task panel's command cycle from the moment it is made (before the
+// click that brings the panel up or selects a projector) and tells when the
+// panel shows what its projector holds (see done()).
+class PanelReads
+{
+public:
+    explicit PanelReads(TaskPanel *panel)
+        : mPanel(panel)
+    {
+        const auto note = [this](const PanelBatch &b) {
+            if (b.kind == CmdProcStatus)
+                mStatus << b.ip;
+            else if (b.kind != CmdProcControl)
+                mRead << b.ip;
+        };
+        QObject::connect(panel->cycle(), &PanelCommandCycle::batchCompleted, &mContext, note);
+        QObject::connect(panel->cycle(), &PanelCommandCycle::batchFailed, &mContext,
+                         [note](const PanelBatch &b, int, const QString &) { note(b); });
+    }
+    // The panel's values for `ip` (its current projector when empty) have
+    // been read and filled in, or its status check found the projector not
+    // imaging (the panel then stays disabled and reads nothing); no batch of
+    // the panel is on its way or held and no wait box is open.
+    bool done(const QString &ip = QString()) const
+    {
+        const QString at = ip.isEmpty() ? mPanel->currentIP() : ip;
+        const PanelCommandCycle *c = mPanel->cycle();
+        const bool ended = mRead.contains(at) || (mStatus.contains(at) && !mPanel->isEnabled());
+        return ended && c->openBatchCount() == 0 && c->heldCount(at) == 0 && !c->waitBoxVisible();
+    }
+    bool wait(const QString &ip = QString(), int ms = 30000) const
+    {
+        return QTest::qWaitFor([this, ip] { return done(ip); }, ms);
+    }
+
+private:
+    TaskPanel *mPanel;
+    QObject mContext;
+    QStringList mStatus;
+    QStringList mRead;
+};
 
 // The first visible line edit of a dialog.
 inline QLineEdit *firstLineEdit(QWidget *root)
@@ -277,7 +332,7 @@ inline QStringList lookAtWindows(MainWindow *w, const QList<WindowCase> &cases)
     for (const auto &look : lookOrder(w)) {
         putFontSizeInForce(w, look.first);
         putThemeInForce(w, look.second);
-        QTest::qWait(100);
+        settleLayout();
         for (const WindowCase &c : cases) {
             const QString tag = QStringLiteral("%1 theme %2 size %3: ").arg(c.name).arg(look.second).arg(look.first);
             const bool shown = whenWindowShows(
@@ -294,7 +349,7 @@ inline QStringList lookAtWindows(MainWindow *w, const QList<WindowCase> &cases)
                 c.open);
             if (!shown)
                 faults << tag + QStringLiteral("not shown");
-            QTest::qWait(200);
+            settleLayout();
         }
     }
     putFontSizeInForce(w, 1);
