@@ -407,6 +407,8 @@ private:
     void showCheckBox(const QString &title, const QString &text);
     void resetColourStart();
     void resetGeometryStart();
+    // The finish of a Screen Alignment result: its reply-counted stages.
+    void startFinishSequence();
     // The layout tool at the end of the reset and the finish.
     void splitMosaic();
     void runLayoutTool(const QStringList &arguments);
