@@ -77,6 +77,7 @@ class CameraMainWidget : public QWidget
     friend class tst_CalibrationColour;
     friend class tst_ColourEndToEnd;
     friend class tst_CalibrationGeometry;
+    friend class tst_UserPathCalibResults;
 
 public:
     // Wizard pages of stackedWidget_Calibration.

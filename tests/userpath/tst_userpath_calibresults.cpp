@@ -13,7 +13,11 @@
 #include "detection/AreaMapping.h"
 #include "widgets/CMsgBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -52,6 +56,36 @@ QByteArray storeWarp(const QString &ip, float dx)
         return QByteArray();
     QFile f(base + QStringLiteral(".txt"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Rows of 9 x 9 points spread bilinearly over a quad (top left, top right,
+// bottom right, bottom left).
+Detection::PointMap gridOver(const QList<cv::Point2f> &q)
+{
+    Detection::PointMap grid;
+    for (int r = 0; r < 9; ++r) {
+        Detection::PointRow row;
+        for (int c = 0; c < 9; ++c) {
+            const float u = c / 8.f;
+            const float v = r / 8.f;
+            row << (q[0] * (1 - u) + q[1] * u) * (1 - v) + (q[3] * (1 - u) + q[2] * u) * v;
+        }
+        grid << row;
+    }
+    return grid;
+}
+
+// The pattern windows on the display outputs, left to right.
+QList<QLabel *> patternWindows()
+{
+    QList<QLabel *> windows;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *label = qobject_cast<QLabel *>(top);
+        if (label && label->isVisible() && label->isFullScreen())
+            windows << label;
+    }
+    std::sort(windows.begin(), windows.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+    return windows;
 }
 
 bool storeBlending(const QString &ip, const QByteArray &widths)
@@ -121,7 +155,8 @@ class tst_UserPathCalibResults : public QObject
             || !s.waitConnected(2))
             return nullptr;
         for (const QString &ip : kWall)
-            if (!QTest::qWaitFor([&] { return s.w->getModelNameByIP(ip) == QLatin1String("QW-5300"); }, 20000))
+            if (!QTest::qWaitFor([&] { return s.w->getModelNameByIP(ip) == QLatin1String("QW-5300"); }, 20000)
+                || !QTest::qWaitFor([&] { return s.w->getActiveResolution(ip) == QSize(1920, 1200); }, 20000))
                 return nullptr;
         if (!s.clickTree(QStringLiteral("Wall"))
             || !s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")))
@@ -155,6 +190,7 @@ class tst_UserPathCalibResults : public QObject
 private slots:
     void storedResultsReachTheProjectors();
     void damagedBlendingFileIsRefused();
+    void resultPageLooks();
 };
 
 void tst_UserPathCalibResults::storedResultsReachTheProjectors()
@@ -258,6 +294,98 @@ void tst_UserPathCalibResults::damagedBlendingFileIsRefused()
         for (const QString &line : s.received(ip))
             QVERIFY2(!line.startsWith(QLatin1String("op edgeblend")) && !line.startsWith(QLatin1String("op cust.wp")),
                      qPrintable(line));
+}
+
+// The result page as the user sees it after a run: the live camera picture
+// with the wall's corners, the check pictures on the pattern windows (each
+// projector's blend zone, then a corner chosen with its nodes), in every theme.
+// The wizard is taken to the lens page by Next as the user does; the result of
+// the run is put in place (how it came does not change the looks).
+void tst_UserPathCalibResults::resultPageLooks()
+{
+    Session s;
+    s.configLines << QStringLiteral("DisplayOutputs=1920x1200+0+0 1920x1200+1920+0");
+    CameraMainWidget *panel = openOnWall(s);
+    QVERIFY(panel);
+    QTemporaryDir dir;
+    const QString truthFile = dir.filePath(QStringLiteral("truth.json"));
+    CameraSimProcess camera;
+    QVERIFY(camera.start(CameraSimProcess::randomAddress(),
+                         {"--count", "2", "--first-projector", "127.0.0.2", "--source", "white", "--fps", "4",
+                          "--poll", "300", "--plugin-dir", BEAMDESK_BIN_DIR "/pluginPJ", "--truth", truthFile}));
+    QVERIFY(tickAllOutputs(panel, 2));
+    QVERIFY(chooseNetworkCamera(panel, camera));
+    QVERIFY(chooseMethod(panel, QStringLiteral("Screen Alignment")));
+    whenDialogOpensMatching([](QWidget *m) { return buttonByText(m, QStringLiteral("Ok")) != nullptr; },
+                            [](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("Ok")), Qt::LeftButton); });
+    QTest::mouseClick(buttonByText(panel, QStringLiteral(" Next ")), Qt::LeftButton);
+    auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
+    QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), int(CameraMainWidget::PageControl), 30000);
+    QTRY_COMPARE(patternWindows().size(), 2);
+
+    // The run's result: the camera saw each projector on its quad of the
+    // camera simulator's wall; the target is the wall's outline.
+    QFile f(truthFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QJsonArray truth = QJsonDocument::fromJson(f.readAll()).object()[QStringLiteral("projectors")].toArray();
+    QCOMPARE(truth.size(), 2);
+    QList<cv::Point2f> quads[2];
+    for (int k = 0; k < 2; ++k)
+        for (const QJsonValue &corner : truth.at(k).toObject()[QStringLiteral("corners")].toArray())
+            quads[k] << cv::Point2f(float(corner.toArray().at(0).toDouble()), float(corner.toArray().at(1).toDouble()));
+    QCOMPARE(quads[0].size(), 4);
+    const Detection::PointMap reference = Detection::referenceNodes(9, 1920, 1200);
+    panel->mOutputIndices = {0, 1};
+    panel->mProjectorPanelWidth = 1920;
+    panel->mProjectorPanelHeight = 1200;
+    panel->mReferenceNodes = reference;
+    panel->mCameraMaps = {gridOver(quads[0]), gridOver(quads[1])};
+    panel->mProjectorMaps = {reference, reference};
+    panel->mProjectorNodes = {reference, reference};
+    panel->mTargetCorners = {{quads[0][0], quads[1][1]}, {quads[0][3], quads[1][2]}};
+    panel->mNodeOffsets = {std::vector<QPair<float, float>>(81), std::vector<QPair<float, float>>(81)};
+    panel->mBlendingAreas = {{"0", "384", "0", "0"}, {"384", "0", "0", "0"}};
+    panel->mFineTuneReady = true;
+    pages->setCurrentIndex(CameraMainWidget::PageResult);
+    panel->updateStepUi();
+    panel->enableResultFrames();
+
+    // The blend zones on the pattern windows, as the check box shows them.
+    auto *blending = panel->findChild<QCheckBox *>(QStringLiteral("checkBox_ShowBlendingArea"));
+    QTRY_VERIFY(blending->isVisible());
+    QTest::mouseClick(blending, Qt::LeftButton);
+    QVERIFY(blending->isChecked());
+    auto *view = panel->findChild<QLabel *>(QStringLiteral("label_CamView"));
+    QTRY_VERIFY(view->isVisible() && !view->pixmap(Qt::ReturnByValue).isNull());
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    auto keep = [&](const QString &name) {
+        const QList<QLabel *> windows = patternWindows();
+        for (int i = 0; !shots.isEmpty() && i < windows.size(); ++i)
+            windows.at(i)->pixmap(Qt::ReturnByValue).save(QStringLiteral("%1/%2-output%3.png").arg(shots, name).arg(i));
+    };
+    keep(QStringLiteral("calibration-result-preview"));
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-result")));
+
+    // A corner chosen from the list: the nodes of each projector on its window.
+    auto *nodes = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Node"));
+    nodes->setFocus();
+    QTest::keyClick(nodes, Qt::Key_Down);
+    QCOMPARE(nodes->currentIndex(), 1);
+    keep(QStringLiteral("calibration-result-corner"));
+    // One projector's nodes (the adjust view): its list of 81 nodes, one chosen.
+    auto *adjust = panel->findChild<QComboBox *>(QStringLiteral("comboBox_AdjustMode"));
+    adjust->setFocus();
+    QTest::keyClick(adjust, Qt::Key_Down);
+    QCOMPARE(adjust->currentText(), kWall.at(0));
+    QTRY_COMPARE(nodes->count(), 82);
+    nodes->setFocus();
+    for (int i = 0; i < 41; ++i)
+        QTest::keyClick(nodes, Qt::Key_Down);
+    keep(QStringLiteral("calibration-result-node"));
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-result-node")));
+    // One output feeding the wall would show the grid of both.
+    panel->drawGridOverlay(1920, 1200);
+    keep(QStringLiteral("calibration-result-grid"));
 }
 
 QTEST_MAIN(tst_UserPathCalibResults)
