@@ -132,18 +132,6 @@ class tst_UserPathCalibResults : public QObject
 {
     Q_OBJECT
 
-    // The value the projector simulator holds for a catalogue key (its last
-    // accepted set), "" when none was set.
-    static QString held(Session &s, const QString &ip, const QString &key)
-    {
-        QString value;
-        const QString head = QStringLiteral("set %1:7000 %2 = ").arg(ip, key);
-        for (const QString &l : s.sim.lines())
-            if (l.startsWith(head))
-                value = l.mid(head.size());
-        return value;
-    }
-
     // A wall of two QW-5300, imaging, known to the window; the calibration
     // task open on it, on its first page.
     static CameraMainWidget *openOnWall(Session &s)
@@ -245,10 +233,10 @@ void tst_UserPathCalibResults::storedResultsReachTheProjectors()
     const QStringList widths[2] = {{"0", "288", "0", "0"}, {"288", "0", "0", "0"}};
     for (int k = 0; k < 2; ++k) {
         const QString ip = kWall.at(k);
-        QCOMPARE(held(s, ip, QStringLiteral("edgeblend")), QStringLiteral("1"));
+        QCOMPARE(heldValue(s, ip, QStringLiteral("edgeblend")), QStringLiteral("1"));
         QStringList levels;
         for (const QString &side : sides)
-            levels << held(s, ip, QStringLiteral("edgeblend.whitelevel") + side);
+            levels << heldValue(s, ip, QStringLiteral("edgeblend.whitelevel") + side);
         QCOMPARE(levels, widths[k]);
     }
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
@@ -260,9 +248,9 @@ void tst_UserPathCalibResults::storedResultsReachTheProjectors()
     QTRY_VERIFY2_WITH_TIMEOUT(finished(panel), qPrintable(boxes.texts.join(QLatin1Char('\n'))), 90000);
     for (int k = 0; k < 2; ++k) {
         const QString ip = kWall.at(k);
-        QCOMPARE(held(s, ip, QStringLiteral("hsg.white.redgain")), QString::number(90 + 5 * k));
-        QCOMPARE(held(s, ip, QStringLiteral("hsg.white.greengain")), QString::number(91 + 5 * k));
-        QCOMPARE(held(s, ip, QStringLiteral("hsg.white.bluegain")), QString::number(92 + 5 * k));
+        QCOMPARE(heldValue(s, ip, QStringLiteral("hsg.white.redgain")), QString::number(90 + 5 * k));
+        QCOMPARE(heldValue(s, ip, QStringLiteral("hsg.white.greengain")), QString::number(91 + 5 * k));
+        QCOMPARE(heldValue(s, ip, QStringLiteral("hsg.white.bluegain")), QString::number(92 + 5 * k));
     }
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
 }
@@ -310,9 +298,7 @@ void tst_UserPathCalibResults::resultPageLooks()
     QTemporaryDir dir;
     const QString truthFile = dir.filePath(QStringLiteral("truth.json"));
     CameraSimProcess camera;
-    QVERIFY(camera.start(CameraSimProcess::randomAddress(),
-                         {"--count", "2", "--first-projector", "127.0.0.2", "--source", "white", "--fps", "4",
-                          "--poll", "300", "--plugin-dir", BEAMDESK_BIN_DIR "/pluginPJ", "--truth", truthFile}));
+    QVERIFY(startWallCamera(camera, truthFile));
     QVERIFY(tickAllOutputs(panel, 2));
     QVERIFY(chooseNetworkCamera(panel, camera));
     QVERIFY(chooseMethod(panel, QStringLiteral("Screen Alignment")));
