@@ -2488,7 +2488,7 @@ Maybe it's already bound or you need root privileges</source>
         </message>
         <message>
             <source>Output</source>
-            <translation>輸出</translation>
+            <translation>儲存到</translation>
         </message>
         <message>
             <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
