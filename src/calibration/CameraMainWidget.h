@@ -77,6 +77,7 @@ class CameraMainWidget : public QWidget
     friend class tst_CalibrationColour;
     friend class tst_ColourEndToEnd;
     friend class tst_CalibrationGeometry;
+    friend class tst_UserPathCalibResults;
 
 public:
     // Wizard pages of stackedWidget_Calibration.
@@ -414,6 +415,8 @@ private:
     void showCheckBox(const QString &title, const QString &text);
     void resetColourStart();
     void resetGeometryStart();
+    // The finish of a Screen Alignment result: its reply-counted stages.
+    void startFinishSequence();
     // The layout tool at the end of the reset and the finish.
     void splitMosaic();
     void runLayoutTool(const QStringList &arguments);
