@@ -151,7 +151,9 @@ void CameraMainWidget::initRoruzUviruv()
     updateStepUi();
 
     for (QWidget *w : {static_cast<QWidget *>(ui->comboBox_Cam), static_cast<QWidget *>(ui->label_CamView),
-                       static_cast<QWidget *>(ui->comboBox_Node), static_cast<QWidget *>(ui->comboBox_ProjectorGroup)})
+                       static_cast<QWidget *>(ui->comboBox_Node), static_cast<QWidget *>(ui->comboBox_ProjectorGroup),
+                       static_cast<QWidget *>(ui->pushButton_Export), static_cast<QWidget *>(ui->pushButton_Back),
+                       static_cast<QWidget *>(ui->pushButton_Next)})
         w->installEventFilter(this);
     ui->label_CamView->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

@@ -153,6 +153,8 @@ public:
     const QList<Detection::PointMap> &targetGrids() const { return mTargetGrids; }
     // Per mapped projector the 81 node offsets ((panel - reference) / panel size).
     const QList<std::vector<QPair<float, float>>> &nodeOffsets() const { return mNodeOffsets; }
+    // The 9 x 9 reference nodes on the panel the offsets start from.
+    const Detection::PointMap &referenceNodes() const { return mReferenceNodes; }
     // Soft calibration: per projector the 9 x 9 nodes' panel positions.
     const QList<Detection::PointMap> &projectedNodes() const { return mProjectorNodes; }
     // Per matched projector: left, right, top, bottom blend width, address.
@@ -500,7 +502,8 @@ private:
     WarpTableBuilder *mWarpTableBuilder = nullptr;
     WarpGridRecord *mWarpGridRecord = nullptr;
     QSignalMapper mSignalMapper;
-    CMsgBox *mMsgBox = nullptr;
+    // The panel's current box; boxes closed with delete-on-close leave it empty.
+    QPointer<CMsgBox> mMsgBox;
     int mThemeIndex = 0;
     int mMethod = 0;
     QString mMethodName;

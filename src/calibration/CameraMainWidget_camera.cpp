@@ -90,6 +90,15 @@ void CameraMainWidget::on_comboBox_Cam_currentIndexChanged(int index)
                                                     QAbstractSocket::ShareAddress
                                                         | QAbstractSocket::ReuseAddressHint);
                 QLOG_INFO() << "Bind: " << (bound ? "true" : "false");
+                // A picture comes as a burst of datagrams; while the window
+                // is busy with the previous one, the whole burst must wait
+                // in the socket (the system's default holds less than one
+                // picture of a detailed scene, so every such picture would
+                // be lost). The system may grant less than asked.
+                mUdpSocket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
+                                            NetworkCamera::PictureReceiveBuffer);
+                QLOG_INFO() << "Picture receive buffer: "
+                            << mUdpSocket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
             }
             connect(mUdpSocket, &QUdpSocket::readyRead, this, &CameraMainWidget::handleDatagram);
         }

@@ -437,6 +437,14 @@ bool CameraMainWidget::recomputeCorner(CornerMove move, double oldX, double oldY
 
 bool CameraMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    // The step bar is shown only while it holds a button (a run hides
+    // Back and Next and has its own Cancel).
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        && watched->parent() == ui->frame_Steps) {
+        ui->frame_Steps->setVisible(!ui->pushButton_Export->isHidden() || !ui->pushButton_Back->isHidden()
+                                    || !ui->pushButton_Next->isHidden());
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == ui->comboBox_Cam) {

@@ -20,6 +20,8 @@ constexpr quint16 CommandPort = 9191;
 constexpr quint16 ImagePort = 55555;
 // A picture larger than this is dropped (a full-HD JPEG is far smaller).
 constexpr int MaxPictureBytes = 16 * 1024 * 1024;
+// The picture socket's receive buffer asked of the system: several pictures.
+constexpr int PictureReceiveBuffer = 4 * 1024 * 1024;
 
 // Reply types of a command line: who reads the camera's answer.
 enum ReplyType {

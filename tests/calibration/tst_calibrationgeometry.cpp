@@ -287,6 +287,7 @@ private slots:
     void nextRefusals_data();
     void nextRefusals();
     void runFolderThatCannotBeMade();
+    void parameterWarningAfterAClosedBox();
     void judgementStaysWithItsProjector();
     void softTiledWall();
     void hardStack();
@@ -392,6 +393,26 @@ void tst_CalibrationGeometry::runFolderThatCannotBeMade()
     QVERIFY(!p->mCalibrationStarted);
     QCOMPARE(page(p.get()), 0);
     QCOMPARE(mHost.sent, QStringList());
+}
+
+// A box closed earlier (it deletes itself) leaves the panel able to show
+// the next one: the camera-parameter warning after a refused start.
+void tst_CalibrationGeometry::parameterWarningAfterAClosedBox()
+{
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
+    QString refusal;
+    answerBox(QDialogButtonBox::Ok, &refusal);
+    p->on_pushButton_Next_clicked();
+    QVERIFY2(refusal.startsWith(QLatin1String("#S00026")), qPrintable(refusal));
+    // The judgement gave up after its retries.
+    p->mCalibrationRunning = true;
+    p->mRetryCount = 6;
+    QString warning;
+    answerBox(QDialogButtonBox::Ok, &warning);
+    p->slot_judgePosition();
+    QVERIFY2(warning.startsWith(QLatin1String("#S00017 - Please check and modify those parameters")),
+             qPrintable(warning));
+    QVERIFY(child<QPushButton>(p.get(), "pushButton_verifyTP")->isEnabled());
 }
 
 // Judging the same projector again replaces its grid; it is never added

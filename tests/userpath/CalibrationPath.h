@@ -1,7 +1,8 @@
 #pragma once
 // Steps of the calibration task as the user takes them: the display
-// outputs ticked in the panel's list and the network camera chosen at the
-// end of the camera list with its address typed into the dialog.
+// outputs ticked in the panel's list, the network camera chosen at the end
+// of the camera list with its address typed into the dialog, and the boxes
+// the wizard shows on the way.
 #include "UserPath.h"
 #include "../support/CameraSimProcess.h"
 
@@ -58,9 +59,11 @@ inline bool tickAllOutputs(CameraMainWidget *panel, int count)
 }
 
 // Chooses the network camera (the last entry of the camera list) and types
-// the camera simulator's address; true once the panel's status icon turned
-// green at the connection check.
-inline bool chooseNetworkCamera(CameraMainWidget *panel, const CameraSimProcess &camera)
+// the camera simulator's address, ticking "Fast Compute" (the camera
+// computes) when asked; true once the panel's status icon turned green at
+// the connection check.
+inline bool chooseNetworkCamera(CameraMainWidget *panel, const CameraSimProcess &camera,
+                                bool computeOnCamera = false)
 {
     auto *cameras = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Cam"));
     QTest::mouseClick(cameras, Qt::LeftButton);
@@ -68,7 +71,7 @@ inline bool chooseNetworkCamera(CameraMainWidget *panel, const CameraSimProcess 
     if (cameras->itemText(cameras->count() - 1) != QLatin1String("Orbicam"))
         return false;
     whenDialogOpensMatching([](QWidget *m) { return m->findChild<QSpinBox *>(QStringLiteral("spinBox_IP1")); },
-                            [address = camera.address](QWidget *d) {
+                            [address = camera.address, computeOnCamera](QWidget *d) {
                                 const QStringList parts = address.split(QLatin1Char('.'));
                                 int i = 0;
                                 for (const char *name : {"spinBox_IP1", "spinBox_IP2", "spinBox_IPThird", "spinBox"}) {
@@ -77,6 +80,9 @@ inline bool chooseNetworkCamera(CameraMainWidget *panel, const CameraSimProcess 
                                     box->selectAll();
                                     QTest::keyClicks(box, parts.at(i++));
                                 }
+                                if (computeOnCamera)
+                                    QTest::mouseClick(d->findChild<QCheckBox *>(QStringLiteral("checkBox_Remote")),
+                                                      Qt::LeftButton);
                                 QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
                             });
     cameras->setFocus();
@@ -85,5 +91,61 @@ inline bool chooseNetworkCamera(CameraMainWidget *panel, const CameraSimProcess 
     return QTest::qWaitFor(
         [status] { return status->property("statusIcon").toString().contains(QLatin1String("green")); }, 15000);
 }
+
+// The window has read every projector's model and, imaging, its panel:
+// the wizard's checks refuse an unknown model or panel. (A status query
+// left unanswered on a loaded machine leaves them unknown until the next.)
+inline bool modelsRead(Session &s, const QStringList &addresses, const QString &model,
+                       const QSize &panel = QSize(1920, 1200))
+{
+    for (const QString &ip : addresses) {
+        if (!QTest::qWaitFor([&] { return s.w->getModelNameByIP(ip) == model; }, 20000)
+            || !QTest::qWaitFor([&] { return s.w->getActiveResolution(ip) == panel; }, 20000))
+            return false;
+    }
+    return true;
+}
+
+// While it lives: answers every question of the wizard (a box with Ok and
+// Cancel) with Ok; a box with Ok alone is a refusal, whose text is kept and
+// which is closed, so that the test fails with it instead of waiting in it.
+// Boxes without Ok (the transfer's progress) are left alone.
+class BoxAnswerer
+{
+public:
+    BoxAnswerer()
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, &mTimer, [this] { poll(); });
+        mTimer.start(50);
+    }
+    QString questions;
+    QString refusal;
+
+private:
+    static QString textOf(QWidget *box)
+    {
+        QString text;
+        for (QLabel *l : box->findChildren<QLabel *>())
+            text += l->text() + QLatin1Char(' ');
+        return text;
+    }
+    void poll()
+    {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        QAbstractButton *ok = buttonByText(box, QStringLiteral("Ok"));
+        if (!ok)
+            return;
+        if (buttonByText(box, QStringLiteral("Cancel"))) {
+            questions += textOf(box) + QLatin1Char('|');
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return;
+        }
+        refusal += textOf(box);
+        box->close();
+    }
+    QTimer mTimer;
+};
 
 } // namespace UserPath

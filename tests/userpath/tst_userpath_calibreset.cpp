@@ -16,37 +16,6 @@
 
 using namespace UserPath;
 
-// While it lives: answers the question before a run with Ok; any other box
-// is a refusal, whose text is kept and which is closed, so that the test
-// fails with it instead of waiting in it.
-class BoxAnswerer
-{
-public:
-    BoxAnswerer()
-    {
-        QObject::connect(&mTimer, &QTimer::timeout, &mTimer, [this] { poll(); });
-        mTimer.start(50);
-    }
-    QString refusal;
-
-private:
-    void poll()
-    {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box || !box->isVisible())
-            return;
-        QAbstractButton *ok = buttonByText(box, QStringLiteral("Ok"));
-        if (ok && buttonByText(box, QStringLiteral("Cancel"))) {
-            QTest::mouseClick(ok, Qt::LeftButton);
-            return;
-        }
-        for (QLabel *l : box->findChildren<QLabel *>())
-            refusal += l->text();
-        box->close();
-    }
-    QTimer mTimer;
-};
-
 class tst_UserPathCalibReset : public QObject
 {
     Q_OBJECT
@@ -62,17 +31,9 @@ class tst_UserPathCalibReset : public QObject
         return at == wanted.size();
     }
 
-    // The status check has read both: their model and, imaging, their
-    // panel (a status query left unanswered on a loaded machine makes the
-    // state unknown until the next one).
     static bool bothKnown(Session &s)
     {
-        for (const QString ip : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}) {
-            if (!QTest::qWaitFor([&] { return s.w->getModelNameByIP(ip) == QLatin1String("QW-5300"); }, 20000)
-                || !QTest::qWaitFor([&] { return s.w->getActiveResolution(ip) == QSize(1920, 1200); }, 20000))
-                return false;
-        }
-        return true;
+        return modelsRead(s, {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, QStringLiteral("QW-5300"));
     }
 
     // A wall of two QW-5300, imaging, read by the window; the calibration

@@ -79,34 +79,10 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
     });
     outputs.start(20);
 
-    // Both outputs ticked.
-    auto *displays = panel->findChild<QTreeWidget *>(QStringLiteral("treeWidget_Display"));
-    QCOMPARE(displays->topLevelItemCount(), 2);
-    for (int i = 0; i < 2; ++i) {
-        auto *tick = qobject_cast<QCheckBox *>(displays->itemWidget(displays->topLevelItem(i), 0));
-        displays->scrollToItem(displays->topLevelItem(i));
-        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(tick->width() / 2, tick->height() / 2));
-        QTRY_VERIFY(tick->isChecked());
-    }
-
-    // The network camera computing itself ("Fast Compute").
-    auto *cameras = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Cam"));
-    whenDialogOpensMatching([](QWidget *m) { return m->findChild<QSpinBox *>(QStringLiteral("spinBox_IP1")); },
-                            [address = camera.address](QWidget *d) {
-                                const QStringList parts = address.split(QLatin1Char('.'));
-                                int i = 0;
-                                for (const char *name : {"spinBox_IP1", "spinBox_IP2", "spinBox_IPThird", "spinBox"}) {
-                                    auto *box = d->findChild<QSpinBox *>(QLatin1String(name));
-                                    box->setFocus();
-                                    box->selectAll();
-                                    QTest::keyClicks(box, parts.at(i++));
-                                }
-                                auto *remote = d->findChild<QCheckBox *>(QStringLiteral("checkBox_Remote"));
-                                QTest::mouseClick(remote, Qt::LeftButton);
-                                QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
-                            });
-    cameras->setFocus();
-    QTest::keyClick(cameras, Qt::Key_End);
+    // Both outputs ticked; the network camera computing itself ("Fast
+    // Compute").
+    QVERIFY(tickAllOutputs(panel, 2));
+    QVERIFY(chooseNetworkCamera(panel, camera, true));
     QTRY_VERIFY_WITH_TIMEOUT(panel->isCameraRunning(), 15000);
 
     // "Image Matching", then Next: the confirmation, the colour reset, page 1.
