@@ -16,7 +16,7 @@
 #include "masking/MaskLayoutWidget.h"
 #include "masking/MaskSingleWidget.h"
 #include "masking/MaskingState.h"
-#include "masking/masking_placeholders.h"
+#include "masking/masking_parts.h"
 #include "task/task_placeholders.h"
 #include "task/OthersWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"

@@ -15,7 +15,7 @@
 #include "masking/MaskingCommon.h"
 #include "masking/MaskingState.h"
 #include "masking/MaskingWidget.h"
-#include "masking/masking_placeholders.h"
+#include "masking/masking_parts.h"
 #include "maskscene/MaskMemento.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "task/ColorWidget.h"
@@ -93,6 +93,7 @@ void MainWindow::buildMaskingParts()
     mMaskingAlignWarpWidget = align;
     mMaskEditHistory = new EditHistory();
     align->setEditHistory(mMaskEditHistory);
+    align->setMaskOutline(&mMaskOutline);
     auto *single = new MaskSingleWidget(host, stack);
     stack->insertWidget(stack->indexOf(align) + 1, single);
     mMaskSingleWidget = single;
@@ -107,6 +108,7 @@ void MainWindow::buildMaskingParts()
         connect(this, &MainWindow::sigTreeItemIPSelected, page, &MaskPage::slotIP_Selected);
     }
     connect(this, &MainWindow::sigChangeTheme, panel, &MaskingWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, align, &MaskingAlignWarpWidget::setTheme);
     connect(this, &MainWindow::sigTreeItemIPSelected, panel, &MaskingWidget::slotIP_Selected);
     connect(this, &MainWindow::sigSelectedIP_Changed, panel, &MaskingWidget::slotSelectedIP_Changed);
 
@@ -367,10 +369,13 @@ void MainWindow::slotMaskAlignWarp(bool enabled)
         view->renderMaskedImage(mMaskImage, valid);
         ui->stackedWidget->setCurrentWidget(mMaskingAlignWarpWidget);
         mMaskingAlignWarpWidget->resetEditState();
+        mMaskingAlignWarpWidget->setPanelSize(view->panelSize());
         mMaskingAlignWarpWidget->setMaskImage(mMaskImage);
         mMaskingAlignWarpWidget->setMaskImageValid(valid);
         mMaskingAlignWarpWidget->setMaskEdges(view->edges());
         mMaskingAlignWarpWidget->setCrossPoints(view->crossPoints());
+        // Drawn at once, also for a projector whose warp never arrives.
+        mMaskingAlignWarpWidget->renewMaskControls();
         if (mGeoMultiMain)
             mGeoMultiMain->emitWarpParams(page->getCurMaskViewIP());
         mMaskingAlignWarpWidget->fineTuneAction();

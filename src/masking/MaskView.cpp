@@ -11,7 +11,7 @@
 
 #include "masking/MaskUtils.h"
 #include "masking/MaskingHost.h"
-#include "masking/masking_placeholders.h"
+#include "masking/masking_parts.h"
 #include "maskscene/MaskMemento.h"
 #include "maskscene/MaskScene.h"
 #include "project/Project.h"

@@ -20,7 +20,7 @@
 #include "masking/MaskImage.h"
 #include "masking/MaskUtils.h"
 #include "masking/MaskingHost.h"
-#include "masking/masking_placeholders.h"
+#include "masking/masking_parts.h"
 #include "maskscene/MaskMemento.h"
 #include "maskscene/MaskScene.h"
 #include "panelcycle/PanelHost.h"
@@ -388,7 +388,9 @@ void MaskView::slotPreviewImage()
         return;
     if (mMaskingCmd->getServiceIP().isEmpty())
         mMaskingCmd->exploreServiceIP();
-    mMaskingCmd->previewImage();
+    // The image just exported is the one shown, whatever slot the transfer
+    // last worked on.
+    mMaskingCmd->previewImage(mSlot);
 }
 
 void MaskView::slotDeleteMaskedImage(Masking::MaskingSlot slot)

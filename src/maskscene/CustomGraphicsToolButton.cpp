@@ -56,3 +56,22 @@ bool CustomGraphicsToolButton::setState(int state)
     update();
     return true;
 }
+
+QIcon CustomGraphicsToolButton::themeIcon(const QStringList &names)
+{
+    QIcon icon;
+    const QIcon::Mode modes[4] = {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled};
+    for (int i = 0; i < 4; ++i)
+        icon.addPixmap(QPixmap(QStringLiteral(":/images/%1.png").arg(names.value(i))), modes[i], QIcon::Off);
+    return icon;
+}
+
+QStringList CustomGraphicsToolButton::stateIconNames(const QString &stem, const QString &plain, int theme)
+{
+    if (theme == 0 || theme == 1) {
+        const QString suffix = theme == 0 ? QStringLiteral("_bb") : QStringLiteral("_wb");
+        return {stem + QStringLiteral("_enable") + suffix, stem + QStringLiteral("_hover") + suffix,
+                stem + QStringLiteral("_pressed") + suffix, stem + QStringLiteral("_disabled") + suffix};
+    }
+    return {plain, plain, plain, plain + QStringLiteral("_Disabled")};
+}

@@ -8,6 +8,7 @@
 
 #include <QGraphicsItem>
 #include <QIcon>
+#include <QStringList>
 #include <QPixmap>
 
 class CustomGraphicsToolButton : public QGraphicsItem
@@ -32,6 +33,13 @@ public:
     // The icon mode and background brush a state is painted with.
     static QIcon::Mode modeForState(int state);
     static QBrush backgroundForState(int state, int theme);
+    // An icon of four pictures ":/images/<name>.png" for the Normal, Active,
+    // Selected and Disabled modes.
+    static QIcon themeIcon(const QStringList &names);
+    // The four picture names of a button by theme: "<stem>_enable_bb",
+    // "_hover", "_pressed", "_disabled" (theme 0; "_wb" for theme 1), or
+    // the plain name three times and "<plain>_Disabled" for other themes.
+    static QStringList stateIconNames(const QString &stem, const QString &plain, int theme);
 
 private:
     QPixmap *mPixmap = nullptr;

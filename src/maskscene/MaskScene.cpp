@@ -260,32 +260,12 @@ void MaskScene::setTheme(int theme)
     updateAlignWarpIcon();
 }
 
-namespace {
-QIcon themeIcon(const QStringList &names)
-{
-    QIcon icon;
-    const QIcon::Mode modes[4] = {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled};
-    for (int i = 0; i < 4; ++i)
-        icon.addPixmap(QPixmap(QStringLiteral(":/images/%1.png").arg(names[i])), modes[i], QIcon::Off);
-    return icon;
-}
-
-QStringList iconNames(const QString &stem, const QString &plain, int theme)
-{
-    if (theme == 0 || theme == 1) {
-        const QString suffix = theme == 0 ? QStringLiteral("_bb") : QStringLiteral("_wb");
-        return {stem + QStringLiteral("_enable") + suffix, stem + QStringLiteral("_hover") + suffix,
-                stem + QStringLiteral("_pressed") + suffix, stem + QStringLiteral("_disabled") + suffix};
-    }
-    return {plain, plain, plain, plain + QStringLiteral("_Disabled")};
-}
-} // namespace
 
 void MaskScene::updateViewWarpIcon()
 {
     if (!mViewWarpButton)
         return;
-    mViewWarpButton->setIcon(themeIcon(iconNames(QStringLiteral("masking_view"), QStringLiteral("12"), mTheme)));
+    mViewWarpButton->setIcon(CustomGraphicsToolButton::themeIcon(CustomGraphicsToolButton::stateIconNames(QStringLiteral("masking_view"), QStringLiteral("12"), mTheme)));
     mViewWarpButton->setTheme(mTheme);
 }
 
@@ -293,7 +273,7 @@ void MaskScene::updateAlignWarpIcon()
 {
     if (!mAlignWarpButton)
         return;
-    mAlignWarpButton->setIcon(themeIcon(iconNames(QStringLiteral("masking_refresh"), QStringLiteral("7"), mTheme)));
+    mAlignWarpButton->setIcon(CustomGraphicsToolButton::themeIcon(CustomGraphicsToolButton::stateIconNames(QStringLiteral("masking_refresh"), QStringLiteral("7"), mTheme)));
     mAlignWarpButton->setTheme(mTheme);
 }
 

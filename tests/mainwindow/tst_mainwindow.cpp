@@ -20,7 +20,7 @@
 #include "masking/MaskLayoutWidget.h"
 #include "masking/MaskSingleWidget.h"
 #include "masking/MaskingWidget.h"
-#include "masking/masking_placeholders.h"
+#include "masking/masking_parts.h"
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
 #include "geometry/CustomWarpSingleMain.h"

@@ -11,7 +11,12 @@
 #include "masking/MaskView.h"
 #include "masking/MaskingState.h"
 #include "masking/MaskingWidget.h"
-#include "masking/masking_placeholders.h"
+#include "masking/masking_parts.h"
+#include "maskscene/MaskScene.h"
+#include "maskwarp/WarpMesh.h"
+#include "maskwarp/WarpScene.h"
+#include <QGraphicsPixmapItem>
+#include <QGraphicsPolygonItem>
 #include "project/Project.h"
 #include "ui_mainwindow.h"
 
@@ -113,12 +118,16 @@ void tst_MaskingWindow::surfaces()
     if (front != QLatin1String("none"))
         QCOMPARE(w.currentMaskingView(), surfaces.value(front));
     if (align && withViews) {
-        // The alignment view got the current mask: its outline and image.
-        const QStringList calls = w.mMaskingAlignWarpWidget->calls();
-        QVERIFY(calls.contains(QStringLiteral("setMaskEdges(4)")));
-        QVERIFY(calls.contains(QStringLiteral("setMaskImageValid(false)")));
-        QVERIFY(calls.contains(QStringLiteral("fineTuneAction")));
-        QCOMPARE(w.maskImage()->size(), w.mMaskLayoutWidget->currentView()->panelSize());
+        // The alignment view got the current mask: its edges, cross points,
+        // panel and outline (no bitmaps: the outline is drawn, not the image).
+        MaskView *view = w.mMaskLayoutWidget->currentView();
+        WarpScene *scene = w.mMaskingAlignWarpWidget->scene();
+        QCOMPARE(scene->edges(), view->edges());
+        QCOMPARE(scene->crossPoints(), view->crossPoints());
+        QCOMPARE(scene->panelSize(), view->panelSize());
+        QCOMPARE(w.maskImage()->size(), view->panelSize());
+        QVERIFY(scene->outlineItem()->isVisible());
+        QVERIFY(!scene->maskImageItem()->isVisible());
     }
 }
 
@@ -131,12 +140,14 @@ void tst_MaskingWindow::warpParametersReachTheirView()
     QCOMPARE(maskWarpGrid, QSize(5, 5));
     // While the alignment view is in front it takes them instead.
     w.slotMaskAlignWarp(true);
-    w.mMaskingAlignWarpWidget->clearCalls();
-    w.slotSetWarpParm(QStringLiteral("10.0.0.3"), ScreenType(0), QSize(1920, 1200), QSize(3, 3), corrections);
-    QCOMPARE(w.mMaskingAlignWarpWidget->calls(), QStringList{QStringLiteral("setWarpParm(1920x1200,3x3)")});
+    WarpMesh *mesh = w.mMaskingAlignWarpWidget->scene()->warpMesh();
+    WarpMesh *viewMesh = w.mMaskLayoutWidget->findMaskViewByIP(QStringLiteral("10.0.0.3"))->scene()->warpMesh();
+    w.slotSetWarpParm(QStringLiteral("10.0.0.3"), ScreenType(0), QSize(1920, 1200), QSize(9, 9), corrections);
+    QCOMPARE(mesh->gridColumns(), 9);
+    QCOMPARE(viewMesh->gridColumns(), 5);
     w.slotSetDefWarpParm();
     QCOMPARE(maskWarpGrid, QSize(3, 3));
-    QCOMPARE(w.mMaskingAlignWarpWidget->calls().last(), QStringLiteral("setDefWarpParm"));
+    QCOMPARE(mesh->warpedNode(3, 4), mesh->identityNode(3, 4));
 }
 
 QTEST_MAIN(tst_MaskingWindow)

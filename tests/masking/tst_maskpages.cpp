@@ -13,7 +13,7 @@
 #include "masking/MaskingCommon.h"
 #include "masking/MaskingHost.h"
 #include "masking/MaskingWidget.h"
-#include "masking/masking_placeholders.h"
+#include "masking/masking_parts.h"
 #include "masking/MaskUtils.h"
 #include "maskscene/MaskEdge.h"
 #include "maskscene/MaskMemento.h"

@@ -5,6 +5,7 @@
 #include "SimLens.h"
 #include "SimLogo.h"
 #include "SimWarpMemory.h"
+#include "SimMaskMemory.h"
 #include "SimNetwork.h"
 
 SimProjector::SimProjector(const SimProjectorConfig &config, QObject *parent)
@@ -161,6 +162,13 @@ QString SimProjector::handleKey(int kindValue, const QString &key, const QString
         }
     }
 
+    if (mMask && !mNackAll) {
+        QString reply;
+        if (mMask->handle(key,
+                          kind == Read ? SimMaskMemory::Read : kind == Write ? SimMaskMemory::Write : SimMaskMemory::Action,
+                          newValue, &reply))
+            return reply;
+    }
     if (mWarp && !mNackAll) {
         QString reply;
         if (mWarp->handle(key,

@@ -61,6 +61,8 @@ public:
     void setLogo(class SimLogo *logo) { mLogo = logo; }
     // The custom warp memories of this projector.
     void setWarpMemory(class SimWarpMemory *warp) { mWarp = warp; }
+    // The mask memories of this projector.
+    void setMaskMemory(class SimMaskMemory *mask) { mMask = mask; }
     // The lens of this projector (moves, stop, memories).
     void setLens(class SimLens *lens) { mLens = lens; }
     // The network settings of this projector.
@@ -113,6 +115,7 @@ private:
     bool mNackAll = false;
     class SimLogo *mLogo = nullptr;
     class SimWarpMemory *mWarp = nullptr;
+    class SimMaskMemory *mMask = nullptr;
     class SimLens *mLens = nullptr;
     class SimNetwork *mNetwork = nullptr;
     class SimBlend *mBlend = nullptr;

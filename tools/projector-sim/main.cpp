@@ -9,6 +9,7 @@
 #include "SimTcpServer.h"
 #include "SimWarpCheck.h"
 #include "SimWarpMemory.h"
+#include "SimMaskMemory.h"
 #include "tftp/SimTftpServer.h"
 
 #include <QCommandLineParser>
@@ -112,6 +113,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("service-address"), QStringLiteral("Address a projector gives for logo uploads (loopback only; default: its own address)."), QStringLiteral("address")},
         {QStringLiteral("logo-write"), QStringLiteral("Time a projector takes to write a received logo, in ms (default 1500)."), QStringLiteral("ms")},
         {QStringLiteral("warp-fault"), QStringLiteral("Answer every command of a custom warp function with nack, NA or Unknown Command: \"FUNCTION=nack|na|unknown\" (repeatable)."), QStringLiteral("entry")},
+        {QStringLiteral("mask-fault"), QStringLiteral("Answer every command of a custom masking function with NA or Unknown Command: \"FUNCTION=na|unknown\" (repeatable)."), QStringLiteral("entry")},
+        {QStringLiteral("mask-write-hold"), QStringLiteral("Never answer a mask write.")},
         {QStringLiteral("calib-fault"), QStringLiteral("Refuse every command on a key of the calibration's fixed lines with nack, NA or Unknown Command: \"KEY=nack|na|unknown\" (repeatable)."), QStringLiteral("entry")},
         {QStringLiteral("tftp-next-address"), QStringLiteral("A projector whose warp chip is not a 472 takes files on the next address (its own plus one), where the calibration sends them; they are kept under its own address.")},
         {QStringLiteral("tftp-timeout"), QStringLiteral("TFTP retransmission time in ms (default 500)."), QStringLiteral("ms")},
@@ -224,6 +227,15 @@ int main(int argc, char *argv[])
                 return 2;
             }
         }
+        auto *maskMemory = new SimMaskMemory(projector, &app);
+        projector->setMaskMemory(maskMemory);
+        maskMemory->setHoldWrite(p.isSet(QStringLiteral("mask-write-hold")));
+        for (const QString &entry : p.values(QStringLiteral("mask-fault"))) {
+            if (!maskMemory->setFault(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1))) {
+                err << "error: bad --mask-fault \"" << entry << "\"\n";
+                return 2;
+            }
+        }
         auto *blend = new SimBlend(projector, &app);
         projector->setBlend(blend);
         blend->setWriteMs(intOption(p, QStringLiteral("blend-write"), 1500, &ok));
@@ -291,6 +303,7 @@ int main(int argc, char *argv[])
         endpoints << ep;
         logo->setEndpoint(ep);
         warpMemory->setEndpoint(ep);
+        maskMemory->setEndpoint(ep);
         lens->setEndpoint(ep);
         calibration->setEndpoint(ep);
 
@@ -308,11 +321,14 @@ int main(int argc, char *argv[])
             if (p.isSet(QStringLiteral("tftp-fault")))
                 tftp->setFault(tftpFault, tftpFaultBlock);
             tftp->setRetransmit(tftpTimeout, 5);
+            maskMemory->setRoot(root);
             QObject::connect(tftp, &SimTftpServer::transferFinished, logo,
-                             [logo, blend, root](const QString &fileName, bool upload, bool ok) {
+                             [logo, blend, maskMemory, root](const QString &fileName, bool upload, bool ok) {
                                  if (!upload || !ok)
                                      return;
-                                 if (SimBlend::isBlendFile(fileName))
+                                 if (SimMaskMemory::isMaskFile(fileName))
+                                     maskMemory->fileReceived(fileName, root + QLatin1Char('/') + fileName);
+                                 else if (SimBlend::isBlendFile(fileName))
                                      blend->fileReceived(fileName, root + QLatin1Char('/') + fileName);
                                  else
                                      logo->fileReceived(fileName, root + QLatin1Char('/') + fileName);
@@ -320,6 +336,7 @@ int main(int argc, char *argv[])
             blend->setRoot(root);
             const SimWarpPanel blendPanel = simWarpPanel(cfg.model, cfg.pluginDir);
             blend->setPanel(blendPanel.known ? QSize(blendPanel.width, blendPanel.height) : QSize(1920, 1200));
+            maskMemory->setPanel(blendPanel.known ? QSize(blendPanel.width, blendPanel.height) : QSize(1920, 1200));
             // Every warp text and warp project received is checked against
             // the model's panel and reported on one line.
             const QString ip = cfg.address;

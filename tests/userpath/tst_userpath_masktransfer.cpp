@@ -1,0 +1,196 @@
+// Masks to and from a projector as a user does it: the ribbon's "Masking"
+// button, a memory chosen in the panel's list, a mask drawn with the mouse
+// and written with "Write to projector", read back with "Read from
+// projector", previewed while it is edited, its nodes shown on the projector,
+// and aligned over the projector's warp in the alignment view before it is
+// written again. What the projector received is read from the simulator.
+#include "UserPath.h"
+
+#include "masking/MaskDocument.h"
+#include "masking/MaskLayoutWidget.h"
+#include "masking/MaskUtils.h"
+#include "masking/MaskView.h"
+#include "masking/MaskingWidget.h"
+#include "maskscene/CustomGraphicsToolButton.h"
+#include "maskscene/MaskEdge.h"
+#include "maskscene/MaskScene.h"
+#include "maskwarp/MaskingAlignWarpWidget.h"
+#include "maskwarp/WarpScene.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QToolButton>
+
+using namespace UserPath;
+
+namespace {
+
+QToolButton *panelButton(MaskingWidget *panel, const QString &toolTip)
+{
+    for (QToolButton *b : panel->findChildren<QToolButton *>())
+        if (b->toolTip() == toolTip)
+            return b;
+    return nullptr;
+}
+
+void send(QGraphicsView *g, QEvent::Type type, const QPointF &scenePos, Qt::MouseButtons buttons)
+{
+    const QPoint at = g->mapFromScene(scenePos);
+    QMouseEvent e(type, QPointF(at), g->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &e);
+}
+
+void dragScene(QGraphicsView *g, const QPointF &from, const QPointF &to)
+{
+    send(g, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        send(g, QEvent::MouseMove, from + (to - from) * (i / 4.0), Qt::LeftButton);
+    send(g, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+void clickScene(QGraphicsView *g, const QPointF &at)
+{
+    send(g, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(g, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+void drag(MaskView *view, const QPoint &from, const QPoint &to)
+{
+    const QTransform t = view->scene()->panelToScene();
+    dragScene(view->view(), t.map(QPointF(from)), t.map(QPointF(to)));
+}
+
+QString maskText(MaskView *view) { return MaskingJson::storeText(MaskingJson::toObject(view->document())); }
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_UserPathMaskTransfer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writeReadPreviewNodesAlign();
+};
+
+void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
+{
+    Session s;
+    s.simTftp = true;
+    s.simExtra = QStringList{QStringLiteral("--tftp-dir"), s.dir.filePath(QStringLiteral("sim"))};
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")));
+    MaskLayoutWidget *grid = s.w->maskLayoutWidget();
+    MaskingWidget *panel = s.w->maskingWidget();
+    QTRY_VERIFY(grid->isVisible() && panel->isVisible());
+    MaskView *left = grid->findMaskViewByIP(QStringLiteral("127.0.0.2"));
+    QVERIFY(left);
+    QTRY_VERIFY(left->isVisible() && left->scene()->isReady());
+    QTRY_COMPARE(grid->currentView(), left);
+    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboboxMaskingMemory"));
+    QVERIFY(memory);
+    auto maskLines = [&s] {
+        QStringList r;
+        for (const QString &l : s.sim.lines())
+            if (l.startsWith(QLatin1String("mask 127.0.0.2:")))
+                r << l.section(QLatin1Char(' '), 2);
+        return r;
+    };
+
+    // Memory "User 1": the projector is told.
+    memory->setFocus();
+    QTest::keyClick(memory, Qt::Key_Down);
+    QTRY_COMPARE(left->slot(), Masking::Slot1);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines().contains(QStringLiteral("slot 1")), 15000);
+
+    // Draw the top edge down and write it.
+    drag(left, QPoint(960, 0), QPoint(960, 150));
+    QTRY_VERIFY(left->scene()->edge(Masking::Top)->startPoint().y() > 100);
+    const QString drawn = maskText(left);
+    QVERIFY(panel->needWrite());
+    QTest::mouseClick(panelButton(panel, QStringLiteral("Write to projector")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines().filter(QStringLiteral("written slot=101 ")).size() == 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->needWrite(), 15000);
+    // The projector found both files made for its panel.
+    const QSize panelSize = left->panelSize();
+    const QString size = QStringLiteral("%1x%2").arg(panelSize.width()).arg(panelSize.height());
+    const QStringList afterWrite = maskLines();
+    QVERIFY2(afterWrite.contains(QStringLiteral("tmpmask1.bmp ok 1-bit ") + size), qPrintable(afterWrite.join('\n')));
+    QVERIFY(afterWrite.contains(QStringLiteral("tmpmask1.json ok project ") + size));
+    QVERIFY(afterWrite.filter(QStringLiteral("written slot=1 ")).size() == 1);
+    const QString simRoot = s.dir.filePath(QStringLiteral("sim/127.0.0.2"));
+    QCOMPARE(readAll(simRoot + QStringLiteral("/tmpmask1.json")), readAll(tempMaskJsonPath(1)));
+
+    // Reset here, read back from the projector: the drawn mask returns.
+    QTest::mouseClick(panelButton(panel, QStringLiteral("Reset masking")), Qt::LeftButton);
+    QTRY_VERIFY(maskText(left) != drawn);
+    QTest::mouseClick(panelButton(panel, QStringLiteral("Read from projector")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines().contains(QStringLiteral("serving file=DPM1.txt bytes=%1")
+                                                      .arg(readAll(simRoot + QStringLiteral("/tmpmask1.json")).size())),
+                             30000);
+    QTRY_COMPARE_WITH_TIMEOUT(maskText(left), drawn, 15000);
+
+    // Preview on: an edit shows at once on the projector.
+    auto *preview = panel->findChild<QCheckBox *>(QStringLiteral("checkBoxMaskPreview"));
+    QVERIFY(preview);
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QTRY_VERIFY(preview->isChecked());
+    drag(left, QPoint(0, 600), QPoint(200, 600));
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines().contains(QStringLiteral("play file=tmpmask1.bmp")), 30000);
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QTRY_VERIFY(!preview->isChecked());
+
+    // "View node": the node colours go out, then each edit's nodes.
+    auto *viewNode = panel->findChild<QCheckBox *>(QStringLiteral("checkBoxViewNode"));
+    QVERIFY(viewNode);
+    QTest::mouseClick(viewNode, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines().filter(QRegularExpression("^color 5 #[0-9a-f]{6},#[0-9a-f]{6}$")).size() >= 1,
+                             30000);
+    drag(left, QPoint(panelSize.width() - 1, 1000), QPoint(panelSize.width() - 240, 1000));
+    QTRY_VERIFY_WITH_TIMEOUT(!maskLines().filter(QStringLiteral("nodes applied=")).isEmpty(), 30000);
+    QVERIFY2(maskLines().filter(QRegularExpression("^cmdmasknode.txt ok nodes=\\d+$")).size() >= 1,
+             qPrintable(maskLines().join('\n')));
+    QTest::mouseClick(viewNode, Qt::LeftButton);
+    QTRY_VERIFY(!viewNode->isChecked());
+
+    // Align over the warp: "View Warp", then "Align Warp" in the view.
+    MaskScene *scene = left->scene();
+    clickScene(left->view(), scene->viewWarpButton()->scenePos() + QPointF(5, 5));
+    QTRY_VERIFY(scene->alignWarpButton()->isVisible());
+    clickScene(left->view(), scene->alignWarpButton()->scenePos() + QPointF(5, 5));
+    MaskingAlignWarpWidget *align = s.w->maskingAlignWarpWidget();
+    QTRY_VERIFY(align->isVisible());
+    WarpScene *warp = align->scene();
+    QTRY_VERIFY(warp->isReady());
+    QCOMPARE(warp->edges(), left->edges());
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("masking-align")));
+    // The top edge's outline dragged down in the alignment view moves the mask itself.
+    MaskEdge *top = left->scene()->edge(Masking::Top);
+    const int before = top->startPoint().y();
+    const QPointF onTop = warp->sceneOf(QPointF(1500, before));
+    int hitEdge = -1;
+    QVERIFY(warp->edgeAt(onTop, &hitEdge, nullptr, nullptr));
+    QCOMPARE(hitEdge, int(Masking::Top));
+    dragScene(align->view(), onTop, onTop + QPointF(0, 20));
+    QTRY_VERIFY(top->startPoint().y() > before + 20);
+    // Back to the grid through the alignment view's own button, and written.
+    clickScene(align->view(), warp->alignWarpButton()->scenePos() + QPointF(5, 5));
+    QTRY_VERIFY(grid->isVisible());
+    QTRY_VERIFY(panel->needWrite());
+    QTest::mouseClick(panelButton(panel, QStringLiteral("Write to projector")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines().filter(QStringLiteral("written slot=101 ")).size() == 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->needWrite(), 15000);
+    QJsonObject written;
+    QVERIFY(MaskingJson::parseText(readAll(simRoot + QStringLiteral("/tmpmask1.json")), written));
+    QCOMPARE(MaskingJson::storeText(written), maskText(left));
+}
+
+QTEST_MAIN(tst_UserPathMaskTransfer)
+#include "tst_userpath_masktransfer.moc"
