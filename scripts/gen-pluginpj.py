@@ -179,6 +179,13 @@ FIXED_KEYS = {"Model Name": "model", "Software Version": "SW.VERSION", "Projecto
               # The blend-file dialogue recognises these replies by their keys.
               "DBF Receive": "dbf.rcv", "DBF Send": "dbf.send", "DBF Write": "dbf.write", "BLB Receive": "blb.rcv"}
 
+# Hue, saturation and gain of every colour share one range: the colour reset
+# of this family sets all three to the mid of the red hue range, which is then
+# neutral for each of them.
+EQUAL_HSG_RANGES = {"HSG %s %s" % (colour, part): (0, 100, 50)
+                    for colour in ("Red", "Green", "Blue", "Cyan", "Magenta", "Yellow")
+                    for part in ("Hue", "Saturation", "Gain")}
+
 INPUTS_4K = ["HDMI 1", "HDMI 2", "DisplayPort", "HDBaseT", "12G-SDI"]
 
 MODELS = [
@@ -215,9 +222,9 @@ MODELS = [
                   "PictureMode": ["Bright", "Presentation", "Movie", "Game", "User"],
                   "ColorTemperature": ["5400K", "6500K", "7500K", "9300K"],
                   "EDID": ["1.4", "2.0"]},
-        "ranges": {"Brightness": (0, 100, 50), "Contrast": (0, 100, 50), "Custom PowerLevel": (20, 100, 100),
-                   "Warp KeystoneH": (-30, 30, 0),
-                   "Warp KeystoneV": (-30, 30, 0)},
+        "ranges": dict({"Brightness": (0, 100, 50), "Contrast": (0, 100, 50), "Custom PowerLevel": (20, 100, 100),
+                        "Warp KeystoneH": (-30, 30, 0),
+                        "Warp KeystoneV": (-30, 30, 0)}, **EQUAL_HSG_RANGES),
         # Nudges as large steps, five named memories, a shorter move time-out.
         "lens": {"nudge": False, "memories": (1, 5), "names": 5, "load_timeout": "20000"},
     },

@@ -50,6 +50,15 @@ public:
         Q_UNUSED(ip);
         return false;
     }
+    // The cell in `column` of the command-table row whose "OP Command" is
+    // `key` for the projector's model ("" when there is no such row).
+    virtual QString commandItem(const QString &ip, int column, const QString &key) const
+    {
+        Q_UNUSED(ip);
+        Q_UNUSED(column);
+        Q_UNUSED(key);
+        return QString();
+    }
     // The warp engine of a projector at a panel size: DCT type (1 scaled
     // tables, 3 and 4 raw) and version (1: a coordinate block follows).
     virtual int dctType(const QString &ip, int width, int height) const

@@ -101,9 +101,18 @@ void CameraMainWidget::createRunObjects()
     mCameraCommands = new CameraCommands(mHost, this);
     connect(mCameraCommands, &CameraCommands::sigResetGeometry, this, &CameraMainWidget::slot_ResetWarp);
     connect(mCameraCommands, &CameraCommands::sigFinishCalibration, this, &CameraMainWidget::slot_FinishCalibration);
-    connect(mCameraCommands, &CameraCommands::sigResetColor, this, &CameraMainWidget::slot_ResetColorReply);
+    connect(mCameraCommands, &CameraCommands::sigResetColor, this, &CameraMainWidget::slot_ResetColor);
+    connect(mCameraCommands, &CameraCommands::sigApplyColorCalibration, this,
+            &CameraMainWidget::slot_ApplyColorCalibrationResult);
+    connect(mColorTimer, &QTimer::timeout, this, &CameraMainWidget::slot_SingleColorCorrection);
+    connect(mRegionTimer, &QTimer::timeout, this, &CameraMainWidget::slot_DetectRegion);
     connect(mCameraCommands, &CameraCommands::sigStopListCommand, this, &CameraMainWidget::slot_StopCommandList);
     connect(mCameraCommands, &CameraCommands::ResetUI, this, &CameraMainWidget::slot_ResetUI);
+    // The upload runs of the results follow the transfers' outcomes.
+    connect(mCameraCommands, &CameraCommands::sigFinishPlay, this, &CameraMainWidget::slot_GetPlayFinish);
+    connect(mCameraCommands, &CameraCommands::sigFinishWrite, this, &CameraMainWidget::slot_GetWriteFinish);
+    connect(mCameraCommands, &CameraCommands::sigError, this, &CameraMainWidget::slot_GetNetworkErrors);
+    connect(this, &CameraMainWidget::sig_TilingResult, this, &CameraMainWidget::slot_SendTilingResult);
     connect(this, &CameraMainWidget::sig_UploadWarpFile, mCameraCommands, &CameraCommands::slotUploadWarpFile);
     connect(this, &CameraMainWidget::sig_WriteWarpFile, mCameraCommands, &CameraCommands::slotWriteWarpFile);
     connect(this, &CameraMainWidget::sig_StartProgress, mCameraCommands, &CameraCommands::StartProgress);
@@ -391,18 +400,4 @@ void CameraMainWidget::closePatternWindows()
     }
     mPatternWindows.clear();
     emit sig_CloseProgress();
-}
-
-bool CameraMainWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == ui->comboBox_Cam) {
-            const QSignalBlocker block(ui->comboBox_Cam);
-            refreshCameraList();
-        } else if (watched == ui->comboBox_ProjectorGroup) {
-            refreshProjectorGroups();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

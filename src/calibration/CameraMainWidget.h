@@ -13,11 +13,17 @@
 //   CameraMainWidget_checks.cpp   checks before a run, Back, Cancel, Default, restoreDisplay
 //   CameraMainWidget_reset.cpp    the reply-driven warp reset and finish, the display layout
 //   CameraMainWidget_detection.cpp detection settings
+//   CameraMainWidget_results.cpp  result files, upload runs, Apply, Export
+//   CameraMainWidget_preview.cpp  pictures on the projectors, fine-tuning, mouse and keys
+//   CameraMainWidget_colour.cpp   colour road: screen regions, colour measurement and
+//                                 correction, the colour page, colour apply and reset
 //   CameraMainWidget_wizard.cpp   the wizard's step forward (Next) and the test patterns
 //   CameraMainWidget_geometry.cpp the geometry run: judgement, verification,
 //                                 collection, maps, tiling, stacking, warp files
 
 #include "calibration/CalibrationRules.h"
+#include "calibration/ColourMeasurement.h"
+#include "calibration/ColourRun.h"
 #include "calibration/DisplayOutputs.h"
 #include "camera/CameraFrameView.h"
 #include "camera/LocalCamera.h"
@@ -27,8 +33,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QList>
-#include <QPointer>
+#include <QPair>
 #include <QPoint>
+#include <QPointer>
 #include <QPolygon>
 #include <QSignalMapper>
 #include <QString>
@@ -38,6 +45,7 @@
 #include <opencv2/core.hpp>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CalibrationHost;
@@ -47,6 +55,8 @@ class CMsgBox;
 class MeshGrid;
 class MeshModel;
 class MeshWidget;
+class QKeyEvent;
+class QMouseEvent;
 class QTimer;
 class QUdpSocket;
 class WarpGridRecord;
@@ -62,6 +72,10 @@ class CameraMainWidget : public QWidget
     friend class tst_CalibrationPanel;
     friend class tst_CalibrationCamera;
     friend class tst_CalibrationCommands;
+    friend class tst_CalibrationResultsPanel;
+    friend class tst_CalibrationWarpSim;
+    friend class tst_CalibrationColour;
+    friend class tst_ColourEndToEnd;
     friend class tst_CalibrationGeometry;
 
 public:
@@ -162,6 +176,52 @@ public:
     void buildFeatureGrid(int width, int height);
     void restoreDisplay();
 
+    // Results (CameraMainWidget_results.cpp). The send data of the projector
+    // at mSendIndex with the result file of `address`: projector, TFTP host,
+    // file; empty when no transfer can go to it (the reason is logged).
+    QStringList GetSendData(const QString &address);
+    void writeBlendingFiles();
+    void startResultUpload();
+
+    // Pictures on the pattern windows (CameraMainWidget_preview.cpp).
+    void drawProjectionPreview();
+    void drawGridOverlay(int width, int height);
+    void drawAdjustView();
+    void drawNodeOverlay(int width, int height);
+    // Colour road (CameraMainWidget_colour.cpp).
+    // One solid colour on every pattern window.
+    void showSolidColor(int r, int g, int b);
+    // One HSG value to a projector, "op KEY = VALUE" through the window's
+    // sender; nothing when the projector's model has no key for it.
+    void sendHsgHue(const QString &ip, char colour, int value);
+    void sendHsgSaturation(const QString &ip, char colour, int value);
+    void sendHsgGain(const QString &ip, char colour, int value);
+    void sendHsgWhiteGain(const QString &ip, char colour, int value);
+    // Ranges of the projector's HSG functions from the command table (0 when
+    // it has none); kind 0 hue, 1 saturation, 2 gain.
+    int getHsgMax(const QString &ip, char colour, int kind) const;
+    int getHsgMid(const QString &ip, char colour, int kind) const;
+    int getHsgWhiteGainMax(const QString &ip, char colour) const;
+    int getHsgWhiteGainMid(const QString &ip, char colour) const;
+    int getCustomPowerLevelMax(const QString &ip) const;
+    QPair<int, int> getCustomPowerLevelRange(const QString &ip) const;
+    static int findNativeIndex(const QStringList &list);
+    // Stores a target control's value (0 A, 1 B, 2 C) for the selected
+    // projector and the target colour; returns its command (empty without a key).
+    QString setHsgTarget(int control, int value);
+    // The end of the colour reset: the colour page prepared, page 1.
+    void resetColorHelper(const QString &address);
+    // The colour road's steps of the wizard's Next: the screen-region search
+    // (page 2) and the storing of the results (page 6).
+    void startRegionDetection();
+    void finishColourRoad();
+    // Sends the stored colour results (mColorResults) to the group.
+    void startColourApply();
+    // Intervals of the colour measurement and the region search (1500 ms).
+    void setColourIntervals(int measureMs, int regionMs);
+    // The colour-value table: per projector eight entries of three values.
+    const ColourMeasurement::HsgTable &hsgValues() const { return mHsgValues; }
+
 signals:
     void sig_activateCam(bool cam, QString SelectedInfo);
     void sig_ChangeGroup(QString Groupname);
@@ -188,13 +248,21 @@ public slots:
     void slot_StopCommandList();
     void slot_ResetWarp(bool status, QString ResponseIP, QStringList Result);
     void slot_FinishCalibration(bool status, QString ResponseIP, QStringList Result);
-    void slot_ResetColorReply(bool status, QString ResponseIP, QStringList Result);
+    void slot_ResetColor(bool status, QString ResponseIP, QStringList Result);
+    void slot_ApplyColorCalibrationResult(bool status, QString ResponseIP, QStringList Result);
+    void slot_SingleColorCorrection();
+    void slot_DetectRegion();
+    void findSquares(const cv::Mat &mask);
     void slot_ResetUI();
     void slot_SetProjectorIP(QString Groupname);
     void slot_SetSelectedIP(QString TargetIP);
     void slot_start_camera(bool check, QString IPCam);
     void slot_StopCamera();
     void CloseServer();
+    void slot_SendTilingResult();
+    void slot_GetPlayFinish(bool status);
+    void slot_GetWriteFinish(bool status);
+    void slot_GetNetworkErrors(int index);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -240,6 +308,30 @@ private slots:
     void on_pushButton_Back_clicked();
     void on_pushButton_CancelCalibration_clicked();
     void on_pushButton_defaultGeometry_clicked();
+    // Results and fine-tuning.
+    void on_pushButton_ApplyCalib_clicked();
+    void on_pushButton_Export_clicked();
+    void on_checkBox_ShowBlendingArea_clicked(bool checked);
+    void on_comboBox_AdjustMode_currentIndexChanged(int index);
+    void on_comboBox_Node_currentIndexChanged(int index);
+    void on_comboBox_FineTuneTSP_currentIndexChanged(int index);
+    void on_pushbuttonUp_2_clicked();
+    void on_pushbuttonDown_2_clicked();
+    void on_pushbuttonLeft_2_clicked();
+    void on_pushbuttonRight_2_clicked();
+    // Colour page.
+    void on_pushButton_auto_clicked();
+    void on_comboBox_TestPattern_currentIndexChanged(int index);
+    void on_sliderHSG_TargetA_sliderReleased();
+    void on_sliderHSG_TargetB_sliderReleased();
+    void on_sliderHSG_TargetC_sliderReleased();
+    void on_spinboxHSG_TargetA_valueChanged(int value);
+    void on_spinboxHSG_TargetB_valueChanged(int arg1);
+    void on_spinboxHSG_TargetC_valueChanged(int arg1);
+    void on_comboBox_TargetColorModel_currentIndexChanged(int index);
+    void on_spinBox_LightPower_valueChanged(int arg1);
+    void on_Slider_LightPower_sliderReleased();
+    void on_pushButton_HSGReset_clicked();
     void on_pushButton_Next_clicked();
     // Geometry run.
     void on_pushButton_verifyTP_clicked();
@@ -253,6 +345,30 @@ private slots:
     void on_pushButton_SetBlendingArea_clicked();
 
 private:
+    // Upload runs and stored results.
+    QString stepAddress(int index) const;
+    bool armTransfer(const QString &address);
+    void playCurrentStep();
+    void endUploadRun(bool showErrors);
+    void refuseTransfer(const QString &reason);
+    void enableResultFrames();
+    void applyMissingResult(const QString &code, const QString &sentence);
+    QString groupFolderPath() const;
+    // Pictures and fine-tuning.
+    int patternWindowOf(int projector) const;
+    bool windowPerProjector() const;
+    void takeBlendingLabels();
+    void showOnPatternWindow(int windowIndex, const cv::Mat &bgr, QSize windowSize);
+    void moveAdjustPoint(double oldX, double oldY);
+    // How a corner was moved: by a button or an arrow key, by dragging it,
+    // or by letting it go.
+    enum CornerMove { CornerButton, CornerDrag, CornerRelease };
+    bool recomputeCorner(CornerMove move, double oldX, double oldY);
+    void nudge(int direction, double step);
+    void fineTuneWarning(const QString &code, const QString &sentence);
+    void fineTuneKey(QKeyEvent *event, bool press);
+    void fineTuneMouse(QMouseEvent *event);
+
     // Camera link (CameraMainWidget_camera.cpp, _network.cpp).
     void checkCameraConnection();
     void showCameraStatus(bool green);
@@ -301,6 +417,26 @@ private:
     bool askMosaicAutomatically();
     bool isLayoutSystem() const;
 
+    // Colour road.
+    void readControlTcpData(const QString &answer);
+    void applyCorrection(const ColourMeasurement::MeasurementStats &stats, ColourMeasurement::CameraPath path);
+    void showStepColour(int step);
+    void finishColourMeasurement();
+    void finishRegionCheck();
+    // The target controls for projector k and target colour t: ranges, then
+    // values, all with signals blocked.
+    void loadTargetControls(int k, int t);
+    void setTargetControlsEnabled(bool enabled);
+    // The colour page's controls for projector k, enabled (a projector chosen).
+    void showTargetColourControls(int k);
+    void sendTarget(int control, int value);
+    void sendLightPower(int value);
+    void applyPointsReply(const QStringList &parts, bool *refused);
+    void beginColourReset();
+    void colourRunReply(int kind, bool status, const QString &ip, const QStringList &result);
+    void runColourAction(int kind, ColourRun::Action action, const QString &lastAddress);
+    bool sendColourStep(int kind, int step, int projector);
+    void endColourRun(int kind, const QString &lastAddress);
     // Wizard steps forward (CameraMainWidget_wizard.cpp).
     void nextOnEnvironment();
     void nextOnControl();
@@ -314,7 +450,7 @@ private:
     // Draws pattern `kind` (n yellow dots for the identification grid) into
     // mPatternImage and puts it on every pattern window.
     void showTestPattern(int kind, int n = 0);
-    void showSolidColor(int r, int g, int b);
+    void showPatternImage(); // mPatternImage on every pattern window
 
     // Geometry run (CameraMainWidget_geometry.cpp).
     void connectGeometryChain();
@@ -324,6 +460,7 @@ private:
     void analyseVerification(const Detection::PointMap &temp);
     void storePatternMap(int n, const Detection::PointMap &map);
     void buildMaps();
+    void collectSlot(int stage);
     void failCollection(int stage);
     void failJudgement(bool judge);
     QString parameterMessage() const;
@@ -337,14 +474,6 @@ private:
     void finishHardRun(bool filesOk, bool tiling);
     void setRunLabel(const QString &text);
     QString judgeImagePath(const QString &name) const;
-    // Result-page hooks the geometry run calls (drawn and sent by the
-    // result-page code).
-    void drawProjectionPreview();
-    void drawGridOverlay(int width, int height);
-    void startResultUpload();
-    void writeBlendingFiles();
-    QStringList GetSendData(const QString &ip) const;
-
     // Frame.
     void createRunObjects();
     void rememberFormItems();
@@ -469,14 +598,19 @@ private:
     CalibrationRules::StageCounter mResetStages;
     CalibrationRules::StageCounter mFinishStages;
     bool mResultBusy = false;
-    int mColourResetReplies = 0;
     int mRestoreDelayMs = 3000;
 
     // ---- Colour calibration ----
     int mColorStep = 0;
-    // Per projector eight entries (seven colours, then light power) of three values.
-    QList<QList<QList<int>>> mHsgValues;
     bool mColorShowPending = false;
+    ColourMeasurement::HsgTable mHsgValues;
+    std::unique_ptr<ColourRun> mColourRun; // the colour apply or reset in progress
+    int mColourRunKind = 0;                // CameraCommands::ApplyColorCalibration or ResetColor
+    QList<QPair<int, int>> mColourUnsent;  // (projector, step) that had nothing to send
+    QList<QList<QList<QPointF>>> mDetectedFeatures; // per capture, rows of 3 x 3 feature points
+    QList<double> mJudgeList;
+    int mColourIntervalMs = 1500;
+    int mRegionIntervalMs = 1500;
 
     // ---- Timers (created on the first entry) ----
     QTimer *mRegionTimer = nullptr;
@@ -521,4 +655,9 @@ private:
     // in the language in force.
     QStringList mFormNodeItems;
     QStringList mFormTemperatureItems;
+    // Asks for the name of an export (a save-file dialog; tests answer
+    // themselves): parent, caption, start folder, filter.
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> mAskSaveFileName;
+    // Why the last GetSendData gave nothing.
+    QString mSendDataError;
 };

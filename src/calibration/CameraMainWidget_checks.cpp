@@ -124,7 +124,8 @@ void CameraMainWidget::resetColourStart()
     if (mCameraCommands)
         mCameraCommands->setFunctionIndex(CameraCommands::ResetColor);
     edgeBlendAll(mProjectorIPs, 1);
-    mColourResetReplies = 0;
+    // The shutters the schedule opens are the run's step 0.
+    beginColourReset();
     for (const TimedStep &t : CalibrationRules::colourResetSchedule(mCalibrationStarted, mStepDelayMs)) {
         after(t.delayMs, [this, step = t.step] {
             switch (step) {
@@ -177,17 +178,6 @@ void CameraMainWidget::resetGeometryStart()
     // No reset follows: the wizard is not left locked.
     ui->frame_Steps->setEnabled(true);
     setWizardButtonsEnabled(true);
-}
-
-// Until the colour results are handled on their own, the colour reset ends
-// once every projector answered its shutter command.
-void CameraMainWidget::slot_ResetColorReply(bool status, QString ResponseIP, QStringList Result)
-{
-    Q_UNUSED(status);
-    Q_UNUSED(ResponseIP);
-    Q_UNUSED(Result);
-    if (++mColourResetReplies == mProjectorIPs.size())
-        restoreDisplay();
 }
 
 void CameraMainWidget::checkSameModel()
@@ -331,6 +321,21 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         mShowRegion = false;
         ui->pushButton_auto->hide();
         ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
+        showSolidColor(255, 255, 255);
+        // The families that take the colour correction get their white
+        // gains back at the middle of the red gain's range.
+        if (mModelType == CalibrationRules::OlderFamily || mModelType == CalibrationRules::SupportedFamily) {
+            for (int i = 0; i < mCalibIPs.size(); ++i) {
+                const int v = getHsgWhiteGainMid(mCalibIPs.at(i), 'r');
+                auto gain = [this, i, v](char colour) {
+                    if (i < mCalibIPs.size())
+                        sendHsgWhiteGain(mCalibIPs.at(i), colour, v);
+                };
+                after(0, [gain] { gain('r'); });
+                after(350, [gain] { gain('b'); });
+                after(700, [gain] { gain('g'); });
+            }
+        }
         ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Next") + QStringLiteral(" "));
         updateStepUi();
         break;

@@ -61,7 +61,6 @@ void CameraMainWidget::connectGeometryChain()
     connect(this, &CameraMainWidget::SigCollectFeature3, this, &CameraMainWidget::slot_CollectFeature3);
     connect(this, &CameraMainWidget::sig_BuildTiling, this, &CameraMainWidget::slot_BuildTiling);
     connect(this, &CameraMainWidget::sig_BuildStacking, this, &CameraMainWidget::slot_BuildStacking);
-    connect(this, &CameraMainWidget::sig_TilingResult, this, &CameraMainWidget::startResultUpload);
 }
 
 QString CameraMainWidget::judgeImagePath(const QString &name) const
@@ -298,6 +297,23 @@ void CameraMainWidget::analyseVerification(const Detection::PointMap &temp)
 
 void CameraMainWidget::slot_CollectFeature1()
 {
+    collectSlot(1);
+}
+
+void CameraMainWidget::slot_CollectFeature2()
+{
+    collectSlot(2);
+}
+
+void CameraMainWidget::slot_CollectFeature3()
+{
+    collectSlot(3);
+}
+
+// Stage 1, 2 or 3 collects pattern 2, 3 or 4; after six failed attempts the
+// stage gives up with the camera error of its own.
+void CameraMainWidget::collectSlot(int stage)
+{
     if (!mCalibrationRunning) {
         ui->pushButton_Next->setEnabled(true);
         ui->pushButton_Back->setEnabled(true);
@@ -308,37 +324,12 @@ void CameraMainWidget::slot_CollectFeature1()
         return;
     }
     if (mRetryCount <= 5) {
-        logStep(QStringLiteral("$S00019 - Start to collect the features."));
-        after(mChainDelayMs, [this] { collectCapture(2); });
+        if (stage == 1)
+            logStep(QStringLiteral("$S00019 - Start to collect the features."));
+        after(mChainDelayMs, [this, stage] { collectCapture(stage + 1); });
         return;
     }
-    failCollection(1);
-}
-
-void CameraMainWidget::slot_CollectFeature2()
-{
-    if (!mCalibrationRunning) {
-        slot_CollectFeature1();
-        return;
-    }
-    if (mRetryCount <= 5) {
-        after(mChainDelayMs, [this] { collectCapture(3); });
-        return;
-    }
-    failCollection(2);
-}
-
-void CameraMainWidget::slot_CollectFeature3()
-{
-    if (!mCalibrationRunning) {
-        slot_CollectFeature1();
-        return;
-    }
-    if (mRetryCount <= 5) {
-        after(mChainDelayMs, [this] { collectCapture(4); });
-        return;
-    }
-    failCollection(3);
+    failCollection(stage);
 }
 
 void CameraMainWidget::failCollection(int stage)
@@ -356,16 +347,8 @@ void CameraMainWidget::failCollection(int stage)
     ui->pushButton_Next->show();
     ui->pushButton_Back->show();
     returnToFilterPage(true);
-    mMsgBox = new CMsgBox(this);
-    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-    mMsgBox->setTitle(tr("Camera Error - CL%1").arg(stage));
-    mMsgBox->setText(QStringLiteral("#S00018 - ") + tr("Please change the threshold value and camera parameter."));
-    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-    mMsgBox->setMinimizeButtonVisible(false);
-    mMsgBox->setMaximizeButtonVisible(false);
-    mMsgBox->resize(287, 140);
-    mMsgBox->setModal(true);
-    mMsgBox->exec();
+    refuseNext(tr("Camera Error - CL%1").arg(stage),
+               QStringLiteral("#S00018 - ") + tr("Please change the threshold value and camera parameter."), true);
 }
 
 void CameraMainWidget::collectCapture(int n)
@@ -478,22 +461,12 @@ void CameraMainWidget::buildMaps()
         returnToFilterPage(true);
         ui->pushButton_Back->show();
         ui->pushButton_Next->show();
-        mMsgBox = new CMsgBox(this);
-        mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-        if (maps.status == Detection::ProjectorMaps::MissingCorners) {
-            mMsgBox->setTitle(tr("Camera Error- MergeFeature"));
-            mMsgBox->setText(QStringLiteral("#S00018 - ")
-                             + tr("Please change the threshold value and camera parameter."));
-        } else {
-            mMsgBox->setTitle(tr("Merge Error"));
-            mMsgBox->setText(QStringLiteral("#S00018 - ") + maps.error);
-        }
-        mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-        mMsgBox->setMinimizeButtonVisible(false);
-        mMsgBox->setMaximizeButtonVisible(false);
-        mMsgBox->resize(287, 140);
-        mMsgBox->setModal(true);
-        mMsgBox->exec();
+        if (maps.status == Detection::ProjectorMaps::MissingCorners)
+            refuseNext(tr("Camera Error- MergeFeature"),
+                       QStringLiteral("#S00018 - ") + tr("Please change the threshold value and camera parameter."),
+                       true);
+        else
+            refuseNext(tr("Merge Error"), QStringLiteral("#S00018 - ") + maps.error, true);
         return;
     }
     logStep(QStringLiteral("$S00030 - Finish build whole map."));

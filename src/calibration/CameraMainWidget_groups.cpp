@@ -83,5 +83,7 @@ void CameraMainWidget::slot_SetSelectedIP(QString TargetIP)
             continue;
         mTargetIndex = i;
         mTargetIP = TargetIP;
+        if (mMethod == 3 && ui->stackedWidget_Calibration->currentIndex() == PageColour)
+            showTargetColourControls(i);
     }
 }

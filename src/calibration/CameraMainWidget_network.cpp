@@ -25,7 +25,8 @@ void CameraMainWidget::onCameraAnswer(int replyType, const QString &answer)
     case ReplyCamera: readTcpData(answer); break;
     case ReplyCommandList: readBeamdesk(answer); break;
     case ReplyIgnored: readLotData(answer); break;
-    default: break; // analysis answers belong to the measurement that asked
+    case ReplyControl: readControlTcpData(answer); break;
+    default: break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/CalibrationResults.h"
 #include "camera/CameraCommands.h"
 #include "detection/FeatureMaps.h"
 #include "detection/TestPatterns.h"
@@ -20,26 +21,6 @@
 
 using namespace NetworkCamera;
 
-namespace {
-
-QString withoutDots(QString address)
-{
-    return address.remove(QLatin1Char('.'));
-}
-
-// Item names of the colour results in the project, per colour entry and value.
-const char *const kHsgItems[7][3] = {
-    {"HSG_White_RedGain", "HSG_White_GreenGain", "HSG_White_BlueGain"},
-    {"HSG_Red_Hue", "HSG_Red_Saturation", "HSG_Red_Gain"},
-    {"HSG_Green_Hue", "HSG_Green_Saturation", "HSG_Green_Gain"},
-    {"HSG_Blue_Hue", "HSG_Blue_Saturation", "HSG_Blue_Gain"},
-    {"HSG_Cyan_Hue", "HSG_Cyan_Saturation", "HSG_Cyan_Gain"},
-    {"HSG_Magenta_Hue", "HSG_Magenta_Saturation", "HSG_Magenta_Gain"},
-    {"HSG_Yellow_Hue", "HSG_Yellow_Saturation", "HSG_Yellow_Gain"},
-};
-
-} // namespace
-
 QString CameraMainWidget::runFolder() const
 {
     const QString root = mHost ? mHost->dataRoot() : QString();
@@ -54,20 +35,11 @@ void CameraMainWidget::showTestPattern(int kind, int n)
     cv::Mat rgb;
     cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
     mPatternImage = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
-    const QPixmap pixmap = QPixmap::fromImage(mPatternImage);
-    for (QLabel *window : qAsConst(mPatternWindows)) {
-        if (!window)
-            continue;
-        window->resize(1920, 1200);
-        window->setPixmap(pixmap);
-        window->update();
-    }
+    showPatternImage();
 }
 
-void CameraMainWidget::showSolidColor(int r, int g, int b)
+void CameraMainWidget::showPatternImage()
 {
-    mPatternImage = QImage(1920, 1200, QImage::Format_RGB888);
-    mPatternImage.fill(QColor(r, g, b));
     const QPixmap pixmap = QPixmap::fromImage(mPatternImage);
     for (QLabel *window : qAsConst(mPatternWindows)) {
         if (!window)
@@ -278,22 +250,7 @@ void CameraMainWidget::nextOnControl()
 
 void CameraMainWidget::nextOnSmartPhone()
 {
-    mRetryCount = 0;
-    mSquareCount = 0;
-    mShowRegion = false;
-    mShowFeatureOverlay = false;
-    for (const QString &ip : qAsConst(mCalibIPs))
-        sendShutter(ip, ip == mCalibIPs.first() ? 0 : 1);
-    mColorStep = 0;
-    mRegionQuads.clear();
-    mRegionCentres.clear();
-    showSolidColor(255, 255, 255);
-    ui->pushButton_Next->setEnabled(false);
-    ui->pushButton_Back->setEnabled(false);
-    after(scaled(1500), [this] {
-        if (mRegionTimer)
-            mRegionTimer->start(scaled(1500));
-    });
+    startRegionDetection();
 }
 
 void CameraMainWidget::nextOnGeometryFilter()
@@ -343,9 +300,8 @@ void CameraMainWidget::nextOnResult()
     for (const QString &ip : qAsConst(mCalibIPs))
         sendEdgeBlend(ip, 1);
     for (const QString &ip : qAsConst(mCalibIPs)) {
-        const QString base = runFolder() + QStringLiteral("/") + mMethodName + withoutDots(ip);
-        QFile::remove(base + QStringLiteral(".txt"));
-        QFile::remove(base + QStringLiteral(".xml"));
+        QFile::remove(CalibrationResults::resultFile(runFolder(), mMethodName, ip));
+        QFile::remove(CalibrationResults::meshFile(runFolder(), mMethodName, ip));
     }
     after(scaled(1000), [this] { writeBlendingFiles(); });
     after(scaled(2000), [this] {
@@ -353,67 +309,19 @@ void CameraMainWidget::nextOnResult()
         mSendIndex = 0;
         if (mCalibIPs.isEmpty() || !mCameraCommands)
             return;
+        // A projector no file can be sent to ends the run (armTransfer).
         if (mDisplayGeometry.size() == mCalibIPs.size()) {
-            const QStringList d = GetSendData(mCalibIPs.first());
-            mCameraCommands->setIP(d.value(0));
-            mCameraCommands->setTftpHost(d.value(1));
-            mCameraCommands->setWarpFile(d.value(2));
-            emit sig_UploadWarpFile(2);
+            if (armTransfer(mCalibIPs.first()))
+                emit sig_UploadWarpFile(2);
         } else {
             mCameraCommands->setFunctionIndex(1);
-            const QStringList d = GetSendData(mCalibIPs.at(mSendIndex));
-            mCameraCommands->setIP(d.value(0));
-            mCameraCommands->setTftpHost(d.value(1));
-            mCameraCommands->setWarpFile(d.value(2));
-            emit sig_WriteWarpFile(2);
+            if (armTransfer(mCalibIPs.at(mSendIndex)))
+                emit sig_WriteWarpFile(2);
         }
     });
 }
 
 void CameraMainWidget::nextOnColour()
 {
-    ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
-    for (int p = 0; p < mCalibIPs.size(); ++p) {
-        const QString &ip = mCalibIPs.at(p);
-        QString text;
-        QList<AdjustItem> items;
-        const QList<QList<int>> entries = mHsgValues.value(p);
-        for (int c = 0; c < entries.size(); ++c) {
-            for (int k = 0; k < entries.at(c).size(); ++k) {
-                const int value = entries.at(c).at(k);
-                if (c != 0 || k != 0)
-                    text += QLatin1Char(',');
-                text += QString::number(value);
-                if (c < 7 && k < 3)
-                    items << AdjustItem{QStringLiteral("Picture"), QLatin1String(kHsgItems[c][k]), QString::number(value)};
-            }
-        }
-        QFile file(runFolder() + QStringLiteral("/") + mMethodName + withoutDots(ip) + QStringLiteral(".txt"));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(text.toLatin1());
-        Project::saveAdjustSettings(ip, items);
-    }
-
-    mBlendingAreas.clear();
-    for (const QString &ip : qAsConst(mCalibIPs)) {
-        QFile file(runFolder() + QStringLiteral("//ScreenAlignment_Blending_") + withoutDots(ip) + QStringLiteral(".txt"));
-        if (!file.exists() || !file.open(QIODevice::ReadOnly))
-            continue;
-        mBlendingAreas << QString::fromUtf8(file.readAll()).split(QLatin1Char(','));
-    }
-    if (!mBlendingAreas.isEmpty() && mBlendingAreas.size() == mCalibIPs.size()) {
-        const int d = mStepDelayMs;
-        for (int i = 0; i < mCalibIPs.size(); ++i) {
-            auto level = [this, i](Side side) {
-                const QStringList values = mBlendingAreas.value(i);
-                if (i < mCalibIPs.size() && side < values.size())
-                    sendEdgeBlendWhiteLevel(side, mCalibIPs.at(i), values.at(side));
-            };
-            level(SideLeft);
-            after(2 * d + 900, [level] { level(SideRight); });
-            after(3 * d + 1800, [level] { level(SideTop); });
-            after(4 * d + 2700, [level] { level(SideBottom); });
-        }
-    }
-    updateStepUi();
+    finishColourRoad();
 }

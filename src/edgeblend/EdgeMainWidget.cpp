@@ -144,9 +144,9 @@ PAGE_RELAY(slotChangeTheme, int)
 #undef PAGE_RELAY
 #undef PAGE_RELAY2
 
-void EdgeMainWidget::slotChangeDimensions(QSize dimensions)
+void EdgeMainWidget::slotChangeDimensions(const QString &ip, QSize dimensions)
 {
-    mMulti->slotChangeDimensions(dimensions);
+    mMulti->slotChangeDimensions(ip, dimensions);
     mSingle->setPanelSize(dimensions.width(), dimensions.height());
 }
 

@@ -92,7 +92,9 @@ public slots:
     void slotGainBlue(int blue);
     void slotLevelMode_changed(int levelMode);
     void slotAlignPattern_changed(bool enabled);
-    void slotChangeDimensions(QSize dimensions);
+    // The panel size of projector `ip`: its multi-view preview, and the
+    // single view, which shows the panel's projector.
+    void slotChangeDimensions(const QString &ip, QSize dimensions);
     void slotUIServable_checked(QString sIP, int status, int ebMode, int DBFSetupMode, int curTaskPage);
     void slotEdgeBlendEnable_changed(bool enabled, int pjStatus, int ebMode, int DBFSetupMode, int curTaskPage);
     void slotChangeTheme(int theme);

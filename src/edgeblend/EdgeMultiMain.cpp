@@ -49,6 +49,11 @@ EdgeMainItem *EdgeMultiMain::newItem(const QString &ip, const QString &name)
     item->setProjectorIP(ip);
     item->setProjectorName(name);
     item->setFrameColour(normalColour());
+    // Sizes are told when they are learned or change; a preview built after
+    // that starts at its projector's known size, not the default.
+    const auto known = mPanelSizes.constFind(ip);
+    if (known != mPanelSizes.constEnd())
+        item->setPanelSize(known->width(), known->height());
     return item;
 }
 
@@ -262,10 +267,14 @@ void EdgeMultiMain::slotOpenProject_clicked()
     loadLayout();
 }
 
-void EdgeMultiMain::slotChangeDimensions(QSize dimensions)
+void EdgeMultiMain::slotChangeDimensions(const QString &ip, QSize dimensions)
 {
-    if (mSelected)
-        mSelected->setPanelSize(dimensions.width(), dimensions.height());
+    if (ip.isEmpty())
+        return;
+    mPanelSizes.insert(ip, dimensions);
+    for (EdgeMainItem *item : qAsConst(mItems))
+        if (item->ip() == ip)
+            item->setPanelSize(dimensions.width(), dimensions.height());
 }
 
 #define EDGE_RELAY(slot, type)                                                                                          \

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSize>
@@ -54,7 +55,9 @@ public:
 
 public slots:
     void slotOpenProject_clicked();
-    void slotChangeDimensions(QSize dimensions);
+    // The panel size of a projector: its preview takes it, and so does a
+    // preview of it built later (a rebuild of the grid), whichever is selected.
+    void slotChangeDimensions(const QString &ip, QSize dimensions);
     void slotBlendTop(int top, bool check);
     void slotBlendRight(int right, bool check);
     void slotBlendBottom(int bottom, bool check);
@@ -101,6 +104,7 @@ private:
     EdgeBlendHost *mHost;
     QList<EdgeMainItem *> mItems;
     QPointer<EdgeMainItem> mSelected;
+    QHash<QString, QSize> mPanelSizes;
     int mColumns = 0;
     int mRows = 0;
     QSize mItemSize{640, 420};

@@ -294,7 +294,7 @@ void EdgeWidget::refreshDimensions()
         return;
     mPanelWidth = size.width();
     mPanelHeight = size.height();
-    emit sigChangeDimensions(size);
+    emit sigChangeDimensions(mIP, size);
 }
 
 void EdgeWidget::updateLevelMode()

@@ -147,7 +147,9 @@ signals:
     void sigStartBottom(int bottom, bool check);
     void sigUIServable_checked(QString sIP, int status, int ebMode, int mDBFSetupMode, int curTaskPage);
     void sigEdgeBlendEnable_changed(bool enabled, int pjStatus, int ebMode, int DBFSetupMode, int curTaskPage);
-    void sigChangeDimensions(QSize dimmensions);
+    // The panel size of projector `ip` (its native resolution as the
+    // picture settings use it).
+    void sigChangeDimensions(QString ip, QSize dimensions);
     void sigAlignPattern_changed(bool enabled);
     void sigUpdateDbfGainGraphic(QString sIP);
     void sigUpdateDbfBiasGraphic(QString sIP);

@@ -126,6 +126,12 @@ QString MainWindowCalibrationHost::dataRoot() const
     return dataDir;
 }
 
+QString MainWindowCalibrationHost::commandItem(const QString &ip, int column, const QString &key) const
+{
+    // The key is looked up in the "OP Command" column.
+    return mWindow->getCMDitemByColumnKeyByIP(ip, column, key, 2);
+}
+
 int MainWindowCalibrationHost::dctType(const QString &ip, int width, int height) const
 {
     return mWindow->getDctType(ip, width, height);

@@ -32,6 +32,7 @@ public:
     QSize activeResolution(const QString &ip) const override;
     bool hasWarpMemory(const QString &ip) const override;
     QString dataRoot() const override;
+    QString commandItem(const QString &ip, int column, const QString &key) const override;
     int dctType(const QString &ip, int width, int height) const override;
     int dctVersion(const QString &ip) const override;
     QString iChip(const QString &ip) const override;

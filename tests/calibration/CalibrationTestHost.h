@@ -3,6 +3,7 @@
 // answers with a chosen group, projector list, layout tool and outputs.
 
 #include "calibration/CalibrationHost.h"
+#include "catalogue/cataloguecsv.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,6 +31,20 @@ public:
     QString tool = QStringLiteral("/nonexistent/layout-tool");
     QString outputs;
 };
+
+// The key of a catalogue function in a model's file of the build ("" when
+// the model or the function has none).
+inline QString catalogueKeyOf(const QString &model, const QString &function)
+{
+    Catalogue::CsvRows rows;
+    if (!Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + model + QStringLiteral(".csv"),
+                                      &rows))
+        return QString();
+    for (const QStringList &row : rows)
+        if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
+            return row.at(2).trimmed();
+    return QString();
+}
 
 // Runs `act` on the next modal window, polled from the event loop (so that
 // it also runs while the code under test waits in the window's exec()).

@@ -43,16 +43,25 @@ T *child(QWidget *panel, const char *name)
 class CommandsHost : public CalibrationTestHost
 {
 public:
-    QString commandKey(const QString &function, const QString &) const override
+    Catalogue::CsvRows catalogueRows() const
     {
         Catalogue::CsvRows rows;
-        if (!Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + catalogueModel
-                                              + QStringLiteral(".csv"),
-                                          &rows))
-            return QString();
-        for (const QStringList &row : rows)
+        Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + catalogueModel + QStringLiteral(".csv"),
+                                     &rows);
+        return rows;
+    }
+    QString commandKey(const QString &function, const QString &) const override
+    {
+        for (const QStringList &row : catalogueRows())
             if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
                 return row.at(2).trimmed();
+        return QString();
+    }
+    QString commandItem(const QString &, int column, const QString &key) const override
+    {
+        for (const QStringList &row : catalogueRows())
+            if (row.size() > column && row.at(2).trimmed() == key)
+                return row.at(column).trimmed();
         return QString();
     }
     QString modelName(const QString &ip) const override { return models.value(ip, model); }
@@ -148,6 +157,8 @@ private slots:
     void lensNeedsACalibratedTarget();
     void backPerPage();
     void backOnTheColourRoadRestoresTheBlendWidths();
+    void backFromTheColourPageResetsTheWhiteGains_data();
+    void backFromTheColourPageResetsTheWhiteGains();
     void cancelPerRoad();
     void finishSendsWhiteLevelsAndStoresTheLayout();
     void restoreRunChecksTheStoredLayout();
@@ -368,10 +379,14 @@ void tst_CalibrationCommands::backPerPage()
                               (QStringList{"op warp.reset", "op warp.grid = 0", "op shutter = 0", "op edgeblend = 0"}),
                               10000);
 
-    // Page 6 goes to page 2; page 2 to page 1.
+    // Page 6 goes to page 2, the pattern windows white again; page 2 to page 1.
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageColour);
+    p->mPatternImage = QImage();
+    p->mDisplayGeometry = {{0, 0, 0, 1920, 1200}};
     p->on_pushButton_Back_clicked();
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageSmartPhone));
+    QCOMPARE(p->mPatternImage.size(), QSize(1920, 1200));
+    QCOMPARE(p->mPatternImage.pixelColor(960, 600), QColor(Qt::white));
     p->on_pushButton_Back_clicked();
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageControl));
 }
@@ -439,6 +454,46 @@ void tst_CalibrationCommands::backOnTheColourRoadRestoresTheBlendWidths()
     wantB.sort();
     QCOMPARE(gotA, wantA);
     QCOMPARE(gotB, wantB);
+}
+
+// Back from the colour page puts the white gains of the families that take
+// the colour correction back to the middle of the red gain's range (0..200
+// in the catalogue: 100), red, blue, then green.
+void tst_CalibrationCommands::backFromTheColourPageResetsTheWhiteGains_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("supported") << int(CalibrationRules::SupportedFamily) << true;
+    QTest::newRow("older") << int(CalibrationRules::OlderFamily) << true;
+    QTest::newRow("other") << int(CalibrationRules::OtherModels) << false;
+}
+
+void tst_CalibrationCommands::backFromTheColourPageResetsTheWhiteGains()
+{
+    QFETCH(int, family);
+    QFETCH(bool, sent);
+    QVERIFY(startSim(1));
+    auto p = panel();
+    const QString a = mSim.addresses.at(0);
+    p->mCalibIPs = mSim.addresses;
+    p->mModelType = family;
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageColour);
+    QElapsedTimer clock;
+    clock.start();
+    p->on_pushButton_Back_clicked();
+    if (sent) {
+        QTRY_COMPARE_WITH_TIMEOUT(linesTo(a).size(), 3, 10000);
+        QVERIFY(clock.elapsed() >= 700);
+        QCOMPARE(mHost.sent, (QStringList{a + " op hsg.white.redgain = 100", a + " op hsg.white.bluegain = 100",
+                                          a + " op hsg.white.greengain = 100"}));
+    } else {
+        // Back from the result page ends 1400 ms later with the edge blend:
+        // the gains, had they been due, would have gone before it.
+        child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
+        p->on_pushButton_Back_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(mHost.sent.contains(a + QStringLiteral(" op edgeblend = 0")), 10000);
+        QVERIFY2(mHost.sent.filter(QStringLiteral("hsg.")).isEmpty(), qPrintable(mHost.sent.join('|')));
+    }
 }
 
 void tst_CalibrationCommands::cancelPerRoad()
@@ -560,11 +615,13 @@ void tst_CalibrationCommands::pictures()
         p->slotChangeTheme(theme);
         child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
+        p->updateStepUi();
         p->checkSameModel(); // the supported family: the lens frame is usable
         QTest::qWait(100);
         QVERIFY(p->grab().save(QStringLiteral("%1/calibcommands-lens-theme%2.png").arg(shots).arg(theme)));
 
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageEnvironment);
+        p->updateStepUi();
         mHost.models.insert(mSim.addresses.at(1), QStringLiteral("QL-1080"));
         bool saved = false;
         whenModal([&](QWidget *m) {

@@ -1,7 +1,11 @@
 // The camera simulator's renderer: the truth it reports is where the light
 // lands, and the camera's settings act on the picture as they should.
+#include "CameraServer.h"
 #include "SimRenderer.h"
 
+#include <opencv2/imgproc.hpp>
+
+#include <QColor>
 #include <QJsonArray>
 #include <QtTest>
 
@@ -33,6 +37,9 @@ private slots:
     void curvedScreenBendsThePicture();
     void settingsScaleAndMixTheLight();
     void noiseIsSeeded();
+    void colourSettingsScaleTheirLight_data();
+    void colourSettingsScaleTheirLight();
+    void analysisAnswers();
 };
 
 void tst_CameraSim::truthMarksWhereTheLightFalls()
@@ -122,6 +129,90 @@ void tst_CameraSim::noiseIsSeeded()
     QVERIFY(cv::norm(a.render({grey}, {}, 7), a.render({grey}, {}, 8), cv::NORM_INF) > 0.0);
     scene.camera.seed = 2;
     QVERIFY(cv::norm(a.render({grey}, {}, 7), SceneRenderer(scene).render({grey}, {}, 7), cv::NORM_INF) > 0.0);
+}
+
+// A projector's white gains scale every pixel's channels; a colour's gain
+// scales the pixels that show that colour only; its colour error likewise.
+void tst_CameraSim::colourSettingsScaleTheirLight_data()
+{
+    QTest::addColumn<QColor>("shown");
+    QTest::addColumn<double>("red");   // expected light of the red channel, share of the neutral one
+    QTest::addColumn<double>("green");
+    QTest::addColumn<double>("blue");
+    // White gains (1.1, 1, 0.9), red gain 1.2, cyan gain 0.8, red error 0.95.
+    QTest::newRow("white") << QColor(255, 255, 255) << 1.1 * 0.95 << 1.0 << 0.9;
+    QTest::newRow("red") << QColor(255, 0, 0) << 1.1 * 0.95 * 1.2 << 0.0 << 0.0;
+    QTest::newRow("cyan") << QColor(0, 255, 255) << 0.0 << 0.8 << 0.9 * 0.8;
+    QTest::newRow("yellow (no gain set)") << QColor(255, 255, 0) << 1.1 * 0.95 << 1.0 << 0.0;
+}
+
+void tst_CameraSim::colourSettingsScaleTheirLight()
+{
+    QFETCH(QColor, shown);
+    QFETCH(double, red);
+    QFETCH(double, green);
+    QFETCH(double, blue);
+    Scene scene = cleanScene(1);
+    scene.camera.ambient = 0;
+    scene.projectors[0].blackLevel = 0;
+    scene.projectors[0].brightness = 0.5;
+    scene.projectors[0].colourError = {{0.95, 1.0, 1.0}};
+    ProjectorState state;
+    state.whiteGain = {{1.1, 1.0, 0.9}};
+    state.colourGain = {{1.2, 1.0, 1.0, 0.8, 1.0, 1.0}};
+    const cv::Mat picture(1200, 1920, CV_8UC3, cv::Scalar(shown.blue(), shown.green(), shown.red()));
+    const cv::Point2d middle = scene.cameraPoint(0, {960, 600});
+    const cv::Vec3b v = SceneRenderer(scene).render({picture}, {state}, 0).at<cv::Vec3b>(cvRound(middle.y), cvRound(middle.x));
+    QVERIFY2(std::abs(v[2] - 127.5 * red) <= 1, qPrintable(QString::number(v[2])));
+    QVERIFY2(std::abs(v[1] - 127.5 * green) <= 1, qPrintable(QString::number(v[1])));
+    QVERIFY2(std::abs(v[0] - 127.5 * blue) <= 1, qPrintable(QString::number(v[0])));
+}
+
+// The camera's own analyses of a frame: the lit region's corners, the sums
+// around points (and the faulty sums on request), the bright spots.
+void tst_CameraSim::analysisAnswers()
+{
+    Scene scene = cleanScene(1);
+    const cv::Mat white = SceneRenderer::builtInPicture(QStringLiteral("white"), QSize(1920, 1200));
+    const cv::Mat frame = SceneRenderer(scene).render({white}, {}, 0);
+    const QStringList region = CameraServer::regionAnswer(frame, 100).section('=', 1).split(',');
+    QCOMPARE(region.size(), 8);
+    QList<cv::Point2d> corners{scene.cameraPoint(0, {0, 0}), scene.cameraPoint(0, {1920, 0}),
+                               scene.cameraPoint(0, {1920, 1200}), scene.cameraPoint(0, {0, 1200})};
+    for (int i = 0; i < 8; i += 2) {
+        const cv::Point2d c(region.at(i).toDouble(), region.at(i + 1).toDouble());
+        const bool near = std::any_of(corners.begin(), corners.end(),
+                                      [&c](const cv::Point2d &t) { return cv::norm(t - c) <= 4; });
+        QVERIFY2(near, qPrintable(region.join(',')));
+    }
+    QCOMPARE(CameraServer::regionAnswer(cv::Mat(1080, 1920, CV_8UC3, cv::Scalar::all(20)), 100), QStringLiteral("region="));
+
+    const cv::Point2d middle = scene.cameraPoint(0, {960, 600});
+    const QList<QPoint> points{QPoint(int(middle.x), int(middle.y)), QPoint(60, 60)};
+    const QStringList sums = CameraServer::sumAnswer(frame, points).section('=', 1).split(',');
+    QCOMPARE(sums.size(), 6);
+    const int lit = int(10 + 255 * (0.85 + 0.02));
+    QVERIFY(std::abs(sums.at(0).toDouble() / 10000 - lit) <= 1);
+    QVERIFY(std::abs(sums.at(5).toDouble() / 10000 - 10) <= 1);
+    QCOMPARE(CameraServer::sumAnswer(frame, points, QStringLiteral("extra")).split(',').size(), 9);
+    QCOMPARE(CameraServer::sumAnswer(frame, points, QStringLiteral("short")).split(',').size(), 3);
+    QVERIFY(CameraServer::sumAnswer(frame, points, QStringLiteral("range")).startsWith(QStringLiteral("sum=2600000,")));
+
+    // Nine spots in three rows, found row by row from the top, each row from the left.
+    cv::Mat dots(1080, 1920, CV_8UC3, cv::Scalar::all(0));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            cv::circle(dots, cv::Point(600 + 300 * c + 10 * r, 300 + 200 * r - 5 * c), 20, cv::Scalar::all(200), cv::FILLED);
+    const QStringList spots = CameraServer::pointsAnswer(dots, 100).section('=', 1).split(',');
+    QCOMPARE(spots.size(), 27);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const int k = (r * 3 + c) * 3;
+            QVERIFY(std::abs(spots.at(k).toDouble() - (600 + 300 * c + 10 * r)) < 1);
+            QVERIFY(std::abs(spots.at(k + 1).toDouble() - (300 + 200 * r - 5 * c)) < 1);
+            QVERIFY(std::abs(spots.at(k + 2).toDouble() - 200) < 1);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_CameraSim)

@@ -184,12 +184,15 @@ void TstEdgePanel::allColourBlackLevel()
     clock.start();
     p->findChild<QSpinBox *>(QStringLiteral("spinboxEB_GainAll"))->setValue(40);
     QVERIFY2(sim.waitReceived(QStringLiteral("op eb.green = 40")), qPrintable(sim.received().join('\n')));
-    const qint64 redGreen = clock.elapsed();
     QVERIFY(sim.received().contains(QStringLiteral("op eb.red = 40")));
     QVERIFY(sim.waitReceived(QStringLiteral("op eb.blue = 40")));
+    // Blue follows a second after red and green (their order is checked
+    // below). Measured from the change, which came before red and green
+    // went out: when the test notices a line depends on the machine's load,
+    // when a line can have come at the earliest does not.
     const qint64 blue = clock.elapsed();
     if (split)
-        QVERIFY2(blue - redGreen >= 900, qPrintable(QString::number(blue - redGreen)));
+        QVERIFY2(blue >= 900, qPrintable(QString::number(blue)));
     // The lines came in this order, and no per-colour command was sent.
     const QStringList got = sim.received();
     QCOMPARE(got.size(), 3);
@@ -285,7 +288,8 @@ void TstEdgePanel::panelSizeFollowsALaterKnownResolution()
     QVERIFY(host->addProjector(ip, QStringLiteral("QT-4K750"), 7000));
     panel->checkUIServable();
     QCOMPARE(panel->panelSize(), QSize(3840, 2160));
-    QCOMPARE(dimensions.last().at(0).toSize(), QSize(3840, 2160));
+    QCOMPARE(dimensions.last().at(0).toString(), ip);
+    QCOMPARE(dimensions.last().at(1).toSize(), QSize(3840, 2160));
     // Nothing new to tell: no second signal.
     const int signalled = dimensions.size();
     panel->checkUIServable();

@@ -46,6 +46,7 @@ private slots:
     void restoreFromProject();
     void zoomBounds();
     void pageRelaysAndViewSwitch();
+    void panelSizeReachesItsProjectorsPreview();
     void forms();
 
 private:
@@ -365,7 +366,7 @@ void TstEdgeViews::pageRelaysAndViewSwitch()
     page.slotLevelBottomLeft(QPointF(3, 4));
     QCOMPARE(page.multiView()->items().first()->geometry().cornerBottomLeft, QPointF(3, 4));
     QCOMPARE(page.singleItem()->geometry().cornerBottomLeft, QPointF(3, 4));
-    page.slotChangeDimensions(QSize(3840, 2160));
+    page.slotChangeDimensions(QStringLiteral("10.5.0.1"), QSize(3840, 2160));
     QCOMPARE(page.singleItem()->panelSize(), QSize(3840, 2160));
     QCOMPARE(page.multiView()->items().first()->panelSize(), QSize(3840, 2160));
     // A click on the preview selects the item's projector.
@@ -388,6 +389,30 @@ void TstEdgeViews::pageRelaysAndViewSwitch()
     QCOMPARE(page.viewMode(), 0);
     QCOMPARE(stack->currentIndex(), 1);
     QCOMPARE(page.singleItem()->size(), QSize(1727, 899));
+}
+
+// A panel size belongs to one projector: it reaches that projector's preview
+// whichever is selected (the selection may follow a moment later), and a
+// preview built anew by a rebuild of the grid starts at it.
+void TstEdgeViews::panelSizeReachesItsProjectorsPreview()
+{
+    EdgeMainWidget page(host.get());
+    QTreeWidgetItem left(QStringList{QString(), QStringLiteral("10.5.0.1"), QString()});
+    QTreeWidgetItem right(QStringList{QString(), QStringLiteral("10.5.0.2"), QString()});
+    page.createProjectorItems({&left, &right});
+    page.selectProjector(QStringLiteral("10.5.0.1"));
+    page.slotChangeDimensions(QStringLiteral("10.5.0.2"), QSize(3840, 2160));
+    QCOMPARE(page.multiView()->getItemByIP(QStringLiteral("10.5.0.2"))->panelSize(), QSize(3840, 2160));
+    QCOMPARE(page.multiView()->getItemByIP(QStringLiteral("10.5.0.1"))->panelSize(), QSize(1920, 1200));
+
+    page.clearProjectors();
+    page.createProjectorItems({&left, &right});
+    page.selectProjector(QStringLiteral("10.5.0.2"));
+    EdgeMainItem *rebuilt = page.multiView()->selectedItem();
+    QVERIFY(rebuilt);
+    QCOMPARE(rebuilt->ip(), QStringLiteral("10.5.0.2"));
+    QCOMPARE(rebuilt->panelSize(), QSize(3840, 2160));
+    QCOMPARE(page.multiView()->getItemByIP(QStringLiteral("10.5.0.1"))->panelSize(), QSize(1920, 1200));
 }
 
 void TstEdgeViews::forms()

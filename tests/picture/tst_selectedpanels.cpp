@@ -259,28 +259,26 @@ void TstSelectedPanels::bothPanelsOnTheWire()
     pattern.reconnectControls();
     QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op test.pattern ?")), 10000);
     auto *box = pattern.findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
-    QTest::qWait(400);
+    // A choice made within the window's send guard after the read is held
+    // and goes out when the guard time is up.
     box->setCurrentIndex(7);
     QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op test.pattern = 7")), 10000);
     // A second choice right after the first: the projector ends on it.
     box->setCurrentIndex(8);
     QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op test.pattern = 8")), 10000);
     QTRY_VERIFY(s.sim.lines().contains(QStringLiteral("set %1:7000 test.pattern = 8").arg(ip)));
-    // The window stored the reply: the refresh shows the catalogue's list and value.
-    pattern.updateGUI();
-    QCOMPARE(box->currentText(), QStringLiteral("Checkerboard"));
+    // The window stores the reply when it comes (the simulator reports the
+    // line before it answers): a refresh then shows the catalogue's list
+    // and value.
+    QTRY_COMPARE_WITH_TIMEOUT((pattern.updateGUI(), box->currentText()), QStringLiteral("Checkerboard"), 10000);
     QVERIFY(!pattern.patternPixmap().isNull());
 
     InputWidget input(host);
-    QTest::qWait(400);
     input.reconnectControls();
     QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op input.select ?")), 10000);
-    QTest::qWait(400);
-    input.updateGUI();
     auto *inputBox = input.findChild<QComboBox *>(QStringLiteral("comboboxInput"));
-    QVERIFY(inputBox->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT((input.updateGUI(), inputBox->isEnabled()), 10000);
     QCOMPARE(inputBox->itemText(2), QStringLiteral("DisplayPort"));
-    QTest::qWait(400);
     inputBox->setCurrentIndex(2);
     QTRY_VERIFY_WITH_TIMEOUT(s.sim.lines().contains(QStringLiteral("set %1:7000 input.select = 2").arg(ip)), 10000);
 }

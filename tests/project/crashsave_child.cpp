@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 
 int main(int argc, char **argv)
 {
@@ -12,6 +14,10 @@ int main(int argc, char **argv)
         return 2;
     const QString dir = QString::fromLocal8Bit(argv[1]);
     dataDir = dir;
+    // The test times its kill from here: the start-up before it takes as
+    // long as the machine's load makes it.
+    std::fputs("saving\n", stdout);
+    std::fflush(stdout);
     for (int round = 1;; ++round) {
         if (!crashsave::saveAll(dir, round % 2))
             return 1;

@@ -139,8 +139,11 @@ void TestCrashSave::killedSavesLeaveWholeFiles()
         QProcess proc;
         proc.start(child, {dir});
         QVERIFY(proc.waitForStarted(10000));
-        // A moment anywhere from the child's start-up to some rounds later.
-        QTest::qSleep(int(QRandomGenerator::global()->bounded(5, 400)));
+        // A moment anywhere from just before the child's first save to some
+        // rounds later (it says when it begins; its start-up may take long).
+        QVERIFY(proc.waitForReadyRead(30000));
+        // qSleep refuses 0 ms, so the moment is 1–399 ms.
+        QTest::qSleep(int(QRandomGenerator::global()->bounded(1, 400)));
         ::kill(pid_t(proc.processId()), SIGKILL);
         QVERIFY(proc.waitForFinished(10000));
         QCOMPARE(proc.exitStatus(), QProcess::CrashExit);

@@ -1,8 +1,7 @@
 // The calibration task as the user reaches it: the ribbon's "Roruz Uviruv"
 // button, the projector group, the display outputs, and the network camera
 // (the camera simulator, looking at the simulated projectors' screen).
-#include "UserPath.h"
-#include "../support/CameraSimProcess.h"
+#include "CalibrationPath.h"
 
 #include "calibration/CameraMainWidget.h"
 #include "task/CommonSettingsWidget.h"
@@ -79,7 +78,8 @@ void tst_UserPathCalibration::groupOutputsAndNetworkCamera()
     QTRY_VERIFY(common->isVisible());
     auto *blanking = common->findChild<QComboBox *>(QStringLiteral("comboboxBlanking_Info"));
     QTRY_VERIFY_WITH_TIMEOUT(blanking->isEnabled() && blanking->currentText() == QStringLiteral("Open"), 15000);
-    QTest::qWait(400);
+    // A choice within the window's send guard after the read is held and
+    // goes out when the guard time is up.
     blanking->setFocus();
     QTest::keyClick(blanking, Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(s.sim.lines().contains(QStringLiteral("set 127.0.0.2:7000 shutter = 1")), 10000);
@@ -106,56 +106,36 @@ void tst_UserPathCalibration::groupOutputsAndNetworkCamera()
     auto *outputs = panel->findChild<QTreeWidget *>(QStringLiteral("treeWidget_Display"));
     QCOMPARE(outputs->topLevelItemCount(), 2);
     QCOMPARE(outputs->topLevelItem(1)->text(2), QStringLiteral("1920"));
-    for (int i = 0; i < 2; ++i) {
-        auto *tick = qobject_cast<QCheckBox *>(outputs->itemWidget(outputs->topLevelItem(i), 0));
-        QVERIFY(tick);
-        outputs->scrollToItem(outputs->topLevelItem(i));
-        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(tick->width() / 2, tick->height() / 2));
-        QTRY_VERIFY(tick->isChecked());
-    }
+    QVERIFY(tickAllOutputs(panel, 2));
 
     // The network camera, chosen at the end of the camera list, with the
-    // simulator's address typed into the dialog.
-    auto *cameras = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Cam"));
-    QTest::mouseClick(cameras, Qt::LeftButton);
-    cameras->hidePopup();
-    QCOMPARE(cameras->itemText(cameras->count() - 1), QStringLiteral("Orbicam"));
-    whenDialogOpensMatching([](QWidget *m) { return m->findChild<QSpinBox *>(QStringLiteral("spinBox_IP1")); },
-                            [address = camera.address](QWidget *d) {
-                                const QStringList parts = address.split(QLatin1Char('.'));
-                                int i = 0;
-                                for (const char *name : {"spinBox_IP1", "spinBox_IP2", "spinBox_IPThird", "spinBox"}) {
-                                    auto *box = d->findChild<QSpinBox *>(QLatin1String(name));
-                                    box->setFocus();
-                                    box->selectAll();
-                                    QTest::keyClicks(box, parts.at(i++));
-                                }
-                                QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
-                            });
-    cameras->setFocus();
-    QTest::keyClick(cameras, Qt::Key_End);
+    // simulator's address typed into the dialog; the status icon turns
+    // green at the connection check.
+    QVERIFY(chooseNetworkCamera(panel, camera));
     QTRY_VERIFY_WITH_TIMEOUT(camera.said(QStringLiteral("cmd 127.0.0.1 \"Connect\"")), 10000);
-
-    // The status icon turns green at the connection check.
-    auto *status = panel->findChild<QLabel *>(QStringLiteral("label_CamStatus"));
-    QTRY_VERIFY_WITH_TIMEOUT(status->property("statusIcon").toString().contains(QStringLiteral("green")), 10000);
     QVERIFY(panel->isCameraRunning());
 
     // The live picture: the blanked left projector is dark, the right one lit.
     auto *view = panel->findChild<QLabel *>(QStringLiteral("label_CamView"));
     QTRY_VERIFY_WITH_TIMEOUT(!view->pixmap(Qt::ReturnByValue).isNull(), 10000);
-    QTest::qWait(600);
-    const QImage picture = view->pixmap(Qt::ReturnByValue).toImage();
     QFile f(truthFile);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QJsonArray truth = QJsonDocument::fromJson(f.readAll()).object()["projectors"].toArray();
     QCOMPARE(truth.size(), 2);
     const double leftX = truth.at(0).toObject()["corners"].toArray().at(0).toArray().at(0).toDouble() / 1920;
     const double rightX = truth.at(1).toObject()["corners"].toArray().at(1).toArray().at(0).toDouble() / 1920;
-    const QSize label = view->size();
-    const double left = meanOf(picture, viewX(leftX + 0.02, label), viewX(leftX + 0.12, label));
-    const double right = meanOf(picture, viewX(rightX - 0.12, label), viewX(rightX - 0.02, label));
-    QVERIFY2(right > left + 80, qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+    // Each new frame is looked at until one shows the blanking (the camera
+    // may still deliver frames taken before it).
+    double left = -1;
+    double right = -1;
+    auto shows = [&] {
+        const QImage picture = view->pixmap(Qt::ReturnByValue).toImage();
+        const QSize label = view->size();
+        left = meanOf(picture, viewX(leftX + 0.02, label), viewX(leftX + 0.12, label));
+        right = meanOf(picture, viewX(rightX - 0.12, label), viewX(rightX - 0.02, label));
+        return right > left + 80;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(shows(), qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)), 15000);
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration")));
 
     // Closing the window stops the camera.

@@ -1,17 +1,51 @@
 // The calibration task's projector commands as the user reaches them: the
 // ribbon's "Roruz Uviruv" button on a wall of two projectors of the family
-// the calibration serves, Screen Alignment, and the Default button beside
-// the method, which resets the wall's warps stage by stage.
-#include "UserPath.h"
+// the calibration serves, Screen Alignment, the Default button beside the
+// method, which resets the wall's warps stage by stage, and the start of a
+// run, which resets them too, opens the pattern windows and leads to the
+// lens page.
+#include "CalibrationPath.h"
 
 #include "calibration/CameraMainWidget.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 using namespace UserPath;
+
+// While it lives: answers the question before a run with Ok; any other box
+// is a refusal, whose text is kept and which is closed, so that the test
+// fails with it instead of waiting in it.
+class BoxAnswerer
+{
+public:
+    BoxAnswerer()
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, &mTimer, [this] { poll(); });
+        mTimer.start(50);
+    }
+    QString refusal;
+
+private:
+    void poll()
+    {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        QAbstractButton *ok = buttonByText(box, QStringLiteral("Ok"));
+        if (ok && buttonByText(box, QStringLiteral("Cancel"))) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return;
+        }
+        for (QLabel *l : box->findChildren<QLabel *>())
+            refusal += l->text();
+        box->close();
+    }
+    QTimer mTimer;
+};
 
 class tst_UserPathCalibReset : public QObject
 {
@@ -28,35 +62,79 @@ class tst_UserPathCalibReset : public QObject
         return at == wanted.size();
     }
 
+    // The status check has read both: their model and, imaging, their
+    // panel (a status query left unanswered on a loaded machine makes the
+    // state unknown until the next one).
+    static bool bothKnown(Session &s)
+    {
+        for (const QString ip : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}) {
+            if (!QTest::qWaitFor([&] { return s.w->getModelNameByIP(ip) == QLatin1String("QW-5300"); }, 20000)
+                || !QTest::qWaitFor([&] { return s.w->getActiveResolution(ip) == QSize(1920, 1200); }, 20000))
+                return false;
+        }
+        return true;
+    }
+
+    // A wall of two QW-5300, imaging, read by the window; the calibration
+    // task open on it.
+    static CameraMainWidget *openOnWall(Session &s)
+    {
+        if (!s.start({QStringLiteral("127.0.0.2,model=QW-5300,state=2"),
+                      QStringLiteral("127.0.0.3,model=QW-5300,state=2")})
+            || !s.waitConnected(2))
+            return nullptr;
+        if (!bothKnown(s) || !s.clickTree(QStringLiteral("Wall")) || !s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")))
+            return nullptr;
+        auto *panel = s.w->findChild<CameraMainWidget *>();
+        if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }, 5000))
+            return nullptr;
+        return panel;
+    }
+
+    // Screen Alignment from the method list, as the keyboard picks it.
+    static void chooseScreenAlignment(CameraMainWidget *panel)
+    {
+        auto *method = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Method"));
+        method->setFocus();
+        QTest::keyClick(method, Qt::Key_Down);
+    }
+
+    // Every command line the wall's projectors received.
+    static QStringList lensLines(Session &s, const QString &ip)
+    {
+        QStringList lens;
+        for (const QString &l : s.received(ip))
+            if (l.startsWith(QLatin1String("op zoom.")) || l.startsWith(QLatin1String("op lens."))
+                || l.startsWith(QLatin1String("op focus.")))
+                lens << l;
+        return lens;
+    }
+
+    static int fullScreenWindows()
+    {
+        int n = 0;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            n += top->isVisible() && top->isFullScreen();
+        return n;
+    }
+
 private slots:
     void defaultResetsTheWall();
+    void runStartOpensThePatternWindowsAndTheLensPage();
 };
 
 void tst_UserPathCalibReset::defaultResetsTheWall()
 {
     Session s;
-    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QW-5300,state=2"),
-                     QStringLiteral("127.0.0.3,model=QW-5300,state=2")}));
-    QVERIFY(s.waitConnected(2));
-    // The status check has read both: their model and, imaging, their panel.
-    for (const QString ip : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}) {
-        QTRY_COMPARE_WITH_TIMEOUT(s.w->getModelNameByIP(ip), QStringLiteral("QW-5300"), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(s.w->getActiveResolution(ip), QSize(1920, 1200), 20000);
-    }
-
-    QVERIFY(s.clickTree(QStringLiteral("Wall")));
-    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")));
-    auto *panel = s.w->findChild<CameraMainWidget *>();
+    CameraMainWidget *panel = openOnWall(s);
     QVERIFY(panel);
-    QTRY_VERIFY(panel->isVisible());
     auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
     QCOMPARE(pages->currentIndex(), 0);
 
     // Screen Alignment, its first sub-function (warp and blending area).
-    auto *method = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Method"));
-    method->setFocus();
-    QTest::keyClick(method, Qt::Key_Down);
-    QCOMPARE(method->currentText(), QStringLiteral("Screen Alignment"));
+    chooseScreenAlignment(panel);
+    QCOMPARE(panel->findChild<QComboBox *>(QStringLiteral("comboBox_Method"))->currentText(),
+             QStringLiteral("Screen Alignment"));
     auto *sub = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Subfunction"));
     QTRY_VERIFY(sub->isVisible());
     QCOMPARE(sub->currentText(), QStringLiteral("Warp + Blending Area"));
@@ -66,16 +144,12 @@ void tst_UserPathCalibReset::defaultResetsTheWall()
     QAbstractButton *reset = buttonByToolTip(panel, QStringLiteral("Default"));
     QVERIFY(reset);
     // A check that refuses the wall shows a box: its text fails the test.
-    auto refusal = std::make_shared<QString>();
-    whenDialogOpensMatching([](QWidget *) { return true; },
-                            [refusal](QWidget *box) {
-                                for (QLabel *l : box->findChildren<QLabel *>())
-                                    *refusal += l->text();
-                                box->close();
-                            },
-                            3000);
-    QTest::mouseClick(reset, Qt::LeftButton);
-    QVERIFY2(refusal->isEmpty(), qPrintable(*refusal));
+    {
+        BoxAnswerer boxes;
+        QVERIFY(bothKnown(s));
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
+    }
     QTRY_VERIFY(!reset->isEnabled());
     const QStringList stages{"op edgeblend = 0", "op shutter = 0",   "op warp.cust = 0",
                              "op active.warp = 6", "op warp.grid = 0", "op warp.reset"};
@@ -88,8 +162,62 @@ void tst_UserPathCalibReset::defaultResetsTheWall()
     QTRY_VERIFY_WITH_TIMEOUT(reset->isEnabled(), 15000);
     QVERIFY(panel->findChild<QWidget *>(QStringLiteral("frame_Steps"))->isEnabled());
     QCOMPARE(pages->currentIndex(), 0);
-    for (QWidget *top : QApplication::topLevelWidgets())
-        QVERIFY(!(top->isVisible() && top->isFullScreen()));
+    QCOMPARE(fullScreenWindows(), 0);
+}
+
+void tst_UserPathCalibReset::runStartOpensThePatternWindowsAndTheLensPage()
+{
+    Session s;
+    // Two outputs feed the projectors (a virtual X server reports one screen).
+    s.configLines << QStringLiteral("DisplayOutputs=1920x1200+0+0 1920x1200+1920+0");
+    CameraMainWidget *panel = openOnWall(s);
+    QVERIFY(panel);
+    CameraSimProcess camera;
+    QVERIFY(camera.start(CameraSimProcess::randomAddress(),
+                         {"--count", "2", "--first-projector", "127.0.0.2", "--source", "white", "--fps", "4",
+                          "--poll", "300", "--plugin-dir", BEAMDESK_BIN_DIR "/pluginPJ"}));
+    QVERIFY(tickAllOutputs(panel, 2));
+    QVERIFY(chooseNetworkCamera(panel, camera));
+    chooseScreenAlignment(panel);
+
+    // Next, and the question before a run answered with Ok.
+    QAbstractButton *next = nullptr;
+    for (QAbstractButton *b : panel->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->text().trimmed() == QLatin1String("Next"))
+            next = b;
+    QVERIFY(next);
+    // Any other box is a refusal: its text fails the test.
+    {
+        BoxAnswerer boxes;
+        QVERIFY(bothKnown(s));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
+    }
+
+    // The wall is reset as by Default; once both answered, the pattern
+    // windows cover the two outputs and the wizard is on its lens page.
+    auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
+    QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), int(CameraMainWidget::PageControl), 30000);
+    for (const QString ip : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")})
+        QVERIFY2(inOrder(s.received(ip), {"op edgeblend = 0", "op shutter = 0", "op warp.cust = 0",
+                                          "op active.warp = 6", "op warp.grid = 0", "op warp.reset"}),
+                 qPrintable(s.received(ip).join(QLatin1String(" | "))));
+    QCOMPARE(fullScreenWindows(), 2);
+    QVERIFY(panel->findChild<QWidget *>(QStringLiteral("frame_LensControl"))->isEnabled());
+
+    // The left projector chosen in the tree: the lens buttons move its lens
+    // only.
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageControl));
+    QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), 15000);
+    auto *zoomIn = panel->findChild<QPushButton *>(QStringLiteral("pushbuttonZoomIn"));
+    QTRY_VERIFY(zoomIn->isVisible() && zoomIn->isEnabled());
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(s.sim.lines().contains(QStringLiteral("calib 127.0.0.2:7000 lens zoom=1")), 10000);
+    QCOMPARE(lensLines(s, QStringLiteral("127.0.0.2")), QStringList{"op zoom.in"});
+    QCOMPARE(lensLines(s, QStringLiteral("127.0.0.3")), QStringList());
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-lens")));
 }
 
 QTEST_MAIN(tst_UserPathCalibReset)

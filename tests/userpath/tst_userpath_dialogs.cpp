@@ -8,6 +8,7 @@
 #include "layout/LayoutWidget.h"
 #include "project/SettingsRunDialog.h"
 #include "task/OthersWidget.h"
+#include "tasks/TaskSwitcher.h"
 #include "widgets/CMsgBox.h"
 
 #include <QLabel>
@@ -127,8 +128,8 @@ void tst_UserPathDialogs::configAndHelpDialogs()
     QVERIFY(s.waitConnected(2));
     // The quiet update check after start-up (from 6 to 15 s after the first
     // show) answers an "OTA" click in the log only; this look is of a click
-    // after it.
-    QTest::qWait(int(qMax<qint64>(0, 16000 - s.clock.elapsed())));
+    // after it: past its end, and the quiet mode is off.
+    QTRY_VERIFY_WITH_TIMEOUT(s.clock.elapsed() > 15500 && !s.w->silentUpdateCheck(), 60000);
     // Clicks that cannot do their work say why, in the window: the help
     // cannot be shown here (no viewer on this platform, or not installed),
     // no update server is configured.
@@ -164,7 +165,7 @@ void tst_UserPathDialogs::treeDialogs()
     Session s;
     QVERIFY(s.start(fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isSearching(), 20000);
     auto menu = [&s](const QString &line, const QString &entry) {
         return [&s, line, entry] { QVERIFY2(s.treeMenu(line, entry), qPrintable(entry)); };
     };
@@ -203,7 +204,13 @@ void tst_UserPathDialogs::saveAsReadsTheProjectors()
         p.remove(QStringLiteral(",state=2"));
     QVERIFY(s.start(standby, list));
     QVERIFY(s.waitConnected(5));
-    QTest::qWait(1500);
+    // The start-up search is over and every projector's state is known (the
+    // question about those in standby depends on it).
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isSearching(), 20000);
+    for (int last = 2; last <= 6; ++last) {
+        const QString ip = QStringLiteral("127.0.0.%1").arg(last);
+        QTRY_COMPARE_WITH_TIMEOUT(s.w->getProjectorStatusCode(ip), last == 6 ? 2 : 0, 20000);
+    }
     // The notice of the new project and the question about the projectors
     // in standby are looked at as they come; the question is answered with
     // "Ok": on with the imaging projectors.
@@ -263,7 +270,7 @@ void tst_UserPathDialogs::commandConsoleAndLayoutEditor()
             QTest::mouseClick(yes, Qt::LeftButton);
     });
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Monitor")));
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->taskSwitcher()->calibrationActive() && !QApplication::activeModalWidget(), 10000);
 
     // The command console: "Advanced" of the others panel's command page.
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
@@ -274,9 +281,8 @@ void tst_UserPathDialogs::commandConsoleAndLayoutEditor()
     QAbstractButton *page = buttonByText(panel, QStringLiteral("Projector Command Control"));
     QVERIFY(page);
     QTest::mouseClick(page, Qt::LeftButton);
-    QTest::qWait(1500);
-    QAbstractButton *advanced = buttonByText(panel, QStringLiteral("Advanced"));
-    QVERIFY(advanced);
+    QAbstractButton *advanced = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((advanced = buttonByText(panel, QStringLiteral("Advanced"))) && advanced->isEnabled(), 10000);
     faults += lookAtWindows(s.w.get(), {{QStringLiteral("command-console"),
                                          [advanced] { QTest::mouseClick(advanced, Qt::LeftButton); },
                                          [](QWidget *w) {

@@ -76,7 +76,7 @@ void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
     // The panel reads the imaging projector and becomes usable.
     auto *blend = panel->findChild<QCheckBox *>(QStringLiteral("checkBox_EdgeBlend"));
     QTRY_VERIFY_WITH_TIMEOUT(panel->isEnabled() && blend->isEnabled(), 15000);
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->busy(), 15000);
 
     // Edge blending on: the switch, as a user clicks it.
     // The switch is drawn by its indicator, where the user clicks.
@@ -98,7 +98,7 @@ void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
     for (int i = position->currentIndex(); i < 4; ++i)
         QTest::keyClick(position, Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 edgeblend.select = 4")), 10000);
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->busy(), 15000);
     typeInto(panel->findChild<QSpinBox *>(QStringLiteral("spinboxEB_WhiteHori")), 400);
     QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 edgeblend.whitelevelhori = 400")),
                              10000);
@@ -109,7 +109,7 @@ void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
     QTest::mouseClick(buttonByText(panel->toolBox(), QStringLiteral("Blend Start Position")), Qt::LeftButton);
     auto *start = panel->findChild<QSpinBox *>(QStringLiteral("spinboxEB_LeftStart"));
     QTRY_VERIFY(start->isVisible());
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->busy(), 15000);
     typeInto(start, 60);
     QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 edgeblend.left.start = 60")), 10000);
 
@@ -118,11 +118,11 @@ void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
     auto *corner = panel->findChild<QSpinBox *>(QStringLiteral("spinboxEB_BlackTopLeftX"));
     QTRY_VERIFY(corner->isVisible());
     QVERIFY(panel->findChild<QSpinBox *>(QStringLiteral("spinboxEB_BlackTop"))->isHidden());
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->busy(), 15000);
     typeInto(corner, 20);
     QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 edgeblend.blackleveltopleftx = 20")),
                              10000);
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->busy(), 15000);
     typeInto(panel->findChild<QSpinBox *>(QStringLiteral("spinboxEB_GainRed")), 30);
     QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("set 127.0.0.2:7000 edgeblend.blacklevelred = 30")), 10000);
 

@@ -73,10 +73,16 @@ void tst_UserPathGeoMulti::multiViewReadsAndWritesTheGroup()
     auto *panel = s.w->findChild<CustomWarpWidget *>();
     QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->projectorIP() == QLatin1String("127.0.0.2"), 10000);
     auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
+    const int beforePick = s.received(QStringLiteral("127.0.0.2")).size();
     QVERIFY(pickComboItem(memory, QStringLiteral("User 1")));
     QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op custom_warp = 1")), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(panel->pendingReply(), 0, 10000);
-    QTest::qWait(500);
+    // The grid command follows the memory command's answer.
+    QTRY_VERIFY_WITH_TIMEOUT(!s.received(QStringLiteral("127.0.0.2"))
+                                  .mid(beforePick)
+                                  .filter(QRegularExpression(QStringLiteral("^op custom_warp_grid = ")))
+                                  .isEmpty(),
+                             10000);
 
     // "Write to projectors": the left projector's memory 1 is written; the
     // right one has no memory in the project, which the console says.

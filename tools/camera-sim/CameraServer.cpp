@@ -4,6 +4,9 @@
 #include <QtConcurrent>
 
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
 
 CameraServer::CameraServer(const Options &options, CameraSim::SceneRenderer *renderer,
                            std::function<FrameInputs()> inputs, QObject *parent)
@@ -117,6 +120,22 @@ void CameraServer::handleLine(QTcpSocket *socket, const QByteArray &bytes)
         mRenderer->setFocus(value);
         emit line(QStringLiteral("set focus=%1").arg(value));
         answer(socket, QByteArray());
+    } else if (key == QLatin1String("getregion") || key == QLatin1String("getsum")
+               || key == QLatin1String("getpoints")) {
+        const cv::Mat frame = freshFrame();
+        QString reply;
+        if (key == QLatin1String("getsum")) {
+            QList<QPoint> points;
+            const QStringList n = value.split(QLatin1Char(','));
+            for (int i = 0; i + 1 < n.size(); i += 2)
+                points << QPoint(n.at(i).trimmed().toInt(), n.at(i + 1).trimmed().toInt());
+            reply = sumAnswer(frame, points, mOptions.sumFault);
+        } else {
+            const int threshold = value.section(QLatin1Char(','), 0, 0).trimmed().toInt();
+            reply = key == QLatin1String("getregion") ? regionAnswer(frame, threshold) : pointsAnswer(frame, threshold);
+        }
+        emit line(QStringLiteral("answer \"%1\"").arg(reply));
+        answer(socket, reply.toLatin1());
     } else {
         emit line(QStringLiteral("unknown \"%1\"").arg(text));
         answer(socket, QByteArray());
@@ -158,4 +177,84 @@ void CameraServer::sendPicture(const QByteArray &picture, quint64 index)
         mImageSocket.writeDatagram(datagram, mClient, mOptions.imagePort);
     }
     emit line(QStringLiteral("frame %1 %2").arg(index).arg(picture.size()));
+}
+
+cv::Mat CameraServer::freshFrame()
+{
+    const FrameInputs inputs = mInputs();
+    return mRenderer->render(inputs.pictures, inputs.states, mFrameIndex++);
+}
+
+QString CameraServer::regionAnswer(const cv::Mat &frame, int threshold)
+{
+    cv::Mat mask;
+    cv::inRange(frame, cv::Scalar::all(threshold), cv::Scalar::all(255), mask);
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    const auto largest = std::max_element(contours.begin(), contours.end(), [](const auto &a, const auto &b) {
+        return cv::contourArea(a) < cv::contourArea(b);
+    });
+    if (largest == contours.end() || cv::contourArea(*largest) < 1000)
+        return QStringLiteral("region=");
+    std::vector<cv::Point> corners;
+    cv::approxPolyDP(*largest, corners, 0.02 * cv::arcLength(*largest, true), true);
+    if (corners.size() != 4) {
+        cv::Point2f box[4];
+        cv::minAreaRect(*largest).points(box);
+        corners.clear();
+        for (const cv::Point2f &b : box)
+            corners.emplace_back(cvRound(b.x), cvRound(b.y));
+    }
+    QStringList numbers;
+    for (const cv::Point &c : corners)
+        numbers << QString::number(c.x) << QString::number(c.y);
+    return QStringLiteral("region=") + numbers.join(QLatin1Char(','));
+}
+
+QString CameraServer::sumAnswer(const cv::Mat &frame, const QList<QPoint> &points, const QString &fault)
+{
+    QStringList numbers;
+    for (const QPoint &p : points) {
+        const cv::Rect window = cv::Rect(p.x() - 50, p.y() - 50, 100, 100) & cv::Rect(0, 0, frame.cols, frame.rows);
+        const cv::Scalar sum = window.empty() ? cv::Scalar::all(0) : cv::sum(frame(window));
+        numbers << QString::number(qint64(sum[2])) << QString::number(qint64(sum[1])) << QString::number(qint64(sum[0]));
+    }
+    if (fault == QLatin1String("extra"))
+        numbers << QStringLiteral("1000000") << QStringLiteral("1000000") << QStringLiteral("1000000");
+    else if (fault == QLatin1String("short") && numbers.size() >= 3)
+        numbers = numbers.mid(0, numbers.size() - 3);
+    else if (fault == QLatin1String("range") && !numbers.isEmpty())
+        numbers[0] = QStringLiteral("2600000");
+    return QStringLiteral("sum=") + numbers.join(QLatin1Char(','));
+}
+
+QString CameraServer::pointsAnswer(const cv::Mat &frame, int threshold)
+{
+    cv::Mat grey, mask;
+    cv::cvtColor(frame, grey, cv::COLOR_BGR2GRAY);
+    cv::threshold(grey, mask, threshold, 255, cv::THRESH_BINARY);
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
+    std::sort(contours.begin(), contours.end(),
+              [](const auto &a, const auto &b) { return cv::contourArea(a) > cv::contourArea(b); });
+    if (contours.size() > 9)
+        contours.resize(9);
+    struct Spot { double x, y, v; };
+    std::vector<Spot> spots;
+    for (const auto &c : contours) {
+        const cv::Moments m = cv::moments(c);
+        if (m.m00 <= 0)
+            continue;
+        cv::Mat inside(grey.size(), CV_8UC1, cv::Scalar(0));
+        cv::drawContours(inside, std::vector<std::vector<cv::Point>>{c}, 0, cv::Scalar(255), cv::FILLED);
+        spots.push_back({m.m10 / m.m00, m.m01 / m.m00, cv::mean(grey, inside)[0]});
+    }
+    std::sort(spots.begin(), spots.end(), [](const Spot &a, const Spot &b) { return a.y < b.y; });
+    for (size_t row = 0; row < spots.size(); row += 3)
+        std::sort(spots.begin() + long(row), spots.begin() + long(std::min(spots.size(), row + 3)),
+                  [](const Spot &a, const Spot &b) { return a.x < b.x; });
+    QStringList numbers;
+    for (const Spot &s : spots)
+        numbers << QString::number(s.x, 'f', 1) << QString::number(s.y, 'f', 1) << QString::number(s.v, 'f', 1);
+    return QStringLiteral("points=") + numbers.join(QLatin1Char(','));
 }

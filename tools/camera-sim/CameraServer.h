@@ -3,6 +3,7 @@
 #include "SimRenderer.h"
 
 #include <QHostAddress>
+#include <QPoint>
 #include <QObject>
 #include <QTcpServer>
 #include <QTimer>
@@ -16,14 +17,21 @@ class QTcpSocket;
 
 // The network camera's two channels: a TCP command server (one command line
 // per connection: "Connect", "stop", "getparam", "exposure=", "iso=",
-// "focus=") on the camera's own address, and the picture stream, JPEG
+// "focus=", and the analyses of a fresh frame "getregion=T,255",
+// "getsum=X0,Y0,X1,Y1,..." and "getpoints=T") on the camera's own address, and the picture stream, JPEG
 // pictures sent over UDP to port 55555 of the host that connected, from a
 // socket bound to the camera's address. Each picture is split into
 // datagrams; the last one ends with "size=" and the picture's byte count.
 //
 // Everything it receives and does is printed on a line of its own:
 // `cmd PEER "TEXT"`, `set exposure=60`, `stream on PEER:PORT`, `stream off`,
-// `frame N BYTES`, `unknown "TEXT"`.
+// `frame N BYTES`, `unknown "TEXT"`, `answer "TEXT"` (an analysis answer).
+//
+// The analyses: "region=" the four corners of the largest area whose three
+// channels all reach T; "sum=" per point the red, green and blue sums of the
+// 100 x 100 pixels around it; "points=" x, y and brightness of the nine
+// largest spots that reach T, in rows of three from the top, each row from
+// the left.
 class CameraServer : public QObject
 {
     Q_OBJECT
@@ -39,6 +47,9 @@ public:
         bool silent = false;      // take no command and answer nothing
         int splitMs = -1;         // >= 0: write each answer in two parts, this far apart
         int whiteBalance = 5;     // third "wbrgb" field
+        // Faulty "sum=" answers: "extra" one triple too many, "short" one too
+        // few, "range" a red sum beyond 255 per pixel; "" none.
+        QString sumFault;
     };
 
     // What the next frame is made of: the projectors' pictures and states,
@@ -65,6 +76,15 @@ private:
     void sendFrame();
     void sendPicture(const QByteArray &picture, quint64 index);
     static QByteArray encode(const cv::Mat &frame, int quality);
+    cv::Mat freshFrame();
+
+public:
+    // The analyses of a frame (the answer texts without line end).
+    static QString regionAnswer(const cv::Mat &frame, int threshold);
+    static QString sumAnswer(const cv::Mat &frame, const QList<QPoint> &points, const QString &fault = QString());
+    static QString pointsAnswer(const cv::Mat &frame, int threshold);
+
+private:
 
     Options mOptions;
     CameraSim::SceneRenderer *mRenderer;

@@ -18,6 +18,8 @@ PictureSources::PictureSources(const QList<CameraSim::ProjectorSetup> &projector
             fixed = cv::imread(p.source.mid(6).toStdString(), cv::IMREAD_COLOR);
             if (fixed.empty())
                 mProblems << QStringLiteral("cannot read %1").arg(p.source.mid(6));
+        } else if (p.source.startsWith(QLatin1String("watch:"))) {
+            // read when a frame is made
         } else if (p.source != QLatin1String("x11")) {
             fixed = CameraSim::SceneRenderer::builtInPicture(p.source, p.panel);
             if (fixed.empty())
@@ -25,6 +27,7 @@ PictureSources::PictureSources(const QList<CameraSim::ProjectorSetup> &projector
         }
         mFixed.push_back(fixed);
     }
+    mWatched.resize(mFixed.size());
 }
 
 bool PictureSources::needsDisplay() const
@@ -43,6 +46,15 @@ std::vector<cv::Mat> PictureSources::pictures() const
                           : nullptr;
     for (int i = 0; i < mProjectors.size(); ++i) {
         const CameraSim::ProjectorSetup &p = mProjectors.at(i);
+        if (p.source.startsWith(QLatin1String("watch:"))) {
+            // Read for every frame: the file is replaced as a whole (renamed
+            // into place); an unreadable moment keeps the last picture.
+            const cv::Mat read = cv::imread(p.source.mid(6).toStdString(), cv::IMREAD_COLOR);
+            if (!read.empty())
+                mWatched[size_t(i)] = read;
+            result.push_back(mWatched[size_t(i)]);
+            continue;
+        }
         if (p.source != QLatin1String("x11")) {
             result.push_back(mFixed[size_t(i)]);
             continue;

@@ -8,35 +8,61 @@
 #include <QDir>
 #include <QTcpSocket>
 
+#include <memory>
+
 namespace {
 
-// The key of a catalogue function in the model's file; empty when none.
-QString catalogueKey(const QString &pluginDir, const QString &model, const QString &function)
+// The row of a catalogue function in the model's file; empty when none.
+QStringList catalogueRow(const QString &pluginDir, const QString &model, const QString &function)
 {
     Catalogue::CsvRows rows;
     if (!Catalogue::readCatalogueFile(QDir(pluginDir).filePath(model + QStringLiteral(".csv")), &rows))
-        return QString();
+        return {};
     for (const QStringList &row : rows)
         if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
-            return row.at(2).trimmed();
-    return QString();
+            return row;
+    return {};
 }
 
 } // namespace
 
 ProjectorPoller::ProjectorPoller(const QList<CameraSim::ProjectorSetup> &projectors, const QString &pluginDir,
-                                 int intervalMs, QObject *parent)
+                                 int intervalMs, bool colourModel, QObject *parent)
     : QObject(parent), mProjectors(projectors), mStates(size_t(projectors.size())),
       mKnown(size_t(projectors.size()), false), mPluginDir(pluginDir), mWarpTexts(size_t(projectors.size()))
 {
     for (const CameraSim::ProjectorSetup &p : projectors) {
+        QList<Query> queries;
         QString key = p.shutterKey;
         if (key.isEmpty())
-            key = catalogueKey(pluginDir, p.model, QStringLiteral("Shutter"));
-        mShutterKeys << (key.isEmpty() ? QStringLiteral("shutter") : key);
+            key = catalogueRow(pluginDir, p.model, QStringLiteral("Shutter")).value(2).trimmed();
+        queries << Query{key.isEmpty() ? QStringLiteral("shutter") : key, 0, 0, 0, 0};
+        if (colourModel) {
+            const auto add = [&](const QString &function, int kind, int index) {
+                const QStringList row = catalogueRow(pluginDir, p.model, function);
+                if (!row.value(2).trimmed().isEmpty())
+                    queries << Query{row.at(2).trimmed(), kind, index, row.value(5).toInt(), row.value(6).toInt()};
+            };
+            const char *const channels[] = {"Red", "Green", "Blue"};
+            for (int c = 0; c < 3; ++c)
+                add(QStringLiteral("HSG White %1Gain").arg(QLatin1String(channels[c])), 1, c);
+            const char *const colours[] = {"Red", "Green", "Blue", "Cyan", "Magenta", "Yellow"};
+            for (int c = 0; c < 6; ++c)
+                add(QStringLiteral("HSG %1 Gain").arg(QLatin1String(colours[c])), 2, c);
+        }
+        mQueries << queries;
+        mValues << QHash<QString, QString>();
     }
     mTimer.setInterval(std::max(50, intervalMs));
     connect(&mTimer, &QTimer::timeout, this, &ProjectorPoller::poll);
+}
+
+double ProjectorPoller::lightFactor(int value, int min, int max)
+{
+    if (max <= min)
+        return 1.0;
+    const int mid = (min + max + 1) / 2;
+    return 1.0 + double(value - mid) / (2.0 * (max - min));
 }
 
 void ProjectorPoller::start()
@@ -83,25 +109,61 @@ void ProjectorPoller::ask(int projector)
     auto *socket = new QTcpSocket(this);
     QTimer::singleShot(mTimer.interval() * 3, socket, [socket] { socket->abort(); socket->deleteLater(); });
     connect(socket, &QTcpSocket::connected, socket, [this, socket, projector] {
-        socket->write("op " + mShutterKeys.at(projector).toLatin1() + " ?\r\n");
+        QByteArray lines;
+        for (const Query &q : mQueries.at(projector))
+            lines += "op " + q.key.toLatin1() + " ?\r\n";
+        socket->write(lines);
     });
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket, projector] {
-        if (!socket->canReadLine())
-            return;
-        const QString reply = QString::fromLatin1(socket->readLine()).trimmed();
-        socket->abort();
-        socket->deleteLater();
-        const int eq = reply.indexOf(QLatin1Char('='));
-        if (!reply.startsWith(QLatin1String("OP "), Qt::CaseInsensitive) || eq < 0)
-            return;
-        const bool closed = reply.mid(eq + 1).trimmed() != QLatin1String("0");
-        CameraSim::ProjectorState &state = mStates[size_t(projector)];
-        if (!mKnown[size_t(projector)] || state.shutterClosed != closed) {
-            mKnown[size_t(projector)] = true;
-            state.shutterClosed = closed;
-            emit line(QStringLiteral("projector %1 shutter=%2").arg(mProjectors.at(projector).address).arg(closed ? 1 : 0));
+    auto answered = std::make_shared<int>(0);
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket, projector, answered] {
+        while (socket->canReadLine()) {
+            take(projector, QString::fromLatin1(socket->readLine()).trimmed());
+            if (++*answered == mQueries.at(projector).size()) {
+                socket->abort();
+                socket->deleteLater();
+                return;
+            }
         }
     });
     connect(socket, &QTcpSocket::errorOccurred, socket, [socket] { socket->deleteLater(); });
     socket->connectToHost(p.address, p.port);
+}
+
+void ProjectorPoller::take(int projector, const QString &reply)
+{
+    const int eq = reply.indexOf(QLatin1Char('='));
+    if (!reply.startsWith(QLatin1String("OP "), Qt::CaseInsensitive) || eq < 0)
+        return;
+    const QString key = reply.mid(3, eq - 3).trimmed();
+    const QString value = reply.mid(eq + 1).trimmed();
+    CameraSim::ProjectorState &state = mStates[size_t(projector)];
+    const QString address = mProjectors.at(projector).address;
+    for (const Query &q : mQueries.at(projector)) {
+        if (q.key.compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        if (q.kind == 0) {
+            const bool closed = value != QLatin1String("0");
+            if (!mKnown[size_t(projector)] || state.shutterClosed != closed) {
+                mKnown[size_t(projector)] = true;
+                state.shutterClosed = closed;
+                emit line(QStringLiteral("projector %1 shutter=%2").arg(address).arg(closed ? 1 : 0));
+            }
+            return;
+        }
+        bool ok = false;
+        const int v = value.toInt(&ok);
+        if (!ok)
+            return;
+        const double factor = lightFactor(v, q.min, q.max);
+        if (q.kind == 1)
+            state.whiteGain[size_t(q.index)] = factor;
+        else
+            state.colourGain[size_t(q.index)] = factor;
+        QString &last = mValues[projector][q.key.toLower()];
+        if (last != value) {
+            last = value;
+            emit line(QStringLiteral("projector %1 %2=%3").arg(address, q.key).arg(v));
+        }
+        return;
+    }
 }

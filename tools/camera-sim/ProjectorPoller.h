@@ -10,16 +10,19 @@
 // Reads what the simulated projectors do from their beamdesk-projector-sim:
 // every `intervalMs` it asks each projector for its shutter ("op KEY ?",
 // the key of the model's catalogue function "Shutter", or the configured
-// key) on a connection of its own, as Beamdesk does. A projector that does
-// not answer keeps its last state. Further settings (edge blend, white
-// levels, colour) are read the same way: a key per catalogue function and
-// a field of ProjectorState.
+// key) on a connection of its own, as Beamdesk does. With the colour model
+// on, the same connection also asks for the white gains and the gains of
+// the six colours (the model's "HSG White RedGain" ... "HSG Yellow Gain"),
+// which become the light factors of ProjectorState: 1 at the middle of the
+// catalogue's range, a quarter more or less at its ends. A projector that
+// does not answer keeps its last state. The warp each projector shows is
+// read from the projector simulators' files (setWarpDir).
 class ProjectorPoller : public QObject
 {
     Q_OBJECT
 public:
     ProjectorPoller(const QList<CameraSim::ProjectorSetup> &projectors, const QString &pluginDir, int intervalMs,
-                    QObject *parent = nullptr);
+                    bool colourModel = false, QObject *parent = nullptr);
 
     void start();
     // The folder of the projector simulators' files (their --tftp-dir): the
@@ -27,20 +30,33 @@ public:
     void setWarpDir(const QString &dir) { mWarpDir = dir; }
     const std::vector<CameraSim::ProjectorState> &states() const { return mStates; }
     // The shutter key asked of projector i.
-    QString shutterKey(int i) const { return mShutterKeys.value(i); }
+    QString shutterKey(int i) const { return mQueries.value(i).value(0).key; }
+
+    // The light factor of a colour setting: 1 at the range's mid.
+    static double lightFactor(int value, int min, int max);
 
 signals:
     void line(QString text);
 
 private:
+    struct Query
+    {
+        QString key;
+        int kind = 0;  // 0 shutter, 1 white gain, 2 colour gain
+        int index = 0; // channel (R, G, B) or colour (r, g, b, c, m, y)
+        int min = 0;
+        int max = 0;
+    };
     void poll();
     void ask(int projector);
+    void take(int projector, const QString &reply);
     void readWarp(int projector);
 
     QList<CameraSim::ProjectorSetup> mProjectors;
-    QStringList mShutterKeys;
+    QList<QList<Query>> mQueries; // per projector; the shutter first
     std::vector<CameraSim::ProjectorState> mStates;
     std::vector<bool> mKnown;
+    QList<QHash<QString, QString>> mValues; // per projector: key (lower case) -> last value
     QTimer mTimer;
     QString mWarpDir;
     QString mPluginDir;

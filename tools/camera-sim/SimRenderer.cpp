@@ -81,6 +81,47 @@ cv::Mat SceneRenderer::builtInPicture(const QString &name, QSize panel)
     return cv::Mat();
 }
 
+void SceneRenderer::applyColour(const cv::Mat &shown, const ProjectorSetup &p, const ProjectorState &state,
+                                cv::Mat &lit)
+{
+    // White balance: every pixel's channels.
+    const cv::Scalar channels(p.colourError[2] * state.whiteGain[2], p.colourError[1] * state.whiteGain[1],
+                              p.colourError[0] * state.whiteGain[0]);
+    if (channels != cv::Scalar(1, 1, 1, 0))
+        cv::multiply(lit, channels, lit);
+    // Colour gains: by the colour a pixel shows (which of its channels are
+    // on), the gain of that primary or secondary colour; white and black
+    // keep their light.
+    std::array<double, 6> gain;
+    bool neutral = true;
+    for (int c = 0; c < 6; ++c) {
+        gain[size_t(c)] = p.colourGainError[size_t(c)] * state.colourGain[size_t(c)];
+        neutral = neutral && gain[size_t(c)] == 1.0;
+    }
+    if (neutral)
+        return;
+    std::vector<cv::Mat> bgr;
+    cv::split(shown, bgr);
+    cv::Mat code(shown.size(), CV_8UC1, cv::Scalar(0));
+    for (int ch = 0; ch < 3; ++ch) {
+        cv::Mat on;
+        cv::threshold(bgr[size_t(ch)], on, 127, 1 << ch, cv::THRESH_BINARY); // blue 1, green 2, red 4
+        code += on;
+    }
+    cv::Mat lut(1, 256, CV_32FC1, cv::Scalar(1.0));
+    lut.at<float>(4) = float(gain[0]); // red
+    lut.at<float>(2) = float(gain[1]); // green
+    lut.at<float>(1) = float(gain[2]); // blue
+    lut.at<float>(3) = float(gain[3]); // cyan: green and blue
+    lut.at<float>(5) = float(gain[4]); // magenta: red and blue
+    lut.at<float>(6) = float(gain[5]); // yellow: red and green
+    cv::Mat factor;
+    cv::LUT(code, lut, factor);
+    cv::Mat factor3;
+    cv::merge(std::vector<cv::Mat>{factor, factor, factor}, factor3);
+    lit = lit.mul(factor3);
+}
+
 cv::Mat SceneRenderer::render(const std::vector<cv::Mat> &pictures, const std::vector<ProjectorState> &states,
                               quint64 frameIndex, const CameraSetup &cam) const
 {
@@ -108,6 +149,7 @@ cv::Mat SceneRenderer::render(const std::vector<cv::Mat> &pictures, const std::v
                       cv::Scalar::all(0));
             cv::Mat lit;
             onScreen.convertTo(lit, CV_32FC3, p.brightness);
+            applyColour(onScreen, p, size_t(i) < states.size() ? states[size_t(i)] : ProjectorState(), lit);
             light += lit;
         }
         // The black level lights the whole panel, whatever it shows.

@@ -9,7 +9,8 @@
 namespace CameraSim {
 
 // Renders what the simulated camera sees: every projector whose shutter is
-// open puts its picture (plus its black level) through its homography onto
+// open puts its picture (plus its black level), coloured by its colour error
+// and its colour settings, through its homography onto
 // the screen; the room's light is added; then the lens blurs, the sensor
 // adds seeded noise, the corners darken (vignetting), the sensor mixes the
 // colours and the exposure and ISO scale the light, which is clipped to
@@ -46,6 +47,11 @@ public:
     static cv::Mat builtInPicture(const QString &name, QSize panel);
 
     static constexpr int NoiseFields = 4;
+
+    // The light of a projector's picture `shown` (8-bit BGR, camera space)
+    // after its colour error and colour settings; `lit` holds the light of
+    // the picture and is changed in place.
+    static void applyColour(const cv::Mat &shown, const ProjectorSetup &p, const ProjectorState &state, cv::Mat &lit);
 
 private:
     cv::Mat noiseField(const CameraSetup &camera, int k) const;

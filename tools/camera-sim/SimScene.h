@@ -15,6 +15,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <array>
 #include <vector>
 
 namespace CameraSim {
@@ -36,6 +37,11 @@ struct ProjectorSetup
     // display), "image:PATH", "black", "white" or "grid".
     QString source = QStringLiteral("black");
     QString shutterKey;             // "" = the model's catalogue "Shutter" key
+    // The projector's own colour error: light of its red, green and blue
+    // (white balance), and of each colour red, green, blue, cyan, magenta,
+    // yellow, relative to a perfect projector (1 = none).
+    std::array<double, 3> colourError{{1.0, 1.0, 1.0}};
+    std::array<double, 6> colourGainError{{1.0, 1.0, 1.0, 1.0, 1.0, 1.0}};
 };
 
 struct CameraSetup
@@ -60,6 +66,11 @@ struct CameraSetup
 struct ProjectorState
 {
     bool shutterClosed = false;
+    // What its colour settings do to the light: the white gains per channel
+    // (R, G, B) and the gains of red, green, blue, cyan, magenta and yellow,
+    // 1 at the middle of their ranges.
+    std::array<double, 3> whiteGain{{1.0, 1.0, 1.0}};
+    std::array<double, 6> colourGain{{1.0, 1.0, 1.0, 1.0, 1.0, 1.0}};
     // The warp the projector applies, as maps over its panel: the point of
     // the incoming picture shown at each panel pixel (empty: no warp).
     cv::Mat warpX;

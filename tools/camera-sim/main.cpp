@@ -39,7 +39,8 @@ bool isLoopback(const QString &address)
 }
 
 // "ADDR[:PORT][,model=M][,output=WxH+X+Y][,quad=8 numbers][,homography=9 numbers]
-//  [,curve=K][,source=S][,shutter-key=K][,brightness=B][,black=B][,shutter=closed]"
+//  [,curve=K][,source=S][,shutter-key=K][,brightness=B][,black=B][,shutter=closed]
+//  [,colour=R:G:B][,gains=r:g:b:c:m:y]"
 bool parseProjector(const QString &entry, CameraSim::ProjectorSetup *p, bool *closed, QString *error)
 {
     const QStringList parts = entry.split(QLatin1Char(','));
@@ -82,6 +83,12 @@ bool parseProjector(const QString &entry, CameraSim::ProjectorSetup *p, bool *cl
             p->brightness = value.toDouble();
         } else if (name == QLatin1String("black")) {
             p->blackLevel = value.toDouble();
+        } else if (name == QLatin1String("colour") && parseNumbers(value, 3, h)) {
+            for (int k = 0; k < 3; ++k)
+                p->colourError[size_t(k)] = h[k];
+        } else if (name == QLatin1String("gains") && parseNumbers(value, 6, h)) {
+            for (int k = 0; k < 6; ++k)
+                p->colourGainError[size_t(k)] = h[k];
         } else if (name == QLatin1String("shutter")) {
             *closed = value == QLatin1String("closed");
         } else {
@@ -124,7 +131,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("count"), QStringLiteral("Projectors side by side (default 2), from --first-projector on."), QStringLiteral("n")},
         {QStringLiteral("first-projector"), QStringLiteral("Address of the first projector simulator (default 127.0.0.2)."), QStringLiteral("address")},
         {QStringLiteral("projector-port"), QStringLiteral("Command port of the projector simulators (default 7000)."), QStringLiteral("port")},
-        {QStringLiteral("projector"), QStringLiteral("One projector, ADDR[:PORT][,model=M][,output=WxH+X+Y][,quad=x:y:x:y:x:y:x:y (TL TR BR BL)][,homography=h00:..:h22][,curve=K][,source=S][,shutter-key=K][,brightness=B][,black=B][,shutter=closed]; repeatable, replaces --count."), QStringLiteral("entry")},
+        {QStringLiteral("projector"), QStringLiteral("One projector, ADDR[:PORT][,model=M][,output=WxH+X+Y][,quad=x:y:x:y:x:y:x:y (TL TR BR BL)][,homography=h00:..:h22][,curve=K][,source=S][,shutter-key=K][,brightness=B][,black=B][,shutter=closed][,colour=R:G:B (white balance error)][,gains=r:g:b:c:m:y (colour gain errors)]; repeatable, replaces --count."), QStringLiteral("entry")},
+        {QStringLiteral("colour-model"), QStringLiteral("Read the projectors' white gains and colour gains too; they change the light of what each shows.")},
+        {QStringLiteral("sum-fault"), QStringLiteral("Faulty \"sum=\" answers: extra (a triple too many), short (one too few), range (a level beyond 255)."), QStringLiteral("fault")},
         {QStringLiteral("source"), QStringLiteral("Picture of every projector: x11, image:PATH, black, white, grid (default: x11 with a display, else black)."), QStringLiteral("source")},
         {QStringLiteral("ambient"), QStringLiteral("Room light 0..255 (default 10)."), QStringLiteral("level")},
         {QStringLiteral("blur"), QStringLiteral("Blur sigma in camera pixels (default 1.2)."), QStringLiteral("sigma")},
@@ -234,7 +243,7 @@ int main(int argc, char *argv[])
     const QString pluginDir = p.isSet(QStringLiteral("plugin-dir"))
                                   ? p.value(QStringLiteral("plugin-dir"))
                                   : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pluginPJ"));
-    ProjectorPoller poller(scene.projectors, pluginDir, intOpt("poll", 300));
+    ProjectorPoller poller(scene.projectors, pluginDir, intOpt("poll", 300), p.isSet(QStringLiteral("colour-model")));
     poller.setWarpDir(p.value(QStringLiteral("warp-dir")));
     const bool polling = intOpt("poll", 300) > 0;
 
@@ -253,6 +262,7 @@ int main(int argc, char *argv[])
     options.quality = intOpt("quality", options.quality);
     options.silent = p.isSet(QStringLiteral("silent"));
     options.splitMs = intOpt("split-answers", -1);
+    options.sumFault = p.value(QStringLiteral("sum-fault"));
 
     CameraServer server(options, &renderer, [&] {
         return CameraServer::FrameInputs{sources.pictures(), polling ? poller.states() : fixedStates};

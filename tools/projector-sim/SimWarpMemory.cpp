@@ -199,9 +199,13 @@ void SimWarpMemory::fileReceived(const QString &fileName, const QString &path)
 {
     static const QRegularExpression warpText(QStringLiteral("^tmpwarp[12]\\.txt$"));
     static const QRegularExpression warpXml(QStringLiteral("^tmpwarp[12]\\.xml$"));
-    const bool isText = warpText.match(fileName).hasMatch();
-    const bool isXml = warpXml.match(fileName).hasMatch();
     const bool isGrab = fileName == QLatin1String("cmdwarpnode.txt");
+    // The calibration sends its result files under their own names: a text
+    // that comes in while a warp slot takes files is that slot's warp text.
+    const bool otherText = !isGrab && (mSendMode == 1 || mSendMode == 2) && !warpText.match(fileName).hasMatch()
+                           && fileName.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+    const bool isText = warpText.match(fileName).hasMatch() || otherText;
+    const bool isXml = warpXml.match(fileName).hasMatch();
     if (!isText && !isXml && !isGrab)
         return;
     File file;
@@ -215,6 +219,9 @@ void SimWarpMemory::fileReceived(const QString &fileName, const QString &path)
         file.grab = true;
     } else if (mSendMode == 0) {
         verdict = QStringLiteral("bad not-in-send-mode");
+    } else if (otherText) {
+        verdict = checkWarpText(file.bytes, QStringLiteral("tmpwarp%1.txt").arg(mSendMode), mPanel);
+        file.warpText = true;
     } else if (isText) {
         verdict = checkWarpText(file.bytes, fileName);
         file.warpText = true;

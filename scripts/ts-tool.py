@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Work on the translation files (Qt Linguist .ts) without Qt Linguist.
+
+  ts-tool.py stats  FILE.ts...            count finished and unfinished messages
+  ts-tool.py export FILE.ts [--all]       print the unfinished source texts as a JSON
+                                          object {source: ""} (one key per distinct text;
+                                          --all: every text, with its current translation)
+  ts-tool.py import FILE.ts DICT.json...  fill unfinished messages from {source: translation}
+                                          dictionaries; a message whose source has a
+                                          non-empty entry becomes finished
+  ts-tool.py keys   FILE.ts [N]            print the unfinished source texts as a JSON list,
+                                          in chunks of N (default 200) separated by lines
+                                          "=== chunk K"; translate a chunk as a JSON list
+                                          of the same length, in the same order
+  ts-tool.py pair   KEYS.json VALUES.json  print the dictionary {key: value} of two lists of
+                                          equal length (refused when the lengths differ)
+  ts-tool.py check  FILE.ts...            report finished translations that lose or add a
+                                          placeholder (%1 .. %99, %n) or an accelerator (&x)
+
+A dictionary entry may be keyed "Context|source" to give one context its own
+translation; the plain source key serves every other context. Numerus messages
+take a list of forms (a single text is used for every form). Import refuses a
+translation whose placeholders differ from its source's and names it; the file
+is rewritten only when every given entry is sound.
+"""
+import json
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+HEADER = '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
+PLACEHOLDER = re.compile(r'%(?:L?\d{1,2}|n)')
+ACCEL = re.compile(r'&(?![&\s;#]|[a-zA-Z]+;)')
+
+
+def load(path):
+    return ET.parse(path)
+
+
+def messages(tree):
+    for ctx in tree.getroot().iter('context'):
+        name = ctx.findtext('name') or ''
+        for msg in ctx.iter('message'):
+            yield name, msg
+
+
+def source_of(msg):
+    return msg.findtext('source') or ''
+
+
+def is_finished(msg):
+    tr = msg.find('translation')
+    return tr is not None and tr.get('type') not in ('unfinished', 'obsolete', 'vanished')
+
+
+def forms_of(msg):
+    tr = msg.find('translation')
+    if tr is None:
+        return []
+    if msg.get('numerus') == 'yes':
+        return [f.text or '' for f in tr.findall('numerusform')]
+    return [tr.text or '']
+
+
+def problems(source, translation):
+    found = []
+    if sorted(set(PLACEHOLDER.findall(source))) != sorted(set(PLACEHOLDER.findall(translation))):
+        found.append('placeholders %s vs %s' % (sorted(set(PLACEHOLDER.findall(source))),
+                                                 sorted(set(PLACEHOLDER.findall(translation)))))
+    if len(ACCEL.findall(source)) != len(ACCEL.findall(translation)):
+        found.append('accelerators differ')
+    if translation.strip() == '' and source.strip() != '':
+        found.append('empty translation')
+    return found
+
+
+def write(tree, path):
+    ET.indent(tree, space='    ')
+    body = ET.tostring(tree.getroot(), encoding='unicode')
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write(HEADER + body + '\n')
+
+
+def cmd_stats(paths):
+    for path in paths:
+        done = todo = 0
+        for _, msg in messages(load(path)):
+            tr = msg.find('translation')
+            if tr is not None and tr.get('type') in ('obsolete', 'vanished'):
+                continue
+            if is_finished(msg):
+                done += 1
+            else:
+                todo += 1
+        print('%s: %d finished, %d unfinished' % (path, done, todo))
+
+
+def cmd_export(path, everything):
+    out = {}
+    for _, msg in messages(load(path)):
+        tr = msg.find('translation')
+        if tr is not None and tr.get('type') in ('obsolete', 'vanished'):
+            continue
+        src = source_of(msg)
+        if everything:
+            forms = forms_of(msg)
+            out[src] = forms if msg.get('numerus') == 'yes' else (forms[0] if forms else '')
+        elif not is_finished(msg):
+            out.setdefault(src, [] if msg.get('numerus') == 'yes' else '')
+    json.dump(out, sys.stdout, ensure_ascii=False, indent=1, sort_keys=True)
+    sys.stdout.write('\n')
+
+
+def cmd_import(path, dict_paths):
+    table = {}
+    for d in dict_paths:
+        with open(d, encoding='utf-8') as f:
+            table.update(json.load(f))
+    tree = load(path)
+    errors = []
+    filled = 0
+    for ctx, msg in messages(tree):
+        if is_finished(msg):
+            continue
+        tr = msg.find('translation')
+        if tr is not None and tr.get('type') in ('obsolete', 'vanished'):
+            continue
+        src = source_of(msg)
+        value = table.get(ctx + '|' + src, table.get(src))
+        if value in (None, '', []):
+            continue
+        if tr is None:
+            tr = ET.SubElement(msg, 'translation')
+        if msg.get('numerus') == 'yes':
+            forms = value if isinstance(value, list) else [value]
+            for bad in (p for form in forms for p in problems(src, form)):
+                errors.append('%s | %r: %s' % (ctx, src, bad))
+            for old in tr.findall('numerusform'):
+                tr.remove(old)
+            for form in forms:
+                ET.SubElement(tr, 'numerusform').text = form
+        else:
+            text = value[0] if isinstance(value, list) else value
+            for bad in problems(src, text):
+                errors.append('%s | %r: %s' % (ctx, src, bad))
+            tr.text = text
+        tr.attrib.pop('type', None)
+        filled += 1
+    if errors:
+        print('\n'.join(errors), file=sys.stderr)
+        print('%s: not written, %d problem(s)' % (path, len(errors)), file=sys.stderr)
+        return 1
+    write(tree, path)
+    print('%s: %d message(s) filled' % (path, filled))
+    return 0
+
+
+def unfinished_sources(path):
+    seen = []
+    for _, msg in messages(load(path)):
+        tr = msg.find('translation')
+        if tr is not None and tr.get('type') in ('obsolete', 'vanished'):
+            continue
+        if not is_finished(msg) and source_of(msg) not in seen:
+            seen.append(source_of(msg))
+    return sorted(seen)
+
+
+def cmd_keys(path, size):
+    keys = unfinished_sources(path)
+    for k in range(0, len(keys), size):
+        print('=== chunk %d' % (k // size + 1))
+        print(json.dumps(keys[k:k + size], ensure_ascii=False, indent=0))
+
+
+def cmd_pair(keys_path, values_path):
+    with open(keys_path, encoding='utf-8') as f:
+        keys = json.load(f)
+    with open(values_path, encoding='utf-8') as f:
+        values = json.load(f)
+    if len(keys) != len(values):
+        print('%d keys but %d values' % (len(keys), len(values)), file=sys.stderr)
+        return 1
+    json.dump(dict(zip(keys, values)), sys.stdout, ensure_ascii=False, indent=1)
+    sys.stdout.write('\n')
+    return 0
+
+
+def cmd_check(paths):
+    bad = 0
+    for path in paths:
+        for ctx, msg in messages(load(path)):
+            if not is_finished(msg):
+                continue
+            for form in forms_of(msg):
+                for p in problems(source_of(msg), form):
+                    print('%s: %s | %r: %s' % (path, ctx, source_of(msg), p))
+                    bad += 1
+    return 1 if bad else 0
+
+
+def main(argv):
+    if len(argv) < 3:
+        print(__doc__)
+        return 2
+    cmd, rest = argv[1], argv[2:]
+    if cmd == 'stats':
+        cmd_stats(rest)
+    elif cmd == 'export':
+        cmd_export(rest[0], '--all' in rest[1:])
+    elif cmd == 'import':
+        return cmd_import(rest[0], rest[1:])
+    elif cmd == 'keys':
+        cmd_keys(rest[0], int(rest[1]) if len(rest) > 1 else 200)
+    elif cmd == 'pair':
+        return cmd_pair(rest[0], rest[1])
+    elif cmd == 'check':
+        return cmd_check(rest)
+    else:
+        print(__doc__)
+        return 2
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

@@ -1,0 +1,940 @@
+// The calibration panel's colour road: the search for each projector's
+// screen region, the colour measurement and its correction loop, the colour
+// page's controls, and the reply-driven colour apply and colour reset runs.
+// The decisions themselves (reply parsing, statistics, the correction step,
+// the run's steps and its progress) are widget-free code in ColourMeasurement,
+// ColourSettings and ColourRun; this file feeds them and acts on the result.
+
+#include "calibration/CameraMainWidget.h"
+#include "ui_CameraMainWidget.h"
+
+#include "calibration/CalibrationHost.h"
+#include "calibration/CalibrationResults.h"
+#include "calibration/ColourRun.h"
+#include "calibration/ColourSettings.h"
+#include "camera/CameraCommands.h"
+#include "detection/TestPatterns.h"
+#include "log/QsLog.h"
+#include "project/Project.h"
+#include "widgets/CMsgBox.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <memory>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+using namespace ColourMeasurement;
+using ColourSettings::HsgFunction;
+
+namespace {
+
+// The catalogue look-ups of the range helpers, answered by the panel's host.
+class HostLookup : public ColourSettings::Lookup
+{
+public:
+    explicit HostLookup(const CalibrationHost *host) : mHost(host) {}
+    QString hsgKey(const QString &ip, HsgFunction function, char letter) const override
+    {
+        static const char *const settings[] = {"Hue", "Saturation", "Gain", "WhiteGain"};
+        const QString name = CameraCommands::hsgFunction(QLatin1String(settings[int(function)]), letter);
+        return name.isEmpty() || !mHost ? QString() : mHost->commandKey(name, ip);
+    }
+    QString customPowerLevelKey(const QString &ip) const override
+    {
+        return mHost ? mHost->commandKey(QStringLiteral("Custom PowerLevel"), ip) : QString();
+    }
+    QString commandItem(const QString &ip, int column, const QString &key) const override
+    {
+        return mHost ? mHost->commandItem(ip, column, key) : QString();
+    }
+
+private:
+    const CalibrationHost *mHost;
+};
+
+struct StepColour
+{
+    int r, g, b;
+    const char *label;
+    int progress;
+};
+
+// Colours of the colour steps (White to Yellow) with the running page's
+// label and progress while each is measured.
+const StepColour kStepColours[] = {
+    {255, 255, 255, QT_TRANSLATE_NOOP("CameraMainWidget", "HSG White Calibration"), 0},
+    {255, 0, 0, QT_TRANSLATE_NOOP("CameraMainWidget", "HSG Red Calibration"), 40},
+    {0, 255, 0, QT_TRANSLATE_NOOP("CameraMainWidget", "HSG Green Calibration"), 50},
+    {0, 0, 255, QT_TRANSLATE_NOOP("CameraMainWidget", "HSG Blue Calibration"), 60},
+    {0, 255, 255, QT_TRANSLATE_NOOP("CameraMainWidget", "HSG Cyan Calibration"), 70},
+    {255, 0, 255, QT_TRANSLATE_NOOP("CameraMainWidget", "HSG Magenta Calibration"), 80},
+    {255, 255, 0, QT_TRANSLATE_NOOP("CameraMainWidget", "HSG Yellow Calibration"), 90},
+};
+
+QString padded(const QString &text)
+{
+    return QStringLiteral(" ") + text + QStringLiteral(" ");
+}
+
+// An apply or reset step's reply: taken, to be sent again ("NA", no answer
+// in time, no connection), or refused.
+ColourRun::Outcome outcomeOf(bool status, const QStringList &result)
+{
+    if (status)
+        return ColourRun::Outcome::Done;
+    const QString last = result.value(result.size() - 1).trimmed();
+    if (last == QLatin1String("NA"))
+        return ColourRun::Outcome::Retry;
+    if (result.size() == 1
+        && (last == CameraCommands::errorText(CameraCommands::CommandTimeout)
+            || last == CameraCommands::errorText(CameraCommands::Others)))
+        return ColourRun::Outcome::Retry;
+    return ColourRun::Outcome::Refused;
+}
+
+} // namespace
+
+// ---- Catalogue helpers ------------------------------------------------------
+
+int CameraMainWidget::getHsgMax(const QString &ip, char colour, int kind) const
+{
+    return ColourSettings::getHsgMax(HostLookup(mHost), ip, colour, kind);
+}
+
+int CameraMainWidget::getHsgMid(const QString &ip, char colour, int kind) const
+{
+    return ColourSettings::getHsgMid(HostLookup(mHost), ip, colour, kind);
+}
+
+int CameraMainWidget::getHsgWhiteGainMax(const QString &ip, char colour) const
+{
+    return ColourSettings::getHsgWhiteGainMax(HostLookup(mHost), ip, colour);
+}
+
+int CameraMainWidget::getHsgWhiteGainMid(const QString &ip, char colour) const
+{
+    return ColourSettings::getHsgWhiteGainMid(HostLookup(mHost), ip, colour);
+}
+
+int CameraMainWidget::getCustomPowerLevelMax(const QString &ip) const
+{
+    return ColourSettings::getCustomPowerLevelMax(HostLookup(mHost), ip);
+}
+
+QPair<int, int> CameraMainWidget::getCustomPowerLevelRange(const QString &ip) const
+{
+    return ColourSettings::getCustomPowerLevelRange(HostLookup(mHost), ip);
+}
+
+int CameraMainWidget::findNativeIndex(const QStringList &list)
+{
+    return ColourSettings::findNativeIndex(list);
+}
+
+// ---- HSG value senders ------------------------------------------------------
+
+namespace {
+
+void sendHsg(CalibrationHost *host, const QString &ip, HsgFunction function, char colour, int value)
+{
+    if (!host)
+        return;
+    if (const auto line = ColourSettings::hsgCommand(HostLookup(host).hsgKey(ip, function, colour), value))
+        host->sendCommand(ip, *line);
+}
+
+} // namespace
+
+void CameraMainWidget::sendHsgHue(const QString &ip, char colour, int value)
+{
+    sendHsg(mHost, ip, HsgFunction::Hue, colour, value);
+}
+
+void CameraMainWidget::sendHsgSaturation(const QString &ip, char colour, int value)
+{
+    sendHsg(mHost, ip, HsgFunction::Saturation, colour, value);
+}
+
+void CameraMainWidget::sendHsgGain(const QString &ip, char colour, int value)
+{
+    sendHsg(mHost, ip, HsgFunction::Gain, colour, value);
+}
+
+void CameraMainWidget::sendHsgWhiteGain(const QString &ip, char colour, int value)
+{
+    sendHsg(mHost, ip, HsgFunction::WhiteGain, colour, value);
+}
+
+// ---- The colour page's controls --------------------------------------------
+
+QString CameraMainWidget::setHsgTarget(int control, int value)
+{
+    const int t = ui->comboBox_TestPattern->currentIndex();
+    const auto target = ColourSettings::targetFunction(t, control);
+    if (!target)
+        return QString();
+    if (mTargetIndex >= 0 && mTargetIndex < mHsgValues.size() && t < mHsgValues[mTargetIndex].size()
+        && control < mHsgValues[mTargetIndex][t].size())
+        mHsgValues[mTargetIndex][t][control] = value;
+    const QString key = HostLookup(mHost).hsgKey(mTargetIP, target->function, target->letter);
+    return ColourSettings::hsgCommand(key, value).value_or(QString());
+}
+
+void CameraMainWidget::sendTarget(int control, int value)
+{
+    const QString line = setHsgTarget(control, value);
+    if (line.isEmpty() || !mHost || !mReplyReceived
+        || ui->stackedWidget_Calibration->currentIndex() != PageColour)
+        return;
+    // The window's sender holds back a change that follows the previous one
+    // to this projector too closely and sends the newest when it may.
+    mHost->sendCommand(mTargetIP, line);
+}
+
+void CameraMainWidget::on_sliderHSG_TargetA_sliderReleased() { sendTarget(0, ui->sliderHSG_TargetA->value()); }
+void CameraMainWidget::on_sliderHSG_TargetB_sliderReleased() { sendTarget(1, ui->sliderHSG_TargetB->value()); }
+void CameraMainWidget::on_sliderHSG_TargetC_sliderReleased() { sendTarget(2, ui->sliderHSG_TargetC->value()); }
+void CameraMainWidget::on_spinboxHSG_TargetA_valueChanged(int value) { sendTarget(0, value); }
+void CameraMainWidget::on_spinboxHSG_TargetB_valueChanged(int arg1) { sendTarget(1, arg1); }
+void CameraMainWidget::on_spinboxHSG_TargetC_valueChanged(int arg1) { sendTarget(2, arg1); }
+
+void CameraMainWidget::on_comboBox_TargetColorModel_currentIndexChanged(int index)
+{
+    if (!mHost || index < 0 || ui->stackedWidget_Calibration->currentIndex() != PageColour)
+        return;
+    for (const QString &ip : qAsConst(mCalibIPs)) {
+        if (ip != mTargetIP)
+            continue;
+        if (const auto line = ColourSettings::hsgCommand(mHost->commandKey(QStringLiteral("ColorTemperature"), ip), index))
+            mHost->sendCommand(ip, *line);
+    }
+}
+
+void CameraMainWidget::sendLightPower(int value)
+{
+    if (mHost && !mTargetIP.isEmpty() && ui->stackedWidget_Calibration->currentIndex() == PageColour)
+        mHost->sendCommand(mTargetIP, ColourSettings::lightPowerCommand(mModelType, QString::number(value)));
+    const int entry = ui->comboBox_TestPattern->count();
+    if (mTargetIndex >= 0 && mTargetIndex < mHsgValues.size() && entry < mHsgValues[mTargetIndex].size()
+        && !mHsgValues[mTargetIndex][entry].isEmpty())
+        mHsgValues[mTargetIndex][entry][0] = value;
+}
+
+void CameraMainWidget::on_spinBox_LightPower_valueChanged(int arg1) { sendLightPower(arg1); }
+void CameraMainWidget::on_Slider_LightPower_sliderReleased() { sendLightPower(ui->Slider_LightPower->value()); }
+
+void CameraMainWidget::on_pushButton_HSGReset_clicked()
+{
+    const int t = ui->comboBox_TestPattern->currentIndex();
+    mReplyReceived = false;
+    const int hueMid = getHsgMid(mTargetIP, 'r', 0);
+    const int whiteMid = getHsgWhiteGainMid(mTargetIP, 'r');
+    const int v = t == 0 ? whiteMid : hueMid;
+    if (t >= 0 && mTargetIndex >= 0 && mTargetIndex < mHsgValues.size() && t < mHsgValues[mTargetIndex].size())
+        for (int &value : mHsgValues[mTargetIndex][t])
+            value = v;
+    // All three go out now in this order; the window's sender spaces
+    // commands to one projector and keeps each setting's newest value.
+    if (t == 0) {
+        for (char c : {'r', 'g', 'b'})
+            sendHsgWhiteGain(mTargetIP, c, v);
+    } else if (t >= 1 && t <= 6) {
+        const char c = ColourSettings::colourLetter(t);
+        sendHsgGain(mTargetIP, c, v);
+        sendHsgHue(mTargetIP, c, v);
+        sendHsgSaturation(mTargetIP, c, v);
+    }
+    mReplyReceived = true;
+}
+
+void CameraMainWidget::setTargetControlsEnabled(bool enabled)
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->spinboxHSG_TargetA), static_cast<QWidget *>(ui->spinboxHSG_TargetB),
+                       static_cast<QWidget *>(ui->spinboxHSG_TargetC), static_cast<QWidget *>(ui->sliderHSG_TargetA),
+                       static_cast<QWidget *>(ui->sliderHSG_TargetB), static_cast<QWidget *>(ui->sliderHSG_TargetC)})
+        w->setEnabled(enabled);
+}
+
+void CameraMainWidget::loadTargetControls(int k, int t)
+{
+    if (k < 0 || k >= mCalibIPs.size())
+        return;
+    const QString ip = mCalibIPs.at(k);
+    // The range of what the controls show: white gains for White, the
+    // colours' range otherwise.
+    const int maximum = t == 0 ? getHsgWhiteGainMax(ip, 'r') : getHsgMax(ip, 'r', 0);
+    const QList<int> values = mHsgValues.value(k).value(t);
+    QSpinBox *spins[] = {ui->spinboxHSG_TargetA, ui->spinboxHSG_TargetB, ui->spinboxHSG_TargetC};
+    QSlider *sliders[] = {ui->sliderHSG_TargetA, ui->sliderHSG_TargetB, ui->sliderHSG_TargetC};
+    // Ranges first, then values, every control silent: a value clamped by an
+    // old range never reaches the table or a projector.
+    std::vector<std::unique_ptr<QSignalBlocker>> blocks;
+    for (int i = 0; i < 3; ++i) {
+        blocks.push_back(std::make_unique<QSignalBlocker>(spins[i]));
+        blocks.push_back(std::make_unique<QSignalBlocker>(sliders[i]));
+        spins[i]->setMaximum(maximum);
+        sliders[i]->setMaximum(maximum);
+    }
+    for (int i = 0; i < 3 && i < values.size(); ++i) {
+        spins[i]->setValue(values.at(i));
+        sliders[i]->setValue(values.at(i));
+    }
+}
+
+void CameraMainWidget::showTargetColourControls(int k)
+{
+    loadTargetControls(k, ui->comboBox_TestPattern->currentIndex());
+    for (QWidget *w : {static_cast<QWidget *>(ui->frame_FinetuenTool), static_cast<QWidget *>(ui->frame_ColorTemperature),
+                       static_cast<QWidget *>(ui->spinBox_LightPower), static_cast<QWidget *>(ui->Slider_LightPower)})
+        w->setEnabled(true);
+    setTargetControlsEnabled(true);
+    const QList<int> power = mHsgValues.value(k).value(ui->comboBox_TestPattern->count());
+    if (!power.isEmpty()) {
+        const QSignalBlocker blockSlider(ui->Slider_LightPower);
+        const QSignalBlocker blockSpin(ui->spinBox_LightPower);
+        ui->Slider_LightPower->setValue(power.first());
+        ui->spinBox_LightPower->setValue(power.first());
+    }
+}
+
+void CameraMainWidget::on_comboBox_TestPattern_currentIndexChanged(int index)
+{
+    mReplyReceived = false;
+    showStepColour(index);
+    if (index == 0) {
+        ui->label_HSGA->setText(tr("Red Gain") + QStringLiteral(" : "));
+        ui->label_HSGB->setText(tr("Green Gain") + QStringLiteral(" : "));
+        ui->label_HSGC->setText(tr("Blue Gain") + QStringLiteral(" : "));
+    } else if (index >= 1 && index <= 6) {
+        ui->label_HSGA->setText(tr("Hue") + QStringLiteral(" : "));
+        ui->label_HSGB->setText(tr("Sat") + QStringLiteral(" : "));
+        ui->label_HSGC->setText(tr("Gain") + QStringLiteral(" : "));
+    }
+    for (int k = 0; k < mCalibIPs.size(); ++k)
+        if (mCalibIPs.at(k) == mTargetIP)
+            loadTargetControls(k, index);
+    mReplyReceived = true;
+    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+        w->raise();
+}
+
+// ---- Solid colours ----------------------------------------------------------
+
+void CameraMainWidget::showSolidColor(int r, int g, int b)
+{
+    for (int n = 0; n < mDisplayGeometry.size(); ++n) {
+        const QList<int> &output = mDisplayGeometry.at(n);
+        QImage image(qMax(1, output.value(3)), qMax(1, output.value(4)), QImage::Format_RGB888);
+        image.fill(QColor(r, g, b));
+        mPatternImage = image;
+        if (n >= mPatternWindows.size() || !mPatternWindows.at(n))
+            continue;
+        QLabel *window = mPatternWindows.at(n);
+        window->clear();
+        window->setPixmap(QPixmap::fromImage(mPatternImage));
+        window->repaint();
+        window->update();
+        window->move(output.value(1), output.value(2));
+        window->showFullScreen();
+    }
+}
+
+void CameraMainWidget::showStepColour(int step)
+{
+    if (step < 0 || step > 6)
+        return;
+    showSolidColor(kStepColours[step].r, kStepColours[step].g, kStepColours[step].b);
+}
+
+// ---- The colour measurement and its correction loop ------------------------
+
+void CameraMainWidget::setColourIntervals(int measureMs, int regionMs)
+{
+    mColourIntervalMs = measureMs;
+    mRegionIntervalMs = regionMs;
+}
+
+void CameraMainWidget::on_pushButton_auto_clicked()
+{
+    ui->pushButton_auto->setEnabled(false);
+    mColorShowPending = false;
+    mColorStep = White;
+    showSolidColor(255, 255, 255);
+    if (mColorTimer)
+        mColorTimer->start(mColourIntervalMs);
+    ui->stackedWidget_Calibration->setCurrentIndex(PageRunning);
+    ui->CameraAsistProgressBar->setValue(0);
+    ui->label_run->setText(padded(tr(kStepColours[White].label)));
+}
+
+void CameraMainWidget::slot_SingleColorCorrection()
+{
+    if (mColorStep > Yellow) {
+        finishColourMeasurement();
+        return;
+    }
+    if (mColorShowPending) {
+        mColorShowPending = false;
+        showStepColour(mColorStep);
+        if (mColorStep >= Red) {
+            ui->CameraAsistProgressBar->setValue(kStepColours[mColorStep].progress);
+            ui->label_run->setText(padded(tr(kStepColours[mColorStep].label)));
+        }
+        return;
+    }
+    if (mRemoteCamera) {
+        QList<QPoint> centres;
+        for (const cv::Point &c : qAsConst(mRegionCentres))
+            centres << QPoint(c.x, c.y);
+        sendTcpLine(mCameraIP, sumRequest(centres), NetworkCamera::CommandPort, NetworkCamera::ReplyControl);
+        return;
+    }
+    QList<std::array<QPoint, 4>> quads;
+    for (const std::vector<cv::Point> &q : qAsConst(mRegionQuads)) {
+        std::array<QPoint, 4> quad;
+        for (size_t i = 0; i < 4 && i < q.size(); ++i)
+            quad[i] = QPoint(q[i].x, q[i].y);
+        quads << quad;
+    }
+    applyCorrection(measurementStats(measureRegions(mCameraImage, quads)), CameraPath::Local);
+}
+
+void CameraMainWidget::applyCorrection(const MeasurementStats &stats, CameraPath path)
+{
+    const Correction c = correctionStep(stats, path, mColorStep, mHsgValues);
+    if (c.finishStep) {
+        mColorShowPending = true;
+        ++mColorStep;
+        return;
+    }
+    mHsgValues[c.projector][c.entry][c.valueIndex] = c.value;
+    const QString ip = mCalibIPs.value(c.projector);
+    if (c.whiteGain)
+        sendHsgWhiteGain(ip, c.letter, c.value);
+    else
+        sendHsgGain(ip, c.letter, c.value);
+}
+
+void CameraMainWidget::finishColourMeasurement()
+{
+    if (mColorTimer)
+        mColorTimer->stop();
+    // The page shows the White entry, the chooser's first item: chooser,
+    // screens and controls agree, so a control moved next changes what it shows.
+    {
+        const QSignalBlocker block(ui->comboBox_TestPattern);
+        ui->comboBox_TestPattern->setCurrentIndex(0);
+    }
+    const int k = mCalibIPs.indexOf(mTargetIP);
+    if (mTargetIP.size() < 3 || k < 0) {
+        setTargetControlsEnabled(false);
+    } else {
+        setTargetControlsEnabled(true);
+        ui->frame_FinetuenTool->setEnabled(true);
+        loadTargetControls(k, 0);
+    }
+    ui->label_HSGA->setText(tr("Red Gain") + QStringLiteral(" : "));
+    ui->label_HSGB->setText(tr("Green Gain") + QStringLiteral(" : "));
+    ui->label_HSGC->setText(tr("Blue Gain") + QStringLiteral(" : "));
+    showStepColour(0);
+    ui->label_run->setText(padded(tr("Finish")));
+    ui->CameraAsistProgressBar->setValue(100);
+    ui->stackedWidget_Calibration->setCurrentIndex(PageColour);
+    updateStepUi();
+    ui->pushButton_auto->setEnabled(true);
+    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+        w->raise();
+}
+
+// ---- Analysis replies of the network camera --------------------------------
+
+void CameraMainWidget::readControlTcpData(const QString &answer)
+{
+    mReplyReceived = true;
+    const ControlReply reply = parseControlReply(answer);
+    switch (reply.kind) {
+    case ControlReply::NoKey:
+        return;
+    case ControlReply::Region: {
+        const auto region = parseRegion(reply.parts);
+        if (!region) {
+            ++mRetryCount;
+            return;
+        }
+        ++mSquareCount;
+        mSquareFound = true;
+        std::vector<cv::Point> quad;
+        for (const QPoint &p : region->quad)
+            quad.emplace_back(p.x(), p.y());
+        mRegionQuads << quad;
+        mRegionCentres << cv::Point(region->centre.x(), region->centre.y());
+        return;
+    }
+    case ControlReply::Sum: {
+        if (mColorStep > Yellow)
+            return;
+        // One triple per projector of the run, levels within 0 to 255;
+        // anything else is a failed measurement, not a clamped one.
+        const auto levels = parseSum(reply.parts, mCalibIPs.size());
+        if (!levels) {
+            ++mRetryCount;
+            return;
+        }
+        applyCorrection(measurementStats(*levels), CameraPath::Network);
+        return;
+    }
+    case ControlReply::Points: {
+        bool refused = false;
+        applyPointsReply(reply.parts, &refused);
+        return;
+    }
+    case ControlReply::Foreign:
+        ++mRetryCount;
+        return;
+    }
+}
+
+void CameraMainWidget::applyPointsReply(const QStringList &parts, bool *refused)
+{
+    PointsInput input;
+    input.roi = mRoiPolygon;
+    input.roiPointCount = int(mRoiPoints.size());
+    input.circleMargin = ui->doubleSpinBox_CM->value();
+    input.radiusSetting = ui->doubleSpinBox_radius->value();
+    const PointsResult result = parsePoints(parts, input);
+    *refused = result.refused;
+    if (result.refused) {
+        ++mRetryCount;
+        return;
+    }
+    mJudgeList = result.judge;
+    if (!result.judge.isEmpty()) {
+        if (mCurrentIndex >= 0 && mCurrentIndex < mDetectedFeatures.size())
+            mDetectedFeatures[mCurrentIndex] = result.rows;
+        else
+            mDetectedFeatures << result.rows;
+    }
+    const QList<QList<QPointF>> stored = mDetectedFeatures.value(mCurrentIndex);
+    if (mJudgeList.size() >= 4 && mJudgeList.size() <= 7 && stored.size() == 3 && stored.first().size() == 3) {
+        ++mCollectStage;
+        mRetryCount = 0;
+    }
+    mReplyReceived = true;
+}
+
+// ---- The screen-region search -----------------------------------------------
+
+void CameraMainWidget::startRegionDetection()
+{
+    mRetryCount = 0;
+    mSquareCount = 0;
+    mSquareFound = false;
+    mShowRegion = false;
+    mShowFeatureOverlay = false;
+    for (const QString &ip : qAsConst(mCalibIPs))
+        sendShutter(ip, ip == mCalibIPs.first() ? 0 : 1);
+    mColorStep = White;
+    mRegionQuads.clear();
+    mRegionCentres.clear();
+    showSolidColor(255, 255, 255);
+    ui->pushButton_Next->setEnabled(false);
+    ui->pushButton_Back->setEnabled(false);
+    after(mRegionIntervalMs, [this] {
+        if (mRegionTimer)
+            mRegionTimer->start(mRegionIntervalMs);
+    });
+}
+
+void CameraMainWidget::slot_DetectRegion()
+{
+    if (mRetryCount > 5) {
+        if (mRegionTimer)
+            mRegionTimer->stop();
+        updateStepUi();
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+        ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
+        mShowFeatures = false;
+        mMsgBox = new CMsgBox(this);
+        mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
+        mMsgBox->setTitle(tr("Noise Error"));
+        mMsgBox->setText(QStringLiteral("#S00005 - ")
+                         + tr("Please adjust threshold to make environment lux noise lower or turn the light off"));
+        mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
+        mMsgBox->setMinimizeButtonVisible(false);
+        mMsgBox->setMaximizeButtonVisible(false);
+        mMsgBox->resize(287, 60);
+        mMsgBox->setModal(true);
+        mMsgBox->exec();
+        if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+            w->raise();
+        return;
+    }
+    if (mSquareCount >= mCalibIPs.size()) {
+        finishRegionCheck();
+        return;
+    }
+    if (mSquareFound) {
+        if (mSquareCount == 0) {
+            sendShutter(mCalibIPs.first(), 0);
+        } else {
+            sendShutter(mCalibIPs.at(mSquareCount - 1), 1);
+            sendShutter(mCalibIPs.at(mSquareCount), 0);
+            mRetryCount = 0;
+        }
+        mSquareFound = false;
+        mReplyReceived = true;
+        return;
+    }
+    if (mRemoteCamera) {
+        sendTcpLine(mCameraIP, regionRequest(ui->spinBox_Threshold->value()), NetworkCamera::CommandPort,
+                    NetworkCamera::ReplyControl);
+        return;
+    }
+    const cv::Mat mask = thresholdMask(mCameraImage.clone(), ui->spinBox_Threshold->value());
+    // The mask of the last search is kept in the run's folder for a look.
+    const QString folder = runFolder();
+    if (!mask.empty() && !folder.isEmpty() && QDir().mkpath(folder)) {
+        try {
+            cv::imwrite(squareMaskPath(folder, mSquareCount).toStdString(), mask);
+        } catch (const cv::Exception &) {
+        }
+    }
+    findSquares(mask.clone());
+}
+
+void CameraMainWidget::findSquares(const cv::Mat &mask)
+{
+    const SquareSearch search = ColourMeasurement::findSquares(mask);
+    if (!search.found) {
+        ++mRetryCount;
+        logStep(QStringLiteral("#S00071 - Can not detect the square."));
+        return;
+    }
+    ++mSquareCount;
+    mSquareFound = true;
+    mRegionQuads << std::vector<cv::Point>(search.corners.begin(), search.corners.end());
+    std::array<QPoint, 4> quad;
+    for (size_t i = 0; i < 4; ++i)
+        quad[i] = QPoint(search.corners[i].x, search.corners[i].y);
+    const QPoint centre = quadCentre(quad);
+    mRegionCentres << cv::Point(centre.x(), centre.y());
+}
+
+void CameraMainWidget::finishRegionCheck()
+{
+    if (mRegionTimer)
+        mRegionTimer->stop();
+    ui->spinBox_LightPower->setEnabled(false);
+    ui->Slider_LightPower->setEnabled(false);
+    const int k = mCalibIPs.indexOf(mTargetIP);
+    if (mTargetIP.size() > 2 && k >= 0) {
+        {
+            const QSignalBlocker block(ui->comboBox_TestPattern);
+            ui->comboBox_TestPattern->setCurrentIndex(0);
+        }
+        loadTargetControls(k, 0);
+        setTargetControlsEnabled(true);
+        ui->frame_FinetuenTool->setEnabled(true);
+        ui->spinBox_LightPower->setEnabled(true);
+        ui->Slider_LightPower->setEnabled(true);
+    } else {
+        setTargetControlsEnabled(false);
+    }
+    ui->pushButton_auto->show();
+    ui->pushButton_auto->setEnabled(true);
+    showSolidColor(255, 255, 255);
+    ui->pushButton_Next->setText(padded(tr("Finish")));
+    ui->pushButton_Next->setEnabled(true);
+    ui->pushButton_Back->setEnabled(true);
+    mShowRegion = true;
+    setShutterAll(QStringLiteral("0"));
+    mColorShowPending = false;
+    mColorStep = White;
+    ui->stackedWidget_Calibration->setCurrentIndex(PageColour);
+    updateStepUi();
+    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+        w->raise();
+}
+
+// ---- The end of the colour road ---------------------------------------------
+
+void CameraMainWidget::finishColourRoad()
+{
+    ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
+    const QString folder = runFolder();
+    QDir().mkpath(folder);
+    for (int p = 0; p < mCalibIPs.size(); ++p) {
+        const QString ip = mCalibIPs.at(p);
+        const QList<QList<int>> entry = mHsgValues.value(p);
+        QStringList values;
+        for (const QList<int> &colour : entry)
+            for (int v : colour)
+                values << QString::number(v);
+        QSaveFile file(CalibrationResults::resultFile(folder, mMethodName, ip));
+        if (!folder.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+            file.write(values.join(QLatin1Char(',')).toLatin1());
+            if (!file.commit())
+                logStep(QStringLiteral("#S00404 - ") + tr("Cannot write the colour result of %1").arg(ip));
+        }
+        Project::saveAdjustSettings(ip, CalibrationResults::pictureItems(entry));
+    }
+
+    // White levels back from the blending files, only when every projector has one.
+    mBlendingAreas.clear();
+    for (const QString &ip : qAsConst(mCalibIPs)) {
+        QFile file(CalibrationResults::blendingFile(folder, QStringLiteral("ScreenAlignment"), ip));
+        if (!folder.isEmpty() && file.exists() && file.open(QIODevice::ReadOnly | QIODevice::Text))
+            mBlendingAreas << QString::fromLatin1(file.readAll()).split(QLatin1Char(','));
+    }
+    if (!mBlendingAreas.isEmpty() && mBlendingAreas.size() == mCalibIPs.size()) {
+        for (int i = 0; i < mCalibIPs.size(); ++i) {
+            sendEdgeBlendWhiteLevelLeft(mCalibIPs.at(i), mBlendingAreas.at(i).value(0));
+            const int sides[] = {SideRight, SideTop, SideBottom};
+            for (int s = 0; s < 3; ++s) {
+                after((s + 2) * mStepDelayMs + 900 * (s + 1), [this, i, side = sides[s]] {
+                    if (i < mCalibIPs.size() && i < mBlendingAreas.size() && side < mBlendingAreas.at(i).size())
+                        sendEdgeBlendWhiteLevel(Side(side), mCalibIPs.at(i), mBlendingAreas.at(i).at(side));
+                });
+            }
+        }
+    }
+    updateStepUi();
+}
+
+// ---- Colour apply and colour reset runs ------------------------------------
+
+void CameraMainWidget::startColourApply()
+{
+    if (!mCameraCommands)
+        return;
+    mSendIndex = 0;
+    mCameraCommands->setFunctionIndex(CameraCommands::ApplyColorCalibration);
+    mColourRunKind = CameraCommands::ApplyColorCalibration;
+    mColourUnsent.clear();
+    mColourRun = std::make_unique<ColourRun>(mProjectorIPs.size(), ColourSettings::ApplyLastStep);
+    runColourAction(mColourRunKind, mColourRun->start(), QString());
+}
+
+void CameraMainWidget::beginColourReset()
+{
+    mSendIndex = 0;
+    mColourRunKind = CameraCommands::ResetColor;
+    mColourUnsent.clear();
+    const int last = ColourSettings::resetLastStep(mModelType);
+    mColourRun.reset();
+    if (last < 0)
+        return; // no colour reset for this family: its replies change nothing
+    mColourRun = std::make_unique<ColourRun>(mProjectorIPs.size(), last);
+    mColourRun->start(); // step 0, the shutters, goes out on the reset's schedule
+}
+
+void CameraMainWidget::slot_ApplyColorCalibrationResult(bool status, QString ResponseIP, QStringList Result)
+{
+    colourRunReply(CameraCommands::ApplyColorCalibration, status, ResponseIP, Result);
+}
+
+void CameraMainWidget::slot_ResetColor(bool status, QString ResponseIP, QStringList Result)
+{
+    colourRunReply(CameraCommands::ResetColor, status, ResponseIP, Result);
+}
+
+void CameraMainWidget::colourRunReply(int kind, bool status, const QString &ip, const QStringList &result)
+{
+    if (!mColourRun || mColourRunKind != kind)
+        return;
+    int projector = -1;
+    for (int i = 0; i < mProjectorIPs.size() && projector < 0; ++i)
+        if (mProjectorIPs.at(i) == ip && mColourRun->awaiting(i))
+            projector = i;
+    if (projector < 0)
+        return;
+    const ColourRun::Outcome outcome = outcomeOf(status, result);
+    if (outcome == ColourRun::Outcome::Done)
+        ++mSendIndex;
+    else
+        QLOG_DEBUG() << "[CameraMainWidget] colour step" << mColourRun->step() << ip << result;
+    runColourAction(kind, mColourRun->reply(projector, outcome), ip);
+}
+
+void CameraMainWidget::runColourAction(int kind, ColourRun::Action action, const QString &lastAddress)
+{
+    // A step goes to every projector; a projector to which nothing can be
+    // sent is skipped at once, which may end the step (and the next).
+    while (mColourRun
+           && (action.kind == ColourRun::Action::SendStep || action.kind == ColourRun::Action::Resend)) {
+        QList<int> unsent;
+        for (int p : action.projectors)
+            if (!sendColourStep(kind, action.step, p))
+                unsent << p;
+        action = ColourRun::Action();
+        for (int p : unsent) {
+            mColourUnsent << qMakePair(p, mColourRun->step());
+            const ColourRun::Action next = mColourRun->reply(p, ColourRun::Outcome::Refused);
+            if (next.kind != ColourRun::Action::Wait)
+                action = next;
+        }
+    }
+    if (action.kind == ColourRun::Action::Finished)
+        endColourRun(kind, lastAddress);
+}
+
+bool CameraMainWidget::sendColourStep(int kind, int step, int projector)
+{
+    if (!mCameraCommands || projector < 0 || projector >= mProjectorIPs.size())
+        return false;
+    const QString ip = mProjectorIPs.at(projector);
+    const int port = mHost ? mHost->commandPort() : 7000;
+    const HostLookup lookup(mHost);
+    ColourSettings::RunStep s;
+    if (kind == CameraCommands::ApplyColorCalibration) {
+        s = ColourSettings::applyStep(step, mColorResults.value(projector));
+    } else {
+        const auto reset = ColourSettings::resetStep(step, mModelType, getHsgWhiteGainMid(ip, 'r'), getHsgMid(ip, 'r', 0));
+        if (!reset)
+            return false;
+        s = *reset;
+    }
+    const auto optionAt = [this, &ip](const QString &function, const QStringList &words) {
+        const QString key = mHost ? mHost->commandKey(function, ip) : QString();
+        return key.isEmpty() ? -1 : CameraCommands::firstOptionWith(mHost->commandOptions(key, ip), words);
+    };
+    switch (s.kind) {
+    case ColourSettings::RunStep::Shutter:
+        mCameraCommands->sendShutter(ip, 0);
+        return true;
+    case ColourSettings::RunStep::Hsg: {
+        const auto line = ColourSettings::hsgCommand(lookup.hsgKey(ip, s.function, s.letter), s.value);
+        if (!line || s.value.isEmpty())
+            return false;
+        return mCameraCommands->sendMyTcpCmd(ip, *line, port);
+    }
+    case ColourSettings::RunStep::LightPowerCommand:
+        if (s.value.isEmpty())
+            return false;
+        return mCameraCommands->sendMyTcpCmd(ip, ColourSettings::lightPowerCommand(mModelType, s.value), port);
+    case ColourSettings::RunStep::HsgReset:
+        return mCameraCommands->sendMyTcpCmd(ip, QStringLiteral("op hsg.reset"), port);
+    case ColourSettings::RunStep::ColorTemperatureNative:
+        if (optionAt(QStringLiteral("ColorTemperature"), {QStringLiteral("Normal"), QStringLiteral("Native")}) < 0)
+            return false;
+        mCameraCommands->sendColorTemperatureNative(ip);
+        return true;
+    case ColourSettings::RunStep::LightPowerCustom:
+        if (optionAt(QStringLiteral("Light Power"), {QStringLiteral("Custom")}) < 0)
+            return false;
+        mCameraCommands->setLightPowerCustom(ip);
+        return true;
+    case ColourSettings::RunStep::CustomPowerLevelMax:
+        if (lookup.customPowerLevelKey(ip).isEmpty())
+            return false;
+        mCameraCommands->sendCustomPowerLevel(ip, getCustomPowerLevelMax(ip));
+        return true;
+    }
+    return false;
+}
+
+void CameraMainWidget::endColourRun(int kind, const QString &lastAddress)
+{
+    // Settings a projector's model lacks were skipped on purpose; refusals
+    // and silence are reported.
+    QStringList failed;
+    if (mColourRun) {
+        for (const ColourRun::Miss &m : mColourRun->misses()) {
+            if (mColourUnsent.contains(qMakePair(m.projector, m.step)))
+                continue;
+            const QString ip = mProjectorIPs.value(m.projector);
+            logStep(QStringLiteral("#S00004 - %1 : %2 %3").arg(ip, tr("colour step"), QString::number(m.step))
+                    + QStringLiteral(" ") + (m.refused ? tr("refused") : tr("not answered")));
+            if (!failed.contains(ip))
+                failed << ip;
+        }
+    }
+    mColourRun.reset();
+    if (kind == CameraCommands::ApplyColorCalibration)
+        restoreDisplay();
+    else
+        resetColorHelper(lastAddress);
+    if (!failed.isEmpty())
+        showMessage(tr("Network Connection Errors"),
+                    QStringLiteral("#S00004 - ") + tr("These projectors did not take every colour setting")
+                        + QStringLiteral(":\n") + failed.join(QLatin1Char('\n')));
+}
+
+void CameraMainWidget::resetColorHelper(const QString &address)
+{
+    if (mCameraCommands)
+        mCameraCommands->setFunctionIndex(CameraCommands::FinishPlay);
+    setWizardButtonsEnabled(true);
+    ui->frame_Steps->setEnabled(true);
+    refreshDisplayList();
+    if (!mCalibrationStarted)
+        return;
+    if (mModelType == CalibrationRules::OlderFamily || mModelType == CalibrationRules::SupportedFamily) {
+        ui->frame_ColorTemperature->setVisible(mModelType == CalibrationRules::OlderFamily);
+        const QPair<int, int> power = getCustomPowerLevelRange(address);
+        {
+            const QSignalBlocker block(ui->Slider_LightPower);
+            ui->Slider_LightPower->setMaximum(power.second);
+            ui->Slider_LightPower->setMinimum(power.first);
+            ui->Slider_LightPower->setValue(power.second);
+        }
+        {
+            const QSignalBlocker block(ui->spinBox_LightPower);
+            ui->spinBox_LightPower->setMaximum(power.second);
+            ui->spinBox_LightPower->setMinimum(power.first);
+            ui->spinBox_LightPower->setValue(power.second);
+        }
+        const int m = getHsgWhiteGainMax(address, 'r');
+        const int v = getHsgWhiteGainMid(address, 'r');
+        for (QSpinBox *spin : {ui->spinboxHSG_TargetA, ui->spinboxHSG_TargetB, ui->spinboxHSG_TargetC}) {
+            const QSignalBlocker block(spin);
+            spin->setMaximum(m);
+            spin->setValue(v);
+        }
+        for (QSlider *slider : {ui->sliderHSG_TargetA, ui->sliderHSG_TargetB, ui->sliderHSG_TargetC}) {
+            const QSignalBlocker block(slider);
+            slider->setMaximum(m);
+            slider->setValue(v);
+        }
+        mHsgValues.clear();
+        for (int i = 0; i < mCalibIPs.size(); ++i)
+            mHsgValues << ColourSettings::startEntry(mModelType, v);
+        const QStringList temperatures =
+            mHost ? mHost->commandOptions(mHost->commandKey(QStringLiteral("ColorTemperature"), address), address)
+                  : QStringList();
+        const QSignalBlocker block(ui->comboBox_TargetColorModel);
+        ui->comboBox_TargetColorModel->clear();
+        ui->comboBox_TargetColorModel->addItems(temperatures);
+        ui->comboBox_TargetColorModel->setCurrentIndex(findNativeIndex(temperatures));
+    }
+    ui->frame_Mask->hide();
+    closePatternWindows();
+    const cv::Mat pattern = Detection::createTestPattern(1920, 1200, 5, 0);
+    cv::Mat rgb;
+    cv::cvtColor(pattern, rgb, cv::COLOR_BGR2RGB);
+    mPatternImage = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
+    for (const QList<int> &output : qAsConst(mDisplayGeometry)) {
+        auto *window = new QLabel;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        mPatternWindows << window;
+        window->resize(1920, 1200);
+        window->setPixmap(QPixmap::fromImage(mPatternImage));
+        window->move(output.value(1), output.value(2));
+        window->showFullScreen();
+    }
+    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+        w->raise();
+    ui->stackedWidget_Calibration->setCurrentIndex(PageControl);
+    updateStepUi();
+}

@@ -1,0 +1,654 @@
+// The calibration panel's colour road: the network camera's analysis
+// replies, the screen-region search, the colour page's controls, the
+// measurement loop on a camera picture, and the colour apply and reset runs
+// against the projector simulator with its refusals and silences.
+
+#include <QtTest>
+
+#include "ColourTestSupport.h"
+#include "calibration/CameraMainWidget.h"
+#include "camera/CameraCommands.h"
+#include "catalogue/cataloguecsv.h"
+#include "widgets/CMsgBox.h"
+
+#include "../support/SimProcess.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include <opencv2/imgproc.hpp>
+
+using namespace ColourTest;
+
+namespace {
+
+// A BGR camera picture, dark, with bright rectangles.
+cv::Mat picture(const QList<QPair<cv::Rect, cv::Scalar>> &patches)
+{
+    cv::Mat m(1080, 1920, CV_8UC3, cv::Scalar(8, 8, 8));
+    for (const auto &p : patches)
+        cv::rectangle(m, p.first, p.second, cv::FILLED);
+    return m;
+}
+
+} // namespace
+
+class tst_CalibrationColour : public QObject
+{
+    Q_OBJECT
+
+    // A panel on a group of `ips`, run objects built, model family 1.
+    std::unique_ptr<CameraMainWidget> panel(const QStringList &ips)
+    {
+        mHost.root = mData.path();
+        auto p = std::make_unique<CameraMainWidget>(&mHost);
+        p->initRoruzUviruv();
+        p->setRestoreDelay(50);
+        p->mProjectorIPs = ips;
+        p->mCalibIPs = ips;
+        p->mGroupTag = QStringLiteral("wall");
+        p->mMethod = 3;
+        p->mMethodName = QStringLiteral("Color");
+        p->mModelType = 1;
+        CameraCommands::Timing t;
+        t.commandTimeoutMs = 700;
+        p->cameraCommands()->setTiming(t);
+        return p;
+    }
+
+    // Lines the simulator took from one address, without their line ends.
+    QStringList linesTo(const QString &ip)
+    {
+        QStringList lines;
+        for (const QByteArray &b : mSim.received(ip))
+            lines << QString::fromLatin1(b).trimmed();
+        return lines;
+    }
+    // The value the simulator holds for a key (its last accepted set).
+    QString held(const QString &ip, const QString &key)
+    {
+        QString value;
+        const QString head = QStringLiteral("set %1:%2 %3 = ").arg(ip).arg(mSim.port).arg(key);
+        for (const QString &l : mSim.lines())
+            if (l.startsWith(head))
+                value = l.mid(head.size());
+        return value;
+    }
+    bool startSim(int count, const QStringList &extra = {})
+    {
+        if (!mSim.start(count,
+                        QStringList{QStringLiteral("--model"), model(), QStringLiteral("--plugin-dir"),
+                                    QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), QStringLiteral("--no-tftp"),
+                                    QStringLiteral("--state"), QStringLiteral("2")}
+                            + extra,
+                        SimProcess::randomPort()))
+            return false;
+        mHost.port = mSim.port;
+        return true;
+    }
+    QString key(const QString &function) { return mHost.commandKey(function, QString()); }
+
+    CatalogueHost mHost;
+    SimProcess mSim;
+    QTemporaryDir mData;
+
+private slots:
+    void init();
+    void analysisReplies_data();
+    void analysisReplies();
+    void pointsReply();
+    void regionSearch();
+    void regionSearchGivesUpOnNoise();
+    void colourPageControls();
+    void targetColourLoadsRangesBeforeValues();
+    void measurementLoopOnTheCameraPicture();
+    void applyRunSendsTheStoredResults();
+    void applyRunFailures_data();
+    void applyRunFailures();
+    void resetRunFamilies_data();
+    void resetRunFamilies();
+    void nextOnTheColourPageStoresTheResults();
+};
+
+void tst_CalibrationColour::init()
+{
+    mSim.stop();
+    mHost = CatalogueHost();
+}
+
+// What a reply of the network camera changes in the panel.
+void tst_CalibrationColour::analysisReplies_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("retries");
+    QTest::addColumn<int>("regions");
+    QTest::addColumn<QString>("sent");   // the line sent to a projector, "" for none
+    QTest::addColumn<int>("colourStep");
+    QTest::newRow("region") << "region=100,100,300,100,300,250,100,250\r" << 0 << 0 << 1 << "" << 0;
+    QTest::newRow("region of three numbers") << "region=100,100,300" << 0 << 1 << 0 << "" << 0;
+    QTest::newRow("white red spread 20") << "sum=1000000,1000000,1000000,1200000,1000000,1000000" << 0 << 0 << 0
+                                         << "127.0.0.3 op pic.HSGWhiteRedGain = 87" << 0;
+    QTest::newRow("balanced white finishes") << "sum=1000000,1000000,1000000,1000000,1000000,1000000" << 0 << 0 << 0
+                                             << "" << 1;
+    QTest::newRow("cyan spread 3.5, step 1") << "sum=0,1000000,1000000,0,1000000,1035000" << 4 << 0 << 0
+                                             << "127.0.0.3 op pic.HSGCyanGain = 89" << 4;
+    QTest::newRow("more triples than projectors") << "sum=1,1,1,2,2,2,3,3,3" << 0 << 1 << 0 << "" << 0;
+    QTest::newRow("level over 255") << "sum=2600000,1000000,1000000,1000000,1000000,1000000" << 0 << 1 << 0 << ""
+                                    << 0;
+    QTest::newRow("sum after the run") << "sum=1000000,1000000,1000000,1200000,1000000,1000000" << 7 << 0 << 0 << ""
+                                       << 7;
+    QTest::newRow("foreign keyword") << "Sum=1,2,3" << 0 << 1 << 0 << "" << 0;
+    QTest::newRow("no equals sign") << "hello" << 0 << 0 << 0 << "" << 0;
+}
+
+void tst_CalibrationColour::analysisReplies()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, step);
+    QFETCH(int, retries);
+    QFETCH(int, regions);
+    QFETCH(QString, sent);
+    QFETCH(int, colourStep);
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
+    p->mHsgValues.clear();
+    QList<QList<int>> entry{{95, 100, 100}};
+    for (int c = 0; c < 7; ++c)
+        entry << QList<int>{50, 50, 90};
+    p->mHsgValues << entry;
+    entry[0][0] = 90;
+    p->mHsgValues << entry;
+    p->mColorStep = step;
+    p->mRetryCount = 0;
+    p->readControlTcpData(reply);
+
+    QCOMPARE(p->mRetryCount, retries);
+    QCOMPARE(p->mRegionQuads.size(), regions);
+    QCOMPARE(p->mSquareCount, regions);
+    if (regions) {
+        QCOMPARE(p->mRegionCentres.first(), cv::Point(200, 175));
+        const std::vector<cv::Point> quad{{300, 100}, {100, 100}, {100, 250}, {300, 250}};
+        QCOMPARE(p->mRegionQuads.first(), quad);
+    }
+    QCOMPARE(mHost.sent, sent.isEmpty() ? QStringList() : QStringList{sent});
+    QCOMPARE(p->mColorStep, colourStep);
+    if (!sent.isEmpty()) // the value sent is the value stored
+        QCOMPARE(QString::number(p->mHsgValues[1][step][step == 0 ? 0 : 2]), sent.section(QLatin1Char(' '), -1));
+}
+
+// The camera's 3 x 3 circles: a good capture counts and is stored at the
+// capture's index; a reply of the wrong length counts as a failure.
+void tst_CalibrationColour::pointsReply()
+{
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
+    QStringList nine;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 2; c >= 0; --c) // each row from the right
+            nine << QString::number(100 + 50 * c) << QString::number(100 + 40 * r) << QStringLiteral("100");
+    p->mCurrentIndex = 1;
+    p->mDetectedFeatures = {{}, {}};
+    p->mRetryCount = 2;
+    p->mCollectStage = 0;
+    p->readControlTcpData(QStringLiteral("points=") + nine.join(','));
+    QCOMPARE(p->mCollectStage, 1);
+    QCOMPARE(p->mRetryCount, 0);
+    QCOMPARE(p->mJudgeList.size(), 6);
+    QCOMPARE(p->mDetectedFeatures.at(1).size(), 3);
+    QCOMPARE(p->mDetectedFeatures.at(1).first(), (QList<QPointF>{{100, 100}, {150, 100}, {200, 100}}));
+    QVERIFY(p->mDetectedFeatures.at(0).isEmpty());
+    const QList<double> judged = p->mJudgeList;
+    p->readControlTcpData(QStringLiteral("points=") + nine.mid(1).join(','));
+    QCOMPARE(p->mRetryCount, 1);
+    QCOMPARE(p->mCollectStage, 1);
+    QCOMPARE(p->mJudgeList, judged);
+}
+
+// Two projectors, one after the other: the search finds each one's square,
+// switches the shutters, and ends on the colour page.
+void tst_CalibrationColour::regionSearch()
+{
+    const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    auto p = panel(ips);
+    p->setColourIntervals(60000, 60000); // the ticks are run by the test
+    p->startRegionDetection();
+    QCOMPARE(mHost.sent, (QStringList{"127.0.0.2 op bas.Shutter = 0", "127.0.0.3 op bas.Shutter = 1"}));
+    mHost.sent.clear();
+
+    // A 30 x 30 square is too small; a 40 x 40 one is found.
+    p->mCameraImage = picture({{cv::Rect(500, 400, 30, 30), cv::Scalar::all(250)}});
+    p->slot_DetectRegion();
+    QCOMPARE(p->mSquareCount, 0);
+    QCOMPARE(p->mRetryCount, 1);
+    QVERIFY(mHost.log.contains(QStringLiteral("#S00071 - Can not detect the square.")));
+    p->mCameraImage = picture({{cv::Rect(500, 400, 40, 40), cv::Scalar::all(250)}});
+    p->slot_DetectRegion();
+    QCOMPARE(p->mSquareCount, 1);
+    QCOMPARE(p->mRegionQuads.first(),
+             (std::vector<cv::Point>{{539, 400}, {500, 400}, {500, 439}, {539, 439}}));
+    QCOMPARE(p->mRegionCentres.first(), cv::Point(519, 419));
+    // The mask of the search is kept in the group's folder.
+    QVERIFY(QFile::exists(mData.filePath(QStringLiteral("RoruzUviruv/wall/Data-0-Square.png"))));
+
+    // The next tick switches to the second projector.
+    p->slot_DetectRegion();
+    QCOMPARE(mHost.sent, (QStringList{"127.0.0.2 op bas.Shutter = 1", "127.0.0.3 op bas.Shutter = 0"}));
+    QCOMPARE(p->mRetryCount, 0);
+    mHost.sent.clear();
+    p->mCameraImage = picture({{cv::Rect(1200, 400, 200, 150), cv::Scalar::all(250)}});
+    p->slot_DetectRegion();
+    QCOMPARE(p->mSquareCount, 2);
+    p->slot_DetectRegion(); // the shutters again
+    mHost.sent.clear();
+
+    // All found: the colour page, every shutter open.
+    p->mTargetIP = ips.at(1);
+    p->mHsgValues.clear();
+    p->mHsgValues << QList<QList<int>>{} << QList<QList<int>>{{120, 110, 130}};
+    p->slot_DetectRegion();
+    auto *stack = child<QStackedWidget>(p.get(), "stackedWidget_Calibration");
+    QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageColour));
+    QCOMPARE(child<QPushButton>(p.get(), "pushButton_Next")->text(), QStringLiteral(" Finish "));
+    QVERIFY(child<QPushButton>(p.get(), "pushButton_auto")->isEnabled());
+    QCOMPARE(mHost.sent, (QStringList{"127.0.0.2 op bas.Shutter = 0", "127.0.0.3 op bas.Shutter = 0"}));
+    QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetC")->value(), 130);
+    QVERIFY(child<QSpinBox>(p.get(), "spinboxHSG_TargetC")->isEnabled());
+}
+
+void tst_CalibrationColour::regionSearchGivesUpOnNoise()
+{
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
+    p->setColourIntervals(60000, 60000);
+    p->startRegionDetection();
+    p->mCameraImage = picture({}); // nothing bright
+    for (int i = 0; i < 6; ++i)
+        p->slot_DetectRegion();
+    QCOMPARE(p->mRetryCount, 6);
+    QString text;
+    takeBoxText(&text);
+    p->slot_DetectRegion();
+    QCOMPARE(text, QStringLiteral("#S00005 - Please adjust threshold to make environment lux noise lower or turn the "
+                                  "light off"));
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
+             int(CameraMainWidget::PageSmartPhone));
+    QVERIFY(child<QPushButton>(p.get(), "pushButton_Next")->isEnabled());
+}
+
+// The page's controls act on the selected projector: each target control
+// stores its value and sends it on the colour page only; a function the
+// model lacks sends nothing; the light power and the reset.
+void tst_CalibrationColour::colourPageControls()
+{
+    const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    auto p = panel(ips);
+    p->mHsgValues.clear();
+    for (int i = 0; i < 2; ++i) {
+        QList<QList<int>> entry{{100, 100, 100}};
+        for (int c = 0; c < 6; ++c)
+            entry << QList<int>{50, 50, 50};
+        entry << QList<int>{100, 100, 100};
+        p->mHsgValues << entry;
+    }
+    auto *stack = child<QStackedWidget>(p.get(), "stackedWidget_Calibration");
+    auto *pattern = child<QComboBox>(p.get(), "comboBox_TestPattern");
+    auto *spinB = child<QSpinBox>(p.get(), "spinboxHSG_TargetB");
+    auto *sliderB = child<QSlider>(p.get(), "sliderHSG_TargetB");
+    stack->setCurrentIndex(CameraMainWidget::PageColour);
+    p->slot_SetSelectedIP(ips.at(1));
+    pattern->setCurrentIndex(5); // Magenta
+    QCOMPARE(child<QLabel>(p.get(), "label_HSGB")->text(), QStringLiteral("Sat : "));
+    mHost.sent.clear();
+
+    // The slider sends when released, not while it moves.
+    sliderB->setSliderDown(true);
+    sliderB->setValue(37);
+    QCOMPARE(spinB->value(), 37);
+    QVERIFY(mHost.sent.isEmpty());
+    sliderB->setSliderDown(false);
+    QCOMPARE(mHost.sent, QStringList{"127.0.0.3 op pic.HSGMagentaSaturation = 37"});
+    QCOMPARE(p->mHsgValues[1][5][1], 37);
+    QCOMPARE(p->mHsgValues[0][5][1], 50);
+
+    // On another page the value is stored only.
+    mHost.sent.clear();
+    stack->setCurrentIndex(CameraMainWidget::PageControl);
+    pattern->setCurrentIndex(0);
+    child<QSpinBox>(p.get(), "spinboxHSG_TargetC")->setValue(120);
+    QVERIFY(mHost.sent.isEmpty());
+    QCOMPARE(p->mHsgValues[1][0][2], 120);
+
+    // A model without the function: stored, nothing sent (no "op  = 37").
+    stack->setCurrentIndex(CameraMainWidget::PageColour);
+    mHost.missing << QStringLiteral("127.0.0.3|HSG White GreenGain");
+    spinB->setValue(77);
+    QVERIFY(mHost.sent.isEmpty());
+    QCOMPARE(p->mHsgValues[1][0][1], 77);
+
+    // The light power: the custom light of family 1, the laser power else;
+    // stored on every page.
+    auto *power = child<QSpinBox>(p.get(), "spinBox_LightPower");
+    power->setMaximum(100);
+    power->setValue(80);
+    p->mModelType = 2;
+    power->setValue(81);
+    QCOMPARE(mHost.sent, (QStringList{"127.0.0.3 op custom.light = 80", "127.0.0.3 op laser.power = 81"}));
+    stack->setCurrentIndex(CameraMainWidget::PageControl);
+    power->setValue(82);
+    QCOMPARE(mHost.sent.size(), 2);
+    QCOMPARE(p->mHsgValues[1][7][0], 82);
+
+    // The colour temperature goes to the selected projector of the run only.
+    stack->setCurrentIndex(CameraMainWidget::PageColour);
+    mHost.sent.clear();
+    child<QComboBox>(p.get(), "comboBox_TargetColorModel")->setCurrentIndex(2);
+    QCOMPARE(mHost.sent, QStringList{"127.0.0.3 op pic.ColorTemperature = 2"});
+    p->mTargetIP = QStringLiteral("127.0.0.9");
+    child<QComboBox>(p.get(), "comboBox_TargetColorModel")->setCurrentIndex(1);
+    QCOMPARE(mHost.sent.size(), 1);
+    p->slot_SetSelectedIP(ips.at(1));
+
+    // The reset: White to the mid of the white gains (0..200: 100), a colour
+    // to the mid of the red hue range (0..100: 50); sent in this order, on
+    // any page.
+    mHost.sent.clear();
+    mHost.missing.clear();
+    stack->setCurrentIndex(CameraMainWidget::PageControl);
+    pattern->setCurrentIndex(0);
+    child<QPushButton>(p.get(), "pushButton_HSGReset")->click();
+    QCOMPARE(p->mHsgValues[1][0], (QList<int>{100, 100, 100}));
+    pattern->setCurrentIndex(4);
+    p->mHsgValues[1][4] = {10, 20, 30};
+    child<QPushButton>(p.get(), "pushButton_HSGReset")->click();
+    QCOMPARE(p->mHsgValues[1][4], (QList<int>{50, 50, 50}));
+    QCOMPARE(mHost.sent, (QStringList{"127.0.0.3 op pic.HSGWhiteRedGain = 100", "127.0.0.3 op pic.HSGWhiteGreenGain = 100",
+                                      "127.0.0.3 op pic.HSGWhiteBlueGain = 100", "127.0.0.3 op pic.HSGCyanGain = 50",
+                                      "127.0.0.3 op pic.HSGCyanHue = 50", "127.0.0.3 op pic.HSGCyanSaturation = 50"}));
+}
+
+// Choosing a target colour shows its stored values in the colour's range;
+// a value outside the old range is neither clamped into the table nor sent.
+void tst_CalibrationColour::targetColourLoadsRangesBeforeValues()
+{
+    const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    auto p = panel(ips);
+    QList<QList<int>> entry{{150, 160, 170}};
+    for (int c = 0; c < 6; ++c)
+        entry << QList<int>{50, 60, 70};
+    entry << QList<int>{100, 0, 0};
+    p->mHsgValues = {entry, entry};
+    auto *stack = child<QStackedWidget>(p.get(), "stackedWidget_Calibration");
+    stack->setCurrentIndex(CameraMainWidget::PageColour);
+    p->slot_SetSelectedIP(ips.at(0));
+    auto *pattern = child<QComboBox>(p.get(), "comboBox_TestPattern");
+    auto *spinA = child<QSpinBox>(p.get(), "spinboxHSG_TargetA");
+    pattern->setCurrentIndex(2);
+    QCOMPARE(spinA->maximum(), 100);
+    mHost.sent.clear();
+    pattern->setCurrentIndex(0);
+    QCOMPARE(spinA->maximum(), 200);
+    QCOMPARE(spinA->value(), 150);
+    QCOMPARE(child<QSlider>(p.get(), "sliderHSG_TargetC")->value(), 170);
+    pattern->setCurrentIndex(3);
+    QCOMPARE(spinA->value(), 50);
+    QCOMPARE(p->mHsgValues[0][0], (QList<int>{150, 160, 170}));
+    QCOMPARE(p->mHsgValues[0][3], (QList<int>{50, 60, 70}));
+    QVERIFY(mHost.sent.isEmpty());
+}
+
+// "Auto" on the panel's own camera picture: the white of projector 1 is too
+// red; its red white gain goes down step by step until the two agree, then
+// every colour is shown in turn and the run ends on the colour page.
+void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
+{
+    const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    auto p = panel(ips);
+    p->mHsgValues.clear();
+    for (int i = 0; i < 2; ++i)
+        p->mHsgValues << ColourMeasurement::HsgTable::value_type{
+            {100, 100, 100}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {100, 100, 100}};
+    p->mRegionQuads = {{{700, 300}, {300, 300}, {300, 700}, {700, 700}},
+                       {{1600, 300}, {1200, 300}, {1200, 700}, {1600, 700}}};
+    p->mTargetIP = ips.at(1);
+    // The camera: each projector's red level follows its red white gain.
+    const auto look = [&p] {
+        const auto level = [&p](int k) { return 150.0 * p->mHsgValues[k][0][0] / 100.0; };
+        p->mCameraImage = picture({{cv::Rect(400, 400, 200, 200), cv::Scalar(150, 150, level(0) * 0.9)},
+                                   {cv::Rect(1300, 400, 200, 200), cv::Scalar(150, 150, level(1))}});
+    };
+    look();
+    QStringList labels;
+    auto *label = child<QLabel>(p.get(), "label_run");
+    p->setColourIntervals(20, 60000);
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        look();
+        if (labels.isEmpty() || labels.last() != label->text())
+            labels << label->text();
+    });
+    watch.start(5);
+    child<QPushButton>(p.get(), "pushButton_auto")->click();
+    QVERIFY(!child<QPushButton>(p.get(), "pushButton_auto")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
+                              int(CameraMainWidget::PageColour), 20000);
+    watch.stop();
+    // Projector 1's red white gain came down to where it measures like
+    // projector 0 (90 %: 9 below), by steps of 3 while the spread is wide.
+    QVERIFY2(qAbs(p->mHsgValues[1][0][0] - 90) <= 1, qPrintable(QString::number(p->mHsgValues[1][0][0])));
+    QCOMPARE(p->mHsgValues[0][0][0], 100);
+    QCOMPARE(mHost.sent.first(), QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = 97"));
+    for (const QString &line : mHost.sent)
+        QVERIFY2(line.startsWith(QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = ")), qPrintable(line));
+    QCOMPARE(labels, (QStringList{" HSG White Calibration ", " HSG Red Calibration ", " HSG Green Calibration ",
+                                  " HSG Blue Calibration ", " HSG Cyan Calibration ", " HSG Magenta Calibration ",
+                                  " HSG Yellow Calibration ", " Finish "}));
+    QCOMPARE(child<QProgressBar>(p.get(), "CameraAsistProgressBar")->value(), 100);
+    QVERIFY(child<QPushButton>(p.get(), "pushButton_auto")->isEnabled());
+    QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->value(), p->mHsgValues[1][0][0]);
+}
+
+// The stored results of three projectors go out step by step: each step to
+// every projector, the next when all have answered; the simulator then holds
+// every value.
+void tst_CalibrationColour::applyRunSendsTheStoredResults()
+{
+    QVERIFY(startSim(3));
+    const QStringList ips = mSim.addresses;
+    auto p = panel(ips);
+    p->mCalibrationStarted = false;
+    for (int k = 0; k < 3; ++k) {
+        QStringList values;
+        for (int i = 0; i < 24; ++i)
+            values << QString::number(i < 3 ? 90 + k : i == 21 ? 60 + k : 40 + k + i);
+        p->mColorResults << values;
+    }
+    p->startColourApply();
+    // The end: the wizard usable again.
+    QTRY_COMPARE_WITH_TIMEOUT(p->cameraCommands()->functionIndex(), int(CameraCommands::FinishPlay), 30000);
+    QCOMPARE(p->mSendIndex, 72);
+    for (int k = 0; k < 3; ++k) {
+        const QStringList lines = linesTo(ips.at(k));
+        QCOMPARE(lines.size(), 24);
+        QCOMPARE(lines.first(), QStringLiteral("op bas.Shutter = 0"));
+        QCOMPARE(lines.at(1), QStringLiteral("op pic.HSGWhiteRedGain = %1").arg(90 + k));
+        QCOMPARE(lines.at(22), QStringLiteral("op ins.LightPower = 3"));
+        QCOMPARE(lines.last(), QStringLiteral("op custom.light = %1").arg(60 + k));
+        QCOMPARE(held(ips.at(k), QStringLiteral("pic.HSGYellowGain")), QString::number(40 + k + 20));
+        QCOMPARE(held(ips.at(k), QStringLiteral("pic.HSGRedHue")), QString::number(40 + k + 3));
+    }
+    // Step by step: nobody gets step n + 1 before everybody answered step n.
+    int firstSecond = INT_MAX, lastFirst = 0;
+    const QStringList all = mSim.lines();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i).contains(QStringLiteral("pic.HSGWhiteRedGain = ")) && all.at(i).startsWith(QStringLiteral("rx ")))
+            firstSecond = qMin(firstSecond, i);
+        if (all.at(i).contains(QStringLiteral("\"op bas.Shutter = 0")))
+            lastFirst = i;
+    }
+    QVERIFY(lastFirst < firstSecond);
+}
+
+// A projector that refuses or lacks a step is skipped for it, "NA" and
+// silence are tried again a few times; the run always ends, and the
+// projectors that did not take a setting are named.
+void tst_CalibrationColour::applyRunFailures_data()
+{
+    QTest::addColumn<QStringList>("simArgs");
+    QTest::addColumn<QString>("missing"); // function without a key on the second projector
+    QTest::addColumn<int>("sentToSecond"); // lines of red saturation the second projector got
+    QTest::addColumn<bool>("named");
+    QTest::newRow("missing key") << QStringList() << "HSG Red Saturation" << 0 << false;
+    QTest::newRow("Unknown Command") << QStringList{"--calib-fault", "pic.HSGRedSaturation=unknown"} << "" << 1 << true;
+    QTest::newRow("nack") << QStringList{"--calib-fault", "pic.HSGRedSaturation=nack"} << "" << 1 << true;
+    QTest::newRow("NA") << QStringList{"--calib-fault", "pic.HSGRedSaturation=na"} << "" << 4 << true;
+    // A connection repeats its line once before it gives up.
+    QTest::newRow("silence") << QStringList{"--silent-key", "pic.HSGRedSaturation"} << "" << 8 << true;
+}
+
+void tst_CalibrationColour::applyRunFailures()
+{
+    QFETCH(QStringList, simArgs);
+    QFETCH(QString, missing);
+    QFETCH(int, sentToSecond);
+    QFETCH(bool, named);
+    // The fault is the second projector's alone: it runs in a simulator of
+    // its own.
+    QVERIFY(startSim(1));
+    SimProcess faulty;
+    QVERIFY(faulty.start(1,
+                         QStringList{QStringLiteral("--model"), model(), QStringLiteral("--plugin-dir"),
+                                     QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), QStringLiteral("--no-tftp"),
+                                     QStringLiteral("--state"), QStringLiteral("2")}
+                             + simArgs,
+                         mSim.port));
+    const QStringList ips{mSim.addresses.first(), faulty.addresses.first()};
+    if (!missing.isEmpty())
+        mHost.missing << ips.at(1) + QLatin1Char('|') + missing;
+    auto p = panel(ips);
+    for (int k = 0; k < 2; ++k) {
+        QStringList values;
+        for (int i = 0; i < 24; ++i)
+            values << QString::number(30 + i);
+        p->mColorResults << values;
+    }
+    QString text;
+    if (named)
+        takeBoxText(&text);
+    p->startColourApply();
+    QTRY_COMPARE_WITH_TIMEOUT(p->cameraCommands()->functionIndex(), int(CameraCommands::FinishPlay), 40000);
+    if (named)
+        QTRY_COMPARE_WITH_TIMEOUT(text,
+                                  QStringLiteral("#S00004 - These projectors did not take every colour setting:\n")
+                                      + ips.at(1),
+                                  10000);
+    QVERIFY(mHost.log.filter(QStringLiteral("#S00004")).size() == (named ? 1 : 0));
+    // The step after the failed one still reached both, with its own value.
+    int redSaturation = 0;
+    for (const QByteArray &line : faulty.received(ips.at(1)))
+        redSaturation += line.contains("pic.HSGRedSaturation") ? 1 : 0;
+    QCOMPARE(redSaturation, sentToSecond);
+    QCOMPARE(held(ips.at(0), QStringLiteral("pic.HSGRedGain")), QStringLiteral("35"));
+    QVERIFY(faulty.lines().contains(QStringLiteral("set %1:%2 pic.HSGRedGain = 35").arg(ips.at(1)).arg(mSim.port)));
+    for (const SimProcess *s : {&mSim, &faulty}) {
+        const QString ip = s == &mSim ? ips.at(0) : ips.at(1);
+        QCOMPARE(const_cast<SimProcess *>(s)->received(ip).last().trimmed(), QByteArray("op custom.light = 51"));
+    }
+}
+
+// The colour reset of family 1 sets every value to its neutral mid and
+// prepares the colour page; family 2 has the projector reset itself.
+void tst_CalibrationColour::resetRunFamilies_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QStringList>("expected");
+    QStringList one{"op bas.Shutter = 0", "op pic.HSGWhiteRedGain = 100", "op pic.HSGWhiteBlueGain = 100",
+                    "op pic.HSGWhiteGreenGain = 100"};
+    for (const char *colour : {"Red", "Green", "Blue", "Cyan", "Magenta", "Yellow"})
+        for (const char *part : {"Hue", "Saturation", "Gain"})
+            one << QStringLiteral("op pic.HSG%1%2 = 50").arg(QLatin1String(colour), QLatin1String(part));
+    // This model lists no native colour temperature: that step is skipped.
+    one << "op ins.LightPower = 3" << "op ins.CustomPowerLevel = 100";
+    QTest::newRow("family 1") << 1 << one;
+    QTest::newRow("family 2") << 2
+                              << QStringList{"op bas.Shutter = 0", "op hsg.reset", "op ins.LightPower = 3",
+                                             "op ins.CustomPowerLevel = 100"};
+}
+
+void tst_CalibrationColour::resetRunFamilies()
+{
+    QFETCH(int, family);
+    QFETCH(QStringList, expected);
+    QVERIFY(startSim(2));
+    const QStringList ips = mSim.addresses;
+    auto p = panel(ips);
+    p->mModelType = family;
+    p->mCalibrationStarted = true;
+    p->mDisplayGeometry = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
+    // Twice: the table holds one entry per projector of the last run.
+    for (int run = 0; run < 2; ++run) {
+        p->cameraCommands()->setFunctionIndex(CameraCommands::ResetColor);
+        child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageEnvironment);
+        p->beginColourReset();
+        for (const QString &ip : ips)
+            p->cameraCommands()->sendShutter(ip, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
+                                  int(CameraMainWidget::PageControl), 30000);
+    }
+    for (const QString &ip : ips)
+        QCOMPARE(linesTo(ip), expected + expected);
+    QCOMPARE(p->cameraCommands()->functionIndex(), int(CameraCommands::FinishPlay));
+    QCOMPARE(p->mHsgValues.size(), 2);
+    QList<QList<int>> start{{100, 100, 100}};
+    for (int c = 0; c < 6; ++c)
+        start << (family == 1 ? QList<int>{50, 50, 50} : QList<int>{100, 100, 100});
+    start << QList<int>{100, 100, 100};
+    QCOMPARE(p->mHsgValues.first(), start);
+    QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->maximum(), 200);
+    QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->value(), 100);
+    QCOMPARE(child<QSpinBox>(p.get(), "spinBox_LightPower")->minimum(), 20);
+    QCOMPARE(child<QSlider>(p.get(), "Slider_LightPower")->value(), 100);
+    QCOMPARE(!child<QWidget>(p.get(), "frame_ColorTemperature")->isHidden(), family == 1);
+    auto *temperatures = child<QComboBox>(p.get(), "comboBox_TargetColorModel");
+    QCOMPARE(temperatures->itemText(0), QStringLiteral("5400K"));
+    QCOMPARE(p->mPatternWindows.size(), 2);
+    QVERIFY(mHost.log.filter(QStringLiteral("#S00004")).isEmpty());
+}
+
+// Next on the colour page writes each projector's 24 values and stores the
+// colour items in the project.
+void tst_CalibrationColour::nextOnTheColourPageStoresTheResults()
+{
+    const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    auto p = panel(ips);
+    p->mHsgValues.clear();
+    for (int k = 0; k < 2; ++k) {
+        ColourMeasurement::HsgTable::value_type entry;
+        for (int c = 0; c < 8; ++c)
+            entry << QList<int>{c * 10 + k, c * 10 + 1, c * 10 + 2};
+        p->mHsgValues << entry;
+    }
+    // Blending files of both projectors: their white levels are sent again.
+    QDir().mkpath(mData.filePath(QStringLiteral("RoruzUviruv/wall")));
+    for (const QString &ip : ips) {
+        QFile f(mData.filePath(QStringLiteral("RoruzUviruv/wall/ScreenAlignment_Blending_") + QString(ip).remove('.')
+                               + QStringLiteral(".txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("11,22,33,44");
+    }
+    p->mStepDelayMs = 0;
+    p->finishColourRoad();
+    QFile result(mData.filePath(QStringLiteral("RoruzUviruv/wall/Color127003.txt")));
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(result.readAll(), QByteArray("1,1,2,11,11,12,21,21,22,31,31,32,41,41,42,51,51,52,61,61,62,71,71,72"));
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
+             int(CameraMainWidget::PageEnvironment));
+    QTRY_COMPARE_WITH_TIMEOUT(mHost.sent.filter(QStringLiteral("127.0.0.3 ")).size(), 4, 10000);
+    QCOMPARE(mHost.sent.filter(QStringLiteral("127.0.0.3 ")).last(), QStringLiteral("127.0.0.3 op edg.EdgeBlendWhiteLevelBottom = 44"));
+}
+
+QTEST_MAIN(tst_CalibrationColour)
+#include "tst_calibrationcolour.moc"

@@ -1,0 +1,192 @@
+// Colour matching as the user reaches it: the ribbon's "Roruz Uviruv", the
+// wall's group, its two display outputs, the network camera with "Fast
+// Compute", "Image Matching", then Next through the reset, the camera page
+// and the region search to the colour page, "Auto", a hand correction of the
+// selected projector, and Finish. The projector simulator holds the colour
+// settings; the camera simulator sees them (the pattern windows' pictures
+// reach it as files, the display outputs that feed the projectors).
+#include "UserPath.h"
+#include "../support/CameraSimProcess.h"
+
+#include "calibration/CameraMainWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+using namespace UserPath;
+
+class tst_UserPathColour : public QObject
+{
+    Q_OBJECT
+
+    // The value the projector simulator holds for a key (its last accepted set).
+    static QString held(Session &s, const QString &ip, const QString &key)
+    {
+        QString value;
+        const QString head = QStringLiteral("set %1:7000 %2 = ").arg(ip, key);
+        for (const QString &l : s.sim.lines())
+            if (l.startsWith(head))
+                value = l.mid(head.size());
+        return value;
+    }
+
+private slots:
+    void imageMatchingFromTheRibbon();
+};
+
+void tst_UserPathColour::imageMatchingFromTheRibbon()
+{
+    Session s;
+    s.configLines << QStringLiteral("DisplayOutputs=1920x1200+0+0 1920x1200+1920+0");
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QX-W9000,state=2"),
+                     QStringLiteral("127.0.0.3,model=QX-W9000,state=2")}));
+    QVERIFY(s.waitConnected(2));
+
+    // The camera: projector 127.0.0.3 is too little red and too blue.
+    const QString out0 = s.dir.filePath(QStringLiteral("out0.png"));
+    const QString out1 = s.dir.filePath(QStringLiteral("out1.png"));
+    CameraSimProcess camera;
+    QVERIFY(camera.start(CameraSimProcess::randomAddress(),
+                         {"--projector", "127.0.0.2,model=QX-W9000,brightness=0.7,source=watch:" + out0, "--projector",
+                          "127.0.0.3,model=QX-W9000,brightness=0.7,colour=0.975:1:1.02,source=watch:" + out1,
+                          "--colour-model", "--poll", "150", "--vignetting", "0", "--fps", "4", "--plugin-dir",
+                          BEAMDESK_BIN_DIR "/pluginPJ"}));
+
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")));
+    auto *panel = s.w->findChild<CameraMainWidget *>();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    panel->setRestoreDelay(300);
+    panel->setColourIntervals(900, 900);
+    auto *stack = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
+
+    // The display outputs: what each pattern window shows is what its
+    // projector gets.
+    QTimer outputs;
+    qint64 shownKey[2] = {0, 0};
+    QList<QLabel *> windows;
+    connect(&outputs, &QTimer::timeout, this, [&] {
+        windows.clear();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *label = qobject_cast<QLabel *>(top);
+            if (label && label->isVisible() && label->isFullScreen())
+                windows << label;
+        }
+        std::sort(windows.begin(), windows.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+        for (int n = 0; n < 2 && n < windows.size(); ++n) {
+            const QPixmap pixmap = windows.at(n)->pixmap(Qt::ReturnByValue);
+            if (pixmap.isNull() || pixmap.cacheKey() == shownKey[n])
+                continue;
+            shownKey[n] = pixmap.cacheKey();
+            const QString file = n == 0 ? out0 : out1;
+            pixmap.scaled(480, 300).save(file + QStringLiteral(".new.png"));
+            QFile::remove(file);
+            QFile::rename(file + QStringLiteral(".new.png"), file);
+        }
+    });
+    outputs.start(20);
+
+    // Both outputs ticked.
+    auto *displays = panel->findChild<QTreeWidget *>(QStringLiteral("treeWidget_Display"));
+    QCOMPARE(displays->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto *tick = qobject_cast<QCheckBox *>(displays->itemWidget(displays->topLevelItem(i), 0));
+        displays->scrollToItem(displays->topLevelItem(i));
+        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(tick->width() / 2, tick->height() / 2));
+        QTRY_VERIFY(tick->isChecked());
+    }
+
+    // The network camera computing itself ("Fast Compute").
+    auto *cameras = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Cam"));
+    whenDialogOpensMatching([](QWidget *m) { return m->findChild<QSpinBox *>(QStringLiteral("spinBox_IP1")); },
+                            [address = camera.address](QWidget *d) {
+                                const QStringList parts = address.split(QLatin1Char('.'));
+                                int i = 0;
+                                for (const char *name : {"spinBox_IP1", "spinBox_IP2", "spinBox_IPThird", "spinBox"}) {
+                                    auto *box = d->findChild<QSpinBox *>(QLatin1String(name));
+                                    box->setFocus();
+                                    box->selectAll();
+                                    QTest::keyClicks(box, parts.at(i++));
+                                }
+                                auto *remote = d->findChild<QCheckBox *>(QStringLiteral("checkBox_Remote"));
+                                QTest::mouseClick(remote, Qt::LeftButton);
+                                QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+                            });
+    cameras->setFocus();
+    QTest::keyClick(cameras, Qt::Key_End);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isCameraRunning(), 15000);
+
+    // "Image Matching", then Next: the confirmation, the colour reset, page 1.
+    auto *method = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Method"));
+    method->setFocus();
+    while (method->currentText() != QStringLiteral("Image Matching") && method->currentIndex() < method->count() - 1)
+        QTest::keyClick(method, Qt::Key_Down);
+    QCOMPARE(method->currentText(), QStringLiteral("Image Matching"));
+    QString asked;
+    whenDialogOpensMatching([](QWidget *m) { return buttonByText(m, QStringLiteral("Ok")) != nullptr; },
+                            [&asked](QWidget *d) {
+                                for (QLabel *l : d->findChildren<QLabel *>())
+                                    asked += l->text() + QLatin1Char(' ');
+                                QTest::mouseClick(buttonByText(d, QStringLiteral("Ok")), Qt::LeftButton);
+                            });
+    QTest::mouseClick(buttonByText(panel, QStringLiteral(" Next ")), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(stack->currentIndex() == int(CameraMainWidget::PageControl),
+                              qPrintable(QStringLiteral("asked: ") + asked), 60000);
+    QVERIFY(asked.contains(QStringLiteral("Are you sure you want to do the calibration")));
+    QCOMPARE(held(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGRedGain")), QStringLiteral("50"));
+    QCOMPARE(held(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGWhiteBlueGain")), QStringLiteral("100"));
+
+    // Next: the camera page; Next: the region search, one projector at a time.
+    QTRY_VERIFY_WITH_TIMEOUT(buttonByText(panel, QStringLiteral(" Next ")) && buttonByText(panel, QStringLiteral(" Next "))->isEnabled(), 10000);
+    QTest::mouseClick(buttonByText(panel, QStringLiteral(" Next ")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageSmartPhone), 10000);
+    panel->findChild<QSpinBox *>(QStringLiteral("spinBox_Threshold"))->setValue(100);
+    QTest::mouseClick(buttonByText(panel, QStringLiteral(" Next ")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageColour), 60000);
+    QVERIFY(camera.said(QStringLiteral("cmd 127.0.0.1 \"getregion=100,255\"")));
+
+    // The selected projector's colour page; "Auto".
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.3")));
+    QTest::mouseClick(buttonByText(panel, QStringLiteral("Auto")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageRunning), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->findChild<QLabel *>(QStringLiteral("label_run"))->text(), QStringLiteral(" Finish "),
+                              300000);
+    QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageColour));
+    // 127.0.0.2's red white gain came down to meet 127.0.0.3's weaker red.
+    QVERIFY(held(s, QStringLiteral("127.0.0.2"), QStringLiteral("pic.HSGWhiteRedGain")).toInt() < 100);
+    QVERIFY(held(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGWhiteBlueGain")).toInt() < 100);
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("colour")));
+
+    // By hand: green's gain of the selected projector, typed in.
+    auto *pattern = panel->findChild<QComboBox *>(QStringLiteral("comboBox_TestPattern"));
+    pattern->setFocus();
+    QTest::keyClick(pattern, Qt::Key_Down);
+    QTest::keyClick(pattern, Qt::Key_Down);
+    QCOMPARE(pattern->currentText(), QStringLiteral("Green"));
+    auto *gain = panel->findChild<QSpinBox *>(QStringLiteral("spinboxHSG_TargetC"));
+    QTRY_VERIFY(gain->isEnabled());
+    gain->setFocus();
+    gain->selectAll();
+    QTest::keyClicks(gain, QStringLiteral("57"));
+    QTRY_COMPARE_WITH_TIMEOUT(held(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGGreenGain")),
+                              QStringLiteral("57"), 10000);
+
+    // Finish: each projector's results in its file, the wizard back on page 0.
+    QTest::mouseClick(buttonByText(panel, QStringLiteral(" Finish ")), Qt::LeftButton);
+    QTRY_COMPARE(stack->currentIndex(), int(CameraMainWidget::PageEnvironment));
+    outputs.stop();
+    QStringList files = QDir(panel->runFolder()).entryList({QStringLiteral("Color*.txt")});
+    files.sort();
+    QCOMPARE(files, (QStringList{"Color127002.txt", "Color127003.txt"}));
+    QFile result(panel->runFolder() + QStringLiteral("/Color127003.txt"));
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(result.readAll()).split(',').value(8), QStringLiteral("57"));
+}
+
+QTEST_MAIN(tst_UserPathColour)
+#include "tst_userpath_colour.moc"
