@@ -1,10 +1,14 @@
 #include "widgets/CToolBox.h"
 #include "widgets/ColumnCaptions.h"
+#include "widgets/HiddenLayouts.h"
 #include "widgets/MyTreeIP.h"
 #include "widgets/ThemeColors.h"
 #include "../support/TreeDrag.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QMimeData>
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -94,6 +98,8 @@ private slots:
     void toolBoxIconsDrawn();
     void toolBoxDisableRefreshesArrows();
     void toolBoxRemovesHidePages();
+    void toolBoxFollowsAClosedSectionThatNarrows();
+    void stackSizedByItsCurrentPage();
     void themeColors();
     void columnsFollowTheirCaptions();
 };
@@ -270,6 +276,52 @@ void TestSmallWidgets::toolBoxRemovesHidePages()
     QCOMPARE(box.itemText(1), QStringLiteral("hide"));
     QVERIFY(hiddenChild->isHidden());
     QVERIFY(hidden->isHidden());
+}
+
+// A closed section whose row (in a layout inside its grid) became narrower
+// while it was hidden no longer widens the box.
+void TestSmallWidgets::toolBoxFollowsAClosedSectionThatNarrows()
+{
+    CToolBox box;
+    box.addItem(new QLabel(QStringLiteral("one")), QStringLiteral("One"));
+    auto *section = new QWidget;
+    auto *grid = new QGridLayout(section);
+    auto *row = new QHBoxLayout;
+    auto *wide = new QLabel(QString(60, QLatin1Char('W')));
+    row->addWidget(wide);
+    grid->addLayout(row, 0, 0);
+    box.addItem(section, QStringLiteral("Two"));
+    box.setCurrentIndex(1);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const int wideMinimum = box.minimumWidth();
+    QVERIFY(wideMinimum > wide->fontMetrics().horizontalAdvance(wide->text()));
+    box.setCurrentIndex(0);
+    QTRY_VERIFY(!section->isVisible());
+    wide->setText(QStringLiteral("W"));
+    QTRY_VERIFY2(box.minimumWidth() < wideMinimum / 2, qPrintable(QString::number(box.minimumWidth())));
+}
+
+// A stack held to its current page's width: a wide page not shown does not
+// widen it; shown, it does.
+void TestSmallWidgets::stackSizedByItsCurrentPage()
+{
+    QStackedWidget stack;
+    auto *narrow = new QLabel(QStringLiteral("n"));
+    auto *wide = new QLabel(QString(60, QLatin1Char('W')));
+    stack.addWidget(narrow);
+    stack.addWidget(wide);
+    sizeStackByCurrentPage(&stack);
+    const int wideWidth = wide->minimumSizeHint().width();
+    QVERIFY(stack.minimumSizeHint().width() < wideWidth);
+    stack.setCurrentWidget(wide);
+    QCOMPARE(stack.minimumSizeHint().width(), wideWidth);
+    // A page added later is held to the same rule.
+    auto *later = new QLabel(QString(90, QLatin1Char('W')));
+    stack.addWidget(later);
+    QTRY_COMPARE(stack.minimumSizeHint().width(), wideWidth);
+    stack.setCurrentWidget(narrow);
+    QVERIFY(stack.minimumSizeHint().width() < wideWidth);
 }
 
 void TestSmallWidgets::themeColors()
