@@ -133,9 +133,10 @@ inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, in
     return faults;
 }
 
-// The looks to take: the three themes at the normal and at the largest font
-// size. Changing the theme restyles every widget of the program, so the
-// order starts from the theme in force and runs back at the other size.
+// The looks to take: the three themes at the normal, the largest and the
+// smallest font size. Changing the theme restyles every widget of the
+// program, so the order starts from the theme in force and runs back at the
+// next size.
 inline QList<QPair<int, int>> lookOrder(MainWindow *w)
 {
     QList<int> themes{w->_iTheme};
@@ -143,7 +144,7 @@ inline QList<QPair<int, int>> lookOrder(MainWindow *w)
         if (t != w->_iTheme)
             themes << t;
     QList<QPair<int, int>> order;
-    for (int level : {1, 2}) {
+    for (int level : {1, 2, 0}) {
         for (int t : qAsConst(themes))
             order << qMakePair(level, t);
         std::reverse(themes.begin(), themes.end());
@@ -184,7 +185,7 @@ inline QStringList cutOffAtEveryFontSize(MainWindow *w, const QList<QWidget *> &
 }
 
 // The window (or `dialog`, when given) looked at in every theme at the
-// normal and at the largest font size (lookNow), the window 1920 x 1080. The
+// normal, the largest and the smallest font size (lookNow), the window 1920 x 1080. The
 // window is left in the last look's theme, at the normal font size.
 inline QStringList lookInEveryTheme(MainWindow *w, const QString &name, QWidget *dialog = nullptr)
 {

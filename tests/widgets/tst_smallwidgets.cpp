@@ -102,6 +102,7 @@ private slots:
     void stackSizedByItsCurrentPage();
     void themeColors();
     void columnsFollowTheirCaptions();
+    void columnsFollowTheirCells();
 };
 
 void TestSmallWidgets::treeDrop_data()
@@ -381,6 +382,39 @@ void TestSmallWidgets::columnsFollowTheirCaptions()
 
     model.setHeaderData(2, Qt::Horizontal, QStringLiteral("Fréquence / Tous les"));
     QTRY_VERIFY(fits(2));
+}
+
+// A table that makes room for its cells too: a cell text wider than its
+// column (a long serial number, a larger font) widens the column; one that
+// makes room for captions only leaves it.
+void TestSmallWidgets::columnsFollowTheirCells()
+{
+    for (const auto room : {ColumnCaptions::Room::Captions, ColumnCaptions::Room::CaptionsAndCells}) {
+        QStandardItemModel model(1, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("SN"), QStringLiteral("Stretch")});
+        QTableView view;
+        view.setModel(&model);
+        view.horizontalHeader()->setStretchLastSection(true);
+        view.resize(800, 200);
+        view.show();
+        ColumnCaptions::keepFitted(&view, room);
+        const int before = view.columnWidth(0);
+        model.setData(model.index(0, 0), QStringLiteral("QT750K1000123456789"));
+        const auto roomy = [&view] { return view.columnWidth(0) >= static_cast<QAbstractItemView &>(view).sizeHintForColumn(0); };
+        if (room == ColumnCaptions::Room::CaptionsAndCells) {
+            QTRY_VERIFY(roomy());
+            QFont large = view.font();
+            large.setPointSize(large.pointSize() * 2);
+            view.setFont(large);
+            view.horizontalHeader()->setFont(large);
+            QTRY_VERIFY(roomy());
+        } else {
+            // The refit runs from the event loop's next turn.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(view.columnWidth(0), before);
+        }
+    }
 }
 
 QTEST_MAIN(TestSmallWidgets)
