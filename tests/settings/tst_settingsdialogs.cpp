@@ -279,7 +279,7 @@ void TestSettingsDialogs::networkSetLocalIpIsExact()
     d.setAddressSource([] { return QStringList(); });
     d.setLocalIP("127.0.0.1");
     QCOMPARE(box->count(), 0);
-    QCOMPARE(box->placeholderText(), QStringLiteral("No network interface found"));
+    QCOMPARE(box->placeholderText(), QStringLiteral("No interface found"));
     d.setAddressSource([] { return QStringList{"10.0.0.10"}; });
     d.setLocalIP("10.0.0.10");
     QVERIFY(box->placeholderText().isEmpty());

@@ -484,24 +484,26 @@ inline QStringList clippedTexts(QWidget *root)
         }
         // A combo box's current entry, clipped to its edit field.
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            if (combo->currentText().isEmpty() || combo->isEditable())
+            // With no entry chosen the box shows its placeholder, if any.
+            const QString shown = combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+            if (shown.isEmpty() || combo->isEditable())
                 continue;
             QStyleOptionComboBox opt;
             opt.initFrom(combo);
-            opt.currentText = combo->currentText();
+            opt.currentText = shown;
             opt.editable = false;
             opt.frame = combo->hasFrame();
             const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
             const QFontMetrics fm(combo->font());
-            const int width = fm.horizontalAdvance(combo->currentText())
+            const int width = fm.horizontalAdvance(shown)
                 + (combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4);
             const int blockHeight = fm.height();
-            const InkBand ink = inkBand(fm, combo->currentText(), combo->currentText(), blockHeight);
+            const InkBand ink = inkBand(fm, shown, shown, blockHeight);
             const int top = blockTop(field, Qt::AlignVCenter, blockHeight);
             if (width > field.width() + slack || top + ink.top < field.top() - slack
                 || top + ink.bottom > field.bottom() + slack)
                 faults << QStringLiteral("%1: entry \"%2\" needs %3 px wide, ink rows %4..%5; field shows %6 px of %7x%8")
-                              .arg(describe(w), combo->currentText())
+                              .arg(describe(w), shown)
                               .arg(width)
                               .arg(top + ink.top)
                               .arg(top + ink.bottom)
