@@ -87,10 +87,11 @@ CustomWarpWidget::CustomWarpWidget(CustomWarpPanelHost *host, QWidget *parent)
                        static_cast<QWidget *>(ui->frameBackground)})
         w->hide();
     ui->label_Tips->setText(tipsText);
-    // The first page fits the Settings dock (about 300 px): narrower side
-    // margins and "On" / "Off" buttons no wider than their words need, so
-    // that the page never scrolls sideways and cuts its captions.
-    ui->verticalLayout_4->setContentsMargins(4, ui->verticalLayout_4->contentsMargins().top(), 4,
+    // The first page fits the Settings dock (about 300 px): a narrow left
+    // margin (the other panels' rows start there too) and "On" / "Off"
+    // buttons no wider than their words need. On the right the buttons keep
+    // clear of the section's scroll bar.
+    ui->verticalLayout_4->setContentsMargins(4, ui->verticalLayout_4->contentsMargins().top(), 9,
                                              ui->verticalLayout_4->contentsMargins().bottom());
     // The themes pad push buttons by 14 px a side; these two take 6 px, so
     // their words are never cut.

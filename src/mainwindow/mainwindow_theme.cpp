@@ -11,11 +11,13 @@
 #include "tasks/TaskSwitcher.h"
 #include "theme/Theme.h"
 #include "theme/ThemeManager.h"
+#include "widgets/HiddenLayouts.h"
 #include "widgets/ThemeColors.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 void MainWindow::loadApplicationFonts()
@@ -161,6 +163,9 @@ void MainWindow::slotChangeTheme(int)
     ThemeManager::applyApplicationStyleSheet(_iTheme);
     ThemeManager::applyThemedIcons(_iTheme, themedTargets());
     slotSetFontSizeIcon();
+    // Once the new style has reached every widget, every size is measured
+    // anew: a row that keeps its old height cuts its letters.
+    QTimer::singleShot(0, this, [this] { refreshAllLayouts(this); });
 }
 
 void MainWindow::on_actionTheme_triggered()

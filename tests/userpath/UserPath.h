@@ -146,9 +146,10 @@ inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, in
     return faults;
 }
 
-// The looks to take: the three themes at the normal and at the largest font
-// size. Changing the theme restyles every widget of the program, so the
-// order starts from the theme in force and runs back at the other size.
+// The looks to take: the three themes at the normal, the largest and the
+// smallest font size. Changing the theme restyles every widget of the
+// program, so the order starts from the theme in force and runs back at the
+// next size.
 inline QList<QPair<int, int>> lookOrder(MainWindow *w)
 {
     QList<int> themes{w->_iTheme};
@@ -156,7 +157,7 @@ inline QList<QPair<int, int>> lookOrder(MainWindow *w)
         if (t != w->_iTheme)
             themes << t;
     QList<QPair<int, int>> order;
-    for (int level : {1, 2}) {
+    for (int level : {1, 2, 0}) {
         for (int t : qAsConst(themes))
             order << qMakePair(level, t);
         std::reverse(themes.begin(), themes.end());
@@ -164,8 +165,40 @@ inline QList<QPair<int, int>> lookOrder(MainWindow *w)
     return order;
 }
 
+// Whether `w` is shown whole: no part of it cut off by what holds it (a
+// scroll area's edge, the window's edge).
+inline bool shownWhole(QWidget *w)
+{
+    return w && w->isVisible() && w->visibleRegion() == QRegion(w->rect());
+}
+
+// The widgets `cells` shown whole in the 1920 x 1080 window at each font
+// size; what is cut off, by font size. The window is left at the normal size.
+inline QStringList cutOffAtEveryFontSize(MainWindow *w, const QList<QWidget *> &cells)
+{
+    QStringList faults;
+    for (int level : {0, 1, 2}) {
+        putFontSizeInForce(w, level);
+        keepLookSize(w);
+        const auto allWhole = [&cells] {
+            return std::all_of(cells.begin(), cells.end(), [](QWidget *c) { return shownWhole(c); });
+        };
+        if (QTest::qWaitFor(allWhole, 5000))
+            continue;
+        for (QWidget *c : cells)
+            if (!shownWhole(c))
+                faults << QStringLiteral("size %1: %2 shows %3 of %4 px wide")
+                              .arg(level)
+                              .arg(c->objectName().isEmpty() ? QLatin1String(c->metaObject()->className()) : c->objectName())
+                              .arg(c->visibleRegion().boundingRect().width())
+                              .arg(c->width());
+    }
+    putFontSizeInForce(w, 1);
+    return faults;
+}
+
 // The window (or `dialog`, when given) looked at in every theme at the
-// normal and at the largest font size (lookNow), the window 1920 x 1080. The
+// normal, the largest and the smallest font size (lookNow), the window 1920 x 1080. The
 // window is left in the last look's theme, at the normal font size.
 inline QStringList lookInEveryTheme(MainWindow *w, const QString &name, QWidget *dialog = nullptr)
 {

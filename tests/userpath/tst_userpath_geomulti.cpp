@@ -108,6 +108,14 @@ void tst_UserPathGeoMulti::multiViewReadsAndWritesTheGroup()
     QVERIFY(!s.consoleText().contains(QStringLiteral("<WarpMain>")));
 
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("geometry-multi")));
+
+    // Both cells side by side in a 1920 px window at every font size, with
+    // the keystone panel and with the custom warp panel beside them.
+    QStringList cut = cutOffAtEveryFontSize(s.w.get(), {left, rightPreview});
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->findChild<CustomWarpWidget *>()->isVisible(), 10000);
+    cut += cutOffAtEveryFontSize(s.w.get(), {left, rightPreview});
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_UserPathGeoMulti)

@@ -1,6 +1,6 @@
 // The built pages of the main window, as the user reaches them, looked at
-// in the three themes at the normal and the largest font size: nothing
-// reaches past what its dock or view shows, no text is cut, every text
+// in the three themes at the normal, the largest and the smallest font
+// size: nothing reaches past what its dock or view shows, no text is cut, every text
 // stands out (see lookInEveryTheme). With BEAMDESK_SCREENSHOT_DIR set, each
 // look is also saved as a picture. The docks' own pages: tst_userpath_panels.
 #include "CustomWarpPath.h"

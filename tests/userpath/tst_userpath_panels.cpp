@@ -1,6 +1,6 @@
 // The docks of the main window as the user reaches them, looked at in the
-// three themes at the normal and the largest font size (lookInEveryTheme):
-// the pages of the others panel with their table, the console and the
+// three themes at the normal, the largest and the smallest font size
+// (lookInEveryTheme): the pages of the others panel with their table, the console and the
 // common settings around it, and the panel dock's title through a language
 // switch.
 #include "UserPath.h"
