@@ -74,6 +74,10 @@ void OthersMainWidget::initTable()
 
 void OthersMainWidget::slotSetTable(QStringList slHeader, QStringList slData)
 {
+    // The command table and the custom logo have pages of their own.
+    if (slHeader.size() == 2
+        && (slHeader.at(1) == QLatin1String("CommandTable") || slHeader.at(1) == QLatin1String("CustomLogo")))
+        return;
     const QString address = mSelectedIp ? mSelectedIp() : QString();
     setModel(new TableModelOthers(slHeader, QStringList{QString(), address}, ui->tableView));
 
