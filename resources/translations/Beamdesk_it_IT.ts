@@ -1,3811 +1,6442 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
-<context>
-    <name>About</name>
-    <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Release notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning: this computer program is protected by copyright law and international treaties. Unauthorized reproduction or distribution of this program, or any portion of it, may result in severe civil and criminal penalties, and will be prosecuted to the maximum extent possible under the law.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BasicWarpSingleMain</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Single View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multi View</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BasicWarpWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read from projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keystone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Horizontal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reverse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertical</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corner Adjustment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linearity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>slider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pincushion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keystone H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keystone V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lens Throw Ratio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wall Corner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corner Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blanking</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CMsgBox</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CTitlebar</name>
-    <message>
-        <source>Restore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CmdConsolePage</name>
-    <message>
-        <source>Send</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CmdWidget</name>
-    <message>
-        <source>Command</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>labelModelName</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP:Category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Function Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OP Command</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ColorMainWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cyan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset settings of current picture mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset color settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ColorWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read from projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color Space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDMI Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDMI Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ColorMax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cyan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto Test Pattern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color Temp.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5400</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6500</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7500</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9300</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Native</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lift</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image Blanking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to proceed ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All settings of the current pirture mode will be reset, are you sure you want to proceed ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual Color Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gains and Lifts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CommonSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resync</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image Blanking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test Pattern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checkboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CrossHatch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>V Burst</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H Burst</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ColorBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ConsoleWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Log File As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomLogoMainWidget</name>
-    <message>
-        <source>Custom Logo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Native Resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write to projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomWarp</name>
-    <message>
-        <source>Command Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown Command</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Command Timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Others</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomWarpFiles</name>
-    <message>
-        <source>Save Warp file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp files (*.%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View warp file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can not open custom warp file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open correction file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open file fail.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DCT mesh dots empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>open file for write fail.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid file for custom warp project.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mesh files (*.%1 *.%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Mesh file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The warp project could not be saved as file:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The warp project is saved as file:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Mesh file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mesh files (*.%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The mesh is saved as file:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomWarpItem</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>192.168.0.100</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Align Selected Grids</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset Selected Grids</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row Grids Symmetry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Column Grids Symmetry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row Grids Evenly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Column Grids Evenly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Vertical Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Horizontal Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Vertical Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Horizontal Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomWarpLink</name>
-    <message>
-        <source>Transferring in progress...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Command Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid file for custom warp.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to bind socket
-Maybe it&apos;s already bound or you need root privileges</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Network Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Abort</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomWarpSingleMain</name>
-    <message>
-        <source>Multi View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Single View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read from projectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write to projectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomWarpView</name>
-    <message>
-        <source>Custom warp written to the projector.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing the custom warp failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom warp shown on the projector.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Showing the custom warp failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom warp read from the projector.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading the custom warp failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom warp memory cleared.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clearing the custom warp memory failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grab point shown on the projector.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Showing the grab point failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CustomWarpWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read from projectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write to projectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Warp Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read from projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write to projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Columns (2-33)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rows (2-33)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Symmetric</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Snap Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spread Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset mesh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refresh warp after changing smooth picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Node Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Node Border Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Node Border</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected Node Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected Node</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected Node Border Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected Border</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HSG White</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Mesh file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save mesh as</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keyboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keyboard Move Distance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pixel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Columns (%1-%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rows (%1-%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Horizontal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertical</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The resolution may cause the existing warp to be modified.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to change?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mesh files (*.%1 *.%2 *.%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory User %1 is Empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update Info.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogAddProject</name>
-    <message>
-        <source>New Project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Project Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogAddProjector</name>
-    <message>
-        <source>Add a Projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>000.000.000.000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>23</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add a group first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogBackup</name>
-    <message>
-        <source>Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prefix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--- Backup Settings. ---</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no settings known for this projector, no file written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no file written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>file name %1 is not usable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>file %1 could not be written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some projectors were not backed up:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogNetworkConfig</name>
-    <message>
-        <source>Network Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local IP Interface</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use this IP to connect targets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max Targets to Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxium targets to search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>UDP Port RX</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>UDP Port TX</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save &amp;&amp; Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter a port from 1 to 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogOpenProject</name>
-    <message>
-        <source>Open Project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write to projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File not found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this project ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project could not be deleted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogReadProjector</name>
-    <message>
-        <source>Read Projector Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--- Backup Settings. ---</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no readable settings known for this projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not saved in the project (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some settings could not be read into the project:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogRenameGroup</name>
-    <message>
-        <source>Rename Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogRenameProjector</name>
-    <message>
-        <source>Edit Projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>000.000.000.000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projector Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>23</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogRestore</name>
-    <message>
-        <source>Restore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Target</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--- Restore Settings. ---</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These backup files were made for another projector:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to restore them anyway?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no backup file chosen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is not a backup file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>values with control characters refused: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some projectors were not restored in full:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 (made for %3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogSaveasProject</name>
-    <message>
-        <source>Save as</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project could not be overwritten.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogSearchProjector</name>
-    <message>
-        <source>Discover</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Address Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>192.168.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>|</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid IP Address.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid IP Range : Second IP should greater than or equal to the first IP.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogUserConfig</name>
-    <message>
-        <source>Users Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status Poll Interval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1~60</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for updates on startup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Log Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Log</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep log</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7~30</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save &amp;&amp; Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DialogWriteProjector</name>
-    <message>
-        <source>Write Settings to Projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--- Restore Settings. ---</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the project could not be read (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>values with control characters refused: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some settings could not be written to the projectors:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExportStep</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prepare Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Step:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GeoMultiMain</name>
-    <message>
-        <source>Single View</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GeoWidget</name>
-    <message>
-        <source>This function is required OSD operation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save changes to projector before leaving ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GeometryMain2</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GroupSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDMI 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDMI 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DVI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DisplayPort 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DisplayPort 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>VGA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDBaseT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SDI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image Blanking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test Pattern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checkboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CrossHatch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>V Burst</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H Burst</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ColorBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImgProcWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InputWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update Info.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LayoutEditor</name>
-    <message>
-        <source>Layout Editor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save &amp;&amp; Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file holds unreadable data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>must be less than or equal to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save failed
+    <context>
+        <name>About</name>
+        <message>
+            <source>About</source>
+            <translation>Informazioni</translation>
+        </message>
+        <message>
+            <source>Release notes</source>
+            <translation>Note di rilascio</translation>
+        </message>
+        <message>
+            <source>Warning: this computer program is protected by copyright law and international treaties. Unauthorized reproduction or distribution of this program, or any portion of it, may result in severe civil and criminal penalties, and will be prosecuted to the maximum extent possible under the law.</source>
+            <translation>Avviso: questo programma è protetto dalle leggi sul diritto d'autore e dai trattati internazionali. La riproduzione o la distribuzione non autorizzata di questo programma, o di parte di esso, può comportare gravi sanzioni civili e penali e sarà perseguita nella misura massima consentita dalla legge.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>BasicWarpSingleMain</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Single View</source>
+            <translation>Vista singola</translation>
+        </message>
+        <message>
+            <source>Multi View</source>
+            <translation>Vista multipla</translation>
+        </message>
+    </context>
+    <context>
+        <name>BasicWarpWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Read from projector</source>
+            <translation>Leggi dal proiettore</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Keystone</source>
+            <translation>Trapezio</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Orizzontale</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Inverti</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Verticale</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotazione</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reimposta</translation>
+        </message>
+        <message>
+            <source>Corner Adjustment</source>
+            <translation>Regolazione angoli</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Left H</source>
+            <translation>Sinistra H</translation>
+        </message>
+        <message>
+            <source>Left V</source>
+            <translation>Sinistra V</translation>
+        </message>
+        <message>
+            <source>Right H</source>
+            <translation>Destra H</translation>
+        </message>
+        <message>
+            <source>Right V</source>
+            <translation>Destra V</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Basso</translation>
+        </message>
+        <message>
+            <source>Linearity</source>
+            <translation>Linearità</translation>
+        </message>
+        <message>
+            <source>slider</source>
+            <translation>slider</translation>
+        </message>
+        <message>
+            <source>Pincushion</source>
+            <translation>Cuscinetto</translation>
+        </message>
+        <message>
+            <source>Keystone H</source>
+            <translation>Trapezio H</translation>
+        </message>
+        <message>
+            <source>Keystone V</source>
+            <translation>Trapezio V</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sinistra</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Destra</translation>
+        </message>
+        <message>
+            <source>Lens Throw Ratio</source>
+            <translation>Rapporto di proiezione</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Arco</translation>
+        </message>
+        <message>
+            <source>Wall Corner</source>
+            <translation>Angolo di parete</translation>
+        </message>
+        <message>
+            <source>Corner Mode</source>
+            <translation>Modalità angoli</translation>
+        </message>
+        <message>
+            <source>Top X</source>
+            <translation>Alto X</translation>
+        </message>
+        <message>
+            <source>Top Y</source>
+            <translation>Alto Y</translation>
+        </message>
+        <message>
+            <source>Bottom X</source>
+            <translation>Basso X</translation>
+        </message>
+        <message>
+            <source>Bottom Y</source>
+            <translation>Basso Y</translation>
+        </message>
+        <message>
+            <source>Left X</source>
+            <translation>Sinistra X</translation>
+        </message>
+        <message>
+            <source>Left Y</source>
+            <translation>Sinistra Y</translation>
+        </message>
+        <message>
+            <source>Right X</source>
+            <translation>Destra X</translation>
+        </message>
+        <message>
+            <source>Right Y</source>
+            <translation>Destra Y</translation>
+        </message>
+        <message>
+            <source>Blanking</source>
+            <translation>Oscuramento</translation>
+        </message>
+    </context>
+    <context>
+        <name>BlendFileTransfer</name>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Trasferimento in corso...</translation>
+        </message>
+        <message>
+            <source>IP Empty</source>
+            <translation>IP vuoto</translation>
+        </message>
+        <message>
+            <source>This projector does not support download DBF file</source>
+            <translation>Questo proiettore non supporta lo scaricamento del file DBF</translation>
+        </message>
+        <message>
+            <source>This projector does not support download DBD_BIAS file</source>
+            <translation>Questo proiettore non supporta lo scaricamento del file DBD_BIAS</translation>
+        </message>
+        <message>
+            <source>The DBF file is damaged (%1).</source>
+            <translation>Il file DBF è danneggiato (%1).</translation>
+        </message>
+        <message>
+            <source>This projector does not support upload DBF file</source>
+            <translation>Questo proiettore non supporta l'invio del file DBF</translation>
+        </message>
+        <message>
+            <source>This projector does not support upload DBD_BIAS file</source>
+            <translation>Questo proiettore non supporta l'invio del file DBD_BIAS</translation>
+        </message>
+        <message>
+            <source>This projector cannot delete the DBF (Gain) file.</source>
+            <translation>Questo proiettore non può eliminare il file DBF (Gain).</translation>
+        </message>
+        <message>
+            <source>This projector cannot delete the DBF (Bias) file.</source>
+            <translation>Questo proiettore non può eliminare il file DBF (Bias).</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>Interrotto dall'utente</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF (Gain) file.</source>
+            <translation>Il proiettore ha rifiutato il file DBF (Gain).</translation>
+        </message>
+        <message>
+            <source>The projector did not delete the DBF (Gain) file.</source>
+            <translation>Il proiettore non ha eliminato il file DBF (Gain).</translation>
+        </message>
+        <message>
+            <source>The Blend Bias file is empty.
+Do you want to clear Blend Bias data in PC ?</source>
+            <translation>Il file Blend Bias è vuoto.
+Cancellare i dati Blend Bias sul PC?</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF (Bias) file.</source>
+            <translation>Il proiettore ha rifiutato il file DBF (Bias).</translation>
+        </message>
+        <message>
+            <source>The projector did not take the DBF (Bias) file.</source>
+            <translation>Il proiettore non ha accettato il file DBF (Bias).</translation>
+        </message>
+        <message>
+            <source>The projector did not delete the DBF (Bias) file.</source>
+            <translation>Il proiettore non ha eliminato il file DBF (Bias).</translation>
+        </message>
+        <message>
+            <source>The Blend Gain content is empty.
+Do you want to clear Blend Gain data in PC ?</source>
+            <translation>Il contenuto Blend Gain è vuoto.
+Cancellare i dati Blend Gain sul PC?</translation>
+        </message>
+        <message>
+            <source>The DBF file received from the projector is damaged (%1).</source>
+            <translation>Il file DBF ricevuto dal proiettore è danneggiato (%1).</translation>
+        </message>
+        <message>
+            <source>The Blend Bias file is empty.</source>
+            <translation>Il file Blend Bias è vuoto.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>QTftp error: </source>
+            <translation>Errore QTftp: </translation>
+        </message>
+        <message>
+            <source>Command Timeout</source>
+            <translation>Timeout del comando</translation>
+        </message>
+        <message>
+            <source>Others</source>
+            <translation>Altro</translation>
+        </message>
+        <message>
+            <source>The projector did not answer (%1).</source>
+            <translation>Il proiettore non ha risposto (%1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMsgBox</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Finestra di dialogo</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sì</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTitlebar</name>
+        <message>
+            <source>Restore</source>
+            <translation>Ripristina</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Ingrandisci</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalibrationResults</name>
+        <message>
+            <source>%1 is no projector address</source>
+            <translation>%1 non è un indirizzo di proiettore</translation>
+        </message>
+        <message>
+            <source>%1 has no file service address (its last part is 255)</source>
+            <translation>%1 non ha un indirizzo del servizio file (la sua ultima parte è 255)</translation>
+        </message>
+        <message>
+            <source>the file service address of %1 would be the broadcast address %2</source>
+            <translation>l'indirizzo del servizio file di %1 sarebbe l'indirizzo di broadcast %2</translation>
+        </message>
+        <message>
+            <source>no file name was chosen</source>
+            <translation>nessun nome file scelto</translation>
+        </message>
+        <message>
+            <source>the calibration result %1 cannot be read</source>
+            <translation>impossibile leggere il risultato di calibrazione %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot be written</source>
+            <translation>Impossibile scrivere %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CameraCommands</name>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Trasferimento in corso...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>Deformazione libera</translation>
+        </message>
+        <message>
+            <source>Camera Assist</source>
+            <translation>Assistenza fotocamera</translation>
+        </message>
+        <message>
+            <source>Transfer Error</source>
+            <translation>Errore di trasferimento</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>Errore di comando</translation>
+        </message>
+        <message>
+            <source>Unknown Command</source>
+            <translation>Comando sconosciuto</translation>
+        </message>
+        <message>
+            <source>IP Empty</source>
+            <translation>IP vuoto</translation>
+        </message>
+        <message>
+            <source>Command Timeout</source>
+            <translation>Timeout del comando</translation>
+        </message>
+        <message>
+            <source>Others</source>
+            <translation>Altro</translation>
+        </message>
+    </context>
+    <context>
+        <name>CameraMainWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Esporta</translation>
+        </message>
+        <message>
+            <source> Back </source>
+            <translation> Indietro </translation>
+        </message>
+        <message>
+            <source>      Next      </source>
+            <translation>      Avanti      </translation>
+        </message>
+        <message>
+            <source>Please select the function</source>
+            <translation>Selezionare la funzione</translation>
+        </message>
+        <message>
+            <source>Screen Alignment</source>
+            <translation>Allineamento schermo</translation>
+        </message>
+        <message>
+            <source>Image Matching</source>
+            <translation>Corrispondenza immagine</translation>
+        </message>
+        <message>
+            <source>Stacking</source>
+            <translation>Sovrapposizione</translation>
+        </message>
+        <message>
+            <source>Warp + Blending Area</source>
+            <translation>Deformazione + area di fusione</translation>
+        </message>
+        <message>
+            <source>Warp</source>
+            <translation>Deformazione</translation>
+        </message>
+        <message>
+            <source>Blending Area</source>
+            <translation>Area di fusione</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Predefinito</translation>
+        </message>
+        <message>
+            <source>Apply Calibration Result</source>
+            <translation>Applica risultato calibrazione</translation>
+        </message>
+        <message>
+            <source>Automatically adjust geometry settings to match target area for multi-projection.</source>
+            <translation>Regolare automaticamente la geometria in base all'area di destinazione della multiproiezione.</translation>
+        </message>
+        <message>
+            <source>Adjust color HSG and brightness with camera assist to get color consistency for multi-projection.</source>
+            <translation>Regolare tinta, saturazione, guadagno e luminosità con l'assistenza della fotocamera per ottenere colori uniformi nella multiproiezione.</translation>
+        </message>
+        <message>
+            <source>Automatically correct geometry settings in fix area when stacking settings of multi-projection.</source>
+            <translation>Correggere automaticamente la geometria nell'area fissa durante la sovrapposizione in multiproiezione.</translation>
+        </message>
+        <message>
+            <source>Camera  </source>
+            <translation>Fotocamera  </translation>
+        </message>
+        <message>
+            <source>Projector Group  </source>
+            <translation>Gruppo proiettori  </translation>
+        </message>
+        <message>
+            <source>Display Output  </source>
+            <translation>Uscita display  </translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Aggiorna</translation>
+        </message>
+        <message>
+            <source>Item</source>
+            <translation>Elemento</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Display</translation>
+        </message>
+        <message>
+            <source>Position X</source>
+            <translation>Posizione X</translation>
+        </message>
+        <message>
+            <source>Position Y</source>
+            <translation>Posizione Y</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Larghezza</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Altezza</translation>
+        </message>
+        <message>
+            <source>ROI</source>
+            <translation>ROI</translation>
+        </message>
+        <message>
+            <source>Region of Interest</source>
+            <translation>Regione di interesse</translation>
+        </message>
+        <message>
+            <source>Press = Auto Repeat</source>
+            <translation>Tenere premuto = ripetizione automatica</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Focus</source>
+            <translation>Messa a fuoco</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Obiettivo</translation>
+        </message>
+        <message>
+            <source>Step</source>
+            <translation>Passo</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>ISO</source>
+            <translation>ISO</translation>
+        </message>
+        <message>
+            <source>40</source>
+            <translation>40</translation>
+        </message>
+        <message>
+            <source>50</source>
+            <translation>50</translation>
+        </message>
+        <message>
+            <source>80</source>
+            <translation>80</translation>
+        </message>
+        <message>
+            <source>100</source>
+            <translation>100</translation>
+        </message>
+        <message>
+            <source>150</source>
+            <translation>150</translation>
+        </message>
+        <message>
+            <source>200</source>
+            <translation>200</translation>
+        </message>
+        <message>
+            <source>250</source>
+            <translation>250</translation>
+        </message>
+        <message>
+            <source>300</source>
+            <translation>300</translation>
+        </message>
+        <message>
+            <source>350</source>
+            <translation>350</translation>
+        </message>
+        <message>
+            <source>400</source>
+            <translation>400</translation>
+        </message>
+        <message>
+            <source>450</source>
+            <translation>450</translation>
+        </message>
+        <message>
+            <source>500</source>
+            <translation>500</translation>
+        </message>
+        <message>
+            <source>Exposure</source>
+            <translation>Esposizione</translation>
+        </message>
+        <message>
+            <source>15 cm</source>
+            <translation>15 cm</translation>
+        </message>
+        <message>
+            <source>20 cm</source>
+            <translation>20 cm</translation>
+        </message>
+        <message>
+            <source>30 cm</source>
+            <translation>30 cm</translation>
+        </message>
+        <message>
+            <source>40 cm</source>
+            <translation>40 cm</translation>
+        </message>
+        <message>
+            <source>50 cm</source>
+            <translation>50 cm</translation>
+        </message>
+        <message>
+            <source>100 cm</source>
+            <translation>100 cm</translation>
+        </message>
+        <message>
+            <source>150 cm</source>
+            <translation>150 cm</translation>
+        </message>
+        <message>
+            <source>200 cm</source>
+            <translation>200 cm</translation>
+        </message>
+        <message>
+            <source>250 cm</source>
+            <translation>250 cm</translation>
+        </message>
+        <message>
+            <source>300 cm</source>
+            <translation>300 cm</translation>
+        </message>
+        <message>
+            <source>350 cm</source>
+            <translation>350 cm</translation>
+        </message>
+        <message>
+            <source>400 cm</source>
+            <translation>400 cm</translation>
+        </message>
+        <message>
+            <source>450 cm</source>
+            <translation>450 cm</translation>
+        </message>
+        <message>
+            <source>500 cm</source>
+            <translation>500 cm</translation>
+        </message>
+        <message>
+            <source>550 cm</source>
+            <translation>550 cm</translation>
+        </message>
+        <message>
+            <source>600 cm</source>
+            <translation>600 cm</translation>
+        </message>
+        <message>
+            <source>650 cm</source>
+            <translation>650 cm</translation>
+        </message>
+        <message>
+            <source>700 cm</source>
+            <translation>700 cm</translation>
+        </message>
+        <message>
+            <source>infinity</source>
+            <translation>infinity</translation>
+        </message>
+        <message>
+            <source>Threshold </source>
+            <translation>Soglia </translation>
+        </message>
+        <message>
+            <source>Image Threshold</source>
+            <translation>Soglia immagine</translation>
+        </message>
+        <message>
+            <source>Radius Threshold</source>
+            <translation>Soglia raggio</translation>
+        </message>
+        <message>
+            <source>Circle Margin</source>
+            <translation>Margine cerchio</translation>
+        </message>
+        <message>
+            <source>Brightness</source>
+            <translation>Luminosità</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>Contrasto</translation>
+        </message>
+        <message>
+            <source>Shutter</source>
+            <translation>Otturatore</translation>
+        </message>
+        <message>
+            <source>Verify</source>
+            <translation>Verifica</translation>
+        </message>
+        <message>
+            <source>Start to collect information</source>
+            <translation>Avvia la raccolta delle informazioni</translation>
+        </message>
+        <message>
+            <source>   Cancel   </source>
+            <translation>   Annulla   </translation>
+        </message>
+        <message>
+            <source>Adjust Mode</source>
+            <translation>Modalità di regolazione</translation>
+        </message>
+        <message>
+            <source>Node Select</source>
+            <translation>Selezione nodo</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nessuno</translation>
+        </message>
+        <message>
+            <source>Left Top</source>
+            <translation>Sinistra alto</translation>
+        </message>
+        <message>
+            <source>Right Top</source>
+            <translation>Destra alto</translation>
+        </message>
+        <message>
+            <source>Left Bottom</source>
+            <translation>Sinistra basso</translation>
+        </message>
+        <message>
+            <source>Right Bottom</source>
+            <translation>Destra basso</translation>
+        </message>
+        <message>
+            <source>Mid Top</source>
+            <translation>Centro alto</translation>
+        </message>
+        <message>
+            <source>Mid Bottom</source>
+            <translation>Centro basso</translation>
+        </message>
+        <message>
+            <source>Blending Area Settings</source>
+            <translation>Impostazioni area di fusione</translation>
+        </message>
+        <message>
+            <source>checkbox_switch</source>
+            <translation>checkbox_switch</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Orizzontale</translation>
+        </message>
+        <message>
+            <source>slider</source>
+            <translation>slider</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Verticale</translation>
+        </message>
+        <message>
+            <source>Test Pattern</source>
+            <translation>Schema di prova</translation>
+        </message>
+        <message>
+            <source>Geometry Pattern</source>
+            <translation>Schema geometria</translation>
+        </message>
+        <message>
+            <source>Pure Color Pattern</source>
+            <translation>Schema colore puro</translation>
+        </message>
+        <message>
+            <source>Test Pattern </source>
+            <translation>Schema di prova </translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Bianco</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rosso</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blu</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation>Ciano</translation>
+        </message>
+        <message>
+            <source>Magenta</source>
+            <translation>Magenta</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Giallo</translation>
+        </message>
+        <message>
+            <source>Red Gain</source>
+            <translation>Guadagno rosso</translation>
+        </message>
+        <message>
+            <source>Light Power </source>
+            <translation>Potenza luminosa </translation>
+        </message>
+        <message>
+            <source>Green Gain</source>
+            <translation>Guadagno verde</translation>
+        </message>
+        <message>
+            <source>Color Tesmperature</source>
+            <translation>Temperatura colore</translation>
+        </message>
+        <message>
+            <source>5400K</source>
+            <translation>5400K</translation>
+        </message>
+        <message>
+            <source>6500K</source>
+            <translation>6500K</translation>
+        </message>
+        <message>
+            <source>7500K</source>
+            <translation>7500K</translation>
+        </message>
+        <message>
+            <source>9300K</source>
+            <translation>9300K</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>Nativo</translation>
+        </message>
+        <message>
+            <source>Blue Gain</source>
+            <translation>Guadagno blu</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reimposta</translation>
+        </message>
+        <message>
+            <source>       Initial       </source>
+            <translation>       Iniziale       </translation>
+        </message>
+        <message>
+            <source>Prj  Lens Control  </source>
+            <translation>Controllo obiettivo proiett.  </translation>
+        </message>
+        <message>
+            <source>        Camera Filtering    </source>
+            <translation>        Filtraggio fotocamera    </translation>
+        </message>
+        <message>
+            <source>   Fine Tune    </source>
+            <translation>   Regolazione fine    </translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Avanti</translation>
+        </message>
+        <message>
+            <source>Start to calibrate</source>
+            <translation>Avvia calibrazione</translation>
+        </message>
+        <message>
+            <source>Finish</source>
+            <translation>Fine</translation>
+        </message>
+        <message>
+            <source>Network Connection Errors</source>
+            <translation>Errori di connessione di rete</translation>
+        </message>
+        <message>
+            <source>Please check the following item</source>
+            <translation>Controllare la voce seguente</translation>
+        </message>
+        <message>
+            <source>Projector Connection.</source>
+            <translation>Connessione al proiettore.</translation>
+        </message>
+        <message>
+            <source>Network Connection</source>
+            <translation>Connessione di rete</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>Please change the camera</source>
+            <translation>Cambiare la fotocamera</translation>
+        </message>
+        <message>
+            <source>Camera Error - St2</source>
+            <translation>Errore fotocamera - St2</translation>
+        </message>
+        <message>
+            <source>Please set a usable camera</source>
+            <translation>Impostare una fotocamera utilizzabile</translation>
+        </message>
+        <message>
+            <source>Camera Error - St1</source>
+            <translation>Errore fotocamera - St1</translation>
+        </message>
+        <message>
+            <source>Please set an available camera</source>
+            <translation>Impostare una fotocamera disponibile</translation>
+        </message>
+        <message>
+            <source>Camera Error</source>
+            <translation>Errore fotocamera</translation>
+        </message>
+        <message>
+            <source>Connection Errors</source>
+            <translation>Errori di connessione</translation>
+        </message>
+        <message>
+            <source>Please check the connection</source>
+            <translation>Controllare la connessione</translation>
+        </message>
+        <message>
+            <source>Layout Error</source>
+            <translation>Errore layout</translation>
+        </message>
+        <message>
+            <source>Please fill the layout</source>
+            <translation>Completare il layout</translation>
+        </message>
+        <message>
+            <source>Projector Error</source>
+            <translation>Errore proiettore</translation>
+        </message>
+        <message>
+            <source>Need more one projector</source>
+            <translation>Servono almeno due proiettori</translation>
+        </message>
+        <message>
+            <source>Method Error</source>
+            <translation>Errore di metodo</translation>
+        </message>
+        <message>
+            <source>Please select a method to do</source>
+            <translation>Selezionare un metodo da eseguire</translation>
+        </message>
+        <message>
+            <source>Projectors do not support this function</source>
+            <translation>I proiettori non supportano questa funzione</translation>
+        </message>
+        <message>
+            <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
+            <translation>Ripristinare prima il mosaico e aggiornare l'uscita HDMI</translation>
+        </message>
+        <message>
+            <source>Projectors resolution are different</source>
+            <translation>Le risoluzioni dei proiettori sono diverse</translation>
+        </message>
+        <message>
+            <source>Projector power is off</source>
+            <translation>Il proiettore è spento</translation>
+        </message>
+        <message>
+            <source>Does not support Custom Warp</source>
+            <translation>Deformazione libera non supportata</translation>
+        </message>
+        <message>
+            <source>Please use the same model of projectors</source>
+            <translation>Usare proiettori dello stesso modello</translation>
+        </message>
+        <message>
+            <source>HSG White Calibration</source>
+            <translation>Calibrazione HSG bianco</translation>
+        </message>
+        <message>
+            <source>HSG Red Calibration</source>
+            <translation>Calibrazione HSG rosso</translation>
+        </message>
+        <message>
+            <source>HSG Green Calibration</source>
+            <translation>Calibrazione HSG verde</translation>
+        </message>
+        <message>
+            <source>HSG Blue Calibration</source>
+            <translation>Calibrazione HSG blu</translation>
+        </message>
+        <message>
+            <source>HSG Cyan Calibration</source>
+            <translation>Calibrazione HSG ciano</translation>
+        </message>
+        <message>
+            <source>HSG Magenta Calibration</source>
+            <translation>Calibrazione HSG magenta</translation>
+        </message>
+        <message>
+            <source>HSG Yellow Calibration</source>
+            <translation>Calibrazione HSG giallo</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>Tinta</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>Sat.</translation>
+        </message>
+        <message>
+            <source>Gain</source>
+            <translation>Guadagno</translation>
+        </message>
+        <message>
+            <source>Noise Error</source>
+            <translation>Errore di rumore</translation>
+        </message>
+        <message>
+            <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
+            <translation>Regolare la soglia per ridurre il rumore della luce ambientale oppure spegnere la luce</translation>
+        </message>
+        <message>
+            <source>Cannot write the colour result of %1</source>
+            <translation>Impossibile scrivere il risultato colore di %1</translation>
+        </message>
+        <message>
+            <source>colour step</source>
+            <translation>passo colore</translation>
+        </message>
+        <message>
+            <source>refused</source>
+            <translation>rifiutato</translation>
+        </message>
+        <message>
+            <source>not answered</source>
+            <translation>nessuna risposta</translation>
+        </message>
+        <message>
+            <source>These projectors did not take every colour setting</source>
+            <translation>Questi proiettori non hanno accettato tutte le impostazioni colore</translation>
+        </message>
+        <message>
+            <source>Please check and modify those parameters</source>
+            <translation>Controllare e modificare questi parametri</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Fotocamera</translation>
+        </message>
+        <message>
+            <source>Threshold value</source>
+            <translation>Valore di soglia</translation>
+        </message>
+        <message>
+            <source>Camera Error - CL%1</source>
+            <translation>Errore fotocamera - CL%1</translation>
+        </message>
+        <message>
+            <source>Please change the threshold value and camera parameter.</source>
+            <translation>Modificare il valore di soglia e i parametri della fotocamera.</translation>
+        </message>
+        <message>
+            <source>Collect the parameters</source>
+            <translation>Raccogli i parametri</translation>
+        </message>
+        <message>
+            <source>Filter Features</source>
+            <translation>Filtra caratteristiche</translation>
+        </message>
+        <message>
+            <source>Camera Error- MergeFeature</source>
+            <translation>Errore fotocamera - MergeFeature</translation>
+        </message>
+        <message>
+            <source>Merge Error</source>
+            <translation>Errore di unione</translation>
+        </message>
+        <message>
+            <source>The warp file can not be written</source>
+            <translation>Impossibile scrivere il file di deformazione</translation>
+        </message>
+        <message>
+            <source>Please check following item.</source>
+            <translation>Controllare la voce seguente.</translation>
+        </message>
+        <message>
+            <source>Camera Setting</source>
+            <translation>Impostazione fotocamera</translation>
+        </message>
+        <message>
+            <source>Projectors</source>
+            <translation>Proiettori</translation>
+        </message>
+        <message>
+            <source>Camera position</source>
+            <translation>Posizione fotocamera</translation>
+        </message>
+        <message>
+            <source>Input of selection</source>
+            <translation>Ingresso della selezione</translation>
+        </message>
+        <message>
+            <source>Unable to reach target location</source>
+            <translation>Impossibile raggiungere la posizione di destinazione</translation>
+        </message>
+        <message>
+            <source>Unable to reach the target location</source>
+            <translation>Impossibile raggiungere la posizione di destinazione</translation>
+        </message>
+        <message>
+            <source>The stored display layout is not valid</source>
+            <translation>Il layout di visualizzazione salvato non è valido</translation>
+        </message>
+        <message>
+            <source>You did not do any calibration before</source>
+            <translation>Non è stata eseguita alcuna calibrazione in precedenza</translation>
+        </message>
+        <message>
+            <source>Calibration Errors</source>
+            <translation>Errori di calibrazione</translation>
+        </message>
+        <message>
+            <source>No warp file can be sent</source>
+            <translation>Non è possibile inviare alcun file di deformazione</translation>
+        </message>
+        <message>
+            <source> Finish </source>
+            <translation> Fine </translation>
+        </message>
+        <message>
+            <source>The result files of %1 could not be written</source>
+            <translation>Impossibile scrivere i file dei risultati di %1</translation>
+        </message>
+        <message>
+            <source>The project did not take the result of %1</source>
+            <translation>Il progetto non ha accettato il risultato di %1</translation>
+        </message>
+        <message>
+            <source>The blending result of %1 could not be stored</source>
+            <translation>Impossibile salvare il risultato di fusione di %1</translation>
+        </message>
+        <message>
+            <source>Save Mesh file</source>
+            <translation>Salva file mesh</translation>
+        </message>
+        <message>
+            <source>xml</source>
+            <translation>xml</translation>
+        </message>
+        <message>
+            <source>Export Errors</source>
+            <translation>Errori di esportazione</translation>
+        </message>
+        <message>
+            <source>The mesh of %1 was not exported</source>
+            <translation>La mesh di %1 non è stata esportata</translation>
+        </message>
+        <message>
+            <source>Projector Errors</source>
+            <translation>Errori proiettori</translation>
+        </message>
+        <message>
+            <source>Projector status is off.</source>
+            <translation>Lo stato del proiettore è "spento".</translation>
+        </message>
+        <message>
+            <source>You did not do any calibration before.</source>
+            <translation>Non è stata eseguita alcuna calibrazione in precedenza.</translation>
+        </message>
+        <message>
+            <source>Folder Error</source>
+            <translation>Errore cartella</translation>
+        </message>
+        <message>
+            <source>The calibration folder can not be created</source>
+            <translation>Impossibile creare la cartella di calibrazione</translation>
+        </message>
+        <message>
+            <source>Please fill all layout with projector</source>
+            <translation>Assegnare un proiettore a tutto il layout</translation>
+        </message>
+        <message>
+            <source>Display Error</source>
+            <translation>Errore display</translation>
+        </message>
+        <message>
+            <source>Please select Display Device Correctly</source>
+            <translation>Selezionare correttamente il dispositivo di visualizzazione</translation>
+        </message>
+        <message>
+            <source>Function Error</source>
+            <translation>Errore funzione</translation>
+        </message>
+        <message>
+            <source>Please select a function to do</source>
+            <translation>Selezionare una funzione da eseguire</translation>
+        </message>
+        <message>
+            <source>Please select an available camera</source>
+            <translation>Selezionare una fotocamera disponibile</translation>
+        </message>
+        <message>
+            <source>Please set more than 1 projector in the layout</source>
+            <translation>Inserire più di un proiettore nel layout</translation>
+        </message>
+        <message>
+            <source>Auto Calibration</source>
+            <translation>Calibrazione automatica</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to do the calibration</source>
+            <translation>Eseguire la calibrazione</translation>
+        </message>
+        <message>
+            <source>All settings will be reset.</source>
+            <translation>Tutte le impostazioni verranno ripristinate.</translation>
+        </message>
+        <message>
+            <source>Projectors do not support this function.</source>
+            <translation>I proiettori non supportano questa funzione.</translation>
+        </message>
+        <message>
+            <source>Mosaic Error</source>
+            <translation>Errore mosaico</translation>
+        </message>
+        <message>
+            <source>Please reset the Mosaic, you can press the default button beside the function combobox</source>
+            <translation>Ripristinare il mosaico; è possibile premere il pulsante Predefinito accanto all'elenco delle funzioni</translation>
+        </message>
+        <message>
+            <source>Please make sure the settings are well for calibration</source>
+            <translation>Verificare che le impostazioni siano adatte alla calibrazione</translation>
+        </message>
+        <message>
+            <source>Collect the calibration parameters</source>
+            <translation>Raccogli i parametri di calibrazione</translation>
+        </message>
+    </context>
+    <context>
+        <name>CmdConsolePage</name>
+        <message>
+            <source>Send</source>
+            <translation>Invia</translation>
+        </message>
+    </context>
+    <context>
+        <name>CmdWidget</name>
+        <message>
+            <source>Command</source>
+            <translation>Comando</translation>
+        </message>
+        <message>
+            <source>labelModelName</source>
+            <translation>labelModelName</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Invia</translation>
+        </message>
+        <message>
+            <source>IP:Category</source>
+            <translation>IP: Categoria</translation>
+        </message>
+        <message>
+            <source>Function Name</source>
+            <translation>Nome funzione</translation>
+        </message>
+        <message>
+            <source>OP Command</source>
+            <translation>Comando OP</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valore</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColorMainWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rosso</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation>Ciano</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Magenta</source>
+            <translation>Magenta</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blu</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Giallo</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Bianco</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>Tinta</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>Saturazione</translation>
+        </message>
+        <message>
+            <source>Gain</source>
+            <translation>Guadagno</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Reset settings of current picture mode</source>
+            <translation>Reimposta le impostazioni della modalità immagine corrente</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reimposta</translation>
+        </message>
+        <message>
+            <source>Reset color settings</source>
+            <translation>Reimposta impostazioni colore</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColorSelectDialog</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Finestra di dialogo</translation>
+        </message>
+        <message>
+            <source>Select color</source>
+            <translation>Seleziona colore</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColorWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Read from projector</source>
+            <translation>Leggi dal proiettore</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Color Space</source>
+            <translation>Spazio colore</translation>
+        </message>
+        <message>
+            <source>HDMI Range</source>
+            <translation>Intervallo HDMI</translation>
+        </message>
+        <message>
+            <source>HDMI Format</source>
+            <translation>Formato HDMI</translation>
+        </message>
+        <message>
+            <source>Color Gamut</source>
+            <translation>Gamut colore</translation>
+        </message>
+        <message>
+            <source>Color Mode</source>
+            <translation>Modalità colore</translation>
+        </message>
+        <message>
+            <source>ColorMax</source>
+            <translation>ColorMax</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rosso</translation>
+        </message>
+        <message>
+            <source>0.</source>
+            <translation>0.</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blu</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Bianco</translation>
+        </message>
+        <message>
+            <source>Get</source>
+            <translation>Leggi</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Invia</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reimposta</translation>
+        </message>
+        <message>
+            <source>Magenta</source>
+            <translation>Magenta</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Giallo</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation>Ciano</translation>
+        </message>
+        <message>
+            <source>Auto Test Pattern</source>
+            <translation>Schema di prova automatico</translation>
+        </message>
+        <message>
+            <source>Color Temp.</source>
+            <translation>Temp. colore</translation>
+        </message>
+        <message>
+            <source>5400</source>
+            <translation>5400</translation>
+        </message>
+        <message>
+            <source>6500</source>
+            <translation>6500</translation>
+        </message>
+        <message>
+            <source>7500</source>
+            <translation>7500</translation>
+        </message>
+        <message>
+            <source>9300</source>
+            <translation>9300</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>Nativo</translation>
+        </message>
+        <message>
+            <source>Lift</source>
+            <translation>Innalzamento</translation>
+        </message>
+        <message>
+            <source>Gain</source>
+            <translation>Guadagno</translation>
+        </message>
+        <message>
+            <source>Image Blanking</source>
+            <translation>Oscuramento immagine</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Acceso</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>Tinta</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>Saturazione</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to proceed ?</source>
+            <translation>Continuare?</translation>
+        </message>
+        <message>
+            <source>All settings of the current pirture mode will be reset, are you sure you want to proceed ?</source>
+            <translation>Tutte le impostazioni della modalità immagine corrente verranno ripristinate. Continuare?</translation>
+        </message>
+        <message>
+            <source>Please wait</source>
+            <translation>Attendere</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Applica</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>In esecuzione</translation>
+        </message>
+        <message>
+            <source>Manual Color Matching</source>
+            <translation>Corrispondenza colori manuale</translation>
+        </message>
+        <message>
+            <source>Color Temperature</source>
+            <translation>Temperatura colore</translation>
+        </message>
+        <message>
+            <source>Gains and Lifts</source>
+            <translation>Guadagni e innalzamenti</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>Utente 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Utente 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommonSettingsWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>Accendi</translation>
+        </message>
+        <message>
+            <source>Power Off</source>
+            <translation>Spegni</translation>
+        </message>
+        <message>
+            <source>Input Selection</source>
+            <translation>Selezione ingresso</translation>
+        </message>
+        <message>
+            <source>Resync</source>
+            <translation>Risincronizza</translation>
+        </message>
+        <message>
+            <source>Image Blanking</source>
+            <translation>Oscuramento immagine</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Acceso</translation>
+        </message>
+        <message>
+            <source>Test Pattern</source>
+            <translation>Schema di prova</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Bianco</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Nero</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rosso</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blu</translation>
+        </message>
+        <message>
+            <source>Checkboard</source>
+            <translation>Scacchiera</translation>
+        </message>
+        <message>
+            <source>CrossHatch</source>
+            <translation>Reticolo</translation>
+        </message>
+        <message>
+            <source>V Burst</source>
+            <translation>Burst V</translation>
+        </message>
+        <message>
+            <source>H Burst</source>
+            <translation>Burst H</translation>
+        </message>
+        <message>
+            <source>ColorBar</source>
+            <translation>Barre colore</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConsoleWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copia</translation>
+        </message>
+        <message>
+            <source>Ctrl+C</source>
+            <translation>Ctrl+C</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Seleziona tutto</translation>
+        </message>
+        <message>
+            <source>Ctrl+A</source>
+            <translation>Ctrl+A</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Cancella</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Save Log File As</source>
+            <translation>Salva file di registro con nome</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomLogoMainWidget</name>
+        <message>
+            <source>Custom Logo</source>
+            <translation>Logo personalizzato</translation>
+        </message>
+        <message>
+            <source>Native Resolution</source>
+            <translation>Risoluzione nativa</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Apri</translation>
+        </message>
+        <message>
+            <source>Write to projector</source>
+            <translation>Scrivi nel proiettore</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Predefinito</translation>
+        </message>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomWarp</name>
+        <message>
+            <source>Command Error</source>
+            <translation>Errore di comando</translation>
+        </message>
+        <message>
+            <source>Unknown Command</source>
+            <translation>Comando sconosciuto</translation>
+        </message>
+        <message>
+            <source>IP Empty</source>
+            <translation>IP vuoto</translation>
+        </message>
+        <message>
+            <source>Command Timeout</source>
+            <translation>Timeout del comando</translation>
+        </message>
+        <message>
+            <source>Others</source>
+            <translation>Altro</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomWarpFiles</name>
+        <message>
+            <source>Save Warp file</source>
+            <translation>Salva file di deformazione</translation>
+        </message>
+        <message>
+            <source>Warp files (*.%1)</source>
+            <translation>File di deformazione (*.%1)</translation>
+        </message>
+        <message>
+            <source>View warp file</source>
+            <translation>Visualizza file di deformazione</translation>
+        </message>
+        <message>
+            <source>Can not open custom warp file.</source>
+            <translation>Impossibile aprire il file di deformazione libera.</translation>
+        </message>
+        <message>
+            <source>Open correction file</source>
+            <translation>Apri file di correzione</translation>
+        </message>
+        <message>
+            <source>Open file fail.</source>
+            <translation>Apertura del file non riuscita.</translation>
+        </message>
+        <message>
+            <source>DCT mesh dots empty.</source>
+            <translation>Punti della mesh DCT vuoti.</translation>
+        </message>
+        <message>
+            <source>open file for write fail.</source>
+            <translation>impossibile aprire il file in scrittura.</translation>
+        </message>
+        <message>
+            <source>Invalid file for custom warp project.</source>
+            <translation>File non valido per un progetto di deformazione libera.</translation>
+        </message>
+        <message>
+            <source>Mesh files (*.%1 *.%2)</source>
+            <translation>File mesh (*.%1 *.%2)</translation>
+        </message>
+        <message>
+            <source>Open Mesh file</source>
+            <translation>Apri file mesh</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>The warp project could not be saved as file:</source>
+            <translation>Impossibile salvare il progetto di deformazione nel file:</translation>
+        </message>
+        <message>
+            <source>The warp project is saved as file:</source>
+            <translation>Il progetto di deformazione è stato salvato nel file:</translation>
+        </message>
+        <message>
+            <source>Save Mesh file</source>
+            <translation>Salva file mesh</translation>
+        </message>
+        <message>
+            <source>Mesh files (*.%1)</source>
+            <translation>File mesh (*.%1)</translation>
+        </message>
+        <message>
+            <source>The mesh is saved as file:</source>
+            <translation>La mesh è stata salvata nel file:</translation>
+        </message>
+        <message>
+            <source>The warp file could not be written: %1 (%2)</source>
+            <translation>Impossibile scrivere il file di deformazione: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>row %1, column %2</source>
+            <translation>riga %1, colonna %2</translation>
+        </message>
+        <message>
+            <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
+            <translation>Impossibile calcolare la deformazione: righe o colonne della griglia si incrociano o si toccano. Spostare i punti di controllo in %1 (contando dall'angolo in alto a sinistra) finché non si toccano più; la deformazione non è stata scritta.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomWarpItem</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>192.168.0.100</source>
+            <translation>192.168.0.100</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Ripeti</translation>
+        </message>
+        <message>
+            <source>Ctrl+Y</source>
+            <translation>Ctrl+Y</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copia</translation>
+        </message>
+        <message>
+            <source>Ctrl+C</source>
+            <translation>Ctrl+C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Incolla</translation>
+        </message>
+        <message>
+            <source>Ctrl+V</source>
+            <translation>Ctrl+V</translation>
+        </message>
+        <message>
+            <source>Align Selected Grids</source>
+            <translation>Allinea le griglie selezionate</translation>
+        </message>
+        <message>
+            <source>Reset Selected Grids</source>
+            <translation>Reimposta griglie selezionate</translation>
+        </message>
+        <message>
+            <source>Row Grids Symmetry</source>
+            <translation>Righe simmetriche</translation>
+        </message>
+        <message>
+            <source>Column Grids Symmetry</source>
+            <translation>Colonne simmetriche</translation>
+        </message>
+        <message>
+            <source>Row Grids Evenly</source>
+            <translation>Righe uniformi</translation>
+        </message>
+        <message>
+            <source>Column Grids Evenly</source>
+            <translation>Colonne uniformi</translation>
+        </message>
+        <message>
+            <source>Add Vertical Line</source>
+            <translation>Aggiungi linea verticale</translation>
+        </message>
+        <message>
+            <source>Add Horizontal Line</source>
+            <translation>Aggiungi linea orizzontale</translation>
+        </message>
+        <message>
+            <source>Delete Vertical Line</source>
+            <translation>Elimina linea verticale</translation>
+        </message>
+        <message>
+            <source>Delete Horizontal Line</source>
+            <translation>Elimina linea orizzontale</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomWarpLink</name>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Trasferimento in corso...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>Deformazione libera</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>Errore di comando</translation>
+        </message>
+        <message>
+            <source>Invalid file for custom warp.</source>
+            <translation>File non valido per la deformazione libera.</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>Timeout dell'operazione</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket
+Maybe it's already bound or you need root privileges</source>
+            <translation>Impossibile associare il socket
+Forse è già associato oppure servono i privilegi di root</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>Errore di rete</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>Interrotto dall'utente</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomWarpSingleMain</name>
+        <message>
+            <source>Multi View</source>
+            <translation>Vista multipla</translation>
+        </message>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Single View</source>
+            <translation>Vista singola</translation>
+        </message>
+        <message>
+            <source>Fullscreen</source>
+            <translation>Schermo intero</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppo</translation>
+        </message>
+        <message>
+            <source>Read from projectors</source>
+            <translation>Leggi dai proiettori</translation>
+        </message>
+        <message>
+            <source>Write to projectors</source>
+            <translation>Scrivi nei proiettori</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Trasferimento in corso...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>Deformazione libera</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomWarpView</name>
+        <message>
+            <source>Custom warp written to the projector.</source>
+            <translation>Deformazione libera scritta nel proiettore.</translation>
+        </message>
+        <message>
+            <source>Writing the custom warp failed.</source>
+            <translation>Scrittura della deformazione libera non riuscita.</translation>
+        </message>
+        <message>
+            <source>Custom warp shown on the projector.</source>
+            <translation>Deformazione libera mostrata sul proiettore.</translation>
+        </message>
+        <message>
+            <source>Showing the custom warp failed.</source>
+            <translation>Visualizzazione della deformazione libera non riuscita.</translation>
+        </message>
+        <message>
+            <source>Custom warp read from the projector.</source>
+            <translation>Deformazione libera letta dal proiettore.</translation>
+        </message>
+        <message>
+            <source>Reading the custom warp failed.</source>
+            <translation>Lettura della deformazione libera non riuscita.</translation>
+        </message>
+        <message>
+            <source>Custom warp memory cleared.</source>
+            <translation>Memoria di deformazione libera cancellata.</translation>
+        </message>
+        <message>
+            <source>Clearing the custom warp memory failed.</source>
+            <translation>Cancellazione della memoria di deformazione libera non riuscita.</translation>
+        </message>
+        <message>
+            <source>Grab point shown on the projector.</source>
+            <translation>Punto di presa mostrato sul proiettore.</translation>
+        </message>
+        <message>
+            <source>Showing the grab point failed.</source>
+            <translation>Visualizzazione del punto di presa non riuscita.</translation>
+        </message>
+        <message>
+            <source>Error: %1</source>
+            <translation>Errore: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomWarpWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Read from projectors</source>
+            <translation>Leggi dai proiettori</translation>
+        </message>
+        <message>
+            <source>Write to projectors</source>
+            <translation>Scrivi nei proiettori</translation>
+        </message>
+        <message>
+            <source>Custom Warp Control</source>
+            <translation>Controllo deformazione libera</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Memoria</translation>
+        </message>
+        <message>
+            <source>Read from projector</source>
+            <translation>Leggi dal proiettore</translation>
+        </message>
+        <message>
+            <source>Write to projector</source>
+            <translation>Scrivi nel proiettore</translation>
+        </message>
+        <message>
+            <source>Columns (2-33)</source>
+            <translation>Colonne (2-33)</translation>
+        </message>
+        <message>
+            <source>Rows (2-33)</source>
+            <translation>Righe (2-33)</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Griglia</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Acceso</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Symmetric</source>
+            <translation>Simmetrico</translation>
+        </message>
+        <message>
+            <source>Snap Mode</source>
+            <translation>Modalità aggancio</translation>
+        </message>
+        <message>
+            <source>Spread Mode</source>
+            <translation>Modalità di distribuzione</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Anteprima</translation>
+        </message>
+        <message>
+            <source>Reset mesh</source>
+            <translation>Reimposta mesh</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reimposta</translation>
+        </message>
+        <message>
+            <source>Refresh warp after changing smooth picture</source>
+            <translation>Aggiorna la deformazione dopo la modifica dell'immagine uniforme</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Aggiorna</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Colore</translation>
+        </message>
+        <message>
+            <source>Node Color</source>
+            <translation>Colore nodo</translation>
+        </message>
+        <message>
+            <source>Node Border Color</source>
+            <translation>Colore bordo nodo</translation>
+        </message>
+        <message>
+            <source>Node Border</source>
+            <translation>Bordo nodo</translation>
+        </message>
+        <message>
+            <source>Selected Node Color</source>
+            <translation>Colore nodo selezionato</translation>
+        </message>
+        <message>
+            <source>Selected Node</source>
+            <translation>Nodo selezionato</translation>
+        </message>
+        <message>
+            <source>Selected Node Border Color</source>
+            <translation>Colore bordo nodo selezionato</translation>
+        </message>
+        <message>
+            <source>Selected Border</source>
+            <translation>Bordo selezione</translation>
+        </message>
+        <message>
+            <source>Line Color</source>
+            <translation>Colore linea</translation>
+        </message>
+        <message>
+            <source>Preset</source>
+            <translation>Preimpostazione</translation>
+        </message>
+        <message>
+            <source>HSG White</source>
+            <translation>HSG bianco</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rosso</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blu</translation>
+        </message>
+        <message>
+            <source>Warp File</source>
+            <translation>File di deformazione</translation>
+        </message>
+        <message>
+            <source>Open Mesh file</source>
+            <translation>Apri file mesh</translation>
+        </message>
+        <message>
+            <source>Save project</source>
+            <translation>Salva progetto</translation>
+        </message>
+        <message>
+            <source>Save mesh as</source>
+            <translation>Salva mesh con nome</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Tastiera</translation>
+        </message>
+        <message>
+            <source>Keyboard Move Distance</source>
+            <translation>Passo di spostamento da tastiera</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Sposta</translation>
+        </message>
+        <message>
+            <source>Pixel</source>
+            <translation>Pixel</translation>
+        </message>
+        <message>
+            <source>Columns (%1-%2)</source>
+            <translation>Colonne (%1-%2)</translation>
+        </message>
+        <message>
+            <source>Rows (%1-%2)</source>
+            <translation>Righe (%1-%2)</translation>
+        </message>
+        <message>
+            <source>Flat</source>
+            <translation>Piano</translation>
+        </message>
+        <message>
+            <source>Curve</source>
+            <translation>Curva</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nessuno</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Orizzontale</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Verticale</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tutti</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sinistra</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Destra</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Basso</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attenzione</translation>
+        </message>
+        <message>
+            <source>The resolution may cause the existing warp to be modified.</source>
+            <translation>La risoluzione può modificare la deformazione esistente.</translation>
+        </message>
+        <message>
+            <source>Do you want to change?</source>
+            <translation>Applicare la modifica?</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>In esecuzione</translation>
+        </message>
+        <message>
+            <source>Please wait</source>
+            <translation>Attendere</translation>
+        </message>
+        <message>
+            <source>Mesh files (*.%1 *.%2 *.%3)</source>
+            <translation>File mesh (*.%1 *.%2 *.%3)</translation>
+        </message>
+        <message>
+            <source>Memory User %1 is Empty.</source>
+            <translation>La memoria utente %1 è vuota.</translation>
+        </message>
+        <message>
+            <source>Update Info.</source>
+            <translation>Info aggiornamento</translation>
+        </message>
+        <message>
+            <source>The projector answered memory %1, which does not exist.</source>
+            <translation>Il proiettore ha indicato la memoria %1, che non esiste.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogAddProject</name>
+        <message>
+            <source>New Project</source>
+            <translation>Nuovo progetto</translation>
+        </message>
+        <message>
+            <source>Project Name</source>
+            <translation>Nome progetto</translation>
+        </message>
+        <message>
+            <source>Create in</source>
+            <translation>Crea in</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>New Project Failed</source>
+            <translation>Creazione del progetto non riuscita</translation>
+        </message>
+        <message>
+            <source>Project already exist.</source>
+            <translation>Il progetto esiste già.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogAddProjector</name>
+        <message>
+            <source>Add a Projector</source>
+            <translation>Aggiungi un proiettore</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>Indirizzo IP</translation>
+        </message>
+        <message>
+            <source>000.000.000.000</source>
+            <translation>000.000.000.000</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Porta</translation>
+        </message>
+        <message>
+            <source>7000</source>
+            <translation>7000</translation>
+        </message>
+        <message>
+            <source>23</source>
+            <translation>23</translation>
+        </message>
+        <message>
+            <source>Group name</source>
+            <translation>Nome gruppo</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Add a group first.</source>
+            <translation>Aggiungere prima un gruppo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogAddSchedule</name>
+        <message>
+            <source>New Scheduled Task</source>
+            <translation>Nuova attività pianificata</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Abilita</translation>
+        </message>
+        <message>
+            <source>Task</source>
+            <translation>Attività</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>Accendi</translation>
+        </message>
+        <message>
+            <source>Power Off</source>
+            <translation>Spegni</translation>
+        </message>
+        <message>
+            <source>Frequency</source>
+            <translation>Frequenza</translation>
+        </message>
+        <message>
+            <source>Once</source>
+            <translation>Una volta</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Giornaliera</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Settimanale</translation>
+        </message>
+        <message>
+            <source>Monthly</source>
+            <translation>Mensile</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Avvia</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domenica</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Lunedì</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Martedì</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Mercoledì</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Giovedì</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Venerdì</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sabato</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Edit Scheduled Task</source>
+            <translation>Modifica attività pianificata</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attenzione</translation>
+        </message>
+        <message>
+            <source>Please select a day.</source>
+            <translation>Selezionare un giorno.</translation>
+        </message>
+        <message>
+            <source>Mon.</source>
+            <translation>Lun.</translation>
+        </message>
+        <message>
+            <source>Tue.</source>
+            <translation>Mar.</translation>
+        </message>
+        <message>
+            <source>Wed.</source>
+            <translation>Mer.</translation>
+        </message>
+        <message>
+            <source>Thu.</source>
+            <translation>Gio.</translation>
+        </message>
+        <message>
+            <source>Fri.</source>
+            <translation>Ven.</translation>
+        </message>
+        <message>
+            <source>Sat.</source>
+            <translation>Sab.</translation>
+        </message>
+        <message>
+            <source>Sun.</source>
+            <translation>Dom.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogBackup</name>
+        <message>
+            <source>Backup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Uscita</translation>
+        </message>
+        <message>
+            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
+            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Prefix</source>
+            <translation>Prefisso</translation>
+        </message>
+        <message>
+            <source>background: transparent;</source>
+            <translation>background: transparent;</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Projector</source>
+            <translation>Proiettore</translation>
+        </message>
+        <message>
+            <source>Filename</source>
+            <translation>Nome file</translation>
+        </message>
+        <message>
+            <source>--- Backup Settings. ---</source>
+            <translation>--- Backup delle impostazioni ---</translation>
+        </message>
+        <message>
+            <source>no settings known for this projector, no file written</source>
+            <translation>nessuna impostazione nota per questo proiettore, nessun file scritto</translation>
+        </message>
+        <message>
+            <source>no file written</source>
+            <translation>nessun file scritto</translation>
+        </message>
+        <message>
+            <source>file name %1 is not usable</source>
+            <translation>il nome file %1 non è utilizzabile</translation>
+        </message>
+        <message>
+            <source>file %1 could not be written</source>
+            <translation>impossibile scrivere il file %1</translation>
+        </message>
+        <message>
+            <source>Some projectors were not backed up:</source>
+            <translation>Di alcuni proiettori non è stato eseguito il backup:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogNetworkConfig</name>
+        <message>
+            <source>Network Config</source>
+            <translation>Configurazione di rete</translation>
+        </message>
+        <message>
+            <source>Local IP Interface</source>
+            <translation>Interfaccia IP locale</translation>
+        </message>
+        <message>
+            <source>Use this IP to connect targets</source>
+            <translation>Usa questo IP per connettersi alle destinazioni</translation>
+        </message>
+        <message>
+            <source>Max Targets to Search</source>
+            <translation>N. max destinazioni da cercare</translation>
+        </message>
+        <message>
+            <source>Maxium targets to search</source>
+            <translation>Numero massimo di destinazioni da cercare</translation>
+        </message>
+        <message>
+            <source>TCP Port</source>
+            <translation>Porta TCP</translation>
+        </message>
+        <message>
+            <source>UDP Port RX</source>
+            <translation>Porta UDP RX</translation>
+        </message>
+        <message>
+            <source>UDP Port TX</source>
+            <translation>Porta UDP TX</translation>
+        </message>
+        <message>
+            <source>Save &amp;&amp; Close</source>
+            <translation>Salva &amp;&amp; chiudi</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Enter a port from 1 to 65535</source>
+            <translation>Immettere una porta da 1 a 65535</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogOpenProject</name>
+        <message>
+            <source>Open Project</source>
+            <translation>Apri progetto</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Progetto</translation>
+        </message>
+        <message>
+            <source>Write to projector</source>
+            <translation>Scrivi nel proiettore</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>File non trovato.</translation>
+        </message>
+        <message>
+            <source>Delete Project</source>
+            <translation>Elimina progetto</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this project ?</source>
+            <translation>Eliminare questo progetto?</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Riuscito</translation>
+        </message>
+        <message>
+            <source>The project could not be deleted.</source>
+            <translation>Impossibile eliminare il progetto.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogReadProjector</name>
+        <message>
+            <source>Read Projector Settings</source>
+            <translation>Leggi impostazioni proiettore</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>Salva in</translation>
+        </message>
+        <message>
+            <source>background: transparent;</source>
+            <translation>background: transparent;</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Esegui</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>--- Backup Settings. ---</source>
+            <translation>--- Backup delle impostazioni ---</translation>
+        </message>
+        <message>
+            <source>no readable settings known for this projector</source>
+            <translation>nessuna impostazione leggibile nota per questo proiettore</translation>
+        </message>
+        <message>
+            <source>not saved in the project (%1)</source>
+            <translation>non salvato nel progetto (%1)</translation>
+        </message>
+        <message>
+            <source>Some settings could not be read into the project:</source>
+            <translation>Alcune impostazioni non sono state lette nel progetto:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogRenameGroup</name>
+        <message>
+            <source>Rename Group</source>
+            <translation>Rinomina gruppo</translation>
+        </message>
+        <message>
+            <source>Group Name</source>
+            <translation>Nome gruppo</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Group already exist.</source>
+            <translation>Il gruppo esiste già.</translation>
+        </message>
+        <message>
+            <source>Rename Failed</source>
+            <translation>Ridenominazione non riuscita</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogRenameProjector</name>
+        <message>
+            <source>Edit Projector</source>
+            <translation>Modifica proiettore</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>Indirizzo IP</translation>
+        </message>
+        <message>
+            <source>000.000.000.000</source>
+            <translation>000.000.000.000</translation>
+        </message>
+        <message>
+            <source>Projector Name</source>
+            <translation>Nome proiettore</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Porta</translation>
+        </message>
+        <message>
+            <source>7000</source>
+            <translation>7000</translation>
+        </message>
+        <message>
+            <source>23</source>
+            <translation>23</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Edit Failed</source>
+            <translation>Modifica non riuscita</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogRestore</name>
+        <message>
+            <source>Restore</source>
+            <translation>Ripristina</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Cartella</translation>
+        </message>
+        <message>
+            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
+            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>background: transparent;</source>
+            <translation>background: transparent;</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Destinazione</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Sorgente</translation>
+        </message>
+        <message>
+            <source>--- Restore Settings. ---</source>
+            <translation>--- Ripristino delle impostazioni ---</translation>
+        </message>
+        <message>
+            <source>no address</source>
+            <translation>nessun indirizzo</translation>
+        </message>
+        <message>
+            <source>These backup files were made for another projector:</source>
+            <translation>Questi file di backup sono stati creati per un altro proiettore:</translation>
+        </message>
+        <message>
+            <source>Do you want to restore them anyway?</source>
+            <translation>Ripristinarli comunque?</translation>
+        </message>
+        <message>
+            <source>no backup file chosen</source>
+            <translation>nessun file di backup scelto</translation>
+        </message>
+        <message>
+            <source>%1 is not a backup file</source>
+            <translation>%1 non è un file di backup</translation>
+        </message>
+        <message>
+            <source>values with control characters refused: %1</source>
+            <translation>valori con caratteri di controllo rifiutati: %1</translation>
+        </message>
+        <message>
+            <source>Some projectors were not restored in full:</source>
+            <translation>Alcuni proiettori non sono stati ripristinati completamente:</translation>
+        </message>
+        <message>
+            <source>%1: %2 (made for %3)</source>
+            <translation>%1: %2 (creato per %3)</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogSaveasProject</name>
+        <message>
+            <source>Save as</source>
+            <translation>Salva con nome</translation>
+        </message>
+        <message>
+            <source>Project Name</source>
+            <translation>Nome progetto</translation>
+        </message>
+        <message>
+            <source>Create in</source>
+            <translation>Crea in</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Sovrascrivi</translation>
+        </message>
+        <message>
+            <source>Project already exist.</source>
+            <translation>Il progetto esiste già.</translation>
+        </message>
+        <message>
+            <source>Do you want to overwrite it?</source>
+            <translation>Sovrascriverlo?</translation>
+        </message>
+        <message>
+            <source>The project could not be overwritten.</source>
+            <translation>Impossibile sovrascrivere il progetto.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogSearchProjector</name>
+        <message>
+            <source>Discover</source>
+            <translation>Rileva</translation>
+        </message>
+        <message>
+            <source>IP Address Range</source>
+            <translation>Intervallo di indirizzi IP</translation>
+        </message>
+        <message>
+            <source>192.168.</source>
+            <translation>192.168.</translation>
+        </message>
+        <message>
+            <source>|</source>
+            <translation>|</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Invalid IP Address.</source>
+            <translation>Indirizzo IP non valido.</translation>
+        </message>
+        <message>
+            <source>Invalid IP Range : Second IP should greater than or equal to the first IP.</source>
+            <translation>Intervallo IP non valido: il secondo IP deve essere maggiore o uguale al primo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogUserConfig</name>
+        <message>
+            <source>Users Config</source>
+            <translation>Configurazione utenti</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Lingua</translation>
+        </message>
+        <message>
+            <source>Status Poll Interval</source>
+            <translation>Intervallo di interrogazione stato</translation>
+        </message>
+        <message>
+            <source>1~60</source>
+            <translation>1~60</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>minuti</translation>
+        </message>
+        <message>
+            <source>Check for updates on startup</source>
+            <translation>Verifica aggiornamenti all'avvio</translation>
+        </message>
+        <message>
+            <source>Cmd Files</source>
+            <translation>File di comandi</translation>
+        </message>
+        <message>
+            <source>Log Location</source>
+            <translation>Posizione registro</translation>
+        </message>
+        <message>
+            <source>Open Log Folder</source>
+            <translation>Apri cartella registri</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Clear Log</source>
+            <translation>Cancella registro</translation>
+        </message>
+        <message>
+            <source>Keep log</source>
+            <translation>Conserva registro</translation>
+        </message>
+        <message>
+            <source>7~30</source>
+            <translation>7~30</translation>
+        </message>
+        <message>
+            <source>days</source>
+            <translation>giorni</translation>
+        </message>
+        <message>
+            <source>Save &amp;&amp; Close</source>
+            <translation>Salva &amp;&amp; chiudi</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogWriteProjector</name>
+        <message>
+            <source>Write Settings to Projector</source>
+            <translation>Scrivi impostazioni nel proiettore</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Progetto</translation>
+        </message>
+        <message>
+            <source>background: transparent;</source>
+            <translation>background: transparent;</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Esegui</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>--- Restore Settings. ---</source>
+            <translation>--- Ripristino delle impostazioni ---</translation>
+        </message>
+        <message>
+            <source>the project could not be read (%1)</source>
+            <translation>impossibile leggere il progetto (%1)</translation>
+        </message>
+        <message>
+            <source>values with control characters refused: %1</source>
+            <translation>valori con caratteri di controllo rifiutati: %1</translation>
+        </message>
+        <message>
+            <source>Some settings could not be written to the projectors:</source>
+            <translation>Alcune impostazioni non sono state scritte nei proiettori:</translation>
+        </message>
+    </context>
+    <context>
+        <name>EdgeMainItem</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>192.168.0.100</source>
+            <translation>192.168.0.100</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>slider</source>
+            <translation>slider</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sinistra</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Destra</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Basso</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attenzione</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Trasferimento in corso...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>DBF Transferring</source>
+            <translation>Trasferimento DBF</translation>
+        </message>
+    </context>
+    <context>
+        <name>EdgeMainWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Single View</source>
+            <translation>Vista singola</translation>
+        </message>
+        <message>
+            <source>Multi View</source>
+            <translation>Vista multipla</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attenzione</translation>
+        </message>
+        <message>
+            <source>The DBF file is damaged (%1).</source>
+            <translation>Il file DBF è danneggiato (%1).</translation>
+        </message>
+        <message>
+            <source>The DBF file not match the current projector's resolution.</source>
+            <translation>Il file DBF non corrisponde alla risoluzione del proiettore corrente.</translation>
+        </message>
+        <message>
+            <source>Please do DBF download before save as a DBF file.</source>
+            <translation>Eseguire uno scaricamento DBF prima di salvare come file DBF.</translation>
+        </message>
+        <message>
+            <source>Please do DBF Bias download before save as a DBF Bias file.</source>
+            <translation>Eseguire uno scaricamento DBF Bias prima di salvare come file DBF Bias.</translation>
+        </message>
+        <message>
+            <source>The blend file of %1 cannot go to %2: select that projector first.</source>
+            <translation>Il file di fusione di %1 non può andare a %2: selezionare prima quel proiettore.</translation>
+        </message>
+        <message>
+            <source>Please open a DBF Blend file before operation.</source>
+            <translation>Aprire un file DBF Blend prima dell'operazione.</translation>
+        </message>
+        <message>
+            <source>Please open a DBF Bias file before operation.</source>
+            <translation>Aprire un file DBF Bias prima dell'operazione.</translation>
+        </message>
+    </context>
+    <context>
+        <name>EdgeMultiMain</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+    </context>
+    <context>
+        <name>EdgeWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Read from projector</source>
+            <translation>Leggi dal proiettore</translation>
+        </message>
+        <message>
+            <source>Group Read</source>
+            <translation>Lettura gruppo</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Edge Blend</source>
+            <translation>Fusione bordi</translation>
+        </message>
+        <message>
+            <source>Align Pattern</source>
+            <translation>Schema di allineamento</translation>
+        </message>
+        <message>
+            <source>Projector Position</source>
+            <translation>Posizione proiettore</translation>
+        </message>
+        <message>
+            <source>Top-Left</source>
+            <translation>Alto a sinistra</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Su</translation>
+        </message>
+        <message>
+            <source>Top-Right</source>
+            <translation>Alto a destra</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sinistra</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Centro</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Destra</translation>
+        </message>
+        <message>
+            <source>Bottom-Left</source>
+            <translation>Basso a sinistra</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Giù</translation>
+        </message>
+        <message>
+            <source>Bottom-Right</source>
+            <translation>Basso a destra</translation>
+        </message>
+        <message>
+            <source>Blend Width</source>
+            <translation>Larghezza fusione</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>slider</source>
+            <translation>slider</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Basso</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reimposta</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Orizzontale</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Verticale</translation>
+        </message>
+        <message>
+            <source>Black Level Uplift</source>
+            <translation>Innalzamento livello del nero</translation>
+        </message>
+        <message>
+            <source>Black Level Uplift Area</source>
+            <translation>Area di innalzamento del nero</translation>
+        </message>
+        <message>
+            <source>Top Left X</source>
+            <translation>Alto sinistra X</translation>
+        </message>
+        <message>
+            <source>Top Left Y</source>
+            <translation>Alto sinistra Y</translation>
+        </message>
+        <message>
+            <source>Top Right X</source>
+            <translation>Alto destra X</translation>
+        </message>
+        <message>
+            <source>Top Right Y</source>
+            <translation>Alto destra Y</translation>
+        </message>
+        <message>
+            <source>Bottom Left X</source>
+            <translation>Basso sinistra X</translation>
+        </message>
+        <message>
+            <source>Bottom Left Y</source>
+            <translation>Basso sinistra Y</translation>
+        </message>
+        <message>
+            <source>Bottom Right X</source>
+            <translation>Basso destra X</translation>
+        </message>
+        <message>
+            <source>Bottom Right Y</source>
+            <translation>Basso destra Y</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rosso</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blu</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tutti</translation>
+        </message>
+        <message>
+            <source>Blend Start Position</source>
+            <translation>Posizione iniziale fusione</translation>
+        </message>
+        <message>
+            <source>Uniformity</source>
+            <translation>Uniformità</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Modalità</translation>
+        </message>
+        <message>
+            <source>Location X</source>
+            <translation>Posizione X</translation>
+        </message>
+        <message>
+            <source>Location Y</source>
+            <translation>Posizione Y</translation>
+        </message>
+        <message>
+            <source>Red Gain</source>
+            <translation>Guadagno rosso</translation>
+        </message>
+        <message>
+            <source>Green Gain</source>
+            <translation>Guadagno verde</translation>
+        </message>
+        <message>
+            <source>Blue Gain</source>
+            <translation>Guadagno blu</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>Mappatura utente</translation>
+        </message>
+        <message>
+            <source>Transfer File</source>
+            <translation>Trasferisci file</translation>
+        </message>
+        <message>
+            <source>Blend Gain</source>
+            <translation>Guadagno di fusione</translation>
+        </message>
+        <message>
+            <source>Blend Bias</source>
+            <translation>Bias di fusione</translation>
+        </message>
+        <message>
+            <source>Gain</source>
+            <translation>Guadagno</translation>
+        </message>
+        <message>
+            <source>DBF (Gain) Upload</source>
+            <translation>Invia DBF (Gain)</translation>
+        </message>
+        <message>
+            <source>DBF (Gain) Download</source>
+            <translation>Scarica DBF (Gain)</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;DBF (Gain) Delete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Elimina DBF (Gain)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Open DBF (Gain)  file</source>
+            <translation>Apri file DBF (Gain)</translation>
+        </message>
+        <message>
+            <source>Save  DBF (Gain) as</source>
+            <translation>Salva DBF (Gain) con nome</translation>
+        </message>
+        <message>
+            <source>Up Lift</source>
+            <translation>Innalzamento superiore</translation>
+        </message>
+        <message>
+            <source>DBF (Bias) Upload</source>
+            <translation>Invia DBF (Bias)</translation>
+        </message>
+        <message>
+            <source>DBF (Bias) Download</source>
+            <translation>Scarica DBF (Bias)</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;DBF (Bias) Delete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Elimina DBF (Bias)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Open DBF (Bias) file</source>
+            <translation>Apri file DBF (Bias)</translation>
+        </message>
+        <message>
+            <source>Save DBF (Bias)  as</source>
+            <translation>Salva DBF (Bias) con nome</translation>
+        </message>
+        <message>
+            <source>Others</source>
+            <translation>Altro</translation>
+        </message>
+        <message>
+            <source>Gamma</source>
+            <translation>Gamma</translation>
+        </message>
+        <message>
+            <source>1.0</source>
+            <translation>1.0</translation>
+        </message>
+        <message>
+            <source>1.8</source>
+            <translation>1.8</translation>
+        </message>
+        <message>
+            <source>2.0</source>
+            <translation>2.0</translation>
+        </message>
+        <message>
+            <source>2.2</source>
+            <translation>2.2</translation>
+        </message>
+        <message>
+            <source>2.35</source>
+            <translation>2.35</translation>
+        </message>
+        <message>
+            <source>2.5</source>
+            <translation>2.5</translation>
+        </message>
+        <message>
+            <source>S-Curve</source>
+            <translation>Curva a S</translation>
+        </message>
+        <message>
+            <source>Color Temp.</source>
+            <translation>Temp. colore</translation>
+        </message>
+        <message>
+            <source>5400</source>
+            <translation>5400</translation>
+        </message>
+        <message>
+            <source>6500</source>
+            <translation>6500</translation>
+        </message>
+        <message>
+            <source>7500</source>
+            <translation>7500</translation>
+        </message>
+        <message>
+            <source>9300</source>
+            <translation>9300</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>Nativo</translation>
+        </message>
+        <message>
+            <source>Light Power</source>
+            <translation>Potenza luminosa</translation>
+        </message>
+        <message>
+            <source>ECO</source>
+            <translation>ECO</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normale</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizzato</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Livello</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Esporta</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importa</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppo</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>In esecuzione</translation>
+        </message>
+        <message>
+            <source>Please wait</source>
+            <translation>Attendere</translation>
+        </message>
+        <message>
+            <source>DBF files (*.%1)</source>
+            <translation>File DBF (*.%1)</translation>
+        </message>
+        <message>
+            <source>DBF Bias files (*.%1)</source>
+            <translation>File DBF Bias (*.%1)</translation>
+        </message>
+        <message>
+            <source>Write DBF (Gain) File</source>
+            <translation>Scrivi file DBF (Gain)</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to upload DBF (Gain) file to the projector ?</source>
+            <translation>Inviare il file DBF (Gain) al proiettore?</translation>
+        </message>
+        <message>
+            <source>Write DBF (Bias) File</source>
+            <translation>Scrivi file DBF (Bias)</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to upload DBF (Bias) file to the projector ?</source>
+            <translation>Inviare il file DBF (Bias) al proiettore?</translation>
+        </message>
+        <message>
+            <source>Delete DBF (Gain) File</source>
+            <translation>Elimina file DBF (Gain)</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delet DBF (Gain) file in the projector ?</source>
+            <translation>Eliminare il file DBF (Gain) nel proiettore?</translation>
+        </message>
+        <message>
+            <source>Delete DBF (Bias) File</source>
+            <translation>Elimina file DBF (Bias)</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delet DBF (Bias) file in the projector ?</source>
+            <translation>Eliminare il file DBF (Bias) nel proiettore?</translation>
+        </message>
+        <message>
+            <source>Save DBF file</source>
+            <translation>Salva file DBF</translation>
+        </message>
+        <message>
+            <source>Save DBF (Bias) file</source>
+            <translation>Salva file DBF (Bias)</translation>
+        </message>
+        <message>
+            <source>Open DBF (Gain) file</source>
+            <translation>Apri file DBF (Gain)</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmptyView</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportStep</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Finestra di dialogo</translation>
+        </message>
+        <message>
+            <source>Prepare Export</source>
+            <translation>Prepara esportazione</translation>
+        </message>
+        <message>
+            <source>Step:</source>
+            <translation>Passo:</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>/</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeoMultiMain</name>
+        <message>
+            <source>Single View</source>
+            <translation>Vista singola</translation>
+        </message>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Multi View</source>
+            <translation>Vista multipla</translation>
+        </message>
+        <message>
+            <source>Fullscreen</source>
+            <translation>Schermo intero</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Please setup layout (Management -&gt; Layout Editor)</source>
+            <translation>Configurare il layout (Gestione -&gt; Editor layout)</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppo</translation>
+        </message>
+        <message>
+            <source>Read from projectors</source>
+            <translation>Leggi dai proiettori</translation>
+        </message>
+        <message>
+            <source>Write to projectors</source>
+            <translation>Scrivi nei proiettori</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Trasferimento in corso...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>Deformazione libera</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeoWidget</name>
+        <message>
+            <source>This function is required OSD operation.</source>
+            <translation>Questa funzione richiede l'uso dell'OSD.</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attenzione</translation>
+        </message>
+        <message>
+            <source>Save changes to projector before leaving ?</source>
+            <translation>Salvare le modifiche nel proiettore prima di uscire?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeometryMain2</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+    </context>
+    <context>
+        <name>GroupSettingsWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>Accendi</translation>
+        </message>
+        <message>
+            <source>Power Off</source>
+            <translation>Spegni</translation>
+        </message>
+        <message>
+            <source>Input Selection</source>
+            <translation>Selezione ingresso</translation>
+        </message>
+        <message>
+            <source>HDMI 1</source>
+            <translation>HDMI 1</translation>
+        </message>
+        <message>
+            <source>HDMI 2</source>
+            <translation>HDMI 2</translation>
+        </message>
+        <message>
+            <source>DVI</source>
+            <translation>DVI</translation>
+        </message>
+        <message>
+            <source>DisplayPort 1</source>
+            <translation>DisplayPort 1</translation>
+        </message>
+        <message>
+            <source>DisplayPort 2</source>
+            <translation>DisplayPort 2</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>SDI</source>
+            <translation>SDI</translation>
+        </message>
+        <message>
+            <source>Image Blanking</source>
+            <translation>Oscuramento immagine</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Acceso</translation>
+        </message>
+        <message>
+            <source>Test Pattern</source>
+            <translation>Schema di prova</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Bianco</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Nero</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rosso</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blu</translation>
+        </message>
+        <message>
+            <source>Checkboard</source>
+            <translation>Scacchiera</translation>
+        </message>
+        <message>
+            <source>CrossHatch</source>
+            <translation>Reticolo</translation>
+        </message>
+        <message>
+            <source>V Burst</source>
+            <translation>Burst V</translation>
+        </message>
+        <message>
+            <source>H Burst</source>
+            <translation>Burst H</translation>
+        </message>
+        <message>
+            <source>ColorBar</source>
+            <translation>Barre colore</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImgProcWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Input Selection</source>
+            <translation>Selezione ingresso</translation>
+        </message>
+        <message>
+            <source>Update Info.</source>
+            <translation>Info aggiornamento</translation>
+        </message>
+    </context>
+    <context>
+        <name>LayoutEditor</name>
+        <message>
+            <source>Layout Editor</source>
+            <translation>Editor layout</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppo</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>Indirizzo IP</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>V</source>
+            <translation>V</translation>
+        </message>
+        <message>
+            <source>H</source>
+            <translation>H</translation>
+        </message>
+        <message>
+            <source>Save &amp;&amp; Close</source>
+            <translation>Salva &amp;&amp; chiudi</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>The file holds unreadable data.</source>
+            <translation>Il file contiene dati illeggibili.</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attenzione</translation>
+        </message>
+        <message>
+            <source>must be less than or equal to</source>
+            <translation>deve essere minore o uguale a</translation>
+        </message>
+        <message>
+            <source>Save failed
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LayoutEditorProjWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LayoutPreviewIconWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LayoutWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LensMainWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lens Lock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lens Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press = Auto Repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Center Lens</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LensWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lens Lock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lens Memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lens Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non-UST</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove support bracket before executing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Center Lens</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to run &apos;Center Lens&apos; ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lens</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edge Blend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Masking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monitor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refresh status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Roruz Uviruv</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Common</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OTA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Online update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proj. List</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projector List</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Common Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Console</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Instruction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contact Us</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Management</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local IP Interface</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corvane Beamdesk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beamdesk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Debug TCP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error Code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Signal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Config Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light Hours 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light Hours 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter Hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mask Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save project finish.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scheduling is on.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to turn on this projector ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to turn off this projector ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait for status update if you click [Ok].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turning On:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turning Off:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Answer@</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to switch on all projectors of this group ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to switch off all projectors of this group ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--- Group Power On ---</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--- Group Power Off ---</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>commands executed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Info. Exported!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log file save Error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid file for Beamdesk project.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project is saved as file:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refresh all status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contact us with comments, suggestions, and feedback &lt;br&gt;on how we can make things better for our customers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contact us</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Searching targets       </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search cancelled. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Found target: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refresh All Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>UDP No Response!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--- Check Status ---</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Searching</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MyTcpSocket</name>
-    <message>
-        <source>999Timeout!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>999Reply too long!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MyUdpRX</name>
-    <message>
-        <source>UDP:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OthersMainWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OthersWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read from projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display Option</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OSD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Simplifi Chinese</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transparency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>25%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>50%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>75%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Always On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>60s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message Box</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projector Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projection Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Front Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Front Ceiling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rear Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rear Ceiling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto Power Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto Power On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4:3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16:9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16:10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trigger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5:4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1.88</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.35</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Letter Box</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Native</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote Sensor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PIP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PIP Option</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QLabel {border: 0px}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PIP Input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDMI1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDMI2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>VGA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Component BNC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DVI-D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3GSDI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDBaseT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PIP Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3D Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Side by Side</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top and Bottom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frame Sequential</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eye Swap</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reverse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DLP Link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dark Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.65ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1.3ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1.95ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sync Delay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sync Reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Internal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>External</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Service</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cooling Condition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ceiling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freetilt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Portrat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High Altitude</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inlet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DMDS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temp1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temp2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temp3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temp4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Water Pump RPM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Network Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Standby Power</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Network Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>000.000.000.000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gateway</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Changing the Network Configuration may interrupt the connection, please discovery the projector again.&lt;/p&gt;&lt;p&gt;Some sytem might need to reset.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Logo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Startup Logo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write to projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projector Command Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>op model ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All settings of the projector will be reset to their factory values.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to proceed ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply Network Setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid address: four numbers from 0 to 255 separated by dots are needed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid subnet mask: its bits must be ones followed only by zeros.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Network config has been change.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press [Ok] to apply the changes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press [Cancel] to cancel the changes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PictureMainWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PictureWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read from projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High Bright</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presentation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color Temp.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5400</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6500</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7500</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9300</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Native</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1.8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.35</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S-Curve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Noise Reduction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dynamic Black</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5:4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4:3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16:10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16:9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1.88</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Letter Box</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image Blanking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smooth Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light Off Timer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDR PQ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brilliant Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input Balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Settings As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting file save Error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ProjectNameField</name>
-    <message>
-        <source>Project already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ProjectorNameRules</name>
-    <message>
-        <source>Group name must not be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Names must not contain a comma or a line break.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;Found&quot; is reserved for discovered projectors.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid IP Address.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Names must not contain control characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ProjectorTreeWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>btnFlat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discover</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colCol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colRow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colBtn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Layout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Identify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add a Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add a Projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read Projector Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read Group Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write Projector Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write Group Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discovering in progress...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file could not be read when it was opened, so it is left unchanged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save failed
+            <translation>Salvataggio non riuscito
+</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>The file could not be read.</source>
+            <translation>Impossibile leggere il file.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LayoutEditorProjWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Rimuovi</translation>
+        </message>
+    </context>
+    <context>
+        <name>LayoutPreviewIconWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+    </context>
+    <context>
+        <name>LayoutWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifica</translation>
+        </message>
+    </context>
+    <context>
+        <name>LensMainWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Lens Lock</source>
+            <translation>Blocco obiettivo</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Acceso</translation>
+        </message>
+        <message>
+            <source>Lens Control</source>
+            <translation>Controllo obiettivo</translation>
+        </message>
+        <message>
+            <source>Press = Auto Repeat</source>
+            <translation>Tenere premuto = ripetizione automatica</translation>
+        </message>
+        <message>
+            <source>Center Lens</source>
+            <translation>Centra obiettivo</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Focus</source>
+            <translation>Messa a fuoco</translation>
+        </message>
+    </context>
+    <context>
+        <name>LensWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Lens Lock</source>
+            <translation>Blocco obiettivo</translation>
+        </message>
+        <message>
+            <source>Memory1</source>
+            <translation>Memoria1</translation>
+        </message>
+        <message>
+            <source>Memory2</source>
+            <translation>Memoria2</translation>
+        </message>
+        <message>
+            <source>Memory3</source>
+            <translation>Memoria3</translation>
+        </message>
+        <message>
+            <source>Memory4</source>
+            <translation>Memoria4</translation>
+        </message>
+        <message>
+            <source>Memory5</source>
+            <translation>Memoria5</translation>
+        </message>
+        <message>
+            <source>Memory6</source>
+            <translation>Memoria6</translation>
+        </message>
+        <message>
+            <source>Memory7</source>
+            <translation>Memoria7</translation>
+        </message>
+        <message>
+            <source>Memory8</source>
+            <translation>Memoria8</translation>
+        </message>
+        <message>
+            <source>Memory9</source>
+            <translation>Memoria9</translation>
+        </message>
+        <message>
+            <source>Memory10</source>
+            <translation>Memoria10</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Rinomina</translation>
+        </message>
+        <message>
+            <source>Lens Memory</source>
+            <translation>Memoria obiettivo</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Acceso</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Carica</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Lens Type</source>
+            <translation>Tipo di obiettivo</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Cancella</translation>
+        </message>
+        <message>
+            <source>Non-UST</source>
+            <translation>Non UST</translation>
+        </message>
+        <message>
+            <source>Remove support bracket before executing</source>
+            <translation>Rimuovere la staffa di supporto prima dell'esecuzione</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>In esecuzione</translation>
+        </message>
+        <message>
+            <source>Please wait</source>
+            <translation>Attendere</translation>
+        </message>
+        <message>
+            <source>Center Lens</source>
+            <translation>Centra obiettivo</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to run 'Center Lens' ?</source>
+            <translation>Eseguire "Centra obiettivo"?</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Picture</source>
+            <translation>Immagine</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Obiettivo</translation>
+        </message>
+        <message>
+            <source>Edge Blend</source>
+            <translation>Fusione bordi</translation>
+        </message>
+        <message>
+            <source>Geometry</source>
+            <translation>Geometria</translation>
+        </message>
+        <message>
+            <source>Color Matching</source>
+            <translation>Corrispondenza colori</translation>
+        </message>
+        <message>
+            <source>Masking</source>
+            <translation>Mascheramento</translation>
+        </message>
+        <message>
+            <source>Others</source>
+            <translation>Altro</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Nuovo</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Apri</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Save as</source>
+            <translation>Salva con nome</translation>
+        </message>
+        <message>
+            <source>Monitor</source>
+            <translation>Monitoraggio</translation>
+        </message>
+        <message>
+            <source>Refresh status</source>
+            <translation>Aggiorna stato</translation>
+        </message>
+        <message>
+            <source>Roruz Uviruv</source>
+            <translation>Roruz Uviruv</translation>
+        </message>
+        <message>
+            <source>Blend</source>
+            <translation>Fusione</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Colore</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Warp</source>
+            <translation>Deformazione</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>Deformazione libera</translation>
+        </message>
+        <message>
+            <source>Users</source>
+            <translation>Utenti</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Rete</translation>
+        </message>
+        <message>
+            <source>OTA</source>
+            <translation>OTA</translation>
+        </message>
+        <message>
+            <source>Online update</source>
+            <translation>Aggiornamento online</translation>
+        </message>
+        <message>
+            <source>Proj. List</source>
+            <translation>Elenco proiett.</translation>
+        </message>
+        <message>
+            <source>Projector List</source>
+            <translation>Elenco proiettori</translation>
+        </message>
+        <message>
+            <source>Layout</source>
+            <translation>Layout</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>Common Settings</source>
+            <translation>Impostazioni generali</translation>
+        </message>
+        <message>
+            <source>Console</source>
+            <translation>Console</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Guida</translation>
+        </message>
+        <message>
+            <source>Instruction</source>
+            <translation>Istruzioni</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Contattaci</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Informazioni</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Tema</translation>
+        </message>
+        <message>
+            <source>Small</source>
+            <translation>Piccolo</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normale</translation>
+        </message>
+        <message>
+            <source>Large</source>
+            <translation>Grande</translation>
+        </message>
+        <message>
+            <source>Management</source>
+            <translation>Gestione</translation>
+        </message>
+        <message>
+            <source>Adjust</source>
+            <translation>Regola</translation>
+        </message>
+        <message>
+            <source>Config</source>
+            <translation>Config.</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Vista</translation>
+        </message>
+        <message>
+            <source>Local IP Interface</source>
+            <translation>Interfaccia IP locale</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Lingua</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Dimensione carattere</translation>
+        </message>
+        <message>
+            <source>Corvane Beamdesk</source>
+            <translation>Corvane Beamdesk</translation>
+        </message>
+        <message>
+            <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
+            <translation>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</translation>
+        </message>
+        <message>
+            <source>Beamdesk</source>
+            <translation>Beamdesk</translation>
+        </message>
+        <message>
+            <source>Debug TCP</source>
+            <translation>Debug TCP</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Invia</translation>
+        </message>
+        <message>
+            <source>Error Code</source>
+            <translation>Codice errore</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Ingresso</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Segnale</translation>
+        </message>
+        <message>
+            <source>Open Config Location</source>
+            <translation>Apri percorso configurazione</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>Indirizzo IP</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Model Name</source>
+            <translation>Nome modello</translation>
+        </message>
+        <message>
+            <source>Serial Number</source>
+            <translation>Numero di serie</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Stato</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Light Hours 1</source>
+            <translation>Ore sorgente luminosa 1</translation>
+        </message>
+        <message>
+            <source>Light Hours 2</source>
+            <translation>Ore sorgente luminosa 2</translation>
+        </message>
+        <message>
+            <source>Filter Hours</source>
+            <translation>Ore filtro</translation>
+        </message>
+        <message>
+            <source>Mask Edit</source>
+            <translation>Modifica maschera</translation>
+        </message>
+        <message>
+            <source>Save project finish.</source>
+            <translation>Progetto salvato.</translation>
+        </message>
+        <message>
+            <source>Check All</source>
+            <translation>Controlla tutto</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>Accendi</translation>
+        </message>
+        <message>
+            <source>Power Off</source>
+            <translation>Spegni</translation>
+        </message>
+        <message>
+            <source>Scheduling is on.</source>
+            <translation>La pianificazione è attiva.</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to turn on this projector ?</source>
+            <translation>Accendere questo proiettore?</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to turn off this projector ?</source>
+            <translation>Spegnere questo proiettore?</translation>
+        </message>
+        <message>
+            <source>Please wait for status update if you click [Ok].</source>
+            <translation>Se si fa clic su [OK], attendere l'aggiornamento dello stato.</translation>
+        </message>
+        <message>
+            <source>Turning On:</source>
+            <translation>Accensione:</translation>
+        </message>
+        <message>
+            <source>Turning Off:</source>
+            <translation>Spegnimento:</translation>
+        </message>
+        <message>
+            <source>Error:</source>
+            <translation>Errore:</translation>
+        </message>
+        <message>
+            <source>No Answer@</source>
+            <translation>Nessuna risposta@</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppo</translation>
+        </message>
+        <message>
+            <source>Do you want to switch on all projectors of this group ?</source>
+            <translation>Accendere tutti i proiettori di questo gruppo?</translation>
+        </message>
+        <message>
+            <source>Do you want to switch off all projectors of this group ?</source>
+            <translation>Spegnere tutti i proiettori di questo gruppo?</translation>
+        </message>
+        <message>
+            <source>--- Group Power On ---</source>
+            <translation>--- Accensione gruppo ---</translation>
+        </message>
+        <message>
+            <source>--- Group Power Off ---</source>
+            <translation>--- Spegnimento gruppo ---</translation>
+        </message>
+        <message>
+            <source>commands executed!</source>
+            <translation>comandi eseguiti!</translation>
+        </message>
+        <message>
+            <source> Info. Exported!</source>
+            <translation> Informazioni esportate!</translation>
+        </message>
+        <message>
+            <source>Log file save Error!</source>
+            <translation>Errore di salvataggio del file di registro!</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Riduci a icona</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Ingrandisci</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Untitled</source>
+            <translation>Senza titolo</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Avvia</translation>
+        </message>
+        <message>
+            <source>Invalid file for Beamdesk project.</source>
+            <translation>File non valido per un progetto Beamdesk.</translation>
+        </message>
+        <message>
+            <source>The project is saved as file:</source>
+            <translation>Il progetto è stato salvato nel file:</translation>
+        </message>
+        <message>
+            <source>Refresh all status</source>
+            <translation>Aggiorna tutti gli stati</translation>
+        </message>
+        <message>
+            <source>Please wait</source>
+            <translation>Attendere</translation>
+        </message>
+        <message>
+            <source>Contact us with comments, suggestions, and feedback &lt;br&gt;on how we can make things better for our customers.</source>
+            <translation>Inviaci commenti, suggerimenti e opinioni &lt;br&gt;su come possiamo migliorare per i nostri clienti.</translation>
+        </message>
+        <message>
+            <source>Contact us</source>
+            <translation>Contattaci</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Searching targets       </source>
+            <translation>Ricerca destinazioni       </translation>
+        </message>
+        <message>
+            <source>Search cancelled. </source>
+            <translation>Ricerca annullata. </translation>
+        </message>
+        <message>
+            <source>Found target: </source>
+            <translation>Destinazione trovata: </translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Esporta</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Aggiorna</translation>
+        </message>
+        <message>
+            <source>Refresh All Status</source>
+            <translation>Aggiorna tutti gli stati</translation>
+        </message>
+        <message>
+            <source>UDP No Response!</source>
+            <translation>Nessuna risposta UDP!</translation>
+        </message>
+        <message>
+            <source>--- Check Status ---</source>
+            <translation>--- Controllo stato ---</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attenzione</translation>
+        </message>
+        <message>
+            <source>Searching</source>
+            <translation>Ricerca in corso</translation>
+        </message>
+        <message>
+            <source>The project could not be saved as file:</source>
+            <translation>Impossibile salvare il progetto nel file:</translation>
+        </message>
+        <message>
+            <source>No update server is configured, so Beamdesk cannot look for a newer version.</source>
+            <translation>Non è configurato alcun server di aggiornamento, quindi Beamdesk non può cercare una versione più recente.</translation>
+        </message>
+        <message>
+            <source>Nothing was downloaded or changed.</source>
+            <translation>Non è stato scaricato né modificato nulla.</translation>
+        </message>
+        <message>
+            <source>The help is not installed: the folder %1 holds no documents.</source>
+            <translation>La guida non è installata: la cartella %1 non contiene documenti.</translation>
+        </message>
+        <message>
+            <source>No program on this computer can show the help folder %1.</source>
+            <translation>Nessun programma su questo computer può mostrare la cartella della guida %1.</translation>
+        </message>
+        <message>
+            <source>Undo update</source>
+            <translation>Annulla aggiornamento</translation>
+        </message>
+        <message>
+            <source>Undo the last update of the plug-in files</source>
+            <translation>Annulla l'ultimo aggiornamento dei file dei plug-in</translation>
+        </message>
+        <message>
+            <source>--- Scheduling %1 %2 ---</source>
+            <translation>--- Pianificazione %1 %2 ---</translation>
+        </message>
+    </context>
+    <context>
+        <name>MaskLayoutWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Single View</source>
+            <translation>Vista singola</translation>
+        </message>
+        <message>
+            <source>Multi View</source>
+            <translation>Vista multipla</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppo</translation>
+        </message>
+        <message>
+            <source>Read from projectors</source>
+            <translation>Leggi dai proiettori</translation>
+        </message>
+        <message>
+            <source>Write to projectors</source>
+            <translation>Scrivi nei proiettori</translation>
+        </message>
+    </context>
+    <context>
+        <name>MaskSingleWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Single View</source>
+            <translation>Vista singola</translation>
+        </message>
+        <message>
+            <source>Multi View</source>
+            <translation>Vista multipla</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppo</translation>
+        </message>
+        <message>
+            <source>Read from projectors</source>
+            <translation>Leggi dai proiettori</translation>
+        </message>
+        <message>
+            <source>Write to projectors</source>
+            <translation>Scrivi nei proiettori</translation>
+        </message>
+    </context>
+    <context>
+        <name>MaskView</name>
+        <message>
+            <source>Undo</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Undo action</source>
+            <translation>Annulla azione</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Ripeti</translation>
+        </message>
+        <message>
+            <source>Redo action</source>
+            <translation>Ripeti azione</translation>
+        </message>
+        <message>
+            <source>Edit points</source>
+            <translation>Modifica punti</translation>
+        </message>
+        <message>
+            <source>Add point</source>
+            <translation>Aggiungi punto</translation>
+        </message>
+        <message>
+            <source>Delete point</source>
+            <translation>Elimina punto</translation>
+        </message>
+        <message>
+            <source>Setting fine tuning</source>
+            <translation>Regolazione fine delle impostazioni</translation>
+        </message>
+        <message>
+            <source>Fine tune selection</source>
+            <translation>Affina selezione</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Taglia</translation>
+        </message>
+        <message>
+            <source>Cut selected bitmap</source>
+            <translation>Taglia la bitmap selezionata</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copia</translation>
+        </message>
+        <message>
+            <source>Copy selected bitmap</source>
+            <translation>Copia la bitmap selezionata</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Incolla</translation>
+        </message>
+        <message>
+            <source>Change picture</source>
+            <translation>Cambia immagine</translation>
+        </message>
+        <message>
+            <source>Bring to top most</source>
+            <translation>Porta in primo piano</translation>
+        </message>
+        <message>
+            <source>Bring to top</source>
+            <translation>Porta avanti</translation>
+        </message>
+        <message>
+            <source>Bring to bottom most</source>
+            <translation>Porta in fondo</translation>
+        </message>
+        <message>
+            <source>Bring to bottom</source>
+            <translation>Porta indietro</translation>
+        </message>
+        <message>
+            <source>Align horizontally</source>
+            <translation>Allinea orizzontalmente</translation>
+        </message>
+        <message>
+            <source>Align selected points horizontally</source>
+            <translation>Allinea orizzontalmente i punti selezionati</translation>
+        </message>
+        <message>
+            <source>Align vertically</source>
+            <translation>Allinea verticalmente</translation>
+        </message>
+        <message>
+            <source>Align selected points vertically</source>
+            <translation>Allinea verticalmente i punti selezionati</translation>
+        </message>
+        <message>
+            <source>Copy view</source>
+            <translation>Copia vista</translation>
+        </message>
+        <message>
+            <source>Paste view</source>
+            <translation>Incolla vista</translation>
+        </message>
+        <message>
+            <source>Rotate right</source>
+            <translation>Ruota a destra</translation>
+        </message>
+        <message>
+            <source>Rotate view right 90 degree</source>
+            <translation>Ruota la vista di 90 gradi a destra</translation>
+        </message>
+        <message>
+            <source>Rotate left</source>
+            <translation>Ruota a sinistra</translation>
+        </message>
+        <message>
+            <source>Rotate view left 90 degree</source>
+            <translation>Ruota la vista di 90 gradi a sinistra</translation>
+        </message>
+        <message>
+            <source>Flip horizontal</source>
+            <translation>Capovolgi orizzontalmente</translation>
+        </message>
+        <message>
+            <source>Paste view (Mirror horizontal)</source>
+            <translation>Incolla vista (specchio orizzontale)</translation>
+        </message>
+        <message>
+            <source>Flip vertical</source>
+            <translation>Capovolgi verticalmente</translation>
+        </message>
+        <message>
+            <source>Paste view (Mirror vertical)</source>
+            <translation>Incolla vista (specchio verticale)</translation>
+        </message>
+        <message>
+            <source>Rotate view</source>
+            <translation>Ruota vista</translation>
+        </message>
+        <message>
+            <source>Import bitmap file</source>
+            <translation>Importa file bitmap</translation>
+        </message>
+        <message>
+            <source>Bitmap files (*.%1)</source>
+            <translation>File bitmap (*.%1)</translation>
+        </message>
+        <message>
+            <source>Mask Edit</source>
+            <translation>Modifica maschera</translation>
+        </message>
+        <message>
+            <source>This masking project was made for another panel size; the projector's panel is %1 x %2.</source>
+            <translation>Questo progetto di mascheramento è stato creato per un pannello di dimensioni diverse; il pannello del proiettore è %1 x %2.</translation>
+        </message>
+        <message>
+            <source>The masking project names an edge colour that does not exist.</source>
+            <translation>Il progetto di mascheramento indica un colore del bordo inesistente.</translation>
+        </message>
+        <message>
+            <source>An edge of the masking project has more than %1 control points.</source>
+            <translation>Un bordo del progetto di mascheramento ha più di %1 punti di controllo.</translation>
+        </message>
+        <message>
+            <source>A bitmap of the masking project is larger than the projector's panel.</source>
+            <translation>Una bitmap del progetto di mascheramento è più grande del pannello del proiettore.</translation>
+        </message>
+        <message>
+            <source>Can not open project file.</source>
+            <translation>Impossibile aprire il file di progetto.</translation>
+        </message>
+        <message>
+            <source>Invalid file for masking project.</source>
+            <translation>File non valido per un progetto di mascheramento.</translation>
+        </message>
+        <message>
+            <source>Can not save project file %1: %2</source>
+            <translation>Impossibile salvare il file di progetto %1: %2</translation>
+        </message>
+        <message>
+            <source>Can not export the masked image to %1: %2</source>
+            <translation>Impossibile esportare l'immagine mascherata in %1: %2</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Trasferimento in corso...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Masking</source>
+            <translation>Mascheramento</translation>
+        </message>
+    </context>
+    <context>
+        <name>MaskingAlignWarpWidget</name>
+        <message>
+            <source>Edit points</source>
+            <translation>Modifica punti</translation>
+        </message>
+        <message>
+            <source>Add point</source>
+            <translation>Aggiungi punto</translation>
+        </message>
+        <message>
+            <source>Delete point</source>
+            <translation>Elimina punto</translation>
+        </message>
+        <message>
+            <source>Setting fine tuning</source>
+            <translation>Regolazione fine delle impostazioni</translation>
+        </message>
+        <message>
+            <source>Fine tune selection</source>
+            <translation>Affina selezione</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copia</translation>
+        </message>
+        <message>
+            <source>Copy selected item</source>
+            <translation>Copia l'elemento selezionato</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Incolla</translation>
+        </message>
+        <message>
+            <source>Change picture</source>
+            <translation>Cambia immagine</translation>
+        </message>
+        <message>
+            <source>Align horizontally</source>
+            <translation>Allinea orizzontalmente</translation>
+        </message>
+        <message>
+            <source>Align selected points horizontally</source>
+            <translation>Allinea orizzontalmente i punti selezionati</translation>
+        </message>
+        <message>
+            <source>Align vertically</source>
+            <translation>Allinea verticalmente</translation>
+        </message>
+        <message>
+            <source>Align selected points vertically</source>
+            <translation>Allinea verticalmente i punti selezionati</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Undo action</source>
+            <translation>Annulla azione</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Ripeti</translation>
+        </message>
+        <message>
+            <source>Redo action</source>
+            <translation>Ripeti azione</translation>
+        </message>
+    </context>
+    <context>
+        <name>MaskingCommand</name>
+        <message>
+            <source>Cannot write %1</source>
+            <translation>Impossibile scrivere %1</translation>
+        </message>
+        <message>
+            <source>Service IP Error</source>
+            <translation>Errore IP di assistenza</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>Timeout dell'operazione</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket</source>
+            <translation>Impossibile associare il socket</translation>
+        </message>
+        <message>
+            <source>Maybe it's already bound or you need root privileges</source>
+            <translation>Forse è già associato oppure servono i privilegi di root</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>Errore di rete</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>Interrotto dall'utente</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>Errore di comando</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Unknown Command</source>
+            <translation>Comando sconosciuto</translation>
+        </message>
+        <message>
+            <source>IP Empty</source>
+            <translation>IP vuoto</translation>
+        </message>
+        <message>
+            <source>Command Timeout</source>
+            <translation>Timeout del comando</translation>
+        </message>
+        <message>
+            <source>Others</source>
+            <translation>Altro</translation>
+        </message>
+    </context>
+    <context>
+        <name>MaskingViewWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+    </context>
+    <context>
+        <name>MaskingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Line Mask</source>
+            <translation>Maschera a linee</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>Attivo</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Acceso</translation>
+        </message>
+        <message>
+            <source>Invert</source>
+            <translation>Inverti</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+        <message>
+            <source>Edge</source>
+            <translation>Bordo</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sinistra</translation>
+        </message>
+        <message>
+            <source>Linear</source>
+            <translation>Lineare</translation>
+        </message>
+        <message>
+            <source>Nature</source>
+            <translation>Naturale</translation>
+        </message>
+        <message>
+            <source>Bezier</source>
+            <translation>Bézier</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Destra</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Basso</translation>
+        </message>
+        <message>
+            <source>Coordinate</source>
+            <translation>Coordinate</translation>
+        </message>
+        <message>
+            <source>Bitmap Mask</source>
+            <translation>Maschera bitmap</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Posizione</translation>
+        </message>
+        <message>
+            <source>Center postion</source>
+            <translation>Posizione centrale</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Dimensione</translation>
+        </message>
+        <message>
+            <source>Fit to projector resolution</source>
+            <translation>Adatta alla risoluzione del proiettore</translation>
+        </message>
+        <message>
+            <source>Masking Control</source>
+            <translation>Controllo mascheramento</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Memoria</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>Utente 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Utente 2</translation>
+        </message>
+        <message>
+            <source>Read from projector</source>
+            <translation>Leggi dal proiettore</translation>
+        </message>
+        <message>
+            <source>Write to projector</source>
+            <translation>Scrivi nel proiettore</translation>
+        </message>
+        <message>
+            <source>Delete mask from projector</source>
+            <translation>Elimina maschera dal proiettore</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Anteprima</translation>
+        </message>
+        <message>
+            <source>View node</source>
+            <translation>Visualizza nodo</translation>
+        </message>
+        <message>
+            <source>Masking File</source>
+            <translation>File di mascheramento</translation>
+        </message>
+        <message>
+            <source>Open project</source>
+            <translation>Apri progetto</translation>
+        </message>
+        <message>
+            <source>Save project</source>
+            <translation>Salva progetto</translation>
+        </message>
+        <message>
+            <source>Save project as</source>
+            <translation>Salva progetto con nome</translation>
+        </message>
+        <message>
+            <source>Export to external bitmap</source>
+            <translation>Esporta in bitmap esterna</translation>
+        </message>
+        <message>
+            <source>Reset masking</source>
+            <translation>Reimposta mascheramento</translation>
+        </message>
+        <message>
+            <source>Import bitmap file</source>
+            <translation>Importa file bitmap</translation>
+        </message>
+        <message>
+            <source>Bitmap files (*.%1)</source>
+            <translation>File bitmap (*.%1)</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>The file is no picture that can be read.</source>
+            <translation>Il file non è un'immagine leggibile.</translation>
+        </message>
+        <message>
+            <source>Project files (*.%1)</source>
+            <translation>File di progetto (*.%1)</translation>
+        </message>
+        <message>
+            <source>Save project file</source>
+            <translation>Salva file di progetto</translation>
+        </message>
+        <message>
+            <source>Export bitmap file</source>
+            <translation>Esporta file bitmap</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyTcpSocket</name>
+        <message>
+            <source>999Timeout!</source>
+            <translation>999Timeout!</translation>
+        </message>
+        <message>
+            <source>999Reply too long!</source>
+            <translation>999Reply too long!</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyUdpRX</name>
+        <message>
+            <source>UDP:%1</source>
+            <translation>UDP:%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>OTA</name>
+        <message>
+            <source>Updating in progress...</source>
+            <translation>Aggiornamento in corso...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>Verifica aggiornamenti</translation>
+        </message>
+        <message>
+            <source>Parsing JSON file fail.</source>
+            <translation>Analisi del file JSON non riuscita.</translation>
+        </message>
+        <message>
+            <source>The offered update cannot be used: %1</source>
+            <translation>L'aggiornamento offerto non può essere usato: %1</translation>
+        </message>
+        <message>
+            <source>Check file update</source>
+            <translation>Verifica aggiornamenti file</translation>
+        </message>
+        <message>
+            <source>Software can be updated, do you want to proceed?</source>
+            <translation>Il software può essere aggiornato. Continuare?</translation>
+        </message>
+        <message>
+            <source>The downloaded %1 was not stored: %2</source>
+            <translation>Il file %1 scaricato non è stato salvato: %2</translation>
+        </message>
+        <message>
+            <source>The setup package %1 cannot be unpacked: %2</source>
+            <translation>Impossibile decomprimere il pacchetto di installazione %1: %2</translation>
+        </message>
+        <message>
+            <source>Updater will close it in order to process the installation.
+Do you want to continue now?</source>
+            <translation>Il programma di aggiornamento chiuderà l'applicazione per eseguire l'installazione.
+Continuare ora?</translation>
+        </message>
+        <message>
+            <source>Update Files</source>
+            <translation>Aggiorna file</translation>
+        </message>
+        <message>
+            <source>Check Update Error</source>
+            <translation>Errore verifica aggiornamenti</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred:
+%1</source>
+            <translation>Si sono verificati uno o più errori SSL:
+%1</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>Errori SSL</translation>
+        </message>
+    </context>
+    <context>
+        <name>OthersMainWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>Indirizzo IP</translation>
+        </message>
+    </context>
+    <context>
+        <name>OthersWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Read from projector</source>
+            <translation>Leggi dal proiettore</translation>
+        </message>
+        <message>
+            <source>Display Option</source>
+            <translation>Opzione display</translation>
+        </message>
+        <message>
+            <source>OSD</source>
+            <translation>OSD</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Lingua</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>Inglese</translation>
+        </message>
+        <message>
+            <source>Simplifi Chinese</source>
+            <translation>Cinese semplificato</translation>
+        </message>
+        <message>
+            <source>Traditional Chinese</source>
+            <translation>Cinese tradizionale</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Posizione</translation>
+        </message>
+        <message>
+            <source>Top Left</source>
+            <translation>Alto a sinistra</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>Trasparenza</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>25%</source>
+            <translation>25%</translation>
+        </message>
+        <message>
+            <source>50%</source>
+            <translation>50%</translation>
+        </message>
+        <message>
+            <source>75%</source>
+            <translation>75%</translation>
+        </message>
+        <message>
+            <source>Time Out</source>
+            <translation>Timeout</translation>
+        </message>
+        <message>
+            <source>Always On</source>
+            <translation>Sempre acceso</translation>
+        </message>
+        <message>
+            <source>10s</source>
+            <translation>10s</translation>
+        </message>
+        <message>
+            <source>30s</source>
+            <translation>30s</translation>
+        </message>
+        <message>
+            <source>60s</source>
+            <translation>60s</translation>
+        </message>
+        <message>
+            <source>Message Box</source>
+            <translation>Messaggio</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Acceso</translation>
+        </message>
+        <message>
+            <source>Projector Setup</source>
+            <translation>Configurazione proiettore</translation>
+        </message>
+        <message>
+            <source>Projection Mode</source>
+            <translation>Modalità di proiezione</translation>
+        </message>
+        <message>
+            <source>Front Desktop</source>
+            <translation>Tavolo anteriore</translation>
+        </message>
+        <message>
+            <source>Front Ceiling</source>
+            <translation>Soffitto anteriore</translation>
+        </message>
+        <message>
+            <source>Rear Desktop</source>
+            <translation>Tavolo posteriore</translation>
+        </message>
+        <message>
+            <source>Rear Ceiling</source>
+            <translation>Soffitto posteriore</translation>
+        </message>
+        <message>
+            <source>Auto Source</source>
+            <translation>Sorgente automatica</translation>
+        </message>
+        <message>
+            <source>Auto Power Off</source>
+            <translation>Spegnimento automatico</translation>
+        </message>
+        <message>
+            <source>Auto Power On</source>
+            <translation>Accensione automatica</translation>
+        </message>
+        <message>
+            <source>Screen Format</source>
+            <translation>Formato schermo</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
+        </message>
+        <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>16:10</source>
+            <translation>16:10</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>Trigger</translation>
+        </message>
+        <message>
+            <source>Screen</source>
+            <translation>Schermo</translation>
+        </message>
+        <message>
+            <source>5:4</source>
+            <translation>5:4</translation>
+        </message>
+        <message>
+            <source>1.88</source>
+            <translation>1.88</translation>
+        </message>
+        <message>
+            <source>2.35</source>
+            <translation>2.35</translation>
+        </message>
+        <message>
+            <source>Letter Box</source>
+            <translation>Letterbox</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Sorgente</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>Nativo</translation>
+        </message>
+        <message>
+            <source>Remote Sensor</source>
+            <translation>Sensore telecomando</translation>
+        </message>
+        <message>
+            <source>PIP</source>
+            <translation>PIP</translation>
+        </message>
+        <message>
+            <source>PIP Option</source>
+            <translation>Opzione PIP</translation>
+        </message>
+        <message>
+            <source>QLabel {border: 0px}</source>
+            <translation>QLabel {border: 0px}</translation>
+        </message>
+        <message>
+            <source>PIP Input</source>
+            <translation>Ingresso PIP</translation>
+        </message>
+        <message>
+            <source>HDMI1</source>
+            <translation>HDMI1</translation>
+        </message>
+        <message>
+            <source>HDMI2</source>
+            <translation>HDMI2</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>Component BNC</source>
+            <translation>Componenti BNC</translation>
+        </message>
+        <message>
+            <source>DVI-D</source>
+            <translation>DVI-D</translation>
+        </message>
+        <message>
+            <source>3GSDI</source>
+            <translation>3GSDI</translation>
+        </message>
+        <message>
+            <source>New Item</source>
+            <translation>Nuovo elemento</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>PIP Position</source>
+            <translation>Posizione PIP</translation>
+        </message>
+        <message>
+            <source>3D</source>
+            <translation>3D</translation>
+        </message>
+        <message>
+            <source>3D Format</source>
+            <translation>Formato 3D</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Side by Side</source>
+            <translation>Affiancato</translation>
+        </message>
+        <message>
+            <source>Top and Bottom</source>
+            <translation>Alto e basso</translation>
+        </message>
+        <message>
+            <source>Frame Sequential</source>
+            <translation>Sequenziale per fotogrammi</translation>
+        </message>
+        <message>
+            <source>Eye Swap</source>
+            <translation>Scambio occhi</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normale</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Inverti</translation>
+        </message>
+        <message>
+            <source>DLP Link</source>
+            <translation>DLP Link</translation>
+        </message>
+        <message>
+            <source>Dark Time</source>
+            <translation>Tempo di buio</translation>
+        </message>
+        <message>
+            <source>0.65ms</source>
+            <translation>0.65ms</translation>
+        </message>
+        <message>
+            <source>1.3ms</source>
+            <translation>1.3ms</translation>
+        </message>
+        <message>
+            <source>1.95ms</source>
+            <translation>1.95ms</translation>
+        </message>
+        <message>
+            <source>Sync Delay</source>
+            <translation>Ritardo sincronizzazione</translation>
+        </message>
+        <message>
+            <source>Sync Reference</source>
+            <translation>Riferimento sincronizzazione</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>Interno</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>Esterno</translation>
+        </message>
+        <message>
+            <source>Service</source>
+            <translation>Assistenza</translation>
+        </message>
+        <message>
+            <source>Cooling Condition</source>
+            <translation>Condizione di raffreddamento</translation>
+        </message>
+        <message>
+            <source>Desktop</source>
+            <translation>Tavolo</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>Soffitto</translation>
+        </message>
+        <message>
+            <source>Freetilt</source>
+            <translation>Inclinazione libera</translation>
+        </message>
+        <message>
+            <source>Portrat</source>
+            <translation>Ritratto</translation>
+        </message>
+        <message>
+            <source>High Altitude</source>
+            <translation>Altitudine elevata</translation>
+        </message>
+        <message>
+            <source>Temperature (°C)</source>
+            <translation>Temperatura (°C)</translation>
+        </message>
+        <message>
+            <source>Inlet</source>
+            <translation>Ingresso aria</translation>
+        </message>
+        <message>
+            <source>N/A</source>
+            <translation>N/D</translation>
+        </message>
+        <message>
+            <source>DMDS</source>
+            <translation>DMDS</translation>
+        </message>
+        <message>
+            <source>Temp1</source>
+            <translation>Temp1</translation>
+        </message>
+        <message>
+            <source>Temp2</source>
+            <translation>Temp2</translation>
+        </message>
+        <message>
+            <source>Temp3</source>
+            <translation>Temp3</translation>
+        </message>
+        <message>
+            <source>Temp4</source>
+            <translation>Temp4</translation>
+        </message>
+        <message>
+            <source>Water Pump RPM</source>
+            <translation>Giri/min pompa acqua</translation>
+        </message>
+        <message>
+            <source>Factory Reset</source>
+            <translation>Ripristino impostazioni di fabbrica</translation>
+        </message>
+        <message>
+            <source>Network Config</source>
+            <translation>Configurazione di rete</translation>
+        </message>
+        <message>
+            <source>Standby Power</source>
+            <translation>Consumo in standby</translation>
+        </message>
+        <message>
+            <source>Network Mode</source>
+            <translation>Modalità di rete</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>Indirizzo IP</translation>
+        </message>
+        <message>
+            <source>000.000.000.000</source>
+            <translation>000.000.000.000</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>Maschera di sottorete</translation>
+        </message>
+        <message>
+            <source>Gateway</source>
+            <translation>Gateway</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Applica</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Changing the Network Configuration may interrupt the connection, please discovery the projector again.&lt;/p&gt;&lt;p&gt;Some sytem might need to reset.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La modifica della configurazione di rete può interrompere la connessione; in seguito cercare di nuovo il proiettore.&lt;/p&gt;&lt;p&gt;Alcuni sistemi potrebbero dover essere riavviati.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Custom Logo</source>
+            <translation>Logo personalizzato</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Sfondo</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Nero</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blu</translation>
+        </message>
+        <message>
+            <source>Startup Logo</source>
+            <translation>Logo di avvio</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Apri</translation>
+        </message>
+        <message>
+            <source>Write to projector</source>
+            <translation>Scrivi nel proiettore</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Predefinito</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Anteprima</translation>
+        </message>
+        <message>
+            <source>Projector Command Control</source>
+            <translation>Controllo comandi proiettore</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>Comando</translation>
+        </message>
+        <message>
+            <source>op model ?</source>
+            <translation>op model ?</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Avanzate</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Invia</translation>
+        </message>
+        <message>
+            <source>All settings of the projector will be reset to their factory values.</source>
+            <translation>Tutte le impostazioni del proiettore verranno riportate ai valori di fabbrica.</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to proceed ?</source>
+            <translation>Continuare?</translation>
+        </message>
+        <message>
+            <source>Apply Network Setting</source>
+            <translation>Applica impostazione di rete</translation>
+        </message>
+        <message>
+            <source>Please wait.</source>
+            <translation>Attendere.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid address: four numbers from 0 to 255 separated by dots are needed.</source>
+            <translation>"%1" non è un indirizzo valido: servono quattro numeri da 0 a 255 separati da punti.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid subnet mask: its bits must be ones followed only by zeros.</source>
+            <translation>"%1" non è una maschera di sottorete valida: i suoi bit a uno possono essere seguiti solo da zeri.</translation>
+        </message>
+        <message>
+            <source>Network config has been change.</source>
+            <translation>La configurazione di rete è stata modificata.</translation>
+        </message>
+        <message>
+            <source>Press [Ok] to apply the changes.</source>
+            <translation>Premere [OK] per applicare le modifiche.</translation>
+        </message>
+        <message>
+            <source>Press [Cancel] to cancel the changes.</source>
+            <translation>Premere [Annulla] per annullare le modifiche.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PictureMainWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Apri</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Apri immagine</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+            <translation>File immagine (*.bmp *.jpg *.jpeg *.png)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PictureWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Read from projector</source>
+            <translation>Leggi dal proiettore</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Picture Mode</source>
+            <translation>Modalità immagine</translation>
+        </message>
+        <message>
+            <source>High Bright</source>
+            <translation>Luminosità elevata</translation>
+        </message>
+        <message>
+            <source>Presentation</source>
+            <translation>Presentazione</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Brightness</source>
+            <translation>Luminosità</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>Contrasto</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>Saturazione</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>Tinta</translation>
+        </message>
+        <message>
+            <source>Sharpness</source>
+            <translation>Nitidezza</translation>
+        </message>
+        <message>
+            <source>Color Temp.</source>
+            <translation>Temp. colore</translation>
+        </message>
+        <message>
+            <source>5400</source>
+            <translation>5400</translation>
+        </message>
+        <message>
+            <source>6500</source>
+            <translation>6500</translation>
+        </message>
+        <message>
+            <source>7500</source>
+            <translation>7500</translation>
+        </message>
+        <message>
+            <source>9300</source>
+            <translation>9300</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>Nativo</translation>
+        </message>
+        <message>
+            <source>Gamma</source>
+            <translation>Gamma</translation>
+        </message>
+        <message>
+            <source>1.0</source>
+            <translation>1.0</translation>
+        </message>
+        <message>
+            <source>1.8</source>
+            <translation>1.8</translation>
+        </message>
+        <message>
+            <source>2.0</source>
+            <translation>2.0</translation>
+        </message>
+        <message>
+            <source>2.2</source>
+            <translation>2.2</translation>
+        </message>
+        <message>
+            <source>2.35</source>
+            <translation>2.35</translation>
+        </message>
+        <message>
+            <source>2.5</source>
+            <translation>2.5</translation>
+        </message>
+        <message>
+            <source>S-Curve</source>
+            <translation>Curva a S</translation>
+        </message>
+        <message>
+            <source>Noise Reduction</source>
+            <translation>Riduzione rumore</translation>
+        </message>
+        <message>
+            <source>Dynamic Black</source>
+            <translation>Nero dinamico</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Acceso</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+        <message>
+            <source>Aspect Ratio</source>
+            <translation>Rapporto d'aspetto</translation>
+        </message>
+        <message>
+            <source>5:4</source>
+            <translation>5:4</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
+        </message>
+        <message>
+            <source>16:10</source>
+            <translation>16:10</translation>
+        </message>
+        <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1.88</source>
+            <translation>1.88</translation>
+        </message>
+        <message>
+            <source>Letter Box</source>
+            <translation>Letterbox</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Sorgente</translation>
+        </message>
+        <message>
+            <source>Image Blanking</source>
+            <translation>Oscuramento immagine</translation>
+        </message>
+        <message>
+            <source>Smooth Picture</source>
+            <translation>Immagine uniforme</translation>
+        </message>
+        <message>
+            <source>Light Off Timer</source>
+            <translation>Timer spegnimento luce</translation>
+        </message>
+        <message>
+            <source>Freeze</source>
+            <translation>Fermo immagine</translation>
+        </message>
+        <message>
+            <source>HDR</source>
+            <translation>HDR</translation>
+        </message>
+        <message>
+            <source>HDR PQ</source>
+            <translation>HDR PQ</translation>
+        </message>
+        <message>
+            <source>Brilliant Color</source>
+            <translation>BrilliantColor</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Esporta</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importa</translation>
+        </message>
+        <message>
+            <source>Input Balance</source>
+            <translation>Bilanciamento ingresso</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>Offset</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rosso</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blu</translation>
+        </message>
+        <message>
+            <source>Gain</source>
+            <translation>Guadagno</translation>
+        </message>
+        <message>
+            <source>Color Mode</source>
+            <translation>Modalità colore</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>In esecuzione</translation>
+        </message>
+        <message>
+            <source>Please wait</source>
+            <translation>Attendere</translation>
+        </message>
+        <message>
+            <source>Save Settings As</source>
+            <translation>Salva impostazioni con nome</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Setting file save Error!</source>
+            <translation>Errore di salvataggio del file delle impostazioni!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectNameField</name>
+        <message>
+            <source>Project already exist.</source>
+            <translation>Il progetto esiste già.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorNameRules</name>
+        <message>
+            <source>Group name must not be empty.</source>
+            <translation>Il nome del gruppo non può essere vuoto.</translation>
+        </message>
+        <message>
+            <source>Names must not contain a comma or a line break.</source>
+            <translation>I nomi non possono contenere virgole o a capo.</translation>
+        </message>
+        <message>
+            <source>"Found" is reserved for discovered projectors.</source>
+            <translation>"Found" è riservato ai proiettori rilevati.</translation>
+        </message>
+        <message>
+            <source>Invalid IP Address.</source>
+            <translation>Indirizzo IP non valido.</translation>
+        </message>
+        <message>
+            <source>IP already exist.</source>
+            <translation>L'IP esiste già.</translation>
+        </message>
+        <message>
+            <source>Names must not contain control characters.</source>
+            <translation>I nomi non possono contenere caratteri di controllo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorTreeWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppo</translation>
+        </message>
+        <message>
+            <source>btnFlat</source>
+            <translation>btnFlat</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Aggiungi</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>Projector</source>
+            <translation>Proiettore</translation>
+        </message>
+        <message>
+            <source>Discover</source>
+            <translation>Rileva</translation>
+        </message>
+        <message>
+            <source>colCol</source>
+            <translation>colCol</translation>
+        </message>
+        <message>
+            <source>colRow</source>
+            <translation>colRow</translation>
+        </message>
+        <message>
+            <source>colBtn</source>
+            <translation>colBtn</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>Accendi</translation>
+        </message>
+        <message>
+            <source>Power Off</source>
+            <translation>Spegni</translation>
+        </message>
+        <message>
+            <source>Edit Layout</source>
+            <translation>Modifica layout</translation>
+        </message>
+        <message>
+            <source>Delete Projector</source>
+            <translation>Elimina proiettore</translation>
+        </message>
+        <message>
+            <source>Identify</source>
+            <translation>Identifica</translation>
+        </message>
+        <message>
+            <source>Delete Group</source>
+            <translation>Elimina gruppo</translation>
+        </message>
+        <message>
+            <source>Add a Group</source>
+            <translation>Aggiungi un gruppo</translation>
+        </message>
+        <message>
+            <source>Add a Projector</source>
+            <translation>Aggiungi un proiettore</translation>
+        </message>
+        <message>
+            <source>Rename Group</source>
+            <translation>Rinomina gruppo</translation>
+        </message>
+        <message>
+            <source>Edit Projector</source>
+            <translation>Modifica proiettore</translation>
+        </message>
+        <message>
+            <source>Read Projector Settings</source>
+            <translation>Leggi impostazioni proiettore</translation>
+        </message>
+        <message>
+            <source>Read Group Settings</source>
+            <translation>Leggi impostazioni gruppo</translation>
+        </message>
+        <message>
+            <source>Write Projector Settings</source>
+            <translation>Scrivi impostazioni proiettore</translation>
+        </message>
+        <message>
+            <source>Write Group Settings</source>
+            <translation>Scrivi impostazioni gruppo</translation>
+        </message>
+        <message>
+            <source>Discovering in progress...</source>
+            <translation>Ricerca in corso...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>The file could not be read when it was opened, so it is left unchanged.</source>
+            <translation>Impossibile leggere il file all'apertura, pertanto resta invariato.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Save failed
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Will NOT save in this group!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Requires at least one group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this group &apos;%1&apos; ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this projector &apos;%1&apos; ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The operation was skipped because all projectors are offline or standby</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The projector is offline or standby.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to continue anyway?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write Settings to Projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SettingsFileDialog</name>
-    <message>
-        <source>Progress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SettingsRunDialog</name>
-    <message>
-        <source>Projector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operation Completed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TableModelStatus</name>
-    <message>
-        <source>Standby</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warm up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imaging</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cooling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TestPatternWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test Pattern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update Info.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checkboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CrossHatch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>V Burst</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H Burst</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ColorBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TransferTable</name>
-    <message>
-        <source>cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 commands without answer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed: %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+            <translation>Salvataggio non riuscito
+</translation>
+        </message>
+        <message>
+            <source>Will NOT save in this group!</source>
+            <translation>NON verrà salvato in questo gruppo!</translation>
+        </message>
+        <message>
+            <source>Group already exist.</source>
+            <translation>Il gruppo esiste già.</translation>
+        </message>
+        <message>
+            <source>Rename Failed</source>
+            <translation>Ridenominazione non riuscita</translation>
+        </message>
+        <message>
+            <source>Delete Failed</source>
+            <translation>Eliminazione non riuscita</translation>
+        </message>
+        <message>
+            <source>Requires at least one group.</source>
+            <translation>È necessario almeno un gruppo.</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this group '%1' ?</source>
+            <translation>Eliminare il gruppo "%1"?</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this projector '%1' ?</source>
+            <translation>Eliminare il proiettore "%1"?</translation>
+        </message>
+        <message>
+            <source>The operation was skipped because all projectors are offline or standby</source>
+            <translation>L'operazione è stata saltata perché tutti i proiettori non sono in linea o sono in standby</translation>
+        </message>
+        <message>
+            <source>The projector is offline or standby.</source>
+            <translation>Il proiettore non è in linea o è in standby.</translation>
+        </message>
+        <message>
+            <source>Do you want to continue anyway?</source>
+            <translation>Continuare comunque?</translation>
+        </message>
+        <message>
+            <source>Write Settings to Projector</source>
+            <translation>Scrivi impostazioni nel proiettore</translation>
+        </message>
+    </context>
+    <context>
+        <name>QGraphicsScene</name>
+        <message>
+            <source>View Warp</source>
+            <translation>Visualizza deformazione</translation>
+        </message>
+        <message>
+            <source>Align Warp</source>
+            <translation>Allinea deformazione</translation>
+        </message>
+    </context>
+    <context>
+        <name>SchedulerWidget2</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Click to toggle On/Off</source>
+            <translation>Fare clic per attivare/disattivare</translation>
+        </message>
+        <message>
+            <source>Add Job</source>
+            <translation>Aggiungi attività</translation>
+        </message>
+        <message>
+            <source>Id</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Abilita</translation>
+        </message>
+        <message>
+            <source>Scheduled Task</source>
+            <translation>Attività pianificata</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Ora</translation>
+        </message>
+        <message>
+            <source>Freq. / Every</source>
+            <translation>Freq. / Ogni</translation>
+        </message>
+        <message>
+            <source>Start Date</source>
+            <translation>Data di inizio</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>Contenuto</translation>
+        </message>
+        <message>
+            <source>Last Run</source>
+            <translation>Ultima esecuzione</translation>
+        </message>
+        <message>
+            <source>Edit / Del</source>
+            <translation>Modifica / Elim.</translation>
+        </message>
+        <message>
+            <source>Current State</source>
+            <translation>Stato corrente</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Acceso</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+        <message>
+            <source>Delete Scheduled Task</source>
+            <translation>Elimina attività pianificata</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this scheduled task ?</source>
+            <translation>Eliminare questa attività pianificata?</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsFileDialog</name>
+        <message>
+            <source>Progress</source>
+            <translation>Avanzamento</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Non riuscito</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRunDialog</name>
+        <message>
+            <source>Projector</source>
+            <translation>Proiettore</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>Avanzamento</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Riuscito</translation>
+        </message>
+        <message>
+            <source>Operation Completed</source>
+            <translation>Operazione completata</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Non riuscito</translation>
+        </message>
+    </context>
+    <context>
+        <name>TableModelStatus</name>
+        <message>
+            <source>Standby</source>
+            <translation>Standby</translation>
+        </message>
+        <message>
+            <source>Warm up</source>
+            <translation>Riscaldamento</translation>
+        </message>
+        <message>
+            <source>Imaging</source>
+            <translation>Elaborazione immagine</translation>
+        </message>
+        <message>
+            <source>Cooling</source>
+            <translation>Raffreddamento</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Offline</source>
+            <translation>Non in linea</translation>
+        </message>
+    </context>
+    <context>
+        <name>TestPatternWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Test Pattern</source>
+            <translation>Schema di prova</translation>
+        </message>
+        <message>
+            <source>Update Info.</source>
+            <translation>Info aggiornamento</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Bianco</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Nero</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rosso</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blu</translation>
+        </message>
+        <message>
+            <source>Checkboard</source>
+            <translation>Scacchiera</translation>
+        </message>
+        <message>
+            <source>CrossHatch</source>
+            <translation>Reticolo</translation>
+        </message>
+        <message>
+            <source>V Burst</source>
+            <translation>Burst V</translation>
+        </message>
+        <message>
+            <source>H Burst</source>
+            <translation>Burst H</translation>
+        </message>
+        <message>
+            <source>ColorBar</source>
+            <translation>Barre colore</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransferTable</name>
+        <message>
+            <source>cancelled</source>
+            <translation>annullato</translation>
+        </message>
+        <message>
+            <source>no connection</source>
+            <translation>nessuna connessione</translation>
+        </message>
+        <message>
+            <source>%1 of %2 commands without answer</source>
+            <translation>%1 comandi su %2 senza risposta</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Annullato</translation>
+        </message>
+        <message>
+            <source>No connection</source>
+            <translation>Nessuna connessione</translation>
+        </message>
+        <message>
+            <source>Failed: %1 of %2</source>
+            <translation>Non riusciti: %1 su %2</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Non riuscito</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpScene</name>
+        <message>
+            <source>Fullscreen</source>
+            <translation>Schermo intero</translation>
+        </message>
+        <message>
+            <source>View Warp</source>
+            <translation>Visualizza deformazione</translation>
+        </message>
+        <message>
+            <source>Align Warp</source>
+            <translation>Allinea deformazione</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpSlotSequence</name>
+        <message>
+            <source>%1: no custom warp memory is stored for it in the project, nothing was read.</source>
+            <translation>%1: nel progetto non è salvata alcuna memoria di deformazione libera per questo proiettore, non è stato letto nulla.</translation>
+        </message>
+        <message>
+            <source>%1: no custom warp memory is stored for it in the project, nothing was written.</source>
+            <translation>%1: nel progetto non è salvata alcuna memoria di deformazione libera per questo proiettore, non è stato scritto nulla.</translation>
+        </message>
+        <message>
+            <source>%1: the projector uses no custom warp memory, nothing was read.</source>
+            <translation>%1: il proiettore non usa memoria di deformazione libera, non è stato letto nulla.</translation>
+        </message>
+        <message>
+            <source>%1: the custom warp was not read.</source>
+            <translation>%1: la deformazione libera non è stata letta.</translation>
+        </message>
+        <message>
+            <source>%1: the custom warp was not written.</source>
+            <translation>%1: la deformazione libera non è stata scritta.</translation>
+        </message>
+        <message>
+            <source>Stopped: the custom warp of 1 projector was not read.</source>
+            <translation>Interrotto: la deformazione libera di 1 proiettore non è stata letta.</translation>
+        </message>
+        <message>
+            <source>Stopped: the custom warp of 1 projector was not written.</source>
+            <translation>Interrotto: la deformazione libera di 1 proiettore non è stata scritta.</translation>
+        </message>
+        <message>
+            <source>Stopped: the custom warp of %1 projectors was not read.</source>
+            <translation>Interrotto: la deformazione libera di %1 proiettori non è stata letta.</translation>
+        </message>
+        <message>
+            <source>Stopped: the custom warp of %1 projectors was not written.</source>
+            <translation>Interrotto: la deformazione libera di %1 proiettori non è stata scritta.</translation>
+        </message>
+        <message>
+            <source>%1: the projector has no custom warp memory, nothing was read.</source>
+            <translation>%1: il proiettore non ha memoria di deformazione libera, non è stato letto nulla.</translation>
+        </message>
+        <message>
+            <source>%1: the projector has no custom warp memory, nothing was written.</source>
+            <translation>%1: il proiettore non ha memoria di deformazione libera, non è stato scritto nulla.</translation>
+        </message>
+    </context>
+    <context>
+        <name>_CameraMasking</name>
+        <message>
+            <source>Form</source>
+            <translation>Modulo</translation>
+        </message>
+        <message>
+            <source>Please use mouse click to select the region of interest :</source>
+            <translation>Fare clic con il mouse per selezionare la regione di interesse:</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reimposta</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>_dialogAddress</name>
+        <message>
+            <source>Add Camera</source>
+            <translation>Aggiungi fotocamera</translation>
+        </message>
+        <message>
+            <source>Mobile IP Address  </source>
+            <translation>Indirizzo IP mobile  </translation>
+        </message>
+        <message>
+            <source>PC IP Address</source>
+            <translation>Indirizzo IP del PC</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Aggiorna</translation>
+        </message>
+        <message>
+            <source>IP Name</source>
+            <translation>Nome IP</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>Indirizzo IP</translation>
+        </message>
+        <message>
+            <source>Fast Compute</source>
+            <translation>Calcolo rapido</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Add a Projector</source>
+            <translation>Aggiungi un proiettore</translation>
+        </message>
+        <message>
+            <source>Invalid IP Address.</source>
+            <translation>Indirizzo IP non valido.</translation>
+        </message>
+    </context>
+    <context>
+        <name>_dialogCamSettings</name>
+        <message>
+            <source>Camera Settings</source>
+            <translation>Impostazioni fotocamera</translation>
+        </message>
+        <message>
+            <source>Do you want to set the mosaic
+automatically ?</source>
+            <translation>Impostare il mosaico
+automaticamente?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sì</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+    </context>
 </TS>

@@ -3,7 +3,7 @@
 // from a model's catalogue, the panel's children by name, and the dialogs
 // the panel opens (message boxes, the camera's address).
 
-#include "CalibrationTestHost.h"
+#include "../support/CalibrationTestHost.h"
 #include "catalogue/cataloguecsv.h"
 #include "link/MyTcpSocket.h"
 
@@ -25,15 +25,6 @@ namespace ColourTest {
 // The colour-matching model of the tests: its hue, saturation and gain
 // share the range 0..100, its white gains 0..200, its power levels 20..100.
 inline QString model() { return QStringLiteral("QX-W9000"); }
-
-template <typename T>
-T *child(QWidget *panel, const char *name)
-{
-    T *w = panel->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no %s", name);
-    return w;
-}
 
 // A host that answers from the model's catalogue. What the panel sends
 // through the window's sender is recorded and, when `forward` is set, sent

@@ -2,7 +2,7 @@
 // sequence behind the same adapter), refused and unusable devices, and the
 // network camera played by the camera simulator on loopback.
 #include "../support/CameraSimProcess.h"
-#include "CalibrationTestHost.h"
+#include "../support/CalibrationTestHost.h"
 
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommandLink.h"

@@ -6,12 +6,11 @@
 
 #include <QtTest>
 
-#include "CalibrationTestHost.h"
+#include "../support/CalibrationTestHost.h"
 #include "FakeLayoutTool.h"
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommands.h"
 #include "catalogue/cataloguecsv.h"
-#include "link/MyTcpSocket.h"
 #include "theme/Theme.h"
 #include "widgets/CMsgBox.h"
 
@@ -29,62 +28,27 @@
 
 namespace {
 
-template <typename T>
-T *child(QWidget *panel, const char *name)
-{
-    T *w = panel->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no %s", name);
-    return w;
-}
-
-// A host that sends through its own connections to the simulator and reads
-// the keys from the simulated model's catalogue.
-class CommandsHost : public CalibrationTestHost
+// The simulator's host with the command table of its model, panels of
+// other sizes and projectors without warp memory.
+class CommandsHost : public SimCalibrationHost
 {
 public:
-    Catalogue::CsvRows catalogueRows() const
+    CommandsHost() { catalogueModel = QStringLiteral("QT-4K750"); }
+    QString commandItem(const QString &, int column, const QString &key) const override
     {
         Catalogue::CsvRows rows;
         Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + catalogueModel + QStringLiteral(".csv"),
                                      &rows);
-        return rows;
-    }
-    QString commandKey(const QString &function, const QString &) const override
-    {
-        for (const QStringList &row : catalogueRows())
-            if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
-                return row.at(2).trimmed();
-        return QString();
-    }
-    QString commandItem(const QString &, int column, const QString &key) const override
-    {
-        for (const QStringList &row : catalogueRows())
+        for (const QStringList &row : rows)
             if (row.size() > column && row.at(2).trimmed() == key)
                 return row.at(column).trimmed();
         return QString();
     }
-    QString modelName(const QString &ip) const override { return models.value(ip, model); }
-    int commandPort() const override { return port; }
-    void sendCommand(const QString &ip, const QString &line) override
-    {
-        sent << ip + QLatin1Char(' ') + line;
-        MyTcpSocket::sendLine(owner.get(), ip, port, line, 5000, nullptr, nullptr);
-    }
-    bool isOlderFamily(const QString &) const override { return false; }
     QSize activeResolution(const QString &ip) const override { return sizes.value(ip, QSize(1920, 1200)); }
     bool hasWarpMemory(const QString &ip) const override { return !noWarpMemory.contains(ip); }
-    QString dataRoot() const override { return root; }
 
-    QString catalogueModel = QStringLiteral("QT-4K750");
-    QString model = QStringLiteral("QW-5300");
-    QHash<QString, QString> models;
     QHash<QString, QSize> sizes;
     QStringList noWarpMemory;
-    QStringList sent; // "ADDRESS LINE" in the order the panel sent them
-    QString root;
-    int port = 7000;
-    std::shared_ptr<QObject> owner = std::make_shared<QObject>();
 };
 
 } // namespace

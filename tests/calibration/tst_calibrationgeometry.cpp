@@ -7,14 +7,12 @@
 
 #include <QtTest>
 
-#include "CalibrationTestHost.h"
+#include "../support/CalibrationTestHost.h"
 #include "SimWarpCheck.h"
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommands.h"
-#include "catalogue/cataloguecsv.h"
 #include "detection/FeatureMaps.h"
 #include "detection/TestPatterns.h"
-#include "link/MyTcpSocket.h"
 #include "widgets/CMsgBox.h"
 
 #include "../support/SimProcess.h"
@@ -33,49 +31,6 @@
 #include <opencv2/imgproc.hpp>
 
 namespace {
-
-template <typename T>
-T *child(QWidget *panel, const char *name)
-{
-    T *w = panel->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no %s", name);
-    return w;
-}
-
-// Sends through its own connections to the simulator; the catalogue keys are
-// the simulated model's, the model name is of the family the run accepts.
-class GeometryHost : public CalibrationTestHost
-{
-public:
-    QString commandKey(const QString &function, const QString &) const override
-    {
-        Catalogue::CsvRows rows;
-        if (!Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/QT-4K750.csv"), &rows))
-            return QString();
-        for (const QStringList &row : rows)
-            if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
-                return row.at(2).trimmed();
-        return QString();
-    }
-    QString modelName(const QString &ip) const override { return models.value(ip, QStringLiteral("QW-5300")); }
-    int commandPort() const override { return port; }
-    void sendCommand(const QString &ip, const QString &line) override
-    {
-        sent << ip + QLatin1Char(' ') + line;
-        MyTcpSocket::sendLine(owner.get(), ip, port, line, 5000, nullptr, nullptr);
-    }
-    QSize activeResolution(const QString &) const override { return QSize(1920, 1200); }
-    bool hasWarpMemory(const QString &) const override { return true; }
-    QString dataRoot() const override { return root; }
-    int dctType(const QString &, int, int) const override { return 4; }
-
-    QHash<QString, QString> models;
-    QStringList sent;
-    QString root;
-    int port = 7000;
-    std::shared_ptr<QObject> owner = std::make_shared<QObject>();
-};
 
 // The camera: renders the scene from what the pattern windows show and the
 // shutters the simulator was told, again whenever either changes.
@@ -324,7 +279,7 @@ class tst_CalibrationGeometry : public QObject
     }
 
     SimProcess mSim;
-    GeometryHost mHost;
+    SimCalibrationHost mHost;
     std::unique_ptr<QTemporaryDir> mDataDir;
 
 private slots:
@@ -341,7 +296,9 @@ private slots:
 void tst_CalibrationGeometry::init()
 {
     mSim.stop();
-    mHost = GeometryHost();
+    mHost = SimCalibrationHost();
+    mHost.catalogueModel = QStringLiteral("QT-4K750");
+    mHost.dct = 4;
     mDataDir = std::make_unique<QTemporaryDir>();
 }
 

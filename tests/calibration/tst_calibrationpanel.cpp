@@ -1,7 +1,7 @@
 // The calibration panel on its own: its form, the entry into the task, the
 // look of the wizard pages, the method, the theme, retranslation, groups,
 // display outputs, messages and the region of interest.
-#include "CalibrationTestHost.h"
+#include "../support/CalibrationTestHost.h"
 #include "FakeLayoutTool.h"
 
 #include "calibration/CameraMainWidget.h"

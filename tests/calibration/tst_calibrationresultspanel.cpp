@@ -7,16 +7,14 @@
 
 #include <QtTest>
 
-#include "CalibrationTestHost.h"
+#include "../support/CalibrationTestHost.h"
 #include "calibration/CalibrationResults.h"
 #include "calibration/CalibrationWarp.h"
 #include "calibration/ResultDrawing.h"
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommands.h"
-#include "catalogue/cataloguecsv.h"
 #include "common/globals.h"
 #include "detection/AreaMapping.h"
-#include "link/MyTcpSocket.h"
 #include "project/Project.h"
 #include "theme/Theme.h"
 #include "widgets/CMsgBox.h"
@@ -40,48 +38,6 @@
 #include <opencv2/imgproc.hpp>
 
 namespace {
-
-template <typename T>
-T *child(QWidget *panel, const char *name)
-{
-    T *w = panel->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no %s", name);
-    return w;
-}
-
-// Sends through its own connections to the simulator; keys from the
-// simulated model's catalogue; the warp chip and the broadcast address as
-// the test sets them.
-class ResultsHost : public CalibrationTestHost
-{
-public:
-    QString commandKey(const QString &function, const QString &) const override
-    {
-        return catalogueKeyOf(catalogueModel, function);
-    }
-    QString modelName(const QString &) const override { return model; }
-    int commandPort() const override { return port; }
-    void sendCommand(const QString &ip, const QString &line) override
-    {
-        MyTcpSocket::sendLine(owner.get(), ip, port, line, 5000, nullptr, nullptr);
-    }
-    QSize activeResolution(const QString &) const override { return QSize(1920, 1200); }
-    bool hasWarpMemory(const QString &) const override { return true; }
-    QString dataRoot() const override { return root; }
-    QString iChip(const QString &) const override { return chip; }
-    QString localBroadcast() const override { return broadcast; }
-    QString projectFolder() const override { return project; }
-
-    QString catalogueModel = QStringLiteral("QX-W9000");
-    QString model = QStringLiteral("QW-5300");
-    QString chip = QStringLiteral("DDP4720");
-    QString broadcast;
-    QString root;
-    QString project;
-    int port = 7000;
-    std::shared_ptr<QObject> owner = std::make_shared<QObject>();
-};
 
 // The warp text of a projector: a calibration result of a flat grid.
 QByteArray writeResult(const QString &base, int dctType)
@@ -202,7 +158,7 @@ class tst_CalibrationResultsPanel : public QObject
     static void softResult(CameraMainWidget *p, struct SoftResult *r, int method);
 
     SimProcess mSim;
-    ResultsHost mHost;
+    SimCalibrationHost mHost;
     QTemporaryDir mData;
     QTemporaryDir mTftp;
     quint16 mTftpPort = 0;
@@ -231,7 +187,7 @@ private slots:
 void tst_CalibrationResultsPanel::init()
 {
     mSim.stop();
-    mHost = ResultsHost();
+    mHost = SimCalibrationHost();
 }
 
 // The run a calibration starts (page 4) plays every projector's file, then

@@ -6,16 +6,14 @@
 
 #include <QtTest>
 
-#include "CalibrationTestHost.h"
+#include "../support/CalibrationTestHost.h"
 #include "SimRenderer.h"
 #include "SimWarpCheck.h"
 #include "calibration/CalibrationResults.h"
 #include "calibration/CalibrationWarp.h"
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommands.h"
-#include "catalogue/cataloguecsv.h"
 #include "detection/AreaMapping.h"
-#include "link/MyTcpSocket.h"
 
 #include "../support/SimProcess.h"
 
@@ -26,26 +24,6 @@
 #include <opencv2/imgproc.hpp>
 
 namespace {
-
-class SimHost : public CalibrationTestHost
-{
-public:
-    QString commandKey(const QString &function, const QString &) const override
-    {
-        return catalogueKeyOf(QStringLiteral("QX-W9000"), function);
-    }
-    int commandPort() const override { return port; }
-    void sendCommand(const QString &ip, const QString &line) override
-    {
-        MyTcpSocket::sendLine(owner.get(), ip, port, line, 5000, nullptr, nullptr);
-    }
-    QString dataRoot() const override { return root; }
-    QString iChip(const QString &) const override { return QStringLiteral("DDP4720"); }
-
-    QString root;
-    int port = 7000;
-    std::shared_ptr<QObject> owner = std::make_shared<QObject>();
-};
 
 cv::Point2d apply(const cv::Matx33d &h, cv::Point2d p)
 {
@@ -86,7 +64,7 @@ void tst_CalibrationWarpSim::uploadedWarpsPutThePicturesOnTheTargets()
 
     // Each projector's target: a quadrilateral inside its light, tilted
     // against it. Its maps: the panel's nodes as the camera sees them.
-    SimHost host;
+    SimCalibrationHost host;
     host.port = sim.port;
     host.root = data.path();
     CameraMainWidget panel(&host);

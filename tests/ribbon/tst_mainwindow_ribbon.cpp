@@ -197,7 +197,7 @@ void TstMainWindowRibbon::languageChoice()
     QVERIFY(!english->isChecked());
     // The interface font follows the language.
     QVERIFY(w.fontStyleSheet().contains(QStringLiteral("font: 16px 'Inter'")));
-    QCOMPARE(w.tabToolbar()->PageText(1), QStringLiteral("Adjust")); // no German texts yet: source texts
+    QCOMPARE(w.tabToolbar()->PageText(1), QStringLiteral("Anpassen")); // the ribbon switched to German live
 
     languageAction(w, QStringLiteral("zh_CN"))->trigger();
     QVERIFY(w.fontStyleSheet().contains(QStringLiteral("'Noto Sans CJK SC'")));

@@ -1,12 +1,18 @@
 #pragma once
-// A calibration host for the panel tests: records the console lines and
-// answers with a chosen group, projector list, layout tool and outputs.
+// Calibration hosts for the panel tests: one that records the console lines
+// and answers with a chosen group, projector list, layout tool and outputs,
+// and one that also sends to the projector simulator and answers from a
+// model's catalogue (the panel's children by name come with TestHelpers.h).
 
 #include "calibration/CalibrationHost.h"
 #include "catalogue/cataloguecsv.h"
+#include "link/MyTcpSocket.h"
+#include "TestHelpers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QSize>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +51,46 @@ inline QString catalogueKeyOf(const QString &model, const QString &function)
             return row.at(2).trimmed();
     return QString();
 }
+
+// A host that sends through connections of its own to the projector
+// simulator on `port` (each line also recorded in `sent`), with the keys of
+// `catalogueModel`'s catalogue of the build, a model name per address
+// (`model` for the others), imaging 1920 x 1200 panels with warp memory,
+// and the warp chip, DCT type, broadcast address and folders the test sets.
+class SimCalibrationHost : public CalibrationTestHost
+{
+public:
+    QString commandKey(const QString &function, const QString &) const override
+    {
+        return catalogueKeyOf(catalogueModel, function);
+    }
+    QString modelName(const QString &ip) const override { return models.value(ip, model); }
+    int commandPort() const override { return port; }
+    void sendCommand(const QString &ip, const QString &line) override
+    {
+        sent << ip + QLatin1Char(' ') + line;
+        MyTcpSocket::sendLine(owner.get(), ip, port, line, 5000, nullptr, nullptr);
+    }
+    QSize activeResolution(const QString &) const override { return QSize(1920, 1200); }
+    bool hasWarpMemory(const QString &) const override { return true; }
+    int dctType(const QString &, int, int) const override { return dct; }
+    QString dataRoot() const override { return root; }
+    QString iChip(const QString &) const override { return chip; }
+    QString localBroadcast() const override { return broadcast; }
+    QString projectFolder() const override { return project; }
+
+    QString catalogueModel = QStringLiteral("QX-W9000");
+    QString model = QStringLiteral("QW-5300");
+    QHash<QString, QString> models;
+    QString chip = QStringLiteral("DDP4720");
+    int dct = 1;
+    QString broadcast;
+    QString root;
+    QString project;
+    QStringList sent;
+    int port = 7000;
+    std::shared_ptr<QObject> owner = std::make_shared<QObject>();
+};
 
 // Runs `act` on the next modal window, polled from the event loop (so that
 // it also runs while the code under test waits in the window's exec()).
