@@ -74,10 +74,6 @@ void OthersMainWidget::initTable()
 
 void OthersMainWidget::slotSetTable(QStringList slHeader, QStringList slData)
 {
-    // The command table and the custom logo have pages of their own.
-    if (slHeader.size() == 2
-        && (slHeader.at(1) == QLatin1String("CommandTable") || slHeader.at(1) == QLatin1String("CustomLogo")))
-        return;
     const QString address = mSelectedIp ? mSelectedIp() : QString();
     setModel(new TableModelOthers(slHeader, QStringList{QString(), address}, ui->tableView));
 
@@ -126,8 +122,13 @@ QModelIndex OthersMainWidget::findRowIndex(int column, const QString &text)
 
 void OthersMainWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("Form"));
+        // The first column is always the address; the others name the
+        // panel's page and come again from it.
+        if (mModel && mModel->columnCount() > 0)
+            mModel->setHeaderData(0, Qt::Horizontal, tr("IP Address"), Qt::EditRole);
+    }
     // Another font: the columns fit their captions again, once the header
     // has the font too.
     if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && mModel) {

@@ -29,6 +29,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWidget>
+#include <QFile>
+#include <QSet>
+#include <QXmlStreamReader>
 
 namespace ShownTexts {
 
@@ -171,6 +174,44 @@ inline bool hasWords(const QString &text)
         if (it.next().capturedLength() >= 2)
             return true;
     return false;
+}
+
+// What a translation file says of its source texts: the ones still without
+// a translation, and the ones translated by themselves (a name or a word
+// that the language shares).
+struct LanguageFile
+{
+    QSet<QString> unfinished;
+    QSet<QString> keptAlike; // finished with the source text itself
+};
+
+inline LanguageFile readLanguageFile(const QString &path)
+{
+    LanguageFile f;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return f;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = plain(xml.readElementText());
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString text = plain(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            if (type == QLatin1String("obsolete") || type == QLatin1String("vanished"))
+                continue;
+            if (type == QLatin1String("unfinished") || text.isEmpty())
+                f.unfinished.insert(source);
+            else if (text == source)
+                f.keptAlike.insert(source);
+        }
+    }
+    f.unfinished -= f.keptAlike;
+    return f;
 }
 
 } // namespace ShownTexts

@@ -23,7 +23,6 @@
 #include <QSet>
 #include <QSplashScreen>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 using namespace UserPath;
 
@@ -47,7 +46,9 @@ bool allowed(const QString &text)
         QStringLiteral("Qt"), QStringLiteral("OpenCV"), QStringLiteral("QuaZip"), QStringLiteral("hidapi"),
         QStringLiteral("Noto Sans CJK"), QStringLiteral("DejaVu"),
         // a focus value the camera is sent as it is shown
-        QStringLiteral("infinity")};
+        QStringLiteral("infinity"),
+        // the page keys the others panel hands its (then hidden) table
+        QStringLiteral("CommandTable"), QStringLiteral("CustomLogo")};
     if (names.contains(text))
         return true;
     // Folders, file names, key combinations, lines that begin with an
@@ -60,41 +61,6 @@ bool allowed(const QString &text)
     static const QRegularExpression unit(
         QStringLiteral("^[-+0-9.,:/x ]*(ms|min|px|MHz|Hz|kHz|sec|fps|mm|cm|nits|cd/m2)?[ 0-9.,:/x]*$|^https?://"));
     return unit.match(text).hasMatch();
-}
-
-struct LanguageFile
-{
-    QSet<QString> unfinished;
-    QSet<QString> keptAlike; // finished with the source text itself
-};
-
-LanguageFile readLanguageFile(const QString &path)
-{
-    LanguageFile f;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return f;
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = ShownTexts::plain(xml.readElementText());
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString text = ShownTexts::plain(xml.readElementText(QXmlStreamReader::IncludeChildElements));
-            if (type == QLatin1String("obsolete") || type == QLatin1String("vanished"))
-                continue;
-            if (type == QLatin1String("unfinished") || text.isEmpty())
-                f.unfinished.insert(source);
-            else if (text == source)
-                f.keptAlike.insert(source);
-        }
-    }
-    f.unfinished -= f.keptAlike;
-    return f;
 }
 
 QToolButton *cornerButton(MainWindow *w, const QString &objectName)
@@ -404,7 +370,7 @@ void tst_UserPathLanguages::everyTextInTheLanguage()
     if (pseudo) {
         found = leftovers(tour.texts, [](const QString &t) { return !t.contains(PseudoOpen); });
     } else {
-        const LanguageFile file = readLanguageFile(QStringLiteral(BEAMDESK_SOURCE_DIR "/resources/translations/Beamdesk_")
+        const ShownTexts::LanguageFile file = ShownTexts::readLanguageFile(QStringLiteral(BEAMDESK_SOURCE_DIR "/resources/translations/Beamdesk_")
                                                    + code + QStringLiteral(".ts"));
         found = leftovers(tour.texts, [&file](const QString &t) {
             if (file.unfinished.contains(t))

@@ -139,12 +139,15 @@ void tst_UserPathLanguageSwitch::switchThereAndBack()
     QVERIFY(chooseLanguage(s.w.get(), QStringLiteral("de_DE")));
     QTest::qWait(1000);
     QStringList faults;
-    // Everything the switch must reach shows its translation.
+    // Everything the switch must reach shows its translation (or the text
+    // itself where the language's file keeps it so).
+    const ShownTexts::LanguageFile file =
+        ShownTexts::readLanguageFile(QStringLiteral(BEAMDESK_SOURCE_DIR "/resources/translations/Beamdesk_de_DE.ts"));
     const QMap<QString, QString> german = switchedTexts(s.w.get());
     for (auto it = english.cbegin(); it != english.cend(); ++it) {
         if (!ShownTexts::hasWords(it.value()) || !german.contains(it.key()))
             continue;
-        if (german.value(it.key()) == it.value())
+        if (german.value(it.key()) == it.value() && !file.keptAlike.contains(it.value()))
             faults << QStringLiteral("still English after the switch: %1 \"%2\"").arg(it.key(), it.value());
     }
     QCOMPARE(panelDock->windowTitle(), QCoreApplication::translate("MainWindow", "Picture"));
