@@ -505,7 +505,7 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         </message>
         <message>
             <source>Press = Auto Repeat</source>
-            <translation>Gedrückt halten = automatische Wiederholung</translation>
+            <translation>Gedrückt halten = Wiederholung</translation>
         </message>
         <message>
             <source>Zoom</source>
@@ -1646,7 +1646,7 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation>Löschen</translation>
+            <translation>Leeren</translation>
         </message>
         <message>
             <source>Save</source>
@@ -3855,7 +3855,7 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         </message>
         <message>
             <source>Press = Auto Repeat</source>
-            <translation>Gedrückt halten = automatische Wiederholung</translation>
+            <translation>Gedrückt halten = Wiederholung</translation>
         </message>
         <message>
             <source>Center Lens</source>
@@ -3886,43 +3886,43 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         </message>
         <message>
             <source>Memory1</source>
-            <translation>Speicher1</translation>
+            <translation>Memory1</translation>
         </message>
         <message>
             <source>Memory2</source>
-            <translation>Speicher2</translation>
+            <translation>Memory2</translation>
         </message>
         <message>
             <source>Memory3</source>
-            <translation>Speicher3</translation>
+            <translation>Memory3</translation>
         </message>
         <message>
             <source>Memory4</source>
-            <translation>Speicher4</translation>
+            <translation>Memory4</translation>
         </message>
         <message>
             <source>Memory5</source>
-            <translation>Speicher5</translation>
+            <translation>Memory5</translation>
         </message>
         <message>
             <source>Memory6</source>
-            <translation>Speicher6</translation>
+            <translation>Memory6</translation>
         </message>
         <message>
             <source>Memory7</source>
-            <translation>Speicher7</translation>
+            <translation>Memory7</translation>
         </message>
         <message>
             <source>Memory8</source>
-            <translation>Speicher8</translation>
+            <translation>Memory8</translation>
         </message>
         <message>
             <source>Memory9</source>
-            <translation>Speicher9</translation>
+            <translation>Memory9</translation>
         </message>
         <message>
             <source>Memory10</source>
-            <translation>Speicher10</translation>
+            <translation>Memory10</translation>
         </message>
         <message>
             <source>Rename</source>
@@ -3954,7 +3954,7 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation>Löschen</translation>
+            <translation>Leeren</translation>
         </message>
         <message>
             <source>Non-UST</source>
@@ -5105,15 +5105,15 @@ Möchten Sie jetzt fortfahren?</translation>
         </message>
         <message>
             <source>English</source>
-            <translation>Englisch</translation>
+            <translation>English</translation>
         </message>
         <message>
             <source>Simplifi Chinese</source>
-            <translation>Chinesisch (vereinfacht)</translation>
+            <translation>简体中文</translation>
         </message>
         <message>
             <source>Traditional Chinese</source>
-            <translation>Chinesisch (traditionell)</translation>
+            <translation>繁體中文</translation>
         </message>
         <message>
             <source>Position</source>

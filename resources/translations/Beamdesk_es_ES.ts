@@ -477,7 +477,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Display</source>
-            <translation>Pantalla</translation>
+            <translation>Visualización</translation>
         </message>
         <message>
             <source>Position X</source>
@@ -505,7 +505,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Press = Auto Repeat</source>
-            <translation>Mantener pulsado = repetición automática</translation>
+            <translation>Mantener pulsado = repetición</translation>
         </message>
         <message>
             <source>Zoom</source>
@@ -2080,7 +2080,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>Snap Mode</source>
-            <translation>Modo de ajuste a puntos</translation>
+            <translation>Modo de anclaje</translation>
         </message>
         <message>
             <source>Spread Mode</source>
@@ -3855,7 +3855,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>Press = Auto Repeat</source>
-            <translation>Mantener pulsado = repetición automática</translation>
+            <translation>Mantener pulsado = repetición</translation>
         </message>
         <message>
             <source>Center Lens</source>
@@ -3886,43 +3886,43 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>Memory1</source>
-            <translation>Memoria1</translation>
+            <translation>Memory1</translation>
         </message>
         <message>
             <source>Memory2</source>
-            <translation>Memoria2</translation>
+            <translation>Memory2</translation>
         </message>
         <message>
             <source>Memory3</source>
-            <translation>Memoria3</translation>
+            <translation>Memory3</translation>
         </message>
         <message>
             <source>Memory4</source>
-            <translation>Memoria4</translation>
+            <translation>Memory4</translation>
         </message>
         <message>
             <source>Memory5</source>
-            <translation>Memoria5</translation>
+            <translation>Memory5</translation>
         </message>
         <message>
             <source>Memory6</source>
-            <translation>Memoria6</translation>
+            <translation>Memory6</translation>
         </message>
         <message>
             <source>Memory7</source>
-            <translation>Memoria7</translation>
+            <translation>Memory7</translation>
         </message>
         <message>
             <source>Memory8</source>
-            <translation>Memoria8</translation>
+            <translation>Memory8</translation>
         </message>
         <message>
             <source>Memory9</source>
-            <translation>Memoria9</translation>
+            <translation>Memory9</translation>
         </message>
         <message>
             <source>Memory10</source>
-            <translation>Memoria10</translation>
+            <translation>Memory10</translation>
         </message>
         <message>
             <source>Rename</source>
@@ -5105,15 +5105,15 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>English</source>
-            <translation>Inglés</translation>
+            <translation>English</translation>
         </message>
         <message>
             <source>Simplifi Chinese</source>
-            <translation>Chino simplificado</translation>
+            <translation>简体中文</translation>
         </message>
         <message>
             <source>Traditional Chinese</source>
-            <translation>Chino tradicional</translation>
+            <translation>繁體中文</translation>
         </message>
         <message>
             <source>Position</source>
@@ -5453,7 +5453,7 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Factory Reset</source>
-            <translation>Restablecer valores de fábrica</translation>
+            <translation>Valores de fábrica</translation>
         </message>
         <message>
             <source>Network Config</source>
@@ -6135,7 +6135,7 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Failed</source>
-            <translation>Error</translation>
+            <translation>Fallido</translation>
         </message>
     </context>
     <context>
@@ -6158,7 +6158,7 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Failed</source>
-            <translation>Error</translation>
+            <translation>Fallido</translation>
         </message>
     </context>
     <context>
@@ -6279,7 +6279,7 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Failed</source>
-            <translation>Error</translation>
+            <translation>Fallido</translation>
         </message>
     </context>
     <context>

@@ -1854,11 +1854,11 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Row Grids Evenly</source>
-            <translation>Répartir les lignes uniformément</translation>
+            <translation>Lignes uniformes</translation>
         </message>
         <message>
             <source>Column Grids Evenly</source>
-            <translation>Répartir les colonnes uniformément</translation>
+            <translation>Colonnes uniformes</translation>
         </message>
         <message>
             <source>Add Vertical Line</source>
@@ -3886,43 +3886,43 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>Memory1</source>
-            <translation>Mémoire1</translation>
+            <translation>Memory1</translation>
         </message>
         <message>
             <source>Memory2</source>
-            <translation>Mémoire2</translation>
+            <translation>Memory2</translation>
         </message>
         <message>
             <source>Memory3</source>
-            <translation>Mémoire3</translation>
+            <translation>Memory3</translation>
         </message>
         <message>
             <source>Memory4</source>
-            <translation>Mémoire4</translation>
+            <translation>Memory4</translation>
         </message>
         <message>
             <source>Memory5</source>
-            <translation>Mémoire5</translation>
+            <translation>Memory5</translation>
         </message>
         <message>
             <source>Memory6</source>
-            <translation>Mémoire6</translation>
+            <translation>Memory6</translation>
         </message>
         <message>
             <source>Memory7</source>
-            <translation>Mémoire7</translation>
+            <translation>Memory7</translation>
         </message>
         <message>
             <source>Memory8</source>
-            <translation>Mémoire8</translation>
+            <translation>Memory8</translation>
         </message>
         <message>
             <source>Memory9</source>
-            <translation>Mémoire9</translation>
+            <translation>Memory9</translation>
         </message>
         <message>
             <source>Memory10</source>
-            <translation>Mémoire10</translation>
+            <translation>Memory10</translation>
         </message>
         <message>
             <source>Rename</source>
@@ -4145,7 +4145,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>View</source>
-            <translation>Affichage</translation>
+            <translation>Vue</translation>
         </message>
         <message>
             <source>Local IP Interface</source>
@@ -5105,15 +5105,15 @@ Voulez-vous continuer maintenant ?</translation>
         </message>
         <message>
             <source>English</source>
-            <translation>Anglais</translation>
+            <translation>English</translation>
         </message>
         <message>
             <source>Simplifi Chinese</source>
-            <translation>Chinois simplifié</translation>
+            <translation>简体中文</translation>
         </message>
         <message>
             <source>Traditional Chinese</source>
-            <translation>Chinois traditionnel</translation>
+            <translation>繁體中文</translation>
         </message>
         <message>
             <source>Position</source>

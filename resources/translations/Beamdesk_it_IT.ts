@@ -289,7 +289,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <name>CMsgBox</name>
         <message>
             <source>Dialog</source>
-            <translation>Finestra di dialogo</translation>
+            <translation>Dialogo</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -1353,7 +1353,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <name>ColorSelectDialog</name>
         <message>
             <source>Dialog</source>
-            <translation>Finestra di dialogo</translation>
+            <translation>Dialogo</translation>
         </message>
         <message>
             <source>Select color</source>
@@ -3516,7 +3516,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <name>ExportStep</name>
         <message>
             <source>Dialog</source>
-            <translation>Finestra di dialogo</translation>
+            <translation>Dialogo</translation>
         </message>
         <message>
             <source>Prepare Export</source>
@@ -3886,43 +3886,43 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>Memory1</source>
-            <translation>Memoria1</translation>
+            <translation>Memory1</translation>
         </message>
         <message>
             <source>Memory2</source>
-            <translation>Memoria2</translation>
+            <translation>Memory2</translation>
         </message>
         <message>
             <source>Memory3</source>
-            <translation>Memoria3</translation>
+            <translation>Memory3</translation>
         </message>
         <message>
             <source>Memory4</source>
-            <translation>Memoria4</translation>
+            <translation>Memory4</translation>
         </message>
         <message>
             <source>Memory5</source>
-            <translation>Memoria5</translation>
+            <translation>Memory5</translation>
         </message>
         <message>
             <source>Memory6</source>
-            <translation>Memoria6</translation>
+            <translation>Memory6</translation>
         </message>
         <message>
             <source>Memory7</source>
-            <translation>Memoria7</translation>
+            <translation>Memory7</translation>
         </message>
         <message>
             <source>Memory8</source>
-            <translation>Memoria8</translation>
+            <translation>Memory8</translation>
         </message>
         <message>
             <source>Memory9</source>
-            <translation>Memoria9</translation>
+            <translation>Memory9</translation>
         </message>
         <message>
             <source>Memory10</source>
-            <translation>Memoria10</translation>
+            <translation>Memory10</translation>
         </message>
         <message>
             <source>Rename</source>
@@ -5105,15 +5105,15 @@ Continuare ora?</translation>
         </message>
         <message>
             <source>English</source>
-            <translation>Inglese</translation>
+            <translation>English</translation>
         </message>
         <message>
             <source>Simplifi Chinese</source>
-            <translation>Cinese semplificato</translation>
+            <translation>简体中文</translation>
         </message>
         <message>
             <source>Traditional Chinese</source>
-            <translation>Cinese tradizionale</translation>
+            <translation>繁體中文</translation>
         </message>
         <message>
             <source>Position</source>
@@ -5453,7 +5453,7 @@ Continuare ora?</translation>
         </message>
         <message>
             <source>Factory Reset</source>
-            <translation>Ripristino impostazioni di fabbrica</translation>
+            <translation>Ripristino di fabbrica</translation>
         </message>
         <message>
             <source>Network Config</source>

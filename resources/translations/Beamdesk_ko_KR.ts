@@ -2488,7 +2488,7 @@ Maybe it's already bound or you need root privileges</source>
         </message>
         <message>
             <source>Output</source>
-            <translation>출력</translation>
+            <translation>저장 위치</translation>
         </message>
         <message>
             <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
@@ -3886,43 +3886,43 @@ Maybe it's already bound or you need root privileges</source>
         </message>
         <message>
             <source>Memory1</source>
-            <translation>메모리1</translation>
+            <translation>Memory1</translation>
         </message>
         <message>
             <source>Memory2</source>
-            <translation>메모리2</translation>
+            <translation>Memory2</translation>
         </message>
         <message>
             <source>Memory3</source>
-            <translation>메모리3</translation>
+            <translation>Memory3</translation>
         </message>
         <message>
             <source>Memory4</source>
-            <translation>메모리4</translation>
+            <translation>Memory4</translation>
         </message>
         <message>
             <source>Memory5</source>
-            <translation>메모리5</translation>
+            <translation>Memory5</translation>
         </message>
         <message>
             <source>Memory6</source>
-            <translation>메모리6</translation>
+            <translation>Memory6</translation>
         </message>
         <message>
             <source>Memory7</source>
-            <translation>메모리7</translation>
+            <translation>Memory7</translation>
         </message>
         <message>
             <source>Memory8</source>
-            <translation>메모리8</translation>
+            <translation>Memory8</translation>
         </message>
         <message>
             <source>Memory9</source>
-            <translation>메모리9</translation>
+            <translation>Memory9</translation>
         </message>
         <message>
             <source>Memory10</source>
-            <translation>메모리10</translation>
+            <translation>Memory10</translation>
         </message>
         <message>
             <source>Rename</source>

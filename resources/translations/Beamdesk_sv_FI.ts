@@ -3886,43 +3886,43 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         </message>
         <message>
             <source>Memory1</source>
-            <translation>Muisti 1</translation>
+            <translation>Memory1</translation>
         </message>
         <message>
             <source>Memory2</source>
-            <translation>Muisti 2</translation>
+            <translation>Memory2</translation>
         </message>
         <message>
             <source>Memory3</source>
-            <translation>Muisti 3</translation>
+            <translation>Memory3</translation>
         </message>
         <message>
             <source>Memory4</source>
-            <translation>Muisti 4</translation>
+            <translation>Memory4</translation>
         </message>
         <message>
             <source>Memory5</source>
-            <translation>Muisti 5</translation>
+            <translation>Memory5</translation>
         </message>
         <message>
             <source>Memory6</source>
-            <translation>Muisti 6</translation>
+            <translation>Memory6</translation>
         </message>
         <message>
             <source>Memory7</source>
-            <translation>Muisti 7</translation>
+            <translation>Memory7</translation>
         </message>
         <message>
             <source>Memory8</source>
-            <translation>Muisti 8</translation>
+            <translation>Memory8</translation>
         </message>
         <message>
             <source>Memory9</source>
-            <translation>Muisti 9</translation>
+            <translation>Memory9</translation>
         </message>
         <message>
             <source>Memory10</source>
-            <translation>Muisti 10</translation>
+            <translation>Memory10</translation>
         </message>
         <message>
             <source>Rename</source>

@@ -3886,43 +3886,43 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         </message>
         <message>
             <source>Memory1</source>
-            <translation>Minne 1</translation>
+            <translation>Memory1</translation>
         </message>
         <message>
             <source>Memory2</source>
-            <translation>Minne 2</translation>
+            <translation>Memory2</translation>
         </message>
         <message>
             <source>Memory3</source>
-            <translation>Minne 3</translation>
+            <translation>Memory3</translation>
         </message>
         <message>
             <source>Memory4</source>
-            <translation>Minne 4</translation>
+            <translation>Memory4</translation>
         </message>
         <message>
             <source>Memory5</source>
-            <translation>Minne 5</translation>
+            <translation>Memory5</translation>
         </message>
         <message>
             <source>Memory6</source>
-            <translation>Minne 6</translation>
+            <translation>Memory6</translation>
         </message>
         <message>
             <source>Memory7</source>
-            <translation>Minne 7</translation>
+            <translation>Memory7</translation>
         </message>
         <message>
             <source>Memory8</source>
-            <translation>Minne 8</translation>
+            <translation>Memory8</translation>
         </message>
         <message>
             <source>Memory9</source>
-            <translation>Minne 9</translation>
+            <translation>Memory9</translation>
         </message>
         <message>
             <source>Memory10</source>
-            <translation>Minne 10</translation>
+            <translation>Memory10</translation>
         </message>
         <message>
             <source>Rename</source>
