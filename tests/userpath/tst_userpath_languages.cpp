@@ -10,7 +10,10 @@
 // - a code of the language menu ("de_DE", ...): a shown text with words that
 //   is still the English source of an unfinished translation of that
 //   language's file is an English leftover.
-// Names and units (allowList) are no leftovers. With BEAMDESK_LEFTOVERS_DIR
+// With BEAMDESK_TEST_FIT set, every page and dialog of the tour is looked at
+// in the three font sizes instead (LookChecks: no text cut, nothing reaching
+// past its place), for the longest languages and one of the CJK ones.
+// Names and units (allowed) are no leftovers. With BEAMDESK_LEFTOVERS_DIR
 // set, the leftovers are also written to "<dir>/54-leftovers-<code>.txt",
 // one text per line with the object path of its widget.
 #include "UserPath.h"
@@ -125,6 +128,22 @@ public:
     }
 
     bool recording = true;
+    // Fit: each page and dialog also looked at in the three font sizes
+    // (LookChecks: nothing clipped, nothing reaching past its place).
+    bool fit = false;
+    QString language;
+    QStringList fitFaults;
+
+    void look(QWidget *root, const QString &name)
+    {
+        if (!fit || !recording)
+            return;
+        for (int level : {0, 1, 2}) {
+            putFontSizeInForce(s.w.get(), level);
+            fitFaults += lookNow(s.w.get(), language + QLatin1Char('-') + name, root, 3000);
+        }
+        putFontSizeInForce(s.w.get(), 1);
+    }
 
     void record(QWidget *root)
     {
@@ -188,6 +207,8 @@ public:
             [&](QWidget *window) {
                 settle();
                 record(window);
+                if (!name.startsWith(QLatin1String("leave")))
+                    look(window, name.mid(name.startsWith(QLatin1String("action")) ? 6 : 0).toLower());
                 if (close)
                     close(window);
                 else
@@ -214,6 +235,7 @@ public:
     {
         MainWindow *w = s.w.get();
         record(w);
+        look(w, QStringLiteral("monitor"));
         // Every page of the ribbon.
         for (int page = 0; page < w->tabToolbar()->TabBar()->count(); ++page) {
             if (page == 1)
@@ -237,11 +259,13 @@ public:
                 trouble << QLatin1String(task) + QStringLiteral(" not shown");
             settle(1500);
             record(w);
+            look(w, QString::fromLatin1(task).mid(6).toLower());
         }
         // The calibration page, left through its question.
         if (clickRibbon(0, "actionCamera")) {
             settle(1500);
             record(w);
+            look(w, QStringLiteral("calibration"));
             window(QStringLiteral("leave calibration"), [this] { clickRibbon(0, "actionMonitor"); },
                    [this](QWidget *box) { answer(box, QDialogButtonBox::Yes); });
         }
@@ -342,12 +366,15 @@ void tst_UserPathLanguages::everyTextInTheLanguage()
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
     QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
     Tour tour(s);
+    tour.language = code;
+    const bool fit = qEnvironmentVariableIsSet("BEAMDESK_TEST_FIT");
 
     // Every panel built in English first: the switch below must reach the
     // texts they set themselves.
     tour.recording = false;
     tour.panels();
     tour.recording = true;
+    tour.fit = fit;
     QTranslator pseudoTexts;
     if (pseudo) {
         // Away from English and back, with the pseudo translation in force:
@@ -382,6 +409,11 @@ void tst_UserPathLanguages::everyTextInTheLanguage()
                     return true;
             return false;
         });
+    }
+    if (fit) {
+        QVERIFY2(tour.trouble.isEmpty(), qPrintable(tour.trouble.join(QLatin1String("; "))));
+        QVERIFY2(tour.fitFaults.isEmpty(), qPrintable(listFaults(tour.fitFaults)));
+        return;
     }
     writeLeftovers(code, found);
     for (const QString &t : qAsConst(tour.trouble))
