@@ -857,7 +857,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>       Initial       </source>
-            <translation>       Исходное       </translation>
+            <translation>       Начальное       </translation>
         </message>
         <message>
             <source>Prj  Lens Control  </source>
@@ -2365,7 +2365,7 @@ Maybe it's already bound or you need root privileges</source>
         </message>
         <message>
             <source>Enable</source>
-            <translation>Включить</translation>
+            <translation>Активно</translation>
         </message>
         <message>
             <source>Task</source>
@@ -6076,7 +6076,7 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Enable</source>
-            <translation>Включить</translation>
+            <translation>Активно</translation>
         </message>
         <message>
             <source>Scheduled Task</source>

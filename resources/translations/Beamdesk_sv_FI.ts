@@ -2365,7 +2365,7 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         </message>
         <message>
             <source>Enable</source>
-            <translation>Ota käyttöön</translation>
+            <translation>Käytössä</translation>
         </message>
         <message>
             <source>Task</source>
@@ -6076,7 +6076,7 @@ Haluatko jatkaa nyt?</translation>
         </message>
         <message>
             <source>Enable</source>
-            <translation>Ota käyttöön</translation>
+            <translation>Käytössä</translation>
         </message>
         <message>
             <source>Scheduled Task</source>

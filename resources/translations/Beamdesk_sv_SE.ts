@@ -857,7 +857,7 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         </message>
         <message>
             <source>       Initial       </source>
-            <translation>       Ursprunglig       </translation>
+            <translation>       Utgångsläge       </translation>
         </message>
         <message>
             <source>Prj  Lens Control  </source>
@@ -2365,7 +2365,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         </message>
         <message>
             <source>Enable</source>
-            <translation>Aktivera</translation>
+            <translation>Aktiverad</translation>
         </message>
         <message>
             <source>Task</source>
@@ -6076,7 +6076,7 @@ Vill du fortsätta nu?</translation>
         </message>
         <message>
             <source>Enable</source>
-            <translation>Aktivera</translation>
+            <translation>Aktiverad</translation>
         </message>
         <message>
             <source>Scheduled Task</source>
