@@ -93,6 +93,21 @@ class tst_CalibrationColour : public QObject
         return true;
     }
     QString key(const QString &function) { return mHost.commandKey(function, QString()); }
+    // A panel on two projectors ready for "Auto": the middle of every gain,
+    // a screen region each (left and right), the second one selected.
+    std::unique_ptr<CameraMainWidget> measuringPanel(const QStringList &ips)
+    {
+        auto p = panel(ips);
+        p->mHsgValues.clear();
+        for (int i = 0; i < 2; ++i)
+            p->mHsgValues << ColourMeasurement::HsgTable::value_type{{100, 100, 100}, {50, 50, 50}, {50, 50, 50},
+                                                                     {50, 50, 50},    {50, 50, 50}, {50, 50, 50},
+                                                                     {50, 50, 50},    {100, 100, 100}};
+        p->mRegionQuads = {{{700, 300}, {300, 300}, {300, 700}, {700, 700}},
+                           {{1600, 300}, {1200, 300}, {1200, 700}, {1600, 700}}};
+        p->mTargetIP = ips.at(1);
+        return p;
+    }
 
     CatalogueHost mHost;
     SimProcess mSim;
@@ -424,14 +439,7 @@ void tst_CalibrationColour::targetColourLoadsRangesBeforeValues()
 void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
 {
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
-    auto p = panel(ips);
-    p->mHsgValues.clear();
-    for (int i = 0; i < 2; ++i)
-        p->mHsgValues << ColourMeasurement::HsgTable::value_type{
-            {100, 100, 100}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {100, 100, 100}};
-    p->mRegionQuads = {{{700, 300}, {300, 300}, {300, 700}, {700, 700}},
-                       {{1600, 300}, {1200, 300}, {1200, 700}, {1600, 700}}};
-    p->mTargetIP = ips.at(1);
+    auto p = measuringPanel(ips);
     // The camera: each projector's red level follows its red white gain.
     const auto look = [&p] {
         const auto level = [&p](int k) { return 150.0 * p->mHsgValues[k][0][0] / 100.0; };
@@ -480,14 +488,7 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
 void tst_CalibrationColour::measurementWaitsForAPictureOfTheColour()
 {
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
-    auto p = panel(ips);
-    p->mHsgValues.clear();
-    for (int i = 0; i < 2; ++i)
-        p->mHsgValues << ColourMeasurement::HsgTable::value_type{
-            {100, 100, 100}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {100, 100, 100}};
-    p->mRegionQuads = {{{700, 300}, {300, 300}, {300, 700}, {700, 700}},
-                       {{1600, 300}, {1200, 300}, {1200, 700}, {1600, 700}}};
-    p->mTargetIP = ips.at(1);
+    auto p = measuringPanel(ips);
     p->setColourIntervals(60000, 60000); // the ticks are run by the test
     // What the camera saw before: projector 1 far too red.
     const cv::Mat before = picture({{cv::Rect(400, 400, 200, 200), cv::Scalar(150, 150, 150)},
