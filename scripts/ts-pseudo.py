@@ -5,6 +5,9 @@ kept), so that a window shown through it tells the marked texts from the ones
 that never pass through the translator.
 
   ts-pseudo.py SOURCE_ROOT OUT.qm [LUPDATE [LRELEASE]]
+
+Beside OUT.qm it writes OUT.qm.sources: every marked source text, one a
+line (line breaks written as \\n).
 """
 import os
 import subprocess
@@ -26,10 +29,12 @@ def sources(root):
     return sorted(found)
 
 
-def fill(ts_path):
+def fill(ts_path, sources_out):
     tree = ET.parse(ts_path)
+    seen = set()
     for msg in tree.getroot().iter('message'):
         source = msg.findtext('source') or ''
+        seen.add(source)
         tr = msg.find('translation')
         if tr is None:
             tr = ET.SubElement(msg, 'translation')
@@ -41,6 +46,9 @@ def fill(ts_path):
         else:
             tr.text = OPEN + source + CLOSE
     tree.write(ts_path, encoding='utf-8', xml_declaration=True)
+    with open(sources_out, 'w', encoding='utf-8', newline='\n') as f:
+        for text in sorted(seen):
+            f.write(text.replace('\\', '\\\\').replace('\n', '\\n') + '\n')
 
 
 def main(argv):
@@ -57,7 +65,7 @@ def main(argv):
         ts = os.path.join(tmp, 'Beamdesk_pseudo.ts')
         subprocess.run([lupdate, '@' + listing, '-locations', 'none', '-silent', '-ts', ts],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        fill(ts)
+        fill(ts, out + '.sources')
         subprocess.run([lrelease, '-silent', ts, '-qm', out], check=True)
     return 0
 

@@ -8,8 +8,9 @@
 //   in force (each text between the markers of scripts/ts-pseudo.py); a shown
 //   text with words and without a marker never passed the translator.
 // - a code of the language menu ("de_DE", ...): a shown text with words that
-//   is still the English source of an unfinished translation of that
-//   language's file is an English leftover.
+//   is still an English source text (marked in the sources, or unfinished in
+//   that language's file), and that the file does not translate by itself,
+//   is an English leftover.
 // With BEAMDESK_TEST_FIT set, every page and dialog of the tour is looked at
 // in the three font sizes instead (LookChecks: no text cut, nothing reaching
 // past its place), for the longest languages and one of the CJK ones.
@@ -399,13 +400,21 @@ void tst_UserPathLanguages::everyTextInTheLanguage()
     } else {
         const ShownTexts::LanguageFile file = ShownTexts::readLanguageFile(QStringLiteral(BEAMDESK_SOURCE_DIR "/resources/translations/Beamdesk_")
                                                    + code + QStringLiteral(".ts"));
-        found = leftovers(tour.texts, [&file](const QString &t) {
-            if (file.unfinished.contains(t))
+        // Every text marked in the sources (beside the pseudo translation): one
+        // the language's file does not hold yet shows in English too.
+        QSet<QString> english = file.unfinished;
+        QFile sources(QStringLiteral(BEAMDESK_PSEUDO_QM ".sources"));
+        if (sources.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : sources.readAll().split('\n'))
+                english.insert(ShownTexts::plain(QString::fromUtf8(line).replace(QLatin1String("\\n"), QLatin1String("\n"))));
+        english -= file.keptAlike;
+        found = leftovers(tour.texts, [&english](const QString &t) {
+            if (english.contains(t))
                 return true;
             // A source text shown as a part ("Local IP Interface : 127.0.0.1").
-            for (const QString &part : t.split(QRegularExpression(QStringLiteral("\\s*[:\\-\u2013]\\s+|\\s+\\(|\\)")),
+            for (const QString &part : t.split(QRegularExpression(QStringLiteral("\\s*[:\\-\u2013]\\s+")),
                                                Qt::SkipEmptyParts))
-                if (file.unfinished.contains(part.trimmed()))
+                if (english.contains(part.trimmed()))
                     return true;
             return false;
         });
