@@ -21,19 +21,19 @@
         </message>
         <message>
             <source>Version</source>
-            <translation type="unfinished" />
+            <translation>Versión</translation>
         </message>
         <message>
             <source>Supported Model</source>
-            <translation type="unfinished" />
+            <translation>Modelo compatible</translation>
         </message>
         <message>
             <source>Reference</source>
-            <translation type="unfinished" />
+            <translation>Referencia</translation>
         </message>
         <message>
             <source>Copyright © Corvane. All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Copyright © Corvane. Todos los derechos reservados.</translation>
         </message>
     </context>
     <context>
@@ -298,19 +298,19 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Please wait for writing.</source>
-            <translation type="unfinished" />
+            <translation>Espere mientras se escribe.</translation>
         </message>
         <message>
             <source>Finish reading.</source>
-            <translation type="unfinished" />
+            <translation>Lectura terminada.</translation>
         </message>
         <message>
             <source>Programming Eror.</source>
-            <translation type="unfinished" />
+            <translation>Error de programación.</translation>
         </message>
         <message>
             <source>Finish writing.</source>
-            <translation type="unfinished" />
+            <translation>Escritura terminada.</translation>
         </message>
     </context>
     <context>
@@ -1217,90 +1217,90 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>%1 - Finish TP%2 Map</source>
-            <translation type="unfinished" />
+            <translation>%1 - Mapa TP%2 terminado</translation>
         </message>
         <message>
             <source>More than 1 output</source>
-            <translation type="unfinished" />
+            <translation>Más de una salida</translation>
         </message>
         <message>
             <source>Not the same display output</source>
-            <translation type="unfinished" />
+            <translation>No es la misma salida de pantalla</translation>
         </message>
     </context>
     <context>
         <name>CatalogueLabel</name>
         <message>
             <source>0.5 ms</source>
-            <translation type="unfinished" />
+            <translation>0.5 ms</translation>
         </message>
         <message>
             <source>1.0 ms</source>
-            <translation type="unfinished" />
+            <translation>1.0 ms</translation>
         </message>
         <message>
             <source>1.5 ms</source>
-            <translation type="unfinished" />
+            <translation>1.5 ms</translation>
         </message>
         <message>
             <source>10 min</source>
-            <translation type="unfinished" />
+            <translation>10 min</translation>
         </message>
         <message>
             <source>12G-SDI</source>
-            <translation type="unfinished" />
+            <translation>12G-SDI</translation>
         </message>
         <message>
             <source>15 min</source>
-            <translation type="unfinished" />
+            <translation>15 min</translation>
         </message>
         <message>
             <source>2.0 HDR</source>
-            <translation type="unfinished" />
+            <translation>2.0 HDR</translation>
         </message>
         <message>
             <source>2.0 ms</source>
-            <translation type="unfinished" />
+            <translation>2.0 ms</translation>
         </message>
         <message>
             <source>20 min</source>
-            <translation type="unfinished" />
+            <translation>20 min</translation>
         </message>
         <message>
             <source>25 min</source>
-            <translation type="unfinished" />
+            <translation>25 min</translation>
         </message>
         <message>
             <source>30 min</source>
-            <translation type="unfinished" />
+            <translation>30 min</translation>
         </message>
         <message>
             <source>35 min</source>
-            <translation type="unfinished" />
+            <translation>35 min</translation>
         </message>
         <message>
             <source>40 min</source>
-            <translation type="unfinished" />
+            <translation>40 min</translation>
         </message>
         <message>
             <source>45 min</source>
-            <translation type="unfinished" />
+            <translation>45 min</translation>
         </message>
         <message>
             <source>5 min</source>
-            <translation type="unfinished" />
+            <translation>5 min</translation>
         </message>
         <message>
             <source>50 min</source>
-            <translation type="unfinished" />
+            <translation>50 min</translation>
         </message>
         <message>
             <source>55 min</source>
-            <translation type="unfinished" />
+            <translation>55 min</translation>
         </message>
         <message>
             <source>60 min</source>
-            <translation type="unfinished" />
+            <translation>60 min</translation>
         </message>
         <message>
             <source>Active</source>
@@ -1308,7 +1308,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Always</source>
-            <translation type="unfinished" />
+            <translation>Siempre</translation>
         </message>
         <message>
             <source>Arc</source>
@@ -1320,7 +1320,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Auto 3D</source>
-            <translation type="unfinished" />
+            <translation>3D automático</translation>
         </message>
         <message>
             <source>Black</source>
@@ -1332,11 +1332,11 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Bottom Left</source>
-            <translation type="unfinished" />
+            <translation>Abajo izquierda</translation>
         </message>
         <message>
             <source>Bottom Right</source>
-            <translation type="unfinished" />
+            <translation>Abajo derecha</translation>
         </message>
         <message>
             <source>Bottom-Left</source>
@@ -1348,7 +1348,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Bright</source>
-            <translation type="unfinished" />
+            <translation>Brillante</translation>
         </message>
         <message>
             <source>Ceiling</source>
@@ -1356,11 +1356,11 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Ceiling Front</source>
-            <translation type="unfinished" />
+            <translation>Techo frontal</translation>
         </message>
         <message>
             <source>Ceiling Rear</source>
-            <translation type="unfinished" />
+            <translation>Techo trasero</translation>
         </message>
         <message>
             <source>Center</source>
@@ -1368,23 +1368,23 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Checkerboard</source>
-            <translation type="unfinished" />
+            <translation>Tablero de ajedrez</translation>
         </message>
         <message>
             <source>Cinema</source>
-            <translation type="unfinished" />
+            <translation>Cine</translation>
         </message>
         <message>
             <source>Closed</source>
-            <translation type="unfinished" />
+            <translation>Cerrado</translation>
         </message>
         <message>
             <source>Cold</source>
-            <translation type="unfinished" />
+            <translation>Frío</translation>
         </message>
         <message>
             <source>Color Bar</source>
-            <translation type="unfinished" />
+            <translation>Barras de color</translation>
         </message>
         <message>
             <source>Color Temperature</source>
@@ -1396,15 +1396,15 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Constant</source>
-            <translation type="unfinished" />
+            <translation>Constante</translation>
         </message>
         <message>
             <source>Cool</source>
-            <translation type="unfinished" />
+            <translation>Fresco</translation>
         </message>
         <message>
             <source>Cooling Down</source>
-            <translation type="unfinished" />
+            <translation>Enfriando</translation>
         </message>
         <message>
             <source>Corner Adjustment</source>
@@ -1420,11 +1420,11 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>DCI-P3</source>
-            <translation type="unfinished" />
+            <translation>DCI-P3</translation>
         </message>
         <message>
             <source>DICOM SIM.</source>
-            <translation type="unfinished" />
+            <translation>DICOM SIM.</translation>
         </message>
         <message>
             <source>DVI-D</source>
@@ -1436,15 +1436,15 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Detail</source>
-            <translation type="unfinished" />
+            <translation>Detalle</translation>
         </message>
         <message>
             <source>Deutsch</source>
-            <translation type="unfinished" />
+            <translation>Deutsch</translation>
         </message>
         <message>
             <source>DisplayPort</source>
-            <translation type="unfinished" />
+            <translation>DisplayPort</translation>
         </message>
         <message>
             <source>Down</source>
@@ -1452,7 +1452,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Eco</source>
-            <translation type="unfinished" />
+            <translation>Eco</translation>
         </message>
         <message>
             <source>English</source>
@@ -1464,11 +1464,11 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Español</source>
-            <translation type="unfinished" />
+            <translation>Español</translation>
         </message>
         <message>
             <source>Ethernet</source>
-            <translation type="unfinished" />
+            <translation>Ethernet</translation>
         </message>
         <message>
             <source>External</source>
@@ -1476,11 +1476,11 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Film</source>
-            <translation type="unfinished" />
+            <translation>Película</translation>
         </message>
         <message>
             <source>Frame Packing</source>
-            <translation type="unfinished" />
+            <translation>Frame Packing</translation>
         </message>
         <message>
             <source>Frame Sequential</source>
@@ -1488,27 +1488,27 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Français</source>
-            <translation type="unfinished" />
+            <translation>Français</translation>
         </message>
         <message>
             <source>Free Form (OSD)</source>
-            <translation type="unfinished" />
+            <translation>Forma libre (OSD)</translation>
         </message>
         <message>
             <source>Front</source>
-            <translation type="unfinished" />
+            <translation>Frontal</translation>
         </message>
         <message>
             <source>Front + Rear</source>
-            <translation type="unfinished" />
+            <translation>Frontal + trasera</translation>
         </message>
         <message>
             <source>Full</source>
-            <translation type="unfinished" />
+            <translation>Completo</translation>
         </message>
         <message>
             <source>Full (0-255)</source>
-            <translation type="unfinished" />
+            <translation>Completo (0-255)</translation>
         </message>
         <message>
             <source>Gains and Lifts</source>
@@ -1516,11 +1516,11 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Game</source>
-            <translation type="unfinished" />
+            <translation>Juego</translation>
         </message>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>Gráficos</translation>
         </message>
         <message>
             <source>Green</source>
@@ -1556,15 +1556,15 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Labels</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas</translation>
         </message>
         <message>
             <source>Lamp</source>
-            <translation type="unfinished" />
+            <translation>Lámpara</translation>
         </message>
         <message>
             <source>Laser</source>
-            <translation type="unfinished" />
+            <translation>Láser</translation>
         </message>
         <message>
             <source>Left</source>
@@ -1572,11 +1572,11 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Limited</source>
-            <translation type="unfinished" />
+            <translation>Limitado</translation>
         </message>
         <message>
             <source>Limited (16-235)</source>
-            <translation type="unfinished" />
+            <translation>Limitado (16-235)</translation>
         </message>
         <message>
             <source>Logo</source>
@@ -1584,7 +1584,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Long Throw</source>
-            <translation type="unfinished" />
+            <translation>Tiro largo</translation>
         </message>
         <message>
             <source>Manual Color Matching</source>
@@ -1592,19 +1592,19 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Memory 1</source>
-            <translation type="unfinished" />
+            <translation>Memoria 1</translation>
         </message>
         <message>
             <source>Memory 2</source>
-            <translation type="unfinished" />
+            <translation>Memoria 2</translation>
         </message>
         <message>
             <source>Memory 3</source>
-            <translation type="unfinished" />
+            <translation>Memoria 3</translation>
         </message>
         <message>
             <source>Movie</source>
-            <translation type="unfinished" />
+            <translation>Película</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1612,7 +1612,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Neutral</source>
-            <translation type="unfinished" />
+            <translation>Neutro</translation>
         </message>
         <message>
             <source>None</source>
@@ -1636,15 +1636,15 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Other, see model</source>
-            <translation type="unfinished" />
+            <translation>Otro, ver modelo</translation>
         </message>
         <message>
             <source>PBP</source>
-            <translation type="unfinished" />
+            <translation>PBP</translation>
         </message>
         <message>
             <source>PC</source>
-            <translation type="unfinished" />
+            <translation>PC</translation>
         </message>
         <message>
             <source>PIP</source>
@@ -1656,7 +1656,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Portrait</source>
-            <translation type="unfinished" />
+            <translation>Retrato</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -1668,19 +1668,19 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>RGB</source>
-            <translation type="unfinished" />
+            <translation>RGB</translation>
         </message>
         <message>
             <source>Rear</source>
-            <translation type="unfinished" />
+            <translation>Trasera</translation>
         </message>
         <message>
             <source>Rec.2020</source>
-            <translation type="unfinished" />
+            <translation>Rec.2020</translation>
         </message>
         <message>
             <source>Rec.709</source>
-            <translation type="unfinished" />
+            <translation>Rec.709</translation>
         </message>
         <message>
             <source>Red</source>
@@ -1696,15 +1696,15 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Short Throw</source>
-            <translation type="unfinished" />
+            <translation>Tiro corto</translation>
         </message>
         <message>
             <source>Side-by-Side</source>
-            <translation type="unfinished" />
+            <translation>En paralelo</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Estándar</translation>
         </message>
         <message>
             <source>Standby</source>
@@ -1712,11 +1712,11 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Swap</source>
-            <translation type="unfinished" />
+            <translation>Intercambiar</translation>
         </message>
         <message>
             <source>Table</source>
-            <translation type="unfinished" />
+            <translation>Mesa</translation>
         </message>
         <message>
             <source>Top Left</source>
@@ -1724,7 +1724,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Top Right</source>
-            <translation type="unfinished" />
+            <translation>Arriba derecha</translation>
         </message>
         <message>
             <source>Top-Left</source>
@@ -1736,11 +1736,11 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Top/Bottom</source>
-            <translation type="unfinished" />
+            <translation>Arriba/Abajo</translation>
         </message>
         <message>
             <source>UST-lens</source>
-            <translation type="unfinished" />
+            <translation>UST-lens</translation>
         </message>
         <message>
             <source>Up</source>
@@ -1748,7 +1748,7 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>User</source>
-            <translation type="unfinished" />
+            <translation>Usuario</translation>
         </message>
         <message>
             <source>User 1</source>
@@ -1780,11 +1780,11 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>Warm</source>
-            <translation type="unfinished" />
+            <translation>Cálido</translation>
         </message>
         <message>
             <source>Warming Up</source>
-            <translation type="unfinished" />
+            <translation>Calentando</translation>
         </message>
         <message>
             <source>White</source>
@@ -1792,15 +1792,15 @@ Do you want to clear Blend Gain data in PC ?</source>
         </message>
         <message>
             <source>White "full"</source>
-            <translation type="unfinished" />
+            <translation>Blanco «completo»</translation>
         </message>
         <message>
             <source>YUV</source>
-            <translation type="unfinished" />
+            <translation>YUV</translation>
         </message>
         <message>
             <source>sRGB</source>
-            <translation type="unfinished" />
+            <translation>sRGB</translation>
         </message>
     </context>
     <context>
@@ -2795,15 +2795,15 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>Select node or line.</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar nodo o línea.</translation>
         </message>
         <message>
             <source>Select projector.</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar proyector.</translation>
         </message>
         <message>
             <source>Select all nodes.</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar todos los nodos.</translation>
         </message>
         <message>
             <source>Geometry</source>
@@ -2814,31 +2814,31 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <name>DbfFile</name>
         <message>
             <source>shorter than a header</source>
-            <translation type="unfinished" />
+            <translation>más corto que un encabezado</translation>
         </message>
         <message>
             <source>size fields unreadable</source>
-            <translation type="unfinished" />
+            <translation>campos de tamaño ilegibles</translation>
         </message>
         <message>
             <source>class %1 with %2 x %3 is no panel geometry</source>
-            <translation type="unfinished" />
+            <translation>la clase %1 con %2 x %3 no es una geometría de panel</translation>
         </message>
         <message>
             <source>header checksum</source>
-            <translation type="unfinished" />
+            <translation>suma de comprobación del encabezado</translation>
         </message>
         <message>
             <source>body checksum</source>
-            <translation type="unfinished" />
+            <translation>suma de comprobación del contenido</translation>
         </message>
         <message>
             <source>cannot be opened</source>
-            <translation type="unfinished" />
+            <translation>no se puede abrir</translation>
         </message>
         <message>
             <source>larger than any blend file</source>
-            <translation type="unfinished" />
+            <translation>mayor que cualquier archivo de fusión</translation>
         </message>
     </context>
     <context>
@@ -3932,7 +3932,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>Single</source>
-            <translation type="unfinished" />
+            <translation>Individual</translation>
         </message>
     </context>
     <context>
@@ -3946,127 +3946,127 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <name>ErrorCodeDecoder</name>
         <message>
             <source>Init Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo de inicialización</translation>
         </message>
         <message>
             <source>Fan Locked(Rotate Error)</source>
-            <translation type="unfinished" />
+            <translation>Ventilador bloqueado (error de giro)</translation>
         </message>
         <message>
             <source>Fan Speed Error (too high or too low)</source>
-            <translation type="unfinished" />
+            <translation>Error de velocidad del ventilador (demasiado alta o baja)</translation>
         </message>
         <message>
             <source>Communication Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo de comunicación</translation>
         </message>
         <message>
             <source>NoError</source>
-            <translation type="unfinished" />
+            <translation>Sin error</translation>
         </message>
         <message>
             <source>Formatter/DMD</source>
-            <translation type="unfinished" />
+            <translation>Formatter/DMD</translation>
         </message>
         <message>
             <source>DAD Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo DAD</translation>
         </message>
         <message>
             <source>PMD Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo PMD</translation>
         </message>
         <message>
             <source>Sequence Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo de secuencia</translation>
         </message>
         <message>
             <source>Laser</source>
-            <translation type="unfinished" />
+            <translation>Láser</translation>
         </message>
         <message>
             <source>Over Life</source>
-            <translation type="unfinished" />
+            <translation>Vida útil superada</translation>
         </message>
         <message>
             <source>Lit Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo de encendido</translation>
         </message>
         <message>
             <source>Voltage (54V)</source>
-            <translation type="unfinished" />
+            <translation>Tensión (54V)</translation>
         </message>
         <message>
             <source>Color Sensor Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo del sensor de color</translation>
         </message>
         <message>
             <source>COlor Sensor Not Connect</source>
-            <translation type="unfinished" />
+            <translation>Sensor de color no conectado</translation>
         </message>
         <message>
             <source>System FAN (1~16)</source>
-            <translation type="unfinished" />
+            <translation>Ventilador del sistema (1~16)</translation>
         </message>
         <message>
             <source>Blower(17~32)</source>
-            <translation type="unfinished" />
+            <translation>Soplador (17~32)</translation>
         </message>
         <message>
             <source>Color Wheel</source>
-            <translation type="unfinished" />
+            <translation>Rueda de color</translation>
         </message>
         <message>
             <source>Phospher wheel</source>
-            <translation type="unfinished" />
+            <translation>Rueda de fósforo</translation>
         </message>
         <message>
             <source>Spin Error</source>
-            <translation type="unfinished" />
+            <translation>Error de giro</translation>
         </message>
         <message>
             <source>Read Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo de lectura</translation>
         </message>
         <message>
             <source>Env Check Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo de comprobación del entorno</translation>
         </message>
         <message>
             <source>Thermal Sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensor térmico</translation>
         </message>
         <message>
             <source>Inlet Thermal Sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensor térmico de entrada de aire</translation>
         </message>
         <message>
             <source>DMD Thermal Sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensor térmico DMD</translation>
         </message>
         <message>
             <source>Inlet2 Thermal Sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensor térmico de entrada de aire 2</translation>
         </message>
         <message>
             <source>Init Error(or no detected)</source>
-            <translation type="unfinished" />
+            <translation>Error de inicialización (o no detectado)</translation>
         </message>
         <message>
             <source>Over Temperature</source>
-            <translation type="unfinished" />
+            <translation>Sobretemperatura</translation>
         </message>
         <message>
             <source>Not Connect</source>
-            <translation type="unfinished" />
+            <translation>No conectado</translation>
         </message>
         <message>
             <source>Low Temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatura baja</translation>
         </message>
         <message>
             <source>Inter Lock</source>
-            <translation type="unfinished" />
+            <translation>Enclavamiento</translation>
         </message>
         <message>
             <source>Lens</source>
@@ -4074,155 +4074,155 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>Cover</source>
-            <translation type="unfinished" />
+            <translation>Cubierta</translation>
         </message>
         <message>
             <source>Door Open</source>
-            <translation type="unfinished" />
+            <translation>Puerta abierta</translation>
         </message>
         <message>
             <source>Thermal Break</source>
-            <translation type="unfinished" />
+            <translation>Corte térmico</translation>
         </message>
         <message>
             <source>Thermal Stat1</source>
-            <translation type="unfinished" />
+            <translation>Estado térmico 1</translation>
         </message>
         <message>
             <source>Thermal Stat2</source>
-            <translation type="unfinished" />
+            <translation>Estado térmico 2</translation>
         </message>
         <message>
             <source>Thermal Stat3</source>
-            <translation type="unfinished" />
+            <translation>Estado térmico 3</translation>
         </message>
         <message>
             <source>Thermal Stat4</source>
-            <translation type="unfinished" />
+            <translation>Estado térmico 4</translation>
         </message>
         <message>
             <source>Thermal break be triggered</source>
-            <translation type="unfinished" />
+            <translation>Se ha activado el corte térmico</translation>
         </message>
         <message>
             <source>System EEPROM</source>
-            <translation type="unfinished" />
+            <translation>EEPROM del sistema</translation>
         </message>
         <message>
             <source>Read/Write Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo de lectura/escritura</translation>
         </message>
         <message>
             <source>Checksum Error</source>
-            <translation type="unfinished" />
+            <translation>Error de suma de comprobación</translation>
         </message>
         <message>
             <source>Host MCU I2C</source>
-            <translation type="unfinished" />
+            <translation>MCU host I2C</translation>
         </message>
         <message>
             <source>Host MCU SPI</source>
-            <translation type="unfinished" />
+            <translation>MCU host SPI</translation>
         </message>
         <message>
             <source>Port 0 Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo puerto 0</translation>
         </message>
         <message>
             <source>Port 1 Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo puerto 1</translation>
         </message>
         <message>
             <source>Port 2 Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo puerto 2</translation>
         </message>
         <message>
             <source>Port 3 Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo puerto 3</translation>
         </message>
         <message>
             <source>Scaler</source>
-            <translation type="unfinished" />
+            <translation>Escalador</translation>
         </message>
         <message>
             <source>Load OSD Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo al cargar el OSD</translation>
         </message>
         <message>
             <source>Digital Receiver</source>
-            <translation type="unfinished" />
+            <translation>Receptor digital</translation>
         </message>
         <message>
             <source>ADC Decoder</source>
-            <translation type="unfinished" />
+            <translation>Decodificador ADC</translation>
         </message>
         <message>
             <source>TMDS Transmitter</source>
-            <translation type="unfinished" />
+            <translation>Transmisor TMDS</translation>
         </message>
         <message>
             <source>Expand GPIO</source>
-            <translation type="unfinished" />
+            <translation>Ampliación GPIO</translation>
         </message>
         <message>
             <source>Warping Chip</source>
-            <translation type="unfinished" />
+            <translation>Chip de deformación</translation>
         </message>
         <message>
             <source>FAN Driver</source>
-            <translation type="unfinished" />
+            <translation>Controlador de ventilador</translation>
         </message>
         <message>
             <source>Motor Board</source>
-            <translation type="unfinished" />
+            <translation>Placa del motor</translation>
         </message>
         <message>
             <source>System View</source>
-            <translation type="unfinished" />
+            <translation>Vista del sistema</translation>
         </message>
         <message>
             <source>RJ45 Board</source>
-            <translation type="unfinished" />
+            <translation>Placa RJ45</translation>
         </message>
         <message>
             <source>Pressure Sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensor de presión</translation>
         </message>
         <message>
             <source>G Sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensor G</translation>
         </message>
         <message>
             <source>Laser Bank</source>
-            <translation type="unfinished" />
+            <translation>Banco láser</translation>
         </message>
         <message>
             <source>Laser Diode</source>
-            <translation type="unfinished" />
+            <translation>Diodo láser</translation>
         </message>
         <message>
             <source>Pump</source>
-            <translation type="unfinished" />
+            <translation>Bomba</translation>
         </message>
         <message>
             <source>Water Pump</source>
-            <translation type="unfinished" />
+            <translation>Bomba de agua</translation>
         </message>
         <message>
             <source>Speed too low</source>
-            <translation type="unfinished" />
+            <translation>Velocidad demasiado baja</translation>
         </message>
         <message>
             <source>Speed to high</source>
-            <translation type="unfinished" />
+            <translation>Velocidad demasiado alta</translation>
         </message>
         <message>
             <source>LCU (Standby MCU)</source>
-            <translation type="unfinished" />
+            <translation>LCU (MCU de espera)</translation>
         </message>
         <message>
             <source>I2C Fail</source>
-            <translation type="unfinished" />
+            <translation>Fallo I2C</translation>
         </message>
     </context>
     <context>
@@ -4694,67 +4694,67 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <name>Logo</name>
         <message>
             <source>cannot open the file</source>
-            <translation type="unfinished" />
+            <translation>no se puede abrir el archivo</translation>
         </message>
         <message>
             <source>not a bitmap</source>
-            <translation type="unfinished" />
+            <translation>no es un mapa de bits</translation>
         </message>
         <message>
             <source>header cut short</source>
-            <translation type="unfinished" />
+            <translation>encabezado truncado</translation>
         </message>
         <message>
             <source>unsupported information header</source>
-            <translation type="unfinished" />
+            <translation>encabezado de información no admitido</translation>
         </message>
         <message>
             <source>bad dimensions</source>
-            <translation type="unfinished" />
+            <translation>dimensiones incorrectas</translation>
         </message>
         <message>
             <source>pixel data outside the file</source>
-            <translation type="unfinished" />
+            <translation>datos de píxeles fuera del archivo</translation>
         </message>
         <message>
             <source>unsupported depth of %1 bits</source>
-            <translation type="unfinished" />
+            <translation>profundidad de %1 bits no admitida</translation>
         </message>
         <message>
             <source>cannot read the pixel data</source>
-            <translation type="unfinished" />
+            <translation>no se pueden leer los datos de píxeles</translation>
         </message>
         <message>
             <source>cannot read the picture</source>
-            <translation type="unfinished" />
+            <translation>no se puede leer la imagen</translation>
         </message>
         <message>
             <source>the picture is too large</source>
-            <translation type="unfinished" />
+            <translation>la imagen es demasiado grande</translation>
         </message>
         <message>
             <source>cannot decode the picture</source>
-            <translation type="unfinished" />
+            <translation>no se puede descodificar la imagen</translation>
         </message>
         <message>
             <source>cannot write %1</source>
-            <translation type="unfinished" />
+            <translation>no se puede escribir %1</translation>
         </message>
         <message>
             <source>the converted logo is too large</source>
-            <translation type="unfinished" />
+            <translation>el logotipo convertido es demasiado grande</translation>
         </message>
         <message>
             <source>cannot copy the picture</source>
-            <translation type="unfinished" />
+            <translation>no se puede copiar la imagen</translation>
         </message>
         <message>
             <source>cannot write the logo file</source>
-            <translation type="unfinished" />
+            <translation>no se puede escribir el archivo del logotipo</translation>
         </message>
         <message>
             <source>load bmp error</source>
-            <translation type="unfinished" />
+            <translation>error al cargar el BMP</translation>
         </message>
     </context>
     <context>
@@ -5209,7 +5209,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>Open Beamdesk Project file</source>
-            <translation type="unfinished" />
+            <translation>Abrir archivo de proyecto de Beamdesk</translation>
         </message>
         <message>
             <source>Open file fail.</source>
@@ -5217,23 +5217,23 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>URL Link : %1</source>
-            <translation type="unfinished" />
+            <translation>Enlace URL: %1</translation>
         </message>
         <message>
             <source>Check file undo</source>
-            <translation type="unfinished" />
+            <translation>Deshacer actualización de archivos</translation>
         </message>
         <message>
             <source>No files can be undo.</source>
-            <translation type="unfinished" />
+            <translation>No hay archivos que deshacer.</translation>
         </message>
         <message>
             <source>Undo Update Files</source>
-            <translation type="unfinished" />
+            <translation>Deshacer actualización de archivos</translation>
         </message>
         <message>
             <source>Are you sure to remove updated files?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea quitar los archivos actualizados?</translation>
         </message>
         <message>
             <source>Failed</source>
@@ -5241,7 +5241,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>Unable to open file,check file permission</source>
-            <translation type="unfinished" />
+            <translation>No se puede abrir el archivo; compruebe los permisos</translation>
         </message>
         <message>
             <source>Update Files</source>
@@ -5250,15 +5250,16 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <message>
             <source>All Updating finish. You need to restart this application.
 Do you want to restart now?</source>
-            <translation type="unfinished" />
+            <translation>Todas las actualizaciones han terminado. Debe reiniciar la aplicación.
+¿Desea reiniciarla ahora?</translation>
         </message>
         <message>
             <source>Beamdesk could not be started again. Please start it yourself.</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido volver a iniciar Beamdesk. Inícielo usted mismo.</translation>
         </message>
         <message>
             <source>Please make sure leaving Roruz Uviruv.</source>
-            <translation type="unfinished" />
+            <translation>Asegúrese de salir de Roruz Uviruv.</translation>
         </message>
         <message>
             <source>Save changes to projector before leaving ?</source>
@@ -5274,11 +5275,11 @@ Do you want to restart now?</source>
         </message>
         <message>
             <source>%1 was not stored: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 no se ha guardado: %2</translation>
         </message>
         <message>
             <source>Parsing JSON file error.</source>
-            <translation type="unfinished" />
+            <translation>Error al analizar el archivo JSON.</translation>
         </message>
         <message>
             <source>Check file update</source>
@@ -5286,19 +5287,19 @@ Do you want to restart now?</source>
         </message>
         <message>
             <source>No files need to be updated</source>
-            <translation type="unfinished" />
+            <translation>No hay archivos que actualizar</translation>
         </message>
         <message>
             <source>Files can be updated, do you want to proceed?</source>
-            <translation type="unfinished" />
+            <translation>Se pueden actualizar archivos. ¿Desea continuar?</translation>
         </message>
         <message>
             <source>Updating %1</source>
-            <translation type="unfinished" />
+            <translation>Actualizando %1</translation>
         </message>
         <message>
             <source>Unable to save %1, check file permission</source>
-            <translation type="unfinished" />
+            <translation>No se puede guardar %1; compruebe los permisos</translation>
         </message>
         <message>
             <source>Check Update Error</source>
@@ -5869,7 +5870,7 @@ Do you want to restart now?</source>
         </message>
         <message>
             <source>Input bmp file should be mono color</source>
-            <translation type="unfinished" />
+            <translation>El archivo BMP de entrada debe ser monocromo</translation>
         </message>
     </context>
     <context>
@@ -5936,27 +5937,27 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Updating %1</source>
-            <translation type="unfinished" />
+            <translation>Actualizando %1</translation>
         </message>
         <message>
             <source>Size : %1 MB</source>
-            <translation type="unfinished" />
+            <translation>Tamaño: %1 MB</translation>
         </message>
         <message>
             <source>%1 %.    Size : %2 / %3 MB</source>
-            <translation type="unfinished" />
+            <translation>%1 %.    Tamaño: %2 / %3 MB</translation>
         </message>
         <message>
             <source>Can not get local path to download into</source>
-            <translation type="unfinished" />
+            <translation>No se puede obtener una ruta local para la descarga</translation>
         </message>
         <message>
             <source>Can not write into local location</source>
-            <translation type="unfinished" />
+            <translation>No se puede escribir en la ubicación local</translation>
         </message>
         <message>
             <source>Can not run the setup package</source>
-            <translation type="unfinished" />
+            <translation>No se puede ejecutar el paquete de instalación</translation>
         </message>
     </context>
     <context>
@@ -6430,7 +6431,7 @@ Do you want to continue now?</source>
         </message>
         <message>
             <source>Please wait for writing.</source>
-            <translation type="unfinished" />
+            <translation>Espere mientras se escribe.</translation>
         </message>
         <message>
             <source>Operation timed out</source>
@@ -6460,103 +6461,103 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>This projector has no command for a step of the logo upload (%1).</source>
-            <translation type="unfinished" />
+            <translation>Este proyector no tiene comando para un paso del envío del logotipo (%1).</translation>
         </message>
         <message>
             <source>Start programing</source>
-            <translation type="unfinished" />
+            <translation>Iniciar programación</translation>
         </message>
         <message>
             <source>This projector cannot tell the address for the logo upload.</source>
-            <translation type="unfinished" />
+            <translation>Este proyector no puede indicar la dirección para el envío del logotipo.</translation>
         </message>
         <message>
             <source>Programming finished.</source>
-            <translation type="unfinished" />
+            <translation>Programación terminada.</translation>
         </message>
         <message>
             <source>The projector did not answer a step of the logo upload.</source>
-            <translation type="unfinished" />
+            <translation>El proyector no ha respondido a un paso del envío del logotipo.</translation>
         </message>
         <message>
             <source>The projector gave no valid address for the logo upload (%1).</source>
-            <translation type="unfinished" />
+            <translation>El proyector no ha dado una dirección válida para el envío del logotipo (%1).</translation>
         </message>
         <message>
             <source>The projector refused the logo send mode.</source>
-            <translation type="unfinished" />
+            <translation>El proyector ha rechazado el modo de envío del logotipo.</translation>
         </message>
         <message>
             <source>The projector refused to write the logo.</source>
-            <translation type="unfinished" />
+            <translation>El proyector se ha negado a escribir el logotipo.</translation>
         </message>
         <message>
             <source>Not support DBF Send. (Please check CSV)</source>
-            <translation type="unfinished" />
+            <translation>Envío DBF no admitido. (Compruebe el CSV)</translation>
         </message>
         <message>
             <source>Programming Eror.</source>
-            <translation type="unfinished" />
+            <translation>Error de programación.</translation>
         </message>
         <message>
             <source>The projector refused the DBF send mode.</source>
-            <translation type="unfinished" />
+            <translation>El proyector ha rechazado el modo de envío DBF.</translation>
         </message>
         <message>
             <source>Failed. Projector is not supported.</source>
-            <translation type="unfinished" />
+            <translation>Error. El proyector no es compatible.</translation>
         </message>
         <message>
             <source>USB connection failed , please check USB cable</source>
-            <translation type="unfinished" />
+            <translation>Fallo de conexión USB; compruebe el cable USB</translation>
         </message>
         <message>
             <source>USB communication failed , please check projector settings</source>
-            <translation type="unfinished" />
+            <translation>Fallo de comunicación USB; compruebe los ajustes del proyector</translation>
         </message>
         <message>
             <source>The controller did not enter its boot loader.</source>
-            <translation type="unfinished" />
+            <translation>El controlador no ha entrado en su cargador de arranque.</translation>
         </message>
         <message>
             <source>Erasing sector %1 failed.</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido borrar el sector %1.</translation>
         </message>
         <message>
             <source>The controller stayed busy after erasing sector %1.</source>
-            <translation type="unfinished" />
+            <translation>El controlador ha seguido ocupado tras borrar el sector %1.</translation>
         </message>
         <message>
             <source>Erasing...</source>
-            <translation type="unfinished" />
+            <translation>Borrando...</translation>
         </message>
         <message>
             <source>The controller refused the programming range.</source>
-            <translation type="unfinished" />
+            <translation>El controlador ha rechazado el rango de programación.</translation>
         </message>
         <message>
             <source>Programming failed at byte %1.</source>
-            <translation type="unfinished" />
+            <translation>La programación ha fallado en el byte %1.</translation>
         </message>
         <message>
             <source>Programming</source>
-            <translation type="unfinished" />
+            <translation>Programación</translation>
         </message>
         <message>
             <source>Verifing...</source>
-            <translation type="unfinished" />
+            <translation>Verificando...</translation>
         </message>
         <message>
             <source>Verification failed: the controller's checksum differs from the logo's.</source>
-            <translation type="unfinished" />
+            <translation>Verificación fallida: la suma de comprobación del controlador difiere de la del logotipo.</translation>
         </message>
         <message>
             <source>Verified OK !</source>
-            <translation type="unfinished" />
+            <translation>¡Verificación correcta!</translation>
         </message>
         <message>
             <source>The projector will be disconnected in 2 minutes.</source>
-            <translation type="unfinished" />
+            <translation>El proyector se desconectará dentro de 2 minutos.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -6568,7 +6569,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>Maximum file size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño máximo de archivo</translation>
         </message>
         <message>
             <source>Warning</source>
@@ -6576,15 +6577,15 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>Wrong file format (It should be BMP file)</source>
-            <translation type="unfinished" />
+            <translation>Formato de archivo incorrecto (debe ser un archivo BMP)</translation>
         </message>
         <message>
             <source>Image size should be (%1 x %2)</source>
-            <translation type="unfinished" />
+            <translation>El tamaño de la imagen debe ser %1 x %2</translation>
         </message>
         <message>
             <source>Image Files(*.bmp)</source>
-            <translation type="unfinished" />
+            <translation>Archivos de imagen (*.bmp)</translation>
         </message>
         <message>
             <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
@@ -6592,39 +6593,39 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
         <message>
             <source>load bmp error</source>
-            <translation type="unfinished" />
+            <translation>error al cargar el BMP</translation>
         </message>
         <message>
             <source>Write Custom Logo</source>
-            <translation type="unfinished" />
+            <translation>Escribir logotipo personalizado</translation>
         </message>
         <message>
             <source>Are you sure you want to write custom logo to the projector ?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea escribir el logotipo personalizado en el proyector?</translation>
         </message>
         <message>
             <source>Sorry, not support for this model.</source>
-            <translation type="unfinished" />
+            <translation>Lo sentimos, este modelo no es compatible.</translation>
         </message>
         <message>
             <source>The projector did not switch on its USB mode.</source>
-            <translation type="unfinished" />
+            <translation>El proyector no ha activado su modo USB.</translation>
         </message>
         <message>
             <source>The logo file is missing or damaged. Open the logo again.</source>
-            <translation type="unfinished" />
+            <translation>El archivo del logotipo falta o está dañado. Vuelva a abrir el logotipo.</translation>
         </message>
         <message>
             <source>Clear Custom Logo</source>
-            <translation type="unfinished" />
+            <translation>Borrar logotipo personalizado</translation>
         </message>
         <message>
             <source>Are you sure you want to clear custom logo of the projector ?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea borrar el logotipo personalizado del proyector?</translation>
         </message>
         <message>
             <source>The projector did not answer.</source>
-            <translation type="unfinished" />
+            <translation>El proyector no ha respondido.</translation>
         </message>
         <message>
             <source>File not found.</source>
@@ -6893,59 +6894,59 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <name>Project</name>
         <message>
             <source>Cannot open the project file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>No se puede abrir el archivo de proyecto %1: %2</translation>
         </message>
         <message>
             <source>The project file %1 is not valid XML (%2).</source>
-            <translation type="unfinished" />
+            <translation>El archivo de proyecto %1 no es un XML válido (%2).</translation>
         </message>
         <message>
             <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
-            <translation type="unfinished" />
+            <translation>El archivo de proyecto %1 no es un XML válido (línea %2, columna %3: %4).</translation>
         </message>
         <message>
             <source>Cannot write %1: %2</source>
-            <translation type="unfinished" />
+            <translation>No se puede escribir %1: %2</translation>
         </message>
         <message>
             <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
-            <translation type="unfinished" />
+            <translation>Los datos de proyecto de %1 no se pueden escribir como XML (%2); el archivo no se ha modificado.</translation>
         </message>
         <message>
             <source>"%1" is not a valid project name.</source>
-            <translation type="unfinished" />
+            <translation>«%1» no es un nombre de proyecto válido.</translation>
         </message>
         <message>
             <source>Cannot create the folder %1.</source>
-            <translation type="unfinished" />
+            <translation>No se puede crear la carpeta %1.</translation>
         </message>
         <message>
             <source>No project folder is set.</source>
-            <translation type="unfinished" />
+            <translation>No se ha definido ninguna carpeta de proyecto.</translation>
         </message>
         <message>
             <source>Cannot copy the projector list to %1.</source>
-            <translation type="unfinished" />
+            <translation>No se puede copiar la lista de proyectores en %1.</translation>
         </message>
         <message>
             <source>No project file is set.</source>
-            <translation type="unfinished" />
+            <translation>No se ha definido ningún archivo de proyecto.</translation>
         </message>
         <message>
             <source>Cannot remove %1.</source>
-            <translation type="unfinished" />
+            <translation>No se puede quitar %1.</translation>
         </message>
         <message>
             <source>Cannot remove the folder %1.</source>
-            <translation type="unfinished" />
+            <translation>No se puede quitar la carpeta %1.</translation>
         </message>
         <message>
             <source>Cannot remove the file %1.</source>
-            <translation type="unfinished" />
+            <translation>No se puede quitar el archivo %1.</translation>
         </message>
         <message>
             <source>A setting of category "%1" has no name and cannot be stored.</source>
-            <translation type="unfinished" />
+            <translation>Un ajuste de la categoría «%1» no tiene nombre y no se puede guardar.</translation>
         </message>
     </context>
     <context>
@@ -6959,11 +6960,11 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <name>ProjectorListFile</name>
         <message>
             <source>is a folder</source>
-            <translation type="unfinished" />
+            <translation>es una carpeta</translation>
         </message>
         <message>
             <source>no such file</source>
-            <translation type="unfinished" />
+            <translation>no existe el archivo</translation>
         </message>
     </context>
     <context>
@@ -7383,83 +7384,83 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <name>Update</name>
         <message>
             <source>an entry has no name</source>
-            <translation type="unfinished" />
+            <translation>una entrada no tiene nombre</translation>
         </message>
         <message>
             <source>the entry "%1" has an absolute path</source>
-            <translation type="unfinished" />
+            <translation>la entrada «%1» tiene una ruta absoluta</translation>
         </message>
         <message>
             <source>the entry "%1" climbs out of its folder</source>
-            <translation type="unfinished" />
+            <translation>la entrada «%1» sale de su carpeta</translation>
         </message>
         <message>
             <source>the entry "%1" is a link</source>
-            <translation type="unfinished" />
+            <translation>la entrada «%1» es un enlace</translation>
         </message>
         <message>
             <source>it is no readable ZIP archive</source>
-            <translation type="unfinished" />
+            <translation>no es un archivo ZIP legible</translation>
         </message>
         <message>
             <source>the archive is empty</source>
-            <translation type="unfinished" />
+            <translation>el archivo comprimido está vacío</translation>
         </message>
         <message>
             <source>it unpacks to %1 bytes, more than the free space in %2</source>
-            <translation type="unfinished" />
+            <translation>se descomprime en %1 bytes, más que el espacio libre en %2</translation>
         </message>
         <message>
             <source>it could not be unpacked into %1</source>
-            <translation type="unfinished" />
+            <translation>no se ha podido descomprimir en %1</translation>
         </message>
         <message>
             <source>"%1" landed outside %2</source>
-            <translation type="unfinished" />
+            <translation>«%1» ha quedado fuera de %2</translation>
         </message>
         <message>
             <source>the server answered %1 %2 for %3</source>
-            <translation type="unfinished" />
+            <translation>el servidor ha respondido %1 %2 para %3</translation>
         </message>
         <message>
             <source>without a status</source>
-            <translation type="unfinished" />
+            <translation>sin estado</translation>
         </message>
         <message>
             <source>%1 is not an https address</source>
-            <translation type="unfinished" />
+            <translation>%1 no es una dirección https</translation>
         </message>
         <message>
             <source>its listed size is not a byte count</source>
-            <translation type="unfinished" />
+            <translation>su tamaño de la lista no es un número de bytes</translation>
         </message>
         <message>
             <source>its listed SHA-256 is not 64 hex digits</source>
-            <translation type="unfinished" />
+            <translation>su SHA-256 de la lista no tiene 64 dígitos hexadecimales</translation>
         </message>
         <message>
             <source>the download was cut short (%1 of %2 bytes)</source>
-            <translation type="unfinished" />
+            <translation>la descarga se ha interrumpido (%1 de %2 bytes)</translation>
         </message>
         <message>
             <source>its size is %1 bytes, the list says %2</source>
-            <translation type="unfinished" />
+            <translation>su tamaño es de %1 bytes, la lista indica %2</translation>
         </message>
         <message>
             <source>its SHA-256 differs from the list</source>
-            <translation type="unfinished" />
+            <translation>su SHA-256 difiere de la lista</translation>
         </message>
         <message>
             <source>the server gave no length to check it against</source>
-            <translation type="unfinished" />
+            <translation>el servidor no ha dado ninguna longitud para comprobarlo</translation>
         </message>
         <message>
             <source>"%1" is not a plain file name</source>
-            <translation type="unfinished" />
+            <translation>«%1» no es un nombre de archivo simple</translation>
         </message>
         <message>
             <source>"%1" is not an https address</source>
-            <translation type="unfinished" />
+            <translation>«%1» no es una dirección https</translation>
         </message>
     </context>
     <context>
@@ -7535,31 +7536,31 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <name>WarpViewRules</name>
         <message>
             <source>Custom Warp Keyboard Shortcuts :</source>
-            <translation type="unfinished" />
+            <translation>Atajos de teclado de la deformación libre:</translation>
         </message>
         <message>
             <source>Move node or line %1 pixel.</source>
-            <translation type="unfinished" />
+            <translation>Mover el nodo o la línea %1 píxel.</translation>
         </message>
         <message>
             <source>Move node or line %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>Mover el nodo o la línea %2 píxeles.</translation>
         </message>
         <message>
             <source>Move node or line %3 pixel.</source>
-            <translation type="unfinished" />
+            <translation>Mover el nodo o la línea %3 píxel.</translation>
         </message>
         <message>
             <source>Select node or line.</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar nodo o línea.</translation>
         </message>
         <message>
             <source>Select projector.</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar proyector.</translation>
         </message>
         <message>
             <source>Select all nodes.</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar todos los nodos.</translation>
         </message>
     </context>
     <context>

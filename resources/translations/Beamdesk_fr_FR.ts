@@ -21,19 +21,19 @@
         </message>
         <message>
             <source>Version</source>
-            <translation type="unfinished" />
+            <translation>Version</translation>
         </message>
         <message>
             <source>Supported Model</source>
-            <translation type="unfinished" />
+            <translation>Modèle pris en charge</translation>
         </message>
         <message>
             <source>Reference</source>
-            <translation type="unfinished" />
+            <translation>Référence</translation>
         </message>
         <message>
             <source>Copyright © Corvane. All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Copyright © Corvane. Tous droits réservés.</translation>
         </message>
     </context>
     <context>
@@ -298,19 +298,19 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Please wait for writing.</source>
-            <translation type="unfinished" />
+            <translation>Veuillez patienter pendant l'écriture.</translation>
         </message>
         <message>
             <source>Finish reading.</source>
-            <translation type="unfinished" />
+            <translation>Lecture terminée.</translation>
         </message>
         <message>
             <source>Programming Eror.</source>
-            <translation type="unfinished" />
+            <translation>Erreur de programmation.</translation>
         </message>
         <message>
             <source>Finish writing.</source>
-            <translation type="unfinished" />
+            <translation>Écriture terminée.</translation>
         </message>
     </context>
     <context>
@@ -1217,90 +1217,90 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>%1 - Finish TP%2 Map</source>
-            <translation type="unfinished" />
+            <translation>%1 - Carte TP%2 terminée</translation>
         </message>
         <message>
             <source>More than 1 output</source>
-            <translation type="unfinished" />
+            <translation>Plus d'une sortie</translation>
         </message>
         <message>
             <source>Not the same display output</source>
-            <translation type="unfinished" />
+            <translation>Pas la même sortie d'affichage</translation>
         </message>
     </context>
     <context>
         <name>CatalogueLabel</name>
         <message>
             <source>0.5 ms</source>
-            <translation type="unfinished" />
+            <translation>0.5 ms</translation>
         </message>
         <message>
             <source>1.0 ms</source>
-            <translation type="unfinished" />
+            <translation>1.0 ms</translation>
         </message>
         <message>
             <source>1.5 ms</source>
-            <translation type="unfinished" />
+            <translation>1.5 ms</translation>
         </message>
         <message>
             <source>10 min</source>
-            <translation type="unfinished" />
+            <translation>10 min</translation>
         </message>
         <message>
             <source>12G-SDI</source>
-            <translation type="unfinished" />
+            <translation>12G-SDI</translation>
         </message>
         <message>
             <source>15 min</source>
-            <translation type="unfinished" />
+            <translation>15 min</translation>
         </message>
         <message>
             <source>2.0 HDR</source>
-            <translation type="unfinished" />
+            <translation>2.0 HDR</translation>
         </message>
         <message>
             <source>2.0 ms</source>
-            <translation type="unfinished" />
+            <translation>2.0 ms</translation>
         </message>
         <message>
             <source>20 min</source>
-            <translation type="unfinished" />
+            <translation>20 min</translation>
         </message>
         <message>
             <source>25 min</source>
-            <translation type="unfinished" />
+            <translation>25 min</translation>
         </message>
         <message>
             <source>30 min</source>
-            <translation type="unfinished" />
+            <translation>30 min</translation>
         </message>
         <message>
             <source>35 min</source>
-            <translation type="unfinished" />
+            <translation>35 min</translation>
         </message>
         <message>
             <source>40 min</source>
-            <translation type="unfinished" />
+            <translation>40 min</translation>
         </message>
         <message>
             <source>45 min</source>
-            <translation type="unfinished" />
+            <translation>45 min</translation>
         </message>
         <message>
             <source>5 min</source>
-            <translation type="unfinished" />
+            <translation>5 min</translation>
         </message>
         <message>
             <source>50 min</source>
-            <translation type="unfinished" />
+            <translation>50 min</translation>
         </message>
         <message>
             <source>55 min</source>
-            <translation type="unfinished" />
+            <translation>55 min</translation>
         </message>
         <message>
             <source>60 min</source>
-            <translation type="unfinished" />
+            <translation>60 min</translation>
         </message>
         <message>
             <source>Active</source>
@@ -1308,7 +1308,7 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Always</source>
-            <translation type="unfinished" />
+            <translation>Toujours</translation>
         </message>
         <message>
             <source>Arc</source>
@@ -1320,7 +1320,7 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Auto 3D</source>
-            <translation type="unfinished" />
+            <translation>3D auto</translation>
         </message>
         <message>
             <source>Black</source>
@@ -1332,11 +1332,11 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Bottom Left</source>
-            <translation type="unfinished" />
+            <translation>Bas gauche</translation>
         </message>
         <message>
             <source>Bottom Right</source>
-            <translation type="unfinished" />
+            <translation>Bas droite</translation>
         </message>
         <message>
             <source>Bottom-Left</source>
@@ -1348,7 +1348,7 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Bright</source>
-            <translation type="unfinished" />
+            <translation>Lumineux</translation>
         </message>
         <message>
             <source>Ceiling</source>
@@ -1356,11 +1356,11 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Ceiling Front</source>
-            <translation type="unfinished" />
+            <translation>Plafond avant</translation>
         </message>
         <message>
             <source>Ceiling Rear</source>
-            <translation type="unfinished" />
+            <translation>Plafond arrière</translation>
         </message>
         <message>
             <source>Center</source>
@@ -1368,23 +1368,23 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Checkerboard</source>
-            <translation type="unfinished" />
+            <translation>Damier</translation>
         </message>
         <message>
             <source>Cinema</source>
-            <translation type="unfinished" />
+            <translation>Cinéma</translation>
         </message>
         <message>
             <source>Closed</source>
-            <translation type="unfinished" />
+            <translation>Fermé</translation>
         </message>
         <message>
             <source>Cold</source>
-            <translation type="unfinished" />
+            <translation>Froid</translation>
         </message>
         <message>
             <source>Color Bar</source>
-            <translation type="unfinished" />
+            <translation>Barres de couleur</translation>
         </message>
         <message>
             <source>Color Temperature</source>
@@ -1396,15 +1396,15 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Constant</source>
-            <translation type="unfinished" />
+            <translation>Constant</translation>
         </message>
         <message>
             <source>Cool</source>
-            <translation type="unfinished" />
+            <translation>Frais</translation>
         </message>
         <message>
             <source>Cooling Down</source>
-            <translation type="unfinished" />
+            <translation>Refroidissement</translation>
         </message>
         <message>
             <source>Corner Adjustment</source>
@@ -1420,11 +1420,11 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>DCI-P3</source>
-            <translation type="unfinished" />
+            <translation>DCI-P3</translation>
         </message>
         <message>
             <source>DICOM SIM.</source>
-            <translation type="unfinished" />
+            <translation>DICOM SIM.</translation>
         </message>
         <message>
             <source>DVI-D</source>
@@ -1436,15 +1436,15 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Detail</source>
-            <translation type="unfinished" />
+            <translation>Détail</translation>
         </message>
         <message>
             <source>Deutsch</source>
-            <translation type="unfinished" />
+            <translation>Deutsch</translation>
         </message>
         <message>
             <source>DisplayPort</source>
-            <translation type="unfinished" />
+            <translation>DisplayPort</translation>
         </message>
         <message>
             <source>Down</source>
@@ -1452,7 +1452,7 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Eco</source>
-            <translation type="unfinished" />
+            <translation>Eco</translation>
         </message>
         <message>
             <source>English</source>
@@ -1464,11 +1464,11 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Español</source>
-            <translation type="unfinished" />
+            <translation>Español</translation>
         </message>
         <message>
             <source>Ethernet</source>
-            <translation type="unfinished" />
+            <translation>Ethernet</translation>
         </message>
         <message>
             <source>External</source>
@@ -1476,11 +1476,11 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Film</source>
-            <translation type="unfinished" />
+            <translation>Film</translation>
         </message>
         <message>
             <source>Frame Packing</source>
-            <translation type="unfinished" />
+            <translation>Frame Packing</translation>
         </message>
         <message>
             <source>Frame Sequential</source>
@@ -1488,27 +1488,27 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Français</source>
-            <translation type="unfinished" />
+            <translation>Français</translation>
         </message>
         <message>
             <source>Free Form (OSD)</source>
-            <translation type="unfinished" />
+            <translation>Forme libre (OSD)</translation>
         </message>
         <message>
             <source>Front</source>
-            <translation type="unfinished" />
+            <translation>Avant</translation>
         </message>
         <message>
             <source>Front + Rear</source>
-            <translation type="unfinished" />
+            <translation>Avant + arrière</translation>
         </message>
         <message>
             <source>Full</source>
-            <translation type="unfinished" />
+            <translation>Complet</translation>
         </message>
         <message>
             <source>Full (0-255)</source>
-            <translation type="unfinished" />
+            <translation>Complet (0-255)</translation>
         </message>
         <message>
             <source>Gains and Lifts</source>
@@ -1516,11 +1516,11 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Game</source>
-            <translation type="unfinished" />
+            <translation>Jeu</translation>
         </message>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>Graphiques</translation>
         </message>
         <message>
             <source>Green</source>
@@ -1556,15 +1556,15 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Labels</source>
-            <translation type="unfinished" />
+            <translation>Étiquettes</translation>
         </message>
         <message>
             <source>Lamp</source>
-            <translation type="unfinished" />
+            <translation>Lampe</translation>
         </message>
         <message>
             <source>Laser</source>
-            <translation type="unfinished" />
+            <translation>Laser</translation>
         </message>
         <message>
             <source>Left</source>
@@ -1572,11 +1572,11 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Limited</source>
-            <translation type="unfinished" />
+            <translation>Limitée</translation>
         </message>
         <message>
             <source>Limited (16-235)</source>
-            <translation type="unfinished" />
+            <translation>Limitée (16-235)</translation>
         </message>
         <message>
             <source>Logo</source>
@@ -1584,7 +1584,7 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Long Throw</source>
-            <translation type="unfinished" />
+            <translation>Longue focale</translation>
         </message>
         <message>
             <source>Manual Color Matching</source>
@@ -1592,19 +1592,19 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Memory 1</source>
-            <translation type="unfinished" />
+            <translation>Mémoire 1</translation>
         </message>
         <message>
             <source>Memory 2</source>
-            <translation type="unfinished" />
+            <translation>Mémoire 2</translation>
         </message>
         <message>
             <source>Memory 3</source>
-            <translation type="unfinished" />
+            <translation>Mémoire 3</translation>
         </message>
         <message>
             <source>Movie</source>
-            <translation type="unfinished" />
+            <translation>Film</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1612,7 +1612,7 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Neutral</source>
-            <translation type="unfinished" />
+            <translation>Neutre</translation>
         </message>
         <message>
             <source>None</source>
@@ -1636,15 +1636,15 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Other, see model</source>
-            <translation type="unfinished" />
+            <translation>Autre, voir le modèle</translation>
         </message>
         <message>
             <source>PBP</source>
-            <translation type="unfinished" />
+            <translation>PBP</translation>
         </message>
         <message>
             <source>PC</source>
-            <translation type="unfinished" />
+            <translation>PC</translation>
         </message>
         <message>
             <source>PIP</source>
@@ -1656,7 +1656,7 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Portrait</source>
-            <translation type="unfinished" />
+            <translation>Portrait</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -1668,19 +1668,19 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>RGB</source>
-            <translation type="unfinished" />
+            <translation>RVB</translation>
         </message>
         <message>
             <source>Rear</source>
-            <translation type="unfinished" />
+            <translation>Arrière</translation>
         </message>
         <message>
             <source>Rec.2020</source>
-            <translation type="unfinished" />
+            <translation>Rec.2020</translation>
         </message>
         <message>
             <source>Rec.709</source>
-            <translation type="unfinished" />
+            <translation>Rec.709</translation>
         </message>
         <message>
             <source>Red</source>
@@ -1696,15 +1696,15 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Short Throw</source>
-            <translation type="unfinished" />
+            <translation>Courte focale</translation>
         </message>
         <message>
             <source>Side-by-Side</source>
-            <translation type="unfinished" />
+            <translation>Côte à côte</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Standard</translation>
         </message>
         <message>
             <source>Standby</source>
@@ -1712,11 +1712,11 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Swap</source>
-            <translation type="unfinished" />
+            <translation>Permuter</translation>
         </message>
         <message>
             <source>Table</source>
-            <translation type="unfinished" />
+            <translation>Bureau</translation>
         </message>
         <message>
             <source>Top Left</source>
@@ -1724,7 +1724,7 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Top Right</source>
-            <translation type="unfinished" />
+            <translation>Haut droite</translation>
         </message>
         <message>
             <source>Top-Left</source>
@@ -1736,11 +1736,11 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Top/Bottom</source>
-            <translation type="unfinished" />
+            <translation>Haut/Bas</translation>
         </message>
         <message>
             <source>UST-lens</source>
-            <translation type="unfinished" />
+            <translation>UST-lens</translation>
         </message>
         <message>
             <source>Up</source>
@@ -1748,7 +1748,7 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>User</source>
-            <translation type="unfinished" />
+            <translation>Utilisateur</translation>
         </message>
         <message>
             <source>User 1</source>
@@ -1780,11 +1780,11 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>Warm</source>
-            <translation type="unfinished" />
+            <translation>Chaud</translation>
         </message>
         <message>
             <source>Warming Up</source>
-            <translation type="unfinished" />
+            <translation>Préchauffage</translation>
         </message>
         <message>
             <source>White</source>
@@ -1792,15 +1792,15 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         </message>
         <message>
             <source>White "full"</source>
-            <translation type="unfinished" />
+            <translation>Blanc « complet »</translation>
         </message>
         <message>
             <source>YUV</source>
-            <translation type="unfinished" />
+            <translation>YUV</translation>
         </message>
         <message>
             <source>sRGB</source>
-            <translation type="unfinished" />
+            <translation>sRGB</translation>
         </message>
     </context>
     <context>
@@ -2795,15 +2795,15 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>Select node or line.</source>
-            <translation type="unfinished" />
+            <translation>Sélectionner un nœud ou une ligne.</translation>
         </message>
         <message>
             <source>Select projector.</source>
-            <translation type="unfinished" />
+            <translation>Sélectionner un projecteur.</translation>
         </message>
         <message>
             <source>Select all nodes.</source>
-            <translation type="unfinished" />
+            <translation>Sélectionner tous les nœuds.</translation>
         </message>
         <message>
             <source>Geometry</source>
@@ -2814,31 +2814,31 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <name>DbfFile</name>
         <message>
             <source>shorter than a header</source>
-            <translation type="unfinished" />
+            <translation>plus court qu'un en-tête</translation>
         </message>
         <message>
             <source>size fields unreadable</source>
-            <translation type="unfinished" />
+            <translation>champs de taille illisibles</translation>
         </message>
         <message>
             <source>class %1 with %2 x %3 is no panel geometry</source>
-            <translation type="unfinished" />
+            <translation>la classe %1 avec %2 x %3 n'est pas une géométrie de dalle</translation>
         </message>
         <message>
             <source>header checksum</source>
-            <translation type="unfinished" />
+            <translation>somme de contrôle de l'en-tête</translation>
         </message>
         <message>
             <source>body checksum</source>
-            <translation type="unfinished" />
+            <translation>somme de contrôle du contenu</translation>
         </message>
         <message>
             <source>cannot be opened</source>
-            <translation type="unfinished" />
+            <translation>ne peut pas être ouvert</translation>
         </message>
         <message>
             <source>larger than any blend file</source>
-            <translation type="unfinished" />
+            <translation>plus grand que tout fichier de fusion</translation>
         </message>
     </context>
     <context>
@@ -3932,7 +3932,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>Single</source>
-            <translation type="unfinished" />
+            <translation>Simple</translation>
         </message>
     </context>
     <context>
@@ -3946,127 +3946,127 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <name>ErrorCodeDecoder</name>
         <message>
             <source>Init Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec de l'initialisation</translation>
         </message>
         <message>
             <source>Fan Locked(Rotate Error)</source>
-            <translation type="unfinished" />
+            <translation>Ventilateur bloqué (erreur de rotation)</translation>
         </message>
         <message>
             <source>Fan Speed Error (too high or too low)</source>
-            <translation type="unfinished" />
+            <translation>Erreur de vitesse du ventilateur (trop élevée ou trop faible)</translation>
         </message>
         <message>
             <source>Communication Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec de communication</translation>
         </message>
         <message>
             <source>NoError</source>
-            <translation type="unfinished" />
+            <translation>Aucune erreur</translation>
         </message>
         <message>
             <source>Formatter/DMD</source>
-            <translation type="unfinished" />
+            <translation>Formatter/DMD</translation>
         </message>
         <message>
             <source>DAD Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec DAD</translation>
         </message>
         <message>
             <source>PMD Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec PMD</translation>
         </message>
         <message>
             <source>Sequence Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec de séquence</translation>
         </message>
         <message>
             <source>Laser</source>
-            <translation type="unfinished" />
+            <translation>Laser</translation>
         </message>
         <message>
             <source>Over Life</source>
-            <translation type="unfinished" />
+            <translation>Fin de vie dépassée</translation>
         </message>
         <message>
             <source>Lit Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec d'allumage</translation>
         </message>
         <message>
             <source>Voltage (54V)</source>
-            <translation type="unfinished" />
+            <translation>Tension (54V)</translation>
         </message>
         <message>
             <source>Color Sensor Fail</source>
-            <translation type="unfinished" />
+            <translation>Défaillance du capteur de couleur</translation>
         </message>
         <message>
             <source>COlor Sensor Not Connect</source>
-            <translation type="unfinished" />
+            <translation>Capteur de couleur non connecté</translation>
         </message>
         <message>
             <source>System FAN (1~16)</source>
-            <translation type="unfinished" />
+            <translation>Ventilateur système (1~16)</translation>
         </message>
         <message>
             <source>Blower(17~32)</source>
-            <translation type="unfinished" />
+            <translation>Soufflante (17~32)</translation>
         </message>
         <message>
             <source>Color Wheel</source>
-            <translation type="unfinished" />
+            <translation>Roue chromatique</translation>
         </message>
         <message>
             <source>Phospher wheel</source>
-            <translation type="unfinished" />
+            <translation>Roue au phosphore</translation>
         </message>
         <message>
             <source>Spin Error</source>
-            <translation type="unfinished" />
+            <translation>Erreur de rotation</translation>
         </message>
         <message>
             <source>Read Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec de lecture</translation>
         </message>
         <message>
             <source>Env Check Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec du contrôle de l'environnement</translation>
         </message>
         <message>
             <source>Thermal Sensor</source>
-            <translation type="unfinished" />
+            <translation>Capteur thermique</translation>
         </message>
         <message>
             <source>Inlet Thermal Sensor</source>
-            <translation type="unfinished" />
+            <translation>Capteur thermique d'entrée d'air</translation>
         </message>
         <message>
             <source>DMD Thermal Sensor</source>
-            <translation type="unfinished" />
+            <translation>Capteur thermique DMD</translation>
         </message>
         <message>
             <source>Inlet2 Thermal Sensor</source>
-            <translation type="unfinished" />
+            <translation>Capteur thermique d'entrée d'air 2</translation>
         </message>
         <message>
             <source>Init Error(or no detected)</source>
-            <translation type="unfinished" />
+            <translation>Erreur d'initialisation (ou non détecté)</translation>
         </message>
         <message>
             <source>Over Temperature</source>
-            <translation type="unfinished" />
+            <translation>Surchauffe</translation>
         </message>
         <message>
             <source>Not Connect</source>
-            <translation type="unfinished" />
+            <translation>Non connecté</translation>
         </message>
         <message>
             <source>Low Temperature</source>
-            <translation type="unfinished" />
+            <translation>Température basse</translation>
         </message>
         <message>
             <source>Inter Lock</source>
-            <translation type="unfinished" />
+            <translation>Verrouillage</translation>
         </message>
         <message>
             <source>Lens</source>
@@ -4074,155 +4074,155 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>Cover</source>
-            <translation type="unfinished" />
+            <translation>Capot</translation>
         </message>
         <message>
             <source>Door Open</source>
-            <translation type="unfinished" />
+            <translation>Porte ouverte</translation>
         </message>
         <message>
             <source>Thermal Break</source>
-            <translation type="unfinished" />
+            <translation>Coupure thermique</translation>
         </message>
         <message>
             <source>Thermal Stat1</source>
-            <translation type="unfinished" />
+            <translation>État thermique 1</translation>
         </message>
         <message>
             <source>Thermal Stat2</source>
-            <translation type="unfinished" />
+            <translation>État thermique 2</translation>
         </message>
         <message>
             <source>Thermal Stat3</source>
-            <translation type="unfinished" />
+            <translation>État thermique 3</translation>
         </message>
         <message>
             <source>Thermal Stat4</source>
-            <translation type="unfinished" />
+            <translation>État thermique 4</translation>
         </message>
         <message>
             <source>Thermal break be triggered</source>
-            <translation type="unfinished" />
+            <translation>Coupure thermique déclenchée</translation>
         </message>
         <message>
             <source>System EEPROM</source>
-            <translation type="unfinished" />
+            <translation>EEPROM système</translation>
         </message>
         <message>
             <source>Read/Write Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec de lecture/écriture</translation>
         </message>
         <message>
             <source>Checksum Error</source>
-            <translation type="unfinished" />
+            <translation>Erreur de somme de contrôle</translation>
         </message>
         <message>
             <source>Host MCU I2C</source>
-            <translation type="unfinished" />
+            <translation>MCU hôte I2C</translation>
         </message>
         <message>
             <source>Host MCU SPI</source>
-            <translation type="unfinished" />
+            <translation>MCU hôte SPI</translation>
         </message>
         <message>
             <source>Port 0 Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec port 0</translation>
         </message>
         <message>
             <source>Port 1 Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec port 1</translation>
         </message>
         <message>
             <source>Port 2 Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec port 2</translation>
         </message>
         <message>
             <source>Port 3 Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec port 3</translation>
         </message>
         <message>
             <source>Scaler</source>
-            <translation type="unfinished" />
+            <translation>Scaler</translation>
         </message>
         <message>
             <source>Load OSD Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec du chargement de l'OSD</translation>
         </message>
         <message>
             <source>Digital Receiver</source>
-            <translation type="unfinished" />
+            <translation>Récepteur numérique</translation>
         </message>
         <message>
             <source>ADC Decoder</source>
-            <translation type="unfinished" />
+            <translation>Décodeur ADC</translation>
         </message>
         <message>
             <source>TMDS Transmitter</source>
-            <translation type="unfinished" />
+            <translation>Émetteur TMDS</translation>
         </message>
         <message>
             <source>Expand GPIO</source>
-            <translation type="unfinished" />
+            <translation>Extension GPIO</translation>
         </message>
         <message>
             <source>Warping Chip</source>
-            <translation type="unfinished" />
+            <translation>Puce de déformation</translation>
         </message>
         <message>
             <source>FAN Driver</source>
-            <translation type="unfinished" />
+            <translation>Pilote de ventilateur</translation>
         </message>
         <message>
             <source>Motor Board</source>
-            <translation type="unfinished" />
+            <translation>Carte moteur</translation>
         </message>
         <message>
             <source>System View</source>
-            <translation type="unfinished" />
+            <translation>Vue système</translation>
         </message>
         <message>
             <source>RJ45 Board</source>
-            <translation type="unfinished" />
+            <translation>Carte RJ45</translation>
         </message>
         <message>
             <source>Pressure Sensor</source>
-            <translation type="unfinished" />
+            <translation>Capteur de pression</translation>
         </message>
         <message>
             <source>G Sensor</source>
-            <translation type="unfinished" />
+            <translation>Capteur G</translation>
         </message>
         <message>
             <source>Laser Bank</source>
-            <translation type="unfinished" />
+            <translation>Banc laser</translation>
         </message>
         <message>
             <source>Laser Diode</source>
-            <translation type="unfinished" />
+            <translation>Diode laser</translation>
         </message>
         <message>
             <source>Pump</source>
-            <translation type="unfinished" />
+            <translation>Pompe</translation>
         </message>
         <message>
             <source>Water Pump</source>
-            <translation type="unfinished" />
+            <translation>Pompe à eau</translation>
         </message>
         <message>
             <source>Speed too low</source>
-            <translation type="unfinished" />
+            <translation>Vitesse trop faible</translation>
         </message>
         <message>
             <source>Speed to high</source>
-            <translation type="unfinished" />
+            <translation>Vitesse trop élevée</translation>
         </message>
         <message>
             <source>LCU (Standby MCU)</source>
-            <translation type="unfinished" />
+            <translation>LCU (MCU de veille)</translation>
         </message>
         <message>
             <source>I2C Fail</source>
-            <translation type="unfinished" />
+            <translation>Échec I2C</translation>
         </message>
     </context>
     <context>
@@ -4694,67 +4694,67 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <name>Logo</name>
         <message>
             <source>cannot open the file</source>
-            <translation type="unfinished" />
+            <translation>impossible d'ouvrir le fichier</translation>
         </message>
         <message>
             <source>not a bitmap</source>
-            <translation type="unfinished" />
+            <translation>pas un bitmap</translation>
         </message>
         <message>
             <source>header cut short</source>
-            <translation type="unfinished" />
+            <translation>en-tête tronqué</translation>
         </message>
         <message>
             <source>unsupported information header</source>
-            <translation type="unfinished" />
+            <translation>en-tête d'informations non pris en charge</translation>
         </message>
         <message>
             <source>bad dimensions</source>
-            <translation type="unfinished" />
+            <translation>dimensions incorrectes</translation>
         </message>
         <message>
             <source>pixel data outside the file</source>
-            <translation type="unfinished" />
+            <translation>données de pixels hors du fichier</translation>
         </message>
         <message>
             <source>unsupported depth of %1 bits</source>
-            <translation type="unfinished" />
+            <translation>profondeur de %1 bits non prise en charge</translation>
         </message>
         <message>
             <source>cannot read the pixel data</source>
-            <translation type="unfinished" />
+            <translation>impossible de lire les données de pixels</translation>
         </message>
         <message>
             <source>cannot read the picture</source>
-            <translation type="unfinished" />
+            <translation>impossible de lire l'image</translation>
         </message>
         <message>
             <source>the picture is too large</source>
-            <translation type="unfinished" />
+            <translation>l'image est trop grande</translation>
         </message>
         <message>
             <source>cannot decode the picture</source>
-            <translation type="unfinished" />
+            <translation>impossible de décoder l'image</translation>
         </message>
         <message>
             <source>cannot write %1</source>
-            <translation type="unfinished" />
+            <translation>impossible d'écrire %1</translation>
         </message>
         <message>
             <source>the converted logo is too large</source>
-            <translation type="unfinished" />
+            <translation>le logo converti est trop grand</translation>
         </message>
         <message>
             <source>cannot copy the picture</source>
-            <translation type="unfinished" />
+            <translation>impossible de copier l'image</translation>
         </message>
         <message>
             <source>cannot write the logo file</source>
-            <translation type="unfinished" />
+            <translation>impossible d'écrire le fichier du logo</translation>
         </message>
         <message>
             <source>load bmp error</source>
-            <translation type="unfinished" />
+            <translation>erreur de chargement BMP</translation>
         </message>
     </context>
     <context>
@@ -5209,7 +5209,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>Open Beamdesk Project file</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir un fichier de projet Beamdesk</translation>
         </message>
         <message>
             <source>Open file fail.</source>
@@ -5217,23 +5217,23 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>URL Link : %1</source>
-            <translation type="unfinished" />
+            <translation>Lien URL : %1</translation>
         </message>
         <message>
             <source>Check file undo</source>
-            <translation type="unfinished" />
+            <translation>Annuler la mise à jour des fichiers</translation>
         </message>
         <message>
             <source>No files can be undo.</source>
-            <translation type="unfinished" />
+            <translation>Aucun fichier à restaurer.</translation>
         </message>
         <message>
             <source>Undo Update Files</source>
-            <translation type="unfinished" />
+            <translation>Annuler la mise à jour des fichiers</translation>
         </message>
         <message>
             <source>Are you sure to remove updated files?</source>
-            <translation type="unfinished" />
+            <translation>Voulez-vous vraiment supprimer les fichiers mis à jour ?</translation>
         </message>
         <message>
             <source>Failed</source>
@@ -5241,7 +5241,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>Unable to open file,check file permission</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'ouvrir le fichier, vérifiez les droits d'accès</translation>
         </message>
         <message>
             <source>Update Files</source>
@@ -5250,15 +5250,16 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <message>
             <source>All Updating finish. You need to restart this application.
 Do you want to restart now?</source>
-            <translation type="unfinished" />
+            <translation>Toutes les mises à jour sont terminées. Vous devez redémarrer l'application.
+Voulez-vous redémarrer maintenant ?</translation>
         </message>
         <message>
             <source>Beamdesk could not be started again. Please start it yourself.</source>
-            <translation type="unfinished" />
+            <translation>Beamdesk n'a pas pu être redémarré. Veuillez le lancer vous-même.</translation>
         </message>
         <message>
             <source>Please make sure leaving Roruz Uviruv.</source>
-            <translation type="unfinished" />
+            <translation>Veuillez quitter Roruz Uviruv.</translation>
         </message>
         <message>
             <source>Save changes to projector before leaving ?</source>
@@ -5274,11 +5275,11 @@ Do you want to restart now?</source>
         </message>
         <message>
             <source>%1 was not stored: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 n'a pas été enregistré : %2</translation>
         </message>
         <message>
             <source>Parsing JSON file error.</source>
-            <translation type="unfinished" />
+            <translation>Erreur d'analyse du fichier JSON.</translation>
         </message>
         <message>
             <source>Check file update</source>
@@ -5286,19 +5287,19 @@ Do you want to restart now?</source>
         </message>
         <message>
             <source>No files need to be updated</source>
-            <translation type="unfinished" />
+            <translation>Aucun fichier à mettre à jour</translation>
         </message>
         <message>
             <source>Files can be updated, do you want to proceed?</source>
-            <translation type="unfinished" />
+            <translation>Des fichiers peuvent être mis à jour. Voulez-vous continuer ?</translation>
         </message>
         <message>
             <source>Updating %1</source>
-            <translation type="unfinished" />
+            <translation>Mise à jour de %1</translation>
         </message>
         <message>
             <source>Unable to save %1, check file permission</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'enregistrer %1, vérifiez les droits d'accès</translation>
         </message>
         <message>
             <source>Check Update Error</source>
@@ -5869,7 +5870,7 @@ Do you want to restart now?</source>
         </message>
         <message>
             <source>Input bmp file should be mono color</source>
-            <translation type="unfinished" />
+            <translation>Le fichier BMP doit être monochrome</translation>
         </message>
     </context>
     <context>
@@ -5936,27 +5937,27 @@ Voulez-vous continuer maintenant ?</translation>
         </message>
         <message>
             <source>Updating %1</source>
-            <translation type="unfinished" />
+            <translation>Mise à jour de %1</translation>
         </message>
         <message>
             <source>Size : %1 MB</source>
-            <translation type="unfinished" />
+            <translation>Taille : %1 Mo</translation>
         </message>
         <message>
             <source>%1 %.    Size : %2 / %3 MB</source>
-            <translation type="unfinished" />
+            <translation>%1 %.    Taille : %2 / %3 Mo</translation>
         </message>
         <message>
             <source>Can not get local path to download into</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'obtenir un chemin local pour le téléchargement</translation>
         </message>
         <message>
             <source>Can not write into local location</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'écrire à l'emplacement local</translation>
         </message>
         <message>
             <source>Can not run the setup package</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'exécuter le paquet d'installation</translation>
         </message>
     </context>
     <context>
@@ -6430,7 +6431,7 @@ Voulez-vous continuer maintenant ?</translation>
         </message>
         <message>
             <source>Please wait for writing.</source>
-            <translation type="unfinished" />
+            <translation>Veuillez patienter pendant l'écriture.</translation>
         </message>
         <message>
             <source>Operation timed out</source>
@@ -6460,103 +6461,103 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>This projector has no command for a step of the logo upload (%1).</source>
-            <translation type="unfinished" />
+            <translation>Ce projecteur n'a pas de commande pour une étape de l'envoi du logo (%1).</translation>
         </message>
         <message>
             <source>Start programing</source>
-            <translation type="unfinished" />
+            <translation>Démarrer la programmation</translation>
         </message>
         <message>
             <source>This projector cannot tell the address for the logo upload.</source>
-            <translation type="unfinished" />
+            <translation>Ce projecteur ne peut pas indiquer l'adresse pour l'envoi du logo.</translation>
         </message>
         <message>
             <source>Programming finished.</source>
-            <translation type="unfinished" />
+            <translation>Programmation terminée.</translation>
         </message>
         <message>
             <source>The projector did not answer a step of the logo upload.</source>
-            <translation type="unfinished" />
+            <translation>Le projecteur n'a pas répondu à une étape de l'envoi du logo.</translation>
         </message>
         <message>
             <source>The projector gave no valid address for the logo upload (%1).</source>
-            <translation type="unfinished" />
+            <translation>Le projecteur n'a donné aucune adresse valide pour l'envoi du logo (%1).</translation>
         </message>
         <message>
             <source>The projector refused the logo send mode.</source>
-            <translation type="unfinished" />
+            <translation>Le projecteur a refusé le mode d'envoi du logo.</translation>
         </message>
         <message>
             <source>The projector refused to write the logo.</source>
-            <translation type="unfinished" />
+            <translation>Le projecteur a refusé d'écrire le logo.</translation>
         </message>
         <message>
             <source>Not support DBF Send. (Please check CSV)</source>
-            <translation type="unfinished" />
+            <translation>Envoi DBF non pris en charge. (Vérifiez le CSV)</translation>
         </message>
         <message>
             <source>Programming Eror.</source>
-            <translation type="unfinished" />
+            <translation>Erreur de programmation.</translation>
         </message>
         <message>
             <source>The projector refused the DBF send mode.</source>
-            <translation type="unfinished" />
+            <translation>Le projecteur a refusé le mode d'envoi DBF.</translation>
         </message>
         <message>
             <source>Failed. Projector is not supported.</source>
-            <translation type="unfinished" />
+            <translation>Échec. Le projecteur n'est pas pris en charge.</translation>
         </message>
         <message>
             <source>USB connection failed , please check USB cable</source>
-            <translation type="unfinished" />
+            <translation>Échec de la connexion USB, vérifiez le câble USB</translation>
         </message>
         <message>
             <source>USB communication failed , please check projector settings</source>
-            <translation type="unfinished" />
+            <translation>Échec de la communication USB, vérifiez les réglages du projecteur</translation>
         </message>
         <message>
             <source>The controller did not enter its boot loader.</source>
-            <translation type="unfinished" />
+            <translation>Le contrôleur n'est pas entré dans son chargeur d'amorçage.</translation>
         </message>
         <message>
             <source>Erasing sector %1 failed.</source>
-            <translation type="unfinished" />
+            <translation>L'effacement du secteur %1 a échoué.</translation>
         </message>
         <message>
             <source>The controller stayed busy after erasing sector %1.</source>
-            <translation type="unfinished" />
+            <translation>Le contrôleur est resté occupé après l'effacement du secteur %1.</translation>
         </message>
         <message>
             <source>Erasing...</source>
-            <translation type="unfinished" />
+            <translation>Effacement...</translation>
         </message>
         <message>
             <source>The controller refused the programming range.</source>
-            <translation type="unfinished" />
+            <translation>Le contrôleur a refusé la plage de programmation.</translation>
         </message>
         <message>
             <source>Programming failed at byte %1.</source>
-            <translation type="unfinished" />
+            <translation>La programmation a échoué à l'octet %1.</translation>
         </message>
         <message>
             <source>Programming</source>
-            <translation type="unfinished" />
+            <translation>Programmation</translation>
         </message>
         <message>
             <source>Verifing...</source>
-            <translation type="unfinished" />
+            <translation>Vérification...</translation>
         </message>
         <message>
             <source>Verification failed: the controller's checksum differs from the logo's.</source>
-            <translation type="unfinished" />
+            <translation>Échec de la vérification : la somme de contrôle du contrôleur diffère de celle du logo.</translation>
         </message>
         <message>
             <source>Verified OK !</source>
-            <translation type="unfinished" />
+            <translation>Vérification OK !</translation>
         </message>
         <message>
             <source>The projector will be disconnected in 2 minutes.</source>
-            <translation type="unfinished" />
+            <translation>Le projecteur sera déconnecté dans 2 minutes.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -6568,7 +6569,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>Maximum file size</source>
-            <translation type="unfinished" />
+            <translation>Taille de fichier maximale</translation>
         </message>
         <message>
             <source>Warning</source>
@@ -6576,15 +6577,15 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>Wrong file format (It should be BMP file)</source>
-            <translation type="unfinished" />
+            <translation>Format de fichier incorrect (fichier BMP requis)</translation>
         </message>
         <message>
             <source>Image size should be (%1 x %2)</source>
-            <translation type="unfinished" />
+            <translation>La taille de l'image doit être de %1 x %2</translation>
         </message>
         <message>
             <source>Image Files(*.bmp)</source>
-            <translation type="unfinished" />
+            <translation>Fichiers image (*.bmp)</translation>
         </message>
         <message>
             <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
@@ -6592,39 +6593,39 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
         <message>
             <source>load bmp error</source>
-            <translation type="unfinished" />
+            <translation>erreur de chargement BMP</translation>
         </message>
         <message>
             <source>Write Custom Logo</source>
-            <translation type="unfinished" />
+            <translation>Écrire le logo personnalisé</translation>
         </message>
         <message>
             <source>Are you sure you want to write custom logo to the projector ?</source>
-            <translation type="unfinished" />
+            <translation>Voulez-vous vraiment écrire le logo personnalisé dans le projecteur ?</translation>
         </message>
         <message>
             <source>Sorry, not support for this model.</source>
-            <translation type="unfinished" />
+            <translation>Désolé, ce modèle n'est pas pris en charge.</translation>
         </message>
         <message>
             <source>The projector did not switch on its USB mode.</source>
-            <translation type="unfinished" />
+            <translation>Le projecteur n'a pas activé son mode USB.</translation>
         </message>
         <message>
             <source>The logo file is missing or damaged. Open the logo again.</source>
-            <translation type="unfinished" />
+            <translation>Le fichier du logo est absent ou endommagé. Ouvrez à nouveau le logo.</translation>
         </message>
         <message>
             <source>Clear Custom Logo</source>
-            <translation type="unfinished" />
+            <translation>Effacer le logo personnalisé</translation>
         </message>
         <message>
             <source>Are you sure you want to clear custom logo of the projector ?</source>
-            <translation type="unfinished" />
+            <translation>Voulez-vous vraiment effacer le logo personnalisé du projecteur ?</translation>
         </message>
         <message>
             <source>The projector did not answer.</source>
-            <translation type="unfinished" />
+            <translation>Le projecteur n'a pas répondu.</translation>
         </message>
         <message>
             <source>File not found.</source>
@@ -6893,59 +6894,59 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <name>Project</name>
         <message>
             <source>Cannot open the project file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'ouvrir le fichier de projet %1 : %2</translation>
         </message>
         <message>
             <source>The project file %1 is not valid XML (%2).</source>
-            <translation type="unfinished" />
+            <translation>Le fichier de projet %1 n'est pas un XML valide (%2).</translation>
         </message>
         <message>
             <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
-            <translation type="unfinished" />
+            <translation>Le fichier de projet %1 n'est pas un XML valide (ligne %2, colonne %3 : %4).</translation>
         </message>
         <message>
             <source>Cannot write %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'écrire %1 : %2</translation>
         </message>
         <message>
             <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
-            <translation type="unfinished" />
+            <translation>Les données de projet de %1 ne peuvent pas être écrites en XML (%2) ; le fichier est resté inchangé.</translation>
         </message>
         <message>
             <source>"%1" is not a valid project name.</source>
-            <translation type="unfinished" />
+            <translation>« %1 » n'est pas un nom de projet valide.</translation>
         </message>
         <message>
             <source>Cannot create the folder %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossible de créer le dossier %1.</translation>
         </message>
         <message>
             <source>No project folder is set.</source>
-            <translation type="unfinished" />
+            <translation>Aucun dossier de projet n'est défini.</translation>
         </message>
         <message>
             <source>Cannot copy the projector list to %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossible de copier la liste des projecteurs vers %1.</translation>
         </message>
         <message>
             <source>No project file is set.</source>
-            <translation type="unfinished" />
+            <translation>Aucun fichier de projet n'est défini.</translation>
         </message>
         <message>
             <source>Cannot remove %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossible de supprimer %1.</translation>
         </message>
         <message>
             <source>Cannot remove the folder %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossible de supprimer le dossier %1.</translation>
         </message>
         <message>
             <source>Cannot remove the file %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossible de supprimer le fichier %1.</translation>
         </message>
         <message>
             <source>A setting of category "%1" has no name and cannot be stored.</source>
-            <translation type="unfinished" />
+            <translation>Un réglage de la catégorie « %1 » n'a pas de nom et ne peut pas être enregistré.</translation>
         </message>
     </context>
     <context>
@@ -6959,11 +6960,11 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <name>ProjectorListFile</name>
         <message>
             <source>is a folder</source>
-            <translation type="unfinished" />
+            <translation>est un dossier</translation>
         </message>
         <message>
             <source>no such file</source>
-            <translation type="unfinished" />
+            <translation>fichier inexistant</translation>
         </message>
     </context>
     <context>
@@ -7383,83 +7384,83 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <name>Update</name>
         <message>
             <source>an entry has no name</source>
-            <translation type="unfinished" />
+            <translation>une entrée n'a pas de nom</translation>
         </message>
         <message>
             <source>the entry "%1" has an absolute path</source>
-            <translation type="unfinished" />
+            <translation>l'entrée « %1 » a un chemin absolu</translation>
         </message>
         <message>
             <source>the entry "%1" climbs out of its folder</source>
-            <translation type="unfinished" />
+            <translation>l'entrée « %1 » sort de son dossier</translation>
         </message>
         <message>
             <source>the entry "%1" is a link</source>
-            <translation type="unfinished" />
+            <translation>l'entrée « %1 » est un lien</translation>
         </message>
         <message>
             <source>it is no readable ZIP archive</source>
-            <translation type="unfinished" />
+            <translation>ce n'est pas une archive ZIP lisible</translation>
         </message>
         <message>
             <source>the archive is empty</source>
-            <translation type="unfinished" />
+            <translation>l'archive est vide</translation>
         </message>
         <message>
             <source>it unpacks to %1 bytes, more than the free space in %2</source>
-            <translation type="unfinished" />
+            <translation>il se décompresse en %1 octets, plus que l'espace libre dans %2</translation>
         </message>
         <message>
             <source>it could not be unpacked into %1</source>
-            <translation type="unfinished" />
+            <translation>il n'a pas pu être décompressé dans %1</translation>
         </message>
         <message>
             <source>"%1" landed outside %2</source>
-            <translation type="unfinished" />
+            <translation>« %1 » s'est retrouvé hors de %2</translation>
         </message>
         <message>
             <source>the server answered %1 %2 for %3</source>
-            <translation type="unfinished" />
+            <translation>le serveur a répondu %1 %2 pour %3</translation>
         </message>
         <message>
             <source>without a status</source>
-            <translation type="unfinished" />
+            <translation>sans état</translation>
         </message>
         <message>
             <source>%1 is not an https address</source>
-            <translation type="unfinished" />
+            <translation>%1 n'est pas une adresse https</translation>
         </message>
         <message>
             <source>its listed size is not a byte count</source>
-            <translation type="unfinished" />
+            <translation>sa taille listée n'est pas un nombre d'octets</translation>
         </message>
         <message>
             <source>its listed SHA-256 is not 64 hex digits</source>
-            <translation type="unfinished" />
+            <translation>son SHA-256 listé ne comporte pas 64 chiffres hexadécimaux</translation>
         </message>
         <message>
             <source>the download was cut short (%1 of %2 bytes)</source>
-            <translation type="unfinished" />
+            <translation>le téléchargement a été interrompu (%1 sur %2 octets)</translation>
         </message>
         <message>
             <source>its size is %1 bytes, the list says %2</source>
-            <translation type="unfinished" />
+            <translation>sa taille est de %1 octets, la liste indique %2</translation>
         </message>
         <message>
             <source>its SHA-256 differs from the list</source>
-            <translation type="unfinished" />
+            <translation>son SHA-256 diffère de la liste</translation>
         </message>
         <message>
             <source>the server gave no length to check it against</source>
-            <translation type="unfinished" />
+            <translation>le serveur n'a donné aucune longueur pour la vérification</translation>
         </message>
         <message>
             <source>"%1" is not a plain file name</source>
-            <translation type="unfinished" />
+            <translation>« %1 » n'est pas un simple nom de fichier</translation>
         </message>
         <message>
             <source>"%1" is not an https address</source>
-            <translation type="unfinished" />
+            <translation>« %1 » n'est pas une adresse https</translation>
         </message>
     </context>
     <context>
@@ -7535,31 +7536,31 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <name>WarpViewRules</name>
         <message>
             <source>Custom Warp Keyboard Shortcuts :</source>
-            <translation type="unfinished" />
+            <translation>Raccourcis clavier de la déformation libre :</translation>
         </message>
         <message>
             <source>Move node or line %1 pixel.</source>
-            <translation type="unfinished" />
+            <translation>Déplacer le nœud ou la ligne de %1 pixel.</translation>
         </message>
         <message>
             <source>Move node or line %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>Déplacer le nœud ou la ligne de %2 pixels.</translation>
         </message>
         <message>
             <source>Move node or line %3 pixel.</source>
-            <translation type="unfinished" />
+            <translation>Déplacer le nœud ou la ligne de %3 pixel.</translation>
         </message>
         <message>
             <source>Select node or line.</source>
-            <translation type="unfinished" />
+            <translation>Sélectionner un nœud ou une ligne.</translation>
         </message>
         <message>
             <source>Select projector.</source>
-            <translation type="unfinished" />
+            <translation>Sélectionner un projecteur.</translation>
         </message>
         <message>
             <source>Select all nodes.</source>
-            <translation type="unfinished" />
+            <translation>Sélectionner tous les nœuds.</translation>
         </message>
     </context>
     <context>

@@ -21,19 +21,19 @@
         </message>
         <message>
             <source>Version</source>
-            <translation type="unfinished" />
+            <translation>Versione</translation>
         </message>
         <message>
             <source>Supported Model</source>
-            <translation type="unfinished" />
+            <translation>Modello supportato</translation>
         </message>
         <message>
             <source>Reference</source>
-            <translation type="unfinished" />
+            <translation>Riferimento</translation>
         </message>
         <message>
             <source>Copyright © Corvane. All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Copyright © Corvane. Tutti i diritti riservati.</translation>
         </message>
     </context>
     <context>
@@ -298,19 +298,19 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Please wait for writing.</source>
-            <translation type="unfinished" />
+            <translation>Attendere la scrittura.</translation>
         </message>
         <message>
             <source>Finish reading.</source>
-            <translation type="unfinished" />
+            <translation>Lettura completata.</translation>
         </message>
         <message>
             <source>Programming Eror.</source>
-            <translation type="unfinished" />
+            <translation>Errore di programmazione.</translation>
         </message>
         <message>
             <source>Finish writing.</source>
-            <translation type="unfinished" />
+            <translation>Scrittura completata.</translation>
         </message>
     </context>
     <context>
@@ -1217,90 +1217,90 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>%1 - Finish TP%2 Map</source>
-            <translation type="unfinished" />
+            <translation>%1 - Mappa TP%2 completata</translation>
         </message>
         <message>
             <source>More than 1 output</source>
-            <translation type="unfinished" />
+            <translation>Più di un'uscita</translation>
         </message>
         <message>
             <source>Not the same display output</source>
-            <translation type="unfinished" />
+            <translation>Non è la stessa uscita display</translation>
         </message>
     </context>
     <context>
         <name>CatalogueLabel</name>
         <message>
             <source>0.5 ms</source>
-            <translation type="unfinished" />
+            <translation>0.5 ms</translation>
         </message>
         <message>
             <source>1.0 ms</source>
-            <translation type="unfinished" />
+            <translation>1.0 ms</translation>
         </message>
         <message>
             <source>1.5 ms</source>
-            <translation type="unfinished" />
+            <translation>1.5 ms</translation>
         </message>
         <message>
             <source>10 min</source>
-            <translation type="unfinished" />
+            <translation>10 min</translation>
         </message>
         <message>
             <source>12G-SDI</source>
-            <translation type="unfinished" />
+            <translation>12G-SDI</translation>
         </message>
         <message>
             <source>15 min</source>
-            <translation type="unfinished" />
+            <translation>15 min</translation>
         </message>
         <message>
             <source>2.0 HDR</source>
-            <translation type="unfinished" />
+            <translation>2.0 HDR</translation>
         </message>
         <message>
             <source>2.0 ms</source>
-            <translation type="unfinished" />
+            <translation>2.0 ms</translation>
         </message>
         <message>
             <source>20 min</source>
-            <translation type="unfinished" />
+            <translation>20 min</translation>
         </message>
         <message>
             <source>25 min</source>
-            <translation type="unfinished" />
+            <translation>25 min</translation>
         </message>
         <message>
             <source>30 min</source>
-            <translation type="unfinished" />
+            <translation>30 min</translation>
         </message>
         <message>
             <source>35 min</source>
-            <translation type="unfinished" />
+            <translation>35 min</translation>
         </message>
         <message>
             <source>40 min</source>
-            <translation type="unfinished" />
+            <translation>40 min</translation>
         </message>
         <message>
             <source>45 min</source>
-            <translation type="unfinished" />
+            <translation>45 min</translation>
         </message>
         <message>
             <source>5 min</source>
-            <translation type="unfinished" />
+            <translation>5 min</translation>
         </message>
         <message>
             <source>50 min</source>
-            <translation type="unfinished" />
+            <translation>50 min</translation>
         </message>
         <message>
             <source>55 min</source>
-            <translation type="unfinished" />
+            <translation>55 min</translation>
         </message>
         <message>
             <source>60 min</source>
-            <translation type="unfinished" />
+            <translation>60 min</translation>
         </message>
         <message>
             <source>Active</source>
@@ -1308,7 +1308,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Always</source>
-            <translation type="unfinished" />
+            <translation>Sempre</translation>
         </message>
         <message>
             <source>Arc</source>
@@ -1320,7 +1320,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Auto 3D</source>
-            <translation type="unfinished" />
+            <translation>3D automatico</translation>
         </message>
         <message>
             <source>Black</source>
@@ -1332,11 +1332,11 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Bottom Left</source>
-            <translation type="unfinished" />
+            <translation>Basso a sinistra</translation>
         </message>
         <message>
             <source>Bottom Right</source>
-            <translation type="unfinished" />
+            <translation>Basso a destra</translation>
         </message>
         <message>
             <source>Bottom-Left</source>
@@ -1348,7 +1348,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Bright</source>
-            <translation type="unfinished" />
+            <translation>Luminoso</translation>
         </message>
         <message>
             <source>Ceiling</source>
@@ -1356,11 +1356,11 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Ceiling Front</source>
-            <translation type="unfinished" />
+            <translation>Soffitto anteriore</translation>
         </message>
         <message>
             <source>Ceiling Rear</source>
-            <translation type="unfinished" />
+            <translation>Soffitto posteriore</translation>
         </message>
         <message>
             <source>Center</source>
@@ -1368,23 +1368,23 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Checkerboard</source>
-            <translation type="unfinished" />
+            <translation>Scacchiera</translation>
         </message>
         <message>
             <source>Cinema</source>
-            <translation type="unfinished" />
+            <translation>Cinema</translation>
         </message>
         <message>
             <source>Closed</source>
-            <translation type="unfinished" />
+            <translation>Chiuso</translation>
         </message>
         <message>
             <source>Cold</source>
-            <translation type="unfinished" />
+            <translation>Freddo</translation>
         </message>
         <message>
             <source>Color Bar</source>
-            <translation type="unfinished" />
+            <translation>Barre colore</translation>
         </message>
         <message>
             <source>Color Temperature</source>
@@ -1396,15 +1396,15 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Constant</source>
-            <translation type="unfinished" />
+            <translation>Costante</translation>
         </message>
         <message>
             <source>Cool</source>
-            <translation type="unfinished" />
+            <translation>Fresco</translation>
         </message>
         <message>
             <source>Cooling Down</source>
-            <translation type="unfinished" />
+            <translation>Raffreddamento</translation>
         </message>
         <message>
             <source>Corner Adjustment</source>
@@ -1420,11 +1420,11 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>DCI-P3</source>
-            <translation type="unfinished" />
+            <translation>DCI-P3</translation>
         </message>
         <message>
             <source>DICOM SIM.</source>
-            <translation type="unfinished" />
+            <translation>DICOM SIM.</translation>
         </message>
         <message>
             <source>DVI-D</source>
@@ -1436,15 +1436,15 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Detail</source>
-            <translation type="unfinished" />
+            <translation>Dettaglio</translation>
         </message>
         <message>
             <source>Deutsch</source>
-            <translation type="unfinished" />
+            <translation>Deutsch</translation>
         </message>
         <message>
             <source>DisplayPort</source>
-            <translation type="unfinished" />
+            <translation>DisplayPort</translation>
         </message>
         <message>
             <source>Down</source>
@@ -1452,7 +1452,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Eco</source>
-            <translation type="unfinished" />
+            <translation>Eco</translation>
         </message>
         <message>
             <source>English</source>
@@ -1464,11 +1464,11 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Español</source>
-            <translation type="unfinished" />
+            <translation>Español</translation>
         </message>
         <message>
             <source>Ethernet</source>
-            <translation type="unfinished" />
+            <translation>Ethernet</translation>
         </message>
         <message>
             <source>External</source>
@@ -1476,11 +1476,11 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Film</source>
-            <translation type="unfinished" />
+            <translation>Film</translation>
         </message>
         <message>
             <source>Frame Packing</source>
-            <translation type="unfinished" />
+            <translation>Frame Packing</translation>
         </message>
         <message>
             <source>Frame Sequential</source>
@@ -1488,27 +1488,27 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Français</source>
-            <translation type="unfinished" />
+            <translation>Français</translation>
         </message>
         <message>
             <source>Free Form (OSD)</source>
-            <translation type="unfinished" />
+            <translation>Forma libera (OSD)</translation>
         </message>
         <message>
             <source>Front</source>
-            <translation type="unfinished" />
+            <translation>Anteriore</translation>
         </message>
         <message>
             <source>Front + Rear</source>
-            <translation type="unfinished" />
+            <translation>Anteriore + posteriore</translation>
         </message>
         <message>
             <source>Full</source>
-            <translation type="unfinished" />
+            <translation>Completo</translation>
         </message>
         <message>
             <source>Full (0-255)</source>
-            <translation type="unfinished" />
+            <translation>Completo (0-255)</translation>
         </message>
         <message>
             <source>Gains and Lifts</source>
@@ -1516,11 +1516,11 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Game</source>
-            <translation type="unfinished" />
+            <translation>Gioco</translation>
         </message>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>Grafica</translation>
         </message>
         <message>
             <source>Green</source>
@@ -1556,15 +1556,15 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Labels</source>
-            <translation type="unfinished" />
+            <translation>Etichette</translation>
         </message>
         <message>
             <source>Lamp</source>
-            <translation type="unfinished" />
+            <translation>Lampada</translation>
         </message>
         <message>
             <source>Laser</source>
-            <translation type="unfinished" />
+            <translation>Laser</translation>
         </message>
         <message>
             <source>Left</source>
@@ -1572,11 +1572,11 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Limited</source>
-            <translation type="unfinished" />
+            <translation>Limitato</translation>
         </message>
         <message>
             <source>Limited (16-235)</source>
-            <translation type="unfinished" />
+            <translation>Limitato (16-235)</translation>
         </message>
         <message>
             <source>Logo</source>
@@ -1584,7 +1584,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Long Throw</source>
-            <translation type="unfinished" />
+            <translation>Tiro lungo</translation>
         </message>
         <message>
             <source>Manual Color Matching</source>
@@ -1592,19 +1592,19 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Memory 1</source>
-            <translation type="unfinished" />
+            <translation>Memoria 1</translation>
         </message>
         <message>
             <source>Memory 2</source>
-            <translation type="unfinished" />
+            <translation>Memoria 2</translation>
         </message>
         <message>
             <source>Memory 3</source>
-            <translation type="unfinished" />
+            <translation>Memoria 3</translation>
         </message>
         <message>
             <source>Movie</source>
-            <translation type="unfinished" />
+            <translation>Film</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1612,7 +1612,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Neutral</source>
-            <translation type="unfinished" />
+            <translation>Neutro</translation>
         </message>
         <message>
             <source>None</source>
@@ -1636,15 +1636,15 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Other, see model</source>
-            <translation type="unfinished" />
+            <translation>Altro, vedere il modello</translation>
         </message>
         <message>
             <source>PBP</source>
-            <translation type="unfinished" />
+            <translation>PBP</translation>
         </message>
         <message>
             <source>PC</source>
-            <translation type="unfinished" />
+            <translation>PC</translation>
         </message>
         <message>
             <source>PIP</source>
@@ -1656,7 +1656,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Portrait</source>
-            <translation type="unfinished" />
+            <translation>Ritratto</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -1668,19 +1668,19 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>RGB</source>
-            <translation type="unfinished" />
+            <translation>RGB</translation>
         </message>
         <message>
             <source>Rear</source>
-            <translation type="unfinished" />
+            <translation>Posteriore</translation>
         </message>
         <message>
             <source>Rec.2020</source>
-            <translation type="unfinished" />
+            <translation>Rec.2020</translation>
         </message>
         <message>
             <source>Rec.709</source>
-            <translation type="unfinished" />
+            <translation>Rec.709</translation>
         </message>
         <message>
             <source>Red</source>
@@ -1696,15 +1696,15 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Short Throw</source>
-            <translation type="unfinished" />
+            <translation>Tiro corto</translation>
         </message>
         <message>
             <source>Side-by-Side</source>
-            <translation type="unfinished" />
+            <translation>Affiancato</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Standard</translation>
         </message>
         <message>
             <source>Standby</source>
@@ -1712,11 +1712,11 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Swap</source>
-            <translation type="unfinished" />
+            <translation>Scambia</translation>
         </message>
         <message>
             <source>Table</source>
-            <translation type="unfinished" />
+            <translation>Tavolo</translation>
         </message>
         <message>
             <source>Top Left</source>
@@ -1724,7 +1724,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Top Right</source>
-            <translation type="unfinished" />
+            <translation>Alto a destra</translation>
         </message>
         <message>
             <source>Top-Left</source>
@@ -1736,11 +1736,11 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Top/Bottom</source>
-            <translation type="unfinished" />
+            <translation>Alto/Basso</translation>
         </message>
         <message>
             <source>UST-lens</source>
-            <translation type="unfinished" />
+            <translation>UST-lens</translation>
         </message>
         <message>
             <source>Up</source>
@@ -1748,7 +1748,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>User</source>
-            <translation type="unfinished" />
+            <translation>Utente</translation>
         </message>
         <message>
             <source>User 1</source>
@@ -1780,11 +1780,11 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>Warm</source>
-            <translation type="unfinished" />
+            <translation>Caldo</translation>
         </message>
         <message>
             <source>Warming Up</source>
-            <translation type="unfinished" />
+            <translation>Riscaldamento</translation>
         </message>
         <message>
             <source>White</source>
@@ -1792,15 +1792,15 @@ Cancellare i dati Blend Gain sul PC?</translation>
         </message>
         <message>
             <source>White "full"</source>
-            <translation type="unfinished" />
+            <translation>Bianco "pieno"</translation>
         </message>
         <message>
             <source>YUV</source>
-            <translation type="unfinished" />
+            <translation>YUV</translation>
         </message>
         <message>
             <source>sRGB</source>
-            <translation type="unfinished" />
+            <translation>sRGB</translation>
         </message>
     </context>
     <context>
@@ -2795,15 +2795,15 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>Select node or line.</source>
-            <translation type="unfinished" />
+            <translation>Seleziona nodo o linea.</translation>
         </message>
         <message>
             <source>Select projector.</source>
-            <translation type="unfinished" />
+            <translation>Seleziona proiettore.</translation>
         </message>
         <message>
             <source>Select all nodes.</source>
-            <translation type="unfinished" />
+            <translation>Seleziona tutti i nodi.</translation>
         </message>
         <message>
             <source>Geometry</source>
@@ -2814,31 +2814,31 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <name>DbfFile</name>
         <message>
             <source>shorter than a header</source>
-            <translation type="unfinished" />
+            <translation>più corto di un'intestazione</translation>
         </message>
         <message>
             <source>size fields unreadable</source>
-            <translation type="unfinished" />
+            <translation>campi dimensione illeggibili</translation>
         </message>
         <message>
             <source>class %1 with %2 x %3 is no panel geometry</source>
-            <translation type="unfinished" />
+            <translation>la classe %1 con %2 x %3 non è una geometria di pannello</translation>
         </message>
         <message>
             <source>header checksum</source>
-            <translation type="unfinished" />
+            <translation>checksum dell'intestazione</translation>
         </message>
         <message>
             <source>body checksum</source>
-            <translation type="unfinished" />
+            <translation>checksum del contenuto</translation>
         </message>
         <message>
             <source>cannot be opened</source>
-            <translation type="unfinished" />
+            <translation>impossibile aprire</translation>
         </message>
         <message>
             <source>larger than any blend file</source>
-            <translation type="unfinished" />
+            <translation>più grande di qualsiasi file di fusione</translation>
         </message>
     </context>
     <context>
@@ -3932,7 +3932,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>Single</source>
-            <translation type="unfinished" />
+            <translation>Singolo</translation>
         </message>
     </context>
     <context>
@@ -3946,127 +3946,127 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <name>ErrorCodeDecoder</name>
         <message>
             <source>Init Fail</source>
-            <translation type="unfinished" />
+            <translation>Inizializzazione non riuscita</translation>
         </message>
         <message>
             <source>Fan Locked(Rotate Error)</source>
-            <translation type="unfinished" />
+            <translation>Ventola bloccata (errore di rotazione)</translation>
         </message>
         <message>
             <source>Fan Speed Error (too high or too low)</source>
-            <translation type="unfinished" />
+            <translation>Errore velocità ventola (troppo alta o troppo bassa)</translation>
         </message>
         <message>
             <source>Communication Fail</source>
-            <translation type="unfinished" />
+            <translation>Errore di comunicazione</translation>
         </message>
         <message>
             <source>NoError</source>
-            <translation type="unfinished" />
+            <translation>Nessun errore</translation>
         </message>
         <message>
             <source>Formatter/DMD</source>
-            <translation type="unfinished" />
+            <translation>Formatter/DMD</translation>
         </message>
         <message>
             <source>DAD Fail</source>
-            <translation type="unfinished" />
+            <translation>Errore DAD</translation>
         </message>
         <message>
             <source>PMD Fail</source>
-            <translation type="unfinished" />
+            <translation>Errore PMD</translation>
         </message>
         <message>
             <source>Sequence Fail</source>
-            <translation type="unfinished" />
+            <translation>Errore di sequenza</translation>
         </message>
         <message>
             <source>Laser</source>
-            <translation type="unfinished" />
+            <translation>Laser</translation>
         </message>
         <message>
             <source>Over Life</source>
-            <translation type="unfinished" />
+            <translation>Durata superata</translation>
         </message>
         <message>
             <source>Lit Fail</source>
-            <translation type="unfinished" />
+            <translation>Accensione non riuscita</translation>
         </message>
         <message>
             <source>Voltage (54V)</source>
-            <translation type="unfinished" />
+            <translation>Tensione (54V)</translation>
         </message>
         <message>
             <source>Color Sensor Fail</source>
-            <translation type="unfinished" />
+            <translation>Guasto sensore colore</translation>
         </message>
         <message>
             <source>COlor Sensor Not Connect</source>
-            <translation type="unfinished" />
+            <translation>Sensore colore non collegato</translation>
         </message>
         <message>
             <source>System FAN (1~16)</source>
-            <translation type="unfinished" />
+            <translation>Ventola di sistema (1~16)</translation>
         </message>
         <message>
             <source>Blower(17~32)</source>
-            <translation type="unfinished" />
+            <translation>Ventola (17~32)</translation>
         </message>
         <message>
             <source>Color Wheel</source>
-            <translation type="unfinished" />
+            <translation>Ruota colori</translation>
         </message>
         <message>
             <source>Phospher wheel</source>
-            <translation type="unfinished" />
+            <translation>Ruota ai fosfori</translation>
         </message>
         <message>
             <source>Spin Error</source>
-            <translation type="unfinished" />
+            <translation>Errore di rotazione</translation>
         </message>
         <message>
             <source>Read Fail</source>
-            <translation type="unfinished" />
+            <translation>Errore di lettura</translation>
         </message>
         <message>
             <source>Env Check Fail</source>
-            <translation type="unfinished" />
+            <translation>Controllo ambiente non riuscito</translation>
         </message>
         <message>
             <source>Thermal Sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensore termico</translation>
         </message>
         <message>
             <source>Inlet Thermal Sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensore termico ingresso aria</translation>
         </message>
         <message>
             <source>DMD Thermal Sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensore termico DMD</translation>
         </message>
         <message>
             <source>Inlet2 Thermal Sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensore termico ingresso aria 2</translation>
         </message>
         <message>
             <source>Init Error(or no detected)</source>
-            <translation type="unfinished" />
+            <translation>Errore di inizializzazione (o non rilevato)</translation>
         </message>
         <message>
             <source>Over Temperature</source>
-            <translation type="unfinished" />
+            <translation>Sovratemperatura</translation>
         </message>
         <message>
             <source>Not Connect</source>
-            <translation type="unfinished" />
+            <translation>Non collegato</translation>
         </message>
         <message>
             <source>Low Temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatura bassa</translation>
         </message>
         <message>
             <source>Inter Lock</source>
-            <translation type="unfinished" />
+            <translation>Interblocco</translation>
         </message>
         <message>
             <source>Lens</source>
@@ -4074,155 +4074,155 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>Cover</source>
-            <translation type="unfinished" />
+            <translation>Coperchio</translation>
         </message>
         <message>
             <source>Door Open</source>
-            <translation type="unfinished" />
+            <translation>Sportello aperto</translation>
         </message>
         <message>
             <source>Thermal Break</source>
-            <translation type="unfinished" />
+            <translation>Interruzione termica</translation>
         </message>
         <message>
             <source>Thermal Stat1</source>
-            <translation type="unfinished" />
+            <translation>Stato termico 1</translation>
         </message>
         <message>
             <source>Thermal Stat2</source>
-            <translation type="unfinished" />
+            <translation>Stato termico 2</translation>
         </message>
         <message>
             <source>Thermal Stat3</source>
-            <translation type="unfinished" />
+            <translation>Stato termico 3</translation>
         </message>
         <message>
             <source>Thermal Stat4</source>
-            <translation type="unfinished" />
+            <translation>Stato termico 4</translation>
         </message>
         <message>
             <source>Thermal break be triggered</source>
-            <translation type="unfinished" />
+            <translation>Interruzione termica attivata</translation>
         </message>
         <message>
             <source>System EEPROM</source>
-            <translation type="unfinished" />
+            <translation>EEPROM di sistema</translation>
         </message>
         <message>
             <source>Read/Write Fail</source>
-            <translation type="unfinished" />
+            <translation>Errore di lettura/scrittura</translation>
         </message>
         <message>
             <source>Checksum Error</source>
-            <translation type="unfinished" />
+            <translation>Errore di checksum</translation>
         </message>
         <message>
             <source>Host MCU I2C</source>
-            <translation type="unfinished" />
+            <translation>MCU host I2C</translation>
         </message>
         <message>
             <source>Host MCU SPI</source>
-            <translation type="unfinished" />
+            <translation>MCU host SPI</translation>
         </message>
         <message>
             <source>Port 0 Fail</source>
-            <translation type="unfinished" />
+            <translation>Errore porta 0</translation>
         </message>
         <message>
             <source>Port 1 Fail</source>
-            <translation type="unfinished" />
+            <translation>Errore porta 1</translation>
         </message>
         <message>
             <source>Port 2 Fail</source>
-            <translation type="unfinished" />
+            <translation>Errore porta 2</translation>
         </message>
         <message>
             <source>Port 3 Fail</source>
-            <translation type="unfinished" />
+            <translation>Errore porta 3</translation>
         </message>
         <message>
             <source>Scaler</source>
-            <translation type="unfinished" />
+            <translation>Scaler</translation>
         </message>
         <message>
             <source>Load OSD Fail</source>
-            <translation type="unfinished" />
+            <translation>Caricamento OSD non riuscito</translation>
         </message>
         <message>
             <source>Digital Receiver</source>
-            <translation type="unfinished" />
+            <translation>Ricevitore digitale</translation>
         </message>
         <message>
             <source>ADC Decoder</source>
-            <translation type="unfinished" />
+            <translation>Decoder ADC</translation>
         </message>
         <message>
             <source>TMDS Transmitter</source>
-            <translation type="unfinished" />
+            <translation>Trasmettitore TMDS</translation>
         </message>
         <message>
             <source>Expand GPIO</source>
-            <translation type="unfinished" />
+            <translation>Espansione GPIO</translation>
         </message>
         <message>
             <source>Warping Chip</source>
-            <translation type="unfinished" />
+            <translation>Chip di deformazione</translation>
         </message>
         <message>
             <source>FAN Driver</source>
-            <translation type="unfinished" />
+            <translation>Driver ventola</translation>
         </message>
         <message>
             <source>Motor Board</source>
-            <translation type="unfinished" />
+            <translation>Scheda motore</translation>
         </message>
         <message>
             <source>System View</source>
-            <translation type="unfinished" />
+            <translation>Vista di sistema</translation>
         </message>
         <message>
             <source>RJ45 Board</source>
-            <translation type="unfinished" />
+            <translation>Scheda RJ45</translation>
         </message>
         <message>
             <source>Pressure Sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensore di pressione</translation>
         </message>
         <message>
             <source>G Sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensore G</translation>
         </message>
         <message>
             <source>Laser Bank</source>
-            <translation type="unfinished" />
+            <translation>Banco laser</translation>
         </message>
         <message>
             <source>Laser Diode</source>
-            <translation type="unfinished" />
+            <translation>Diodo laser</translation>
         </message>
         <message>
             <source>Pump</source>
-            <translation type="unfinished" />
+            <translation>Pompa</translation>
         </message>
         <message>
             <source>Water Pump</source>
-            <translation type="unfinished" />
+            <translation>Pompa dell'acqua</translation>
         </message>
         <message>
             <source>Speed too low</source>
-            <translation type="unfinished" />
+            <translation>Velocità troppo bassa</translation>
         </message>
         <message>
             <source>Speed to high</source>
-            <translation type="unfinished" />
+            <translation>Velocità troppo alta</translation>
         </message>
         <message>
             <source>LCU (Standby MCU)</source>
-            <translation type="unfinished" />
+            <translation>LCU (MCU di standby)</translation>
         </message>
         <message>
             <source>I2C Fail</source>
-            <translation type="unfinished" />
+            <translation>Errore I2C</translation>
         </message>
     </context>
     <context>
@@ -4694,67 +4694,67 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <name>Logo</name>
         <message>
             <source>cannot open the file</source>
-            <translation type="unfinished" />
+            <translation>impossibile aprire il file</translation>
         </message>
         <message>
             <source>not a bitmap</source>
-            <translation type="unfinished" />
+            <translation>non è una bitmap</translation>
         </message>
         <message>
             <source>header cut short</source>
-            <translation type="unfinished" />
+            <translation>intestazione troncata</translation>
         </message>
         <message>
             <source>unsupported information header</source>
-            <translation type="unfinished" />
+            <translation>intestazione informativa non supportata</translation>
         </message>
         <message>
             <source>bad dimensions</source>
-            <translation type="unfinished" />
+            <translation>dimensioni errate</translation>
         </message>
         <message>
             <source>pixel data outside the file</source>
-            <translation type="unfinished" />
+            <translation>dati dei pixel fuori dal file</translation>
         </message>
         <message>
             <source>unsupported depth of %1 bits</source>
-            <translation type="unfinished" />
+            <translation>profondità di %1 bit non supportata</translation>
         </message>
         <message>
             <source>cannot read the pixel data</source>
-            <translation type="unfinished" />
+            <translation>impossibile leggere i dati dei pixel</translation>
         </message>
         <message>
             <source>cannot read the picture</source>
-            <translation type="unfinished" />
+            <translation>impossibile leggere l'immagine</translation>
         </message>
         <message>
             <source>the picture is too large</source>
-            <translation type="unfinished" />
+            <translation>l'immagine è troppo grande</translation>
         </message>
         <message>
             <source>cannot decode the picture</source>
-            <translation type="unfinished" />
+            <translation>impossibile decodificare l'immagine</translation>
         </message>
         <message>
             <source>cannot write %1</source>
-            <translation type="unfinished" />
+            <translation>impossibile scrivere %1</translation>
         </message>
         <message>
             <source>the converted logo is too large</source>
-            <translation type="unfinished" />
+            <translation>il logo convertito è troppo grande</translation>
         </message>
         <message>
             <source>cannot copy the picture</source>
-            <translation type="unfinished" />
+            <translation>impossibile copiare l'immagine</translation>
         </message>
         <message>
             <source>cannot write the logo file</source>
-            <translation type="unfinished" />
+            <translation>impossibile scrivere il file del logo</translation>
         </message>
         <message>
             <source>load bmp error</source>
-            <translation type="unfinished" />
+            <translation>errore di caricamento BMP</translation>
         </message>
     </context>
     <context>
@@ -5209,7 +5209,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>Open Beamdesk Project file</source>
-            <translation type="unfinished" />
+            <translation>Apri file di progetto Beamdesk</translation>
         </message>
         <message>
             <source>Open file fail.</source>
@@ -5217,23 +5217,23 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>URL Link : %1</source>
-            <translation type="unfinished" />
+            <translation>Link URL: %1</translation>
         </message>
         <message>
             <source>Check file undo</source>
-            <translation type="unfinished" />
+            <translation>Annulla aggiornamento file</translation>
         </message>
         <message>
             <source>No files can be undo.</source>
-            <translation type="unfinished" />
+            <translation>Nessun file da annullare.</translation>
         </message>
         <message>
             <source>Undo Update Files</source>
-            <translation type="unfinished" />
+            <translation>Annulla aggiornamento file</translation>
         </message>
         <message>
             <source>Are you sure to remove updated files?</source>
-            <translation type="unfinished" />
+            <translation>Rimuovere i file aggiornati?</translation>
         </message>
         <message>
             <source>Failed</source>
@@ -5241,7 +5241,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>Unable to open file,check file permission</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aprire il file, controllare i permessi</translation>
         </message>
         <message>
             <source>Update Files</source>
@@ -5250,15 +5250,16 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <message>
             <source>All Updating finish. You need to restart this application.
 Do you want to restart now?</source>
-            <translation type="unfinished" />
+            <translation>Tutti gli aggiornamenti sono completati. È necessario riavviare l'applicazione.
+Riavviare ora?</translation>
         </message>
         <message>
             <source>Beamdesk could not be started again. Please start it yourself.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile riavviare Beamdesk. Avviarlo manualmente.</translation>
         </message>
         <message>
             <source>Please make sure leaving Roruz Uviruv.</source>
-            <translation type="unfinished" />
+            <translation>Assicurarsi di uscire da Roruz Uviruv.</translation>
         </message>
         <message>
             <source>Save changes to projector before leaving ?</source>
@@ -5274,11 +5275,11 @@ Do you want to restart now?</source>
         </message>
         <message>
             <source>%1 was not stored: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 non è stato salvato: %2</translation>
         </message>
         <message>
             <source>Parsing JSON file error.</source>
-            <translation type="unfinished" />
+            <translation>Errore di analisi del file JSON.</translation>
         </message>
         <message>
             <source>Check file update</source>
@@ -5286,19 +5287,19 @@ Do you want to restart now?</source>
         </message>
         <message>
             <source>No files need to be updated</source>
-            <translation type="unfinished" />
+            <translation>Nessun file da aggiornare</translation>
         </message>
         <message>
             <source>Files can be updated, do you want to proceed?</source>
-            <translation type="unfinished" />
+            <translation>È possibile aggiornare dei file. Continuare?</translation>
         </message>
         <message>
             <source>Updating %1</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento di %1</translation>
         </message>
         <message>
             <source>Unable to save %1, check file permission</source>
-            <translation type="unfinished" />
+            <translation>Impossibile salvare %1, controllare i permessi</translation>
         </message>
         <message>
             <source>Check Update Error</source>
@@ -5869,7 +5870,7 @@ Do you want to restart now?</source>
         </message>
         <message>
             <source>Input bmp file should be mono color</source>
-            <translation type="unfinished" />
+            <translation>Il file BMP di ingresso deve essere monocromatico</translation>
         </message>
     </context>
     <context>
@@ -5936,27 +5937,27 @@ Continuare ora?</translation>
         </message>
         <message>
             <source>Updating %1</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento di %1</translation>
         </message>
         <message>
             <source>Size : %1 MB</source>
-            <translation type="unfinished" />
+            <translation>Dimensione: %1 MB</translation>
         </message>
         <message>
             <source>%1 %.    Size : %2 / %3 MB</source>
-            <translation type="unfinished" />
+            <translation>%1 %.    Dimensione: %2 / %3 MB</translation>
         </message>
         <message>
             <source>Can not get local path to download into</source>
-            <translation type="unfinished" />
+            <translation>Impossibile ottenere un percorso locale per lo scaricamento</translation>
         </message>
         <message>
             <source>Can not write into local location</source>
-            <translation type="unfinished" />
+            <translation>Impossibile scrivere nel percorso locale</translation>
         </message>
         <message>
             <source>Can not run the setup package</source>
-            <translation type="unfinished" />
+            <translation>Impossibile eseguire il pacchetto di installazione</translation>
         </message>
     </context>
     <context>
@@ -6430,7 +6431,7 @@ Continuare ora?</translation>
         </message>
         <message>
             <source>Please wait for writing.</source>
-            <translation type="unfinished" />
+            <translation>Attendere la scrittura.</translation>
         </message>
         <message>
             <source>Operation timed out</source>
@@ -6460,103 +6461,103 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>This projector has no command for a step of the logo upload (%1).</source>
-            <translation type="unfinished" />
+            <translation>Questo proiettore non ha un comando per un passaggio dell'invio del logo (%1).</translation>
         </message>
         <message>
             <source>Start programing</source>
-            <translation type="unfinished" />
+            <translation>Avvia programmazione</translation>
         </message>
         <message>
             <source>This projector cannot tell the address for the logo upload.</source>
-            <translation type="unfinished" />
+            <translation>Questo proiettore non può indicare l'indirizzo per l'invio del logo.</translation>
         </message>
         <message>
             <source>Programming finished.</source>
-            <translation type="unfinished" />
+            <translation>Programmazione completata.</translation>
         </message>
         <message>
             <source>The projector did not answer a step of the logo upload.</source>
-            <translation type="unfinished" />
+            <translation>Il proiettore non ha risposto a un passaggio dell'invio del logo.</translation>
         </message>
         <message>
             <source>The projector gave no valid address for the logo upload (%1).</source>
-            <translation type="unfinished" />
+            <translation>Il proiettore non ha fornito un indirizzo valido per l'invio del logo (%1).</translation>
         </message>
         <message>
             <source>The projector refused the logo send mode.</source>
-            <translation type="unfinished" />
+            <translation>Il proiettore ha rifiutato la modalità di invio del logo.</translation>
         </message>
         <message>
             <source>The projector refused to write the logo.</source>
-            <translation type="unfinished" />
+            <translation>Il proiettore ha rifiutato di scrivere il logo.</translation>
         </message>
         <message>
             <source>Not support DBF Send. (Please check CSV)</source>
-            <translation type="unfinished" />
+            <translation>Invio DBF non supportato. (Controllare il CSV)</translation>
         </message>
         <message>
             <source>Programming Eror.</source>
-            <translation type="unfinished" />
+            <translation>Errore di programmazione.</translation>
         </message>
         <message>
             <source>The projector refused the DBF send mode.</source>
-            <translation type="unfinished" />
+            <translation>Il proiettore ha rifiutato la modalità di invio DBF.</translation>
         </message>
         <message>
             <source>Failed. Projector is not supported.</source>
-            <translation type="unfinished" />
+            <translation>Non riuscito. Il proiettore non è supportato.</translation>
         </message>
         <message>
             <source>USB connection failed , please check USB cable</source>
-            <translation type="unfinished" />
+            <translation>Connessione USB non riuscita, controllare il cavo USB</translation>
         </message>
         <message>
             <source>USB communication failed , please check projector settings</source>
-            <translation type="unfinished" />
+            <translation>Comunicazione USB non riuscita, controllare le impostazioni del proiettore</translation>
         </message>
         <message>
             <source>The controller did not enter its boot loader.</source>
-            <translation type="unfinished" />
+            <translation>Il controller non è entrato nel suo boot loader.</translation>
         </message>
         <message>
             <source>Erasing sector %1 failed.</source>
-            <translation type="unfinished" />
+            <translation>Cancellazione del settore %1 non riuscita.</translation>
         </message>
         <message>
             <source>The controller stayed busy after erasing sector %1.</source>
-            <translation type="unfinished" />
+            <translation>Il controller è rimasto occupato dopo la cancellazione del settore %1.</translation>
         </message>
         <message>
             <source>Erasing...</source>
-            <translation type="unfinished" />
+            <translation>Cancellazione...</translation>
         </message>
         <message>
             <source>The controller refused the programming range.</source>
-            <translation type="unfinished" />
+            <translation>Il controller ha rifiutato l'intervallo di programmazione.</translation>
         </message>
         <message>
             <source>Programming failed at byte %1.</source>
-            <translation type="unfinished" />
+            <translation>Programmazione non riuscita al byte %1.</translation>
         </message>
         <message>
             <source>Programming</source>
-            <translation type="unfinished" />
+            <translation>Programmazione</translation>
         </message>
         <message>
             <source>Verifing...</source>
-            <translation type="unfinished" />
+            <translation>Verifica in corso...</translation>
         </message>
         <message>
             <source>Verification failed: the controller's checksum differs from the logo's.</source>
-            <translation type="unfinished" />
+            <translation>Verifica non riuscita: il checksum del controller è diverso da quello del logo.</translation>
         </message>
         <message>
             <source>Verified OK !</source>
-            <translation type="unfinished" />
+            <translation>Verifica OK!</translation>
         </message>
         <message>
             <source>The projector will be disconnected in 2 minutes.</source>
-            <translation type="unfinished" />
+            <translation>Il proiettore verrà disconnesso tra 2 minuti.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -6568,7 +6569,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>Maximum file size</source>
-            <translation type="unfinished" />
+            <translation>Dimensione massima del file</translation>
         </message>
         <message>
             <source>Warning</source>
@@ -6576,15 +6577,15 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>Wrong file format (It should be BMP file)</source>
-            <translation type="unfinished" />
+            <translation>Formato file errato (deve essere un file BMP)</translation>
         </message>
         <message>
             <source>Image size should be (%1 x %2)</source>
-            <translation type="unfinished" />
+            <translation>La dimensione dell'immagine deve essere %1 x %2</translation>
         </message>
         <message>
             <source>Image Files(*.bmp)</source>
-            <translation type="unfinished" />
+            <translation>File immagine (*.bmp)</translation>
         </message>
         <message>
             <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
@@ -6592,39 +6593,39 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
         <message>
             <source>load bmp error</source>
-            <translation type="unfinished" />
+            <translation>errore di caricamento BMP</translation>
         </message>
         <message>
             <source>Write Custom Logo</source>
-            <translation type="unfinished" />
+            <translation>Scrivi logo personalizzato</translation>
         </message>
         <message>
             <source>Are you sure you want to write custom logo to the projector ?</source>
-            <translation type="unfinished" />
+            <translation>Scrivere il logo personalizzato nel proiettore?</translation>
         </message>
         <message>
             <source>Sorry, not support for this model.</source>
-            <translation type="unfinished" />
+            <translation>Spiacenti, questo modello non è supportato.</translation>
         </message>
         <message>
             <source>The projector did not switch on its USB mode.</source>
-            <translation type="unfinished" />
+            <translation>Il proiettore non ha attivato la modalità USB.</translation>
         </message>
         <message>
             <source>The logo file is missing or damaged. Open the logo again.</source>
-            <translation type="unfinished" />
+            <translation>Il file del logo manca o è danneggiato. Aprire di nuovo il logo.</translation>
         </message>
         <message>
             <source>Clear Custom Logo</source>
-            <translation type="unfinished" />
+            <translation>Cancella logo personalizzato</translation>
         </message>
         <message>
             <source>Are you sure you want to clear custom logo of the projector ?</source>
-            <translation type="unfinished" />
+            <translation>Cancellare il logo personalizzato del proiettore?</translation>
         </message>
         <message>
             <source>The projector did not answer.</source>
-            <translation type="unfinished" />
+            <translation>Il proiettore non ha risposto.</translation>
         </message>
         <message>
             <source>File not found.</source>
@@ -6893,59 +6894,59 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <name>Project</name>
         <message>
             <source>Cannot open the project file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aprire il file di progetto %1: %2</translation>
         </message>
         <message>
             <source>The project file %1 is not valid XML (%2).</source>
-            <translation type="unfinished" />
+            <translation>Il file di progetto %1 non è un XML valido (%2).</translation>
         </message>
         <message>
             <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
-            <translation type="unfinished" />
+            <translation>Il file di progetto %1 non è un XML valido (riga %2, colonna %3: %4).</translation>
         </message>
         <message>
             <source>Cannot write %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Impossibile scrivere %1: %2</translation>
         </message>
         <message>
             <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
-            <translation type="unfinished" />
+            <translation>I dati di progetto di %1 non possono essere scritti come XML (%2); il file non è stato modificato.</translation>
         </message>
         <message>
             <source>"%1" is not a valid project name.</source>
-            <translation type="unfinished" />
+            <translation>"%1" non è un nome di progetto valido.</translation>
         </message>
         <message>
             <source>Cannot create the folder %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile creare la cartella %1.</translation>
         </message>
         <message>
             <source>No project folder is set.</source>
-            <translation type="unfinished" />
+            <translation>Nessuna cartella di progetto impostata.</translation>
         </message>
         <message>
             <source>Cannot copy the projector list to %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile copiare l'elenco dei proiettori in %1.</translation>
         </message>
         <message>
             <source>No project file is set.</source>
-            <translation type="unfinished" />
+            <translation>Nessun file di progetto impostato.</translation>
         </message>
         <message>
             <source>Cannot remove %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rimuovere %1.</translation>
         </message>
         <message>
             <source>Cannot remove the folder %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rimuovere la cartella %1.</translation>
         </message>
         <message>
             <source>Cannot remove the file %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rimuovere il file %1.</translation>
         </message>
         <message>
             <source>A setting of category "%1" has no name and cannot be stored.</source>
-            <translation type="unfinished" />
+            <translation>Un'impostazione della categoria "%1" non ha nome e non può essere salvata.</translation>
         </message>
     </context>
     <context>
@@ -6959,11 +6960,11 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <name>ProjectorListFile</name>
         <message>
             <source>is a folder</source>
-            <translation type="unfinished" />
+            <translation>è una cartella</translation>
         </message>
         <message>
             <source>no such file</source>
-            <translation type="unfinished" />
+            <translation>file inesistente</translation>
         </message>
     </context>
     <context>
@@ -7383,83 +7384,83 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <name>Update</name>
         <message>
             <source>an entry has no name</source>
-            <translation type="unfinished" />
+            <translation>una voce non ha nome</translation>
         </message>
         <message>
             <source>the entry "%1" has an absolute path</source>
-            <translation type="unfinished" />
+            <translation>la voce "%1" ha un percorso assoluto</translation>
         </message>
         <message>
             <source>the entry "%1" climbs out of its folder</source>
-            <translation type="unfinished" />
+            <translation>la voce "%1" esce dalla sua cartella</translation>
         </message>
         <message>
             <source>the entry "%1" is a link</source>
-            <translation type="unfinished" />
+            <translation>la voce "%1" è un collegamento</translation>
         </message>
         <message>
             <source>it is no readable ZIP archive</source>
-            <translation type="unfinished" />
+            <translation>non è un archivio ZIP leggibile</translation>
         </message>
         <message>
             <source>the archive is empty</source>
-            <translation type="unfinished" />
+            <translation>l'archivio è vuoto</translation>
         </message>
         <message>
             <source>it unpacks to %1 bytes, more than the free space in %2</source>
-            <translation type="unfinished" />
+            <translation>si decomprime in %1 byte, più dello spazio libero in %2</translation>
         </message>
         <message>
             <source>it could not be unpacked into %1</source>
-            <translation type="unfinished" />
+            <translation>non è stato possibile decomprimerlo in %1</translation>
         </message>
         <message>
             <source>"%1" landed outside %2</source>
-            <translation type="unfinished" />
+            <translation>"%1" è finito fuori da %2</translation>
         </message>
         <message>
             <source>the server answered %1 %2 for %3</source>
-            <translation type="unfinished" />
+            <translation>il server ha risposto %1 %2 per %3</translation>
         </message>
         <message>
             <source>without a status</source>
-            <translation type="unfinished" />
+            <translation>senza stato</translation>
         </message>
         <message>
             <source>%1 is not an https address</source>
-            <translation type="unfinished" />
+            <translation>%1 non è un indirizzo https</translation>
         </message>
         <message>
             <source>its listed size is not a byte count</source>
-            <translation type="unfinished" />
+            <translation>la sua dimensione in elenco non è un numero di byte</translation>
         </message>
         <message>
             <source>its listed SHA-256 is not 64 hex digits</source>
-            <translation type="unfinished" />
+            <translation>il suo SHA-256 in elenco non è di 64 cifre esadecimali</translation>
         </message>
         <message>
             <source>the download was cut short (%1 of %2 bytes)</source>
-            <translation type="unfinished" />
+            <translation>lo scaricamento è stato interrotto (%1 di %2 byte)</translation>
         </message>
         <message>
             <source>its size is %1 bytes, the list says %2</source>
-            <translation type="unfinished" />
+            <translation>la sua dimensione è %1 byte, l'elenco indica %2</translation>
         </message>
         <message>
             <source>its SHA-256 differs from the list</source>
-            <translation type="unfinished" />
+            <translation>il suo SHA-256 è diverso dall'elenco</translation>
         </message>
         <message>
             <source>the server gave no length to check it against</source>
-            <translation type="unfinished" />
+            <translation>il server non ha fornito una lunghezza da verificare</translation>
         </message>
         <message>
             <source>"%1" is not a plain file name</source>
-            <translation type="unfinished" />
+            <translation>"%1" non è un semplice nome file</translation>
         </message>
         <message>
             <source>"%1" is not an https address</source>
-            <translation type="unfinished" />
+            <translation>"%1" non è un indirizzo https</translation>
         </message>
     </context>
     <context>
@@ -7535,31 +7536,31 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <name>WarpViewRules</name>
         <message>
             <source>Custom Warp Keyboard Shortcuts :</source>
-            <translation type="unfinished" />
+            <translation>Scorciatoie da tastiera della deformazione libera:</translation>
         </message>
         <message>
             <source>Move node or line %1 pixel.</source>
-            <translation type="unfinished" />
+            <translation>Sposta il nodo o la linea di %1 pixel.</translation>
         </message>
         <message>
             <source>Move node or line %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>Sposta il nodo o la linea di %2 pixel.</translation>
         </message>
         <message>
             <source>Move node or line %3 pixel.</source>
-            <translation type="unfinished" />
+            <translation>Sposta il nodo o la linea di %3 pixel.</translation>
         </message>
         <message>
             <source>Select node or line.</source>
-            <translation type="unfinished" />
+            <translation>Seleziona nodo o linea.</translation>
         </message>
         <message>
             <source>Select projector.</source>
-            <translation type="unfinished" />
+            <translation>Seleziona proiettore.</translation>
         </message>
         <message>
             <source>Select all nodes.</source>
-            <translation type="unfinished" />
+            <translation>Seleziona tutti i nodi.</translation>
         </message>
     </context>
     <context>
