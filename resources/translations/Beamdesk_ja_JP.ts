@@ -19,6 +19,22 @@
             <source>Ok</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Version</source>
+            <translation>バージョン</translation>
+        </message>
+        <message>
+            <source>Supported Model</source>
+            <translation>対応機種</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <translation>リファレンス</translation>
+        </message>
+        <message>
+            <source>Copyright © Corvane. All rights reserved.</source>
+            <translation>Copyright © Corvane. All rights reserved.</translation>
+        </message>
     </context>
     <context>
         <name>BasicWarpSingleMain</name>
@@ -104,10 +120,6 @@
         <message>
             <source>Linearity</source>
             <translation>リニアリティ</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Pincushion</source>
@@ -284,6 +296,22 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
             <source>The projector did not answer (%1).</source>
             <translation>プロジェクターが応答しませんでした（%1）。</translation>
         </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>書き込み中です。お待ちください。</translation>
+        </message>
+        <message>
+            <source>Finish reading.</source>
+            <translation>読み込みが完了しました。</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>書き込みエラー。</translation>
+        </message>
+        <message>
+            <source>Finish writing.</source>
+            <translation>書き込みが完了しました。</translation>
+        </message>
     </context>
     <context>
         <name>CMsgBox</name>
@@ -317,6 +345,14 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         <message>
             <source>Maximize</source>
             <translation>最大化</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
         </message>
     </context>
     <context>
@@ -524,68 +560,8 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
             <translation>ステップ</translation>
         </message>
         <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
             <source>ISO</source>
             <translation>ISO</translation>
-        </message>
-        <message>
-            <source>40</source>
-            <translation>40</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>80</source>
-            <translation>80</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>150</source>
-            <translation>150</translation>
-        </message>
-        <message>
-            <source>200</source>
-            <translation>200</translation>
-        </message>
-        <message>
-            <source>250</source>
-            <translation>250</translation>
-        </message>
-        <message>
-            <source>300</source>
-            <translation>300</translation>
-        </message>
-        <message>
-            <source>350</source>
-            <translation>350</translation>
-        </message>
-        <message>
-            <source>400</source>
-            <translation>400</translation>
-        </message>
-        <message>
-            <source>450</source>
-            <translation>450</translation>
-        </message>
-        <message>
-            <source>500</source>
-            <translation>500</translation>
         </message>
         <message>
             <source>Exposure</source>
@@ -662,10 +638,6 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         <message>
             <source>700 cm</source>
             <translation>700 cm</translation>
-        </message>
-        <message>
-            <source>infinity</source>
-            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -748,16 +720,8 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
             <translation>ブレンディングエリア設定</translation>
         </message>
         <message>
-            <source>checkbox_switch</source>
-            <translation>checkbox_switch</translation>
-        </message>
-        <message>
             <source>Horizontal</source>
             <translation>水平</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Vertical</source>
@@ -1247,6 +1211,597 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
             <source>Collect the calibration parameters</source>
             <translation>キャリブレーションパラメーターを収集</translation>
         </message>
+        <message>
+            <source>All</source>
+            <translation>すべて</translation>
+        </message>
+        <message>
+            <source>%1 - Finish TP%2 Map</source>
+            <translation>%1 - TP%2 マップ完了</translation>
+        </message>
+        <message>
+            <source>More than 1 output</source>
+            <translation>2 つ以上の出力</translation>
+        </message>
+        <message>
+            <source>Not the same display output</source>
+            <translation>ディスプレイ出力が同じではありません</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatalogueLabel</name>
+        <message>
+            <source>0.5 ms</source>
+            <translation>0.5 ms</translation>
+        </message>
+        <message>
+            <source>1.0 ms</source>
+            <translation>1.0 ms</translation>
+        </message>
+        <message>
+            <source>1.5 ms</source>
+            <translation>1.5 ms</translation>
+        </message>
+        <message>
+            <source>10 min</source>
+            <translation>10 min</translation>
+        </message>
+        <message>
+            <source>12G-SDI</source>
+            <translation>12G-SDI</translation>
+        </message>
+        <message>
+            <source>15 min</source>
+            <translation>15 min</translation>
+        </message>
+        <message>
+            <source>2.0 HDR</source>
+            <translation>2.0 HDR</translation>
+        </message>
+        <message>
+            <source>2.0 ms</source>
+            <translation>2.0 ms</translation>
+        </message>
+        <message>
+            <source>20 min</source>
+            <translation>20 min</translation>
+        </message>
+        <message>
+            <source>25 min</source>
+            <translation>25 min</translation>
+        </message>
+        <message>
+            <source>30 min</source>
+            <translation>30 min</translation>
+        </message>
+        <message>
+            <source>35 min</source>
+            <translation>35 min</translation>
+        </message>
+        <message>
+            <source>40 min</source>
+            <translation>40 min</translation>
+        </message>
+        <message>
+            <source>45 min</source>
+            <translation>45 min</translation>
+        </message>
+        <message>
+            <source>5 min</source>
+            <translation>5 min</translation>
+        </message>
+        <message>
+            <source>50 min</source>
+            <translation>50 min</translation>
+        </message>
+        <message>
+            <source>55 min</source>
+            <translation>55 min</translation>
+        </message>
+        <message>
+            <source>60 min</source>
+            <translation>60 min</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>有効</translation>
+        </message>
+        <message>
+            <source>Always</source>
+            <translation>常時</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>円弧</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>自動</translation>
+        </message>
+        <message>
+            <source>Auto 3D</source>
+            <translation>自動 3D</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>黒</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>青</translation>
+        </message>
+        <message>
+            <source>Bottom Left</source>
+            <translation>左下</translation>
+        </message>
+        <message>
+            <source>Bottom Right</source>
+            <translation>右下</translation>
+        </message>
+        <message>
+            <source>Bottom-Left</source>
+            <translation>左下</translation>
+        </message>
+        <message>
+            <source>Bottom-Right</source>
+            <translation>右下</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>ブライト</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>天吊り</translation>
+        </message>
+        <message>
+            <source>Ceiling Front</source>
+            <translation>天吊りフロント</translation>
+        </message>
+        <message>
+            <source>Ceiling Rear</source>
+            <translation>天吊りリア</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>中央</translation>
+        </message>
+        <message>
+            <source>Checkerboard</source>
+            <translation>チェッカーボード</translation>
+        </message>
+        <message>
+            <source>Cinema</source>
+            <translation>シネマ</translation>
+        </message>
+        <message>
+            <source>Closed</source>
+            <translation>閉</translation>
+        </message>
+        <message>
+            <source>Cold</source>
+            <translation>寒色</translation>
+        </message>
+        <message>
+            <source>Color Bar</source>
+            <translation>カラーバー</translation>
+        </message>
+        <message>
+            <source>Color Temperature</source>
+            <translation>色温度</translation>
+        </message>
+        <message>
+            <source>ColorMax</source>
+            <translation>ColorMax</translation>
+        </message>
+        <message>
+            <source>Constant</source>
+            <translation>一定</translation>
+        </message>
+        <message>
+            <source>Cool</source>
+            <translation>クール</translation>
+        </message>
+        <message>
+            <source>Cooling Down</source>
+            <translation>クールダウン中</translation>
+        </message>
+        <message>
+            <source>Corner Adjustment</source>
+            <translation>コーナー調整</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>カスタム</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>カスタムワーピング</translation>
+        </message>
+        <message>
+            <source>DCI-P3</source>
+            <translation>DCI-P3</translation>
+        </message>
+        <message>
+            <source>DICOM SIM.</source>
+            <translation>DICOM SIM.</translation>
+        </message>
+        <message>
+            <source>DVI-D</source>
+            <translation>DVI-D</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>デフォルト</translation>
+        </message>
+        <message>
+            <source>Detail</source>
+            <translation>ディテール</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>DisplayPort</source>
+            <translation>DisplayPort</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>下</translation>
+        </message>
+        <message>
+            <source>Eco</source>
+            <translation>エコ</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Ethernet</source>
+            <translation>イーサネット</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>外部</translation>
+        </message>
+        <message>
+            <source>Film</source>
+            <translation>フィルム</translation>
+        </message>
+        <message>
+            <source>Frame Packing</source>
+            <translation>フレームパッキング</translation>
+        </message>
+        <message>
+            <source>Frame Sequential</source>
+            <translation>フレームシーケンシャル</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Free Form (OSD)</source>
+            <translation>フリーフォーム（OSD）</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>フロント</translation>
+        </message>
+        <message>
+            <source>Front + Rear</source>
+            <translation>フロント + リア</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>フル</translation>
+        </message>
+        <message>
+            <source>Full (0-255)</source>
+            <translation>フル (0-255)</translation>
+        </message>
+        <message>
+            <source>Gains and Lifts</source>
+            <translation>ゲインとリフト</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>ゲーム</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>グラフィックス</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>緑</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>グリッド</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>HDMI 1</source>
+            <translation>HDMI 1</translation>
+        </message>
+        <message>
+            <source>HDMI 2</source>
+            <translation>HDMI 2</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>内部</translation>
+        </message>
+        <message>
+            <source>Keystone</source>
+            <translation>台形補正</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>ラベル</translation>
+        </message>
+        <message>
+            <source>Lamp</source>
+            <translation>ランプ</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>レーザー</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>Limited</source>
+            <translation>リミテッド</translation>
+        </message>
+        <message>
+            <source>Limited (16-235)</source>
+            <translation>リミテッド (16-235)</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>ロゴ</translation>
+        </message>
+        <message>
+            <source>Long Throw</source>
+            <translation>長焦点</translation>
+        </message>
+        <message>
+            <source>Manual Color Matching</source>
+            <translation>手動カラーマッチング</translation>
+        </message>
+        <message>
+            <source>Memory 1</source>
+            <translation>Memory 1</translation>
+        </message>
+        <message>
+            <source>Memory 2</source>
+            <translation>Memory 2</translation>
+        </message>
+        <message>
+            <source>Memory 3</source>
+            <translation>Memory 3</translation>
+        </message>
+        <message>
+            <source>Movie</source>
+            <translation>映画</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>ネイティブ</translation>
+        </message>
+        <message>
+            <source>Neutral</source>
+            <translation>ニュートラル</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>標準</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>オフ</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>オン</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>開く</translation>
+        </message>
+        <message>
+            <source>Other, see model</source>
+            <translation>その他（機種を参照）</translation>
+        </message>
+        <message>
+            <source>PBP</source>
+            <translation>PBP</translation>
+        </message>
+        <message>
+            <source>PC</source>
+            <translation>PC</translation>
+        </message>
+        <message>
+            <source>PIP</source>
+            <translation>PIP</translation>
+        </message>
+        <message>
+            <source>Pincushion</source>
+            <translation>糸巻き</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>縦向き</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>電源オン</translation>
+        </message>
+        <message>
+            <source>Presentation</source>
+            <translation>プレゼンテーション</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RGB</translation>
+        </message>
+        <message>
+            <source>Rear</source>
+            <translation>リア</translation>
+        </message>
+        <message>
+            <source>Rec.2020</source>
+            <translation>Rec.2020</translation>
+        </message>
+        <message>
+            <source>Rec.709</source>
+            <translation>Rec.709</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>赤</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>回転</translation>
+        </message>
+        <message>
+            <source>Short Throw</source>
+            <translation>短焦点</translation>
+        </message>
+        <message>
+            <source>Side-by-Side</source>
+            <translation>サイドバイサイド</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>標準</translation>
+        </message>
+        <message>
+            <source>Standby</source>
+            <translation>スタンバイ</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>入れ替え</translation>
+        </message>
+        <message>
+            <source>Table</source>
+            <translation>床置き</translation>
+        </message>
+        <message>
+            <source>Top Left</source>
+            <translation>左上</translation>
+        </message>
+        <message>
+            <source>Top Right</source>
+            <translation>右上</translation>
+        </message>
+        <message>
+            <source>Top-Left</source>
+            <translation>左上</translation>
+        </message>
+        <message>
+            <source>Top-Right</source>
+            <translation>右上</translation>
+        </message>
+        <message>
+            <source>Top/Bottom</source>
+            <translation>トップアンドボトム</translation>
+        </message>
+        <message>
+            <source>UST-lens</source>
+            <translation>UST-lens</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>ユーザー</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>ユーザー 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>ユーザー 2</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>ユーザーマッピング</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>ビデオ</translation>
+        </message>
+        <message>
+            <source>Wall Corner</source>
+            <translation>壁コーナー</translation>
+        </message>
+        <message>
+            <source>Warm</source>
+            <translation>暖色</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>ウォームアップ中</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>白</translation>
+        </message>
+        <message>
+            <source>White "full"</source>
+            <translation>白「フル」</translation>
+        </message>
+        <message>
+            <source>YUV</source>
+            <translation>YUV</translation>
+        </message>
+        <message>
+            <source>sRGB</source>
+            <translation>sRGB</translation>
+        </message>
     </context>
     <context>
         <name>CmdConsolePage</name>
@@ -1333,10 +1888,6 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
             <translation>ゲイン</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Reset settings of current picture mode</source>
             <translation>現在の画質モードの設定をリセット</translation>
         </message>
@@ -1403,10 +1954,6 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
             <translation>赤</translation>
         </message>
         <message>
-            <source>0.</source>
-            <translation>0.</translation>
-        </message>
-        <message>
             <source>Green</source>
             <translation>緑</translation>
         </message>
@@ -1449,22 +1996,6 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         <message>
             <source>Color Temp.</source>
             <translation>色温度</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1517,26 +2048,6 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         <message>
             <source>Running</source>
             <translation>実行中</translation>
-        </message>
-        <message>
-            <source>Manual Color Matching</source>
-            <translation>手動カラーマッチング</translation>
-        </message>
-        <message>
-            <source>Color Temperature</source>
-            <translation>色温度</translation>
-        </message>
-        <message>
-            <source>Gains and Lifts</source>
-            <translation>ゲインとリフト</translation>
-        </message>
-        <message>
-            <source>User 1</source>
-            <translation>ユーザー 1</translation>
-        </message>
-        <message>
-            <source>User 2</source>
-            <translation>ユーザー 2</translation>
         </message>
     </context>
     <context>
@@ -1659,6 +2170,10 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         <message>
             <source>Error</source>
             <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Log file save Error!</source>
+            <translation>ログファイルの保存エラー！</translation>
         </message>
     </context>
     <context>
@@ -1799,10 +2314,6 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         <message>
             <source>Form</source>
             <translation>フォーム</translation>
-        </message>
-        <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
         </message>
         <message>
             <source>Undo</source>
@@ -1955,10 +2466,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Write to projectors</source>
             <translation>プロジェクターに書き込み</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Transferring in progress...</source>
@@ -2278,6 +2785,61 @@ Maybe it's already bound or you need root privileges</source>
             <source>The projector answered memory %1, which does not exist.</source>
             <translation>プロジェクターが存在しないメモリー %1 を返しました。</translation>
         </message>
+        <message>
+            <source>User 1</source>
+            <translation>ユーザー 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>ユーザー 2</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>ノードまたは線を選択します。</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>プロジェクターを選択します。</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>すべてのノードを選択します。</translation>
+        </message>
+        <message>
+            <source>Geometry</source>
+            <translation>ジオメトリ</translation>
+        </message>
+    </context>
+    <context>
+        <name>DbfFile</name>
+        <message>
+            <source>shorter than a header</source>
+            <translation>ヘッダーより短いです</translation>
+        </message>
+        <message>
+            <source>size fields unreadable</source>
+            <translation>サイズフィールドを読み取れません</translation>
+        </message>
+        <message>
+            <source>class %1 with %2 x %3 is no panel geometry</source>
+            <translation>%2 x %3 のクラス %1 はパネルジオメトリではありません</translation>
+        </message>
+        <message>
+            <source>header checksum</source>
+            <translation>ヘッダーチェックサム</translation>
+        </message>
+        <message>
+            <source>body checksum</source>
+            <translation>本体チェックサム</translation>
+        </message>
+        <message>
+            <source>cannot be opened</source>
+            <translation>開けません</translation>
+        </message>
+        <message>
+            <source>larger than any blend file</source>
+            <translation>どのブレンドファイルよりも大きいです</translation>
+        </message>
     </context>
     <context>
         <name>DialogAddProject</name>
@@ -2325,20 +2887,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP アドレス</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>ポート</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>Group name</source>
@@ -2491,20 +3041,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>保存先</translation>
         </message>
         <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Prefix</source>
             <translation>プレフィックス</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2648,10 +3186,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>保存先</translation>
         </message>
         <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
-        </message>
-        <message>
             <source>Run</source>
             <translation>実行</translation>
         </message>
@@ -2714,24 +3248,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP アドレス</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Projector Name</source>
             <translation>プロジェクター名</translation>
         </message>
         <message>
             <source>Port</source>
             <translation>ポート</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2755,18 +3277,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Folder</source>
             <translation>フォルダー</translation>
-        </message>
-        <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2867,14 +3377,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP アドレス範囲</translation>
         </message>
         <message>
-            <source>192.168.</source>
-            <translation>192.168.</translation>
-        </message>
-        <message>
-            <source>|</source>
-            <translation>|</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>OK</translation>
         </message>
@@ -2906,10 +3408,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>ステータスのポーリング間隔</translation>
         </message>
         <message>
-            <source>1~60</source>
-            <translation>1~60</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>分</translation>
         </message>
@@ -2930,20 +3428,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>ログフォルダーを開く</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Clear Log</source>
             <translation>ログをクリア</translation>
         </message>
         <message>
             <source>Keep log</source>
             <translation>ログを保持</translation>
-        </message>
-        <message>
-            <source>7~30</source>
-            <translation>7~30</translation>
         </message>
         <message>
             <source>days</source>
@@ -2967,10 +3457,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Project</source>
             <translation>プロジェクト</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Run</source>
@@ -3004,16 +3490,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>フォーム</translation>
         </message>
         <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
-        </message>
-        <message>
             <source>Top</source>
             <translation>上</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Left</source>
@@ -3171,14 +3649,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Top</source>
             <translation>上</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Bottom</source>
@@ -3357,52 +3827,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>ガンマ</translation>
         </message>
         <message>
-            <source>1.0</source>
-            <translation>1.0</translation>
-        </message>
-        <message>
-            <source>1.8</source>
-            <translation>1.8</translation>
-        </message>
-        <message>
-            <source>2.0</source>
-            <translation>2.0</translation>
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation>2.2</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation>2.5</translation>
-        </message>
-        <message>
             <source>S-Curve</source>
             <translation>S 字カーブ</translation>
         </message>
         <message>
             <source>Color Temp.</source>
             <translation>色温度</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -3501,8 +3931,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>DBF (Gain) ファイルを開く</translation>
         </message>
         <message>
-            <source>Off</source>
-            <translation>オフ</translation>
+            <source>Single</source>
+            <translation>シングル</translation>
         </message>
     </context>
     <context>
@@ -3510,6 +3940,289 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Form</source>
             <translation>フォーム</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorCodeDecoder</name>
+        <message>
+            <source>Init Fail</source>
+            <translation>初期化失敗</translation>
+        </message>
+        <message>
+            <source>Fan Locked(Rotate Error)</source>
+            <translation>ファンロック（回転エラー）</translation>
+        </message>
+        <message>
+            <source>Fan Speed Error (too high or too low)</source>
+            <translation>ファン回転数エラー（高すぎるまたは低すぎる）</translation>
+        </message>
+        <message>
+            <source>Communication Fail</source>
+            <translation>通信失敗</translation>
+        </message>
+        <message>
+            <source>NoError</source>
+            <translation>エラーなし</translation>
+        </message>
+        <message>
+            <source>Formatter/DMD</source>
+            <translation>Formatter/DMD</translation>
+        </message>
+        <message>
+            <source>DAD Fail</source>
+            <translation>DAD 異常</translation>
+        </message>
+        <message>
+            <source>PMD Fail</source>
+            <translation>PMD 異常</translation>
+        </message>
+        <message>
+            <source>Sequence Fail</source>
+            <translation>シーケンス異常</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>レーザー</translation>
+        </message>
+        <message>
+            <source>Over Life</source>
+            <translation>寿命超過</translation>
+        </message>
+        <message>
+            <source>Lit Fail</source>
+            <translation>点灯失敗</translation>
+        </message>
+        <message>
+            <source>Voltage (54V)</source>
+            <translation>電圧 (54V)</translation>
+        </message>
+        <message>
+            <source>Color Sensor Fail</source>
+            <translation>カラーセンサー異常</translation>
+        </message>
+        <message>
+            <source>COlor Sensor Not Connect</source>
+            <translation>カラーセンサー未接続</translation>
+        </message>
+        <message>
+            <source>System FAN (1~16)</source>
+            <translation>システムファン (1~16)</translation>
+        </message>
+        <message>
+            <source>Blower(17~32)</source>
+            <translation>ブロワー(17~32)</translation>
+        </message>
+        <message>
+            <source>Color Wheel</source>
+            <translation>カラーホイール</translation>
+        </message>
+        <message>
+            <source>Phospher wheel</source>
+            <translation>蛍光体ホイール</translation>
+        </message>
+        <message>
+            <source>Spin Error</source>
+            <translation>回転エラー</translation>
+        </message>
+        <message>
+            <source>Read Fail</source>
+            <translation>読み込み失敗</translation>
+        </message>
+        <message>
+            <source>Env Check Fail</source>
+            <translation>環境チェック失敗</translation>
+        </message>
+        <message>
+            <source>Thermal Sensor</source>
+            <translation>温度センサー</translation>
+        </message>
+        <message>
+            <source>Inlet Thermal Sensor</source>
+            <translation>吸気口温度センサー</translation>
+        </message>
+        <message>
+            <source>DMD Thermal Sensor</source>
+            <translation>DMD 温度センサー</translation>
+        </message>
+        <message>
+            <source>Inlet2 Thermal Sensor</source>
+            <translation>吸気口 2 温度センサー</translation>
+        </message>
+        <message>
+            <source>Init Error(or no detected)</source>
+            <translation>初期化エラー（または未検出）</translation>
+        </message>
+        <message>
+            <source>Over Temperature</source>
+            <translation>温度異常（高温）</translation>
+        </message>
+        <message>
+            <source>Not Connect</source>
+            <translation>未接続</translation>
+        </message>
+        <message>
+            <source>Low Temperature</source>
+            <translation>低温</translation>
+        </message>
+        <message>
+            <source>Inter Lock</source>
+            <translation>インターロック</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>レンズ</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>カバー</translation>
+        </message>
+        <message>
+            <source>Door Open</source>
+            <translation>ドア開放</translation>
+        </message>
+        <message>
+            <source>Thermal Break</source>
+            <translation>サーマルブレーク</translation>
+        </message>
+        <message>
+            <source>Thermal Stat1</source>
+            <translation>温度状態 1</translation>
+        </message>
+        <message>
+            <source>Thermal Stat2</source>
+            <translation>温度状態 2</translation>
+        </message>
+        <message>
+            <source>Thermal Stat3</source>
+            <translation>温度状態 3</translation>
+        </message>
+        <message>
+            <source>Thermal Stat4</source>
+            <translation>温度状態 4</translation>
+        </message>
+        <message>
+            <source>Thermal break be triggered</source>
+            <translation>サーマルブレークが作動しました</translation>
+        </message>
+        <message>
+            <source>System EEPROM</source>
+            <translation>システム EEPROM</translation>
+        </message>
+        <message>
+            <source>Read/Write Fail</source>
+            <translation>読み書き失敗</translation>
+        </message>
+        <message>
+            <source>Checksum Error</source>
+            <translation>チェックサムエラー</translation>
+        </message>
+        <message>
+            <source>Host MCU I2C</source>
+            <translation>ホスト MCU I2C</translation>
+        </message>
+        <message>
+            <source>Host MCU SPI</source>
+            <translation>ホスト MCU SPI</translation>
+        </message>
+        <message>
+            <source>Port 0 Fail</source>
+            <translation>ポート 0 異常</translation>
+        </message>
+        <message>
+            <source>Port 1 Fail</source>
+            <translation>ポート 1 異常</translation>
+        </message>
+        <message>
+            <source>Port 2 Fail</source>
+            <translation>ポート 2 異常</translation>
+        </message>
+        <message>
+            <source>Port 3 Fail</source>
+            <translation>ポート 3 異常</translation>
+        </message>
+        <message>
+            <source>Scaler</source>
+            <translation>スケーラー</translation>
+        </message>
+        <message>
+            <source>Load OSD Fail</source>
+            <translation>OSD の読み込み失敗</translation>
+        </message>
+        <message>
+            <source>Digital Receiver</source>
+            <translation>デジタルレシーバー</translation>
+        </message>
+        <message>
+            <source>ADC Decoder</source>
+            <translation>ADC デコーダー</translation>
+        </message>
+        <message>
+            <source>TMDS Transmitter</source>
+            <translation>TMDS トランスミッター</translation>
+        </message>
+        <message>
+            <source>Expand GPIO</source>
+            <translation>GPIO 拡張</translation>
+        </message>
+        <message>
+            <source>Warping Chip</source>
+            <translation>ワーピングチップ</translation>
+        </message>
+        <message>
+            <source>FAN Driver</source>
+            <translation>ファンドライバー</translation>
+        </message>
+        <message>
+            <source>Motor Board</source>
+            <translation>モーターボード</translation>
+        </message>
+        <message>
+            <source>System View</source>
+            <translation>システムビュー</translation>
+        </message>
+        <message>
+            <source>RJ45 Board</source>
+            <translation>RJ45 ボード</translation>
+        </message>
+        <message>
+            <source>Pressure Sensor</source>
+            <translation>圧力センサー</translation>
+        </message>
+        <message>
+            <source>G Sensor</source>
+            <translation>G センサー</translation>
+        </message>
+        <message>
+            <source>Laser Bank</source>
+            <translation>レーザーバンク</translation>
+        </message>
+        <message>
+            <source>Laser Diode</source>
+            <translation>レーザーダイオード</translation>
+        </message>
+        <message>
+            <source>Pump</source>
+            <translation>ポンプ</translation>
+        </message>
+        <message>
+            <source>Water Pump</source>
+            <translation>ウォーターポンプ</translation>
+        </message>
+        <message>
+            <source>Speed too low</source>
+            <translation>回転数が低すぎます</translation>
+        </message>
+        <message>
+            <source>Speed to high</source>
+            <translation>回転数が高すぎます</translation>
+        </message>
+        <message>
+            <source>LCU (Standby MCU)</source>
+            <translation>LCU（スタンバイ MCU）</translation>
+        </message>
+        <message>
+            <source>I2C Fail</source>
+            <translation>I2C 異常</translation>
         </message>
     </context>
     <context>
@@ -3525,10 +4238,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Step:</source>
             <translation>ステップ:</translation>
-        </message>
-        <message>
-            <source>/</source>
-            <translation>/</translation>
         </message>
     </context>
     <context>
@@ -3548,10 +4257,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Fullscreen</source>
             <translation>全画面</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Please setup layout (Management -&gt; Layout Editor)</source>
@@ -3739,6 +4444,10 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Update Info.</source>
             <translation>アップデート情報</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>入力</translation>
         </message>
     </context>
     <context>
@@ -3982,6 +4691,73 @@ Maybe it's already bound or you need root privileges</source>
         </message>
     </context>
     <context>
+        <name>Logo</name>
+        <message>
+            <source>cannot open the file</source>
+            <translation>ファイルを開けません</translation>
+        </message>
+        <message>
+            <source>not a bitmap</source>
+            <translation>ビットマップではありません</translation>
+        </message>
+        <message>
+            <source>header cut short</source>
+            <translation>ヘッダーが途中で切れています</translation>
+        </message>
+        <message>
+            <source>unsupported information header</source>
+            <translation>未対応の情報ヘッダー</translation>
+        </message>
+        <message>
+            <source>bad dimensions</source>
+            <translation>サイズが不正です</translation>
+        </message>
+        <message>
+            <source>pixel data outside the file</source>
+            <translation>ピクセルデータがファイルの範囲外にあります</translation>
+        </message>
+        <message>
+            <source>unsupported depth of %1 bits</source>
+            <translation>%1 ビットの色深度には対応していません</translation>
+        </message>
+        <message>
+            <source>cannot read the pixel data</source>
+            <translation>ピクセルデータを読み込めません</translation>
+        </message>
+        <message>
+            <source>cannot read the picture</source>
+            <translation>画像を読み込めません</translation>
+        </message>
+        <message>
+            <source>the picture is too large</source>
+            <translation>画像が大きすぎます</translation>
+        </message>
+        <message>
+            <source>cannot decode the picture</source>
+            <translation>画像をデコードできません</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>%1 に書き込めません</translation>
+        </message>
+        <message>
+            <source>the converted logo is too large</source>
+            <translation>変換後のロゴが大きすぎます</translation>
+        </message>
+        <message>
+            <source>cannot copy the picture</source>
+            <translation>画像をコピーできません</translation>
+        </message>
+        <message>
+            <source>cannot write the logo file</source>
+            <translation>ロゴファイルを書き込めません</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>bmp の読み込みエラー</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Picture</source>
@@ -4162,10 +4938,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Corvane Beamdesk</source>
             <translation>Corvane Beamdesk</translation>
-        </message>
-        <message>
-            <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-            <translation>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</translation>
         </message>
         <message>
             <source>Beamdesk</source>
@@ -4434,6 +5206,114 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>--- Scheduling %1 %2 ---</source>
             <translation>--- スケジュール %1 %2 ---</translation>
+        </message>
+        <message>
+            <source>Open Beamdesk Project file</source>
+            <translation>Beamdesk プロジェクトファイルを開く</translation>
+        </message>
+        <message>
+            <source>Open file fail.</source>
+            <translation>ファイルを開けませんでした。</translation>
+        </message>
+        <message>
+            <source>URL Link : %1</source>
+            <translation>URL リンク: %1</translation>
+        </message>
+        <message>
+            <source>Check file undo</source>
+            <translation>ファイルの取り消しを確認</translation>
+        </message>
+        <message>
+            <source>No files can be undo.</source>
+            <translation>元に戻せるファイルはありません。</translation>
+        </message>
+        <message>
+            <source>Undo Update Files</source>
+            <translation>ファイルの更新を元に戻す</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove updated files?</source>
+            <translation>更新したファイルを削除しますか？</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失敗</translation>
+        </message>
+        <message>
+            <source>Unable to open file,check file permission</source>
+            <translation>ファイルを開けません。ファイルのアクセス権を確認してください</translation>
+        </message>
+        <message>
+            <source>Update Files</source>
+            <translation>ファイルを更新</translation>
+        </message>
+        <message>
+            <source>All Updating finish. You need to restart this application.
+Do you want to restart now?</source>
+            <translation>すべての更新が完了しました。アプリケーションの再起動が必要です。
+今すぐ再起動しますか？</translation>
+        </message>
+        <message>
+            <source>Beamdesk could not be started again. Please start it yourself.</source>
+            <translation>Beamdesk を再起動できませんでした。手動で起動してください。</translation>
+        </message>
+        <message>
+            <source>Please make sure leaving Roruz Uviruv.</source>
+            <translation>Roruz Uviruv を終了していることを確認してください。</translation>
+        </message>
+        <message>
+            <source>Save changes to projector before leaving ?</source>
+            <translation>終了する前に変更をプロジェクターに保存しますか？</translation>
+        </message>
+        <message>
+            <source>Updating in progress...</source>
+            <translation>アップデート中...</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>アップデートを確認</translation>
+        </message>
+        <message>
+            <source>%1 was not stored: %2</source>
+            <translation>%1 は保存されませんでした: %2</translation>
+        </message>
+        <message>
+            <source>Parsing JSON file error.</source>
+            <translation>JSON ファイルの解析エラー。</translation>
+        </message>
+        <message>
+            <source>Check file update</source>
+            <translation>ファイルの更新を確認</translation>
+        </message>
+        <message>
+            <source>No files need to be updated</source>
+            <translation>更新が必要なファイルはありません</translation>
+        </message>
+        <message>
+            <source>Files can be updated, do you want to proceed?</source>
+            <translation>ファイルを更新できます。続行しますか？</translation>
+        </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>%1 を更新中</translation>
+        </message>
+        <message>
+            <source>Unable to save %1, check file permission</source>
+            <translation>%1 を保存できません。ファイルのアクセス権を確認してください</translation>
+        </message>
+        <message>
+            <source>Check Update Error</source>
+            <translation>アップデート確認エラー</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>SSL エラー</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred:
+%1</source>
+            <translation>SSL エラーが 1 つ以上発生しました:
+%1</translation>
         </message>
     </context>
     <context>
@@ -4988,23 +5868,9 @@ Maybe it's already bound or you need root privileges</source>
             <source>Export bitmap file</source>
             <translation>ビットマップファイルをエクスポート</translation>
         </message>
-    </context>
-    <context>
-        <name>MyTcpSocket</name>
         <message>
-            <source>999Timeout!</source>
-            <translation>999Timeout!</translation>
-        </message>
-        <message>
-            <source>999Reply too long!</source>
-            <translation>999Reply too long!</translation>
-        </message>
-    </context>
-    <context>
-        <name>MyUdpRX</name>
-        <message>
-            <source>UDP:%1</source>
-            <translation>UDP:%1</translation>
+            <source>Input bmp file should be mono color</source>
+            <translation>入力 bmp ファイルは単色にしてください</translation>
         </message>
     </context>
     <context>
@@ -5069,6 +5935,30 @@ Do you want to continue now?</source>
             <source>SSL Errors</source>
             <translation>SSL エラー</translation>
         </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>%1 を更新中</translation>
+        </message>
+        <message>
+            <source>Size : %1 MB</source>
+            <translation>サイズ: %1 MB</translation>
+        </message>
+        <message>
+            <source>%1 %.    Size : %2 / %3 MB</source>
+            <translation>%1 %.    サイズ: %2 / %3 MB</translation>
+        </message>
+        <message>
+            <source>Can not get local path to download into</source>
+            <translation>ダウンロード先のローカルパスを取得できません</translation>
+        </message>
+        <message>
+            <source>Can not write into local location</source>
+            <translation>ローカルの場所に書き込めません</translation>
+        </message>
+        <message>
+            <source>Can not run the setup package</source>
+            <translation>セットアップパッケージを実行できません</translation>
+        </message>
     </context>
     <context>
         <name>OthersMainWidget</name>
@@ -5126,22 +6016,6 @@ Do you want to continue now?</source>
         <message>
             <source>Transparency</source>
             <translation>透明度</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>25%</source>
-            <translation>25%</translation>
-        </message>
-        <message>
-            <source>50%</source>
-            <translation>50%</translation>
-        </message>
-        <message>
-            <source>75%</source>
-            <translation>75%</translation>
         </message>
         <message>
             <source>Time Out</source>
@@ -5216,36 +6090,12 @@ Do you want to continue now?</source>
             <translation>スクリーンフォーマット</translation>
         </message>
         <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
-            <source>16:9</source>
-            <translation>16:9</translation>
-        </message>
-        <message>
-            <source>16:10</source>
-            <translation>16:10</translation>
-        </message>
-        <message>
             <source>Trigger</source>
             <translation>トリガー</translation>
         </message>
         <message>
             <source>Screen</source>
             <translation>スクリーン</translation>
-        </message>
-        <message>
-            <source>5:4</source>
-            <translation>5:4</translation>
-        </message>
-        <message>
-            <source>1.88</source>
-            <translation>1.88</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
         </message>
         <message>
             <source>Letter Box</source>
@@ -5270,10 +6120,6 @@ Do you want to continue now?</source>
         <message>
             <source>PIP Option</source>
             <translation>PIP オプション</translation>
-        </message>
-        <message>
-            <source>QLabel {border: 0px}</source>
-            <translation>QLabel {border: 0px}</translation>
         </message>
         <message>
             <source>PIP Input</source>
@@ -5472,10 +6318,6 @@ Do you want to continue now?</source>
             <translation>IP アドレス</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>サブネットマスク</translation>
         </message>
@@ -5540,10 +6382,6 @@ Do you want to continue now?</source>
             <translation>コマンド</translation>
         </message>
         <message>
-            <source>op model ?</source>
-            <translation>op model ?</translation>
-        </message>
-        <message>
             <source>Advanced</source>
             <translation>詳細設定</translation>
         </message>
@@ -5586,6 +6424,212 @@ Do you want to continue now?</source>
         <message>
             <source>Press [Cancel] to cancel the changes.</source>
             <translation>[キャンセル] を押すと変更を取り消します。</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>転送中...</translation>
+        </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>書き込み中です。お待ちください。</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>操作がタイムアウトしました</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket
+Maybe it's already bound or you need root privileges</source>
+            <translation>ソケットのバインドに失敗しました
+すでにバインドされているか、root 権限が必要な可能性があります</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>ネットワークエラー</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>ユーザーによる中止</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>コマンドエラー</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>This projector has no command for a step of the logo upload (%1).</source>
+            <translation>このプロジェクターにはロゴアップロードの手順用コマンドがありません（%1）。</translation>
+        </message>
+        <message>
+            <source>Start programing</source>
+            <translation>書き込みを開始</translation>
+        </message>
+        <message>
+            <source>This projector cannot tell the address for the logo upload.</source>
+            <translation>このプロジェクターはロゴアップロード用のアドレスを返せません。</translation>
+        </message>
+        <message>
+            <source>Programming finished.</source>
+            <translation>書き込みが完了しました。</translation>
+        </message>
+        <message>
+            <source>The projector did not answer a step of the logo upload.</source>
+            <translation>ロゴアップロードの手順にプロジェクターが応答しませんでした。</translation>
+        </message>
+        <message>
+            <source>The projector gave no valid address for the logo upload (%1).</source>
+            <translation>プロジェクターがロゴアップロード用の有効なアドレスを返しませんでした（%1）。</translation>
+        </message>
+        <message>
+            <source>The projector refused the logo send mode.</source>
+            <translation>プロジェクターがロゴ送信モードを拒否しました。</translation>
+        </message>
+        <message>
+            <source>The projector refused to write the logo.</source>
+            <translation>プロジェクターがロゴの書き込みを拒否しました。</translation>
+        </message>
+        <message>
+            <source>Not support DBF Send. (Please check CSV)</source>
+            <translation>DBF 送信に対応していません。（CSV を確認してください）</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>書き込みエラー。</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF send mode.</source>
+            <translation>プロジェクターが DBF 送信モードを拒否しました。</translation>
+        </message>
+        <message>
+            <source>Failed. Projector is not supported.</source>
+            <translation>失敗しました。このプロジェクターには対応していません。</translation>
+        </message>
+        <message>
+            <source>USB connection failed , please check USB cable</source>
+            <translation>USB 接続に失敗しました。USB ケーブルを確認してください</translation>
+        </message>
+        <message>
+            <source>USB communication failed , please check projector settings</source>
+            <translation>USB 通信に失敗しました。プロジェクターの設定を確認してください</translation>
+        </message>
+        <message>
+            <source>The controller did not enter its boot loader.</source>
+            <translation>コントローラーがブートローダーに入りませんでした。</translation>
+        </message>
+        <message>
+            <source>Erasing sector %1 failed.</source>
+            <translation>セクター %1 の消去に失敗しました。</translation>
+        </message>
+        <message>
+            <source>The controller stayed busy after erasing sector %1.</source>
+            <translation>セクター %1 の消去後、コントローラーがビジー状態のままです。</translation>
+        </message>
+        <message>
+            <source>Erasing...</source>
+            <translation>消去中...</translation>
+        </message>
+        <message>
+            <source>The controller refused the programming range.</source>
+            <translation>コントローラーが書き込み範囲を拒否しました。</translation>
+        </message>
+        <message>
+            <source>Programming failed at byte %1.</source>
+            <translation>%1 バイト目で書き込みに失敗しました。</translation>
+        </message>
+        <message>
+            <source>Programming</source>
+            <translation>書き込み中</translation>
+        </message>
+        <message>
+            <source>Verifing...</source>
+            <translation>検証中...</translation>
+        </message>
+        <message>
+            <source>Verification failed: the controller's checksum differs from the logo's.</source>
+            <translation>検証失敗: コントローラーのチェックサムがロゴのチェックサムと一致しません。</translation>
+        </message>
+        <message>
+            <source>Verified OK !</source>
+            <translation>検証 OK！</translation>
+        </message>
+        <message>
+            <source>The projector will be disconnected in 2 minutes.</source>
+            <translation>プロジェクターの接続は 2 分後に切断されます。</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>画像を開く</translation>
+        </message>
+        <message>
+            <source>Maximum file size</source>
+            <translation>最大ファイルサイズ</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Wrong file format (It should be BMP file)</source>
+            <translation>ファイル形式が正しくありません（BMP ファイルが必要です）</translation>
+        </message>
+        <message>
+            <source>Image size should be (%1 x %2)</source>
+            <translation>画像サイズは (%1 x %2) にしてください</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp)</source>
+            <translation>画像ファイル (*.bmp)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+            <translation>画像ファイル (*.bmp *.jpg *.jpeg *.png)</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>bmp の読み込みエラー</translation>
+        </message>
+        <message>
+            <source>Write Custom Logo</source>
+            <translation>カスタムロゴを書き込み</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to write custom logo to the projector ?</source>
+            <translation>カスタムロゴをプロジェクターに書き込みますか？</translation>
+        </message>
+        <message>
+            <source>Sorry, not support for this model.</source>
+            <translation>申し訳ありません。この機種には対応していません。</translation>
+        </message>
+        <message>
+            <source>The projector did not switch on its USB mode.</source>
+            <translation>プロジェクターが USB モードに切り替わりませんでした。</translation>
+        </message>
+        <message>
+            <source>The logo file is missing or damaged. Open the logo again.</source>
+            <translation>ロゴファイルがないか破損しています。ロゴを開き直してください。</translation>
+        </message>
+        <message>
+            <source>Clear Custom Logo</source>
+            <translation>カスタムロゴを消去</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear custom logo of the projector ?</source>
+            <translation>プロジェクターのカスタムロゴを消去しますか？</translation>
+        </message>
+        <message>
+            <source>The projector did not answer.</source>
+            <translation>プロジェクターが応答しませんでした。</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>ファイルが見つかりません。</translation>
         </message>
     </context>
     <context>
@@ -5847,10 +6891,80 @@ Do you want to continue now?</source>
         </message>
     </context>
     <context>
+        <name>Project</name>
+        <message>
+            <source>Cannot open the project file %1: %2</source>
+            <translation>プロジェクトファイル %1 を開けません: %2</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (%2).</source>
+            <translation>プロジェクトファイル %1 は有効な XML ではありません（%2）。</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
+            <translation>プロジェクトファイル %1 は有効な XML ではありません（%2 行 %3 列: %4）。</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>%1 に書き込めません: %2</translation>
+        </message>
+        <message>
+            <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
+            <translation>%1 のプロジェクトデータを XML として書き込めません（%2）。ファイルは変更されていません。</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid project name.</source>
+            <translation>「%1」は有効なプロジェクト名ではありません。</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>フォルダー %1 を作成できません。</translation>
+        </message>
+        <message>
+            <source>No project folder is set.</source>
+            <translation>プロジェクトフォルダーが設定されていません。</translation>
+        </message>
+        <message>
+            <source>Cannot copy the projector list to %1.</source>
+            <translation>プロジェクター一覧を %1 にコピーできません。</translation>
+        </message>
+        <message>
+            <source>No project file is set.</source>
+            <translation>プロジェクトファイルが設定されていません。</translation>
+        </message>
+        <message>
+            <source>Cannot remove %1.</source>
+            <translation>%1 を削除できません。</translation>
+        </message>
+        <message>
+            <source>Cannot remove the folder %1.</source>
+            <translation>フォルダー %1 を削除できません。</translation>
+        </message>
+        <message>
+            <source>Cannot remove the file %1.</source>
+            <translation>ファイル %1 を削除できません。</translation>
+        </message>
+        <message>
+            <source>A setting of category "%1" has no name and cannot be stored.</source>
+            <translation>カテゴリー「%1」の設定に名前がないため、保存できません。</translation>
+        </message>
+    </context>
+    <context>
         <name>ProjectNameField</name>
         <message>
             <source>Project already exist.</source>
             <translation>プロジェクトはすでに存在します。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorListFile</name>
+        <message>
+            <source>is a folder</source>
+            <translation>フォルダーです</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>ファイルがありません</translation>
         </message>
     </context>
     <context>
@@ -5891,10 +7005,6 @@ Do you want to continue now?</source>
             <translation>グループ</translation>
         </message>
         <message>
-            <source>btnFlat</source>
-            <translation>btnFlat</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>追加</translation>
         </message>
@@ -5909,18 +7019,6 @@ Do you want to continue now?</source>
         <message>
             <source>Discover</source>
             <translation>検出</translation>
-        </message>
-        <message>
-            <source>colCol</source>
-            <translation>colCol</translation>
-        </message>
-        <message>
-            <source>colRow</source>
-            <translation>colRow</translation>
-        </message>
-        <message>
-            <source>colBtn</source>
-            <translation>colBtn</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -6283,6 +7381,89 @@ Do you want to continue now?</source>
         </message>
     </context>
     <context>
+        <name>Update</name>
+        <message>
+            <source>an entry has no name</source>
+            <translation>名前のないエントリーがあります</translation>
+        </message>
+        <message>
+            <source>the entry "%1" has an absolute path</source>
+            <translation>エントリー「%1」が絶対パスです</translation>
+        </message>
+        <message>
+            <source>the entry "%1" climbs out of its folder</source>
+            <translation>エントリー「%1」がフォルダーの外に出ています</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is a link</source>
+            <translation>エントリー「%1」はリンクです</translation>
+        </message>
+        <message>
+            <source>it is no readable ZIP archive</source>
+            <translation>読み込み可能な ZIP アーカイブではありません</translation>
+        </message>
+        <message>
+            <source>the archive is empty</source>
+            <translation>アーカイブが空です</translation>
+        </message>
+        <message>
+            <source>it unpacks to %1 bytes, more than the free space in %2</source>
+            <translation>展開後のサイズが %1 バイトで、%2 の空き容量を超えています</translation>
+        </message>
+        <message>
+            <source>it could not be unpacked into %1</source>
+            <translation>%1 に展開できませんでした</translation>
+        </message>
+        <message>
+            <source>"%1" landed outside %2</source>
+            <translation>「%1」が %2 の外に配置されました</translation>
+        </message>
+        <message>
+            <source>the server answered %1 %2 for %3</source>
+            <translation>サーバーが %3 に対して %1 %2 を返しました</translation>
+        </message>
+        <message>
+            <source>without a status</source>
+            <translation>ステータスなし</translation>
+        </message>
+        <message>
+            <source>%1 is not an https address</source>
+            <translation>%1 は https アドレスではありません</translation>
+        </message>
+        <message>
+            <source>its listed size is not a byte count</source>
+            <translation>一覧のサイズがバイト数ではありません</translation>
+        </message>
+        <message>
+            <source>its listed SHA-256 is not 64 hex digits</source>
+            <translation>一覧の SHA-256 が 16 進数 64 桁ではありません</translation>
+        </message>
+        <message>
+            <source>the download was cut short (%1 of %2 bytes)</source>
+            <translation>ダウンロードが途中で切れました（%2 バイト中 %1 バイト）</translation>
+        </message>
+        <message>
+            <source>its size is %1 bytes, the list says %2</source>
+            <translation>サイズが %1 バイトですが、一覧では %2 です</translation>
+        </message>
+        <message>
+            <source>its SHA-256 differs from the list</source>
+            <translation>SHA-256 が一覧と一致しません</translation>
+        </message>
+        <message>
+            <source>the server gave no length to check it against</source>
+            <translation>サーバーが照合用の長さを返しませんでした</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name</source>
+            <translation>「%1」は通常のファイル名ではありません</translation>
+        </message>
+        <message>
+            <source>"%1" is not an https address</source>
+            <translation>「%1」は https アドレスではありません</translation>
+        </message>
+    </context>
+    <context>
         <name>WarpScene</name>
         <message>
             <source>Fullscreen</source>
@@ -6342,6 +7523,44 @@ Do you want to continue now?</source>
         <message>
             <source>%1: the projector has no custom warp memory, nothing was written.</source>
             <translation>%1: プロジェクターにカスタムワーピングメモリーがないため、何も書き込まれませんでした。</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpText</name>
+        <message>
+            <source>Invalid file for custom warp.</source>
+            <translation>カスタムワーピングのファイルとして無効です。</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpViewRules</name>
+        <message>
+            <source>Custom Warp Keyboard Shortcuts :</source>
+            <translation>カスタムワーピングのキーボードショートカット:</translation>
+        </message>
+        <message>
+            <source>Move node or line %1 pixel.</source>
+            <translation>ノードまたは線を %1 ピクセル移動します。</translation>
+        </message>
+        <message>
+            <source>Move node or line %2 pixels.</source>
+            <translation>ノードまたは線を %2 ピクセル移動します。</translation>
+        </message>
+        <message>
+            <source>Move node or line %3 pixel.</source>
+            <translation>ノードまたは線を %3 ピクセル移動します。</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>ノードまたは線を選択します。</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>プロジェクターを選択します。</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>すべてのノードを選択します。</translation>
         </message>
     </context>
     <context>

@@ -19,6 +19,22 @@
             <source>Ok</source>
             <translation>확인</translation>
         </message>
+        <message>
+            <source>Version</source>
+            <translation>버전</translation>
+        </message>
+        <message>
+            <source>Supported Model</source>
+            <translation>지원 모델</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <translation>레퍼런스</translation>
+        </message>
+        <message>
+            <source>Copyright © Corvane. All rights reserved.</source>
+            <translation>Copyright © Corvane. All rights reserved.</translation>
+        </message>
     </context>
     <context>
         <name>BasicWarpSingleMain</name>
@@ -104,10 +120,6 @@
         <message>
             <source>Linearity</source>
             <translation>선형성</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Pincushion</source>
@@ -284,6 +296,22 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
             <source>The projector did not answer (%1).</source>
             <translation>프로젝터가 응답하지 않았습니다(%1).</translation>
         </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>쓰는 중입니다. 잠시 기다려 주십시오.</translation>
+        </message>
+        <message>
+            <source>Finish reading.</source>
+            <translation>읽기를 완료했습니다.</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>프로그래밍 오류.</translation>
+        </message>
+        <message>
+            <source>Finish writing.</source>
+            <translation>쓰기를 완료했습니다.</translation>
+        </message>
     </context>
     <context>
         <name>CMsgBox</name>
@@ -317,6 +345,14 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         <message>
             <source>Maximize</source>
             <translation>최대화</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>최소화</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
         </message>
     </context>
     <context>
@@ -524,68 +560,8 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
             <translation>스텝</translation>
         </message>
         <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
             <source>ISO</source>
             <translation>ISO</translation>
-        </message>
-        <message>
-            <source>40</source>
-            <translation>40</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>80</source>
-            <translation>80</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>150</source>
-            <translation>150</translation>
-        </message>
-        <message>
-            <source>200</source>
-            <translation>200</translation>
-        </message>
-        <message>
-            <source>250</source>
-            <translation>250</translation>
-        </message>
-        <message>
-            <source>300</source>
-            <translation>300</translation>
-        </message>
-        <message>
-            <source>350</source>
-            <translation>350</translation>
-        </message>
-        <message>
-            <source>400</source>
-            <translation>400</translation>
-        </message>
-        <message>
-            <source>450</source>
-            <translation>450</translation>
-        </message>
-        <message>
-            <source>500</source>
-            <translation>500</translation>
         </message>
         <message>
             <source>Exposure</source>
@@ -662,10 +638,6 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         <message>
             <source>700 cm</source>
             <translation>700 cm</translation>
-        </message>
-        <message>
-            <source>infinity</source>
-            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -748,16 +720,8 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
             <translation>블렌딩 영역 설정</translation>
         </message>
         <message>
-            <source>checkbox_switch</source>
-            <translation>checkbox_switch</translation>
-        </message>
-        <message>
             <source>Horizontal</source>
             <translation>가로</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Vertical</source>
@@ -1247,6 +1211,597 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
             <source>Collect the calibration parameters</source>
             <translation>보정 매개변수 수집</translation>
         </message>
+        <message>
+            <source>All</source>
+            <translation>전체</translation>
+        </message>
+        <message>
+            <source>%1 - Finish TP%2 Map</source>
+            <translation>%1 - TP%2 맵 완료</translation>
+        </message>
+        <message>
+            <source>More than 1 output</source>
+            <translation>출력 2개 이상</translation>
+        </message>
+        <message>
+            <source>Not the same display output</source>
+            <translation>디스플레이 출력이 같지 않습니다</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatalogueLabel</name>
+        <message>
+            <source>0.5 ms</source>
+            <translation>0.5 ms</translation>
+        </message>
+        <message>
+            <source>1.0 ms</source>
+            <translation>1.0 ms</translation>
+        </message>
+        <message>
+            <source>1.5 ms</source>
+            <translation>1.5 ms</translation>
+        </message>
+        <message>
+            <source>10 min</source>
+            <translation>10 min</translation>
+        </message>
+        <message>
+            <source>12G-SDI</source>
+            <translation>12G-SDI</translation>
+        </message>
+        <message>
+            <source>15 min</source>
+            <translation>15 min</translation>
+        </message>
+        <message>
+            <source>2.0 HDR</source>
+            <translation>2.0 HDR</translation>
+        </message>
+        <message>
+            <source>2.0 ms</source>
+            <translation>2.0 ms</translation>
+        </message>
+        <message>
+            <source>20 min</source>
+            <translation>20 min</translation>
+        </message>
+        <message>
+            <source>25 min</source>
+            <translation>25 min</translation>
+        </message>
+        <message>
+            <source>30 min</source>
+            <translation>30 min</translation>
+        </message>
+        <message>
+            <source>35 min</source>
+            <translation>35 min</translation>
+        </message>
+        <message>
+            <source>40 min</source>
+            <translation>40 min</translation>
+        </message>
+        <message>
+            <source>45 min</source>
+            <translation>45 min</translation>
+        </message>
+        <message>
+            <source>5 min</source>
+            <translation>5 min</translation>
+        </message>
+        <message>
+            <source>50 min</source>
+            <translation>50 min</translation>
+        </message>
+        <message>
+            <source>55 min</source>
+            <translation>55 min</translation>
+        </message>
+        <message>
+            <source>60 min</source>
+            <translation>60 min</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>활성</translation>
+        </message>
+        <message>
+            <source>Always</source>
+            <translation>항상</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>호</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>자동</translation>
+        </message>
+        <message>
+            <source>Auto 3D</source>
+            <translation>자동 3D</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>검정</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>파랑</translation>
+        </message>
+        <message>
+            <source>Bottom Left</source>
+            <translation>왼쪽 아래</translation>
+        </message>
+        <message>
+            <source>Bottom Right</source>
+            <translation>오른쪽 아래</translation>
+        </message>
+        <message>
+            <source>Bottom-Left</source>
+            <translation>왼쪽 아래</translation>
+        </message>
+        <message>
+            <source>Bottom-Right</source>
+            <translation>오른쪽 아래</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>밝게</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>천장</translation>
+        </message>
+        <message>
+            <source>Ceiling Front</source>
+            <translation>천장 전면</translation>
+        </message>
+        <message>
+            <source>Ceiling Rear</source>
+            <translation>천장 후면</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>중앙</translation>
+        </message>
+        <message>
+            <source>Checkerboard</source>
+            <translation>체커보드</translation>
+        </message>
+        <message>
+            <source>Cinema</source>
+            <translation>시네마</translation>
+        </message>
+        <message>
+            <source>Closed</source>
+            <translation>닫힘</translation>
+        </message>
+        <message>
+            <source>Cold</source>
+            <translation>차가움</translation>
+        </message>
+        <message>
+            <source>Color Bar</source>
+            <translation>컬러 바</translation>
+        </message>
+        <message>
+            <source>Color Temperature</source>
+            <translation>색온도</translation>
+        </message>
+        <message>
+            <source>ColorMax</source>
+            <translation>ColorMax</translation>
+        </message>
+        <message>
+            <source>Constant</source>
+            <translation>일정</translation>
+        </message>
+        <message>
+            <source>Cool</source>
+            <translation>쿨</translation>
+        </message>
+        <message>
+            <source>Cooling Down</source>
+            <translation>냉각 중</translation>
+        </message>
+        <message>
+            <source>Corner Adjustment</source>
+            <translation>코너 조정</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>사용자 지정</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>사용자 지정 워핑</translation>
+        </message>
+        <message>
+            <source>DCI-P3</source>
+            <translation>DCI-P3</translation>
+        </message>
+        <message>
+            <source>DICOM SIM.</source>
+            <translation>DICOM SIM.</translation>
+        </message>
+        <message>
+            <source>DVI-D</source>
+            <translation>DVI-D</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>기본값</translation>
+        </message>
+        <message>
+            <source>Detail</source>
+            <translation>디테일</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>DisplayPort</source>
+            <translation>DisplayPort</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>아래</translation>
+        </message>
+        <message>
+            <source>Eco</source>
+            <translation>에코</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>오류</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Ethernet</source>
+            <translation>이더넷</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>외부</translation>
+        </message>
+        <message>
+            <source>Film</source>
+            <translation>필름</translation>
+        </message>
+        <message>
+            <source>Frame Packing</source>
+            <translation>프레임 패킹</translation>
+        </message>
+        <message>
+            <source>Frame Sequential</source>
+            <translation>프레임 순차</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Free Form (OSD)</source>
+            <translation>자유형(OSD)</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>전면</translation>
+        </message>
+        <message>
+            <source>Front + Rear</source>
+            <translation>전면 + 후면</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>전체</translation>
+        </message>
+        <message>
+            <source>Full (0-255)</source>
+            <translation>전체 (0-255)</translation>
+        </message>
+        <message>
+            <source>Gains and Lifts</source>
+            <translation>게인 및 리프트</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>게임</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>그래픽</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>초록</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>그리드</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>HDMI 1</source>
+            <translation>HDMI 1</translation>
+        </message>
+        <message>
+            <source>HDMI 2</source>
+            <translation>HDMI 2</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>가로</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>내부</translation>
+        </message>
+        <message>
+            <source>Keystone</source>
+            <translation>키스톤</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>레이블</translation>
+        </message>
+        <message>
+            <source>Lamp</source>
+            <translation>램프</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>레이저</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>왼쪽</translation>
+        </message>
+        <message>
+            <source>Limited</source>
+            <translation>제한</translation>
+        </message>
+        <message>
+            <source>Limited (16-235)</source>
+            <translation>제한 (16-235)</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>로고</translation>
+        </message>
+        <message>
+            <source>Long Throw</source>
+            <translation>장초점</translation>
+        </message>
+        <message>
+            <source>Manual Color Matching</source>
+            <translation>수동 색상 매칭</translation>
+        </message>
+        <message>
+            <source>Memory 1</source>
+            <translation>Memory 1</translation>
+        </message>
+        <message>
+            <source>Memory 2</source>
+            <translation>Memory 2</translation>
+        </message>
+        <message>
+            <source>Memory 3</source>
+            <translation>Memory 3</translation>
+        </message>
+        <message>
+            <source>Movie</source>
+            <translation>영화</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>네이티브</translation>
+        </message>
+        <message>
+            <source>Neutral</source>
+            <translation>중립</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>없음</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>보통</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>끄기</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>켜기</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>열기</translation>
+        </message>
+        <message>
+            <source>Other, see model</source>
+            <translation>기타, 모델 참조</translation>
+        </message>
+        <message>
+            <source>PBP</source>
+            <translation>PBP</translation>
+        </message>
+        <message>
+            <source>PC</source>
+            <translation>PC</translation>
+        </message>
+        <message>
+            <source>PIP</source>
+            <translation>PIP</translation>
+        </message>
+        <message>
+            <source>Pincushion</source>
+            <translation>핀쿠션</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>세로</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>전원 켜기</translation>
+        </message>
+        <message>
+            <source>Presentation</source>
+            <translation>프레젠테이션</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RGB</translation>
+        </message>
+        <message>
+            <source>Rear</source>
+            <translation>후면</translation>
+        </message>
+        <message>
+            <source>Rec.2020</source>
+            <translation>Rec.2020</translation>
+        </message>
+        <message>
+            <source>Rec.709</source>
+            <translation>Rec.709</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>빨강</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>오른쪽</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>회전</translation>
+        </message>
+        <message>
+            <source>Short Throw</source>
+            <translation>단초점</translation>
+        </message>
+        <message>
+            <source>Side-by-Side</source>
+            <translation>사이드 바이 사이드</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>표준</translation>
+        </message>
+        <message>
+            <source>Standby</source>
+            <translation>대기</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>교체</translation>
+        </message>
+        <message>
+            <source>Table</source>
+            <translation>테이블</translation>
+        </message>
+        <message>
+            <source>Top Left</source>
+            <translation>왼쪽 위</translation>
+        </message>
+        <message>
+            <source>Top Right</source>
+            <translation>오른쪽 위</translation>
+        </message>
+        <message>
+            <source>Top-Left</source>
+            <translation>왼쪽 위</translation>
+        </message>
+        <message>
+            <source>Top-Right</source>
+            <translation>오른쪽 위</translation>
+        </message>
+        <message>
+            <source>Top/Bottom</source>
+            <translation>상하</translation>
+        </message>
+        <message>
+            <source>UST-lens</source>
+            <translation>UST-lens</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>위</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>사용자</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>사용자 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>사용자 2</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>사용자 매핑</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>세로</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>비디오</translation>
+        </message>
+        <message>
+            <source>Wall Corner</source>
+            <translation>벽 모서리</translation>
+        </message>
+        <message>
+            <source>Warm</source>
+            <translation>따뜻함</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>예열 중</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>흰색</translation>
+        </message>
+        <message>
+            <source>White "full"</source>
+            <translation>흰색 "전체"</translation>
+        </message>
+        <message>
+            <source>YUV</source>
+            <translation>YUV</translation>
+        </message>
+        <message>
+            <source>sRGB</source>
+            <translation>sRGB</translation>
+        </message>
     </context>
     <context>
         <name>CmdConsolePage</name>
@@ -1333,10 +1888,6 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
             <translation>게인</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Reset settings of current picture mode</source>
             <translation>현재 영상 모드 설정 재설정</translation>
         </message>
@@ -1403,10 +1954,6 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
             <translation>빨강</translation>
         </message>
         <message>
-            <source>0.</source>
-            <translation>0.</translation>
-        </message>
-        <message>
             <source>Green</source>
             <translation>초록</translation>
         </message>
@@ -1449,22 +1996,6 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         <message>
             <source>Color Temp.</source>
             <translation>색온도</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1517,26 +2048,6 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         <message>
             <source>Running</source>
             <translation>실행 중</translation>
-        </message>
-        <message>
-            <source>Manual Color Matching</source>
-            <translation>수동 색상 매칭</translation>
-        </message>
-        <message>
-            <source>Color Temperature</source>
-            <translation>색온도</translation>
-        </message>
-        <message>
-            <source>Gains and Lifts</source>
-            <translation>게인 및 리프트</translation>
-        </message>
-        <message>
-            <source>User 1</source>
-            <translation>사용자 1</translation>
-        </message>
-        <message>
-            <source>User 2</source>
-            <translation>사용자 2</translation>
         </message>
     </context>
     <context>
@@ -1659,6 +2170,10 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         <message>
             <source>Error</source>
             <translation>오류</translation>
+        </message>
+        <message>
+            <source>Log file save Error!</source>
+            <translation>로그 파일 저장 오류!</translation>
         </message>
     </context>
     <context>
@@ -1799,10 +2314,6 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         <message>
             <source>Form</source>
             <translation>폼</translation>
-        </message>
-        <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
         </message>
         <message>
             <source>Undo</source>
@@ -1955,10 +2466,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Write to projectors</source>
             <translation>프로젝터에 쓰기</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Transferring in progress...</source>
@@ -2278,6 +2785,61 @@ Maybe it's already bound or you need root privileges</source>
             <source>The projector answered memory %1, which does not exist.</source>
             <translation>프로젝터가 존재하지 않는 메모리 %1을(를) 응답했습니다.</translation>
         </message>
+        <message>
+            <source>User 1</source>
+            <translation>사용자 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>사용자 2</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>노드 또는 선을 선택합니다.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>프로젝터를 선택합니다.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>모든 노드를 선택합니다.</translation>
+        </message>
+        <message>
+            <source>Geometry</source>
+            <translation>지오메트리</translation>
+        </message>
+    </context>
+    <context>
+        <name>DbfFile</name>
+        <message>
+            <source>shorter than a header</source>
+            <translation>헤더보다 짧음</translation>
+        </message>
+        <message>
+            <source>size fields unreadable</source>
+            <translation>크기 필드를 읽을 수 없음</translation>
+        </message>
+        <message>
+            <source>class %1 with %2 x %3 is no panel geometry</source>
+            <translation>%2 x %3의 클래스 %1은(는) 패널 지오메트리가 아닙니다</translation>
+        </message>
+        <message>
+            <source>header checksum</source>
+            <translation>헤더 체크섬</translation>
+        </message>
+        <message>
+            <source>body checksum</source>
+            <translation>본문 체크섬</translation>
+        </message>
+        <message>
+            <source>cannot be opened</source>
+            <translation>열 수 없음</translation>
+        </message>
+        <message>
+            <source>larger than any blend file</source>
+            <translation>어떤 블렌드 파일보다도 큼</translation>
+        </message>
     </context>
     <context>
         <name>DialogAddProject</name>
@@ -2325,20 +2887,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP 주소</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>포트</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>Group name</source>
@@ -2491,20 +3041,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>저장 위치</translation>
         </message>
         <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Prefix</source>
             <translation>접두사</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2648,10 +3186,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>저장 위치</translation>
         </message>
         <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
-        </message>
-        <message>
             <source>Run</source>
             <translation>실행</translation>
         </message>
@@ -2714,24 +3248,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP 주소</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Projector Name</source>
             <translation>프로젝터 이름</translation>
         </message>
         <message>
             <source>Port</source>
             <translation>포트</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2755,18 +3277,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Folder</source>
             <translation>폴더</translation>
-        </message>
-        <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2867,14 +3377,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP 주소 범위</translation>
         </message>
         <message>
-            <source>192.168.</source>
-            <translation>192.168.</translation>
-        </message>
-        <message>
-            <source>|</source>
-            <translation>|</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>확인</translation>
         </message>
@@ -2906,10 +3408,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>상태 폴링 간격</translation>
         </message>
         <message>
-            <source>1~60</source>
-            <translation>1~60</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>분</translation>
         </message>
@@ -2930,20 +3428,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>로그 폴더 열기</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Clear Log</source>
             <translation>로그 지우기</translation>
         </message>
         <message>
             <source>Keep log</source>
             <translation>로그 유지</translation>
-        </message>
-        <message>
-            <source>7~30</source>
-            <translation>7~30</translation>
         </message>
         <message>
             <source>days</source>
@@ -2967,10 +3457,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Project</source>
             <translation>프로젝트</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Run</source>
@@ -3004,16 +3490,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>폼</translation>
         </message>
         <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
-        </message>
-        <message>
             <source>Top</source>
             <translation>위</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Left</source>
@@ -3171,14 +3649,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Top</source>
             <translation>위</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Bottom</source>
@@ -3357,52 +3827,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>감마</translation>
         </message>
         <message>
-            <source>1.0</source>
-            <translation>1.0</translation>
-        </message>
-        <message>
-            <source>1.8</source>
-            <translation>1.8</translation>
-        </message>
-        <message>
-            <source>2.0</source>
-            <translation>2.0</translation>
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation>2.2</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation>2.5</translation>
-        </message>
-        <message>
             <source>S-Curve</source>
             <translation>S 곡선</translation>
         </message>
         <message>
             <source>Color Temp.</source>
             <translation>색온도</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -3501,8 +3931,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>DBF (Gain) 파일 열기</translation>
         </message>
         <message>
-            <source>Off</source>
-            <translation>끄기</translation>
+            <source>Single</source>
+            <translation>단일</translation>
         </message>
     </context>
     <context>
@@ -3510,6 +3940,289 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Form</source>
             <translation>폼</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorCodeDecoder</name>
+        <message>
+            <source>Init Fail</source>
+            <translation>초기화 실패</translation>
+        </message>
+        <message>
+            <source>Fan Locked(Rotate Error)</source>
+            <translation>팬 잠김(회전 오류)</translation>
+        </message>
+        <message>
+            <source>Fan Speed Error (too high or too low)</source>
+            <translation>팬 속도 오류(너무 높거나 낮음)</translation>
+        </message>
+        <message>
+            <source>Communication Fail</source>
+            <translation>통신 실패</translation>
+        </message>
+        <message>
+            <source>NoError</source>
+            <translation>오류 없음</translation>
+        </message>
+        <message>
+            <source>Formatter/DMD</source>
+            <translation>Formatter/DMD</translation>
+        </message>
+        <message>
+            <source>DAD Fail</source>
+            <translation>DAD 오류</translation>
+        </message>
+        <message>
+            <source>PMD Fail</source>
+            <translation>PMD 오류</translation>
+        </message>
+        <message>
+            <source>Sequence Fail</source>
+            <translation>시퀀스 오류</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>레이저</translation>
+        </message>
+        <message>
+            <source>Over Life</source>
+            <translation>수명 초과</translation>
+        </message>
+        <message>
+            <source>Lit Fail</source>
+            <translation>점등 실패</translation>
+        </message>
+        <message>
+            <source>Voltage (54V)</source>
+            <translation>전압 (54V)</translation>
+        </message>
+        <message>
+            <source>Color Sensor Fail</source>
+            <translation>색상 센서 오류</translation>
+        </message>
+        <message>
+            <source>COlor Sensor Not Connect</source>
+            <translation>색상 센서 연결 안 됨</translation>
+        </message>
+        <message>
+            <source>System FAN (1~16)</source>
+            <translation>시스템 팬 (1~16)</translation>
+        </message>
+        <message>
+            <source>Blower(17~32)</source>
+            <translation>송풍기(17~32)</translation>
+        </message>
+        <message>
+            <source>Color Wheel</source>
+            <translation>컬러 휠</translation>
+        </message>
+        <message>
+            <source>Phospher wheel</source>
+            <translation>형광체 휠</translation>
+        </message>
+        <message>
+            <source>Spin Error</source>
+            <translation>회전 오류</translation>
+        </message>
+        <message>
+            <source>Read Fail</source>
+            <translation>읽기 실패</translation>
+        </message>
+        <message>
+            <source>Env Check Fail</source>
+            <translation>환경 검사 실패</translation>
+        </message>
+        <message>
+            <source>Thermal Sensor</source>
+            <translation>온도 센서</translation>
+        </message>
+        <message>
+            <source>Inlet Thermal Sensor</source>
+            <translation>흡기구 온도 센서</translation>
+        </message>
+        <message>
+            <source>DMD Thermal Sensor</source>
+            <translation>DMD 온도 센서</translation>
+        </message>
+        <message>
+            <source>Inlet2 Thermal Sensor</source>
+            <translation>흡기구 2 온도 센서</translation>
+        </message>
+        <message>
+            <source>Init Error(or no detected)</source>
+            <translation>초기화 오류(또는 감지되지 않음)</translation>
+        </message>
+        <message>
+            <source>Over Temperature</source>
+            <translation>과열</translation>
+        </message>
+        <message>
+            <source>Not Connect</source>
+            <translation>연결 안 됨</translation>
+        </message>
+        <message>
+            <source>Low Temperature</source>
+            <translation>저온</translation>
+        </message>
+        <message>
+            <source>Inter Lock</source>
+            <translation>인터록</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>렌즈</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>덮개</translation>
+        </message>
+        <message>
+            <source>Door Open</source>
+            <translation>도어 열림</translation>
+        </message>
+        <message>
+            <source>Thermal Break</source>
+            <translation>열 차단</translation>
+        </message>
+        <message>
+            <source>Thermal Stat1</source>
+            <translation>온도 상태 1</translation>
+        </message>
+        <message>
+            <source>Thermal Stat2</source>
+            <translation>온도 상태 2</translation>
+        </message>
+        <message>
+            <source>Thermal Stat3</source>
+            <translation>온도 상태 3</translation>
+        </message>
+        <message>
+            <source>Thermal Stat4</source>
+            <translation>온도 상태 4</translation>
+        </message>
+        <message>
+            <source>Thermal break be triggered</source>
+            <translation>열 차단이 작동했습니다</translation>
+        </message>
+        <message>
+            <source>System EEPROM</source>
+            <translation>시스템 EEPROM</translation>
+        </message>
+        <message>
+            <source>Read/Write Fail</source>
+            <translation>읽기/쓰기 실패</translation>
+        </message>
+        <message>
+            <source>Checksum Error</source>
+            <translation>체크섬 오류</translation>
+        </message>
+        <message>
+            <source>Host MCU I2C</source>
+            <translation>호스트 MCU I2C</translation>
+        </message>
+        <message>
+            <source>Host MCU SPI</source>
+            <translation>호스트 MCU SPI</translation>
+        </message>
+        <message>
+            <source>Port 0 Fail</source>
+            <translation>포트 0 오류</translation>
+        </message>
+        <message>
+            <source>Port 1 Fail</source>
+            <translation>포트 1 오류</translation>
+        </message>
+        <message>
+            <source>Port 2 Fail</source>
+            <translation>포트 2 오류</translation>
+        </message>
+        <message>
+            <source>Port 3 Fail</source>
+            <translation>포트 3 오류</translation>
+        </message>
+        <message>
+            <source>Scaler</source>
+            <translation>스케일러</translation>
+        </message>
+        <message>
+            <source>Load OSD Fail</source>
+            <translation>OSD 로드 실패</translation>
+        </message>
+        <message>
+            <source>Digital Receiver</source>
+            <translation>디지털 수신기</translation>
+        </message>
+        <message>
+            <source>ADC Decoder</source>
+            <translation>ADC 디코더</translation>
+        </message>
+        <message>
+            <source>TMDS Transmitter</source>
+            <translation>TMDS 송신기</translation>
+        </message>
+        <message>
+            <source>Expand GPIO</source>
+            <translation>GPIO 확장</translation>
+        </message>
+        <message>
+            <source>Warping Chip</source>
+            <translation>워핑 칩</translation>
+        </message>
+        <message>
+            <source>FAN Driver</source>
+            <translation>팬 드라이버</translation>
+        </message>
+        <message>
+            <source>Motor Board</source>
+            <translation>모터 보드</translation>
+        </message>
+        <message>
+            <source>System View</source>
+            <translation>시스템 보기</translation>
+        </message>
+        <message>
+            <source>RJ45 Board</source>
+            <translation>RJ45 보드</translation>
+        </message>
+        <message>
+            <source>Pressure Sensor</source>
+            <translation>압력 센서</translation>
+        </message>
+        <message>
+            <source>G Sensor</source>
+            <translation>G 센서</translation>
+        </message>
+        <message>
+            <source>Laser Bank</source>
+            <translation>레이저 뱅크</translation>
+        </message>
+        <message>
+            <source>Laser Diode</source>
+            <translation>레이저 다이오드</translation>
+        </message>
+        <message>
+            <source>Pump</source>
+            <translation>펌프</translation>
+        </message>
+        <message>
+            <source>Water Pump</source>
+            <translation>워터 펌프</translation>
+        </message>
+        <message>
+            <source>Speed too low</source>
+            <translation>속도가 너무 낮음</translation>
+        </message>
+        <message>
+            <source>Speed to high</source>
+            <translation>속도가 너무 높음</translation>
+        </message>
+        <message>
+            <source>LCU (Standby MCU)</source>
+            <translation>LCU(대기 MCU)</translation>
+        </message>
+        <message>
+            <source>I2C Fail</source>
+            <translation>I2C 오류</translation>
         </message>
     </context>
     <context>
@@ -3525,10 +4238,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Step:</source>
             <translation>단계:</translation>
-        </message>
-        <message>
-            <source>/</source>
-            <translation>/</translation>
         </message>
     </context>
     <context>
@@ -3548,10 +4257,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Fullscreen</source>
             <translation>전체 화면</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Please setup layout (Management -&gt; Layout Editor)</source>
@@ -3739,6 +4444,10 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Update Info.</source>
             <translation>업데이트 정보</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>입력</translation>
         </message>
     </context>
     <context>
@@ -3982,6 +4691,73 @@ Maybe it's already bound or you need root privileges</source>
         </message>
     </context>
     <context>
+        <name>Logo</name>
+        <message>
+            <source>cannot open the file</source>
+            <translation>파일을 열 수 없음</translation>
+        </message>
+        <message>
+            <source>not a bitmap</source>
+            <translation>비트맵이 아님</translation>
+        </message>
+        <message>
+            <source>header cut short</source>
+            <translation>헤더가 잘림</translation>
+        </message>
+        <message>
+            <source>unsupported information header</source>
+            <translation>지원되지 않는 정보 헤더</translation>
+        </message>
+        <message>
+            <source>bad dimensions</source>
+            <translation>잘못된 크기</translation>
+        </message>
+        <message>
+            <source>pixel data outside the file</source>
+            <translation>픽셀 데이터가 파일 밖에 있음</translation>
+        </message>
+        <message>
+            <source>unsupported depth of %1 bits</source>
+            <translation>%1비트 색 농도는 지원되지 않음</translation>
+        </message>
+        <message>
+            <source>cannot read the pixel data</source>
+            <translation>픽셀 데이터를 읽을 수 없음</translation>
+        </message>
+        <message>
+            <source>cannot read the picture</source>
+            <translation>이미지를 읽을 수 없음</translation>
+        </message>
+        <message>
+            <source>the picture is too large</source>
+            <translation>이미지가 너무 큼</translation>
+        </message>
+        <message>
+            <source>cannot decode the picture</source>
+            <translation>이미지를 디코딩할 수 없음</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>%1에 쓸 수 없음</translation>
+        </message>
+        <message>
+            <source>the converted logo is too large</source>
+            <translation>변환된 로고가 너무 큼</translation>
+        </message>
+        <message>
+            <source>cannot copy the picture</source>
+            <translation>이미지를 복사할 수 없음</translation>
+        </message>
+        <message>
+            <source>cannot write the logo file</source>
+            <translation>로고 파일을 쓸 수 없음</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>bmp 로드 오류</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Picture</source>
@@ -4162,10 +4938,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Corvane Beamdesk</source>
             <translation>Corvane Beamdesk</translation>
-        </message>
-        <message>
-            <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-            <translation>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</translation>
         </message>
         <message>
             <source>Beamdesk</source>
@@ -4434,6 +5206,114 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>--- Scheduling %1 %2 ---</source>
             <translation>--- 예약 %1 %2 ---</translation>
+        </message>
+        <message>
+            <source>Open Beamdesk Project file</source>
+            <translation>Beamdesk 프로젝트 파일 열기</translation>
+        </message>
+        <message>
+            <source>Open file fail.</source>
+            <translation>파일을 열지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>URL Link : %1</source>
+            <translation>URL 링크: %1</translation>
+        </message>
+        <message>
+            <source>Check file undo</source>
+            <translation>파일 실행 취소 확인</translation>
+        </message>
+        <message>
+            <source>No files can be undo.</source>
+            <translation>실행 취소할 파일이 없습니다.</translation>
+        </message>
+        <message>
+            <source>Undo Update Files</source>
+            <translation>파일 업데이트 실행 취소</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove updated files?</source>
+            <translation>업데이트된 파일을 제거하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>실패</translation>
+        </message>
+        <message>
+            <source>Unable to open file,check file permission</source>
+            <translation>파일을 열 수 없습니다. 파일 권한을 확인하십시오</translation>
+        </message>
+        <message>
+            <source>Update Files</source>
+            <translation>파일 업데이트</translation>
+        </message>
+        <message>
+            <source>All Updating finish. You need to restart this application.
+Do you want to restart now?</source>
+            <translation>모든 업데이트가 완료되었습니다. 프로그램을 다시 시작해야 합니다.
+지금 다시 시작하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Beamdesk could not be started again. Please start it yourself.</source>
+            <translation>Beamdesk를 다시 시작하지 못했습니다. 직접 시작하십시오.</translation>
+        </message>
+        <message>
+            <source>Please make sure leaving Roruz Uviruv.</source>
+            <translation>Roruz Uviruv를 종료했는지 확인하십시오.</translation>
+        </message>
+        <message>
+            <source>Save changes to projector before leaving ?</source>
+            <translation>나가기 전에 변경 사항을 프로젝터에 저장하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Updating in progress...</source>
+            <translation>업데이트 중...</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>업데이트 확인</translation>
+        </message>
+        <message>
+            <source>%1 was not stored: %2</source>
+            <translation>%1을(를) 저장하지 못했습니다: %2</translation>
+        </message>
+        <message>
+            <source>Parsing JSON file error.</source>
+            <translation>JSON 파일 구문 분석 오류.</translation>
+        </message>
+        <message>
+            <source>Check file update</source>
+            <translation>파일 업데이트 확인</translation>
+        </message>
+        <message>
+            <source>No files need to be updated</source>
+            <translation>업데이트할 파일이 없습니다</translation>
+        </message>
+        <message>
+            <source>Files can be updated, do you want to proceed?</source>
+            <translation>파일을 업데이트할 수 있습니다. 계속하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>%1 업데이트 중</translation>
+        </message>
+        <message>
+            <source>Unable to save %1, check file permission</source>
+            <translation>%1을(를) 저장할 수 없습니다. 파일 권한을 확인하십시오</translation>
+        </message>
+        <message>
+            <source>Check Update Error</source>
+            <translation>업데이트 확인 오류</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>SSL 오류</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred:
+%1</source>
+            <translation>SSL 오류가 하나 이상 발생했습니다:
+%1</translation>
         </message>
     </context>
     <context>
@@ -4988,23 +5868,9 @@ Maybe it's already bound or you need root privileges</source>
             <source>Export bitmap file</source>
             <translation>비트맵 파일 내보내기</translation>
         </message>
-    </context>
-    <context>
-        <name>MyTcpSocket</name>
         <message>
-            <source>999Timeout!</source>
-            <translation>999Timeout!</translation>
-        </message>
-        <message>
-            <source>999Reply too long!</source>
-            <translation>999Reply too long!</translation>
-        </message>
-    </context>
-    <context>
-        <name>MyUdpRX</name>
-        <message>
-            <source>UDP:%1</source>
-            <translation>UDP:%1</translation>
+            <source>Input bmp file should be mono color</source>
+            <translation>입력 bmp 파일은 단색이어야 합니다</translation>
         </message>
     </context>
     <context>
@@ -5069,6 +5935,30 @@ Do you want to continue now?</source>
             <source>SSL Errors</source>
             <translation>SSL 오류</translation>
         </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>%1 업데이트 중</translation>
+        </message>
+        <message>
+            <source>Size : %1 MB</source>
+            <translation>크기: %1 MB</translation>
+        </message>
+        <message>
+            <source>%1 %.    Size : %2 / %3 MB</source>
+            <translation>%1 %.    크기: %2 / %3 MB</translation>
+        </message>
+        <message>
+            <source>Can not get local path to download into</source>
+            <translation>다운로드할 로컬 경로를 가져올 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Can not write into local location</source>
+            <translation>로컬 위치에 쓸 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Can not run the setup package</source>
+            <translation>설치 패키지를 실행할 수 없습니다</translation>
+        </message>
     </context>
     <context>
         <name>OthersMainWidget</name>
@@ -5126,22 +6016,6 @@ Do you want to continue now?</source>
         <message>
             <source>Transparency</source>
             <translation>투명도</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>25%</source>
-            <translation>25%</translation>
-        </message>
-        <message>
-            <source>50%</source>
-            <translation>50%</translation>
-        </message>
-        <message>
-            <source>75%</source>
-            <translation>75%</translation>
         </message>
         <message>
             <source>Time Out</source>
@@ -5216,36 +6090,12 @@ Do you want to continue now?</source>
             <translation>스크린 포맷</translation>
         </message>
         <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
-            <source>16:9</source>
-            <translation>16:9</translation>
-        </message>
-        <message>
-            <source>16:10</source>
-            <translation>16:10</translation>
-        </message>
-        <message>
             <source>Trigger</source>
             <translation>트리거</translation>
         </message>
         <message>
             <source>Screen</source>
             <translation>스크린</translation>
-        </message>
-        <message>
-            <source>5:4</source>
-            <translation>5:4</translation>
-        </message>
-        <message>
-            <source>1.88</source>
-            <translation>1.88</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
         </message>
         <message>
             <source>Letter Box</source>
@@ -5270,10 +6120,6 @@ Do you want to continue now?</source>
         <message>
             <source>PIP Option</source>
             <translation>PIP 옵션</translation>
-        </message>
-        <message>
-            <source>QLabel {border: 0px}</source>
-            <translation>QLabel {border: 0px}</translation>
         </message>
         <message>
             <source>PIP Input</source>
@@ -5472,10 +6318,6 @@ Do you want to continue now?</source>
             <translation>IP 주소</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>서브넷 마스크</translation>
         </message>
@@ -5540,10 +6382,6 @@ Do you want to continue now?</source>
             <translation>명령</translation>
         </message>
         <message>
-            <source>op model ?</source>
-            <translation>op model ?</translation>
-        </message>
-        <message>
             <source>Advanced</source>
             <translation>고급</translation>
         </message>
@@ -5586,6 +6424,212 @@ Do you want to continue now?</source>
         <message>
             <source>Press [Cancel] to cancel the changes.</source>
             <translation>변경 사항을 취소하려면 [취소]를 누르십시오.</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>전송 중...</translation>
+        </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>쓰는 중입니다. 잠시 기다려 주십시오.</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>작업 시간 초과</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket
+Maybe it's already bound or you need root privileges</source>
+            <translation>소켓 바인딩 실패
+이미 바인딩되어 있거나 root 권한이 필요할 수 있습니다</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>네트워크 오류</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>사용자 중단</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>명령 오류</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>오류</translation>
+        </message>
+        <message>
+            <source>This projector has no command for a step of the logo upload (%1).</source>
+            <translation>이 프로젝터에는 로고 업로드 단계에 대한 명령이 없습니다(%1).</translation>
+        </message>
+        <message>
+            <source>Start programing</source>
+            <translation>프로그래밍 시작</translation>
+        </message>
+        <message>
+            <source>This projector cannot tell the address for the logo upload.</source>
+            <translation>이 프로젝터는 로고 업로드 주소를 알려 줄 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Programming finished.</source>
+            <translation>프로그래밍을 완료했습니다.</translation>
+        </message>
+        <message>
+            <source>The projector did not answer a step of the logo upload.</source>
+            <translation>프로젝터가 로고 업로드 단계에 응답하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>The projector gave no valid address for the logo upload (%1).</source>
+            <translation>프로젝터가 로고 업로드용 올바른 주소를 제공하지 않았습니다(%1).</translation>
+        </message>
+        <message>
+            <source>The projector refused the logo send mode.</source>
+            <translation>프로젝터가 로고 전송 모드를 거부했습니다.</translation>
+        </message>
+        <message>
+            <source>The projector refused to write the logo.</source>
+            <translation>프로젝터가 로고 쓰기를 거부했습니다.</translation>
+        </message>
+        <message>
+            <source>Not support DBF Send. (Please check CSV)</source>
+            <translation>DBF 전송을 지원하지 않습니다. (CSV를 확인하십시오)</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>프로그래밍 오류.</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF send mode.</source>
+            <translation>프로젝터가 DBF 전송 모드를 거부했습니다.</translation>
+        </message>
+        <message>
+            <source>Failed. Projector is not supported.</source>
+            <translation>실패했습니다. 지원되지 않는 프로젝터입니다.</translation>
+        </message>
+        <message>
+            <source>USB connection failed , please check USB cable</source>
+            <translation>USB 연결에 실패했습니다. USB 케이블을 확인하십시오</translation>
+        </message>
+        <message>
+            <source>USB communication failed , please check projector settings</source>
+            <translation>USB 통신에 실패했습니다. 프로젝터 설정을 확인하십시오</translation>
+        </message>
+        <message>
+            <source>The controller did not enter its boot loader.</source>
+            <translation>컨트롤러가 부트 로더로 진입하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Erasing sector %1 failed.</source>
+            <translation>섹터 %1을(를) 지우지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>The controller stayed busy after erasing sector %1.</source>
+            <translation>섹터 %1을(를) 지운 후 컨트롤러가 계속 사용 중 상태입니다.</translation>
+        </message>
+        <message>
+            <source>Erasing...</source>
+            <translation>지우는 중...</translation>
+        </message>
+        <message>
+            <source>The controller refused the programming range.</source>
+            <translation>컨트롤러가 프로그래밍 범위를 거부했습니다.</translation>
+        </message>
+        <message>
+            <source>Programming failed at byte %1.</source>
+            <translation>%1바이트에서 프로그래밍에 실패했습니다.</translation>
+        </message>
+        <message>
+            <source>Programming</source>
+            <translation>프로그래밍 중</translation>
+        </message>
+        <message>
+            <source>Verifing...</source>
+            <translation>검증 중...</translation>
+        </message>
+        <message>
+            <source>Verification failed: the controller's checksum differs from the logo's.</source>
+            <translation>검증 실패: 컨트롤러의 체크섬이 로고의 체크섬과 다릅니다.</translation>
+        </message>
+        <message>
+            <source>Verified OK !</source>
+            <translation>검증 완료!</translation>
+        </message>
+        <message>
+            <source>The projector will be disconnected in 2 minutes.</source>
+            <translation>2분 후 프로젝터 연결이 끊어집니다.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>이미지 열기</translation>
+        </message>
+        <message>
+            <source>Maximum file size</source>
+            <translation>최대 파일 크기</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>Wrong file format (It should be BMP file)</source>
+            <translation>잘못된 파일 형식(BMP 파일이어야 함)</translation>
+        </message>
+        <message>
+            <source>Image size should be (%1 x %2)</source>
+            <translation>이미지 크기는 (%1 x %2)이어야 합니다</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp)</source>
+            <translation>이미지 파일 (*.bmp)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+            <translation>이미지 파일 (*.bmp *.jpg *.jpeg *.png)</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>bmp 로드 오류</translation>
+        </message>
+        <message>
+            <source>Write Custom Logo</source>
+            <translation>사용자 지정 로고 쓰기</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to write custom logo to the projector ?</source>
+            <translation>사용자 지정 로고를 프로젝터에 쓰시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Sorry, not support for this model.</source>
+            <translation>죄송합니다. 이 모델은 지원되지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The projector did not switch on its USB mode.</source>
+            <translation>프로젝터가 USB 모드로 전환되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>The logo file is missing or damaged. Open the logo again.</source>
+            <translation>로고 파일이 없거나 손상되었습니다. 로고를 다시 여십시오.</translation>
+        </message>
+        <message>
+            <source>Clear Custom Logo</source>
+            <translation>사용자 지정 로고 지우기</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear custom logo of the projector ?</source>
+            <translation>프로젝터의 사용자 지정 로고를 지우시겠습니까?</translation>
+        </message>
+        <message>
+            <source>The projector did not answer.</source>
+            <translation>프로젝터가 응답하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>파일을 찾을 수 없습니다.</translation>
         </message>
     </context>
     <context>
@@ -5847,10 +6891,80 @@ Do you want to continue now?</source>
         </message>
     </context>
     <context>
+        <name>Project</name>
+        <message>
+            <source>Cannot open the project file %1: %2</source>
+            <translation>프로젝트 파일 %1을(를) 열 수 없습니다: %2</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (%2).</source>
+            <translation>프로젝트 파일 %1은(는) 올바른 XML이 아닙니다(%2).</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
+            <translation>프로젝트 파일 %1은(는) 올바른 XML이 아닙니다(%2행 %3열: %4).</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>%1에 쓸 수 없습니다: %2</translation>
+        </message>
+        <message>
+            <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
+            <translation>%1의 프로젝트 데이터를 XML로 쓸 수 없습니다(%2). 파일은 변경되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid project name.</source>
+            <translation>"%1"은(는) 올바른 프로젝트 이름이 아닙니다.</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>폴더 %1을(를) 만들 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>No project folder is set.</source>
+            <translation>프로젝트 폴더가 설정되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the projector list to %1.</source>
+            <translation>프로젝터 목록을 %1(으)로 복사할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>No project file is set.</source>
+            <translation>프로젝트 파일이 설정되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Cannot remove %1.</source>
+            <translation>%1을(를) 제거할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the folder %1.</source>
+            <translation>폴더 %1을(를) 제거할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the file %1.</source>
+            <translation>파일 %1을(를) 제거할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>A setting of category "%1" has no name and cannot be stored.</source>
+            <translation>"%1" 범주의 설정에 이름이 없어 저장할 수 없습니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>ProjectNameField</name>
         <message>
             <source>Project already exist.</source>
             <translation>프로젝트가 이미 있습니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorListFile</name>
+        <message>
+            <source>is a folder</source>
+            <translation>폴더임</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>해당 파일 없음</translation>
         </message>
     </context>
     <context>
@@ -5891,10 +7005,6 @@ Do you want to continue now?</source>
             <translation>그룹</translation>
         </message>
         <message>
-            <source>btnFlat</source>
-            <translation>btnFlat</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>추가</translation>
         </message>
@@ -5909,18 +7019,6 @@ Do you want to continue now?</source>
         <message>
             <source>Discover</source>
             <translation>검색</translation>
-        </message>
-        <message>
-            <source>colCol</source>
-            <translation>colCol</translation>
-        </message>
-        <message>
-            <source>colRow</source>
-            <translation>colRow</translation>
-        </message>
-        <message>
-            <source>colBtn</source>
-            <translation>colBtn</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -6283,6 +7381,89 @@ Do you want to continue now?</source>
         </message>
     </context>
     <context>
+        <name>Update</name>
+        <message>
+            <source>an entry has no name</source>
+            <translation>이름이 없는 항목이 있습니다</translation>
+        </message>
+        <message>
+            <source>the entry "%1" has an absolute path</source>
+            <translation>항목 "%1"의 경로가 절대 경로임</translation>
+        </message>
+        <message>
+            <source>the entry "%1" climbs out of its folder</source>
+            <translation>항목 "%1"이(가) 폴더 밖으로 벗어남</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is a link</source>
+            <translation>항목 "%1"이(가) 링크임</translation>
+        </message>
+        <message>
+            <source>it is no readable ZIP archive</source>
+            <translation>읽을 수 있는 ZIP 압축 파일이 아님</translation>
+        </message>
+        <message>
+            <source>the archive is empty</source>
+            <translation>압축 파일이 비어 있음</translation>
+        </message>
+        <message>
+            <source>it unpacks to %1 bytes, more than the free space in %2</source>
+            <translation>압축을 풀면 %1바이트로, %2의 여유 공간보다 큼</translation>
+        </message>
+        <message>
+            <source>it could not be unpacked into %1</source>
+            <translation>%1에 압축을 풀 수 없음</translation>
+        </message>
+        <message>
+            <source>"%1" landed outside %2</source>
+            <translation>"%1"이(가) %2 밖에 위치했습니다</translation>
+        </message>
+        <message>
+            <source>the server answered %1 %2 for %3</source>
+            <translation>서버가 %3에 대해 %1 %2(으)로 응답함</translation>
+        </message>
+        <message>
+            <source>without a status</source>
+            <translation>상태 없음</translation>
+        </message>
+        <message>
+            <source>%1 is not an https address</source>
+            <translation>%1은(는) https 주소가 아닙니다</translation>
+        </message>
+        <message>
+            <source>its listed size is not a byte count</source>
+            <translation>목록의 크기가 바이트 수가 아님</translation>
+        </message>
+        <message>
+            <source>its listed SHA-256 is not 64 hex digits</source>
+            <translation>목록의 SHA-256이 16진수 64자리가 아님</translation>
+        </message>
+        <message>
+            <source>the download was cut short (%1 of %2 bytes)</source>
+            <translation>다운로드가 중간에 끊어짐(%2바이트 중 %1바이트)</translation>
+        </message>
+        <message>
+            <source>its size is %1 bytes, the list says %2</source>
+            <translation>크기가 %1바이트이지만 목록에는 %2로 되어 있음</translation>
+        </message>
+        <message>
+            <source>its SHA-256 differs from the list</source>
+            <translation>SHA-256이 목록과 다름</translation>
+        </message>
+        <message>
+            <source>the server gave no length to check it against</source>
+            <translation>서버가 확인할 길이를 제공하지 않음</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name</source>
+            <translation>"%1"은(는) 일반 파일 이름이 아닙니다</translation>
+        </message>
+        <message>
+            <source>"%1" is not an https address</source>
+            <translation>"%1"은(는) https 주소가 아닙니다</translation>
+        </message>
+    </context>
+    <context>
         <name>WarpScene</name>
         <message>
             <source>Fullscreen</source>
@@ -6342,6 +7523,44 @@ Do you want to continue now?</source>
         <message>
             <source>%1: the projector has no custom warp memory, nothing was written.</source>
             <translation>%1: 프로젝터에 사용자 지정 워핑 메모리가 없어 아무것도 쓰지 않았습니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpText</name>
+        <message>
+            <source>Invalid file for custom warp.</source>
+            <translation>유효한 사용자 지정 워핑 파일이 아닙니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpViewRules</name>
+        <message>
+            <source>Custom Warp Keyboard Shortcuts :</source>
+            <translation>사용자 지정 워핑 바로 가기 키:</translation>
+        </message>
+        <message>
+            <source>Move node or line %1 pixel.</source>
+            <translation>노드 또는 선을 %1픽셀 이동합니다.</translation>
+        </message>
+        <message>
+            <source>Move node or line %2 pixels.</source>
+            <translation>노드 또는 선을 %2픽셀 이동합니다.</translation>
+        </message>
+        <message>
+            <source>Move node or line %3 pixel.</source>
+            <translation>노드 또는 선을 %3픽셀 이동합니다.</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>노드 또는 선을 선택합니다.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>프로젝터를 선택합니다.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>모든 노드를 선택합니다.</translation>
         </message>
     </context>
     <context>

@@ -19,6 +19,22 @@
             <source>Ok</source>
             <translation>确定</translation>
         </message>
+        <message>
+            <source>Version</source>
+            <translation>版本</translation>
+        </message>
+        <message>
+            <source>Supported Model</source>
+            <translation>支持的型号</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <translation>参考</translation>
+        </message>
+        <message>
+            <source>Copyright © Corvane. All rights reserved.</source>
+            <translation>Copyright © Corvane. 保留所有权利。</translation>
+        </message>
     </context>
     <context>
         <name>BasicWarpSingleMain</name>
@@ -104,10 +120,6 @@
         <message>
             <source>Linearity</source>
             <translation>线性度</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Pincushion</source>
@@ -284,6 +296,22 @@ Do you want to clear Blend Gain data in PC ?</source>
             <source>The projector did not answer (%1).</source>
             <translation>投影机无应答（%1）。</translation>
         </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>正在写入，请稍候。</translation>
+        </message>
+        <message>
+            <source>Finish reading.</source>
+            <translation>读取完成。</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>编程错误。</translation>
+        </message>
+        <message>
+            <source>Finish writing.</source>
+            <translation>写入完成。</translation>
+        </message>
     </context>
     <context>
         <name>CMsgBox</name>
@@ -317,6 +345,14 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Maximize</source>
             <translation>最大化</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
         </message>
     </context>
     <context>
@@ -524,68 +560,8 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>步长</translation>
         </message>
         <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
             <source>ISO</source>
             <translation>ISO</translation>
-        </message>
-        <message>
-            <source>40</source>
-            <translation>40</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>80</source>
-            <translation>80</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>150</source>
-            <translation>150</translation>
-        </message>
-        <message>
-            <source>200</source>
-            <translation>200</translation>
-        </message>
-        <message>
-            <source>250</source>
-            <translation>250</translation>
-        </message>
-        <message>
-            <source>300</source>
-            <translation>300</translation>
-        </message>
-        <message>
-            <source>350</source>
-            <translation>350</translation>
-        </message>
-        <message>
-            <source>400</source>
-            <translation>400</translation>
-        </message>
-        <message>
-            <source>450</source>
-            <translation>450</translation>
-        </message>
-        <message>
-            <source>500</source>
-            <translation>500</translation>
         </message>
         <message>
             <source>Exposure</source>
@@ -662,10 +638,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>700 cm</source>
             <translation>700 cm</translation>
-        </message>
-        <message>
-            <source>infinity</source>
-            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -748,16 +720,8 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>融合区域设置</translation>
         </message>
         <message>
-            <source>checkbox_switch</source>
-            <translation>checkbox_switch</translation>
-        </message>
-        <message>
             <source>Horizontal</source>
             <translation>水平</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Vertical</source>
@@ -1247,6 +1211,597 @@ Do you want to clear Blend Gain data in PC ?</source>
             <source>Collect the calibration parameters</source>
             <translation>采集校准参数</translation>
         </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>%1 - Finish TP%2 Map</source>
+            <translation>%1 - 完成 TP%2 映射</translation>
+        </message>
+        <message>
+            <source>More than 1 output</source>
+            <translation>多于 1 个输出</translation>
+        </message>
+        <message>
+            <source>Not the same display output</source>
+            <translation>显示输出不同</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatalogueLabel</name>
+        <message>
+            <source>0.5 ms</source>
+            <translation>0.5 ms</translation>
+        </message>
+        <message>
+            <source>1.0 ms</source>
+            <translation>1.0 ms</translation>
+        </message>
+        <message>
+            <source>1.5 ms</source>
+            <translation>1.5 ms</translation>
+        </message>
+        <message>
+            <source>10 min</source>
+            <translation>10 min</translation>
+        </message>
+        <message>
+            <source>12G-SDI</source>
+            <translation>12G-SDI</translation>
+        </message>
+        <message>
+            <source>15 min</source>
+            <translation>15 min</translation>
+        </message>
+        <message>
+            <source>2.0 HDR</source>
+            <translation>2.0 HDR</translation>
+        </message>
+        <message>
+            <source>2.0 ms</source>
+            <translation>2.0 ms</translation>
+        </message>
+        <message>
+            <source>20 min</source>
+            <translation>20 min</translation>
+        </message>
+        <message>
+            <source>25 min</source>
+            <translation>25 min</translation>
+        </message>
+        <message>
+            <source>30 min</source>
+            <translation>30 min</translation>
+        </message>
+        <message>
+            <source>35 min</source>
+            <translation>35 min</translation>
+        </message>
+        <message>
+            <source>40 min</source>
+            <translation>40 min</translation>
+        </message>
+        <message>
+            <source>45 min</source>
+            <translation>45 min</translation>
+        </message>
+        <message>
+            <source>5 min</source>
+            <translation>5 min</translation>
+        </message>
+        <message>
+            <source>50 min</source>
+            <translation>50 min</translation>
+        </message>
+        <message>
+            <source>55 min</source>
+            <translation>55 min</translation>
+        </message>
+        <message>
+            <source>60 min</source>
+            <translation>60 min</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>启用</translation>
+        </message>
+        <message>
+            <source>Always</source>
+            <translation>始终</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>弧形</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>自动</translation>
+        </message>
+        <message>
+            <source>Auto 3D</source>
+            <translation>自动 3D</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>黑色</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>蓝色</translation>
+        </message>
+        <message>
+            <source>Bottom Left</source>
+            <translation>左下</translation>
+        </message>
+        <message>
+            <source>Bottom Right</source>
+            <translation>右下</translation>
+        </message>
+        <message>
+            <source>Bottom-Left</source>
+            <translation>左下</translation>
+        </message>
+        <message>
+            <source>Bottom-Right</source>
+            <translation>右下</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>明亮</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>吊装</translation>
+        </message>
+        <message>
+            <source>Ceiling Front</source>
+            <translation>吊装正投</translation>
+        </message>
+        <message>
+            <source>Ceiling Rear</source>
+            <translation>吊装背投</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>居中</translation>
+        </message>
+        <message>
+            <source>Checkerboard</source>
+            <translation>棋盘格</translation>
+        </message>
+        <message>
+            <source>Cinema</source>
+            <translation>影院</translation>
+        </message>
+        <message>
+            <source>Closed</source>
+            <translation>已关闭</translation>
+        </message>
+        <message>
+            <source>Cold</source>
+            <translation>冷色</translation>
+        </message>
+        <message>
+            <source>Color Bar</source>
+            <translation>彩条</translation>
+        </message>
+        <message>
+            <source>Color Temperature</source>
+            <translation>色温</translation>
+        </message>
+        <message>
+            <source>ColorMax</source>
+            <translation>ColorMax</translation>
+        </message>
+        <message>
+            <source>Constant</source>
+            <translation>恒定</translation>
+        </message>
+        <message>
+            <source>Cool</source>
+            <translation>冷色</translation>
+        </message>
+        <message>
+            <source>Cooling Down</source>
+            <translation>正在冷却</translation>
+        </message>
+        <message>
+            <source>Corner Adjustment</source>
+            <translation>四角调整</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>自定义</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>自定义变形</translation>
+        </message>
+        <message>
+            <source>DCI-P3</source>
+            <translation>DCI-P3</translation>
+        </message>
+        <message>
+            <source>DICOM SIM.</source>
+            <translation>DICOM 模拟</translation>
+        </message>
+        <message>
+            <source>DVI-D</source>
+            <translation>DVI-D</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>默认</translation>
+        </message>
+        <message>
+            <source>Detail</source>
+            <translation>细节</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>DisplayPort</source>
+            <translation>DisplayPort</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>下</translation>
+        </message>
+        <message>
+            <source>Eco</source>
+            <translation>节能</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Ethernet</source>
+            <translation>以太网</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>外部</translation>
+        </message>
+        <message>
+            <source>Film</source>
+            <translation>胶片</translation>
+        </message>
+        <message>
+            <source>Frame Packing</source>
+            <translation>帧封装</translation>
+        </message>
+        <message>
+            <source>Frame Sequential</source>
+            <translation>帧序列</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Free Form (OSD)</source>
+            <translation>自由曲面（OSD）</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>正投</translation>
+        </message>
+        <message>
+            <source>Front + Rear</source>
+            <translation>正投 + 背投</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
+            <source>Full (0-255)</source>
+            <translation>全范围 (0-255)</translation>
+        </message>
+        <message>
+            <source>Gains and Lifts</source>
+            <translation>增益与提升</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>游戏</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>图形</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>绿色</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>网格</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>HDMI 1</source>
+            <translation>HDMI 1</translation>
+        </message>
+        <message>
+            <source>HDMI 2</source>
+            <translation>HDMI 2</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>内部</translation>
+        </message>
+        <message>
+            <source>Keystone</source>
+            <translation>梯形校正</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>标签</translation>
+        </message>
+        <message>
+            <source>Lamp</source>
+            <translation>灯泡</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>激光</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>Limited</source>
+            <translation>有限</translation>
+        </message>
+        <message>
+            <source>Limited (16-235)</source>
+            <translation>有限 (16-235)</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Long Throw</source>
+            <translation>长焦</translation>
+        </message>
+        <message>
+            <source>Manual Color Matching</source>
+            <translation>手动色彩匹配</translation>
+        </message>
+        <message>
+            <source>Memory 1</source>
+            <translation>Memory 1</translation>
+        </message>
+        <message>
+            <source>Memory 2</source>
+            <translation>Memory 2</translation>
+        </message>
+        <message>
+            <source>Memory 3</source>
+            <translation>Memory 3</translation>
+        </message>
+        <message>
+            <source>Movie</source>
+            <translation>电影</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>原生</translation>
+        </message>
+        <message>
+            <source>Neutral</source>
+            <translation>中性</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>关</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>开</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>Other, see model</source>
+            <translation>其他，见型号</translation>
+        </message>
+        <message>
+            <source>PBP</source>
+            <translation>PBP</translation>
+        </message>
+        <message>
+            <source>PC</source>
+            <translation>PC</translation>
+        </message>
+        <message>
+            <source>PIP</source>
+            <translation>画中画</translation>
+        </message>
+        <message>
+            <source>Pincushion</source>
+            <translation>枕形</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>纵向</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>开机</translation>
+        </message>
+        <message>
+            <source>Presentation</source>
+            <translation>演示</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RGB</translation>
+        </message>
+        <message>
+            <source>Rear</source>
+            <translation>背投</translation>
+        </message>
+        <message>
+            <source>Rec.2020</source>
+            <translation>Rec.2020</translation>
+        </message>
+        <message>
+            <source>Rec.709</source>
+            <translation>Rec.709</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>红色</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>旋转</translation>
+        </message>
+        <message>
+            <source>Short Throw</source>
+            <translation>短焦</translation>
+        </message>
+        <message>
+            <source>Side-by-Side</source>
+            <translation>左右并排</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>标准</translation>
+        </message>
+        <message>
+            <source>Standby</source>
+            <translation>待机</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>交换</translation>
+        </message>
+        <message>
+            <source>Table</source>
+            <translation>桌面</translation>
+        </message>
+        <message>
+            <source>Top Left</source>
+            <translation>左上</translation>
+        </message>
+        <message>
+            <source>Top Right</source>
+            <translation>右上</translation>
+        </message>
+        <message>
+            <source>Top-Left</source>
+            <translation>左上</translation>
+        </message>
+        <message>
+            <source>Top-Right</source>
+            <translation>右上</translation>
+        </message>
+        <message>
+            <source>Top/Bottom</source>
+            <translation>上下</translation>
+        </message>
+        <message>
+            <source>UST-lens</source>
+            <translation>UST-lens</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>用户</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>用户 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>用户 2</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>用户映射</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>视频</translation>
+        </message>
+        <message>
+            <source>Wall Corner</source>
+            <translation>墙角</translation>
+        </message>
+        <message>
+            <source>Warm</source>
+            <translation>暖色</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>正在预热</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>白色</translation>
+        </message>
+        <message>
+            <source>White "full"</source>
+            <translation>白色“全”</translation>
+        </message>
+        <message>
+            <source>YUV</source>
+            <translation>YUV</translation>
+        </message>
+        <message>
+            <source>sRGB</source>
+            <translation>sRGB</translation>
+        </message>
     </context>
     <context>
         <name>CmdConsolePage</name>
@@ -1333,10 +1888,6 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>增益</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Reset settings of current picture mode</source>
             <translation>重置当前图像模式的设置</translation>
         </message>
@@ -1403,10 +1954,6 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>红色</translation>
         </message>
         <message>
-            <source>0.</source>
-            <translation>0.</translation>
-        </message>
-        <message>
             <source>Green</source>
             <translation>绿色</translation>
         </message>
@@ -1449,22 +1996,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Color Temp.</source>
             <translation>色温</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1517,26 +2048,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Running</source>
             <translation>运行中</translation>
-        </message>
-        <message>
-            <source>Manual Color Matching</source>
-            <translation>手动色彩匹配</translation>
-        </message>
-        <message>
-            <source>Color Temperature</source>
-            <translation>色温</translation>
-        </message>
-        <message>
-            <source>Gains and Lifts</source>
-            <translation>增益与提升</translation>
-        </message>
-        <message>
-            <source>User 1</source>
-            <translation>用户 1</translation>
-        </message>
-        <message>
-            <source>User 2</source>
-            <translation>用户 2</translation>
         </message>
     </context>
     <context>
@@ -1659,6 +2170,10 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Error</source>
             <translation>错误</translation>
+        </message>
+        <message>
+            <source>Log file save Error!</source>
+            <translation>日志文件保存出错！</translation>
         </message>
     </context>
     <context>
@@ -1799,10 +2314,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Form</source>
             <translation>窗体</translation>
-        </message>
-        <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
         </message>
         <message>
             <source>Undo</source>
@@ -1955,10 +2466,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Write to projectors</source>
             <translation>写入投影机</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Transferring in progress...</source>
@@ -2278,6 +2785,61 @@ Maybe it's already bound or you need root privileges</source>
             <source>The projector answered memory %1, which does not exist.</source>
             <translation>投影机返回了不存在的存储区 %1。</translation>
         </message>
+        <message>
+            <source>User 1</source>
+            <translation>用户 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>用户 2</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>选择节点或线。</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>选择投影机。</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>选择所有节点。</translation>
+        </message>
+        <message>
+            <source>Geometry</source>
+            <translation>几何校正</translation>
+        </message>
+    </context>
+    <context>
+        <name>DbfFile</name>
+        <message>
+            <source>shorter than a header</source>
+            <translation>比文件头还短</translation>
+        </message>
+        <message>
+            <source>size fields unreadable</source>
+            <translation>无法读取尺寸字段</translation>
+        </message>
+        <message>
+            <source>class %1 with %2 x %3 is no panel geometry</source>
+            <translation>%2 x %3 的类别 %1 不是面板几何</translation>
+        </message>
+        <message>
+            <source>header checksum</source>
+            <translation>文件头校验和</translation>
+        </message>
+        <message>
+            <source>body checksum</source>
+            <translation>正文校验和</translation>
+        </message>
+        <message>
+            <source>cannot be opened</source>
+            <translation>无法打开</translation>
+        </message>
+        <message>
+            <source>larger than any blend file</source>
+            <translation>比任何融合文件都大</translation>
+        </message>
     </context>
     <context>
         <name>DialogAddProject</name>
@@ -2325,20 +2887,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP 地址</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>端口</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>Group name</source>
@@ -2491,20 +3041,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>保存到</translation>
         </message>
         <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Prefix</source>
             <translation>前缀</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2648,10 +3186,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>保存到</translation>
         </message>
         <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
-        </message>
-        <message>
             <source>Run</source>
             <translation>运行</translation>
         </message>
@@ -2714,24 +3248,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP 地址</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Projector Name</source>
             <translation>投影机名称</translation>
         </message>
         <message>
             <source>Port</source>
             <translation>端口</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2755,18 +3277,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Folder</source>
             <translation>文件夹</translation>
-        </message>
-        <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2867,14 +3377,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP 地址范围</translation>
         </message>
         <message>
-            <source>192.168.</source>
-            <translation>192.168.</translation>
-        </message>
-        <message>
-            <source>|</source>
-            <translation>|</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>确定</translation>
         </message>
@@ -2906,10 +3408,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>状态轮询间隔</translation>
         </message>
         <message>
-            <source>1~60</source>
-            <translation>1~60</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>分钟</translation>
         </message>
@@ -2930,20 +3428,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>打开日志文件夹</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Clear Log</source>
             <translation>清除日志</translation>
         </message>
         <message>
             <source>Keep log</source>
             <translation>保留日志</translation>
-        </message>
-        <message>
-            <source>7~30</source>
-            <translation>7~30</translation>
         </message>
         <message>
             <source>days</source>
@@ -2967,10 +3457,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Project</source>
             <translation>项目</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Run</source>
@@ -3004,16 +3490,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>窗体</translation>
         </message>
         <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
-        </message>
-        <message>
             <source>Top</source>
             <translation>上</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Left</source>
@@ -3171,14 +3649,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Top</source>
             <translation>上</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Bottom</source>
@@ -3357,52 +3827,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>伽马</translation>
         </message>
         <message>
-            <source>1.0</source>
-            <translation>1.0</translation>
-        </message>
-        <message>
-            <source>1.8</source>
-            <translation>1.8</translation>
-        </message>
-        <message>
-            <source>2.0</source>
-            <translation>2.0</translation>
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation>2.2</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation>2.5</translation>
-        </message>
-        <message>
             <source>S-Curve</source>
             <translation>S 曲线</translation>
         </message>
         <message>
             <source>Color Temp.</source>
             <translation>色温</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -3501,8 +3931,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>打开 DBF (Gain) 文件</translation>
         </message>
         <message>
-            <source>Off</source>
-            <translation>关</translation>
+            <source>Single</source>
+            <translation>单个</translation>
         </message>
     </context>
     <context>
@@ -3510,6 +3940,289 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Form</source>
             <translation>窗体</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorCodeDecoder</name>
+        <message>
+            <source>Init Fail</source>
+            <translation>初始化失败</translation>
+        </message>
+        <message>
+            <source>Fan Locked(Rotate Error)</source>
+            <translation>风扇锁死（转动错误）</translation>
+        </message>
+        <message>
+            <source>Fan Speed Error (too high or too low)</source>
+            <translation>风扇转速错误（过高或过低）</translation>
+        </message>
+        <message>
+            <source>Communication Fail</source>
+            <translation>通信失败</translation>
+        </message>
+        <message>
+            <source>NoError</source>
+            <translation>无错误</translation>
+        </message>
+        <message>
+            <source>Formatter/DMD</source>
+            <translation>Formatter/DMD</translation>
+        </message>
+        <message>
+            <source>DAD Fail</source>
+            <translation>DAD 故障</translation>
+        </message>
+        <message>
+            <source>PMD Fail</source>
+            <translation>PMD 故障</translation>
+        </message>
+        <message>
+            <source>Sequence Fail</source>
+            <translation>时序失败</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>激光</translation>
+        </message>
+        <message>
+            <source>Over Life</source>
+            <translation>超过寿命</translation>
+        </message>
+        <message>
+            <source>Lit Fail</source>
+            <translation>点亮失败</translation>
+        </message>
+        <message>
+            <source>Voltage (54V)</source>
+            <translation>电压 (54V)</translation>
+        </message>
+        <message>
+            <source>Color Sensor Fail</source>
+            <translation>色彩传感器故障</translation>
+        </message>
+        <message>
+            <source>COlor Sensor Not Connect</source>
+            <translation>色彩传感器未连接</translation>
+        </message>
+        <message>
+            <source>System FAN (1~16)</source>
+            <translation>系统风扇 (1~16)</translation>
+        </message>
+        <message>
+            <source>Blower(17~32)</source>
+            <translation>鼓风机(17~32)</translation>
+        </message>
+        <message>
+            <source>Color Wheel</source>
+            <translation>色轮</translation>
+        </message>
+        <message>
+            <source>Phospher wheel</source>
+            <translation>荧光轮</translation>
+        </message>
+        <message>
+            <source>Spin Error</source>
+            <translation>旋转错误</translation>
+        </message>
+        <message>
+            <source>Read Fail</source>
+            <translation>读取失败</translation>
+        </message>
+        <message>
+            <source>Env Check Fail</source>
+            <translation>环境检查失败</translation>
+        </message>
+        <message>
+            <source>Thermal Sensor</source>
+            <translation>温度传感器</translation>
+        </message>
+        <message>
+            <source>Inlet Thermal Sensor</source>
+            <translation>进风口温度传感器</translation>
+        </message>
+        <message>
+            <source>DMD Thermal Sensor</source>
+            <translation>DMD 温度传感器</translation>
+        </message>
+        <message>
+            <source>Inlet2 Thermal Sensor</source>
+            <translation>进风口 2 温度传感器</translation>
+        </message>
+        <message>
+            <source>Init Error(or no detected)</source>
+            <translation>初始化错误（或未检测到）</translation>
+        </message>
+        <message>
+            <source>Over Temperature</source>
+            <translation>温度过高</translation>
+        </message>
+        <message>
+            <source>Not Connect</source>
+            <translation>未连接</translation>
+        </message>
+        <message>
+            <source>Low Temperature</source>
+            <translation>低温</translation>
+        </message>
+        <message>
+            <source>Inter Lock</source>
+            <translation>联锁</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>镜头</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>遮盖</translation>
+        </message>
+        <message>
+            <source>Door Open</source>
+            <translation>门已打开</translation>
+        </message>
+        <message>
+            <source>Thermal Break</source>
+            <translation>过热断路</translation>
+        </message>
+        <message>
+            <source>Thermal Stat1</source>
+            <translation>温度状态 1</translation>
+        </message>
+        <message>
+            <source>Thermal Stat2</source>
+            <translation>温度状态 2</translation>
+        </message>
+        <message>
+            <source>Thermal Stat3</source>
+            <translation>温度状态 3</translation>
+        </message>
+        <message>
+            <source>Thermal Stat4</source>
+            <translation>温度状态 4</translation>
+        </message>
+        <message>
+            <source>Thermal break be triggered</source>
+            <translation>已触发过热断路</translation>
+        </message>
+        <message>
+            <source>System EEPROM</source>
+            <translation>系统 EEPROM</translation>
+        </message>
+        <message>
+            <source>Read/Write Fail</source>
+            <translation>读/写失败</translation>
+        </message>
+        <message>
+            <source>Checksum Error</source>
+            <translation>校验和错误</translation>
+        </message>
+        <message>
+            <source>Host MCU I2C</source>
+            <translation>主 MCU I2C</translation>
+        </message>
+        <message>
+            <source>Host MCU SPI</source>
+            <translation>主 MCU SPI</translation>
+        </message>
+        <message>
+            <source>Port 0 Fail</source>
+            <translation>端口 0 故障</translation>
+        </message>
+        <message>
+            <source>Port 1 Fail</source>
+            <translation>端口 1 故障</translation>
+        </message>
+        <message>
+            <source>Port 2 Fail</source>
+            <translation>端口 2 故障</translation>
+        </message>
+        <message>
+            <source>Port 3 Fail</source>
+            <translation>端口 3 故障</translation>
+        </message>
+        <message>
+            <source>Scaler</source>
+            <translation>缩放器</translation>
+        </message>
+        <message>
+            <source>Load OSD Fail</source>
+            <translation>加载 OSD 失败</translation>
+        </message>
+        <message>
+            <source>Digital Receiver</source>
+            <translation>数字接收器</translation>
+        </message>
+        <message>
+            <source>ADC Decoder</source>
+            <translation>ADC 解码器</translation>
+        </message>
+        <message>
+            <source>TMDS Transmitter</source>
+            <translation>TMDS 发送器</translation>
+        </message>
+        <message>
+            <source>Expand GPIO</source>
+            <translation>扩展 GPIO</translation>
+        </message>
+        <message>
+            <source>Warping Chip</source>
+            <translation>变形芯片</translation>
+        </message>
+        <message>
+            <source>FAN Driver</source>
+            <translation>风扇驱动</translation>
+        </message>
+        <message>
+            <source>Motor Board</source>
+            <translation>电机板</translation>
+        </message>
+        <message>
+            <source>System View</source>
+            <translation>系统视图</translation>
+        </message>
+        <message>
+            <source>RJ45 Board</source>
+            <translation>RJ45 板</translation>
+        </message>
+        <message>
+            <source>Pressure Sensor</source>
+            <translation>压力传感器</translation>
+        </message>
+        <message>
+            <source>G Sensor</source>
+            <translation>重力传感器</translation>
+        </message>
+        <message>
+            <source>Laser Bank</source>
+            <translation>激光模组</translation>
+        </message>
+        <message>
+            <source>Laser Diode</source>
+            <translation>激光二极管</translation>
+        </message>
+        <message>
+            <source>Pump</source>
+            <translation>水泵</translation>
+        </message>
+        <message>
+            <source>Water Pump</source>
+            <translation>水泵</translation>
+        </message>
+        <message>
+            <source>Speed too low</source>
+            <translation>转速过低</translation>
+        </message>
+        <message>
+            <source>Speed to high</source>
+            <translation>转速过高</translation>
+        </message>
+        <message>
+            <source>LCU (Standby MCU)</source>
+            <translation>LCU（待机 MCU）</translation>
+        </message>
+        <message>
+            <source>I2C Fail</source>
+            <translation>I2C 故障</translation>
         </message>
     </context>
     <context>
@@ -3525,10 +4238,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Step:</source>
             <translation>步骤：</translation>
-        </message>
-        <message>
-            <source>/</source>
-            <translation>/</translation>
         </message>
     </context>
     <context>
@@ -3548,10 +4257,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Fullscreen</source>
             <translation>全屏</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Please setup layout (Management -&gt; Layout Editor)</source>
@@ -3739,6 +4444,10 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Update Info.</source>
             <translation>更新信息</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>输入</translation>
         </message>
     </context>
     <context>
@@ -3982,6 +4691,73 @@ Maybe it's already bound or you need root privileges</source>
         </message>
     </context>
     <context>
+        <name>Logo</name>
+        <message>
+            <source>cannot open the file</source>
+            <translation>无法打开文件</translation>
+        </message>
+        <message>
+            <source>not a bitmap</source>
+            <translation>不是位图</translation>
+        </message>
+        <message>
+            <source>header cut short</source>
+            <translation>文件头不完整</translation>
+        </message>
+        <message>
+            <source>unsupported information header</source>
+            <translation>不支持的信息头</translation>
+        </message>
+        <message>
+            <source>bad dimensions</source>
+            <translation>尺寸无效</translation>
+        </message>
+        <message>
+            <source>pixel data outside the file</source>
+            <translation>像素数据超出文件范围</translation>
+        </message>
+        <message>
+            <source>unsupported depth of %1 bits</source>
+            <translation>不支持 %1 位的色深</translation>
+        </message>
+        <message>
+            <source>cannot read the pixel data</source>
+            <translation>无法读取像素数据</translation>
+        </message>
+        <message>
+            <source>cannot read the picture</source>
+            <translation>无法读取图片</translation>
+        </message>
+        <message>
+            <source>the picture is too large</source>
+            <translation>图片过大</translation>
+        </message>
+        <message>
+            <source>cannot decode the picture</source>
+            <translation>无法解码图片</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>无法写入 %1</translation>
+        </message>
+        <message>
+            <source>the converted logo is too large</source>
+            <translation>转换后的 Logo 过大</translation>
+        </message>
+        <message>
+            <source>cannot copy the picture</source>
+            <translation>无法复制图片</translation>
+        </message>
+        <message>
+            <source>cannot write the logo file</source>
+            <translation>无法写入 Logo 文件</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>加载 bmp 出错</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Picture</source>
@@ -4162,10 +4938,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Corvane Beamdesk</source>
             <translation>Corvane Beamdesk</translation>
-        </message>
-        <message>
-            <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-            <translation>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</translation>
         </message>
         <message>
             <source>Beamdesk</source>
@@ -4434,6 +5206,114 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>--- Scheduling %1 %2 ---</source>
             <translation>--- 计划任务 %1 %2 ---</translation>
+        </message>
+        <message>
+            <source>Open Beamdesk Project file</source>
+            <translation>打开 Beamdesk 项目文件</translation>
+        </message>
+        <message>
+            <source>Open file fail.</source>
+            <translation>打开文件失败。</translation>
+        </message>
+        <message>
+            <source>URL Link : %1</source>
+            <translation>URL 链接：%1</translation>
+        </message>
+        <message>
+            <source>Check file undo</source>
+            <translation>检查文件撤销</translation>
+        </message>
+        <message>
+            <source>No files can be undo.</source>
+            <translation>没有可撤销的文件。</translation>
+        </message>
+        <message>
+            <source>Undo Update Files</source>
+            <translation>撤销文件更新</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove updated files?</source>
+            <translation>确定要删除已更新的文件吗？</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失败</translation>
+        </message>
+        <message>
+            <source>Unable to open file,check file permission</source>
+            <translation>无法打开文件，请检查文件权限</translation>
+        </message>
+        <message>
+            <source>Update Files</source>
+            <translation>更新文件</translation>
+        </message>
+        <message>
+            <source>All Updating finish. You need to restart this application.
+Do you want to restart now?</source>
+            <translation>全部更新完成，需要重新启动本程序。
+是否立即重新启动？</translation>
+        </message>
+        <message>
+            <source>Beamdesk could not be started again. Please start it yourself.</source>
+            <translation>Beamdesk 无法重新启动，请手动启动。</translation>
+        </message>
+        <message>
+            <source>Please make sure leaving Roruz Uviruv.</source>
+            <translation>请确认已退出 Roruz Uviruv。</translation>
+        </message>
+        <message>
+            <source>Save changes to projector before leaving ?</source>
+            <translation>离开前是否将更改保存到投影机？</translation>
+        </message>
+        <message>
+            <source>Updating in progress...</source>
+            <translation>正在更新...</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>检查更新</translation>
+        </message>
+        <message>
+            <source>%1 was not stored: %2</source>
+            <translation>%1 未存储：%2</translation>
+        </message>
+        <message>
+            <source>Parsing JSON file error.</source>
+            <translation>解析 JSON 文件出错。</translation>
+        </message>
+        <message>
+            <source>Check file update</source>
+            <translation>检查文件更新</translation>
+        </message>
+        <message>
+            <source>No files need to be updated</source>
+            <translation>没有需要更新的文件</translation>
+        </message>
+        <message>
+            <source>Files can be updated, do you want to proceed?</source>
+            <translation>文件有可用更新，是否继续？</translation>
+        </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>正在更新 %1</translation>
+        </message>
+        <message>
+            <source>Unable to save %1, check file permission</source>
+            <translation>无法保存 %1，请检查文件权限</translation>
+        </message>
+        <message>
+            <source>Check Update Error</source>
+            <translation>检查更新出错</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>SSL 错误</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred:
+%1</source>
+            <translation>发生一个或多个 SSL 错误：
+%1</translation>
         </message>
     </context>
     <context>
@@ -4988,23 +5868,9 @@ Maybe it's already bound or you need root privileges</source>
             <source>Export bitmap file</source>
             <translation>导出位图文件</translation>
         </message>
-    </context>
-    <context>
-        <name>MyTcpSocket</name>
         <message>
-            <source>999Timeout!</source>
-            <translation>999Timeout!</translation>
-        </message>
-        <message>
-            <source>999Reply too long!</source>
-            <translation>999Reply too long!</translation>
-        </message>
-    </context>
-    <context>
-        <name>MyUdpRX</name>
-        <message>
-            <source>UDP:%1</source>
-            <translation>UDP:%1</translation>
+            <source>Input bmp file should be mono color</source>
+            <translation>输入的 bmp 文件应为单色</translation>
         </message>
     </context>
     <context>
@@ -5069,6 +5935,30 @@ Do you want to continue now?</source>
             <source>SSL Errors</source>
             <translation>SSL 错误</translation>
         </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>正在更新 %1</translation>
+        </message>
+        <message>
+            <source>Size : %1 MB</source>
+            <translation>大小：%1 MB</translation>
+        </message>
+        <message>
+            <source>%1 %.    Size : %2 / %3 MB</source>
+            <translation>%1 %.    大小：%2 / %3 MB</translation>
+        </message>
+        <message>
+            <source>Can not get local path to download into</source>
+            <translation>无法获取用于下载的本地路径</translation>
+        </message>
+        <message>
+            <source>Can not write into local location</source>
+            <translation>无法写入本地位置</translation>
+        </message>
+        <message>
+            <source>Can not run the setup package</source>
+            <translation>无法运行安装包</translation>
+        </message>
     </context>
     <context>
         <name>OthersMainWidget</name>
@@ -5126,22 +6016,6 @@ Do you want to continue now?</source>
         <message>
             <source>Transparency</source>
             <translation>透明度</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>25%</source>
-            <translation>25%</translation>
-        </message>
-        <message>
-            <source>50%</source>
-            <translation>50%</translation>
-        </message>
-        <message>
-            <source>75%</source>
-            <translation>75%</translation>
         </message>
         <message>
             <source>Time Out</source>
@@ -5216,36 +6090,12 @@ Do you want to continue now?</source>
             <translation>屏幕格式</translation>
         </message>
         <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
-            <source>16:9</source>
-            <translation>16:9</translation>
-        </message>
-        <message>
-            <source>16:10</source>
-            <translation>16:10</translation>
-        </message>
-        <message>
             <source>Trigger</source>
             <translation>触发</translation>
         </message>
         <message>
             <source>Screen</source>
             <translation>屏幕</translation>
-        </message>
-        <message>
-            <source>5:4</source>
-            <translation>5:4</translation>
-        </message>
-        <message>
-            <source>1.88</source>
-            <translation>1.88</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
         </message>
         <message>
             <source>Letter Box</source>
@@ -5270,10 +6120,6 @@ Do you want to continue now?</source>
         <message>
             <source>PIP Option</source>
             <translation>画中画选项</translation>
-        </message>
-        <message>
-            <source>QLabel {border: 0px}</source>
-            <translation>QLabel {border: 0px}</translation>
         </message>
         <message>
             <source>PIP Input</source>
@@ -5472,10 +6318,6 @@ Do you want to continue now?</source>
             <translation>IP 地址</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>子网掩码</translation>
         </message>
@@ -5540,10 +6382,6 @@ Do you want to continue now?</source>
             <translation>命令</translation>
         </message>
         <message>
-            <source>op model ?</source>
-            <translation>op model ?</translation>
-        </message>
-        <message>
             <source>Advanced</source>
             <translation>高级</translation>
         </message>
@@ -5586,6 +6424,212 @@ Do you want to continue now?</source>
         <message>
             <source>Press [Cancel] to cancel the changes.</source>
             <translation>按 [取消] 放弃更改。</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>正在传输...</translation>
+        </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>正在写入，请稍候。</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>操作超时</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket
+Maybe it's already bound or you need root privileges</source>
+            <translation>绑定套接字失败
+可能已被占用，或需要 root 权限</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>网络错误</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>用户中止</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>命令错误</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>This projector has no command for a step of the logo upload (%1).</source>
+            <translation>此投影机没有 Logo 上传某个步骤的命令（%1）。</translation>
+        </message>
+        <message>
+            <source>Start programing</source>
+            <translation>开始编程</translation>
+        </message>
+        <message>
+            <source>This projector cannot tell the address for the logo upload.</source>
+            <translation>此投影机无法提供 Logo 上传地址。</translation>
+        </message>
+        <message>
+            <source>Programming finished.</source>
+            <translation>编程完成。</translation>
+        </message>
+        <message>
+            <source>The projector did not answer a step of the logo upload.</source>
+            <translation>投影机未应答 Logo 上传的某个步骤。</translation>
+        </message>
+        <message>
+            <source>The projector gave no valid address for the logo upload (%1).</source>
+            <translation>投影机未提供有效的 Logo 上传地址（%1）。</translation>
+        </message>
+        <message>
+            <source>The projector refused the logo send mode.</source>
+            <translation>投影机拒绝了 Logo 发送模式。</translation>
+        </message>
+        <message>
+            <source>The projector refused to write the logo.</source>
+            <translation>投影机拒绝写入 Logo。</translation>
+        </message>
+        <message>
+            <source>Not support DBF Send. (Please check CSV)</source>
+            <translation>不支持 DBF 发送。（请检查 CSV）</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>编程错误。</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF send mode.</source>
+            <translation>投影机拒绝了 DBF 发送模式。</translation>
+        </message>
+        <message>
+            <source>Failed. Projector is not supported.</source>
+            <translation>失败。不支持该投影机。</translation>
+        </message>
+        <message>
+            <source>USB connection failed , please check USB cable</source>
+            <translation>USB 连接失败，请检查 USB 线缆</translation>
+        </message>
+        <message>
+            <source>USB communication failed , please check projector settings</source>
+            <translation>USB 通信失败，请检查投影机设置</translation>
+        </message>
+        <message>
+            <source>The controller did not enter its boot loader.</source>
+            <translation>控制器未进入引导加载程序。</translation>
+        </message>
+        <message>
+            <source>Erasing sector %1 failed.</source>
+            <translation>擦除扇区 %1 失败。</translation>
+        </message>
+        <message>
+            <source>The controller stayed busy after erasing sector %1.</source>
+            <translation>擦除扇区 %1 后控制器一直处于忙碌状态。</translation>
+        </message>
+        <message>
+            <source>Erasing...</source>
+            <translation>正在擦除...</translation>
+        </message>
+        <message>
+            <source>The controller refused the programming range.</source>
+            <translation>控制器拒绝了编程范围。</translation>
+        </message>
+        <message>
+            <source>Programming failed at byte %1.</source>
+            <translation>编程在第 %1 字节处失败。</translation>
+        </message>
+        <message>
+            <source>Programming</source>
+            <translation>正在编程</translation>
+        </message>
+        <message>
+            <source>Verifing...</source>
+            <translation>正在校验...</translation>
+        </message>
+        <message>
+            <source>Verification failed: the controller's checksum differs from the logo's.</source>
+            <translation>校验失败：控制器的校验和与 Logo 的不一致。</translation>
+        </message>
+        <message>
+            <source>Verified OK !</source>
+            <translation>校验通过！</translation>
+        </message>
+        <message>
+            <source>The projector will be disconnected in 2 minutes.</source>
+            <translation>投影机将在 2 分钟后断开连接。</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>打开图像</translation>
+        </message>
+        <message>
+            <source>Maximum file size</source>
+            <translation>最大文件大小</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Wrong file format (It should be BMP file)</source>
+            <translation>文件格式错误（应为 BMP 文件）</translation>
+        </message>
+        <message>
+            <source>Image size should be (%1 x %2)</source>
+            <translation>图像尺寸应为 (%1 x %2)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp)</source>
+            <translation>图像文件 (*.bmp)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+            <translation>图像文件 (*.bmp *.jpg *.jpeg *.png)</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>加载 bmp 出错</translation>
+        </message>
+        <message>
+            <source>Write Custom Logo</source>
+            <translation>写入自定义 Logo</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to write custom logo to the projector ?</source>
+            <translation>确定要将自定义 Logo 写入投影机吗？</translation>
+        </message>
+        <message>
+            <source>Sorry, not support for this model.</source>
+            <translation>抱歉，不支持此型号。</translation>
+        </message>
+        <message>
+            <source>The projector did not switch on its USB mode.</source>
+            <translation>投影机未开启 USB 模式。</translation>
+        </message>
+        <message>
+            <source>The logo file is missing or damaged. Open the logo again.</source>
+            <translation>Logo 文件缺失或已损坏，请重新打开 Logo。</translation>
+        </message>
+        <message>
+            <source>Clear Custom Logo</source>
+            <translation>清除自定义 Logo</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear custom logo of the projector ?</source>
+            <translation>确定要清除投影机的自定义 Logo 吗？</translation>
+        </message>
+        <message>
+            <source>The projector did not answer.</source>
+            <translation>投影机无应答。</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>找不到文件。</translation>
         </message>
     </context>
     <context>
@@ -5847,10 +6891,80 @@ Do you want to continue now?</source>
         </message>
     </context>
     <context>
+        <name>Project</name>
+        <message>
+            <source>Cannot open the project file %1: %2</source>
+            <translation>无法打开项目文件 %1：%2</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (%2).</source>
+            <translation>项目文件 %1 不是有效的 XML（%2）。</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
+            <translation>项目文件 %1 不是有效的 XML（第 %2 行，第 %3 列：%4）。</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>无法写入 %1：%2</translation>
+        </message>
+        <message>
+            <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
+            <translation>无法将 %1 的项目数据写为 XML（%2）；文件保持不变。</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid project name.</source>
+            <translation>“%1”不是有效的项目名称。</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>无法创建文件夹 %1。</translation>
+        </message>
+        <message>
+            <source>No project folder is set.</source>
+            <translation>未设置项目文件夹。</translation>
+        </message>
+        <message>
+            <source>Cannot copy the projector list to %1.</source>
+            <translation>无法将投影机列表复制到 %1。</translation>
+        </message>
+        <message>
+            <source>No project file is set.</source>
+            <translation>未设置项目文件。</translation>
+        </message>
+        <message>
+            <source>Cannot remove %1.</source>
+            <translation>无法删除 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot remove the folder %1.</source>
+            <translation>无法删除文件夹 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot remove the file %1.</source>
+            <translation>无法删除文件 %1。</translation>
+        </message>
+        <message>
+            <source>A setting of category "%1" has no name and cannot be stored.</source>
+            <translation>类别“%1”中有一项设置没有名称，无法存储。</translation>
+        </message>
+    </context>
+    <context>
         <name>ProjectNameField</name>
         <message>
             <source>Project already exist.</source>
             <translation>项目已存在。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorListFile</name>
+        <message>
+            <source>is a folder</source>
+            <translation>是文件夹</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>文件不存在</translation>
         </message>
     </context>
     <context>
@@ -5891,10 +7005,6 @@ Do you want to continue now?</source>
             <translation>组</translation>
         </message>
         <message>
-            <source>btnFlat</source>
-            <translation>btnFlat</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>添加</translation>
         </message>
@@ -5909,18 +7019,6 @@ Do you want to continue now?</source>
         <message>
             <source>Discover</source>
             <translation>搜索</translation>
-        </message>
-        <message>
-            <source>colCol</source>
-            <translation>colCol</translation>
-        </message>
-        <message>
-            <source>colRow</source>
-            <translation>colRow</translation>
-        </message>
-        <message>
-            <source>colBtn</source>
-            <translation>colBtn</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -6283,6 +7381,89 @@ Do you want to continue now?</source>
         </message>
     </context>
     <context>
+        <name>Update</name>
+        <message>
+            <source>an entry has no name</source>
+            <translation>某个条目没有名称</translation>
+        </message>
+        <message>
+            <source>the entry "%1" has an absolute path</source>
+            <translation>条目“%1”为绝对路径</translation>
+        </message>
+        <message>
+            <source>the entry "%1" climbs out of its folder</source>
+            <translation>条目“%1”越出了其文件夹</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is a link</source>
+            <translation>条目“%1”是链接</translation>
+        </message>
+        <message>
+            <source>it is no readable ZIP archive</source>
+            <translation>不是可读取的 ZIP 压缩包</translation>
+        </message>
+        <message>
+            <source>the archive is empty</source>
+            <translation>压缩包为空</translation>
+        </message>
+        <message>
+            <source>it unpacks to %1 bytes, more than the free space in %2</source>
+            <translation>解压后为 %1 字节，超过 %2 的可用空间</translation>
+        </message>
+        <message>
+            <source>it could not be unpacked into %1</source>
+            <translation>无法解压到 %1</translation>
+        </message>
+        <message>
+            <source>"%1" landed outside %2</source>
+            <translation>“%1”落在了 %2 之外</translation>
+        </message>
+        <message>
+            <source>the server answered %1 %2 for %3</source>
+            <translation>服务器对 %3 的应答为 %1 %2</translation>
+        </message>
+        <message>
+            <source>without a status</source>
+            <translation>无状态</translation>
+        </message>
+        <message>
+            <source>%1 is not an https address</source>
+            <translation>%1 不是 https 地址</translation>
+        </message>
+        <message>
+            <source>its listed size is not a byte count</source>
+            <translation>列表中的大小不是字节数</translation>
+        </message>
+        <message>
+            <source>its listed SHA-256 is not 64 hex digits</source>
+            <translation>列表中的 SHA-256 不是 64 位十六进制数</translation>
+        </message>
+        <message>
+            <source>the download was cut short (%1 of %2 bytes)</source>
+            <translation>下载被中断（%2 字节中的 %1 字节）</translation>
+        </message>
+        <message>
+            <source>its size is %1 bytes, the list says %2</source>
+            <translation>其大小为 %1 字节，列表为 %2</translation>
+        </message>
+        <message>
+            <source>its SHA-256 differs from the list</source>
+            <translation>其 SHA-256 与列表不符</translation>
+        </message>
+        <message>
+            <source>the server gave no length to check it against</source>
+            <translation>服务器未提供可用于核对的长度</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name</source>
+            <translation>“%1”不是普通的文件名</translation>
+        </message>
+        <message>
+            <source>"%1" is not an https address</source>
+            <translation>“%1”不是 https 地址</translation>
+        </message>
+    </context>
+    <context>
         <name>WarpScene</name>
         <message>
             <source>Fullscreen</source>
@@ -6342,6 +7523,44 @@ Do you want to continue now?</source>
         <message>
             <source>%1: the projector has no custom warp memory, nothing was written.</source>
             <translation>%1：投影机没有自定义变形存储区，未写入任何内容。</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpText</name>
+        <message>
+            <source>Invalid file for custom warp.</source>
+            <translation>不是有效的自定义变形文件。</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpViewRules</name>
+        <message>
+            <source>Custom Warp Keyboard Shortcuts :</source>
+            <translation>自定义变形快捷键：</translation>
+        </message>
+        <message>
+            <source>Move node or line %1 pixel.</source>
+            <translation>节点或线移动 %1 像素。</translation>
+        </message>
+        <message>
+            <source>Move node or line %2 pixels.</source>
+            <translation>节点或线移动 %2 像素。</translation>
+        </message>
+        <message>
+            <source>Move node or line %3 pixel.</source>
+            <translation>节点或线移动 %3 像素。</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>选择节点或线。</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>选择投影机。</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>选择所有节点。</translation>
         </message>
     </context>
     <context>

@@ -19,6 +19,22 @@
             <source>Ok</source>
             <translation>確定</translation>
         </message>
+        <message>
+            <source>Version</source>
+            <translation>版本</translation>
+        </message>
+        <message>
+            <source>Supported Model</source>
+            <translation>支援的型號</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <translation>參考</translation>
+        </message>
+        <message>
+            <source>Copyright © Corvane. All rights reserved.</source>
+            <translation>Copyright © Corvane. 保留所有權利。</translation>
+        </message>
     </context>
     <context>
         <name>BasicWarpSingleMain</name>
@@ -104,10 +120,6 @@
         <message>
             <source>Linearity</source>
             <translation>線性度</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Pincushion</source>
@@ -284,6 +296,22 @@ Do you want to clear Blend Gain data in PC ?</source>
             <source>The projector did not answer (%1).</source>
             <translation>投影機無應答（%1）。</translation>
         </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>正在寫入，請稍候。</translation>
+        </message>
+        <message>
+            <source>Finish reading.</source>
+            <translation>讀取完成。</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>燒錄錯誤。</translation>
+        </message>
+        <message>
+            <source>Finish writing.</source>
+            <translation>寫入完成。</translation>
+        </message>
     </context>
     <context>
         <name>CMsgBox</name>
@@ -317,6 +345,14 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Maximize</source>
             <translation>最大化</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
         </message>
     </context>
     <context>
@@ -524,68 +560,8 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>步長</translation>
         </message>
         <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
             <source>ISO</source>
             <translation>ISO</translation>
-        </message>
-        <message>
-            <source>40</source>
-            <translation>40</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>80</source>
-            <translation>80</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>150</source>
-            <translation>150</translation>
-        </message>
-        <message>
-            <source>200</source>
-            <translation>200</translation>
-        </message>
-        <message>
-            <source>250</source>
-            <translation>250</translation>
-        </message>
-        <message>
-            <source>300</source>
-            <translation>300</translation>
-        </message>
-        <message>
-            <source>350</source>
-            <translation>350</translation>
-        </message>
-        <message>
-            <source>400</source>
-            <translation>400</translation>
-        </message>
-        <message>
-            <source>450</source>
-            <translation>450</translation>
-        </message>
-        <message>
-            <source>500</source>
-            <translation>500</translation>
         </message>
         <message>
             <source>Exposure</source>
@@ -662,10 +638,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>700 cm</source>
             <translation>700 cm</translation>
-        </message>
-        <message>
-            <source>infinity</source>
-            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -748,16 +720,8 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>融合區域設定</translation>
         </message>
         <message>
-            <source>checkbox_switch</source>
-            <translation>checkbox_switch</translation>
-        </message>
-        <message>
             <source>Horizontal</source>
             <translation>水平</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Vertical</source>
@@ -1247,6 +1211,597 @@ Do you want to clear Blend Gain data in PC ?</source>
             <source>Collect the calibration parameters</source>
             <translation>收集校正參數</translation>
         </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>%1 - Finish TP%2 Map</source>
+            <translation>%1 - 完成 TP%2 對應</translation>
+        </message>
+        <message>
+            <source>More than 1 output</source>
+            <translation>多於 1 個輸出</translation>
+        </message>
+        <message>
+            <source>Not the same display output</source>
+            <translation>顯示輸出不同</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatalogueLabel</name>
+        <message>
+            <source>0.5 ms</source>
+            <translation>0.5 ms</translation>
+        </message>
+        <message>
+            <source>1.0 ms</source>
+            <translation>1.0 ms</translation>
+        </message>
+        <message>
+            <source>1.5 ms</source>
+            <translation>1.5 ms</translation>
+        </message>
+        <message>
+            <source>10 min</source>
+            <translation>10 min</translation>
+        </message>
+        <message>
+            <source>12G-SDI</source>
+            <translation>12G-SDI</translation>
+        </message>
+        <message>
+            <source>15 min</source>
+            <translation>15 min</translation>
+        </message>
+        <message>
+            <source>2.0 HDR</source>
+            <translation>2.0 HDR</translation>
+        </message>
+        <message>
+            <source>2.0 ms</source>
+            <translation>2.0 ms</translation>
+        </message>
+        <message>
+            <source>20 min</source>
+            <translation>20 min</translation>
+        </message>
+        <message>
+            <source>25 min</source>
+            <translation>25 min</translation>
+        </message>
+        <message>
+            <source>30 min</source>
+            <translation>30 min</translation>
+        </message>
+        <message>
+            <source>35 min</source>
+            <translation>35 min</translation>
+        </message>
+        <message>
+            <source>40 min</source>
+            <translation>40 min</translation>
+        </message>
+        <message>
+            <source>45 min</source>
+            <translation>45 min</translation>
+        </message>
+        <message>
+            <source>5 min</source>
+            <translation>5 min</translation>
+        </message>
+        <message>
+            <source>50 min</source>
+            <translation>50 min</translation>
+        </message>
+        <message>
+            <source>55 min</source>
+            <translation>55 min</translation>
+        </message>
+        <message>
+            <source>60 min</source>
+            <translation>60 min</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>啟用</translation>
+        </message>
+        <message>
+            <source>Always</source>
+            <translation>始終</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>弧形</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>自動</translation>
+        </message>
+        <message>
+            <source>Auto 3D</source>
+            <translation>自動 3D</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>黑色</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>藍色</translation>
+        </message>
+        <message>
+            <source>Bottom Left</source>
+            <translation>左下</translation>
+        </message>
+        <message>
+            <source>Bottom Right</source>
+            <translation>右下</translation>
+        </message>
+        <message>
+            <source>Bottom-Left</source>
+            <translation>左下</translation>
+        </message>
+        <message>
+            <source>Bottom-Right</source>
+            <translation>右下</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>明亮</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>吊掛</translation>
+        </message>
+        <message>
+            <source>Ceiling Front</source>
+            <translation>吊掛正投</translation>
+        </message>
+        <message>
+            <source>Ceiling Rear</source>
+            <translation>吊掛背投</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>置中</translation>
+        </message>
+        <message>
+            <source>Checkerboard</source>
+            <translation>棋盤格</translation>
+        </message>
+        <message>
+            <source>Cinema</source>
+            <translation>劇院</translation>
+        </message>
+        <message>
+            <source>Closed</source>
+            <translation>已關閉</translation>
+        </message>
+        <message>
+            <source>Cold</source>
+            <translation>冷色</translation>
+        </message>
+        <message>
+            <source>Color Bar</source>
+            <translation>彩條</translation>
+        </message>
+        <message>
+            <source>Color Temperature</source>
+            <translation>色溫</translation>
+        </message>
+        <message>
+            <source>ColorMax</source>
+            <translation>ColorMax</translation>
+        </message>
+        <message>
+            <source>Constant</source>
+            <translation>恆定</translation>
+        </message>
+        <message>
+            <source>Cool</source>
+            <translation>冷色</translation>
+        </message>
+        <message>
+            <source>Cooling Down</source>
+            <translation>正在冷卻</translation>
+        </message>
+        <message>
+            <source>Corner Adjustment</source>
+            <translation>四角調整</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>自訂</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>自訂變形</translation>
+        </message>
+        <message>
+            <source>DCI-P3</source>
+            <translation>DCI-P3</translation>
+        </message>
+        <message>
+            <source>DICOM SIM.</source>
+            <translation>DICOM 模擬</translation>
+        </message>
+        <message>
+            <source>DVI-D</source>
+            <translation>DVI-D</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>預設</translation>
+        </message>
+        <message>
+            <source>Detail</source>
+            <translation>細節</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>DisplayPort</source>
+            <translation>DisplayPort</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>下</translation>
+        </message>
+        <message>
+            <source>Eco</source>
+            <translation>節能</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>錯誤</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Ethernet</source>
+            <translation>乙太網路</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>外部</translation>
+        </message>
+        <message>
+            <source>Film</source>
+            <translation>底片</translation>
+        </message>
+        <message>
+            <source>Frame Packing</source>
+            <translation>畫面封裝</translation>
+        </message>
+        <message>
+            <source>Frame Sequential</source>
+            <translation>畫面循序</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Free Form (OSD)</source>
+            <translation>自由曲面（OSD）</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>正投</translation>
+        </message>
+        <message>
+            <source>Front + Rear</source>
+            <translation>正投 + 背投</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>全螢幕</translation>
+        </message>
+        <message>
+            <source>Full (0-255)</source>
+            <translation>全範圍 (0-255)</translation>
+        </message>
+        <message>
+            <source>Gains and Lifts</source>
+            <translation>增益與提升</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>遊戲</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>圖形</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>綠色</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>網格</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>HDMI 1</source>
+            <translation>HDMI 1</translation>
+        </message>
+        <message>
+            <source>HDMI 2</source>
+            <translation>HDMI 2</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>內部</translation>
+        </message>
+        <message>
+            <source>Keystone</source>
+            <translation>梯形校正</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>標籤</translation>
+        </message>
+        <message>
+            <source>Lamp</source>
+            <translation>燈泡</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>雷射</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>Limited</source>
+            <translation>有限</translation>
+        </message>
+        <message>
+            <source>Limited (16-235)</source>
+            <translation>有限 (16-235)</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Long Throw</source>
+            <translation>長焦</translation>
+        </message>
+        <message>
+            <source>Manual Color Matching</source>
+            <translation>手動色彩匹配</translation>
+        </message>
+        <message>
+            <source>Memory 1</source>
+            <translation>Memory 1</translation>
+        </message>
+        <message>
+            <source>Memory 2</source>
+            <translation>Memory 2</translation>
+        </message>
+        <message>
+            <source>Memory 3</source>
+            <translation>Memory 3</translation>
+        </message>
+        <message>
+            <source>Movie</source>
+            <translation>電影</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>原生</translation>
+        </message>
+        <message>
+            <source>Neutral</source>
+            <translation>中性</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>無</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>關</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>開</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>開啟</translation>
+        </message>
+        <message>
+            <source>Other, see model</source>
+            <translation>其他，見型號</translation>
+        </message>
+        <message>
+            <source>PBP</source>
+            <translation>PBP</translation>
+        </message>
+        <message>
+            <source>PC</source>
+            <translation>PC</translation>
+        </message>
+        <message>
+            <source>PIP</source>
+            <translation>子母畫面</translation>
+        </message>
+        <message>
+            <source>Pincushion</source>
+            <translation>枕形</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>縱向</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>開機</translation>
+        </message>
+        <message>
+            <source>Presentation</source>
+            <translation>簡報</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RGB</translation>
+        </message>
+        <message>
+            <source>Rear</source>
+            <translation>背投</translation>
+        </message>
+        <message>
+            <source>Rec.2020</source>
+            <translation>Rec.2020</translation>
+        </message>
+        <message>
+            <source>Rec.709</source>
+            <translation>Rec.709</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>紅色</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>旋轉</translation>
+        </message>
+        <message>
+            <source>Short Throw</source>
+            <translation>短焦</translation>
+        </message>
+        <message>
+            <source>Side-by-Side</source>
+            <translation>左右並排</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>標準</translation>
+        </message>
+        <message>
+            <source>Standby</source>
+            <translation>待機</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>交換</translation>
+        </message>
+        <message>
+            <source>Table</source>
+            <translation>桌面</translation>
+        </message>
+        <message>
+            <source>Top Left</source>
+            <translation>左上</translation>
+        </message>
+        <message>
+            <source>Top Right</source>
+            <translation>右上</translation>
+        </message>
+        <message>
+            <source>Top-Left</source>
+            <translation>左上</translation>
+        </message>
+        <message>
+            <source>Top-Right</source>
+            <translation>右上</translation>
+        </message>
+        <message>
+            <source>Top/Bottom</source>
+            <translation>上下</translation>
+        </message>
+        <message>
+            <source>UST-lens</source>
+            <translation>UST-lens</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>使用者</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>使用者 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>使用者 2</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>使用者對應</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>視訊</translation>
+        </message>
+        <message>
+            <source>Wall Corner</source>
+            <translation>牆角</translation>
+        </message>
+        <message>
+            <source>Warm</source>
+            <translation>暖色</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>正在預熱</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>白色</translation>
+        </message>
+        <message>
+            <source>White "full"</source>
+            <translation>白色「全」</translation>
+        </message>
+        <message>
+            <source>YUV</source>
+            <translation>YUV</translation>
+        </message>
+        <message>
+            <source>sRGB</source>
+            <translation>sRGB</translation>
+        </message>
     </context>
     <context>
         <name>CmdConsolePage</name>
@@ -1333,10 +1888,6 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>增益</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Reset settings of current picture mode</source>
             <translation>重設目前影像模式的設定</translation>
         </message>
@@ -1403,10 +1954,6 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>紅色</translation>
         </message>
         <message>
-            <source>0.</source>
-            <translation>0.</translation>
-        </message>
-        <message>
             <source>Green</source>
             <translation>綠色</translation>
         </message>
@@ -1449,22 +1996,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Color Temp.</source>
             <translation>色溫</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1517,26 +2048,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Running</source>
             <translation>執行中</translation>
-        </message>
-        <message>
-            <source>Manual Color Matching</source>
-            <translation>手動色彩匹配</translation>
-        </message>
-        <message>
-            <source>Color Temperature</source>
-            <translation>色溫</translation>
-        </message>
-        <message>
-            <source>Gains and Lifts</source>
-            <translation>增益與提升</translation>
-        </message>
-        <message>
-            <source>User 1</source>
-            <translation>使用者 1</translation>
-        </message>
-        <message>
-            <source>User 2</source>
-            <translation>使用者 2</translation>
         </message>
     </context>
     <context>
@@ -1659,6 +2170,10 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Error</source>
             <translation>錯誤</translation>
+        </message>
+        <message>
+            <source>Log file save Error!</source>
+            <translation>記錄檔儲存出錯！</translation>
         </message>
     </context>
     <context>
@@ -1799,10 +2314,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Form</source>
             <translation>表單</translation>
-        </message>
-        <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
         </message>
         <message>
             <source>Undo</source>
@@ -1955,10 +2466,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Write to projectors</source>
             <translation>寫入投影機</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Transferring in progress...</source>
@@ -2278,6 +2785,61 @@ Maybe it's already bound or you need root privileges</source>
             <source>The projector answered memory %1, which does not exist.</source>
             <translation>投影機返回了不存在的儲存區 %1。</translation>
         </message>
+        <message>
+            <source>User 1</source>
+            <translation>使用者 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>使用者 2</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>選擇節點或線。</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>選擇投影機。</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>選擇所有節點。</translation>
+        </message>
+        <message>
+            <source>Geometry</source>
+            <translation>幾何校正</translation>
+        </message>
+    </context>
+    <context>
+        <name>DbfFile</name>
+        <message>
+            <source>shorter than a header</source>
+            <translation>比檔案頭還短</translation>
+        </message>
+        <message>
+            <source>size fields unreadable</source>
+            <translation>無法讀取尺寸欄位</translation>
+        </message>
+        <message>
+            <source>class %1 with %2 x %3 is no panel geometry</source>
+            <translation>%2 x %3 的類別 %1 不是面板幾何</translation>
+        </message>
+        <message>
+            <source>header checksum</source>
+            <translation>檔案頭校驗和</translation>
+        </message>
+        <message>
+            <source>body checksum</source>
+            <translation>正文校驗和</translation>
+        </message>
+        <message>
+            <source>cannot be opened</source>
+            <translation>無法開啟</translation>
+        </message>
+        <message>
+            <source>larger than any blend file</source>
+            <translation>比任何融合檔案都大</translation>
+        </message>
     </context>
     <context>
         <name>DialogAddProject</name>
@@ -2325,20 +2887,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP 位址</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>連接埠</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>Group name</source>
@@ -2491,20 +3041,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>儲存到</translation>
         </message>
         <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Prefix</source>
             <translation>字首</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2648,10 +3186,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>儲存到</translation>
         </message>
         <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
-        </message>
-        <message>
             <source>Run</source>
             <translation>執行</translation>
         </message>
@@ -2714,24 +3248,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP 位址</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Projector Name</source>
             <translation>投影機名稱</translation>
         </message>
         <message>
             <source>Port</source>
             <translation>連接埠</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2755,18 +3277,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Folder</source>
             <translation>資料夾</translation>
-        </message>
-        <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2867,14 +3377,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP 位址範圍</translation>
         </message>
         <message>
-            <source>192.168.</source>
-            <translation>192.168.</translation>
-        </message>
-        <message>
-            <source>|</source>
-            <translation>|</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>確定</translation>
         </message>
@@ -2906,10 +3408,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>狀態輪詢間隔</translation>
         </message>
         <message>
-            <source>1~60</source>
-            <translation>1~60</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>分鐘</translation>
         </message>
@@ -2930,20 +3428,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>開啟記錄資料夾</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Clear Log</source>
             <translation>清除記錄</translation>
         </message>
         <message>
             <source>Keep log</source>
             <translation>保留記錄</translation>
-        </message>
-        <message>
-            <source>7~30</source>
-            <translation>7~30</translation>
         </message>
         <message>
             <source>days</source>
@@ -2967,10 +3457,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Project</source>
             <translation>專案</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Run</source>
@@ -3004,16 +3490,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>表單</translation>
         </message>
         <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
-        </message>
-        <message>
             <source>Top</source>
             <translation>上</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Left</source>
@@ -3171,14 +3649,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Top</source>
             <translation>上</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Bottom</source>
@@ -3357,52 +3827,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>伽瑪</translation>
         </message>
         <message>
-            <source>1.0</source>
-            <translation>1.0</translation>
-        </message>
-        <message>
-            <source>1.8</source>
-            <translation>1.8</translation>
-        </message>
-        <message>
-            <source>2.0</source>
-            <translation>2.0</translation>
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation>2.2</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation>2.5</translation>
-        </message>
-        <message>
             <source>S-Curve</source>
             <translation>S 曲線</translation>
         </message>
         <message>
             <source>Color Temp.</source>
             <translation>色溫</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -3501,8 +3931,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>開啟 DBF (Gain) 檔案</translation>
         </message>
         <message>
-            <source>Off</source>
-            <translation>關</translation>
+            <source>Single</source>
+            <translation>單個</translation>
         </message>
     </context>
     <context>
@@ -3510,6 +3940,289 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Form</source>
             <translation>表單</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorCodeDecoder</name>
+        <message>
+            <source>Init Fail</source>
+            <translation>初始化失敗</translation>
+        </message>
+        <message>
+            <source>Fan Locked(Rotate Error)</source>
+            <translation>風扇鎖死（轉動錯誤）</translation>
+        </message>
+        <message>
+            <source>Fan Speed Error (too high or too low)</source>
+            <translation>風扇轉速錯誤（過高或過低）</translation>
+        </message>
+        <message>
+            <source>Communication Fail</source>
+            <translation>通訊失敗</translation>
+        </message>
+        <message>
+            <source>NoError</source>
+            <translation>無錯誤</translation>
+        </message>
+        <message>
+            <source>Formatter/DMD</source>
+            <translation>Formatter/DMD</translation>
+        </message>
+        <message>
+            <source>DAD Fail</source>
+            <translation>DAD 故障</translation>
+        </message>
+        <message>
+            <source>PMD Fail</source>
+            <translation>PMD 故障</translation>
+        </message>
+        <message>
+            <source>Sequence Fail</source>
+            <translation>時序失敗</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>雷射</translation>
+        </message>
+        <message>
+            <source>Over Life</source>
+            <translation>超過壽命</translation>
+        </message>
+        <message>
+            <source>Lit Fail</source>
+            <translation>點亮失敗</translation>
+        </message>
+        <message>
+            <source>Voltage (54V)</source>
+            <translation>電壓 (54V)</translation>
+        </message>
+        <message>
+            <source>Color Sensor Fail</source>
+            <translation>色彩感測器故障</translation>
+        </message>
+        <message>
+            <source>COlor Sensor Not Connect</source>
+            <translation>色彩感測器未連線</translation>
+        </message>
+        <message>
+            <source>System FAN (1~16)</source>
+            <translation>系統風扇 (1~16)</translation>
+        </message>
+        <message>
+            <source>Blower(17~32)</source>
+            <translation>鼓風機(17~32)</translation>
+        </message>
+        <message>
+            <source>Color Wheel</source>
+            <translation>色輪</translation>
+        </message>
+        <message>
+            <source>Phospher wheel</source>
+            <translation>螢光輪</translation>
+        </message>
+        <message>
+            <source>Spin Error</source>
+            <translation>旋轉錯誤</translation>
+        </message>
+        <message>
+            <source>Read Fail</source>
+            <translation>讀取失敗</translation>
+        </message>
+        <message>
+            <source>Env Check Fail</source>
+            <translation>環境檢查失敗</translation>
+        </message>
+        <message>
+            <source>Thermal Sensor</source>
+            <translation>溫度感測器</translation>
+        </message>
+        <message>
+            <source>Inlet Thermal Sensor</source>
+            <translation>進風口溫度感測器</translation>
+        </message>
+        <message>
+            <source>DMD Thermal Sensor</source>
+            <translation>DMD 溫度感測器</translation>
+        </message>
+        <message>
+            <source>Inlet2 Thermal Sensor</source>
+            <translation>進風口 2 溫度感測器</translation>
+        </message>
+        <message>
+            <source>Init Error(or no detected)</source>
+            <translation>初始化錯誤（或未檢測到）</translation>
+        </message>
+        <message>
+            <source>Over Temperature</source>
+            <translation>溫度過高</translation>
+        </message>
+        <message>
+            <source>Not Connect</source>
+            <translation>未連線</translation>
+        </message>
+        <message>
+            <source>Low Temperature</source>
+            <translation>低溫</translation>
+        </message>
+        <message>
+            <source>Inter Lock</source>
+            <translation>聯鎖</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>鏡頭</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>遮蓋</translation>
+        </message>
+        <message>
+            <source>Door Open</source>
+            <translation>門已開啟</translation>
+        </message>
+        <message>
+            <source>Thermal Break</source>
+            <translation>過熱斷路</translation>
+        </message>
+        <message>
+            <source>Thermal Stat1</source>
+            <translation>溫度狀態 1</translation>
+        </message>
+        <message>
+            <source>Thermal Stat2</source>
+            <translation>溫度狀態 2</translation>
+        </message>
+        <message>
+            <source>Thermal Stat3</source>
+            <translation>溫度狀態 3</translation>
+        </message>
+        <message>
+            <source>Thermal Stat4</source>
+            <translation>溫度狀態 4</translation>
+        </message>
+        <message>
+            <source>Thermal break be triggered</source>
+            <translation>已觸發過熱斷路</translation>
+        </message>
+        <message>
+            <source>System EEPROM</source>
+            <translation>系統 EEPROM</translation>
+        </message>
+        <message>
+            <source>Read/Write Fail</source>
+            <translation>讀/寫失敗</translation>
+        </message>
+        <message>
+            <source>Checksum Error</source>
+            <translation>校驗和錯誤</translation>
+        </message>
+        <message>
+            <source>Host MCU I2C</source>
+            <translation>主 MCU I2C</translation>
+        </message>
+        <message>
+            <source>Host MCU SPI</source>
+            <translation>主 MCU SPI</translation>
+        </message>
+        <message>
+            <source>Port 0 Fail</source>
+            <translation>連接埠 0 故障</translation>
+        </message>
+        <message>
+            <source>Port 1 Fail</source>
+            <translation>連接埠 1 故障</translation>
+        </message>
+        <message>
+            <source>Port 2 Fail</source>
+            <translation>連接埠 2 故障</translation>
+        </message>
+        <message>
+            <source>Port 3 Fail</source>
+            <translation>連接埠 3 故障</translation>
+        </message>
+        <message>
+            <source>Scaler</source>
+            <translation>縮放器</translation>
+        </message>
+        <message>
+            <source>Load OSD Fail</source>
+            <translation>載入 OSD 失敗</translation>
+        </message>
+        <message>
+            <source>Digital Receiver</source>
+            <translation>數位接收器</translation>
+        </message>
+        <message>
+            <source>ADC Decoder</source>
+            <translation>ADC 解碼器</translation>
+        </message>
+        <message>
+            <source>TMDS Transmitter</source>
+            <translation>TMDS 傳送器</translation>
+        </message>
+        <message>
+            <source>Expand GPIO</source>
+            <translation>擴充 GPIO</translation>
+        </message>
+        <message>
+            <source>Warping Chip</source>
+            <translation>變形晶片</translation>
+        </message>
+        <message>
+            <source>FAN Driver</source>
+            <translation>風扇驅動</translation>
+        </message>
+        <message>
+            <source>Motor Board</source>
+            <translation>馬達板</translation>
+        </message>
+        <message>
+            <source>System View</source>
+            <translation>系統檢視</translation>
+        </message>
+        <message>
+            <source>RJ45 Board</source>
+            <translation>RJ45 板</translation>
+        </message>
+        <message>
+            <source>Pressure Sensor</source>
+            <translation>壓力感測器</translation>
+        </message>
+        <message>
+            <source>G Sensor</source>
+            <translation>重力感測器</translation>
+        </message>
+        <message>
+            <source>Laser Bank</source>
+            <translation>雷射模組</translation>
+        </message>
+        <message>
+            <source>Laser Diode</source>
+            <translation>雷射二極體</translation>
+        </message>
+        <message>
+            <source>Pump</source>
+            <translation>水泵</translation>
+        </message>
+        <message>
+            <source>Water Pump</source>
+            <translation>水泵</translation>
+        </message>
+        <message>
+            <source>Speed too low</source>
+            <translation>轉速過低</translation>
+        </message>
+        <message>
+            <source>Speed to high</source>
+            <translation>轉速過高</translation>
+        </message>
+        <message>
+            <source>LCU (Standby MCU)</source>
+            <translation>LCU（待機 MCU）</translation>
+        </message>
+        <message>
+            <source>I2C Fail</source>
+            <translation>I2C 故障</translation>
         </message>
     </context>
     <context>
@@ -3525,10 +4238,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Step:</source>
             <translation>步驟：</translation>
-        </message>
-        <message>
-            <source>/</source>
-            <translation>/</translation>
         </message>
     </context>
     <context>
@@ -3548,10 +4257,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Fullscreen</source>
             <translation>全螢幕</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Please setup layout (Management -&gt; Layout Editor)</source>
@@ -3739,6 +4444,10 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Update Info.</source>
             <translation>更新資訊</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>輸入</translation>
         </message>
     </context>
     <context>
@@ -3982,6 +4691,73 @@ Maybe it's already bound or you need root privileges</source>
         </message>
     </context>
     <context>
+        <name>Logo</name>
+        <message>
+            <source>cannot open the file</source>
+            <translation>無法開啟檔案</translation>
+        </message>
+        <message>
+            <source>not a bitmap</source>
+            <translation>不是點陣圖</translation>
+        </message>
+        <message>
+            <source>header cut short</source>
+            <translation>檔案頭不完整</translation>
+        </message>
+        <message>
+            <source>unsupported information header</source>
+            <translation>不支援的資訊頭</translation>
+        </message>
+        <message>
+            <source>bad dimensions</source>
+            <translation>尺寸無效</translation>
+        </message>
+        <message>
+            <source>pixel data outside the file</source>
+            <translation>像素資料超出檔案範圍</translation>
+        </message>
+        <message>
+            <source>unsupported depth of %1 bits</source>
+            <translation>不支援 %1 位的色深</translation>
+        </message>
+        <message>
+            <source>cannot read the pixel data</source>
+            <translation>無法讀取像素資料</translation>
+        </message>
+        <message>
+            <source>cannot read the picture</source>
+            <translation>無法讀取圖片</translation>
+        </message>
+        <message>
+            <source>the picture is too large</source>
+            <translation>圖片過大</translation>
+        </message>
+        <message>
+            <source>cannot decode the picture</source>
+            <translation>無法解碼圖片</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>無法寫入 %1</translation>
+        </message>
+        <message>
+            <source>the converted logo is too large</source>
+            <translation>轉換後的 Logo 過大</translation>
+        </message>
+        <message>
+            <source>cannot copy the picture</source>
+            <translation>無法複製圖片</translation>
+        </message>
+        <message>
+            <source>cannot write the logo file</source>
+            <translation>無法寫入 Logo 檔案</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>載入 bmp 出錯</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Picture</source>
@@ -4162,10 +4938,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Corvane Beamdesk</source>
             <translation>Corvane Beamdesk</translation>
-        </message>
-        <message>
-            <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-            <translation>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</translation>
         </message>
         <message>
             <source>Beamdesk</source>
@@ -4434,6 +5206,114 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>--- Scheduling %1 %2 ---</source>
             <translation>--- 排程任務 %1 %2 ---</translation>
+        </message>
+        <message>
+            <source>Open Beamdesk Project file</source>
+            <translation>開啟 Beamdesk 專案檔案</translation>
+        </message>
+        <message>
+            <source>Open file fail.</source>
+            <translation>開啟檔案失敗。</translation>
+        </message>
+        <message>
+            <source>URL Link : %1</source>
+            <translation>URL 連結：%1</translation>
+        </message>
+        <message>
+            <source>Check file undo</source>
+            <translation>檢查檔案復原</translation>
+        </message>
+        <message>
+            <source>No files can be undo.</source>
+            <translation>沒有可復原的檔案。</translation>
+        </message>
+        <message>
+            <source>Undo Update Files</source>
+            <translation>復原檔案更新</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove updated files?</source>
+            <translation>確定要刪除已更新的檔案嗎？</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失敗</translation>
+        </message>
+        <message>
+            <source>Unable to open file,check file permission</source>
+            <translation>無法開啟檔案，請檢查檔案權限</translation>
+        </message>
+        <message>
+            <source>Update Files</source>
+            <translation>更新檔案</translation>
+        </message>
+        <message>
+            <source>All Updating finish. You need to restart this application.
+Do you want to restart now?</source>
+            <translation>全部更新完成，需要重新啟動本程式。
+是否立即重新啟動？</translation>
+        </message>
+        <message>
+            <source>Beamdesk could not be started again. Please start it yourself.</source>
+            <translation>Beamdesk 無法重新啟動，請手動啟動。</translation>
+        </message>
+        <message>
+            <source>Please make sure leaving Roruz Uviruv.</source>
+            <translation>請確認已退出 Roruz Uviruv。</translation>
+        </message>
+        <message>
+            <source>Save changes to projector before leaving ?</source>
+            <translation>離開前是否將更改儲存到投影機？</translation>
+        </message>
+        <message>
+            <source>Updating in progress...</source>
+            <translation>正在更新...</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>檢查更新</translation>
+        </message>
+        <message>
+            <source>%1 was not stored: %2</source>
+            <translation>%1 未儲存：%2</translation>
+        </message>
+        <message>
+            <source>Parsing JSON file error.</source>
+            <translation>解析 JSON 檔案出錯。</translation>
+        </message>
+        <message>
+            <source>Check file update</source>
+            <translation>檢查檔案更新</translation>
+        </message>
+        <message>
+            <source>No files need to be updated</source>
+            <translation>沒有需要更新的檔案</translation>
+        </message>
+        <message>
+            <source>Files can be updated, do you want to proceed?</source>
+            <translation>檔案有可用更新，是否繼續？</translation>
+        </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>正在更新 %1</translation>
+        </message>
+        <message>
+            <source>Unable to save %1, check file permission</source>
+            <translation>無法儲存 %1，請檢查檔案權限</translation>
+        </message>
+        <message>
+            <source>Check Update Error</source>
+            <translation>檢查更新出錯</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>SSL 錯誤</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred:
+%1</source>
+            <translation>發生一個或多個 SSL 錯誤：
+%1</translation>
         </message>
     </context>
     <context>
@@ -4988,23 +5868,9 @@ Maybe it's already bound or you need root privileges</source>
             <source>Export bitmap file</source>
             <translation>匯出點陣圖檔案</translation>
         </message>
-    </context>
-    <context>
-        <name>MyTcpSocket</name>
         <message>
-            <source>999Timeout!</source>
-            <translation>999Timeout!</translation>
-        </message>
-        <message>
-            <source>999Reply too long!</source>
-            <translation>999Reply too long!</translation>
-        </message>
-    </context>
-    <context>
-        <name>MyUdpRX</name>
-        <message>
-            <source>UDP:%1</source>
-            <translation>UDP:%1</translation>
+            <source>Input bmp file should be mono color</source>
+            <translation>輸入的 bmp 檔案應為單色</translation>
         </message>
     </context>
     <context>
@@ -5069,6 +5935,30 @@ Do you want to continue now?</source>
             <source>SSL Errors</source>
             <translation>SSL 錯誤</translation>
         </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>正在更新 %1</translation>
+        </message>
+        <message>
+            <source>Size : %1 MB</source>
+            <translation>大小：%1 MB</translation>
+        </message>
+        <message>
+            <source>%1 %.    Size : %2 / %3 MB</source>
+            <translation>%1 %.    大小：%2 / %3 MB</translation>
+        </message>
+        <message>
+            <source>Can not get local path to download into</source>
+            <translation>無法取得用於下載的本機路徑</translation>
+        </message>
+        <message>
+            <source>Can not write into local location</source>
+            <translation>無法寫入本機位置</translation>
+        </message>
+        <message>
+            <source>Can not run the setup package</source>
+            <translation>無法執行安裝套件</translation>
+        </message>
     </context>
     <context>
         <name>OthersMainWidget</name>
@@ -5126,22 +6016,6 @@ Do you want to continue now?</source>
         <message>
             <source>Transparency</source>
             <translation>透明度</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>25%</source>
-            <translation>25%</translation>
-        </message>
-        <message>
-            <source>50%</source>
-            <translation>50%</translation>
-        </message>
-        <message>
-            <source>75%</source>
-            <translation>75%</translation>
         </message>
         <message>
             <source>Time Out</source>
@@ -5216,36 +6090,12 @@ Do you want to continue now?</source>
             <translation>螢幕格式</translation>
         </message>
         <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
-            <source>16:9</source>
-            <translation>16:9</translation>
-        </message>
-        <message>
-            <source>16:10</source>
-            <translation>16:10</translation>
-        </message>
-        <message>
             <source>Trigger</source>
             <translation>觸發</translation>
         </message>
         <message>
             <source>Screen</source>
             <translation>螢幕</translation>
-        </message>
-        <message>
-            <source>5:4</source>
-            <translation>5:4</translation>
-        </message>
-        <message>
-            <source>1.88</source>
-            <translation>1.88</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
         </message>
         <message>
             <source>Letter Box</source>
@@ -5270,10 +6120,6 @@ Do you want to continue now?</source>
         <message>
             <source>PIP Option</source>
             <translation>子母畫面選項</translation>
-        </message>
-        <message>
-            <source>QLabel {border: 0px}</source>
-            <translation>QLabel {border: 0px}</translation>
         </message>
         <message>
             <source>PIP Input</source>
@@ -5472,10 +6318,6 @@ Do you want to continue now?</source>
             <translation>IP 位址</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>子網路遮罩</translation>
         </message>
@@ -5540,10 +6382,6 @@ Do you want to continue now?</source>
             <translation>指令</translation>
         </message>
         <message>
-            <source>op model ?</source>
-            <translation>op model ?</translation>
-        </message>
-        <message>
             <source>Advanced</source>
             <translation>進階</translation>
         </message>
@@ -5586,6 +6424,212 @@ Do you want to continue now?</source>
         <message>
             <source>Press [Cancel] to cancel the changes.</source>
             <translation>按 [取消] 放棄更改。</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>正在傳輸...</translation>
+        </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>正在寫入，請稍候。</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>操作逾時</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket
+Maybe it's already bound or you need root privileges</source>
+            <translation>繫結通訊端失敗
+可能已被佔用，或需要 root 權限</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>網路錯誤</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>使用者中止</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>指令錯誤</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>錯誤</translation>
+        </message>
+        <message>
+            <source>This projector has no command for a step of the logo upload (%1).</source>
+            <translation>此投影機沒有 Logo 上傳某個步驟的指令（%1）。</translation>
+        </message>
+        <message>
+            <source>Start programing</source>
+            <translation>開始燒錄</translation>
+        </message>
+        <message>
+            <source>This projector cannot tell the address for the logo upload.</source>
+            <translation>此投影機無法提供 Logo 上傳位址。</translation>
+        </message>
+        <message>
+            <source>Programming finished.</source>
+            <translation>燒錄完成。</translation>
+        </message>
+        <message>
+            <source>The projector did not answer a step of the logo upload.</source>
+            <translation>投影機未應答 Logo 上傳的某個步驟。</translation>
+        </message>
+        <message>
+            <source>The projector gave no valid address for the logo upload (%1).</source>
+            <translation>投影機未提供有效的 Logo 上傳位址（%1）。</translation>
+        </message>
+        <message>
+            <source>The projector refused the logo send mode.</source>
+            <translation>投影機拒絕了 Logo 傳送模式。</translation>
+        </message>
+        <message>
+            <source>The projector refused to write the logo.</source>
+            <translation>投影機拒絕寫入 Logo。</translation>
+        </message>
+        <message>
+            <source>Not support DBF Send. (Please check CSV)</source>
+            <translation>不支援 DBF 傳送。（請檢查 CSV）</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>燒錄錯誤。</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF send mode.</source>
+            <translation>投影機拒絕了 DBF 傳送模式。</translation>
+        </message>
+        <message>
+            <source>Failed. Projector is not supported.</source>
+            <translation>失敗。不支援該投影機。</translation>
+        </message>
+        <message>
+            <source>USB connection failed , please check USB cable</source>
+            <translation>USB 連線失敗，請檢查 USB 纜線</translation>
+        </message>
+        <message>
+            <source>USB communication failed , please check projector settings</source>
+            <translation>USB 通訊失敗，請檢查投影機設定</translation>
+        </message>
+        <message>
+            <source>The controller did not enter its boot loader.</source>
+            <translation>控制器未進入引導載入程式。</translation>
+        </message>
+        <message>
+            <source>Erasing sector %1 failed.</source>
+            <translation>擦除扇區 %1 失敗。</translation>
+        </message>
+        <message>
+            <source>The controller stayed busy after erasing sector %1.</source>
+            <translation>擦除扇區 %1 後控制器一直處於忙碌狀態。</translation>
+        </message>
+        <message>
+            <source>Erasing...</source>
+            <translation>正在擦除...</translation>
+        </message>
+        <message>
+            <source>The controller refused the programming range.</source>
+            <translation>控制器拒絕了燒錄範圍。</translation>
+        </message>
+        <message>
+            <source>Programming failed at byte %1.</source>
+            <translation>燒錄在第 %1 位元組處失敗。</translation>
+        </message>
+        <message>
+            <source>Programming</source>
+            <translation>正在燒錄</translation>
+        </message>
+        <message>
+            <source>Verifing...</source>
+            <translation>正在校驗...</translation>
+        </message>
+        <message>
+            <source>Verification failed: the controller's checksum differs from the logo's.</source>
+            <translation>校驗失敗：控制器的校驗和與 Logo 的不一致。</translation>
+        </message>
+        <message>
+            <source>Verified OK !</source>
+            <translation>校驗通過！</translation>
+        </message>
+        <message>
+            <source>The projector will be disconnected in 2 minutes.</source>
+            <translation>投影機將在 2 分鐘後斷開連線。</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>開啟影像</translation>
+        </message>
+        <message>
+            <source>Maximum file size</source>
+            <translation>最大檔案大小</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Wrong file format (It should be BMP file)</source>
+            <translation>檔案格式錯誤（應為 BMP 檔案）</translation>
+        </message>
+        <message>
+            <source>Image size should be (%1 x %2)</source>
+            <translation>影像尺寸應為 (%1 x %2)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp)</source>
+            <translation>影像檔案 (*.bmp)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+            <translation>影像檔案 (*.bmp *.jpg *.jpeg *.png)</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>載入 bmp 出錯</translation>
+        </message>
+        <message>
+            <source>Write Custom Logo</source>
+            <translation>寫入自訂 Logo</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to write custom logo to the projector ?</source>
+            <translation>確定要將自訂 Logo 寫入投影機嗎？</translation>
+        </message>
+        <message>
+            <source>Sorry, not support for this model.</source>
+            <translation>抱歉，不支援此型號。</translation>
+        </message>
+        <message>
+            <source>The projector did not switch on its USB mode.</source>
+            <translation>投影機未開啟 USB 模式。</translation>
+        </message>
+        <message>
+            <source>The logo file is missing or damaged. Open the logo again.</source>
+            <translation>Logo 檔案缺失或已損壞，請重新開啟 Logo。</translation>
+        </message>
+        <message>
+            <source>Clear Custom Logo</source>
+            <translation>清除自訂 Logo</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear custom logo of the projector ?</source>
+            <translation>確定要清除投影機的自訂 Logo 嗎？</translation>
+        </message>
+        <message>
+            <source>The projector did not answer.</source>
+            <translation>投影機無應答。</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>找不到檔案。</translation>
         </message>
     </context>
     <context>
@@ -5847,10 +6891,80 @@ Do you want to continue now?</source>
         </message>
     </context>
     <context>
+        <name>Project</name>
+        <message>
+            <source>Cannot open the project file %1: %2</source>
+            <translation>無法開啟專案檔案 %1：%2</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (%2).</source>
+            <translation>專案檔案 %1 不是有效的 XML（%2）。</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
+            <translation>專案檔案 %1 不是有效的 XML（第 %2 列，第 %3 欄：%4）。</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>無法寫入 %1：%2</translation>
+        </message>
+        <message>
+            <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
+            <translation>無法將 %1 的專案資料寫為 XML（%2）；檔案保持不變。</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid project name.</source>
+            <translation>「%1」不是有效的專案名稱。</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>無法建立資料夾 %1。</translation>
+        </message>
+        <message>
+            <source>No project folder is set.</source>
+            <translation>未設定專案資料夾。</translation>
+        </message>
+        <message>
+            <source>Cannot copy the projector list to %1.</source>
+            <translation>無法將投影機清單複製到 %1。</translation>
+        </message>
+        <message>
+            <source>No project file is set.</source>
+            <translation>未設定專案檔案。</translation>
+        </message>
+        <message>
+            <source>Cannot remove %1.</source>
+            <translation>無法刪除 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot remove the folder %1.</source>
+            <translation>無法刪除資料夾 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot remove the file %1.</source>
+            <translation>無法刪除檔案 %1。</translation>
+        </message>
+        <message>
+            <source>A setting of category "%1" has no name and cannot be stored.</source>
+            <translation>類別「%1」中有一項設定沒有名稱，無法儲存。</translation>
+        </message>
+    </context>
+    <context>
         <name>ProjectNameField</name>
         <message>
             <source>Project already exist.</source>
             <translation>專案已存在。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorListFile</name>
+        <message>
+            <source>is a folder</source>
+            <translation>是資料夾</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>檔案不存在</translation>
         </message>
     </context>
     <context>
@@ -5891,10 +7005,6 @@ Do you want to continue now?</source>
             <translation>群組</translation>
         </message>
         <message>
-            <source>btnFlat</source>
-            <translation>btnFlat</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>新增</translation>
         </message>
@@ -5909,18 +7019,6 @@ Do you want to continue now?</source>
         <message>
             <source>Discover</source>
             <translation>搜尋</translation>
-        </message>
-        <message>
-            <source>colCol</source>
-            <translation>colCol</translation>
-        </message>
-        <message>
-            <source>colRow</source>
-            <translation>colRow</translation>
-        </message>
-        <message>
-            <source>colBtn</source>
-            <translation>colBtn</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -6283,6 +7381,89 @@ Do you want to continue now?</source>
         </message>
     </context>
     <context>
+        <name>Update</name>
+        <message>
+            <source>an entry has no name</source>
+            <translation>某個項目沒有名稱</translation>
+        </message>
+        <message>
+            <source>the entry "%1" has an absolute path</source>
+            <translation>項目「%1」為絕對路徑</translation>
+        </message>
+        <message>
+            <source>the entry "%1" climbs out of its folder</source>
+            <translation>項目「%1」越出了其資料夾</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is a link</source>
+            <translation>項目「%1」是連結</translation>
+        </message>
+        <message>
+            <source>it is no readable ZIP archive</source>
+            <translation>不是可讀取的 ZIP 壓縮檔</translation>
+        </message>
+        <message>
+            <source>the archive is empty</source>
+            <translation>壓縮檔為空</translation>
+        </message>
+        <message>
+            <source>it unpacks to %1 bytes, more than the free space in %2</source>
+            <translation>解壓縮後為 %1 位元組，超過 %2 的可用空間</translation>
+        </message>
+        <message>
+            <source>it could not be unpacked into %1</source>
+            <translation>無法解壓縮到 %1</translation>
+        </message>
+        <message>
+            <source>"%1" landed outside %2</source>
+            <translation>「%1」落在了 %2 之外</translation>
+        </message>
+        <message>
+            <source>the server answered %1 %2 for %3</source>
+            <translation>伺服器對 %3 的應答為 %1 %2</translation>
+        </message>
+        <message>
+            <source>without a status</source>
+            <translation>無狀態</translation>
+        </message>
+        <message>
+            <source>%1 is not an https address</source>
+            <translation>%1 不是 https 位址</translation>
+        </message>
+        <message>
+            <source>its listed size is not a byte count</source>
+            <translation>清單中的大小不是位元組數</translation>
+        </message>
+        <message>
+            <source>its listed SHA-256 is not 64 hex digits</source>
+            <translation>清單中的 SHA-256 不是 64 位十六進位數</translation>
+        </message>
+        <message>
+            <source>the download was cut short (%1 of %2 bytes)</source>
+            <translation>下載被中斷（%2 位元組中的 %1 位元組）</translation>
+        </message>
+        <message>
+            <source>its size is %1 bytes, the list says %2</source>
+            <translation>其大小為 %1 位元組，清單為 %2</translation>
+        </message>
+        <message>
+            <source>its SHA-256 differs from the list</source>
+            <translation>其 SHA-256 與清單不符</translation>
+        </message>
+        <message>
+            <source>the server gave no length to check it against</source>
+            <translation>伺服器未提供可用於核對的長度</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name</source>
+            <translation>「%1」不是普通的檔名</translation>
+        </message>
+        <message>
+            <source>"%1" is not an https address</source>
+            <translation>「%1」不是 https 位址</translation>
+        </message>
+    </context>
+    <context>
         <name>WarpScene</name>
         <message>
             <source>Fullscreen</source>
@@ -6342,6 +7523,44 @@ Do you want to continue now?</source>
         <message>
             <source>%1: the projector has no custom warp memory, nothing was written.</source>
             <translation>%1：投影機沒有自訂變形儲存區，未寫入任何內容。</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpText</name>
+        <message>
+            <source>Invalid file for custom warp.</source>
+            <translation>不是有效的自訂變形檔案。</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpViewRules</name>
+        <message>
+            <source>Custom Warp Keyboard Shortcuts :</source>
+            <translation>自訂變形快捷鍵：</translation>
+        </message>
+        <message>
+            <source>Move node or line %1 pixel.</source>
+            <translation>節點或線移動 %1 像素。</translation>
+        </message>
+        <message>
+            <source>Move node or line %2 pixels.</source>
+            <translation>節點或線移動 %2 像素。</translation>
+        </message>
+        <message>
+            <source>Move node or line %3 pixel.</source>
+            <translation>節點或線移動 %3 像素。</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>選擇節點或線。</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>選擇投影機。</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>選擇所有節點。</translation>
         </message>
     </context>
     <context>
