@@ -19,6 +19,22 @@
             <source>Ok</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>Supported Model</source>
+            <translation>Unterstütztes Modell</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <translation>Referenz</translation>
+        </message>
+        <message>
+            <source>Copyright © Corvane. All rights reserved.</source>
+            <translation>Copyright © Corvane. Alle Rechte vorbehalten.</translation>
+        </message>
     </context>
     <context>
         <name>BasicWarpSingleMain</name>
@@ -104,10 +120,6 @@
         <message>
             <source>Linearity</source>
             <translation>Linearität</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Pincushion</source>
@@ -284,6 +296,22 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
             <source>The projector did not answer (%1).</source>
             <translation>Der Projektor hat nicht geantwortet (%1).</translation>
         </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Bitte warten, es wird geschrieben.</translation>
+        </message>
+        <message>
+            <source>Finish reading.</source>
+            <translation>Lesen abgeschlossen.</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Programmierfehler.</translation>
+        </message>
+        <message>
+            <source>Finish writing.</source>
+            <translation>Schreiben abgeschlossen.</translation>
+        </message>
     </context>
     <context>
         <name>CMsgBox</name>
@@ -317,6 +345,14 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         <message>
             <source>Maximize</source>
             <translation>Maximieren</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimieren</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
         </message>
     </context>
     <context>
@@ -524,68 +560,8 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
             <translation>Schritt</translation>
         </message>
         <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
             <source>ISO</source>
             <translation>ISO</translation>
-        </message>
-        <message>
-            <source>40</source>
-            <translation>40</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>80</source>
-            <translation>80</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>150</source>
-            <translation>150</translation>
-        </message>
-        <message>
-            <source>200</source>
-            <translation>200</translation>
-        </message>
-        <message>
-            <source>250</source>
-            <translation>250</translation>
-        </message>
-        <message>
-            <source>300</source>
-            <translation>300</translation>
-        </message>
-        <message>
-            <source>350</source>
-            <translation>350</translation>
-        </message>
-        <message>
-            <source>400</source>
-            <translation>400</translation>
-        </message>
-        <message>
-            <source>450</source>
-            <translation>450</translation>
-        </message>
-        <message>
-            <source>500</source>
-            <translation>500</translation>
         </message>
         <message>
             <source>Exposure</source>
@@ -662,10 +638,6 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         <message>
             <source>700 cm</source>
             <translation>700 cm</translation>
-        </message>
-        <message>
-            <source>infinity</source>
-            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -748,16 +720,8 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
             <translation>Einstellungen Blending-Bereich</translation>
         </message>
         <message>
-            <source>checkbox_switch</source>
-            <translation>checkbox_switch</translation>
-        </message>
-        <message>
             <source>Horizontal</source>
             <translation>Horizontal</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Vertical</source>
@@ -1247,6 +1211,597 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
             <source>Collect the calibration parameters</source>
             <translation>Kalibrierparameter erfassen</translation>
         </message>
+        <message>
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+        <message>
+            <source>%1 - Finish TP%2 Map</source>
+            <translation>%1 - TP%2-Map fertig</translation>
+        </message>
+        <message>
+            <source>More than 1 output</source>
+            <translation>Mehr als ein Ausgang</translation>
+        </message>
+        <message>
+            <source>Not the same display output</source>
+            <translation>Nicht derselbe Anzeigeausgang</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatalogueLabel</name>
+        <message>
+            <source>0.5 ms</source>
+            <translation>0.5 ms</translation>
+        </message>
+        <message>
+            <source>1.0 ms</source>
+            <translation>1.0 ms</translation>
+        </message>
+        <message>
+            <source>1.5 ms</source>
+            <translation>1.5 ms</translation>
+        </message>
+        <message>
+            <source>10 min</source>
+            <translation>10 min</translation>
+        </message>
+        <message>
+            <source>12G-SDI</source>
+            <translation>12G-SDI</translation>
+        </message>
+        <message>
+            <source>15 min</source>
+            <translation>15 min</translation>
+        </message>
+        <message>
+            <source>2.0 HDR</source>
+            <translation>2.0 HDR</translation>
+        </message>
+        <message>
+            <source>2.0 ms</source>
+            <translation>2.0 ms</translation>
+        </message>
+        <message>
+            <source>20 min</source>
+            <translation>20 min</translation>
+        </message>
+        <message>
+            <source>25 min</source>
+            <translation>25 min</translation>
+        </message>
+        <message>
+            <source>30 min</source>
+            <translation>30 min</translation>
+        </message>
+        <message>
+            <source>35 min</source>
+            <translation>35 min</translation>
+        </message>
+        <message>
+            <source>40 min</source>
+            <translation>40 min</translation>
+        </message>
+        <message>
+            <source>45 min</source>
+            <translation>45 min</translation>
+        </message>
+        <message>
+            <source>5 min</source>
+            <translation>5 min</translation>
+        </message>
+        <message>
+            <source>50 min</source>
+            <translation>50 min</translation>
+        </message>
+        <message>
+            <source>55 min</source>
+            <translation>55 min</translation>
+        </message>
+        <message>
+            <source>60 min</source>
+            <translation>60 min</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>Aktiv</translation>
+        </message>
+        <message>
+            <source>Always</source>
+            <translation>Immer</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Bogen</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Auto 3D</source>
+            <translation>Auto-3D</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Schwarz</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blau</translation>
+        </message>
+        <message>
+            <source>Bottom Left</source>
+            <translation>Unten links</translation>
+        </message>
+        <message>
+            <source>Bottom Right</source>
+            <translation>Unten rechts</translation>
+        </message>
+        <message>
+            <source>Bottom-Left</source>
+            <translation>Unten links</translation>
+        </message>
+        <message>
+            <source>Bottom-Right</source>
+            <translation>Unten rechts</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>Hell</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>Decke</translation>
+        </message>
+        <message>
+            <source>Ceiling Front</source>
+            <translation>Decke vorne</translation>
+        </message>
+        <message>
+            <source>Ceiling Rear</source>
+            <translation>Decke hinten</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Mitte</translation>
+        </message>
+        <message>
+            <source>Checkerboard</source>
+            <translation>Schachbrett</translation>
+        </message>
+        <message>
+            <source>Cinema</source>
+            <translation>Kino</translation>
+        </message>
+        <message>
+            <source>Closed</source>
+            <translation>Geschlossen</translation>
+        </message>
+        <message>
+            <source>Cold</source>
+            <translation>Kalt</translation>
+        </message>
+        <message>
+            <source>Color Bar</source>
+            <translation>Farbbalken</translation>
+        </message>
+        <message>
+            <source>Color Temperature</source>
+            <translation>Farbtemperatur</translation>
+        </message>
+        <message>
+            <source>ColorMax</source>
+            <translation>ColorMax</translation>
+        </message>
+        <message>
+            <source>Constant</source>
+            <translation>Konstant</translation>
+        </message>
+        <message>
+            <source>Cool</source>
+            <translation>Kühl</translation>
+        </message>
+        <message>
+            <source>Cooling Down</source>
+            <translation>Abkühlen</translation>
+        </message>
+        <message>
+            <source>Corner Adjustment</source>
+            <translation>Eckenkorrektur</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>Freies Warping</translation>
+        </message>
+        <message>
+            <source>DCI-P3</source>
+            <translation>DCI-P3</translation>
+        </message>
+        <message>
+            <source>DICOM SIM.</source>
+            <translation>DICOM SIM.</translation>
+        </message>
+        <message>
+            <source>DVI-D</source>
+            <translation>DVI-D</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Detail</source>
+            <translation>Detail</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>DisplayPort</source>
+            <translation>DisplayPort</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Ab</translation>
+        </message>
+        <message>
+            <source>Eco</source>
+            <translation>Eco</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Ethernet</source>
+            <translation>Ethernet</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>Extern</translation>
+        </message>
+        <message>
+            <source>Film</source>
+            <translation>Film</translation>
+        </message>
+        <message>
+            <source>Frame Packing</source>
+            <translation>Frame Packing</translation>
+        </message>
+        <message>
+            <source>Frame Sequential</source>
+            <translation>Bildsequenziell</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Free Form (OSD)</source>
+            <translation>Free Form (OSD)</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Vorne</translation>
+        </message>
+        <message>
+            <source>Front + Rear</source>
+            <translation>Vorne + hinten</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Voll</translation>
+        </message>
+        <message>
+            <source>Full (0-255)</source>
+            <translation>Voll (0-255)</translation>
+        </message>
+        <message>
+            <source>Gains and Lifts</source>
+            <translation>Verstärkung und Anhebung</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Spiel</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafik</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Grün</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Raster</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>HDMI 1</source>
+            <translation>HDMI 1</translation>
+        </message>
+        <message>
+            <source>HDMI 2</source>
+            <translation>HDMI 2</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>Intern</translation>
+        </message>
+        <message>
+            <source>Keystone</source>
+            <translation>Trapezkorrektur</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>Beschriftungen</translation>
+        </message>
+        <message>
+            <source>Lamp</source>
+            <translation>Lampe</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Laser</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Limited</source>
+            <translation>Begrenzt</translation>
+        </message>
+        <message>
+            <source>Limited (16-235)</source>
+            <translation>Begrenzt (16-235)</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Long Throw</source>
+            <translation>Tele</translation>
+        </message>
+        <message>
+            <source>Manual Color Matching</source>
+            <translation>Manueller Farbabgleich</translation>
+        </message>
+        <message>
+            <source>Memory 1</source>
+            <translation>Speicher 1</translation>
+        </message>
+        <message>
+            <source>Memory 2</source>
+            <translation>Speicher 2</translation>
+        </message>
+        <message>
+            <source>Memory 3</source>
+            <translation>Speicher 3</translation>
+        </message>
+        <message>
+            <source>Movie</source>
+            <translation>Film</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>Nativ</translation>
+        </message>
+        <message>
+            <source>Neutral</source>
+            <translation>Neutral</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ein</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Other, see model</source>
+            <translation>Sonstige, siehe Modell</translation>
+        </message>
+        <message>
+            <source>PBP</source>
+            <translation>PBP</translation>
+        </message>
+        <message>
+            <source>PC</source>
+            <translation>PC</translation>
+        </message>
+        <message>
+            <source>PIP</source>
+            <translation>PIP</translation>
+        </message>
+        <message>
+            <source>Pincushion</source>
+            <translation>Kissenverzerrung</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Hochformat</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>Einschalten</translation>
+        </message>
+        <message>
+            <source>Presentation</source>
+            <translation>Präsentation</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RGB</translation>
+        </message>
+        <message>
+            <source>Rear</source>
+            <translation>Hinten</translation>
+        </message>
+        <message>
+            <source>Rec.2020</source>
+            <translation>Rec.2020</translation>
+        </message>
+        <message>
+            <source>Rec.709</source>
+            <translation>Rec.709</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rot</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Drehung</translation>
+        </message>
+        <message>
+            <source>Short Throw</source>
+            <translation>Weitwinkel</translation>
+        </message>
+        <message>
+            <source>Side-by-Side</source>
+            <translation>Nebeneinander</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Standby</source>
+            <translation>Standby</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>Tauschen</translation>
+        </message>
+        <message>
+            <source>Table</source>
+            <translation>Tisch</translation>
+        </message>
+        <message>
+            <source>Top Left</source>
+            <translation>Oben links</translation>
+        </message>
+        <message>
+            <source>Top Right</source>
+            <translation>Oben rechts</translation>
+        </message>
+        <message>
+            <source>Top-Left</source>
+            <translation>Oben links</translation>
+        </message>
+        <message>
+            <source>Top-Right</source>
+            <translation>Oben rechts</translation>
+        </message>
+        <message>
+            <source>Top/Bottom</source>
+            <translation>Oben/Unten</translation>
+        </message>
+        <message>
+            <source>UST-lens</source>
+            <translation>UST-lens</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Auf</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Benutzer</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>Benutzer 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Benutzer 2</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>Benutzerzuordnung</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertikal</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Wall Corner</source>
+            <translation>Wandecke</translation>
+        </message>
+        <message>
+            <source>Warm</source>
+            <translation>Warm</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>Aufwärmen</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Weiß</translation>
+        </message>
+        <message>
+            <source>White "full"</source>
+            <translation>Weiß „voll“</translation>
+        </message>
+        <message>
+            <source>YUV</source>
+            <translation>YUV</translation>
+        </message>
+        <message>
+            <source>sRGB</source>
+            <translation>sRGB</translation>
+        </message>
     </context>
     <context>
         <name>CmdConsolePage</name>
@@ -1333,10 +1888,6 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
             <translation>Verstärkung</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Reset settings of current picture mode</source>
             <translation>Einstellungen des aktuellen Bildmodus zurücksetzen</translation>
         </message>
@@ -1403,10 +1954,6 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
             <translation>Rot</translation>
         </message>
         <message>
-            <source>0.</source>
-            <translation>0.</translation>
-        </message>
-        <message>
             <source>Green</source>
             <translation>Grün</translation>
         </message>
@@ -1449,22 +1996,6 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         <message>
             <source>Color Temp.</source>
             <translation>Farbtemp.</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1517,26 +2048,6 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         <message>
             <source>Running</source>
             <translation>Läuft</translation>
-        </message>
-        <message>
-            <source>Manual Color Matching</source>
-            <translation>Manueller Farbabgleich</translation>
-        </message>
-        <message>
-            <source>Color Temperature</source>
-            <translation>Farbtemperatur</translation>
-        </message>
-        <message>
-            <source>Gains and Lifts</source>
-            <translation>Verstärkung und Anhebung</translation>
-        </message>
-        <message>
-            <source>User 1</source>
-            <translation>Benutzer 1</translation>
-        </message>
-        <message>
-            <source>User 2</source>
-            <translation>Benutzer 2</translation>
         </message>
     </context>
     <context>
@@ -1659,6 +2170,10 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         <message>
             <source>Error</source>
             <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Log file save Error!</source>
+            <translation>Fehler beim Speichern der Protokolldatei!</translation>
         </message>
     </context>
     <context>
@@ -1799,10 +2314,6 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         <message>
             <source>Form</source>
             <translation>Formular</translation>
-        </message>
-        <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
         </message>
         <message>
             <source>Undo</source>
@@ -1955,10 +2466,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <message>
             <source>Write to projectors</source>
             <translation>In Projektoren schreiben</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Transferring in progress...</source>
@@ -2278,6 +2785,61 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
             <source>The projector answered memory %1, which does not exist.</source>
             <translation>Der Projektor meldete Speicher %1, den es nicht gibt.</translation>
         </message>
+        <message>
+            <source>User 1</source>
+            <translation>Benutzer 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Benutzer 2</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Knoten oder Linie auswählen.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Projektor auswählen.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Alle Knoten auswählen.</translation>
+        </message>
+        <message>
+            <source>Geometry</source>
+            <translation>Geometrie</translation>
+        </message>
+    </context>
+    <context>
+        <name>DbfFile</name>
+        <message>
+            <source>shorter than a header</source>
+            <translation>kürzer als ein Header</translation>
+        </message>
+        <message>
+            <source>size fields unreadable</source>
+            <translation>Größenfelder unlesbar</translation>
+        </message>
+        <message>
+            <source>class %1 with %2 x %3 is no panel geometry</source>
+            <translation>Klasse %1 mit %2 x %3 ist keine Panelgeometrie</translation>
+        </message>
+        <message>
+            <source>header checksum</source>
+            <translation>Prüfsumme des Headers</translation>
+        </message>
+        <message>
+            <source>body checksum</source>
+            <translation>Prüfsumme des Inhalts</translation>
+        </message>
+        <message>
+            <source>cannot be opened</source>
+            <translation>kann nicht geöffnet werden</translation>
+        </message>
+        <message>
+            <source>larger than any blend file</source>
+            <translation>größer als jede Blending-Datei</translation>
+        </message>
     </context>
     <context>
         <name>DialogAddProject</name>
@@ -2325,20 +2887,8 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
             <translation>IP-Adresse</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>Port</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>Group name</source>
@@ -2491,20 +3041,8 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
             <translation>Ausgang</translation>
         </message>
         <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Prefix</source>
             <translation>Präfix</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2648,10 +3186,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
             <translation>Speichern in</translation>
         </message>
         <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
-        </message>
-        <message>
             <source>Run</source>
             <translation>Ausführen</translation>
         </message>
@@ -2714,24 +3248,12 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
             <translation>IP-Adresse</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Projector Name</source>
             <translation>Projektorname</translation>
         </message>
         <message>
             <source>Port</source>
             <translation>Port</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2755,18 +3277,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <message>
             <source>Folder</source>
             <translation>Ordner</translation>
-        </message>
-        <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2867,14 +3377,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
             <translation>IP-Adressbereich</translation>
         </message>
         <message>
-            <source>192.168.</source>
-            <translation>192.168.</translation>
-        </message>
-        <message>
-            <source>|</source>
-            <translation>|</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>OK</translation>
         </message>
@@ -2906,10 +3408,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
             <translation>Statusabfrageintervall</translation>
         </message>
         <message>
-            <source>1~60</source>
-            <translation>1~60</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>Minuten</translation>
         </message>
@@ -2930,20 +3428,12 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
             <translation>Protokollordner öffnen</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Clear Log</source>
             <translation>Protokoll löschen</translation>
         </message>
         <message>
             <source>Keep log</source>
             <translation>Protokoll aufbewahren</translation>
-        </message>
-        <message>
-            <source>7~30</source>
-            <translation>7~30</translation>
         </message>
         <message>
             <source>days</source>
@@ -2967,10 +3457,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <message>
             <source>Project</source>
             <translation>Projekt</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Run</source>
@@ -3004,16 +3490,8 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
             <translation>Formular</translation>
         </message>
         <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
-        </message>
-        <message>
             <source>Top</source>
             <translation>Oben</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Left</source>
@@ -3171,14 +3649,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <message>
             <source>Top</source>
             <translation>Oben</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Bottom</source>
@@ -3357,52 +3827,12 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
             <translation>Gamma</translation>
         </message>
         <message>
-            <source>1.0</source>
-            <translation>1.0</translation>
-        </message>
-        <message>
-            <source>1.8</source>
-            <translation>1.8</translation>
-        </message>
-        <message>
-            <source>2.0</source>
-            <translation>2.0</translation>
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation>2.2</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation>2.5</translation>
-        </message>
-        <message>
             <source>S-Curve</source>
             <translation>S-Kurve</translation>
         </message>
         <message>
             <source>Color Temp.</source>
             <translation>Farbtemp.</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -3501,8 +3931,8 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
             <translation>DBF-Datei (Gain) öffnen</translation>
         </message>
         <message>
-            <source>Off</source>
-            <translation>Aus</translation>
+            <source>Single</source>
+            <translation>Einzeln</translation>
         </message>
     </context>
     <context>
@@ -3510,6 +3940,289 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <message>
             <source>Form</source>
             <translation>Formular</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorCodeDecoder</name>
+        <message>
+            <source>Init Fail</source>
+            <translation>Initialisierung fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Fan Locked(Rotate Error)</source>
+            <translation>Lüfter blockiert (Drehfehler)</translation>
+        </message>
+        <message>
+            <source>Fan Speed Error (too high or too low)</source>
+            <translation>Lüfterdrehzahlfehler (zu hoch oder zu niedrig)</translation>
+        </message>
+        <message>
+            <source>Communication Fail</source>
+            <translation>Kommunikationsfehler</translation>
+        </message>
+        <message>
+            <source>NoError</source>
+            <translation>Kein Fehler</translation>
+        </message>
+        <message>
+            <source>Formatter/DMD</source>
+            <translation>Formatter/DMD</translation>
+        </message>
+        <message>
+            <source>DAD Fail</source>
+            <translation>DAD-Fehler</translation>
+        </message>
+        <message>
+            <source>PMD Fail</source>
+            <translation>PMD-Fehler</translation>
+        </message>
+        <message>
+            <source>Sequence Fail</source>
+            <translation>Sequenzfehler</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Laser</translation>
+        </message>
+        <message>
+            <source>Over Life</source>
+            <translation>Lebensdauer überschritten</translation>
+        </message>
+        <message>
+            <source>Lit Fail</source>
+            <translation>Zündfehler</translation>
+        </message>
+        <message>
+            <source>Voltage (54V)</source>
+            <translation>Spannung (54V)</translation>
+        </message>
+        <message>
+            <source>Color Sensor Fail</source>
+            <translation>Farbsensorfehler</translation>
+        </message>
+        <message>
+            <source>COlor Sensor Not Connect</source>
+            <translation>Farbsensor nicht verbunden</translation>
+        </message>
+        <message>
+            <source>System FAN (1~16)</source>
+            <translation>Systemlüfter (1~16)</translation>
+        </message>
+        <message>
+            <source>Blower(17~32)</source>
+            <translation>Gebläse (17~32)</translation>
+        </message>
+        <message>
+            <source>Color Wheel</source>
+            <translation>Farbrad</translation>
+        </message>
+        <message>
+            <source>Phospher wheel</source>
+            <translation>Phosphorrad</translation>
+        </message>
+        <message>
+            <source>Spin Error</source>
+            <translation>Drehfehler</translation>
+        </message>
+        <message>
+            <source>Read Fail</source>
+            <translation>Lesefehler</translation>
+        </message>
+        <message>
+            <source>Env Check Fail</source>
+            <translation>Umgebungsprüfung fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Thermal Sensor</source>
+            <translation>Temperatursensor</translation>
+        </message>
+        <message>
+            <source>Inlet Thermal Sensor</source>
+            <translation>Einlass-Temperatursensor</translation>
+        </message>
+        <message>
+            <source>DMD Thermal Sensor</source>
+            <translation>DMD-Temperatursensor</translation>
+        </message>
+        <message>
+            <source>Inlet2 Thermal Sensor</source>
+            <translation>Einlass-2-Temperatursensor</translation>
+        </message>
+        <message>
+            <source>Init Error(or no detected)</source>
+            <translation>Initialisierungsfehler (oder nicht erkannt)</translation>
+        </message>
+        <message>
+            <source>Over Temperature</source>
+            <translation>Übertemperatur</translation>
+        </message>
+        <message>
+            <source>Not Connect</source>
+            <translation>Nicht verbunden</translation>
+        </message>
+        <message>
+            <source>Low Temperature</source>
+            <translation>Niedrige Temperatur</translation>
+        </message>
+        <message>
+            <source>Inter Lock</source>
+            <translation>Verriegelung</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Objektiv</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Abdeckung</translation>
+        </message>
+        <message>
+            <source>Door Open</source>
+            <translation>Tür offen</translation>
+        </message>
+        <message>
+            <source>Thermal Break</source>
+            <translation>Thermoschutz</translation>
+        </message>
+        <message>
+            <source>Thermal Stat1</source>
+            <translation>Thermostatus 1</translation>
+        </message>
+        <message>
+            <source>Thermal Stat2</source>
+            <translation>Thermostatus 2</translation>
+        </message>
+        <message>
+            <source>Thermal Stat3</source>
+            <translation>Thermostatus 3</translation>
+        </message>
+        <message>
+            <source>Thermal Stat4</source>
+            <translation>Thermostatus 4</translation>
+        </message>
+        <message>
+            <source>Thermal break be triggered</source>
+            <translation>Thermoschutz wurde ausgelöst</translation>
+        </message>
+        <message>
+            <source>System EEPROM</source>
+            <translation>System-EEPROM</translation>
+        </message>
+        <message>
+            <source>Read/Write Fail</source>
+            <translation>Lese-/Schreibfehler</translation>
+        </message>
+        <message>
+            <source>Checksum Error</source>
+            <translation>Prüfsummenfehler</translation>
+        </message>
+        <message>
+            <source>Host MCU I2C</source>
+            <translation>Host-MCU I2C</translation>
+        </message>
+        <message>
+            <source>Host MCU SPI</source>
+            <translation>Host-MCU SPI</translation>
+        </message>
+        <message>
+            <source>Port 0 Fail</source>
+            <translation>Port 0 Fehler</translation>
+        </message>
+        <message>
+            <source>Port 1 Fail</source>
+            <translation>Port 1 Fehler</translation>
+        </message>
+        <message>
+            <source>Port 2 Fail</source>
+            <translation>Port 2 Fehler</translation>
+        </message>
+        <message>
+            <source>Port 3 Fail</source>
+            <translation>Port 3 Fehler</translation>
+        </message>
+        <message>
+            <source>Scaler</source>
+            <translation>Scaler</translation>
+        </message>
+        <message>
+            <source>Load OSD Fail</source>
+            <translation>OSD-Laden fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Digital Receiver</source>
+            <translation>Digitalempfänger</translation>
+        </message>
+        <message>
+            <source>ADC Decoder</source>
+            <translation>ADC-Decoder</translation>
+        </message>
+        <message>
+            <source>TMDS Transmitter</source>
+            <translation>TMDS-Sender</translation>
+        </message>
+        <message>
+            <source>Expand GPIO</source>
+            <translation>GPIO-Erweiterung</translation>
+        </message>
+        <message>
+            <source>Warping Chip</source>
+            <translation>Warping-Chip</translation>
+        </message>
+        <message>
+            <source>FAN Driver</source>
+            <translation>Lüftertreiber</translation>
+        </message>
+        <message>
+            <source>Motor Board</source>
+            <translation>Motorplatine</translation>
+        </message>
+        <message>
+            <source>System View</source>
+            <translation>Systemansicht</translation>
+        </message>
+        <message>
+            <source>RJ45 Board</source>
+            <translation>RJ45-Platine</translation>
+        </message>
+        <message>
+            <source>Pressure Sensor</source>
+            <translation>Drucksensor</translation>
+        </message>
+        <message>
+            <source>G Sensor</source>
+            <translation>G-Sensor</translation>
+        </message>
+        <message>
+            <source>Laser Bank</source>
+            <translation>Laserbank</translation>
+        </message>
+        <message>
+            <source>Laser Diode</source>
+            <translation>Laserdiode</translation>
+        </message>
+        <message>
+            <source>Pump</source>
+            <translation>Pumpe</translation>
+        </message>
+        <message>
+            <source>Water Pump</source>
+            <translation>Wasserpumpe</translation>
+        </message>
+        <message>
+            <source>Speed too low</source>
+            <translation>Drehzahl zu niedrig</translation>
+        </message>
+        <message>
+            <source>Speed to high</source>
+            <translation>Drehzahl zu hoch</translation>
+        </message>
+        <message>
+            <source>LCU (Standby MCU)</source>
+            <translation>LCU (Standby-MCU)</translation>
+        </message>
+        <message>
+            <source>I2C Fail</source>
+            <translation>I2C-Fehler</translation>
         </message>
     </context>
     <context>
@@ -3525,10 +4238,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <message>
             <source>Step:</source>
             <translation>Schritt:</translation>
-        </message>
-        <message>
-            <source>/</source>
-            <translation>/</translation>
         </message>
     </context>
     <context>
@@ -3548,10 +4257,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <message>
             <source>Fullscreen</source>
             <translation>Vollbild</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Please setup layout (Management -&gt; Layout Editor)</source>
@@ -3739,6 +4444,10 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <message>
             <source>Update Info.</source>
             <translation>Update-Info</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Eingang</translation>
         </message>
     </context>
     <context>
@@ -3982,6 +4691,73 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         </message>
     </context>
     <context>
+        <name>Logo</name>
+        <message>
+            <source>cannot open the file</source>
+            <translation>die Datei kann nicht geöffnet werden</translation>
+        </message>
+        <message>
+            <source>not a bitmap</source>
+            <translation>keine Bitmap</translation>
+        </message>
+        <message>
+            <source>header cut short</source>
+            <translation>Header abgeschnitten</translation>
+        </message>
+        <message>
+            <source>unsupported information header</source>
+            <translation>nicht unterstützter Informationsheader</translation>
+        </message>
+        <message>
+            <source>bad dimensions</source>
+            <translation>ungültige Abmessungen</translation>
+        </message>
+        <message>
+            <source>pixel data outside the file</source>
+            <translation>Pixeldaten außerhalb der Datei</translation>
+        </message>
+        <message>
+            <source>unsupported depth of %1 bits</source>
+            <translation>nicht unterstützte Farbtiefe von %1 Bit</translation>
+        </message>
+        <message>
+            <source>cannot read the pixel data</source>
+            <translation>die Pixeldaten können nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>cannot read the picture</source>
+            <translation>das Bild kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>the picture is too large</source>
+            <translation>das Bild ist zu groß</translation>
+        </message>
+        <message>
+            <source>cannot decode the picture</source>
+            <translation>das Bild kann nicht dekodiert werden</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>%1 kann nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>the converted logo is too large</source>
+            <translation>das umgewandelte Logo ist zu groß</translation>
+        </message>
+        <message>
+            <source>cannot copy the picture</source>
+            <translation>das Bild kann nicht kopiert werden</translation>
+        </message>
+        <message>
+            <source>cannot write the logo file</source>
+            <translation>die Logodatei kann nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>BMP-Ladefehler</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Picture</source>
@@ -4162,10 +4938,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <message>
             <source>Corvane Beamdesk</source>
             <translation>Corvane Beamdesk</translation>
-        </message>
-        <message>
-            <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-            <translation>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</translation>
         </message>
         <message>
             <source>Beamdesk</source>
@@ -4434,6 +5206,114 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <message>
             <source>--- Scheduling %1 %2 ---</source>
             <translation>--- Zeitplan %1 %2 ---</translation>
+        </message>
+        <message>
+            <source>Open Beamdesk Project file</source>
+            <translation>Beamdesk-Projektdatei öffnen</translation>
+        </message>
+        <message>
+            <source>Open file fail.</source>
+            <translation>Datei konnte nicht geöffnet werden.</translation>
+        </message>
+        <message>
+            <source>URL Link : %1</source>
+            <translation>URL-Link: %1</translation>
+        </message>
+        <message>
+            <source>Check file undo</source>
+            <translation>Dateiupdate rückgängig</translation>
+        </message>
+        <message>
+            <source>No files can be undo.</source>
+            <translation>Es gibt keine Dateien zum Rückgängigmachen.</translation>
+        </message>
+        <message>
+            <source>Undo Update Files</source>
+            <translation>Dateiupdate rückgängig machen</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove updated files?</source>
+            <translation>Möchten Sie die aktualisierten Dateien wirklich entfernen?</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Unable to open file,check file permission</source>
+            <translation>Datei kann nicht geöffnet werden, bitte prüfen Sie die Dateiberechtigungen</translation>
+        </message>
+        <message>
+            <source>Update Files</source>
+            <translation>Dateien aktualisieren</translation>
+        </message>
+        <message>
+            <source>All Updating finish. You need to restart this application.
+Do you want to restart now?</source>
+            <translation>Alle Updates sind abgeschlossen. Sie müssen die Anwendung neu starten.
+Jetzt neu starten?</translation>
+        </message>
+        <message>
+            <source>Beamdesk could not be started again. Please start it yourself.</source>
+            <translation>Beamdesk konnte nicht erneut gestartet werden. Bitte starten Sie es selbst.</translation>
+        </message>
+        <message>
+            <source>Please make sure leaving Roruz Uviruv.</source>
+            <translation>Bitte verlassen Sie Roruz Uviruv.</translation>
+        </message>
+        <message>
+            <source>Save changes to projector before leaving ?</source>
+            <translation>Änderungen vor dem Verlassen im Projektor speichern?</translation>
+        </message>
+        <message>
+            <source>Updating in progress...</source>
+            <translation>Aktualisierung läuft...</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>Nach Updates suchen</translation>
+        </message>
+        <message>
+            <source>%1 was not stored: %2</source>
+            <translation>%1 wurde nicht gespeichert: %2</translation>
+        </message>
+        <message>
+            <source>Parsing JSON file error.</source>
+            <translation>Fehler beim Lesen der JSON-Datei.</translation>
+        </message>
+        <message>
+            <source>Check file update</source>
+            <translation>Nach Dateiupdates suchen</translation>
+        </message>
+        <message>
+            <source>No files need to be updated</source>
+            <translation>Keine Dateien müssen aktualisiert werden</translation>
+        </message>
+        <message>
+            <source>Files can be updated, do you want to proceed?</source>
+            <translation>Dateien können aktualisiert werden. Möchten Sie fortfahren?</translation>
+        </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>%1 wird aktualisiert</translation>
+        </message>
+        <message>
+            <source>Unable to save %1, check file permission</source>
+            <translation>%1 kann nicht gespeichert werden, bitte prüfen Sie die Dateiberechtigungen</translation>
+        </message>
+        <message>
+            <source>Check Update Error</source>
+            <translation>Fehler bei der Updatesuche</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>SSL-Fehler</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred:
+%1</source>
+            <translation>Ein oder mehrere SSL-Fehler sind aufgetreten:
+%1</translation>
         </message>
     </context>
     <context>
@@ -4988,23 +5868,9 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
             <source>Export bitmap file</source>
             <translation>Bitmap-Datei exportieren</translation>
         </message>
-    </context>
-    <context>
-        <name>MyTcpSocket</name>
         <message>
-            <source>999Timeout!</source>
-            <translation>999Timeout!</translation>
-        </message>
-        <message>
-            <source>999Reply too long!</source>
-            <translation>999Reply too long!</translation>
-        </message>
-    </context>
-    <context>
-        <name>MyUdpRX</name>
-        <message>
-            <source>UDP:%1</source>
-            <translation>UDP:%1</translation>
+            <source>Input bmp file should be mono color</source>
+            <translation>Die BMP-Eingabedatei muss einfarbig sein</translation>
         </message>
     </context>
     <context>
@@ -5069,6 +5935,30 @@ Möchten Sie jetzt fortfahren?</translation>
             <source>SSL Errors</source>
             <translation>SSL-Fehler</translation>
         </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>%1 wird aktualisiert</translation>
+        </message>
+        <message>
+            <source>Size : %1 MB</source>
+            <translation>Größe: %1 MB</translation>
+        </message>
+        <message>
+            <source>%1 %.    Size : %2 / %3 MB</source>
+            <translation>%1 %.    Größe: %2 / %3 MB</translation>
+        </message>
+        <message>
+            <source>Can not get local path to download into</source>
+            <translation>Kein lokaler Pfad für den Download verfügbar</translation>
+        </message>
+        <message>
+            <source>Can not write into local location</source>
+            <translation>In den lokalen Speicherort kann nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Can not run the setup package</source>
+            <translation>Das Installationspaket kann nicht ausgeführt werden</translation>
+        </message>
     </context>
     <context>
         <name>OthersMainWidget</name>
@@ -5126,22 +6016,6 @@ Möchten Sie jetzt fortfahren?</translation>
         <message>
             <source>Transparency</source>
             <translation>Transparenz</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>25%</source>
-            <translation>25%</translation>
-        </message>
-        <message>
-            <source>50%</source>
-            <translation>50%</translation>
-        </message>
-        <message>
-            <source>75%</source>
-            <translation>75%</translation>
         </message>
         <message>
             <source>Time Out</source>
@@ -5216,36 +6090,12 @@ Möchten Sie jetzt fortfahren?</translation>
             <translation>Leinwandformat</translation>
         </message>
         <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
-            <source>16:9</source>
-            <translation>16:9</translation>
-        </message>
-        <message>
-            <source>16:10</source>
-            <translation>16:10</translation>
-        </message>
-        <message>
             <source>Trigger</source>
             <translation>Trigger</translation>
         </message>
         <message>
             <source>Screen</source>
             <translation>Leinwand</translation>
-        </message>
-        <message>
-            <source>5:4</source>
-            <translation>5:4</translation>
-        </message>
-        <message>
-            <source>1.88</source>
-            <translation>1.88</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
         </message>
         <message>
             <source>Letter Box</source>
@@ -5270,10 +6120,6 @@ Möchten Sie jetzt fortfahren?</translation>
         <message>
             <source>PIP Option</source>
             <translation>PIP-Option</translation>
-        </message>
-        <message>
-            <source>QLabel {border: 0px}</source>
-            <translation>QLabel {border: 0px}</translation>
         </message>
         <message>
             <source>PIP Input</source>
@@ -5472,10 +6318,6 @@ Möchten Sie jetzt fortfahren?</translation>
             <translation>IP-Adresse</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>Subnetzmaske</translation>
         </message>
@@ -5540,10 +6382,6 @@ Möchten Sie jetzt fortfahren?</translation>
             <translation>Befehl</translation>
         </message>
         <message>
-            <source>op model ?</source>
-            <translation>op model ?</translation>
-        </message>
-        <message>
             <source>Advanced</source>
             <translation>Erweitert</translation>
         </message>
@@ -5586,6 +6424,212 @@ Möchten Sie jetzt fortfahren?</translation>
         <message>
             <source>Press [Cancel] to cancel the changes.</source>
             <translation>Drücken Sie [Abbrechen], um die Änderungen zu verwerfen.</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Übertragung läuft...</translation>
+        </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Bitte warten, es wird geschrieben.</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>Zeitüberschreitung des Vorgangs</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket
+Maybe it's already bound or you need root privileges</source>
+            <translation>Socket konnte nicht gebunden werden
+Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>Netzwerkfehler</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>Abbruch durch Benutzer</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>Befehlsfehler</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>This projector has no command for a step of the logo upload (%1).</source>
+            <translation>Dieser Projektor hat keinen Befehl für einen Schritt des Logo-Uploads (%1).</translation>
+        </message>
+        <message>
+            <source>Start programing</source>
+            <translation>Programmierung starten</translation>
+        </message>
+        <message>
+            <source>This projector cannot tell the address for the logo upload.</source>
+            <translation>Dieser Projektor kann die Adresse für den Logo-Upload nicht angeben.</translation>
+        </message>
+        <message>
+            <source>Programming finished.</source>
+            <translation>Programmierung abgeschlossen.</translation>
+        </message>
+        <message>
+            <source>The projector did not answer a step of the logo upload.</source>
+            <translation>Der Projektor hat auf einen Schritt des Logo-Uploads nicht geantwortet.</translation>
+        </message>
+        <message>
+            <source>The projector gave no valid address for the logo upload (%1).</source>
+            <translation>Der Projektor gab keine gültige Adresse für den Logo-Upload an (%1).</translation>
+        </message>
+        <message>
+            <source>The projector refused the logo send mode.</source>
+            <translation>Der Projektor hat den Logo-Sendemodus abgelehnt.</translation>
+        </message>
+        <message>
+            <source>The projector refused to write the logo.</source>
+            <translation>Der Projektor hat das Schreiben des Logos abgelehnt.</translation>
+        </message>
+        <message>
+            <source>Not support DBF Send. (Please check CSV)</source>
+            <translation>DBF-Senden wird nicht unterstützt. (Bitte CSV prüfen)</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Programmierfehler.</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF send mode.</source>
+            <translation>Der Projektor hat den DBF-Sendemodus abgelehnt.</translation>
+        </message>
+        <message>
+            <source>Failed. Projector is not supported.</source>
+            <translation>Fehlgeschlagen. Der Projektor wird nicht unterstützt.</translation>
+        </message>
+        <message>
+            <source>USB connection failed , please check USB cable</source>
+            <translation>USB-Verbindung fehlgeschlagen, bitte prüfen Sie das USB-Kabel</translation>
+        </message>
+        <message>
+            <source>USB communication failed , please check projector settings</source>
+            <translation>USB-Kommunikation fehlgeschlagen, bitte prüfen Sie die Projektoreinstellungen</translation>
+        </message>
+        <message>
+            <source>The controller did not enter its boot loader.</source>
+            <translation>Der Controller ist nicht in seinen Bootloader gewechselt.</translation>
+        </message>
+        <message>
+            <source>Erasing sector %1 failed.</source>
+            <translation>Löschen von Sektor %1 fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>The controller stayed busy after erasing sector %1.</source>
+            <translation>Der Controller blieb nach dem Löschen von Sektor %1 beschäftigt.</translation>
+        </message>
+        <message>
+            <source>Erasing...</source>
+            <translation>Wird gelöscht...</translation>
+        </message>
+        <message>
+            <source>The controller refused the programming range.</source>
+            <translation>Der Controller hat den Programmierbereich abgelehnt.</translation>
+        </message>
+        <message>
+            <source>Programming failed at byte %1.</source>
+            <translation>Programmierung bei Byte %1 fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>Programming</source>
+            <translation>Programmierung</translation>
+        </message>
+        <message>
+            <source>Verifing...</source>
+            <translation>Wird überprüft...</translation>
+        </message>
+        <message>
+            <source>Verification failed: the controller's checksum differs from the logo's.</source>
+            <translation>Überprüfung fehlgeschlagen: Die Prüfsumme des Controllers weicht von der des Logos ab.</translation>
+        </message>
+        <message>
+            <source>Verified OK !</source>
+            <translation>Überprüfung OK!</translation>
+        </message>
+        <message>
+            <source>The projector will be disconnected in 2 minutes.</source>
+            <translation>Die Verbindung zum Projektor wird in 2 Minuten getrennt.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Bild öffnen</translation>
+        </message>
+        <message>
+            <source>Maximum file size</source>
+            <translation>Maximale Dateigröße</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Wrong file format (It should be BMP file)</source>
+            <translation>Falsches Dateiformat (BMP-Datei erforderlich)</translation>
+        </message>
+        <message>
+            <source>Image size should be (%1 x %2)</source>
+            <translation>Die Bildgröße muss %1 x %2 betragen</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp)</source>
+            <translation>Bilddateien (*.bmp)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+            <translation>Bilddateien (*.bmp *.jpg *.jpeg *.png)</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>BMP-Ladefehler</translation>
+        </message>
+        <message>
+            <source>Write Custom Logo</source>
+            <translation>Eigenes Logo schreiben</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to write custom logo to the projector ?</source>
+            <translation>Möchten Sie das eigene Logo wirklich in den Projektor schreiben?</translation>
+        </message>
+        <message>
+            <source>Sorry, not support for this model.</source>
+            <translation>Dieses Modell wird leider nicht unterstützt.</translation>
+        </message>
+        <message>
+            <source>The projector did not switch on its USB mode.</source>
+            <translation>Der Projektor hat seinen USB-Modus nicht eingeschaltet.</translation>
+        </message>
+        <message>
+            <source>The logo file is missing or damaged. Open the logo again.</source>
+            <translation>Die Logodatei fehlt oder ist beschädigt. Öffnen Sie das Logo erneut.</translation>
+        </message>
+        <message>
+            <source>Clear Custom Logo</source>
+            <translation>Eigenes Logo löschen</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear custom logo of the projector ?</source>
+            <translation>Möchten Sie das eigene Logo des Projektors wirklich löschen?</translation>
+        </message>
+        <message>
+            <source>The projector did not answer.</source>
+            <translation>Der Projektor hat nicht geantwortet.</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>Datei nicht gefunden.</translation>
         </message>
     </context>
     <context>
@@ -5847,10 +6891,80 @@ Möchten Sie jetzt fortfahren?</translation>
         </message>
     </context>
     <context>
+        <name>Project</name>
+        <message>
+            <source>Cannot open the project file %1: %2</source>
+            <translation>Die Projektdatei %1 kann nicht geöffnet werden: %2</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (%2).</source>
+            <translation>Die Projektdatei %1 ist kein gültiges XML (%2).</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
+            <translation>Die Projektdatei %1 ist kein gültiges XML (Zeile %2, Spalte %3: %4).</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
+            <translation>Die Projektdaten für %1 können nicht als XML geschrieben werden (%2); die Datei blieb unverändert.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid project name.</source>
+            <translation>„%1“ ist kein gültiger Projektname.</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>No project folder is set.</source>
+            <translation>Es ist kein Projektordner festgelegt.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the projector list to %1.</source>
+            <translation>Die Projektorliste kann nicht nach %1 kopiert werden.</translation>
+        </message>
+        <message>
+            <source>No project file is set.</source>
+            <translation>Es ist keine Projektdatei festgelegt.</translation>
+        </message>
+        <message>
+            <source>Cannot remove %1.</source>
+            <translation>%1 kann nicht entfernt werden.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the folder %1.</source>
+            <translation>Der Ordner %1 kann nicht entfernt werden.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the file %1.</source>
+            <translation>Die Datei %1 kann nicht entfernt werden.</translation>
+        </message>
+        <message>
+            <source>A setting of category "%1" has no name and cannot be stored.</source>
+            <translation>Eine Einstellung der Kategorie „%1“ hat keinen Namen und kann nicht gespeichert werden.</translation>
+        </message>
+    </context>
+    <context>
         <name>ProjectNameField</name>
         <message>
             <source>Project already exist.</source>
             <translation>Projekt existiert bereits.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorListFile</name>
+        <message>
+            <source>is a folder</source>
+            <translation>ist ein Ordner</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>keine solche Datei</translation>
         </message>
     </context>
     <context>
@@ -5891,10 +7005,6 @@ Möchten Sie jetzt fortfahren?</translation>
             <translation>Gruppe</translation>
         </message>
         <message>
-            <source>btnFlat</source>
-            <translation>btnFlat</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Hinzufügen</translation>
         </message>
@@ -5909,18 +7019,6 @@ Möchten Sie jetzt fortfahren?</translation>
         <message>
             <source>Discover</source>
             <translation>Suchen</translation>
-        </message>
-        <message>
-            <source>colCol</source>
-            <translation>colCol</translation>
-        </message>
-        <message>
-            <source>colRow</source>
-            <translation>colRow</translation>
-        </message>
-        <message>
-            <source>colBtn</source>
-            <translation>colBtn</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -6283,6 +7381,89 @@ Möchten Sie jetzt fortfahren?</translation>
         </message>
     </context>
     <context>
+        <name>Update</name>
+        <message>
+            <source>an entry has no name</source>
+            <translation>ein Eintrag hat keinen Namen</translation>
+        </message>
+        <message>
+            <source>the entry "%1" has an absolute path</source>
+            <translation>der Eintrag „%1“ hat einen absoluten Pfad</translation>
+        </message>
+        <message>
+            <source>the entry "%1" climbs out of its folder</source>
+            <translation>der Eintrag „%1“ verlässt seinen Ordner</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is a link</source>
+            <translation>der Eintrag „%1“ ist ein Link</translation>
+        </message>
+        <message>
+            <source>it is no readable ZIP archive</source>
+            <translation>es ist kein lesbares ZIP-Archiv</translation>
+        </message>
+        <message>
+            <source>the archive is empty</source>
+            <translation>das Archiv ist leer</translation>
+        </message>
+        <message>
+            <source>it unpacks to %1 bytes, more than the free space in %2</source>
+            <translation>es entpackt sich zu %1 Bytes, mehr als der freie Platz in %2</translation>
+        </message>
+        <message>
+            <source>it could not be unpacked into %1</source>
+            <translation>es konnte nicht nach %1 entpackt werden</translation>
+        </message>
+        <message>
+            <source>"%1" landed outside %2</source>
+            <translation>„%1“ landete außerhalb von %2</translation>
+        </message>
+        <message>
+            <source>the server answered %1 %2 for %3</source>
+            <translation>der Server antwortete %1 %2 für %3</translation>
+        </message>
+        <message>
+            <source>without a status</source>
+            <translation>ohne Status</translation>
+        </message>
+        <message>
+            <source>%1 is not an https address</source>
+            <translation>%1 ist keine https-Adresse</translation>
+        </message>
+        <message>
+            <source>its listed size is not a byte count</source>
+            <translation>seine gelistete Größe ist keine Byteanzahl</translation>
+        </message>
+        <message>
+            <source>its listed SHA-256 is not 64 hex digits</source>
+            <translation>seine gelistete SHA-256 besteht nicht aus 64 Hex-Ziffern</translation>
+        </message>
+        <message>
+            <source>the download was cut short (%1 of %2 bytes)</source>
+            <translation>der Download wurde abgebrochen (%1 von %2 Bytes)</translation>
+        </message>
+        <message>
+            <source>its size is %1 bytes, the list says %2</source>
+            <translation>seine Größe beträgt %1 Bytes, die Liste nennt %2</translation>
+        </message>
+        <message>
+            <source>its SHA-256 differs from the list</source>
+            <translation>seine SHA-256 weicht von der Liste ab</translation>
+        </message>
+        <message>
+            <source>the server gave no length to check it against</source>
+            <translation>der Server gab keine Länge zur Prüfung an</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name</source>
+            <translation>„%1“ ist kein einfacher Dateiname</translation>
+        </message>
+        <message>
+            <source>"%1" is not an https address</source>
+            <translation>„%1“ ist keine https-Adresse</translation>
+        </message>
+    </context>
+    <context>
         <name>WarpScene</name>
         <message>
             <source>Fullscreen</source>
@@ -6342,6 +7523,44 @@ Möchten Sie jetzt fortfahren?</translation>
         <message>
             <source>%1: the projector has no custom warp memory, nothing was written.</source>
             <translation>%1: Der Projektor hat keinen Speicher für freies Warping, es wurde nichts geschrieben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpText</name>
+        <message>
+            <source>Invalid file for custom warp.</source>
+            <translation>Ungültige Datei für freies Warping.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpViewRules</name>
+        <message>
+            <source>Custom Warp Keyboard Shortcuts :</source>
+            <translation>Tastenkürzel für freies Warping:</translation>
+        </message>
+        <message>
+            <source>Move node or line %1 pixel.</source>
+            <translation>Knoten oder Linie um %1 Pixel verschieben.</translation>
+        </message>
+        <message>
+            <source>Move node or line %2 pixels.</source>
+            <translation>Knoten oder Linie um %2 Pixel verschieben.</translation>
+        </message>
+        <message>
+            <source>Move node or line %3 pixel.</source>
+            <translation>Knoten oder Linie um %3 Pixel verschieben.</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Knoten oder Linie auswählen.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Projektor auswählen.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Alle Knoten auswählen.</translation>
         </message>
     </context>
     <context>

@@ -19,6 +19,22 @@
             <source>Ok</source>
             <translation>Aceptar</translation>
         </message>
+        <message>
+            <source>Version</source>
+            <translation>Versión</translation>
+        </message>
+        <message>
+            <source>Supported Model</source>
+            <translation>Modelo compatible</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <translation>Referencia</translation>
+        </message>
+        <message>
+            <source>Copyright © Corvane. All rights reserved.</source>
+            <translation>Copyright © Corvane. Todos los derechos reservados.</translation>
+        </message>
     </context>
     <context>
         <name>BasicWarpSingleMain</name>
@@ -104,10 +120,6 @@
         <message>
             <source>Linearity</source>
             <translation>Linealidad</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Pincushion</source>
@@ -284,6 +296,22 @@ Do you want to clear Blend Gain data in PC ?</source>
             <source>The projector did not answer (%1).</source>
             <translation>El proyector no ha respondido (%1).</translation>
         </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Espere mientras se escribe.</translation>
+        </message>
+        <message>
+            <source>Finish reading.</source>
+            <translation>Lectura terminada.</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Error de programación.</translation>
+        </message>
+        <message>
+            <source>Finish writing.</source>
+            <translation>Escritura terminada.</translation>
+        </message>
     </context>
     <context>
         <name>CMsgBox</name>
@@ -317,6 +345,14 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Maximize</source>
             <translation>Maximizar</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimizar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
         </message>
     </context>
     <context>
@@ -524,68 +560,8 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>Paso</translation>
         </message>
         <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
             <source>ISO</source>
             <translation>ISO</translation>
-        </message>
-        <message>
-            <source>40</source>
-            <translation>40</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>80</source>
-            <translation>80</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>150</source>
-            <translation>150</translation>
-        </message>
-        <message>
-            <source>200</source>
-            <translation>200</translation>
-        </message>
-        <message>
-            <source>250</source>
-            <translation>250</translation>
-        </message>
-        <message>
-            <source>300</source>
-            <translation>300</translation>
-        </message>
-        <message>
-            <source>350</source>
-            <translation>350</translation>
-        </message>
-        <message>
-            <source>400</source>
-            <translation>400</translation>
-        </message>
-        <message>
-            <source>450</source>
-            <translation>450</translation>
-        </message>
-        <message>
-            <source>500</source>
-            <translation>500</translation>
         </message>
         <message>
             <source>Exposure</source>
@@ -662,10 +638,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>700 cm</source>
             <translation>700 cm</translation>
-        </message>
-        <message>
-            <source>infinity</source>
-            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -748,16 +720,8 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>Ajustes del área de fusión</translation>
         </message>
         <message>
-            <source>checkbox_switch</source>
-            <translation>checkbox_switch</translation>
-        </message>
-        <message>
             <source>Horizontal</source>
             <translation>Horizontal</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Vertical</source>
@@ -1247,6 +1211,597 @@ Do you want to clear Blend Gain data in PC ?</source>
             <source>Collect the calibration parameters</source>
             <translation>Recopilar los parámetros de calibración</translation>
         </message>
+        <message>
+            <source>All</source>
+            <translation>Todo</translation>
+        </message>
+        <message>
+            <source>%1 - Finish TP%2 Map</source>
+            <translation>%1 - Mapa TP%2 terminado</translation>
+        </message>
+        <message>
+            <source>More than 1 output</source>
+            <translation>Más de una salida</translation>
+        </message>
+        <message>
+            <source>Not the same display output</source>
+            <translation>No es la misma salida de pantalla</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatalogueLabel</name>
+        <message>
+            <source>0.5 ms</source>
+            <translation>0.5 ms</translation>
+        </message>
+        <message>
+            <source>1.0 ms</source>
+            <translation>1.0 ms</translation>
+        </message>
+        <message>
+            <source>1.5 ms</source>
+            <translation>1.5 ms</translation>
+        </message>
+        <message>
+            <source>10 min</source>
+            <translation>10 min</translation>
+        </message>
+        <message>
+            <source>12G-SDI</source>
+            <translation>12G-SDI</translation>
+        </message>
+        <message>
+            <source>15 min</source>
+            <translation>15 min</translation>
+        </message>
+        <message>
+            <source>2.0 HDR</source>
+            <translation>2.0 HDR</translation>
+        </message>
+        <message>
+            <source>2.0 ms</source>
+            <translation>2.0 ms</translation>
+        </message>
+        <message>
+            <source>20 min</source>
+            <translation>20 min</translation>
+        </message>
+        <message>
+            <source>25 min</source>
+            <translation>25 min</translation>
+        </message>
+        <message>
+            <source>30 min</source>
+            <translation>30 min</translation>
+        </message>
+        <message>
+            <source>35 min</source>
+            <translation>35 min</translation>
+        </message>
+        <message>
+            <source>40 min</source>
+            <translation>40 min</translation>
+        </message>
+        <message>
+            <source>45 min</source>
+            <translation>45 min</translation>
+        </message>
+        <message>
+            <source>5 min</source>
+            <translation>5 min</translation>
+        </message>
+        <message>
+            <source>50 min</source>
+            <translation>50 min</translation>
+        </message>
+        <message>
+            <source>55 min</source>
+            <translation>55 min</translation>
+        </message>
+        <message>
+            <source>60 min</source>
+            <translation>60 min</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>Activo</translation>
+        </message>
+        <message>
+            <source>Always</source>
+            <translation>Siempre</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Arco</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Auto 3D</source>
+            <translation>3D automático</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Negro</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Azul</translation>
+        </message>
+        <message>
+            <source>Bottom Left</source>
+            <translation>Abajo izquierda</translation>
+        </message>
+        <message>
+            <source>Bottom Right</source>
+            <translation>Abajo derecha</translation>
+        </message>
+        <message>
+            <source>Bottom-Left</source>
+            <translation>Abajo izquierda</translation>
+        </message>
+        <message>
+            <source>Bottom-Right</source>
+            <translation>Abajo derecha</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>Brillante</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>Techo</translation>
+        </message>
+        <message>
+            <source>Ceiling Front</source>
+            <translation>Techo frontal</translation>
+        </message>
+        <message>
+            <source>Ceiling Rear</source>
+            <translation>Techo trasero</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Centro</translation>
+        </message>
+        <message>
+            <source>Checkerboard</source>
+            <translation>Tablero de ajedrez</translation>
+        </message>
+        <message>
+            <source>Cinema</source>
+            <translation>Cine</translation>
+        </message>
+        <message>
+            <source>Closed</source>
+            <translation>Cerrado</translation>
+        </message>
+        <message>
+            <source>Cold</source>
+            <translation>Frío</translation>
+        </message>
+        <message>
+            <source>Color Bar</source>
+            <translation>Barras de color</translation>
+        </message>
+        <message>
+            <source>Color Temperature</source>
+            <translation>Temperatura de color</translation>
+        </message>
+        <message>
+            <source>ColorMax</source>
+            <translation>ColorMax</translation>
+        </message>
+        <message>
+            <source>Constant</source>
+            <translation>Constante</translation>
+        </message>
+        <message>
+            <source>Cool</source>
+            <translation>Fresco</translation>
+        </message>
+        <message>
+            <source>Cooling Down</source>
+            <translation>Enfriando</translation>
+        </message>
+        <message>
+            <source>Corner Adjustment</source>
+            <translation>Ajuste de esquinas</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>Deformación libre</translation>
+        </message>
+        <message>
+            <source>DCI-P3</source>
+            <translation>DCI-P3</translation>
+        </message>
+        <message>
+            <source>DICOM SIM.</source>
+            <translation>DICOM SIM.</translation>
+        </message>
+        <message>
+            <source>DVI-D</source>
+            <translation>DVI-D</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Predeterminado</translation>
+        </message>
+        <message>
+            <source>Detail</source>
+            <translation>Detalle</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>DisplayPort</source>
+            <translation>DisplayPort</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Abajo</translation>
+        </message>
+        <message>
+            <source>Eco</source>
+            <translation>Eco</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Ethernet</source>
+            <translation>Ethernet</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>Externo</translation>
+        </message>
+        <message>
+            <source>Film</source>
+            <translation>Película</translation>
+        </message>
+        <message>
+            <source>Frame Packing</source>
+            <translation>Frame Packing</translation>
+        </message>
+        <message>
+            <source>Frame Sequential</source>
+            <translation>Secuencial de fotogramas</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Free Form (OSD)</source>
+            <translation>Forma libre (OSD)</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Frontal</translation>
+        </message>
+        <message>
+            <source>Front + Rear</source>
+            <translation>Frontal + trasera</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Completo</translation>
+        </message>
+        <message>
+            <source>Full (0-255)</source>
+            <translation>Completo (0-255)</translation>
+        </message>
+        <message>
+            <source>Gains and Lifts</source>
+            <translation>Ganancias y elevaciones</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Juego</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Cuadrícula</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>HDMI 1</source>
+            <translation>HDMI 1</translation>
+        </message>
+        <message>
+            <source>HDMI 2</source>
+            <translation>HDMI 2</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>Interno</translation>
+        </message>
+        <message>
+            <source>Keystone</source>
+            <translation>Trapecio</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>Etiquetas</translation>
+        </message>
+        <message>
+            <source>Lamp</source>
+            <translation>Lámpara</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Láser</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source>Limited</source>
+            <translation>Limitado</translation>
+        </message>
+        <message>
+            <source>Limited (16-235)</source>
+            <translation>Limitado (16-235)</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logotipo</translation>
+        </message>
+        <message>
+            <source>Long Throw</source>
+            <translation>Tiro largo</translation>
+        </message>
+        <message>
+            <source>Manual Color Matching</source>
+            <translation>Igualación de color manual</translation>
+        </message>
+        <message>
+            <source>Memory 1</source>
+            <translation>Memoria 1</translation>
+        </message>
+        <message>
+            <source>Memory 2</source>
+            <translation>Memoria 2</translation>
+        </message>
+        <message>
+            <source>Memory 3</source>
+            <translation>Memoria 3</translation>
+        </message>
+        <message>
+            <source>Movie</source>
+            <translation>Película</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>Nativo</translation>
+        </message>
+        <message>
+            <source>Neutral</source>
+            <translation>Neutro</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Apagado</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Encendido</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Abrir</translation>
+        </message>
+        <message>
+            <source>Other, see model</source>
+            <translation>Otro, ver modelo</translation>
+        </message>
+        <message>
+            <source>PBP</source>
+            <translation>PBP</translation>
+        </message>
+        <message>
+            <source>PC</source>
+            <translation>PC</translation>
+        </message>
+        <message>
+            <source>PIP</source>
+            <translation>PIP</translation>
+        </message>
+        <message>
+            <source>Pincushion</source>
+            <translation>Cojín</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Retrato</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>Encender</translation>
+        </message>
+        <message>
+            <source>Presentation</source>
+            <translation>Presentación</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RGB</translation>
+        </message>
+        <message>
+            <source>Rear</source>
+            <translation>Trasera</translation>
+        </message>
+        <message>
+            <source>Rec.2020</source>
+            <translation>Rec.2020</translation>
+        </message>
+        <message>
+            <source>Rec.709</source>
+            <translation>Rec.709</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rojo</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Derecha</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotación</translation>
+        </message>
+        <message>
+            <source>Short Throw</source>
+            <translation>Tiro corto</translation>
+        </message>
+        <message>
+            <source>Side-by-Side</source>
+            <translation>En paralelo</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Estándar</translation>
+        </message>
+        <message>
+            <source>Standby</source>
+            <translation>Espera</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>Intercambiar</translation>
+        </message>
+        <message>
+            <source>Table</source>
+            <translation>Mesa</translation>
+        </message>
+        <message>
+            <source>Top Left</source>
+            <translation>Arriba izquierda</translation>
+        </message>
+        <message>
+            <source>Top Right</source>
+            <translation>Arriba derecha</translation>
+        </message>
+        <message>
+            <source>Top-Left</source>
+            <translation>Arriba izquierda</translation>
+        </message>
+        <message>
+            <source>Top-Right</source>
+            <translation>Arriba derecha</translation>
+        </message>
+        <message>
+            <source>Top/Bottom</source>
+            <translation>Arriba/Abajo</translation>
+        </message>
+        <message>
+            <source>UST-lens</source>
+            <translation>UST-lens</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Arriba</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>Usuario 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Usuario 2</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>Asignación de usuario</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeo</translation>
+        </message>
+        <message>
+            <source>Wall Corner</source>
+            <translation>Esquina de pared</translation>
+        </message>
+        <message>
+            <source>Warm</source>
+            <translation>Cálido</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>Calentando</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Blanco</translation>
+        </message>
+        <message>
+            <source>White "full"</source>
+            <translation>Blanco «completo»</translation>
+        </message>
+        <message>
+            <source>YUV</source>
+            <translation>YUV</translation>
+        </message>
+        <message>
+            <source>sRGB</source>
+            <translation>sRGB</translation>
+        </message>
     </context>
     <context>
         <name>CmdConsolePage</name>
@@ -1333,10 +1888,6 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>Ganancia</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Reset settings of current picture mode</source>
             <translation>Restablecer ajustes del modo de imagen actual</translation>
         </message>
@@ -1403,10 +1954,6 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>Rojo</translation>
         </message>
         <message>
-            <source>0.</source>
-            <translation>0.</translation>
-        </message>
-        <message>
             <source>Green</source>
             <translation>Verde</translation>
         </message>
@@ -1449,22 +1996,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Color Temp.</source>
             <translation>Temp. de color</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1517,26 +2048,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Running</source>
             <translation>En ejecución</translation>
-        </message>
-        <message>
-            <source>Manual Color Matching</source>
-            <translation>Igualación de color manual</translation>
-        </message>
-        <message>
-            <source>Color Temperature</source>
-            <translation>Temperatura de color</translation>
-        </message>
-        <message>
-            <source>Gains and Lifts</source>
-            <translation>Ganancias y elevaciones</translation>
-        </message>
-        <message>
-            <source>User 1</source>
-            <translation>Usuario 1</translation>
-        </message>
-        <message>
-            <source>User 2</source>
-            <translation>Usuario 2</translation>
         </message>
     </context>
     <context>
@@ -1659,6 +2170,10 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Error</source>
             <translation>Error</translation>
+        </message>
+        <message>
+            <source>Log file save Error!</source>
+            <translation>¡Error al guardar el archivo de registro!</translation>
         </message>
     </context>
     <context>
@@ -1799,10 +2314,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Form</source>
             <translation>Formulario</translation>
-        </message>
-        <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
         </message>
         <message>
             <source>Undo</source>
@@ -1955,10 +2466,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <message>
             <source>Write to projectors</source>
             <translation>Escribir en los proyectores</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Transferring in progress...</source>
@@ -2278,6 +2785,61 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
             <source>The projector answered memory %1, which does not exist.</source>
             <translation>El proyector ha indicado la memoria %1, que no existe.</translation>
         </message>
+        <message>
+            <source>User 1</source>
+            <translation>Usuario 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Usuario 2</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Seleccionar nodo o línea.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Seleccionar proyector.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Seleccionar todos los nodos.</translation>
+        </message>
+        <message>
+            <source>Geometry</source>
+            <translation>Geometría</translation>
+        </message>
+    </context>
+    <context>
+        <name>DbfFile</name>
+        <message>
+            <source>shorter than a header</source>
+            <translation>más corto que un encabezado</translation>
+        </message>
+        <message>
+            <source>size fields unreadable</source>
+            <translation>campos de tamaño ilegibles</translation>
+        </message>
+        <message>
+            <source>class %1 with %2 x %3 is no panel geometry</source>
+            <translation>la clase %1 con %2 x %3 no es una geometría de panel</translation>
+        </message>
+        <message>
+            <source>header checksum</source>
+            <translation>suma de comprobación del encabezado</translation>
+        </message>
+        <message>
+            <source>body checksum</source>
+            <translation>suma de comprobación del contenido</translation>
+        </message>
+        <message>
+            <source>cannot be opened</source>
+            <translation>no se puede abrir</translation>
+        </message>
+        <message>
+            <source>larger than any blend file</source>
+            <translation>mayor que cualquier archivo de fusión</translation>
+        </message>
     </context>
     <context>
         <name>DialogAddProject</name>
@@ -2325,20 +2887,8 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
             <translation>Dirección IP</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>Puerto</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>Group name</source>
@@ -2491,20 +3041,8 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
             <translation>Salida</translation>
         </message>
         <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Prefix</source>
             <translation>Prefijo</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2648,10 +3186,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
             <translation>Guardar en</translation>
         </message>
         <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
-        </message>
-        <message>
             <source>Run</source>
             <translation>Ejecutar</translation>
         </message>
@@ -2714,24 +3248,12 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
             <translation>Dirección IP</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Projector Name</source>
             <translation>Nombre del proyector</translation>
         </message>
         <message>
             <source>Port</source>
             <translation>Puerto</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2755,18 +3277,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <message>
             <source>Folder</source>
             <translation>Carpeta</translation>
-        </message>
-        <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2867,14 +3377,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
             <translation>Rango de direcciones IP</translation>
         </message>
         <message>
-            <source>192.168.</source>
-            <translation>192.168.</translation>
-        </message>
-        <message>
-            <source>|</source>
-            <translation>|</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>Aceptar</translation>
         </message>
@@ -2906,10 +3408,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
             <translation>Intervalo de sondeo de estado</translation>
         </message>
         <message>
-            <source>1~60</source>
-            <translation>1~60</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>minutos</translation>
         </message>
@@ -2930,20 +3428,12 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
             <translation>Abrir carpeta de registros</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Clear Log</source>
             <translation>Borrar registro</translation>
         </message>
         <message>
             <source>Keep log</source>
             <translation>Conservar registro</translation>
-        </message>
-        <message>
-            <source>7~30</source>
-            <translation>7~30</translation>
         </message>
         <message>
             <source>days</source>
@@ -2967,10 +3457,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <message>
             <source>Project</source>
             <translation>Proyecto</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Run</source>
@@ -3004,16 +3490,8 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
             <translation>Formulario</translation>
         </message>
         <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
-        </message>
-        <message>
             <source>Top</source>
             <translation>Arriba</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Left</source>
@@ -3171,14 +3649,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <message>
             <source>Top</source>
             <translation>Arriba</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Bottom</source>
@@ -3357,52 +3827,12 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
             <translation>Gamma</translation>
         </message>
         <message>
-            <source>1.0</source>
-            <translation>1.0</translation>
-        </message>
-        <message>
-            <source>1.8</source>
-            <translation>1.8</translation>
-        </message>
-        <message>
-            <source>2.0</source>
-            <translation>2.0</translation>
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation>2.2</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation>2.5</translation>
-        </message>
-        <message>
             <source>S-Curve</source>
             <translation>Curva S</translation>
         </message>
         <message>
             <source>Color Temp.</source>
             <translation>Temp. de color</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -3501,8 +3931,8 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
             <translation>Abrir archivo DBF (Gain)</translation>
         </message>
         <message>
-            <source>Off</source>
-            <translation>Apagado</translation>
+            <source>Single</source>
+            <translation>Individual</translation>
         </message>
     </context>
     <context>
@@ -3510,6 +3940,289 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <message>
             <source>Form</source>
             <translation>Formulario</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorCodeDecoder</name>
+        <message>
+            <source>Init Fail</source>
+            <translation>Fallo de inicialización</translation>
+        </message>
+        <message>
+            <source>Fan Locked(Rotate Error)</source>
+            <translation>Ventilador bloqueado (error de giro)</translation>
+        </message>
+        <message>
+            <source>Fan Speed Error (too high or too low)</source>
+            <translation>Error de velocidad del ventilador (demasiado alta o baja)</translation>
+        </message>
+        <message>
+            <source>Communication Fail</source>
+            <translation>Fallo de comunicación</translation>
+        </message>
+        <message>
+            <source>NoError</source>
+            <translation>Sin error</translation>
+        </message>
+        <message>
+            <source>Formatter/DMD</source>
+            <translation>Formatter/DMD</translation>
+        </message>
+        <message>
+            <source>DAD Fail</source>
+            <translation>Fallo DAD</translation>
+        </message>
+        <message>
+            <source>PMD Fail</source>
+            <translation>Fallo PMD</translation>
+        </message>
+        <message>
+            <source>Sequence Fail</source>
+            <translation>Fallo de secuencia</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Láser</translation>
+        </message>
+        <message>
+            <source>Over Life</source>
+            <translation>Vida útil superada</translation>
+        </message>
+        <message>
+            <source>Lit Fail</source>
+            <translation>Fallo de encendido</translation>
+        </message>
+        <message>
+            <source>Voltage (54V)</source>
+            <translation>Tensión (54V)</translation>
+        </message>
+        <message>
+            <source>Color Sensor Fail</source>
+            <translation>Fallo del sensor de color</translation>
+        </message>
+        <message>
+            <source>COlor Sensor Not Connect</source>
+            <translation>Sensor de color no conectado</translation>
+        </message>
+        <message>
+            <source>System FAN (1~16)</source>
+            <translation>Ventilador del sistema (1~16)</translation>
+        </message>
+        <message>
+            <source>Blower(17~32)</source>
+            <translation>Soplador (17~32)</translation>
+        </message>
+        <message>
+            <source>Color Wheel</source>
+            <translation>Rueda de color</translation>
+        </message>
+        <message>
+            <source>Phospher wheel</source>
+            <translation>Rueda de fósforo</translation>
+        </message>
+        <message>
+            <source>Spin Error</source>
+            <translation>Error de giro</translation>
+        </message>
+        <message>
+            <source>Read Fail</source>
+            <translation>Fallo de lectura</translation>
+        </message>
+        <message>
+            <source>Env Check Fail</source>
+            <translation>Fallo de comprobación del entorno</translation>
+        </message>
+        <message>
+            <source>Thermal Sensor</source>
+            <translation>Sensor térmico</translation>
+        </message>
+        <message>
+            <source>Inlet Thermal Sensor</source>
+            <translation>Sensor térmico de entrada de aire</translation>
+        </message>
+        <message>
+            <source>DMD Thermal Sensor</source>
+            <translation>Sensor térmico DMD</translation>
+        </message>
+        <message>
+            <source>Inlet2 Thermal Sensor</source>
+            <translation>Sensor térmico de entrada de aire 2</translation>
+        </message>
+        <message>
+            <source>Init Error(or no detected)</source>
+            <translation>Error de inicialización (o no detectado)</translation>
+        </message>
+        <message>
+            <source>Over Temperature</source>
+            <translation>Sobretemperatura</translation>
+        </message>
+        <message>
+            <source>Not Connect</source>
+            <translation>No conectado</translation>
+        </message>
+        <message>
+            <source>Low Temperature</source>
+            <translation>Temperatura baja</translation>
+        </message>
+        <message>
+            <source>Inter Lock</source>
+            <translation>Enclavamiento</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Objetivo</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Cubierta</translation>
+        </message>
+        <message>
+            <source>Door Open</source>
+            <translation>Puerta abierta</translation>
+        </message>
+        <message>
+            <source>Thermal Break</source>
+            <translation>Corte térmico</translation>
+        </message>
+        <message>
+            <source>Thermal Stat1</source>
+            <translation>Estado térmico 1</translation>
+        </message>
+        <message>
+            <source>Thermal Stat2</source>
+            <translation>Estado térmico 2</translation>
+        </message>
+        <message>
+            <source>Thermal Stat3</source>
+            <translation>Estado térmico 3</translation>
+        </message>
+        <message>
+            <source>Thermal Stat4</source>
+            <translation>Estado térmico 4</translation>
+        </message>
+        <message>
+            <source>Thermal break be triggered</source>
+            <translation>Se ha activado el corte térmico</translation>
+        </message>
+        <message>
+            <source>System EEPROM</source>
+            <translation>EEPROM del sistema</translation>
+        </message>
+        <message>
+            <source>Read/Write Fail</source>
+            <translation>Fallo de lectura/escritura</translation>
+        </message>
+        <message>
+            <source>Checksum Error</source>
+            <translation>Error de suma de comprobación</translation>
+        </message>
+        <message>
+            <source>Host MCU I2C</source>
+            <translation>MCU host I2C</translation>
+        </message>
+        <message>
+            <source>Host MCU SPI</source>
+            <translation>MCU host SPI</translation>
+        </message>
+        <message>
+            <source>Port 0 Fail</source>
+            <translation>Fallo puerto 0</translation>
+        </message>
+        <message>
+            <source>Port 1 Fail</source>
+            <translation>Fallo puerto 1</translation>
+        </message>
+        <message>
+            <source>Port 2 Fail</source>
+            <translation>Fallo puerto 2</translation>
+        </message>
+        <message>
+            <source>Port 3 Fail</source>
+            <translation>Fallo puerto 3</translation>
+        </message>
+        <message>
+            <source>Scaler</source>
+            <translation>Escalador</translation>
+        </message>
+        <message>
+            <source>Load OSD Fail</source>
+            <translation>Fallo al cargar el OSD</translation>
+        </message>
+        <message>
+            <source>Digital Receiver</source>
+            <translation>Receptor digital</translation>
+        </message>
+        <message>
+            <source>ADC Decoder</source>
+            <translation>Decodificador ADC</translation>
+        </message>
+        <message>
+            <source>TMDS Transmitter</source>
+            <translation>Transmisor TMDS</translation>
+        </message>
+        <message>
+            <source>Expand GPIO</source>
+            <translation>Ampliación GPIO</translation>
+        </message>
+        <message>
+            <source>Warping Chip</source>
+            <translation>Chip de deformación</translation>
+        </message>
+        <message>
+            <source>FAN Driver</source>
+            <translation>Controlador de ventilador</translation>
+        </message>
+        <message>
+            <source>Motor Board</source>
+            <translation>Placa del motor</translation>
+        </message>
+        <message>
+            <source>System View</source>
+            <translation>Vista del sistema</translation>
+        </message>
+        <message>
+            <source>RJ45 Board</source>
+            <translation>Placa RJ45</translation>
+        </message>
+        <message>
+            <source>Pressure Sensor</source>
+            <translation>Sensor de presión</translation>
+        </message>
+        <message>
+            <source>G Sensor</source>
+            <translation>Sensor G</translation>
+        </message>
+        <message>
+            <source>Laser Bank</source>
+            <translation>Banco láser</translation>
+        </message>
+        <message>
+            <source>Laser Diode</source>
+            <translation>Diodo láser</translation>
+        </message>
+        <message>
+            <source>Pump</source>
+            <translation>Bomba</translation>
+        </message>
+        <message>
+            <source>Water Pump</source>
+            <translation>Bomba de agua</translation>
+        </message>
+        <message>
+            <source>Speed too low</source>
+            <translation>Velocidad demasiado baja</translation>
+        </message>
+        <message>
+            <source>Speed to high</source>
+            <translation>Velocidad demasiado alta</translation>
+        </message>
+        <message>
+            <source>LCU (Standby MCU)</source>
+            <translation>LCU (MCU de espera)</translation>
+        </message>
+        <message>
+            <source>I2C Fail</source>
+            <translation>Fallo I2C</translation>
         </message>
     </context>
     <context>
@@ -3525,10 +4238,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <message>
             <source>Step:</source>
             <translation>Paso:</translation>
-        </message>
-        <message>
-            <source>/</source>
-            <translation>/</translation>
         </message>
     </context>
     <context>
@@ -3548,10 +4257,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <message>
             <source>Fullscreen</source>
             <translation>Pantalla completa</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Please setup layout (Management -&gt; Layout Editor)</source>
@@ -3739,6 +4444,10 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <message>
             <source>Update Info.</source>
             <translation>Info. de actualización</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Entrada</translation>
         </message>
     </context>
     <context>
@@ -3982,6 +4691,73 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         </message>
     </context>
     <context>
+        <name>Logo</name>
+        <message>
+            <source>cannot open the file</source>
+            <translation>no se puede abrir el archivo</translation>
+        </message>
+        <message>
+            <source>not a bitmap</source>
+            <translation>no es un mapa de bits</translation>
+        </message>
+        <message>
+            <source>header cut short</source>
+            <translation>encabezado truncado</translation>
+        </message>
+        <message>
+            <source>unsupported information header</source>
+            <translation>encabezado de información no admitido</translation>
+        </message>
+        <message>
+            <source>bad dimensions</source>
+            <translation>dimensiones incorrectas</translation>
+        </message>
+        <message>
+            <source>pixel data outside the file</source>
+            <translation>datos de píxeles fuera del archivo</translation>
+        </message>
+        <message>
+            <source>unsupported depth of %1 bits</source>
+            <translation>profundidad de %1 bits no admitida</translation>
+        </message>
+        <message>
+            <source>cannot read the pixel data</source>
+            <translation>no se pueden leer los datos de píxeles</translation>
+        </message>
+        <message>
+            <source>cannot read the picture</source>
+            <translation>no se puede leer la imagen</translation>
+        </message>
+        <message>
+            <source>the picture is too large</source>
+            <translation>la imagen es demasiado grande</translation>
+        </message>
+        <message>
+            <source>cannot decode the picture</source>
+            <translation>no se puede descodificar la imagen</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>no se puede escribir %1</translation>
+        </message>
+        <message>
+            <source>the converted logo is too large</source>
+            <translation>el logotipo convertido es demasiado grande</translation>
+        </message>
+        <message>
+            <source>cannot copy the picture</source>
+            <translation>no se puede copiar la imagen</translation>
+        </message>
+        <message>
+            <source>cannot write the logo file</source>
+            <translation>no se puede escribir el archivo del logotipo</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>error al cargar el BMP</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Picture</source>
@@ -4162,10 +4938,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <message>
             <source>Corvane Beamdesk</source>
             <translation>Corvane Beamdesk</translation>
-        </message>
-        <message>
-            <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-            <translation>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</translation>
         </message>
         <message>
             <source>Beamdesk</source>
@@ -4434,6 +5206,114 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <message>
             <source>--- Scheduling %1 %2 ---</source>
             <translation>--- Programación %1 %2 ---</translation>
+        </message>
+        <message>
+            <source>Open Beamdesk Project file</source>
+            <translation>Abrir archivo de proyecto de Beamdesk</translation>
+        </message>
+        <message>
+            <source>Open file fail.</source>
+            <translation>No se ha podido abrir el archivo.</translation>
+        </message>
+        <message>
+            <source>URL Link : %1</source>
+            <translation>Enlace URL: %1</translation>
+        </message>
+        <message>
+            <source>Check file undo</source>
+            <translation>Deshacer actualización de archivos</translation>
+        </message>
+        <message>
+            <source>No files can be undo.</source>
+            <translation>No hay archivos que deshacer.</translation>
+        </message>
+        <message>
+            <source>Undo Update Files</source>
+            <translation>Deshacer actualización de archivos</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove updated files?</source>
+            <translation>¿Seguro que desea quitar los archivos actualizados?</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Fallido</translation>
+        </message>
+        <message>
+            <source>Unable to open file,check file permission</source>
+            <translation>No se puede abrir el archivo; compruebe los permisos</translation>
+        </message>
+        <message>
+            <source>Update Files</source>
+            <translation>Actualizar archivos</translation>
+        </message>
+        <message>
+            <source>All Updating finish. You need to restart this application.
+Do you want to restart now?</source>
+            <translation>Todas las actualizaciones han terminado. Debe reiniciar la aplicación.
+¿Desea reiniciarla ahora?</translation>
+        </message>
+        <message>
+            <source>Beamdesk could not be started again. Please start it yourself.</source>
+            <translation>No se ha podido volver a iniciar Beamdesk. Inícielo usted mismo.</translation>
+        </message>
+        <message>
+            <source>Please make sure leaving Roruz Uviruv.</source>
+            <translation>Asegúrese de salir de Roruz Uviruv.</translation>
+        </message>
+        <message>
+            <source>Save changes to projector before leaving ?</source>
+            <translation>¿Guardar los cambios en el proyector antes de salir?</translation>
+        </message>
+        <message>
+            <source>Updating in progress...</source>
+            <translation>Actualización en curso...</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>Buscar actualizaciones</translation>
+        </message>
+        <message>
+            <source>%1 was not stored: %2</source>
+            <translation>%1 no se ha guardado: %2</translation>
+        </message>
+        <message>
+            <source>Parsing JSON file error.</source>
+            <translation>Error al analizar el archivo JSON.</translation>
+        </message>
+        <message>
+            <source>Check file update</source>
+            <translation>Buscar actualizaciones de archivos</translation>
+        </message>
+        <message>
+            <source>No files need to be updated</source>
+            <translation>No hay archivos que actualizar</translation>
+        </message>
+        <message>
+            <source>Files can be updated, do you want to proceed?</source>
+            <translation>Se pueden actualizar archivos. ¿Desea continuar?</translation>
+        </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>Actualizando %1</translation>
+        </message>
+        <message>
+            <source>Unable to save %1, check file permission</source>
+            <translation>No se puede guardar %1; compruebe los permisos</translation>
+        </message>
+        <message>
+            <source>Check Update Error</source>
+            <translation>Error al buscar actualizaciones</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>Errores SSL</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred:
+%1</source>
+            <translation>Se han producido uno o más errores SSL:
+%1</translation>
         </message>
     </context>
     <context>
@@ -4988,23 +5868,9 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
             <source>Export bitmap file</source>
             <translation>Exportar archivo de mapa de bits</translation>
         </message>
-    </context>
-    <context>
-        <name>MyTcpSocket</name>
         <message>
-            <source>999Timeout!</source>
-            <translation>999Timeout!</translation>
-        </message>
-        <message>
-            <source>999Reply too long!</source>
-            <translation>999Reply too long!</translation>
-        </message>
-    </context>
-    <context>
-        <name>MyUdpRX</name>
-        <message>
-            <source>UDP:%1</source>
-            <translation>UDP:%1</translation>
+            <source>Input bmp file should be mono color</source>
+            <translation>El archivo BMP de entrada debe ser monocromo</translation>
         </message>
     </context>
     <context>
@@ -5069,6 +5935,30 @@ Do you want to continue now?</source>
             <source>SSL Errors</source>
             <translation>Errores SSL</translation>
         </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>Actualizando %1</translation>
+        </message>
+        <message>
+            <source>Size : %1 MB</source>
+            <translation>Tamaño: %1 MB</translation>
+        </message>
+        <message>
+            <source>%1 %.    Size : %2 / %3 MB</source>
+            <translation>%1 %.    Tamaño: %2 / %3 MB</translation>
+        </message>
+        <message>
+            <source>Can not get local path to download into</source>
+            <translation>No se puede obtener una ruta local para la descarga</translation>
+        </message>
+        <message>
+            <source>Can not write into local location</source>
+            <translation>No se puede escribir en la ubicación local</translation>
+        </message>
+        <message>
+            <source>Can not run the setup package</source>
+            <translation>No se puede ejecutar el paquete de instalación</translation>
+        </message>
     </context>
     <context>
         <name>OthersMainWidget</name>
@@ -5126,22 +6016,6 @@ Do you want to continue now?</source>
         <message>
             <source>Transparency</source>
             <translation>Transparencia</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>25%</source>
-            <translation>25%</translation>
-        </message>
-        <message>
-            <source>50%</source>
-            <translation>50%</translation>
-        </message>
-        <message>
-            <source>75%</source>
-            <translation>75%</translation>
         </message>
         <message>
             <source>Time Out</source>
@@ -5216,36 +6090,12 @@ Do you want to continue now?</source>
             <translation>Formato de pantalla</translation>
         </message>
         <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
-            <source>16:9</source>
-            <translation>16:9</translation>
-        </message>
-        <message>
-            <source>16:10</source>
-            <translation>16:10</translation>
-        </message>
-        <message>
             <source>Trigger</source>
             <translation>Disparador</translation>
         </message>
         <message>
             <source>Screen</source>
             <translation>Pantalla</translation>
-        </message>
-        <message>
-            <source>5:4</source>
-            <translation>5:4</translation>
-        </message>
-        <message>
-            <source>1.88</source>
-            <translation>1.88</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
         </message>
         <message>
             <source>Letter Box</source>
@@ -5270,10 +6120,6 @@ Do you want to continue now?</source>
         <message>
             <source>PIP Option</source>
             <translation>Opción PIP</translation>
-        </message>
-        <message>
-            <source>QLabel {border: 0px}</source>
-            <translation>QLabel {border: 0px}</translation>
         </message>
         <message>
             <source>PIP Input</source>
@@ -5472,10 +6318,6 @@ Do you want to continue now?</source>
             <translation>Dirección IP</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>Máscara de subred</translation>
         </message>
@@ -5540,10 +6382,6 @@ Do you want to continue now?</source>
             <translation>Comando</translation>
         </message>
         <message>
-            <source>op model ?</source>
-            <translation>op model ?</translation>
-        </message>
-        <message>
             <source>Advanced</source>
             <translation>Avanzado</translation>
         </message>
@@ -5586,6 +6424,212 @@ Do you want to continue now?</source>
         <message>
             <source>Press [Cancel] to cancel the changes.</source>
             <translation>Pulse [Cancelar] para descartar los cambios.</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Transferencia en curso...</translation>
+        </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Espere mientras se escribe.</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>Tiempo de espera de la operación agotado</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket
+Maybe it's already bound or you need root privileges</source>
+            <translation>No se ha podido vincular el socket
+Quizá ya esté vinculado o necesite privilegios de root</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>Error de red</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>Cancelado por el usuario</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>Error de comando</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>This projector has no command for a step of the logo upload (%1).</source>
+            <translation>Este proyector no tiene comando para un paso del envío del logotipo (%1).</translation>
+        </message>
+        <message>
+            <source>Start programing</source>
+            <translation>Iniciar programación</translation>
+        </message>
+        <message>
+            <source>This projector cannot tell the address for the logo upload.</source>
+            <translation>Este proyector no puede indicar la dirección para el envío del logotipo.</translation>
+        </message>
+        <message>
+            <source>Programming finished.</source>
+            <translation>Programación terminada.</translation>
+        </message>
+        <message>
+            <source>The projector did not answer a step of the logo upload.</source>
+            <translation>El proyector no ha respondido a un paso del envío del logotipo.</translation>
+        </message>
+        <message>
+            <source>The projector gave no valid address for the logo upload (%1).</source>
+            <translation>El proyector no ha dado una dirección válida para el envío del logotipo (%1).</translation>
+        </message>
+        <message>
+            <source>The projector refused the logo send mode.</source>
+            <translation>El proyector ha rechazado el modo de envío del logotipo.</translation>
+        </message>
+        <message>
+            <source>The projector refused to write the logo.</source>
+            <translation>El proyector se ha negado a escribir el logotipo.</translation>
+        </message>
+        <message>
+            <source>Not support DBF Send. (Please check CSV)</source>
+            <translation>Envío DBF no admitido. (Compruebe el CSV)</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Error de programación.</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF send mode.</source>
+            <translation>El proyector ha rechazado el modo de envío DBF.</translation>
+        </message>
+        <message>
+            <source>Failed. Projector is not supported.</source>
+            <translation>Error. El proyector no es compatible.</translation>
+        </message>
+        <message>
+            <source>USB connection failed , please check USB cable</source>
+            <translation>Fallo de conexión USB; compruebe el cable USB</translation>
+        </message>
+        <message>
+            <source>USB communication failed , please check projector settings</source>
+            <translation>Fallo de comunicación USB; compruebe los ajustes del proyector</translation>
+        </message>
+        <message>
+            <source>The controller did not enter its boot loader.</source>
+            <translation>El controlador no ha entrado en su cargador de arranque.</translation>
+        </message>
+        <message>
+            <source>Erasing sector %1 failed.</source>
+            <translation>No se ha podido borrar el sector %1.</translation>
+        </message>
+        <message>
+            <source>The controller stayed busy after erasing sector %1.</source>
+            <translation>El controlador ha seguido ocupado tras borrar el sector %1.</translation>
+        </message>
+        <message>
+            <source>Erasing...</source>
+            <translation>Borrando...</translation>
+        </message>
+        <message>
+            <source>The controller refused the programming range.</source>
+            <translation>El controlador ha rechazado el rango de programación.</translation>
+        </message>
+        <message>
+            <source>Programming failed at byte %1.</source>
+            <translation>La programación ha fallado en el byte %1.</translation>
+        </message>
+        <message>
+            <source>Programming</source>
+            <translation>Programación</translation>
+        </message>
+        <message>
+            <source>Verifing...</source>
+            <translation>Verificando...</translation>
+        </message>
+        <message>
+            <source>Verification failed: the controller's checksum differs from the logo's.</source>
+            <translation>Verificación fallida: la suma de comprobación del controlador difiere de la del logotipo.</translation>
+        </message>
+        <message>
+            <source>Verified OK !</source>
+            <translation>¡Verificación correcta!</translation>
+        </message>
+        <message>
+            <source>The projector will be disconnected in 2 minutes.</source>
+            <translation>El proyector se desconectará dentro de 2 minutos.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Abrir imagen</translation>
+        </message>
+        <message>
+            <source>Maximum file size</source>
+            <translation>Tamaño máximo de archivo</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Wrong file format (It should be BMP file)</source>
+            <translation>Formato de archivo incorrecto (debe ser un archivo BMP)</translation>
+        </message>
+        <message>
+            <source>Image size should be (%1 x %2)</source>
+            <translation>El tamaño de la imagen debe ser %1 x %2</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp)</source>
+            <translation>Archivos de imagen (*.bmp)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+            <translation>Archivos de imagen (*.bmp *.jpg *.jpeg *.png)</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>error al cargar el BMP</translation>
+        </message>
+        <message>
+            <source>Write Custom Logo</source>
+            <translation>Escribir logotipo personalizado</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to write custom logo to the projector ?</source>
+            <translation>¿Seguro que desea escribir el logotipo personalizado en el proyector?</translation>
+        </message>
+        <message>
+            <source>Sorry, not support for this model.</source>
+            <translation>Lo sentimos, este modelo no es compatible.</translation>
+        </message>
+        <message>
+            <source>The projector did not switch on its USB mode.</source>
+            <translation>El proyector no ha activado su modo USB.</translation>
+        </message>
+        <message>
+            <source>The logo file is missing or damaged. Open the logo again.</source>
+            <translation>El archivo del logotipo falta o está dañado. Vuelva a abrir el logotipo.</translation>
+        </message>
+        <message>
+            <source>Clear Custom Logo</source>
+            <translation>Borrar logotipo personalizado</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear custom logo of the projector ?</source>
+            <translation>¿Seguro que desea borrar el logotipo personalizado del proyector?</translation>
+        </message>
+        <message>
+            <source>The projector did not answer.</source>
+            <translation>El proyector no ha respondido.</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>Archivo no encontrado.</translation>
         </message>
     </context>
     <context>
@@ -5847,10 +6891,80 @@ Do you want to continue now?</source>
         </message>
     </context>
     <context>
+        <name>Project</name>
+        <message>
+            <source>Cannot open the project file %1: %2</source>
+            <translation>No se puede abrir el archivo de proyecto %1: %2</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (%2).</source>
+            <translation>El archivo de proyecto %1 no es un XML válido (%2).</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
+            <translation>El archivo de proyecto %1 no es un XML válido (línea %2, columna %3: %4).</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>No se puede escribir %1: %2</translation>
+        </message>
+        <message>
+            <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
+            <translation>Los datos de proyecto de %1 no se pueden escribir como XML (%2); el archivo no se ha modificado.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid project name.</source>
+            <translation>«%1» no es un nombre de proyecto válido.</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>No se puede crear la carpeta %1.</translation>
+        </message>
+        <message>
+            <source>No project folder is set.</source>
+            <translation>No se ha definido ninguna carpeta de proyecto.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the projector list to %1.</source>
+            <translation>No se puede copiar la lista de proyectores en %1.</translation>
+        </message>
+        <message>
+            <source>No project file is set.</source>
+            <translation>No se ha definido ningún archivo de proyecto.</translation>
+        </message>
+        <message>
+            <source>Cannot remove %1.</source>
+            <translation>No se puede quitar %1.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the folder %1.</source>
+            <translation>No se puede quitar la carpeta %1.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the file %1.</source>
+            <translation>No se puede quitar el archivo %1.</translation>
+        </message>
+        <message>
+            <source>A setting of category "%1" has no name and cannot be stored.</source>
+            <translation>Un ajuste de la categoría «%1» no tiene nombre y no se puede guardar.</translation>
+        </message>
+    </context>
+    <context>
         <name>ProjectNameField</name>
         <message>
             <source>Project already exist.</source>
             <translation>El proyecto ya existe.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorListFile</name>
+        <message>
+            <source>is a folder</source>
+            <translation>es una carpeta</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>no existe el archivo</translation>
         </message>
     </context>
     <context>
@@ -5891,10 +7005,6 @@ Do you want to continue now?</source>
             <translation>Grupo</translation>
         </message>
         <message>
-            <source>btnFlat</source>
-            <translation>btnFlat</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Añadir</translation>
         </message>
@@ -5909,18 +7019,6 @@ Do you want to continue now?</source>
         <message>
             <source>Discover</source>
             <translation>Buscar</translation>
-        </message>
-        <message>
-            <source>colCol</source>
-            <translation>colCol</translation>
-        </message>
-        <message>
-            <source>colRow</source>
-            <translation>colRow</translation>
-        </message>
-        <message>
-            <source>colBtn</source>
-            <translation>colBtn</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -6283,6 +7381,89 @@ Do you want to continue now?</source>
         </message>
     </context>
     <context>
+        <name>Update</name>
+        <message>
+            <source>an entry has no name</source>
+            <translation>una entrada no tiene nombre</translation>
+        </message>
+        <message>
+            <source>the entry "%1" has an absolute path</source>
+            <translation>la entrada «%1» tiene una ruta absoluta</translation>
+        </message>
+        <message>
+            <source>the entry "%1" climbs out of its folder</source>
+            <translation>la entrada «%1» sale de su carpeta</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is a link</source>
+            <translation>la entrada «%1» es un enlace</translation>
+        </message>
+        <message>
+            <source>it is no readable ZIP archive</source>
+            <translation>no es un archivo ZIP legible</translation>
+        </message>
+        <message>
+            <source>the archive is empty</source>
+            <translation>el archivo comprimido está vacío</translation>
+        </message>
+        <message>
+            <source>it unpacks to %1 bytes, more than the free space in %2</source>
+            <translation>se descomprime en %1 bytes, más que el espacio libre en %2</translation>
+        </message>
+        <message>
+            <source>it could not be unpacked into %1</source>
+            <translation>no se ha podido descomprimir en %1</translation>
+        </message>
+        <message>
+            <source>"%1" landed outside %2</source>
+            <translation>«%1» ha quedado fuera de %2</translation>
+        </message>
+        <message>
+            <source>the server answered %1 %2 for %3</source>
+            <translation>el servidor ha respondido %1 %2 para %3</translation>
+        </message>
+        <message>
+            <source>without a status</source>
+            <translation>sin estado</translation>
+        </message>
+        <message>
+            <source>%1 is not an https address</source>
+            <translation>%1 no es una dirección https</translation>
+        </message>
+        <message>
+            <source>its listed size is not a byte count</source>
+            <translation>su tamaño de la lista no es un número de bytes</translation>
+        </message>
+        <message>
+            <source>its listed SHA-256 is not 64 hex digits</source>
+            <translation>su SHA-256 de la lista no tiene 64 dígitos hexadecimales</translation>
+        </message>
+        <message>
+            <source>the download was cut short (%1 of %2 bytes)</source>
+            <translation>la descarga se ha interrumpido (%1 de %2 bytes)</translation>
+        </message>
+        <message>
+            <source>its size is %1 bytes, the list says %2</source>
+            <translation>su tamaño es de %1 bytes, la lista indica %2</translation>
+        </message>
+        <message>
+            <source>its SHA-256 differs from the list</source>
+            <translation>su SHA-256 difiere de la lista</translation>
+        </message>
+        <message>
+            <source>the server gave no length to check it against</source>
+            <translation>el servidor no ha dado ninguna longitud para comprobarlo</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name</source>
+            <translation>«%1» no es un nombre de archivo simple</translation>
+        </message>
+        <message>
+            <source>"%1" is not an https address</source>
+            <translation>«%1» no es una dirección https</translation>
+        </message>
+    </context>
+    <context>
         <name>WarpScene</name>
         <message>
             <source>Fullscreen</source>
@@ -6342,6 +7523,44 @@ Do you want to continue now?</source>
         <message>
             <source>%1: the projector has no custom warp memory, nothing was written.</source>
             <translation>%1: el proyector no tiene memoria de deformación libre; no se ha escrito nada.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpText</name>
+        <message>
+            <source>Invalid file for custom warp.</source>
+            <translation>Archivo no válido para deformación libre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpViewRules</name>
+        <message>
+            <source>Custom Warp Keyboard Shortcuts :</source>
+            <translation>Atajos de teclado de la deformación libre:</translation>
+        </message>
+        <message>
+            <source>Move node or line %1 pixel.</source>
+            <translation>Mover el nodo o la línea %1 píxel.</translation>
+        </message>
+        <message>
+            <source>Move node or line %2 pixels.</source>
+            <translation>Mover el nodo o la línea %2 píxeles.</translation>
+        </message>
+        <message>
+            <source>Move node or line %3 pixel.</source>
+            <translation>Mover el nodo o la línea %3 píxel.</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Seleccionar nodo o línea.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Seleccionar proyector.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Seleccionar todos los nodos.</translation>
         </message>
     </context>
     <context>

@@ -19,6 +19,22 @@
             <source>Ok</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>Supported Model</source>
+            <translation>Modèle pris en charge</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <translation>Référence</translation>
+        </message>
+        <message>
+            <source>Copyright © Corvane. All rights reserved.</source>
+            <translation>Copyright © Corvane. Tous droits réservés.</translation>
+        </message>
     </context>
     <context>
         <name>BasicWarpSingleMain</name>
@@ -104,10 +120,6 @@
         <message>
             <source>Linearity</source>
             <translation>Linéarité</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Pincushion</source>
@@ -284,6 +296,22 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
             <source>The projector did not answer (%1).</source>
             <translation>Le projecteur n'a pas répondu (%1).</translation>
         </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Veuillez patienter pendant l'écriture.</translation>
+        </message>
+        <message>
+            <source>Finish reading.</source>
+            <translation>Lecture terminée.</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Erreur de programmation.</translation>
+        </message>
+        <message>
+            <source>Finish writing.</source>
+            <translation>Écriture terminée.</translation>
+        </message>
     </context>
     <context>
         <name>CMsgBox</name>
@@ -317,6 +345,14 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         <message>
             <source>Maximize</source>
             <translation>Agrandir</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Réduire</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
         </message>
     </context>
     <context>
@@ -524,68 +560,8 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
             <translation>Étape</translation>
         </message>
         <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
             <source>ISO</source>
             <translation>ISO</translation>
-        </message>
-        <message>
-            <source>40</source>
-            <translation>40</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>80</source>
-            <translation>80</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>150</source>
-            <translation>150</translation>
-        </message>
-        <message>
-            <source>200</source>
-            <translation>200</translation>
-        </message>
-        <message>
-            <source>250</source>
-            <translation>250</translation>
-        </message>
-        <message>
-            <source>300</source>
-            <translation>300</translation>
-        </message>
-        <message>
-            <source>350</source>
-            <translation>350</translation>
-        </message>
-        <message>
-            <source>400</source>
-            <translation>400</translation>
-        </message>
-        <message>
-            <source>450</source>
-            <translation>450</translation>
-        </message>
-        <message>
-            <source>500</source>
-            <translation>500</translation>
         </message>
         <message>
             <source>Exposure</source>
@@ -662,10 +638,6 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         <message>
             <source>700 cm</source>
             <translation>700 cm</translation>
-        </message>
-        <message>
-            <source>infinity</source>
-            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -748,16 +720,8 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
             <translation>Réglages de la zone de fusion</translation>
         </message>
         <message>
-            <source>checkbox_switch</source>
-            <translation>checkbox_switch</translation>
-        </message>
-        <message>
             <source>Horizontal</source>
             <translation>Horizontal</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Vertical</source>
@@ -1247,6 +1211,597 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
             <source>Collect the calibration parameters</source>
             <translation>Collecter les paramètres de calibrage</translation>
         </message>
+        <message>
+            <source>All</source>
+            <translation>Tout</translation>
+        </message>
+        <message>
+            <source>%1 - Finish TP%2 Map</source>
+            <translation>%1 - Carte TP%2 terminée</translation>
+        </message>
+        <message>
+            <source>More than 1 output</source>
+            <translation>Plus d'une sortie</translation>
+        </message>
+        <message>
+            <source>Not the same display output</source>
+            <translation>Pas la même sortie d'affichage</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatalogueLabel</name>
+        <message>
+            <source>0.5 ms</source>
+            <translation>0.5 ms</translation>
+        </message>
+        <message>
+            <source>1.0 ms</source>
+            <translation>1.0 ms</translation>
+        </message>
+        <message>
+            <source>1.5 ms</source>
+            <translation>1.5 ms</translation>
+        </message>
+        <message>
+            <source>10 min</source>
+            <translation>10 min</translation>
+        </message>
+        <message>
+            <source>12G-SDI</source>
+            <translation>12G-SDI</translation>
+        </message>
+        <message>
+            <source>15 min</source>
+            <translation>15 min</translation>
+        </message>
+        <message>
+            <source>2.0 HDR</source>
+            <translation>2.0 HDR</translation>
+        </message>
+        <message>
+            <source>2.0 ms</source>
+            <translation>2.0 ms</translation>
+        </message>
+        <message>
+            <source>20 min</source>
+            <translation>20 min</translation>
+        </message>
+        <message>
+            <source>25 min</source>
+            <translation>25 min</translation>
+        </message>
+        <message>
+            <source>30 min</source>
+            <translation>30 min</translation>
+        </message>
+        <message>
+            <source>35 min</source>
+            <translation>35 min</translation>
+        </message>
+        <message>
+            <source>40 min</source>
+            <translation>40 min</translation>
+        </message>
+        <message>
+            <source>45 min</source>
+            <translation>45 min</translation>
+        </message>
+        <message>
+            <source>5 min</source>
+            <translation>5 min</translation>
+        </message>
+        <message>
+            <source>50 min</source>
+            <translation>50 min</translation>
+        </message>
+        <message>
+            <source>55 min</source>
+            <translation>55 min</translation>
+        </message>
+        <message>
+            <source>60 min</source>
+            <translation>60 min</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>Actif</translation>
+        </message>
+        <message>
+            <source>Always</source>
+            <translation>Toujours</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Arc</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Auto 3D</source>
+            <translation>3D auto</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Noir</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Bleu</translation>
+        </message>
+        <message>
+            <source>Bottom Left</source>
+            <translation>Bas gauche</translation>
+        </message>
+        <message>
+            <source>Bottom Right</source>
+            <translation>Bas droite</translation>
+        </message>
+        <message>
+            <source>Bottom-Left</source>
+            <translation>Bas gauche</translation>
+        </message>
+        <message>
+            <source>Bottom-Right</source>
+            <translation>Bas droite</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>Lumineux</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>Plafond</translation>
+        </message>
+        <message>
+            <source>Ceiling Front</source>
+            <translation>Plafond avant</translation>
+        </message>
+        <message>
+            <source>Ceiling Rear</source>
+            <translation>Plafond arrière</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Centre</translation>
+        </message>
+        <message>
+            <source>Checkerboard</source>
+            <translation>Damier</translation>
+        </message>
+        <message>
+            <source>Cinema</source>
+            <translation>Cinéma</translation>
+        </message>
+        <message>
+            <source>Closed</source>
+            <translation>Fermé</translation>
+        </message>
+        <message>
+            <source>Cold</source>
+            <translation>Froid</translation>
+        </message>
+        <message>
+            <source>Color Bar</source>
+            <translation>Barres de couleur</translation>
+        </message>
+        <message>
+            <source>Color Temperature</source>
+            <translation>Température de couleur</translation>
+        </message>
+        <message>
+            <source>ColorMax</source>
+            <translation>ColorMax</translation>
+        </message>
+        <message>
+            <source>Constant</source>
+            <translation>Constant</translation>
+        </message>
+        <message>
+            <source>Cool</source>
+            <translation>Frais</translation>
+        </message>
+        <message>
+            <source>Cooling Down</source>
+            <translation>Refroidissement</translation>
+        </message>
+        <message>
+            <source>Corner Adjustment</source>
+            <translation>Réglage des coins</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>Déformation libre</translation>
+        </message>
+        <message>
+            <source>DCI-P3</source>
+            <translation>DCI-P3</translation>
+        </message>
+        <message>
+            <source>DICOM SIM.</source>
+            <translation>DICOM SIM.</translation>
+        </message>
+        <message>
+            <source>DVI-D</source>
+            <translation>DVI-D</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Par défaut</translation>
+        </message>
+        <message>
+            <source>Detail</source>
+            <translation>Détail</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>DisplayPort</source>
+            <translation>DisplayPort</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Bas</translation>
+        </message>
+        <message>
+            <source>Eco</source>
+            <translation>Eco</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Ethernet</source>
+            <translation>Ethernet</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>Externe</translation>
+        </message>
+        <message>
+            <source>Film</source>
+            <translation>Film</translation>
+        </message>
+        <message>
+            <source>Frame Packing</source>
+            <translation>Frame Packing</translation>
+        </message>
+        <message>
+            <source>Frame Sequential</source>
+            <translation>Séquentiel trames</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Free Form (OSD)</source>
+            <translation>Forme libre (OSD)</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Avant</translation>
+        </message>
+        <message>
+            <source>Front + Rear</source>
+            <translation>Avant + arrière</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Complet</translation>
+        </message>
+        <message>
+            <source>Full (0-255)</source>
+            <translation>Complet (0-255)</translation>
+        </message>
+        <message>
+            <source>Gains and Lifts</source>
+            <translation>Gains et élévations</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Jeu</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Graphiques</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Vert</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Grille</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>HDMI 1</source>
+            <translation>HDMI 1</translation>
+        </message>
+        <message>
+            <source>HDMI 2</source>
+            <translation>HDMI 2</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>Interne</translation>
+        </message>
+        <message>
+            <source>Keystone</source>
+            <translation>Trapèze</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>Étiquettes</translation>
+        </message>
+        <message>
+            <source>Lamp</source>
+            <translation>Lampe</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Laser</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>Limited</source>
+            <translation>Limitée</translation>
+        </message>
+        <message>
+            <source>Limited (16-235)</source>
+            <translation>Limitée (16-235)</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Long Throw</source>
+            <translation>Longue focale</translation>
+        </message>
+        <message>
+            <source>Manual Color Matching</source>
+            <translation>Harmonisation manuelle des couleurs</translation>
+        </message>
+        <message>
+            <source>Memory 1</source>
+            <translation>Mémoire 1</translation>
+        </message>
+        <message>
+            <source>Memory 2</source>
+            <translation>Mémoire 2</translation>
+        </message>
+        <message>
+            <source>Memory 3</source>
+            <translation>Mémoire 3</translation>
+        </message>
+        <message>
+            <source>Movie</source>
+            <translation>Film</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>Natif</translation>
+        </message>
+        <message>
+            <source>Neutral</source>
+            <translation>Neutre</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Arrêt</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Marche</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>Other, see model</source>
+            <translation>Autre, voir le modèle</translation>
+        </message>
+        <message>
+            <source>PBP</source>
+            <translation>PBP</translation>
+        </message>
+        <message>
+            <source>PC</source>
+            <translation>PC</translation>
+        </message>
+        <message>
+            <source>PIP</source>
+            <translation>PIP</translation>
+        </message>
+        <message>
+            <source>Pincushion</source>
+            <translation>Coussinet</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>Allumer</translation>
+        </message>
+        <message>
+            <source>Presentation</source>
+            <translation>Présentation</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RVB</translation>
+        </message>
+        <message>
+            <source>Rear</source>
+            <translation>Arrière</translation>
+        </message>
+        <message>
+            <source>Rec.2020</source>
+            <translation>Rec.2020</translation>
+        </message>
+        <message>
+            <source>Rec.709</source>
+            <translation>Rec.709</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rouge</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <source>Short Throw</source>
+            <translation>Courte focale</translation>
+        </message>
+        <message>
+            <source>Side-by-Side</source>
+            <translation>Côte à côte</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Standby</source>
+            <translation>Veille</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>Permuter</translation>
+        </message>
+        <message>
+            <source>Table</source>
+            <translation>Bureau</translation>
+        </message>
+        <message>
+            <source>Top Left</source>
+            <translation>Haut gauche</translation>
+        </message>
+        <message>
+            <source>Top Right</source>
+            <translation>Haut droite</translation>
+        </message>
+        <message>
+            <source>Top-Left</source>
+            <translation>Haut gauche</translation>
+        </message>
+        <message>
+            <source>Top-Right</source>
+            <translation>Haut droite</translation>
+        </message>
+        <message>
+            <source>Top/Bottom</source>
+            <translation>Haut/Bas</translation>
+        </message>
+        <message>
+            <source>UST-lens</source>
+            <translation>UST-lens</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Haut</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Utilisateur</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>Utilisateur 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Utilisateur 2</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>Mappage utilisateur</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vidéo</translation>
+        </message>
+        <message>
+            <source>Wall Corner</source>
+            <translation>Coin de mur</translation>
+        </message>
+        <message>
+            <source>Warm</source>
+            <translation>Chaud</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>Préchauffage</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Blanc</translation>
+        </message>
+        <message>
+            <source>White "full"</source>
+            <translation>Blanc « complet »</translation>
+        </message>
+        <message>
+            <source>YUV</source>
+            <translation>YUV</translation>
+        </message>
+        <message>
+            <source>sRGB</source>
+            <translation>sRGB</translation>
+        </message>
     </context>
     <context>
         <name>CmdConsolePage</name>
@@ -1333,10 +1888,6 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
             <translation>Gain</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Reset settings of current picture mode</source>
             <translation>Réinitialiser les réglages du mode d'image actuel</translation>
         </message>
@@ -1403,10 +1954,6 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
             <translation>Rouge</translation>
         </message>
         <message>
-            <source>0.</source>
-            <translation>0.</translation>
-        </message>
-        <message>
             <source>Green</source>
             <translation>Vert</translation>
         </message>
@@ -1449,22 +1996,6 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         <message>
             <source>Color Temp.</source>
             <translation>Temp. couleur</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1517,26 +2048,6 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         <message>
             <source>Running</source>
             <translation>En cours</translation>
-        </message>
-        <message>
-            <source>Manual Color Matching</source>
-            <translation>Harmonisation manuelle des couleurs</translation>
-        </message>
-        <message>
-            <source>Color Temperature</source>
-            <translation>Température de couleur</translation>
-        </message>
-        <message>
-            <source>Gains and Lifts</source>
-            <translation>Gains et élévations</translation>
-        </message>
-        <message>
-            <source>User 1</source>
-            <translation>Utilisateur 1</translation>
-        </message>
-        <message>
-            <source>User 2</source>
-            <translation>Utilisateur 2</translation>
         </message>
     </context>
     <context>
@@ -1659,6 +2170,10 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         <message>
             <source>Error</source>
             <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Log file save Error!</source>
+            <translation>Erreur d'enregistrement du fichier journal !</translation>
         </message>
     </context>
     <context>
@@ -1799,10 +2314,6 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
         <message>
             <source>Form</source>
             <translation>Formulaire</translation>
-        </message>
-        <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
         </message>
         <message>
             <source>Undo</source>
@@ -1955,10 +2466,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <message>
             <source>Write to projectors</source>
             <translation>Écrire dans les projecteurs</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Transferring in progress...</source>
@@ -2278,6 +2785,61 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
             <source>The projector answered memory %1, which does not exist.</source>
             <translation>Le projecteur a indiqué la mémoire %1, qui n'existe pas.</translation>
         </message>
+        <message>
+            <source>User 1</source>
+            <translation>Utilisateur 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Utilisateur 2</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Sélectionner un nœud ou une ligne.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Sélectionner un projecteur.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Sélectionner tous les nœuds.</translation>
+        </message>
+        <message>
+            <source>Geometry</source>
+            <translation>Géométrie</translation>
+        </message>
+    </context>
+    <context>
+        <name>DbfFile</name>
+        <message>
+            <source>shorter than a header</source>
+            <translation>plus court qu'un en-tête</translation>
+        </message>
+        <message>
+            <source>size fields unreadable</source>
+            <translation>champs de taille illisibles</translation>
+        </message>
+        <message>
+            <source>class %1 with %2 x %3 is no panel geometry</source>
+            <translation>la classe %1 avec %2 x %3 n'est pas une géométrie de dalle</translation>
+        </message>
+        <message>
+            <source>header checksum</source>
+            <translation>somme de contrôle de l'en-tête</translation>
+        </message>
+        <message>
+            <source>body checksum</source>
+            <translation>somme de contrôle du contenu</translation>
+        </message>
+        <message>
+            <source>cannot be opened</source>
+            <translation>ne peut pas être ouvert</translation>
+        </message>
+        <message>
+            <source>larger than any blend file</source>
+            <translation>plus grand que tout fichier de fusion</translation>
+        </message>
     </context>
     <context>
         <name>DialogAddProject</name>
@@ -2325,20 +2887,8 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
             <translation>Adresse IP</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>Port</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>Group name</source>
@@ -2491,20 +3041,8 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
             <translation>Sortie</translation>
         </message>
         <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Prefix</source>
             <translation>Préfixe</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2648,10 +3186,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
             <translation>Enregistrer dans</translation>
         </message>
         <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
-        </message>
-        <message>
             <source>Run</source>
             <translation>Exécuter</translation>
         </message>
@@ -2714,24 +3248,12 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
             <translation>Adresse IP</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Projector Name</source>
             <translation>Nom du projecteur</translation>
         </message>
         <message>
             <source>Port</source>
             <translation>Port</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2755,18 +3277,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <message>
             <source>Folder</source>
             <translation>Dossier</translation>
-        </message>
-        <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2867,14 +3377,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
             <translation>Plage d'adresses IP</translation>
         </message>
         <message>
-            <source>192.168.</source>
-            <translation>192.168.</translation>
-        </message>
-        <message>
-            <source>|</source>
-            <translation>|</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>OK</translation>
         </message>
@@ -2906,10 +3408,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
             <translation>Intervalle d'interrogation de l'état</translation>
         </message>
         <message>
-            <source>1~60</source>
-            <translation>1~60</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>minutes</translation>
         </message>
@@ -2930,20 +3428,12 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
             <translation>Ouvrir le dossier des journaux</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Clear Log</source>
             <translation>Effacer le journal</translation>
         </message>
         <message>
             <source>Keep log</source>
             <translation>Conserver le journal</translation>
-        </message>
-        <message>
-            <source>7~30</source>
-            <translation>7~30</translation>
         </message>
         <message>
             <source>days</source>
@@ -2967,10 +3457,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <message>
             <source>Project</source>
             <translation>Projet</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Run</source>
@@ -3004,16 +3490,8 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
             <translation>Formulaire</translation>
         </message>
         <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
-        </message>
-        <message>
             <source>Top</source>
             <translation>Haut</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Left</source>
@@ -3171,14 +3649,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <message>
             <source>Top</source>
             <translation>Haut</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Bottom</source>
@@ -3357,52 +3827,12 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
             <translation>Gamma</translation>
         </message>
         <message>
-            <source>1.0</source>
-            <translation>1.0</translation>
-        </message>
-        <message>
-            <source>1.8</source>
-            <translation>1.8</translation>
-        </message>
-        <message>
-            <source>2.0</source>
-            <translation>2.0</translation>
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation>2.2</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation>2.5</translation>
-        </message>
-        <message>
             <source>S-Curve</source>
             <translation>Courbe en S</translation>
         </message>
         <message>
             <source>Color Temp.</source>
             <translation>Temp. couleur</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -3501,8 +3931,8 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
             <translation>Ouvrir un fichier DBF (Gain)</translation>
         </message>
         <message>
-            <source>Off</source>
-            <translation>Arrêt</translation>
+            <source>Single</source>
+            <translation>Simple</translation>
         </message>
     </context>
     <context>
@@ -3510,6 +3940,289 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <message>
             <source>Form</source>
             <translation>Formulaire</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorCodeDecoder</name>
+        <message>
+            <source>Init Fail</source>
+            <translation>Échec de l'initialisation</translation>
+        </message>
+        <message>
+            <source>Fan Locked(Rotate Error)</source>
+            <translation>Ventilateur bloqué (erreur de rotation)</translation>
+        </message>
+        <message>
+            <source>Fan Speed Error (too high or too low)</source>
+            <translation>Erreur de vitesse du ventilateur (trop élevée ou trop faible)</translation>
+        </message>
+        <message>
+            <source>Communication Fail</source>
+            <translation>Échec de communication</translation>
+        </message>
+        <message>
+            <source>NoError</source>
+            <translation>Aucune erreur</translation>
+        </message>
+        <message>
+            <source>Formatter/DMD</source>
+            <translation>Formatter/DMD</translation>
+        </message>
+        <message>
+            <source>DAD Fail</source>
+            <translation>Échec DAD</translation>
+        </message>
+        <message>
+            <source>PMD Fail</source>
+            <translation>Échec PMD</translation>
+        </message>
+        <message>
+            <source>Sequence Fail</source>
+            <translation>Échec de séquence</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Laser</translation>
+        </message>
+        <message>
+            <source>Over Life</source>
+            <translation>Fin de vie dépassée</translation>
+        </message>
+        <message>
+            <source>Lit Fail</source>
+            <translation>Échec d'allumage</translation>
+        </message>
+        <message>
+            <source>Voltage (54V)</source>
+            <translation>Tension (54V)</translation>
+        </message>
+        <message>
+            <source>Color Sensor Fail</source>
+            <translation>Défaillance du capteur de couleur</translation>
+        </message>
+        <message>
+            <source>COlor Sensor Not Connect</source>
+            <translation>Capteur de couleur non connecté</translation>
+        </message>
+        <message>
+            <source>System FAN (1~16)</source>
+            <translation>Ventilateur système (1~16)</translation>
+        </message>
+        <message>
+            <source>Blower(17~32)</source>
+            <translation>Soufflante (17~32)</translation>
+        </message>
+        <message>
+            <source>Color Wheel</source>
+            <translation>Roue chromatique</translation>
+        </message>
+        <message>
+            <source>Phospher wheel</source>
+            <translation>Roue au phosphore</translation>
+        </message>
+        <message>
+            <source>Spin Error</source>
+            <translation>Erreur de rotation</translation>
+        </message>
+        <message>
+            <source>Read Fail</source>
+            <translation>Échec de lecture</translation>
+        </message>
+        <message>
+            <source>Env Check Fail</source>
+            <translation>Échec du contrôle de l'environnement</translation>
+        </message>
+        <message>
+            <source>Thermal Sensor</source>
+            <translation>Capteur thermique</translation>
+        </message>
+        <message>
+            <source>Inlet Thermal Sensor</source>
+            <translation>Capteur thermique d'entrée d'air</translation>
+        </message>
+        <message>
+            <source>DMD Thermal Sensor</source>
+            <translation>Capteur thermique DMD</translation>
+        </message>
+        <message>
+            <source>Inlet2 Thermal Sensor</source>
+            <translation>Capteur thermique d'entrée d'air 2</translation>
+        </message>
+        <message>
+            <source>Init Error(or no detected)</source>
+            <translation>Erreur d'initialisation (ou non détecté)</translation>
+        </message>
+        <message>
+            <source>Over Temperature</source>
+            <translation>Surchauffe</translation>
+        </message>
+        <message>
+            <source>Not Connect</source>
+            <translation>Non connecté</translation>
+        </message>
+        <message>
+            <source>Low Temperature</source>
+            <translation>Température basse</translation>
+        </message>
+        <message>
+            <source>Inter Lock</source>
+            <translation>Verrouillage</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Objectif</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Capot</translation>
+        </message>
+        <message>
+            <source>Door Open</source>
+            <translation>Porte ouverte</translation>
+        </message>
+        <message>
+            <source>Thermal Break</source>
+            <translation>Coupure thermique</translation>
+        </message>
+        <message>
+            <source>Thermal Stat1</source>
+            <translation>État thermique 1</translation>
+        </message>
+        <message>
+            <source>Thermal Stat2</source>
+            <translation>État thermique 2</translation>
+        </message>
+        <message>
+            <source>Thermal Stat3</source>
+            <translation>État thermique 3</translation>
+        </message>
+        <message>
+            <source>Thermal Stat4</source>
+            <translation>État thermique 4</translation>
+        </message>
+        <message>
+            <source>Thermal break be triggered</source>
+            <translation>Coupure thermique déclenchée</translation>
+        </message>
+        <message>
+            <source>System EEPROM</source>
+            <translation>EEPROM système</translation>
+        </message>
+        <message>
+            <source>Read/Write Fail</source>
+            <translation>Échec de lecture/écriture</translation>
+        </message>
+        <message>
+            <source>Checksum Error</source>
+            <translation>Erreur de somme de contrôle</translation>
+        </message>
+        <message>
+            <source>Host MCU I2C</source>
+            <translation>MCU hôte I2C</translation>
+        </message>
+        <message>
+            <source>Host MCU SPI</source>
+            <translation>MCU hôte SPI</translation>
+        </message>
+        <message>
+            <source>Port 0 Fail</source>
+            <translation>Échec port 0</translation>
+        </message>
+        <message>
+            <source>Port 1 Fail</source>
+            <translation>Échec port 1</translation>
+        </message>
+        <message>
+            <source>Port 2 Fail</source>
+            <translation>Échec port 2</translation>
+        </message>
+        <message>
+            <source>Port 3 Fail</source>
+            <translation>Échec port 3</translation>
+        </message>
+        <message>
+            <source>Scaler</source>
+            <translation>Scaler</translation>
+        </message>
+        <message>
+            <source>Load OSD Fail</source>
+            <translation>Échec du chargement de l'OSD</translation>
+        </message>
+        <message>
+            <source>Digital Receiver</source>
+            <translation>Récepteur numérique</translation>
+        </message>
+        <message>
+            <source>ADC Decoder</source>
+            <translation>Décodeur ADC</translation>
+        </message>
+        <message>
+            <source>TMDS Transmitter</source>
+            <translation>Émetteur TMDS</translation>
+        </message>
+        <message>
+            <source>Expand GPIO</source>
+            <translation>Extension GPIO</translation>
+        </message>
+        <message>
+            <source>Warping Chip</source>
+            <translation>Puce de déformation</translation>
+        </message>
+        <message>
+            <source>FAN Driver</source>
+            <translation>Pilote de ventilateur</translation>
+        </message>
+        <message>
+            <source>Motor Board</source>
+            <translation>Carte moteur</translation>
+        </message>
+        <message>
+            <source>System View</source>
+            <translation>Vue système</translation>
+        </message>
+        <message>
+            <source>RJ45 Board</source>
+            <translation>Carte RJ45</translation>
+        </message>
+        <message>
+            <source>Pressure Sensor</source>
+            <translation>Capteur de pression</translation>
+        </message>
+        <message>
+            <source>G Sensor</source>
+            <translation>Capteur G</translation>
+        </message>
+        <message>
+            <source>Laser Bank</source>
+            <translation>Banc laser</translation>
+        </message>
+        <message>
+            <source>Laser Diode</source>
+            <translation>Diode laser</translation>
+        </message>
+        <message>
+            <source>Pump</source>
+            <translation>Pompe</translation>
+        </message>
+        <message>
+            <source>Water Pump</source>
+            <translation>Pompe à eau</translation>
+        </message>
+        <message>
+            <source>Speed too low</source>
+            <translation>Vitesse trop faible</translation>
+        </message>
+        <message>
+            <source>Speed to high</source>
+            <translation>Vitesse trop élevée</translation>
+        </message>
+        <message>
+            <source>LCU (Standby MCU)</source>
+            <translation>LCU (MCU de veille)</translation>
+        </message>
+        <message>
+            <source>I2C Fail</source>
+            <translation>Échec I2C</translation>
         </message>
     </context>
     <context>
@@ -3525,10 +4238,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <message>
             <source>Step:</source>
             <translation>Étape :</translation>
-        </message>
-        <message>
-            <source>/</source>
-            <translation>/</translation>
         </message>
     </context>
     <context>
@@ -3548,10 +4257,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <message>
             <source>Fullscreen</source>
             <translation>Plein écran</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Please setup layout (Management -&gt; Layout Editor)</source>
@@ -3739,6 +4444,10 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <message>
             <source>Update Info.</source>
             <translation>Infos de mise à jour</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Entrée</translation>
         </message>
     </context>
     <context>
@@ -3982,6 +4691,73 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         </message>
     </context>
     <context>
+        <name>Logo</name>
+        <message>
+            <source>cannot open the file</source>
+            <translation>impossible d'ouvrir le fichier</translation>
+        </message>
+        <message>
+            <source>not a bitmap</source>
+            <translation>pas un bitmap</translation>
+        </message>
+        <message>
+            <source>header cut short</source>
+            <translation>en-tête tronqué</translation>
+        </message>
+        <message>
+            <source>unsupported information header</source>
+            <translation>en-tête d'informations non pris en charge</translation>
+        </message>
+        <message>
+            <source>bad dimensions</source>
+            <translation>dimensions incorrectes</translation>
+        </message>
+        <message>
+            <source>pixel data outside the file</source>
+            <translation>données de pixels hors du fichier</translation>
+        </message>
+        <message>
+            <source>unsupported depth of %1 bits</source>
+            <translation>profondeur de %1 bits non prise en charge</translation>
+        </message>
+        <message>
+            <source>cannot read the pixel data</source>
+            <translation>impossible de lire les données de pixels</translation>
+        </message>
+        <message>
+            <source>cannot read the picture</source>
+            <translation>impossible de lire l'image</translation>
+        </message>
+        <message>
+            <source>the picture is too large</source>
+            <translation>l'image est trop grande</translation>
+        </message>
+        <message>
+            <source>cannot decode the picture</source>
+            <translation>impossible de décoder l'image</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>impossible d'écrire %1</translation>
+        </message>
+        <message>
+            <source>the converted logo is too large</source>
+            <translation>le logo converti est trop grand</translation>
+        </message>
+        <message>
+            <source>cannot copy the picture</source>
+            <translation>impossible de copier l'image</translation>
+        </message>
+        <message>
+            <source>cannot write the logo file</source>
+            <translation>impossible d'écrire le fichier du logo</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>erreur de chargement BMP</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Picture</source>
@@ -4162,10 +4938,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <message>
             <source>Corvane Beamdesk</source>
             <translation>Corvane Beamdesk</translation>
-        </message>
-        <message>
-            <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-            <translation>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</translation>
         </message>
         <message>
             <source>Beamdesk</source>
@@ -4434,6 +5206,114 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <message>
             <source>--- Scheduling %1 %2 ---</source>
             <translation>--- Planification %1 %2 ---</translation>
+        </message>
+        <message>
+            <source>Open Beamdesk Project file</source>
+            <translation>Ouvrir un fichier de projet Beamdesk</translation>
+        </message>
+        <message>
+            <source>Open file fail.</source>
+            <translation>Échec de l'ouverture du fichier.</translation>
+        </message>
+        <message>
+            <source>URL Link : %1</source>
+            <translation>Lien URL : %1</translation>
+        </message>
+        <message>
+            <source>Check file undo</source>
+            <translation>Annuler la mise à jour des fichiers</translation>
+        </message>
+        <message>
+            <source>No files can be undo.</source>
+            <translation>Aucun fichier à restaurer.</translation>
+        </message>
+        <message>
+            <source>Undo Update Files</source>
+            <translation>Annuler la mise à jour des fichiers</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove updated files?</source>
+            <translation>Voulez-vous vraiment supprimer les fichiers mis à jour ?</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Échec</translation>
+        </message>
+        <message>
+            <source>Unable to open file,check file permission</source>
+            <translation>Impossible d'ouvrir le fichier, vérifiez les droits d'accès</translation>
+        </message>
+        <message>
+            <source>Update Files</source>
+            <translation>Mettre à jour les fichiers</translation>
+        </message>
+        <message>
+            <source>All Updating finish. You need to restart this application.
+Do you want to restart now?</source>
+            <translation>Toutes les mises à jour sont terminées. Vous devez redémarrer l'application.
+Voulez-vous redémarrer maintenant ?</translation>
+        </message>
+        <message>
+            <source>Beamdesk could not be started again. Please start it yourself.</source>
+            <translation>Beamdesk n'a pas pu être redémarré. Veuillez le lancer vous-même.</translation>
+        </message>
+        <message>
+            <source>Please make sure leaving Roruz Uviruv.</source>
+            <translation>Veuillez quitter Roruz Uviruv.</translation>
+        </message>
+        <message>
+            <source>Save changes to projector before leaving ?</source>
+            <translation>Enregistrer les modifications dans le projecteur avant de quitter ?</translation>
+        </message>
+        <message>
+            <source>Updating in progress...</source>
+            <translation>Mise à jour en cours...</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>Rechercher des mises à jour</translation>
+        </message>
+        <message>
+            <source>%1 was not stored: %2</source>
+            <translation>%1 n'a pas été enregistré : %2</translation>
+        </message>
+        <message>
+            <source>Parsing JSON file error.</source>
+            <translation>Erreur d'analyse du fichier JSON.</translation>
+        </message>
+        <message>
+            <source>Check file update</source>
+            <translation>Rechercher des mises à jour de fichiers</translation>
+        </message>
+        <message>
+            <source>No files need to be updated</source>
+            <translation>Aucun fichier à mettre à jour</translation>
+        </message>
+        <message>
+            <source>Files can be updated, do you want to proceed?</source>
+            <translation>Des fichiers peuvent être mis à jour. Voulez-vous continuer ?</translation>
+        </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>Mise à jour de %1</translation>
+        </message>
+        <message>
+            <source>Unable to save %1, check file permission</source>
+            <translation>Impossible d'enregistrer %1, vérifiez les droits d'accès</translation>
+        </message>
+        <message>
+            <source>Check Update Error</source>
+            <translation>Erreur de recherche de mises à jour</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>Erreurs SSL</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred:
+%1</source>
+            <translation>Une ou plusieurs erreurs SSL se sont produites :
+%1</translation>
         </message>
     </context>
     <context>
@@ -4988,23 +5868,9 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
             <source>Export bitmap file</source>
             <translation>Exporter un fichier bitmap</translation>
         </message>
-    </context>
-    <context>
-        <name>MyTcpSocket</name>
         <message>
-            <source>999Timeout!</source>
-            <translation>999Timeout!</translation>
-        </message>
-        <message>
-            <source>999Reply too long!</source>
-            <translation>999Reply too long!</translation>
-        </message>
-    </context>
-    <context>
-        <name>MyUdpRX</name>
-        <message>
-            <source>UDP:%1</source>
-            <translation>UDP:%1</translation>
+            <source>Input bmp file should be mono color</source>
+            <translation>Le fichier BMP doit être monochrome</translation>
         </message>
     </context>
     <context>
@@ -5069,6 +5935,30 @@ Voulez-vous continuer maintenant ?</translation>
             <source>SSL Errors</source>
             <translation>Erreurs SSL</translation>
         </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>Mise à jour de %1</translation>
+        </message>
+        <message>
+            <source>Size : %1 MB</source>
+            <translation>Taille : %1 Mo</translation>
+        </message>
+        <message>
+            <source>%1 %.    Size : %2 / %3 MB</source>
+            <translation>%1 %.    Taille : %2 / %3 Mo</translation>
+        </message>
+        <message>
+            <source>Can not get local path to download into</source>
+            <translation>Impossible d'obtenir un chemin local pour le téléchargement</translation>
+        </message>
+        <message>
+            <source>Can not write into local location</source>
+            <translation>Impossible d'écrire à l'emplacement local</translation>
+        </message>
+        <message>
+            <source>Can not run the setup package</source>
+            <translation>Impossible d'exécuter le paquet d'installation</translation>
+        </message>
     </context>
     <context>
         <name>OthersMainWidget</name>
@@ -5126,22 +6016,6 @@ Voulez-vous continuer maintenant ?</translation>
         <message>
             <source>Transparency</source>
             <translation>Transparence</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>25%</source>
-            <translation>25%</translation>
-        </message>
-        <message>
-            <source>50%</source>
-            <translation>50%</translation>
-        </message>
-        <message>
-            <source>75%</source>
-            <translation>75%</translation>
         </message>
         <message>
             <source>Time Out</source>
@@ -5216,36 +6090,12 @@ Voulez-vous continuer maintenant ?</translation>
             <translation>Format d'écran</translation>
         </message>
         <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
-            <source>16:9</source>
-            <translation>16:9</translation>
-        </message>
-        <message>
-            <source>16:10</source>
-            <translation>16:10</translation>
-        </message>
-        <message>
             <source>Trigger</source>
             <translation>Déclencheur</translation>
         </message>
         <message>
             <source>Screen</source>
             <translation>Écran</translation>
-        </message>
-        <message>
-            <source>5:4</source>
-            <translation>5:4</translation>
-        </message>
-        <message>
-            <source>1.88</source>
-            <translation>1.88</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
         </message>
         <message>
             <source>Letter Box</source>
@@ -5270,10 +6120,6 @@ Voulez-vous continuer maintenant ?</translation>
         <message>
             <source>PIP Option</source>
             <translation>Option PIP</translation>
-        </message>
-        <message>
-            <source>QLabel {border: 0px}</source>
-            <translation>QLabel {border: 0px}</translation>
         </message>
         <message>
             <source>PIP Input</source>
@@ -5472,10 +6318,6 @@ Voulez-vous continuer maintenant ?</translation>
             <translation>Adresse IP</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>Masque de sous-réseau</translation>
         </message>
@@ -5540,10 +6382,6 @@ Voulez-vous continuer maintenant ?</translation>
             <translation>Commande</translation>
         </message>
         <message>
-            <source>op model ?</source>
-            <translation>op model ?</translation>
-        </message>
-        <message>
             <source>Advanced</source>
             <translation>Avancé</translation>
         </message>
@@ -5586,6 +6424,212 @@ Voulez-vous continuer maintenant ?</translation>
         <message>
             <source>Press [Cancel] to cancel the changes.</source>
             <translation>Appuyez sur [Annuler] pour annuler les modifications.</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Transfert en cours...</translation>
+        </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Veuillez patienter pendant l'écriture.</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>Délai de l'opération dépassé</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket
+Maybe it's already bound or you need root privileges</source>
+            <translation>Impossible de lier le socket
+Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>Erreur réseau</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>Abandon par l'utilisateur</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>Erreur de commande</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>This projector has no command for a step of the logo upload (%1).</source>
+            <translation>Ce projecteur n'a pas de commande pour une étape de l'envoi du logo (%1).</translation>
+        </message>
+        <message>
+            <source>Start programing</source>
+            <translation>Démarrer la programmation</translation>
+        </message>
+        <message>
+            <source>This projector cannot tell the address for the logo upload.</source>
+            <translation>Ce projecteur ne peut pas indiquer l'adresse pour l'envoi du logo.</translation>
+        </message>
+        <message>
+            <source>Programming finished.</source>
+            <translation>Programmation terminée.</translation>
+        </message>
+        <message>
+            <source>The projector did not answer a step of the logo upload.</source>
+            <translation>Le projecteur n'a pas répondu à une étape de l'envoi du logo.</translation>
+        </message>
+        <message>
+            <source>The projector gave no valid address for the logo upload (%1).</source>
+            <translation>Le projecteur n'a donné aucune adresse valide pour l'envoi du logo (%1).</translation>
+        </message>
+        <message>
+            <source>The projector refused the logo send mode.</source>
+            <translation>Le projecteur a refusé le mode d'envoi du logo.</translation>
+        </message>
+        <message>
+            <source>The projector refused to write the logo.</source>
+            <translation>Le projecteur a refusé d'écrire le logo.</translation>
+        </message>
+        <message>
+            <source>Not support DBF Send. (Please check CSV)</source>
+            <translation>Envoi DBF non pris en charge. (Vérifiez le CSV)</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Erreur de programmation.</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF send mode.</source>
+            <translation>Le projecteur a refusé le mode d'envoi DBF.</translation>
+        </message>
+        <message>
+            <source>Failed. Projector is not supported.</source>
+            <translation>Échec. Le projecteur n'est pas pris en charge.</translation>
+        </message>
+        <message>
+            <source>USB connection failed , please check USB cable</source>
+            <translation>Échec de la connexion USB, vérifiez le câble USB</translation>
+        </message>
+        <message>
+            <source>USB communication failed , please check projector settings</source>
+            <translation>Échec de la communication USB, vérifiez les réglages du projecteur</translation>
+        </message>
+        <message>
+            <source>The controller did not enter its boot loader.</source>
+            <translation>Le contrôleur n'est pas entré dans son chargeur d'amorçage.</translation>
+        </message>
+        <message>
+            <source>Erasing sector %1 failed.</source>
+            <translation>L'effacement du secteur %1 a échoué.</translation>
+        </message>
+        <message>
+            <source>The controller stayed busy after erasing sector %1.</source>
+            <translation>Le contrôleur est resté occupé après l'effacement du secteur %1.</translation>
+        </message>
+        <message>
+            <source>Erasing...</source>
+            <translation>Effacement...</translation>
+        </message>
+        <message>
+            <source>The controller refused the programming range.</source>
+            <translation>Le contrôleur a refusé la plage de programmation.</translation>
+        </message>
+        <message>
+            <source>Programming failed at byte %1.</source>
+            <translation>La programmation a échoué à l'octet %1.</translation>
+        </message>
+        <message>
+            <source>Programming</source>
+            <translation>Programmation</translation>
+        </message>
+        <message>
+            <source>Verifing...</source>
+            <translation>Vérification...</translation>
+        </message>
+        <message>
+            <source>Verification failed: the controller's checksum differs from the logo's.</source>
+            <translation>Échec de la vérification : la somme de contrôle du contrôleur diffère de celle du logo.</translation>
+        </message>
+        <message>
+            <source>Verified OK !</source>
+            <translation>Vérification OK !</translation>
+        </message>
+        <message>
+            <source>The projector will be disconnected in 2 minutes.</source>
+            <translation>Le projecteur sera déconnecté dans 2 minutes.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Ouvrir une image</translation>
+        </message>
+        <message>
+            <source>Maximum file size</source>
+            <translation>Taille de fichier maximale</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Wrong file format (It should be BMP file)</source>
+            <translation>Format de fichier incorrect (fichier BMP requis)</translation>
+        </message>
+        <message>
+            <source>Image size should be (%1 x %2)</source>
+            <translation>La taille de l'image doit être de %1 x %2</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp)</source>
+            <translation>Fichiers image (*.bmp)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+            <translation>Fichiers image (*.bmp *.jpg *.jpeg *.png)</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>erreur de chargement BMP</translation>
+        </message>
+        <message>
+            <source>Write Custom Logo</source>
+            <translation>Écrire le logo personnalisé</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to write custom logo to the projector ?</source>
+            <translation>Voulez-vous vraiment écrire le logo personnalisé dans le projecteur ?</translation>
+        </message>
+        <message>
+            <source>Sorry, not support for this model.</source>
+            <translation>Désolé, ce modèle n'est pas pris en charge.</translation>
+        </message>
+        <message>
+            <source>The projector did not switch on its USB mode.</source>
+            <translation>Le projecteur n'a pas activé son mode USB.</translation>
+        </message>
+        <message>
+            <source>The logo file is missing or damaged. Open the logo again.</source>
+            <translation>Le fichier du logo est absent ou endommagé. Ouvrez à nouveau le logo.</translation>
+        </message>
+        <message>
+            <source>Clear Custom Logo</source>
+            <translation>Effacer le logo personnalisé</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear custom logo of the projector ?</source>
+            <translation>Voulez-vous vraiment effacer le logo personnalisé du projecteur ?</translation>
+        </message>
+        <message>
+            <source>The projector did not answer.</source>
+            <translation>Le projecteur n'a pas répondu.</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>Fichier introuvable.</translation>
         </message>
     </context>
     <context>
@@ -5847,10 +6891,80 @@ Voulez-vous continuer maintenant ?</translation>
         </message>
     </context>
     <context>
+        <name>Project</name>
+        <message>
+            <source>Cannot open the project file %1: %2</source>
+            <translation>Impossible d'ouvrir le fichier de projet %1 : %2</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (%2).</source>
+            <translation>Le fichier de projet %1 n'est pas un XML valide (%2).</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
+            <translation>Le fichier de projet %1 n'est pas un XML valide (ligne %2, colonne %3 : %4).</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Impossible d'écrire %1 : %2</translation>
+        </message>
+        <message>
+            <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
+            <translation>Les données de projet de %1 ne peuvent pas être écrites en XML (%2) ; le fichier est resté inchangé.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid project name.</source>
+            <translation>« %1 » n'est pas un nom de projet valide.</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>Impossible de créer le dossier %1.</translation>
+        </message>
+        <message>
+            <source>No project folder is set.</source>
+            <translation>Aucun dossier de projet n'est défini.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the projector list to %1.</source>
+            <translation>Impossible de copier la liste des projecteurs vers %1.</translation>
+        </message>
+        <message>
+            <source>No project file is set.</source>
+            <translation>Aucun fichier de projet n'est défini.</translation>
+        </message>
+        <message>
+            <source>Cannot remove %1.</source>
+            <translation>Impossible de supprimer %1.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the folder %1.</source>
+            <translation>Impossible de supprimer le dossier %1.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the file %1.</source>
+            <translation>Impossible de supprimer le fichier %1.</translation>
+        </message>
+        <message>
+            <source>A setting of category "%1" has no name and cannot be stored.</source>
+            <translation>Un réglage de la catégorie « %1 » n'a pas de nom et ne peut pas être enregistré.</translation>
+        </message>
+    </context>
+    <context>
         <name>ProjectNameField</name>
         <message>
             <source>Project already exist.</source>
             <translation>Le projet existe déjà.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorListFile</name>
+        <message>
+            <source>is a folder</source>
+            <translation>est un dossier</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>fichier inexistant</translation>
         </message>
     </context>
     <context>
@@ -5891,10 +7005,6 @@ Voulez-vous continuer maintenant ?</translation>
             <translation>Groupe</translation>
         </message>
         <message>
-            <source>btnFlat</source>
-            <translation>btnFlat</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Ajouter</translation>
         </message>
@@ -5909,18 +7019,6 @@ Voulez-vous continuer maintenant ?</translation>
         <message>
             <source>Discover</source>
             <translation>Rechercher</translation>
-        </message>
-        <message>
-            <source>colCol</source>
-            <translation>colCol</translation>
-        </message>
-        <message>
-            <source>colRow</source>
-            <translation>colRow</translation>
-        </message>
-        <message>
-            <source>colBtn</source>
-            <translation>colBtn</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -6283,6 +7381,89 @@ Voulez-vous continuer maintenant ?</translation>
         </message>
     </context>
     <context>
+        <name>Update</name>
+        <message>
+            <source>an entry has no name</source>
+            <translation>une entrée n'a pas de nom</translation>
+        </message>
+        <message>
+            <source>the entry "%1" has an absolute path</source>
+            <translation>l'entrée « %1 » a un chemin absolu</translation>
+        </message>
+        <message>
+            <source>the entry "%1" climbs out of its folder</source>
+            <translation>l'entrée « %1 » sort de son dossier</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is a link</source>
+            <translation>l'entrée « %1 » est un lien</translation>
+        </message>
+        <message>
+            <source>it is no readable ZIP archive</source>
+            <translation>ce n'est pas une archive ZIP lisible</translation>
+        </message>
+        <message>
+            <source>the archive is empty</source>
+            <translation>l'archive est vide</translation>
+        </message>
+        <message>
+            <source>it unpacks to %1 bytes, more than the free space in %2</source>
+            <translation>il se décompresse en %1 octets, plus que l'espace libre dans %2</translation>
+        </message>
+        <message>
+            <source>it could not be unpacked into %1</source>
+            <translation>il n'a pas pu être décompressé dans %1</translation>
+        </message>
+        <message>
+            <source>"%1" landed outside %2</source>
+            <translation>« %1 » s'est retrouvé hors de %2</translation>
+        </message>
+        <message>
+            <source>the server answered %1 %2 for %3</source>
+            <translation>le serveur a répondu %1 %2 pour %3</translation>
+        </message>
+        <message>
+            <source>without a status</source>
+            <translation>sans état</translation>
+        </message>
+        <message>
+            <source>%1 is not an https address</source>
+            <translation>%1 n'est pas une adresse https</translation>
+        </message>
+        <message>
+            <source>its listed size is not a byte count</source>
+            <translation>sa taille listée n'est pas un nombre d'octets</translation>
+        </message>
+        <message>
+            <source>its listed SHA-256 is not 64 hex digits</source>
+            <translation>son SHA-256 listé ne comporte pas 64 chiffres hexadécimaux</translation>
+        </message>
+        <message>
+            <source>the download was cut short (%1 of %2 bytes)</source>
+            <translation>le téléchargement a été interrompu (%1 sur %2 octets)</translation>
+        </message>
+        <message>
+            <source>its size is %1 bytes, the list says %2</source>
+            <translation>sa taille est de %1 octets, la liste indique %2</translation>
+        </message>
+        <message>
+            <source>its SHA-256 differs from the list</source>
+            <translation>son SHA-256 diffère de la liste</translation>
+        </message>
+        <message>
+            <source>the server gave no length to check it against</source>
+            <translation>le serveur n'a donné aucune longueur pour la vérification</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name</source>
+            <translation>« %1 » n'est pas un simple nom de fichier</translation>
+        </message>
+        <message>
+            <source>"%1" is not an https address</source>
+            <translation>« %1 » n'est pas une adresse https</translation>
+        </message>
+    </context>
+    <context>
         <name>WarpScene</name>
         <message>
             <source>Fullscreen</source>
@@ -6342,6 +7523,44 @@ Voulez-vous continuer maintenant ?</translation>
         <message>
             <source>%1: the projector has no custom warp memory, nothing was written.</source>
             <translation>%1 : le projecteur n'a pas de mémoire de déformation libre, rien n'a été écrit.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpText</name>
+        <message>
+            <source>Invalid file for custom warp.</source>
+            <translation>Fichier non valide pour une déformation libre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpViewRules</name>
+        <message>
+            <source>Custom Warp Keyboard Shortcuts :</source>
+            <translation>Raccourcis clavier de la déformation libre :</translation>
+        </message>
+        <message>
+            <source>Move node or line %1 pixel.</source>
+            <translation>Déplacer le nœud ou la ligne de %1 pixel.</translation>
+        </message>
+        <message>
+            <source>Move node or line %2 pixels.</source>
+            <translation>Déplacer le nœud ou la ligne de %2 pixels.</translation>
+        </message>
+        <message>
+            <source>Move node or line %3 pixel.</source>
+            <translation>Déplacer le nœud ou la ligne de %3 pixel.</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Sélectionner un nœud ou une ligne.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Sélectionner un projecteur.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Sélectionner tous les nœuds.</translation>
         </message>
     </context>
     <context>

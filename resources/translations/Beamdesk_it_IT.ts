@@ -19,6 +19,22 @@
             <source>Ok</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Version</source>
+            <translation>Versione</translation>
+        </message>
+        <message>
+            <source>Supported Model</source>
+            <translation>Modello supportato</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <translation>Riferimento</translation>
+        </message>
+        <message>
+            <source>Copyright © Corvane. All rights reserved.</source>
+            <translation>Copyright © Corvane. Tutti i diritti riservati.</translation>
+        </message>
     </context>
     <context>
         <name>BasicWarpSingleMain</name>
@@ -104,10 +120,6 @@
         <message>
             <source>Linearity</source>
             <translation>Linearità</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Pincushion</source>
@@ -284,6 +296,22 @@ Cancellare i dati Blend Gain sul PC?</translation>
             <source>The projector did not answer (%1).</source>
             <translation>Il proiettore non ha risposto (%1).</translation>
         </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Attendere la scrittura.</translation>
+        </message>
+        <message>
+            <source>Finish reading.</source>
+            <translation>Lettura completata.</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Errore di programmazione.</translation>
+        </message>
+        <message>
+            <source>Finish writing.</source>
+            <translation>Scrittura completata.</translation>
+        </message>
     </context>
     <context>
         <name>CMsgBox</name>
@@ -317,6 +345,14 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <message>
             <source>Maximize</source>
             <translation>Ingrandisci</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Riduci a icona</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
         </message>
     </context>
     <context>
@@ -524,68 +560,8 @@ Cancellare i dati Blend Gain sul PC?</translation>
             <translation>Passo</translation>
         </message>
         <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
             <source>ISO</source>
             <translation>ISO</translation>
-        </message>
-        <message>
-            <source>40</source>
-            <translation>40</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>80</source>
-            <translation>80</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>150</source>
-            <translation>150</translation>
-        </message>
-        <message>
-            <source>200</source>
-            <translation>200</translation>
-        </message>
-        <message>
-            <source>250</source>
-            <translation>250</translation>
-        </message>
-        <message>
-            <source>300</source>
-            <translation>300</translation>
-        </message>
-        <message>
-            <source>350</source>
-            <translation>350</translation>
-        </message>
-        <message>
-            <source>400</source>
-            <translation>400</translation>
-        </message>
-        <message>
-            <source>450</source>
-            <translation>450</translation>
-        </message>
-        <message>
-            <source>500</source>
-            <translation>500</translation>
         </message>
         <message>
             <source>Exposure</source>
@@ -662,10 +638,6 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <message>
             <source>700 cm</source>
             <translation>700 cm</translation>
-        </message>
-        <message>
-            <source>infinity</source>
-            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -748,16 +720,8 @@ Cancellare i dati Blend Gain sul PC?</translation>
             <translation>Impostazioni area di fusione</translation>
         </message>
         <message>
-            <source>checkbox_switch</source>
-            <translation>checkbox_switch</translation>
-        </message>
-        <message>
             <source>Horizontal</source>
             <translation>Orizzontale</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Vertical</source>
@@ -1247,6 +1211,597 @@ Cancellare i dati Blend Gain sul PC?</translation>
             <source>Collect the calibration parameters</source>
             <translation>Raccogli i parametri di calibrazione</translation>
         </message>
+        <message>
+            <source>All</source>
+            <translation>Tutti</translation>
+        </message>
+        <message>
+            <source>%1 - Finish TP%2 Map</source>
+            <translation>%1 - Mappa TP%2 completata</translation>
+        </message>
+        <message>
+            <source>More than 1 output</source>
+            <translation>Più di un'uscita</translation>
+        </message>
+        <message>
+            <source>Not the same display output</source>
+            <translation>Non è la stessa uscita display</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatalogueLabel</name>
+        <message>
+            <source>0.5 ms</source>
+            <translation>0.5 ms</translation>
+        </message>
+        <message>
+            <source>1.0 ms</source>
+            <translation>1.0 ms</translation>
+        </message>
+        <message>
+            <source>1.5 ms</source>
+            <translation>1.5 ms</translation>
+        </message>
+        <message>
+            <source>10 min</source>
+            <translation>10 min</translation>
+        </message>
+        <message>
+            <source>12G-SDI</source>
+            <translation>12G-SDI</translation>
+        </message>
+        <message>
+            <source>15 min</source>
+            <translation>15 min</translation>
+        </message>
+        <message>
+            <source>2.0 HDR</source>
+            <translation>2.0 HDR</translation>
+        </message>
+        <message>
+            <source>2.0 ms</source>
+            <translation>2.0 ms</translation>
+        </message>
+        <message>
+            <source>20 min</source>
+            <translation>20 min</translation>
+        </message>
+        <message>
+            <source>25 min</source>
+            <translation>25 min</translation>
+        </message>
+        <message>
+            <source>30 min</source>
+            <translation>30 min</translation>
+        </message>
+        <message>
+            <source>35 min</source>
+            <translation>35 min</translation>
+        </message>
+        <message>
+            <source>40 min</source>
+            <translation>40 min</translation>
+        </message>
+        <message>
+            <source>45 min</source>
+            <translation>45 min</translation>
+        </message>
+        <message>
+            <source>5 min</source>
+            <translation>5 min</translation>
+        </message>
+        <message>
+            <source>50 min</source>
+            <translation>50 min</translation>
+        </message>
+        <message>
+            <source>55 min</source>
+            <translation>55 min</translation>
+        </message>
+        <message>
+            <source>60 min</source>
+            <translation>60 min</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>Attivo</translation>
+        </message>
+        <message>
+            <source>Always</source>
+            <translation>Sempre</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Arco</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Auto 3D</source>
+            <translation>3D automatico</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Nero</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blu</translation>
+        </message>
+        <message>
+            <source>Bottom Left</source>
+            <translation>Basso a sinistra</translation>
+        </message>
+        <message>
+            <source>Bottom Right</source>
+            <translation>Basso a destra</translation>
+        </message>
+        <message>
+            <source>Bottom-Left</source>
+            <translation>Basso a sinistra</translation>
+        </message>
+        <message>
+            <source>Bottom-Right</source>
+            <translation>Basso a destra</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>Luminoso</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>Soffitto</translation>
+        </message>
+        <message>
+            <source>Ceiling Front</source>
+            <translation>Soffitto anteriore</translation>
+        </message>
+        <message>
+            <source>Ceiling Rear</source>
+            <translation>Soffitto posteriore</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Centro</translation>
+        </message>
+        <message>
+            <source>Checkerboard</source>
+            <translation>Scacchiera</translation>
+        </message>
+        <message>
+            <source>Cinema</source>
+            <translation>Cinema</translation>
+        </message>
+        <message>
+            <source>Closed</source>
+            <translation>Chiuso</translation>
+        </message>
+        <message>
+            <source>Cold</source>
+            <translation>Freddo</translation>
+        </message>
+        <message>
+            <source>Color Bar</source>
+            <translation>Barre colore</translation>
+        </message>
+        <message>
+            <source>Color Temperature</source>
+            <translation>Temperatura colore</translation>
+        </message>
+        <message>
+            <source>ColorMax</source>
+            <translation>ColorMax</translation>
+        </message>
+        <message>
+            <source>Constant</source>
+            <translation>Costante</translation>
+        </message>
+        <message>
+            <source>Cool</source>
+            <translation>Fresco</translation>
+        </message>
+        <message>
+            <source>Cooling Down</source>
+            <translation>Raffreddamento</translation>
+        </message>
+        <message>
+            <source>Corner Adjustment</source>
+            <translation>Regolazione angoli</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizzato</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>Deformazione libera</translation>
+        </message>
+        <message>
+            <source>DCI-P3</source>
+            <translation>DCI-P3</translation>
+        </message>
+        <message>
+            <source>DICOM SIM.</source>
+            <translation>DICOM SIM.</translation>
+        </message>
+        <message>
+            <source>DVI-D</source>
+            <translation>DVI-D</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Predefinito</translation>
+        </message>
+        <message>
+            <source>Detail</source>
+            <translation>Dettaglio</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>DisplayPort</source>
+            <translation>DisplayPort</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Giù</translation>
+        </message>
+        <message>
+            <source>Eco</source>
+            <translation>Eco</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Ethernet</source>
+            <translation>Ethernet</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>Esterno</translation>
+        </message>
+        <message>
+            <source>Film</source>
+            <translation>Film</translation>
+        </message>
+        <message>
+            <source>Frame Packing</source>
+            <translation>Frame Packing</translation>
+        </message>
+        <message>
+            <source>Frame Sequential</source>
+            <translation>Sequenziale per fotogrammi</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Free Form (OSD)</source>
+            <translation>Forma libera (OSD)</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Anteriore</translation>
+        </message>
+        <message>
+            <source>Front + Rear</source>
+            <translation>Anteriore + posteriore</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Completo</translation>
+        </message>
+        <message>
+            <source>Full (0-255)</source>
+            <translation>Completo (0-255)</translation>
+        </message>
+        <message>
+            <source>Gains and Lifts</source>
+            <translation>Guadagni e innalzamenti</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Gioco</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafica</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Griglia</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>HDMI 1</source>
+            <translation>HDMI 1</translation>
+        </message>
+        <message>
+            <source>HDMI 2</source>
+            <translation>HDMI 2</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Orizzontale</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>Interno</translation>
+        </message>
+        <message>
+            <source>Keystone</source>
+            <translation>Trapezio</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>Etichette</translation>
+        </message>
+        <message>
+            <source>Lamp</source>
+            <translation>Lampada</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Laser</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sinistra</translation>
+        </message>
+        <message>
+            <source>Limited</source>
+            <translation>Limitato</translation>
+        </message>
+        <message>
+            <source>Limited (16-235)</source>
+            <translation>Limitato (16-235)</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Long Throw</source>
+            <translation>Tiro lungo</translation>
+        </message>
+        <message>
+            <source>Manual Color Matching</source>
+            <translation>Corrispondenza colori manuale</translation>
+        </message>
+        <message>
+            <source>Memory 1</source>
+            <translation>Memoria 1</translation>
+        </message>
+        <message>
+            <source>Memory 2</source>
+            <translation>Memoria 2</translation>
+        </message>
+        <message>
+            <source>Memory 3</source>
+            <translation>Memoria 3</translation>
+        </message>
+        <message>
+            <source>Movie</source>
+            <translation>Film</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>Nativo</translation>
+        </message>
+        <message>
+            <source>Neutral</source>
+            <translation>Neutro</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nessuno</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normale</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Spento</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Acceso</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Apri</translation>
+        </message>
+        <message>
+            <source>Other, see model</source>
+            <translation>Altro, vedere il modello</translation>
+        </message>
+        <message>
+            <source>PBP</source>
+            <translation>PBP</translation>
+        </message>
+        <message>
+            <source>PC</source>
+            <translation>PC</translation>
+        </message>
+        <message>
+            <source>PIP</source>
+            <translation>PIP</translation>
+        </message>
+        <message>
+            <source>Pincushion</source>
+            <translation>Cuscinetto</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Ritratto</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>Accendi</translation>
+        </message>
+        <message>
+            <source>Presentation</source>
+            <translation>Presentazione</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RGB</translation>
+        </message>
+        <message>
+            <source>Rear</source>
+            <translation>Posteriore</translation>
+        </message>
+        <message>
+            <source>Rec.2020</source>
+            <translation>Rec.2020</translation>
+        </message>
+        <message>
+            <source>Rec.709</source>
+            <translation>Rec.709</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rosso</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Destra</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotazione</translation>
+        </message>
+        <message>
+            <source>Short Throw</source>
+            <translation>Tiro corto</translation>
+        </message>
+        <message>
+            <source>Side-by-Side</source>
+            <translation>Affiancato</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Standby</source>
+            <translation>Standby</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>Scambia</translation>
+        </message>
+        <message>
+            <source>Table</source>
+            <translation>Tavolo</translation>
+        </message>
+        <message>
+            <source>Top Left</source>
+            <translation>Alto a sinistra</translation>
+        </message>
+        <message>
+            <source>Top Right</source>
+            <translation>Alto a destra</translation>
+        </message>
+        <message>
+            <source>Top-Left</source>
+            <translation>Alto a sinistra</translation>
+        </message>
+        <message>
+            <source>Top-Right</source>
+            <translation>Alto a destra</translation>
+        </message>
+        <message>
+            <source>Top/Bottom</source>
+            <translation>Alto/Basso</translation>
+        </message>
+        <message>
+            <source>UST-lens</source>
+            <translation>UST-lens</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Su</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Utente</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>Utente 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Utente 2</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>Mappatura utente</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Verticale</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Wall Corner</source>
+            <translation>Angolo di parete</translation>
+        </message>
+        <message>
+            <source>Warm</source>
+            <translation>Caldo</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>Riscaldamento</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Bianco</translation>
+        </message>
+        <message>
+            <source>White "full"</source>
+            <translation>Bianco "pieno"</translation>
+        </message>
+        <message>
+            <source>YUV</source>
+            <translation>YUV</translation>
+        </message>
+        <message>
+            <source>sRGB</source>
+            <translation>sRGB</translation>
+        </message>
     </context>
     <context>
         <name>CmdConsolePage</name>
@@ -1333,10 +1888,6 @@ Cancellare i dati Blend Gain sul PC?</translation>
             <translation>Guadagno</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Reset settings of current picture mode</source>
             <translation>Reimposta le impostazioni della modalità immagine corrente</translation>
         </message>
@@ -1403,10 +1954,6 @@ Cancellare i dati Blend Gain sul PC?</translation>
             <translation>Rosso</translation>
         </message>
         <message>
-            <source>0.</source>
-            <translation>0.</translation>
-        </message>
-        <message>
             <source>Green</source>
             <translation>Verde</translation>
         </message>
@@ -1449,22 +1996,6 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <message>
             <source>Color Temp.</source>
             <translation>Temp. colore</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1517,26 +2048,6 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <message>
             <source>Running</source>
             <translation>In esecuzione</translation>
-        </message>
-        <message>
-            <source>Manual Color Matching</source>
-            <translation>Corrispondenza colori manuale</translation>
-        </message>
-        <message>
-            <source>Color Temperature</source>
-            <translation>Temperatura colore</translation>
-        </message>
-        <message>
-            <source>Gains and Lifts</source>
-            <translation>Guadagni e innalzamenti</translation>
-        </message>
-        <message>
-            <source>User 1</source>
-            <translation>Utente 1</translation>
-        </message>
-        <message>
-            <source>User 2</source>
-            <translation>Utente 2</translation>
         </message>
     </context>
     <context>
@@ -1659,6 +2170,10 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <message>
             <source>Error</source>
             <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Log file save Error!</source>
+            <translation>Errore di salvataggio del file di registro!</translation>
         </message>
     </context>
     <context>
@@ -1799,10 +2314,6 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <message>
             <source>Form</source>
             <translation>Modulo</translation>
-        </message>
-        <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
         </message>
         <message>
             <source>Undo</source>
@@ -1955,10 +2466,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <message>
             <source>Write to projectors</source>
             <translation>Scrivi nei proiettori</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Transferring in progress...</source>
@@ -2278,6 +2785,61 @@ Forse è già associato oppure servono i privilegi di root</translation>
             <source>The projector answered memory %1, which does not exist.</source>
             <translation>Il proiettore ha indicato la memoria %1, che non esiste.</translation>
         </message>
+        <message>
+            <source>User 1</source>
+            <translation>Utente 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Utente 2</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Seleziona nodo o linea.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Seleziona proiettore.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Seleziona tutti i nodi.</translation>
+        </message>
+        <message>
+            <source>Geometry</source>
+            <translation>Geometria</translation>
+        </message>
+    </context>
+    <context>
+        <name>DbfFile</name>
+        <message>
+            <source>shorter than a header</source>
+            <translation>più corto di un'intestazione</translation>
+        </message>
+        <message>
+            <source>size fields unreadable</source>
+            <translation>campi dimensione illeggibili</translation>
+        </message>
+        <message>
+            <source>class %1 with %2 x %3 is no panel geometry</source>
+            <translation>la classe %1 con %2 x %3 non è una geometria di pannello</translation>
+        </message>
+        <message>
+            <source>header checksum</source>
+            <translation>checksum dell'intestazione</translation>
+        </message>
+        <message>
+            <source>body checksum</source>
+            <translation>checksum del contenuto</translation>
+        </message>
+        <message>
+            <source>cannot be opened</source>
+            <translation>impossibile aprire</translation>
+        </message>
+        <message>
+            <source>larger than any blend file</source>
+            <translation>più grande di qualsiasi file di fusione</translation>
+        </message>
     </context>
     <context>
         <name>DialogAddProject</name>
@@ -2325,20 +2887,8 @@ Forse è già associato oppure servono i privilegi di root</translation>
             <translation>Indirizzo IP</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>Porta</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>Group name</source>
@@ -2491,20 +3041,8 @@ Forse è già associato oppure servono i privilegi di root</translation>
             <translation>Uscita</translation>
         </message>
         <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Prefix</source>
             <translation>Prefisso</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2648,10 +3186,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
             <translation>Salva in</translation>
         </message>
         <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
-        </message>
-        <message>
             <source>Run</source>
             <translation>Esegui</translation>
         </message>
@@ -2714,24 +3248,12 @@ Forse è già associato oppure servono i privilegi di root</translation>
             <translation>Indirizzo IP</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Projector Name</source>
             <translation>Nome proiettore</translation>
         </message>
         <message>
             <source>Port</source>
             <translation>Porta</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2755,18 +3277,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <message>
             <source>Folder</source>
             <translation>Cartella</translation>
-        </message>
-        <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2867,14 +3377,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
             <translation>Intervallo di indirizzi IP</translation>
         </message>
         <message>
-            <source>192.168.</source>
-            <translation>192.168.</translation>
-        </message>
-        <message>
-            <source>|</source>
-            <translation>|</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>OK</translation>
         </message>
@@ -2906,10 +3408,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
             <translation>Intervallo di interrogazione stato</translation>
         </message>
         <message>
-            <source>1~60</source>
-            <translation>1~60</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>minuti</translation>
         </message>
@@ -2930,20 +3428,12 @@ Forse è già associato oppure servono i privilegi di root</translation>
             <translation>Apri cartella registri</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Clear Log</source>
             <translation>Cancella registro</translation>
         </message>
         <message>
             <source>Keep log</source>
             <translation>Conserva registro</translation>
-        </message>
-        <message>
-            <source>7~30</source>
-            <translation>7~30</translation>
         </message>
         <message>
             <source>days</source>
@@ -2967,10 +3457,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <message>
             <source>Project</source>
             <translation>Progetto</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Run</source>
@@ -3004,16 +3490,8 @@ Forse è già associato oppure servono i privilegi di root</translation>
             <translation>Modulo</translation>
         </message>
         <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
-        </message>
-        <message>
             <source>Top</source>
             <translation>Alto</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Left</source>
@@ -3171,14 +3649,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <message>
             <source>Top</source>
             <translation>Alto</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Bottom</source>
@@ -3357,52 +3827,12 @@ Forse è già associato oppure servono i privilegi di root</translation>
             <translation>Gamma</translation>
         </message>
         <message>
-            <source>1.0</source>
-            <translation>1.0</translation>
-        </message>
-        <message>
-            <source>1.8</source>
-            <translation>1.8</translation>
-        </message>
-        <message>
-            <source>2.0</source>
-            <translation>2.0</translation>
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation>2.2</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation>2.5</translation>
-        </message>
-        <message>
             <source>S-Curve</source>
             <translation>Curva a S</translation>
         </message>
         <message>
             <source>Color Temp.</source>
             <translation>Temp. colore</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -3501,8 +3931,8 @@ Forse è già associato oppure servono i privilegi di root</translation>
             <translation>Apri file DBF (Gain)</translation>
         </message>
         <message>
-            <source>Off</source>
-            <translation>Spento</translation>
+            <source>Single</source>
+            <translation>Singolo</translation>
         </message>
     </context>
     <context>
@@ -3510,6 +3940,289 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <message>
             <source>Form</source>
             <translation>Modulo</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorCodeDecoder</name>
+        <message>
+            <source>Init Fail</source>
+            <translation>Inizializzazione non riuscita</translation>
+        </message>
+        <message>
+            <source>Fan Locked(Rotate Error)</source>
+            <translation>Ventola bloccata (errore di rotazione)</translation>
+        </message>
+        <message>
+            <source>Fan Speed Error (too high or too low)</source>
+            <translation>Errore velocità ventola (troppo alta o troppo bassa)</translation>
+        </message>
+        <message>
+            <source>Communication Fail</source>
+            <translation>Errore di comunicazione</translation>
+        </message>
+        <message>
+            <source>NoError</source>
+            <translation>Nessun errore</translation>
+        </message>
+        <message>
+            <source>Formatter/DMD</source>
+            <translation>Formatter/DMD</translation>
+        </message>
+        <message>
+            <source>DAD Fail</source>
+            <translation>Errore DAD</translation>
+        </message>
+        <message>
+            <source>PMD Fail</source>
+            <translation>Errore PMD</translation>
+        </message>
+        <message>
+            <source>Sequence Fail</source>
+            <translation>Errore di sequenza</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Laser</translation>
+        </message>
+        <message>
+            <source>Over Life</source>
+            <translation>Durata superata</translation>
+        </message>
+        <message>
+            <source>Lit Fail</source>
+            <translation>Accensione non riuscita</translation>
+        </message>
+        <message>
+            <source>Voltage (54V)</source>
+            <translation>Tensione (54V)</translation>
+        </message>
+        <message>
+            <source>Color Sensor Fail</source>
+            <translation>Guasto sensore colore</translation>
+        </message>
+        <message>
+            <source>COlor Sensor Not Connect</source>
+            <translation>Sensore colore non collegato</translation>
+        </message>
+        <message>
+            <source>System FAN (1~16)</source>
+            <translation>Ventola di sistema (1~16)</translation>
+        </message>
+        <message>
+            <source>Blower(17~32)</source>
+            <translation>Ventola (17~32)</translation>
+        </message>
+        <message>
+            <source>Color Wheel</source>
+            <translation>Ruota colori</translation>
+        </message>
+        <message>
+            <source>Phospher wheel</source>
+            <translation>Ruota ai fosfori</translation>
+        </message>
+        <message>
+            <source>Spin Error</source>
+            <translation>Errore di rotazione</translation>
+        </message>
+        <message>
+            <source>Read Fail</source>
+            <translation>Errore di lettura</translation>
+        </message>
+        <message>
+            <source>Env Check Fail</source>
+            <translation>Controllo ambiente non riuscito</translation>
+        </message>
+        <message>
+            <source>Thermal Sensor</source>
+            <translation>Sensore termico</translation>
+        </message>
+        <message>
+            <source>Inlet Thermal Sensor</source>
+            <translation>Sensore termico ingresso aria</translation>
+        </message>
+        <message>
+            <source>DMD Thermal Sensor</source>
+            <translation>Sensore termico DMD</translation>
+        </message>
+        <message>
+            <source>Inlet2 Thermal Sensor</source>
+            <translation>Sensore termico ingresso aria 2</translation>
+        </message>
+        <message>
+            <source>Init Error(or no detected)</source>
+            <translation>Errore di inizializzazione (o non rilevato)</translation>
+        </message>
+        <message>
+            <source>Over Temperature</source>
+            <translation>Sovratemperatura</translation>
+        </message>
+        <message>
+            <source>Not Connect</source>
+            <translation>Non collegato</translation>
+        </message>
+        <message>
+            <source>Low Temperature</source>
+            <translation>Temperatura bassa</translation>
+        </message>
+        <message>
+            <source>Inter Lock</source>
+            <translation>Interblocco</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Obiettivo</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Coperchio</translation>
+        </message>
+        <message>
+            <source>Door Open</source>
+            <translation>Sportello aperto</translation>
+        </message>
+        <message>
+            <source>Thermal Break</source>
+            <translation>Interruzione termica</translation>
+        </message>
+        <message>
+            <source>Thermal Stat1</source>
+            <translation>Stato termico 1</translation>
+        </message>
+        <message>
+            <source>Thermal Stat2</source>
+            <translation>Stato termico 2</translation>
+        </message>
+        <message>
+            <source>Thermal Stat3</source>
+            <translation>Stato termico 3</translation>
+        </message>
+        <message>
+            <source>Thermal Stat4</source>
+            <translation>Stato termico 4</translation>
+        </message>
+        <message>
+            <source>Thermal break be triggered</source>
+            <translation>Interruzione termica attivata</translation>
+        </message>
+        <message>
+            <source>System EEPROM</source>
+            <translation>EEPROM di sistema</translation>
+        </message>
+        <message>
+            <source>Read/Write Fail</source>
+            <translation>Errore di lettura/scrittura</translation>
+        </message>
+        <message>
+            <source>Checksum Error</source>
+            <translation>Errore di checksum</translation>
+        </message>
+        <message>
+            <source>Host MCU I2C</source>
+            <translation>MCU host I2C</translation>
+        </message>
+        <message>
+            <source>Host MCU SPI</source>
+            <translation>MCU host SPI</translation>
+        </message>
+        <message>
+            <source>Port 0 Fail</source>
+            <translation>Errore porta 0</translation>
+        </message>
+        <message>
+            <source>Port 1 Fail</source>
+            <translation>Errore porta 1</translation>
+        </message>
+        <message>
+            <source>Port 2 Fail</source>
+            <translation>Errore porta 2</translation>
+        </message>
+        <message>
+            <source>Port 3 Fail</source>
+            <translation>Errore porta 3</translation>
+        </message>
+        <message>
+            <source>Scaler</source>
+            <translation>Scaler</translation>
+        </message>
+        <message>
+            <source>Load OSD Fail</source>
+            <translation>Caricamento OSD non riuscito</translation>
+        </message>
+        <message>
+            <source>Digital Receiver</source>
+            <translation>Ricevitore digitale</translation>
+        </message>
+        <message>
+            <source>ADC Decoder</source>
+            <translation>Decoder ADC</translation>
+        </message>
+        <message>
+            <source>TMDS Transmitter</source>
+            <translation>Trasmettitore TMDS</translation>
+        </message>
+        <message>
+            <source>Expand GPIO</source>
+            <translation>Espansione GPIO</translation>
+        </message>
+        <message>
+            <source>Warping Chip</source>
+            <translation>Chip di deformazione</translation>
+        </message>
+        <message>
+            <source>FAN Driver</source>
+            <translation>Driver ventola</translation>
+        </message>
+        <message>
+            <source>Motor Board</source>
+            <translation>Scheda motore</translation>
+        </message>
+        <message>
+            <source>System View</source>
+            <translation>Vista di sistema</translation>
+        </message>
+        <message>
+            <source>RJ45 Board</source>
+            <translation>Scheda RJ45</translation>
+        </message>
+        <message>
+            <source>Pressure Sensor</source>
+            <translation>Sensore di pressione</translation>
+        </message>
+        <message>
+            <source>G Sensor</source>
+            <translation>Sensore G</translation>
+        </message>
+        <message>
+            <source>Laser Bank</source>
+            <translation>Banco laser</translation>
+        </message>
+        <message>
+            <source>Laser Diode</source>
+            <translation>Diodo laser</translation>
+        </message>
+        <message>
+            <source>Pump</source>
+            <translation>Pompa</translation>
+        </message>
+        <message>
+            <source>Water Pump</source>
+            <translation>Pompa dell'acqua</translation>
+        </message>
+        <message>
+            <source>Speed too low</source>
+            <translation>Velocità troppo bassa</translation>
+        </message>
+        <message>
+            <source>Speed to high</source>
+            <translation>Velocità troppo alta</translation>
+        </message>
+        <message>
+            <source>LCU (Standby MCU)</source>
+            <translation>LCU (MCU di standby)</translation>
+        </message>
+        <message>
+            <source>I2C Fail</source>
+            <translation>Errore I2C</translation>
         </message>
     </context>
     <context>
@@ -3525,10 +4238,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <message>
             <source>Step:</source>
             <translation>Passo:</translation>
-        </message>
-        <message>
-            <source>/</source>
-            <translation>/</translation>
         </message>
     </context>
     <context>
@@ -3548,10 +4257,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <message>
             <source>Fullscreen</source>
             <translation>Schermo intero</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Please setup layout (Management -&gt; Layout Editor)</source>
@@ -3739,6 +4444,10 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <message>
             <source>Update Info.</source>
             <translation>Info aggiornamento</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Ingresso</translation>
         </message>
     </context>
     <context>
@@ -3982,6 +4691,73 @@ Forse è già associato oppure servono i privilegi di root</translation>
         </message>
     </context>
     <context>
+        <name>Logo</name>
+        <message>
+            <source>cannot open the file</source>
+            <translation>impossibile aprire il file</translation>
+        </message>
+        <message>
+            <source>not a bitmap</source>
+            <translation>non è una bitmap</translation>
+        </message>
+        <message>
+            <source>header cut short</source>
+            <translation>intestazione troncata</translation>
+        </message>
+        <message>
+            <source>unsupported information header</source>
+            <translation>intestazione informativa non supportata</translation>
+        </message>
+        <message>
+            <source>bad dimensions</source>
+            <translation>dimensioni errate</translation>
+        </message>
+        <message>
+            <source>pixel data outside the file</source>
+            <translation>dati dei pixel fuori dal file</translation>
+        </message>
+        <message>
+            <source>unsupported depth of %1 bits</source>
+            <translation>profondità di %1 bit non supportata</translation>
+        </message>
+        <message>
+            <source>cannot read the pixel data</source>
+            <translation>impossibile leggere i dati dei pixel</translation>
+        </message>
+        <message>
+            <source>cannot read the picture</source>
+            <translation>impossibile leggere l'immagine</translation>
+        </message>
+        <message>
+            <source>the picture is too large</source>
+            <translation>l'immagine è troppo grande</translation>
+        </message>
+        <message>
+            <source>cannot decode the picture</source>
+            <translation>impossibile decodificare l'immagine</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>impossibile scrivere %1</translation>
+        </message>
+        <message>
+            <source>the converted logo is too large</source>
+            <translation>il logo convertito è troppo grande</translation>
+        </message>
+        <message>
+            <source>cannot copy the picture</source>
+            <translation>impossibile copiare l'immagine</translation>
+        </message>
+        <message>
+            <source>cannot write the logo file</source>
+            <translation>impossibile scrivere il file del logo</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>errore di caricamento BMP</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Picture</source>
@@ -4162,10 +4938,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <message>
             <source>Corvane Beamdesk</source>
             <translation>Corvane Beamdesk</translation>
-        </message>
-        <message>
-            <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-            <translation>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</translation>
         </message>
         <message>
             <source>Beamdesk</source>
@@ -4434,6 +5206,114 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <message>
             <source>--- Scheduling %1 %2 ---</source>
             <translation>--- Pianificazione %1 %2 ---</translation>
+        </message>
+        <message>
+            <source>Open Beamdesk Project file</source>
+            <translation>Apri file di progetto Beamdesk</translation>
+        </message>
+        <message>
+            <source>Open file fail.</source>
+            <translation>Apertura del file non riuscita.</translation>
+        </message>
+        <message>
+            <source>URL Link : %1</source>
+            <translation>Link URL: %1</translation>
+        </message>
+        <message>
+            <source>Check file undo</source>
+            <translation>Annulla aggiornamento file</translation>
+        </message>
+        <message>
+            <source>No files can be undo.</source>
+            <translation>Nessun file da annullare.</translation>
+        </message>
+        <message>
+            <source>Undo Update Files</source>
+            <translation>Annulla aggiornamento file</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove updated files?</source>
+            <translation>Rimuovere i file aggiornati?</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Non riuscito</translation>
+        </message>
+        <message>
+            <source>Unable to open file,check file permission</source>
+            <translation>Impossibile aprire il file, controllare i permessi</translation>
+        </message>
+        <message>
+            <source>Update Files</source>
+            <translation>Aggiorna file</translation>
+        </message>
+        <message>
+            <source>All Updating finish. You need to restart this application.
+Do you want to restart now?</source>
+            <translation>Tutti gli aggiornamenti sono completati. È necessario riavviare l'applicazione.
+Riavviare ora?</translation>
+        </message>
+        <message>
+            <source>Beamdesk could not be started again. Please start it yourself.</source>
+            <translation>Impossibile riavviare Beamdesk. Avviarlo manualmente.</translation>
+        </message>
+        <message>
+            <source>Please make sure leaving Roruz Uviruv.</source>
+            <translation>Assicurarsi di uscire da Roruz Uviruv.</translation>
+        </message>
+        <message>
+            <source>Save changes to projector before leaving ?</source>
+            <translation>Salvare le modifiche nel proiettore prima di uscire?</translation>
+        </message>
+        <message>
+            <source>Updating in progress...</source>
+            <translation>Aggiornamento in corso...</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>Verifica aggiornamenti</translation>
+        </message>
+        <message>
+            <source>%1 was not stored: %2</source>
+            <translation>%1 non è stato salvato: %2</translation>
+        </message>
+        <message>
+            <source>Parsing JSON file error.</source>
+            <translation>Errore di analisi del file JSON.</translation>
+        </message>
+        <message>
+            <source>Check file update</source>
+            <translation>Verifica aggiornamenti file</translation>
+        </message>
+        <message>
+            <source>No files need to be updated</source>
+            <translation>Nessun file da aggiornare</translation>
+        </message>
+        <message>
+            <source>Files can be updated, do you want to proceed?</source>
+            <translation>È possibile aggiornare dei file. Continuare?</translation>
+        </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>Aggiornamento di %1</translation>
+        </message>
+        <message>
+            <source>Unable to save %1, check file permission</source>
+            <translation>Impossibile salvare %1, controllare i permessi</translation>
+        </message>
+        <message>
+            <source>Check Update Error</source>
+            <translation>Errore verifica aggiornamenti</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>Errori SSL</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred:
+%1</source>
+            <translation>Si sono verificati uno o più errori SSL:
+%1</translation>
         </message>
     </context>
     <context>
@@ -4988,23 +5868,9 @@ Forse è già associato oppure servono i privilegi di root</translation>
             <source>Export bitmap file</source>
             <translation>Esporta file bitmap</translation>
         </message>
-    </context>
-    <context>
-        <name>MyTcpSocket</name>
         <message>
-            <source>999Timeout!</source>
-            <translation>999Timeout!</translation>
-        </message>
-        <message>
-            <source>999Reply too long!</source>
-            <translation>999Reply too long!</translation>
-        </message>
-    </context>
-    <context>
-        <name>MyUdpRX</name>
-        <message>
-            <source>UDP:%1</source>
-            <translation>UDP:%1</translation>
+            <source>Input bmp file should be mono color</source>
+            <translation>Il file BMP di ingresso deve essere monocromatico</translation>
         </message>
     </context>
     <context>
@@ -5069,6 +5935,30 @@ Continuare ora?</translation>
             <source>SSL Errors</source>
             <translation>Errori SSL</translation>
         </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>Aggiornamento di %1</translation>
+        </message>
+        <message>
+            <source>Size : %1 MB</source>
+            <translation>Dimensione: %1 MB</translation>
+        </message>
+        <message>
+            <source>%1 %.    Size : %2 / %3 MB</source>
+            <translation>%1 %.    Dimensione: %2 / %3 MB</translation>
+        </message>
+        <message>
+            <source>Can not get local path to download into</source>
+            <translation>Impossibile ottenere un percorso locale per lo scaricamento</translation>
+        </message>
+        <message>
+            <source>Can not write into local location</source>
+            <translation>Impossibile scrivere nel percorso locale</translation>
+        </message>
+        <message>
+            <source>Can not run the setup package</source>
+            <translation>Impossibile eseguire il pacchetto di installazione</translation>
+        </message>
     </context>
     <context>
         <name>OthersMainWidget</name>
@@ -5126,22 +6016,6 @@ Continuare ora?</translation>
         <message>
             <source>Transparency</source>
             <translation>Trasparenza</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>25%</source>
-            <translation>25%</translation>
-        </message>
-        <message>
-            <source>50%</source>
-            <translation>50%</translation>
-        </message>
-        <message>
-            <source>75%</source>
-            <translation>75%</translation>
         </message>
         <message>
             <source>Time Out</source>
@@ -5216,36 +6090,12 @@ Continuare ora?</translation>
             <translation>Formato schermo</translation>
         </message>
         <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
-            <source>16:9</source>
-            <translation>16:9</translation>
-        </message>
-        <message>
-            <source>16:10</source>
-            <translation>16:10</translation>
-        </message>
-        <message>
             <source>Trigger</source>
             <translation>Trigger</translation>
         </message>
         <message>
             <source>Screen</source>
             <translation>Schermo</translation>
-        </message>
-        <message>
-            <source>5:4</source>
-            <translation>5:4</translation>
-        </message>
-        <message>
-            <source>1.88</source>
-            <translation>1.88</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
         </message>
         <message>
             <source>Letter Box</source>
@@ -5270,10 +6120,6 @@ Continuare ora?</translation>
         <message>
             <source>PIP Option</source>
             <translation>Opzione PIP</translation>
-        </message>
-        <message>
-            <source>QLabel {border: 0px}</source>
-            <translation>QLabel {border: 0px}</translation>
         </message>
         <message>
             <source>PIP Input</source>
@@ -5472,10 +6318,6 @@ Continuare ora?</translation>
             <translation>Indirizzo IP</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>Maschera di sottorete</translation>
         </message>
@@ -5540,10 +6382,6 @@ Continuare ora?</translation>
             <translation>Comando</translation>
         </message>
         <message>
-            <source>op model ?</source>
-            <translation>op model ?</translation>
-        </message>
-        <message>
             <source>Advanced</source>
             <translation>Avanzate</translation>
         </message>
@@ -5586,6 +6424,212 @@ Continuare ora?</translation>
         <message>
             <source>Press [Cancel] to cancel the changes.</source>
             <translation>Premere [Annulla] per annullare le modifiche.</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Trasferimento in corso...</translation>
+        </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Attendere la scrittura.</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>Timeout dell'operazione</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket
+Maybe it's already bound or you need root privileges</source>
+            <translation>Impossibile associare il socket
+Forse è già associato oppure servono i privilegi di root</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>Errore di rete</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>Interrotto dall'utente</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>Errore di comando</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>This projector has no command for a step of the logo upload (%1).</source>
+            <translation>Questo proiettore non ha un comando per un passaggio dell'invio del logo (%1).</translation>
+        </message>
+        <message>
+            <source>Start programing</source>
+            <translation>Avvia programmazione</translation>
+        </message>
+        <message>
+            <source>This projector cannot tell the address for the logo upload.</source>
+            <translation>Questo proiettore non può indicare l'indirizzo per l'invio del logo.</translation>
+        </message>
+        <message>
+            <source>Programming finished.</source>
+            <translation>Programmazione completata.</translation>
+        </message>
+        <message>
+            <source>The projector did not answer a step of the logo upload.</source>
+            <translation>Il proiettore non ha risposto a un passaggio dell'invio del logo.</translation>
+        </message>
+        <message>
+            <source>The projector gave no valid address for the logo upload (%1).</source>
+            <translation>Il proiettore non ha fornito un indirizzo valido per l'invio del logo (%1).</translation>
+        </message>
+        <message>
+            <source>The projector refused the logo send mode.</source>
+            <translation>Il proiettore ha rifiutato la modalità di invio del logo.</translation>
+        </message>
+        <message>
+            <source>The projector refused to write the logo.</source>
+            <translation>Il proiettore ha rifiutato di scrivere il logo.</translation>
+        </message>
+        <message>
+            <source>Not support DBF Send. (Please check CSV)</source>
+            <translation>Invio DBF non supportato. (Controllare il CSV)</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Errore di programmazione.</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF send mode.</source>
+            <translation>Il proiettore ha rifiutato la modalità di invio DBF.</translation>
+        </message>
+        <message>
+            <source>Failed. Projector is not supported.</source>
+            <translation>Non riuscito. Il proiettore non è supportato.</translation>
+        </message>
+        <message>
+            <source>USB connection failed , please check USB cable</source>
+            <translation>Connessione USB non riuscita, controllare il cavo USB</translation>
+        </message>
+        <message>
+            <source>USB communication failed , please check projector settings</source>
+            <translation>Comunicazione USB non riuscita, controllare le impostazioni del proiettore</translation>
+        </message>
+        <message>
+            <source>The controller did not enter its boot loader.</source>
+            <translation>Il controller non è entrato nel suo boot loader.</translation>
+        </message>
+        <message>
+            <source>Erasing sector %1 failed.</source>
+            <translation>Cancellazione del settore %1 non riuscita.</translation>
+        </message>
+        <message>
+            <source>The controller stayed busy after erasing sector %1.</source>
+            <translation>Il controller è rimasto occupato dopo la cancellazione del settore %1.</translation>
+        </message>
+        <message>
+            <source>Erasing...</source>
+            <translation>Cancellazione...</translation>
+        </message>
+        <message>
+            <source>The controller refused the programming range.</source>
+            <translation>Il controller ha rifiutato l'intervallo di programmazione.</translation>
+        </message>
+        <message>
+            <source>Programming failed at byte %1.</source>
+            <translation>Programmazione non riuscita al byte %1.</translation>
+        </message>
+        <message>
+            <source>Programming</source>
+            <translation>Programmazione</translation>
+        </message>
+        <message>
+            <source>Verifing...</source>
+            <translation>Verifica in corso...</translation>
+        </message>
+        <message>
+            <source>Verification failed: the controller's checksum differs from the logo's.</source>
+            <translation>Verifica non riuscita: il checksum del controller è diverso da quello del logo.</translation>
+        </message>
+        <message>
+            <source>Verified OK !</source>
+            <translation>Verifica OK!</translation>
+        </message>
+        <message>
+            <source>The projector will be disconnected in 2 minutes.</source>
+            <translation>Il proiettore verrà disconnesso tra 2 minuti.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Apri immagine</translation>
+        </message>
+        <message>
+            <source>Maximum file size</source>
+            <translation>Dimensione massima del file</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>Wrong file format (It should be BMP file)</source>
+            <translation>Formato file errato (deve essere un file BMP)</translation>
+        </message>
+        <message>
+            <source>Image size should be (%1 x %2)</source>
+            <translation>La dimensione dell'immagine deve essere %1 x %2</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp)</source>
+            <translation>File immagine (*.bmp)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+            <translation>File immagine (*.bmp *.jpg *.jpeg *.png)</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>errore di caricamento BMP</translation>
+        </message>
+        <message>
+            <source>Write Custom Logo</source>
+            <translation>Scrivi logo personalizzato</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to write custom logo to the projector ?</source>
+            <translation>Scrivere il logo personalizzato nel proiettore?</translation>
+        </message>
+        <message>
+            <source>Sorry, not support for this model.</source>
+            <translation>Spiacenti, questo modello non è supportato.</translation>
+        </message>
+        <message>
+            <source>The projector did not switch on its USB mode.</source>
+            <translation>Il proiettore non ha attivato la modalità USB.</translation>
+        </message>
+        <message>
+            <source>The logo file is missing or damaged. Open the logo again.</source>
+            <translation>Il file del logo manca o è danneggiato. Aprire di nuovo il logo.</translation>
+        </message>
+        <message>
+            <source>Clear Custom Logo</source>
+            <translation>Cancella logo personalizzato</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear custom logo of the projector ?</source>
+            <translation>Cancellare il logo personalizzato del proiettore?</translation>
+        </message>
+        <message>
+            <source>The projector did not answer.</source>
+            <translation>Il proiettore non ha risposto.</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>File non trovato.</translation>
         </message>
     </context>
     <context>
@@ -5847,10 +6891,80 @@ Continuare ora?</translation>
         </message>
     </context>
     <context>
+        <name>Project</name>
+        <message>
+            <source>Cannot open the project file %1: %2</source>
+            <translation>Impossibile aprire il file di progetto %1: %2</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (%2).</source>
+            <translation>Il file di progetto %1 non è un XML valido (%2).</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
+            <translation>Il file di progetto %1 non è un XML valido (riga %2, colonna %3: %4).</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Impossibile scrivere %1: %2</translation>
+        </message>
+        <message>
+            <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
+            <translation>I dati di progetto di %1 non possono essere scritti come XML (%2); il file non è stato modificato.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid project name.</source>
+            <translation>"%1" non è un nome di progetto valido.</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>Impossibile creare la cartella %1.</translation>
+        </message>
+        <message>
+            <source>No project folder is set.</source>
+            <translation>Nessuna cartella di progetto impostata.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the projector list to %1.</source>
+            <translation>Impossibile copiare l'elenco dei proiettori in %1.</translation>
+        </message>
+        <message>
+            <source>No project file is set.</source>
+            <translation>Nessun file di progetto impostato.</translation>
+        </message>
+        <message>
+            <source>Cannot remove %1.</source>
+            <translation>Impossibile rimuovere %1.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the folder %1.</source>
+            <translation>Impossibile rimuovere la cartella %1.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the file %1.</source>
+            <translation>Impossibile rimuovere il file %1.</translation>
+        </message>
+        <message>
+            <source>A setting of category "%1" has no name and cannot be stored.</source>
+            <translation>Un'impostazione della categoria "%1" non ha nome e non può essere salvata.</translation>
+        </message>
+    </context>
+    <context>
         <name>ProjectNameField</name>
         <message>
             <source>Project already exist.</source>
             <translation>Il progetto esiste già.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorListFile</name>
+        <message>
+            <source>is a folder</source>
+            <translation>è una cartella</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>file inesistente</translation>
         </message>
     </context>
     <context>
@@ -5891,10 +7005,6 @@ Continuare ora?</translation>
             <translation>Gruppo</translation>
         </message>
         <message>
-            <source>btnFlat</source>
-            <translation>btnFlat</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Aggiungi</translation>
         </message>
@@ -5909,18 +7019,6 @@ Continuare ora?</translation>
         <message>
             <source>Discover</source>
             <translation>Rileva</translation>
-        </message>
-        <message>
-            <source>colCol</source>
-            <translation>colCol</translation>
-        </message>
-        <message>
-            <source>colRow</source>
-            <translation>colRow</translation>
-        </message>
-        <message>
-            <source>colBtn</source>
-            <translation>colBtn</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -6283,6 +7381,89 @@ Continuare ora?</translation>
         </message>
     </context>
     <context>
+        <name>Update</name>
+        <message>
+            <source>an entry has no name</source>
+            <translation>una voce non ha nome</translation>
+        </message>
+        <message>
+            <source>the entry "%1" has an absolute path</source>
+            <translation>la voce "%1" ha un percorso assoluto</translation>
+        </message>
+        <message>
+            <source>the entry "%1" climbs out of its folder</source>
+            <translation>la voce "%1" esce dalla sua cartella</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is a link</source>
+            <translation>la voce "%1" è un collegamento</translation>
+        </message>
+        <message>
+            <source>it is no readable ZIP archive</source>
+            <translation>non è un archivio ZIP leggibile</translation>
+        </message>
+        <message>
+            <source>the archive is empty</source>
+            <translation>l'archivio è vuoto</translation>
+        </message>
+        <message>
+            <source>it unpacks to %1 bytes, more than the free space in %2</source>
+            <translation>si decomprime in %1 byte, più dello spazio libero in %2</translation>
+        </message>
+        <message>
+            <source>it could not be unpacked into %1</source>
+            <translation>non è stato possibile decomprimerlo in %1</translation>
+        </message>
+        <message>
+            <source>"%1" landed outside %2</source>
+            <translation>"%1" è finito fuori da %2</translation>
+        </message>
+        <message>
+            <source>the server answered %1 %2 for %3</source>
+            <translation>il server ha risposto %1 %2 per %3</translation>
+        </message>
+        <message>
+            <source>without a status</source>
+            <translation>senza stato</translation>
+        </message>
+        <message>
+            <source>%1 is not an https address</source>
+            <translation>%1 non è un indirizzo https</translation>
+        </message>
+        <message>
+            <source>its listed size is not a byte count</source>
+            <translation>la sua dimensione in elenco non è un numero di byte</translation>
+        </message>
+        <message>
+            <source>its listed SHA-256 is not 64 hex digits</source>
+            <translation>il suo SHA-256 in elenco non è di 64 cifre esadecimali</translation>
+        </message>
+        <message>
+            <source>the download was cut short (%1 of %2 bytes)</source>
+            <translation>lo scaricamento è stato interrotto (%1 di %2 byte)</translation>
+        </message>
+        <message>
+            <source>its size is %1 bytes, the list says %2</source>
+            <translation>la sua dimensione è %1 byte, l'elenco indica %2</translation>
+        </message>
+        <message>
+            <source>its SHA-256 differs from the list</source>
+            <translation>il suo SHA-256 è diverso dall'elenco</translation>
+        </message>
+        <message>
+            <source>the server gave no length to check it against</source>
+            <translation>il server non ha fornito una lunghezza da verificare</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name</source>
+            <translation>"%1" non è un semplice nome file</translation>
+        </message>
+        <message>
+            <source>"%1" is not an https address</source>
+            <translation>"%1" non è un indirizzo https</translation>
+        </message>
+    </context>
+    <context>
         <name>WarpScene</name>
         <message>
             <source>Fullscreen</source>
@@ -6342,6 +7523,44 @@ Continuare ora?</translation>
         <message>
             <source>%1: the projector has no custom warp memory, nothing was written.</source>
             <translation>%1: il proiettore non ha memoria di deformazione libera, non è stato scritto nulla.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpText</name>
+        <message>
+            <source>Invalid file for custom warp.</source>
+            <translation>File non valido per la deformazione libera.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpViewRules</name>
+        <message>
+            <source>Custom Warp Keyboard Shortcuts :</source>
+            <translation>Scorciatoie da tastiera della deformazione libera:</translation>
+        </message>
+        <message>
+            <source>Move node or line %1 pixel.</source>
+            <translation>Sposta il nodo o la linea di %1 pixel.</translation>
+        </message>
+        <message>
+            <source>Move node or line %2 pixels.</source>
+            <translation>Sposta il nodo o la linea di %2 pixel.</translation>
+        </message>
+        <message>
+            <source>Move node or line %3 pixel.</source>
+            <translation>Sposta il nodo o la linea di %3 pixel.</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Seleziona nodo o linea.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Seleziona proiettore.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Seleziona tutti i nodi.</translation>
         </message>
     </context>
     <context>
