@@ -1109,7 +1109,7 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         </message>
         <message>
             <source>Input of selection</source>
-            <translation>Auswahleingang</translation>
+            <translation>Eingang der Auswahl</translation>
         </message>
         <message>
             <source>Unable to reach target location</source>

@@ -67,7 +67,7 @@ void CameraMainWidget::refreshCameraList()
 {
     mCameraDevices = deviceSource()();
     ui->comboBox_Cam->clear();
-    ui->comboBox_Cam->addItem(QStringLiteral("None"));
+    ui->comboBox_Cam->addItem(tr("None"));
     for (const CameraDevice &device : qAsConst(mCameraDevices))
         ui->comboBox_Cam->addItem(device.description);
     ui->comboBox_Cam->addItem(NetworkCameraEntry);

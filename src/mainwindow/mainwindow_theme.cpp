@@ -4,6 +4,7 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
 
+#include "catalogue/cataloguelabels.h"
 #include "common/globals.h"
 #include "ribbon/TabToolbar.h"
 #include "scheduler/SchedulerTimer2.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 void MainWindow::loadApplicationFonts()
@@ -35,6 +37,13 @@ void MainWindow::retranslateForm()
 {
     if (ui)
         ui->retranslateUi(this);
+    // The title bar's buttons are the window's own.
+    if (btnMinWin)
+        btnMinWin->setToolTip(tr("Minimize"));
+    if (btnMaxWin)
+        btnMaxWin->setToolTip(tr("Maximize"));
+    if (btnCloseWin)
+        btnCloseWin->setToolTip(tr("Close"));
     retranslateRibbonPages();
 }
 
@@ -127,6 +136,13 @@ void MainWindow::slotChangeLanguage(QString)
     } else if (ThemeManager::removeTranslator(mTranslator)) {
         retranslateForm();
     }
+    retranslateWindowTexts();
+    emit sigLanguageChanged();
+}
+
+// Every text the window sets itself, from the translators now installed.
+void MainWindow::retranslateWindowTexts()
+{
     const QList<QPair<QDockWidget *, const char *>> docks = {
         {mDockProjectorList, QT_TR_NOOP("Projector List")}, {mDockLayout, QT_TR_NOOP("Layout")},
         {mDockSettings, QT_TR_NOOP("Settings")},           {mDockCommonSettings, QT_TR_NOOP("Common Settings")},
@@ -144,7 +160,23 @@ void MainWindow::slotChangeLanguage(QString)
     retranslateStatusHeader();
     if (mSchedulerWidget)
         mSchedulerWidget->retranslateHeaders();
-    emit sigLanguageChanged();
+    // Choices filled from the catalogue keep their selection and values.
+    CatalogueLabels::retranslateCombos(this);
+}
+
+// Any translator put in or taken out (not only through the language menu):
+// the form and the texts the window sets itself follow.
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && ui) {
+        retranslateForm();
+        retranslateWindowTexts();
+        // The panels retranslate their forms on the same change, which
+        // resets the texts of the form's own items: the catalogue's choices
+        // get their words back once every widget has had the change.
+        QTimer::singleShot(0, this, [this] { CatalogueLabels::retranslateCombos(this); });
+    }
+    MainWindowBase::changeEvent(event);
 }
 
 void MainWindow::slotLanguageChanged()
