@@ -19,6 +19,22 @@
             <source>Ok</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Version</source>
+            <translation>Версия</translation>
+        </message>
+        <message>
+            <source>Supported Model</source>
+            <translation>Поддерживаемая модель</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <translation>Эталон</translation>
+        </message>
+        <message>
+            <source>Copyright © Corvane. All rights reserved.</source>
+            <translation>© Corvane. Все права защищены.</translation>
+        </message>
     </context>
     <context>
         <name>BasicWarpSingleMain</name>
@@ -104,10 +120,6 @@
         <message>
             <source>Linearity</source>
             <translation>Линейность</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Pincushion</source>
@@ -284,6 +296,22 @@ Do you want to clear Blend Gain data in PC ?</source>
             <source>The projector did not answer (%1).</source>
             <translation>Проектор не ответил (%1).</translation>
         </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Дождитесь окончания записи.</translation>
+        </message>
+        <message>
+            <source>Finish reading.</source>
+            <translation>Чтение завершено.</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Ошибка программирования.</translation>
+        </message>
+        <message>
+            <source>Finish writing.</source>
+            <translation>Запись завершена.</translation>
+        </message>
     </context>
     <context>
         <name>CMsgBox</name>
@@ -317,6 +345,14 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Maximize</source>
             <translation>Развернуть</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Свернуть</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
         </message>
     </context>
     <context>
@@ -524,68 +560,8 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>Шаг</translation>
         </message>
         <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
             <source>ISO</source>
             <translation>ISO</translation>
-        </message>
-        <message>
-            <source>40</source>
-            <translation>40</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>80</source>
-            <translation>80</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>150</source>
-            <translation>150</translation>
-        </message>
-        <message>
-            <source>200</source>
-            <translation>200</translation>
-        </message>
-        <message>
-            <source>250</source>
-            <translation>250</translation>
-        </message>
-        <message>
-            <source>300</source>
-            <translation>300</translation>
-        </message>
-        <message>
-            <source>350</source>
-            <translation>350</translation>
-        </message>
-        <message>
-            <source>400</source>
-            <translation>400</translation>
-        </message>
-        <message>
-            <source>450</source>
-            <translation>450</translation>
-        </message>
-        <message>
-            <source>500</source>
-            <translation>500</translation>
         </message>
         <message>
             <source>Exposure</source>
@@ -662,10 +638,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>700 cm</source>
             <translation>700 cm</translation>
-        </message>
-        <message>
-            <source>infinity</source>
-            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -748,16 +720,8 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>Настройки зоны сведения</translation>
         </message>
         <message>
-            <source>checkbox_switch</source>
-            <translation>checkbox_switch</translation>
-        </message>
-        <message>
             <source>Horizontal</source>
             <translation>По горизонтали</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Vertical</source>
@@ -1247,6 +1211,597 @@ Do you want to clear Blend Gain data in PC ?</source>
             <source>Collect the calibration parameters</source>
             <translation>Сбор параметров калибровки</translation>
         </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>%1 - Finish TP%2 Map</source>
+            <translation>%1 — карта TP%2 завершена</translation>
+        </message>
+        <message>
+            <source>More than 1 output</source>
+            <translation>Больше одного выхода</translation>
+        </message>
+        <message>
+            <source>Not the same display output</source>
+            <translation>Выходы дисплеев различаются</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatalogueLabel</name>
+        <message>
+            <source>0.5 ms</source>
+            <translation>0.5 ms</translation>
+        </message>
+        <message>
+            <source>1.0 ms</source>
+            <translation>1.0 ms</translation>
+        </message>
+        <message>
+            <source>1.5 ms</source>
+            <translation>1.5 ms</translation>
+        </message>
+        <message>
+            <source>10 min</source>
+            <translation>10 min</translation>
+        </message>
+        <message>
+            <source>12G-SDI</source>
+            <translation>12G-SDI</translation>
+        </message>
+        <message>
+            <source>15 min</source>
+            <translation>15 min</translation>
+        </message>
+        <message>
+            <source>2.0 HDR</source>
+            <translation>2.0 HDR</translation>
+        </message>
+        <message>
+            <source>2.0 ms</source>
+            <translation>2.0 ms</translation>
+        </message>
+        <message>
+            <source>20 min</source>
+            <translation>20 min</translation>
+        </message>
+        <message>
+            <source>25 min</source>
+            <translation>25 min</translation>
+        </message>
+        <message>
+            <source>30 min</source>
+            <translation>30 min</translation>
+        </message>
+        <message>
+            <source>35 min</source>
+            <translation>35 min</translation>
+        </message>
+        <message>
+            <source>40 min</source>
+            <translation>40 min</translation>
+        </message>
+        <message>
+            <source>45 min</source>
+            <translation>45 min</translation>
+        </message>
+        <message>
+            <source>5 min</source>
+            <translation>5 min</translation>
+        </message>
+        <message>
+            <source>50 min</source>
+            <translation>50 min</translation>
+        </message>
+        <message>
+            <source>55 min</source>
+            <translation>55 min</translation>
+        </message>
+        <message>
+            <source>60 min</source>
+            <translation>60 min</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>Активно</translation>
+        </message>
+        <message>
+            <source>Always</source>
+            <translation>Всегда</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Дуга</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Авто</translation>
+        </message>
+        <message>
+            <source>Auto 3D</source>
+            <translation>Авто 3D</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Чёрный</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Синий</translation>
+        </message>
+        <message>
+            <source>Bottom Left</source>
+            <translation>Снизу слева</translation>
+        </message>
+        <message>
+            <source>Bottom Right</source>
+            <translation>Снизу справа</translation>
+        </message>
+        <message>
+            <source>Bottom-Left</source>
+            <translation>Снизу слева</translation>
+        </message>
+        <message>
+            <source>Bottom-Right</source>
+            <translation>Снизу справа</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>Яркий</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>Потолок</translation>
+        </message>
+        <message>
+            <source>Ceiling Front</source>
+            <translation>Потолок, спереди</translation>
+        </message>
+        <message>
+            <source>Ceiling Rear</source>
+            <translation>Потолок, сзади</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Центр</translation>
+        </message>
+        <message>
+            <source>Checkerboard</source>
+            <translation>Шахматное поле</translation>
+        </message>
+        <message>
+            <source>Cinema</source>
+            <translation>Кино</translation>
+        </message>
+        <message>
+            <source>Closed</source>
+            <translation>Закрыто</translation>
+        </message>
+        <message>
+            <source>Cold</source>
+            <translation>Холодный</translation>
+        </message>
+        <message>
+            <source>Color Bar</source>
+            <translation>Цветные полосы</translation>
+        </message>
+        <message>
+            <source>Color Temperature</source>
+            <translation>Цветовая температура</translation>
+        </message>
+        <message>
+            <source>ColorMax</source>
+            <translation>ColorMax</translation>
+        </message>
+        <message>
+            <source>Constant</source>
+            <translation>Постоянный</translation>
+        </message>
+        <message>
+            <source>Cool</source>
+            <translation>Прохладный</translation>
+        </message>
+        <message>
+            <source>Cooling Down</source>
+            <translation>Охлаждение</translation>
+        </message>
+        <message>
+            <source>Corner Adjustment</source>
+            <translation>Настройка углов</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Пользовательский</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>Произвольная деформация</translation>
+        </message>
+        <message>
+            <source>DCI-P3</source>
+            <translation>DCI-P3</translation>
+        </message>
+        <message>
+            <source>DICOM SIM.</source>
+            <translation>DICOM (имит.)</translation>
+        </message>
+        <message>
+            <source>DVI-D</source>
+            <translation>DVI-D</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>По умолчанию</translation>
+        </message>
+        <message>
+            <source>Detail</source>
+            <translation>Детализация</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>DisplayPort</source>
+            <translation>DisplayPort</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Вниз</translation>
+        </message>
+        <message>
+            <source>Eco</source>
+            <translation>ECO</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Ошибка</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Ethernet</source>
+            <translation>Ethernet</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>Внешняя</translation>
+        </message>
+        <message>
+            <source>Film</source>
+            <translation>Фильм</translation>
+        </message>
+        <message>
+            <source>Frame Packing</source>
+            <translation>Frame Packing</translation>
+        </message>
+        <message>
+            <source>Frame Sequential</source>
+            <translation>Последовательность кадров</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Free Form (OSD)</source>
+            <translation>Свободная форма (OSD)</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Спереди</translation>
+        </message>
+        <message>
+            <source>Front + Rear</source>
+            <translation>Спереди + сзади</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Полный</translation>
+        </message>
+        <message>
+            <source>Full (0-255)</source>
+            <translation>Полный (0-255)</translation>
+        </message>
+        <message>
+            <source>Gains and Lifts</source>
+            <translation>Усиление и подъём</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Игры</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Графика</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Зелёный</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Сетка</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>HDMI 1</source>
+            <translation>HDMI 1</translation>
+        </message>
+        <message>
+            <source>HDMI 2</source>
+            <translation>HDMI 2</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>По горизонтали</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>Внутренняя</translation>
+        </message>
+        <message>
+            <source>Keystone</source>
+            <translation>Трапеция</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>Метки</translation>
+        </message>
+        <message>
+            <source>Lamp</source>
+            <translation>Лампа</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Лазер</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Слева</translation>
+        </message>
+        <message>
+            <source>Limited</source>
+            <translation>Ограниченный</translation>
+        </message>
+        <message>
+            <source>Limited (16-235)</source>
+            <translation>Ограниченный (16-235)</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Логотип</translation>
+        </message>
+        <message>
+            <source>Long Throw</source>
+            <translation>Длиннофокусный</translation>
+        </message>
+        <message>
+            <source>Manual Color Matching</source>
+            <translation>Ручное согласование цвета</translation>
+        </message>
+        <message>
+            <source>Memory 1</source>
+            <translation>Память 1</translation>
+        </message>
+        <message>
+            <source>Memory 2</source>
+            <translation>Память 2</translation>
+        </message>
+        <message>
+            <source>Memory 3</source>
+            <translation>Память 3</translation>
+        </message>
+        <message>
+            <source>Movie</source>
+            <translation>Фильм</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>Исходная</translation>
+        </message>
+        <message>
+            <source>Neutral</source>
+            <translation>Нейтральный</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Обычный</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Выкл.</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Вкл.</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Открыть</translation>
+        </message>
+        <message>
+            <source>Other, see model</source>
+            <translation>Другое, см. модель</translation>
+        </message>
+        <message>
+            <source>PBP</source>
+            <translation>PBP</translation>
+        </message>
+        <message>
+            <source>PC</source>
+            <translation>PC</translation>
+        </message>
+        <message>
+            <source>PIP</source>
+            <translation>PIP</translation>
+        </message>
+        <message>
+            <source>Pincushion</source>
+            <translation>Подушка</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Портрет</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Presentation</source>
+            <translation>Презентация</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RGB</translation>
+        </message>
+        <message>
+            <source>Rear</source>
+            <translation>Сзади</translation>
+        </message>
+        <message>
+            <source>Rec.2020</source>
+            <translation>Rec.2020</translation>
+        </message>
+        <message>
+            <source>Rec.709</source>
+            <translation>Rec.709</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Красный</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Справа</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Поворот</translation>
+        </message>
+        <message>
+            <source>Short Throw</source>
+            <translation>Короткофокусный</translation>
+        </message>
+        <message>
+            <source>Side-by-Side</source>
+            <translation>Рядом</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Стандартный</translation>
+        </message>
+        <message>
+            <source>Standby</source>
+            <translation>Ожидание</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>Поменять местами</translation>
+        </message>
+        <message>
+            <source>Table</source>
+            <translation>Стол</translation>
+        </message>
+        <message>
+            <source>Top Left</source>
+            <translation>Сверху слева</translation>
+        </message>
+        <message>
+            <source>Top Right</source>
+            <translation>Сверху справа</translation>
+        </message>
+        <message>
+            <source>Top-Left</source>
+            <translation>Сверху слева</translation>
+        </message>
+        <message>
+            <source>Top-Right</source>
+            <translation>Сверху справа</translation>
+        </message>
+        <message>
+            <source>Top/Bottom</source>
+            <translation>Сверху/снизу</translation>
+        </message>
+        <message>
+            <source>UST-lens</source>
+            <translation>UST-lens</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Вверх</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Пользовательский</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>Пользователь 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Пользователь 2</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>Пользовательское сопоставление</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>По вертикали</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>Wall Corner</source>
+            <translation>Угол стены</translation>
+        </message>
+        <message>
+            <source>Warm</source>
+            <translation>Тёплый</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>Прогрев</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Белый</translation>
+        </message>
+        <message>
+            <source>White "full"</source>
+            <translation>Белый «полный»</translation>
+        </message>
+        <message>
+            <source>YUV</source>
+            <translation>YUV</translation>
+        </message>
+        <message>
+            <source>sRGB</source>
+            <translation>sRGB</translation>
+        </message>
     </context>
     <context>
         <name>CmdConsolePage</name>
@@ -1333,10 +1888,6 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>Усиление</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Reset settings of current picture mode</source>
             <translation>Сбросить настройки текущего режима изображения</translation>
         </message>
@@ -1403,10 +1954,6 @@ Do you want to clear Blend Gain data in PC ?</source>
             <translation>Красный</translation>
         </message>
         <message>
-            <source>0.</source>
-            <translation>0.</translation>
-        </message>
-        <message>
             <source>Green</source>
             <translation>Зелёный</translation>
         </message>
@@ -1449,22 +1996,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Color Temp.</source>
             <translation>Цвет. темп.</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1517,26 +2048,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Running</source>
             <translation>Выполняется</translation>
-        </message>
-        <message>
-            <source>Manual Color Matching</source>
-            <translation>Ручное согласование цвета</translation>
-        </message>
-        <message>
-            <source>Color Temperature</source>
-            <translation>Цветовая температура</translation>
-        </message>
-        <message>
-            <source>Gains and Lifts</source>
-            <translation>Усиление и подъём</translation>
-        </message>
-        <message>
-            <source>User 1</source>
-            <translation>Пользователь 1</translation>
-        </message>
-        <message>
-            <source>User 2</source>
-            <translation>Пользователь 2</translation>
         </message>
     </context>
     <context>
@@ -1659,6 +2170,10 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Error</source>
             <translation>Ошибка</translation>
+        </message>
+        <message>
+            <source>Log file save Error!</source>
+            <translation>Ошибка сохранения файла журнала!</translation>
         </message>
     </context>
     <context>
@@ -1799,10 +2314,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <message>
             <source>Form</source>
             <translation>Форма</translation>
-        </message>
-        <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
         </message>
         <message>
             <source>Undo</source>
@@ -1955,10 +2466,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Write to projectors</source>
             <translation>Записать в проекторы</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Transferring in progress...</source>
@@ -2278,6 +2785,61 @@ Maybe it's already bound or you need root privileges</source>
             <source>The projector answered memory %1, which does not exist.</source>
             <translation>Проектор сообщил о памяти %1, которой не существует.</translation>
         </message>
+        <message>
+            <source>User 1</source>
+            <translation>Пользователь 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Пользователь 2</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Выбрать узел или линию.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Выберите проектор.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Выбрать все узлы.</translation>
+        </message>
+        <message>
+            <source>Geometry</source>
+            <translation>Геометрия</translation>
+        </message>
+    </context>
+    <context>
+        <name>DbfFile</name>
+        <message>
+            <source>shorter than a header</source>
+            <translation>короче заголовка</translation>
+        </message>
+        <message>
+            <source>size fields unreadable</source>
+            <translation>поля размера не читаются</translation>
+        </message>
+        <message>
+            <source>class %1 with %2 x %3 is no panel geometry</source>
+            <translation>класс %1 с %2 x %3 не является геометрией панели</translation>
+        </message>
+        <message>
+            <source>header checksum</source>
+            <translation>контрольная сумма заголовка</translation>
+        </message>
+        <message>
+            <source>body checksum</source>
+            <translation>контрольная сумма данных</translation>
+        </message>
+        <message>
+            <source>cannot be opened</source>
+            <translation>не удаётся открыть</translation>
+        </message>
+        <message>
+            <source>larger than any blend file</source>
+            <translation>больше любого файла сведения</translation>
+        </message>
     </context>
     <context>
         <name>DialogAddProject</name>
@@ -2325,20 +2887,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP-адрес</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>Порт</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>Group name</source>
@@ -2491,20 +3041,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>Сохранить в</translation>
         </message>
         <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Prefix</source>
             <translation>Префикс</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2648,10 +3186,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>Сохранить в</translation>
         </message>
         <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
-        </message>
-        <message>
             <source>Run</source>
             <translation>Выполнить</translation>
         </message>
@@ -2714,24 +3248,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>IP-адрес</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Projector Name</source>
             <translation>Имя проектора</translation>
         </message>
         <message>
             <source>Port</source>
             <translation>Порт</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2755,18 +3277,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Folder</source>
             <translation>Папка</translation>
-        </message>
-        <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2867,14 +3377,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>Диапазон IP-адресов</translation>
         </message>
         <message>
-            <source>192.168.</source>
-            <translation>192.168.</translation>
-        </message>
-        <message>
-            <source>|</source>
-            <translation>|</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>OK</translation>
         </message>
@@ -2906,10 +3408,6 @@ Maybe it's already bound or you need root privileges</source>
             <translation>Интервал опроса состояния</translation>
         </message>
         <message>
-            <source>1~60</source>
-            <translation>1~60</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>мин</translation>
         </message>
@@ -2930,20 +3428,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>Открыть папку журналов</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Clear Log</source>
             <translation>Очистить журнал</translation>
         </message>
         <message>
             <source>Keep log</source>
             <translation>Вести журнал</translation>
-        </message>
-        <message>
-            <source>7~30</source>
-            <translation>7~30</translation>
         </message>
         <message>
             <source>days</source>
@@ -2967,10 +3457,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Project</source>
             <translation>Проект</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Run</source>
@@ -3004,16 +3490,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>Форма</translation>
         </message>
         <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
-        </message>
-        <message>
             <source>Top</source>
             <translation>Сверху</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Left</source>
@@ -3171,14 +3649,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Top</source>
             <translation>Сверху</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Bottom</source>
@@ -3357,52 +3827,12 @@ Maybe it's already bound or you need root privileges</source>
             <translation>Гамма</translation>
         </message>
         <message>
-            <source>1.0</source>
-            <translation>1.0</translation>
-        </message>
-        <message>
-            <source>1.8</source>
-            <translation>1.8</translation>
-        </message>
-        <message>
-            <source>2.0</source>
-            <translation>2.0</translation>
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation>2.2</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation>2.5</translation>
-        </message>
-        <message>
             <source>S-Curve</source>
             <translation>S-кривая</translation>
         </message>
         <message>
             <source>Color Temp.</source>
             <translation>Цвет. темп.</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -3501,8 +3931,8 @@ Maybe it's already bound or you need root privileges</source>
             <translation>Открыть файл DBF (Gain)</translation>
         </message>
         <message>
-            <source>Off</source>
-            <translation>Выкл.</translation>
+            <source>Single</source>
+            <translation>Один</translation>
         </message>
     </context>
     <context>
@@ -3510,6 +3940,289 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Form</source>
             <translation>Форма</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorCodeDecoder</name>
+        <message>
+            <source>Init Fail</source>
+            <translation>Сбой инициализации</translation>
+        </message>
+        <message>
+            <source>Fan Locked(Rotate Error)</source>
+            <translation>Вентилятор заблокирован (ошибка вращения)</translation>
+        </message>
+        <message>
+            <source>Fan Speed Error (too high or too low)</source>
+            <translation>Ошибка скорости вентилятора (слишком высокая или низкая)</translation>
+        </message>
+        <message>
+            <source>Communication Fail</source>
+            <translation>Сбой связи</translation>
+        </message>
+        <message>
+            <source>NoError</source>
+            <translation>Нет ошибок</translation>
+        </message>
+        <message>
+            <source>Formatter/DMD</source>
+            <translation>Форматтер/DMD</translation>
+        </message>
+        <message>
+            <source>DAD Fail</source>
+            <translation>Сбой DAD</translation>
+        </message>
+        <message>
+            <source>PMD Fail</source>
+            <translation>Сбой PMD</translation>
+        </message>
+        <message>
+            <source>Sequence Fail</source>
+            <translation>Сбой последовательности</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Лазер</translation>
+        </message>
+        <message>
+            <source>Over Life</source>
+            <translation>Ресурс исчерпан</translation>
+        </message>
+        <message>
+            <source>Lit Fail</source>
+            <translation>Сбой зажигания</translation>
+        </message>
+        <message>
+            <source>Voltage (54V)</source>
+            <translation>Напряжение (54V)</translation>
+        </message>
+        <message>
+            <source>Color Sensor Fail</source>
+            <translation>Сбой датчика цвета</translation>
+        </message>
+        <message>
+            <source>COlor Sensor Not Connect</source>
+            <translation>Датчик цвета не подключён</translation>
+        </message>
+        <message>
+            <source>System FAN (1~16)</source>
+            <translation>Системный вентилятор (1~16)</translation>
+        </message>
+        <message>
+            <source>Blower(17~32)</source>
+            <translation>Вентилятор (17~32)</translation>
+        </message>
+        <message>
+            <source>Color Wheel</source>
+            <translation>Цветовое колесо</translation>
+        </message>
+        <message>
+            <source>Phospher wheel</source>
+            <translation>Люминофорное колесо</translation>
+        </message>
+        <message>
+            <source>Spin Error</source>
+            <translation>Ошибка вращения</translation>
+        </message>
+        <message>
+            <source>Read Fail</source>
+            <translation>Сбой чтения</translation>
+        </message>
+        <message>
+            <source>Env Check Fail</source>
+            <translation>Сбой проверки среды</translation>
+        </message>
+        <message>
+            <source>Thermal Sensor</source>
+            <translation>Датчик температуры</translation>
+        </message>
+        <message>
+            <source>Inlet Thermal Sensor</source>
+            <translation>Датчик температуры на входе воздуха</translation>
+        </message>
+        <message>
+            <source>DMD Thermal Sensor</source>
+            <translation>Датчик температуры DMD</translation>
+        </message>
+        <message>
+            <source>Inlet2 Thermal Sensor</source>
+            <translation>Датчик температуры на входе воздуха 2</translation>
+        </message>
+        <message>
+            <source>Init Error(or no detected)</source>
+            <translation>Ошибка инициализации (или не обнаружено)</translation>
+        </message>
+        <message>
+            <source>Over Temperature</source>
+            <translation>Перегрев</translation>
+        </message>
+        <message>
+            <source>Not Connect</source>
+            <translation>Не подключено</translation>
+        </message>
+        <message>
+            <source>Low Temperature</source>
+            <translation>Низкая температура</translation>
+        </message>
+        <message>
+            <source>Inter Lock</source>
+            <translation>Блокировка</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Объектив</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Крышка</translation>
+        </message>
+        <message>
+            <source>Door Open</source>
+            <translation>Открыта дверца</translation>
+        </message>
+        <message>
+            <source>Thermal Break</source>
+            <translation>Тепловой разрыв</translation>
+        </message>
+        <message>
+            <source>Thermal Stat1</source>
+            <translation>Темп. состояние 1</translation>
+        </message>
+        <message>
+            <source>Thermal Stat2</source>
+            <translation>Темп. состояние 2</translation>
+        </message>
+        <message>
+            <source>Thermal Stat3</source>
+            <translation>Темп. состояние 3</translation>
+        </message>
+        <message>
+            <source>Thermal Stat4</source>
+            <translation>Темп. состояние 4</translation>
+        </message>
+        <message>
+            <source>Thermal break be triggered</source>
+            <translation>Сработал тепловой разрыв</translation>
+        </message>
+        <message>
+            <source>System EEPROM</source>
+            <translation>Системная EEPROM</translation>
+        </message>
+        <message>
+            <source>Read/Write Fail</source>
+            <translation>Сбой чтения/записи</translation>
+        </message>
+        <message>
+            <source>Checksum Error</source>
+            <translation>Ошибка контрольной суммы</translation>
+        </message>
+        <message>
+            <source>Host MCU I2C</source>
+            <translation>Host MCU I2C</translation>
+        </message>
+        <message>
+            <source>Host MCU SPI</source>
+            <translation>Host MCU SPI</translation>
+        </message>
+        <message>
+            <source>Port 0 Fail</source>
+            <translation>Сбой порта 0</translation>
+        </message>
+        <message>
+            <source>Port 1 Fail</source>
+            <translation>Сбой порта 1</translation>
+        </message>
+        <message>
+            <source>Port 2 Fail</source>
+            <translation>Сбой порта 2</translation>
+        </message>
+        <message>
+            <source>Port 3 Fail</source>
+            <translation>Сбой порта 3</translation>
+        </message>
+        <message>
+            <source>Scaler</source>
+            <translation>Масштабатор</translation>
+        </message>
+        <message>
+            <source>Load OSD Fail</source>
+            <translation>Сбой загрузки OSD</translation>
+        </message>
+        <message>
+            <source>Digital Receiver</source>
+            <translation>Цифровой приёмник</translation>
+        </message>
+        <message>
+            <source>ADC Decoder</source>
+            <translation>АЦП-декодер</translation>
+        </message>
+        <message>
+            <source>TMDS Transmitter</source>
+            <translation>Передатчик TMDS</translation>
+        </message>
+        <message>
+            <source>Expand GPIO</source>
+            <translation>Расширение GPIO</translation>
+        </message>
+        <message>
+            <source>Warping Chip</source>
+            <translation>Микросхема деформации</translation>
+        </message>
+        <message>
+            <source>FAN Driver</source>
+            <translation>Драйвер вентилятора</translation>
+        </message>
+        <message>
+            <source>Motor Board</source>
+            <translation>Плата двигателей</translation>
+        </message>
+        <message>
+            <source>System View</source>
+            <translation>Системный вид</translation>
+        </message>
+        <message>
+            <source>RJ45 Board</source>
+            <translation>Плата RJ45</translation>
+        </message>
+        <message>
+            <source>Pressure Sensor</source>
+            <translation>Датчик давления</translation>
+        </message>
+        <message>
+            <source>G Sensor</source>
+            <translation>G-датчик</translation>
+        </message>
+        <message>
+            <source>Laser Bank</source>
+            <translation>Лазерный блок</translation>
+        </message>
+        <message>
+            <source>Laser Diode</source>
+            <translation>Лазерный диод</translation>
+        </message>
+        <message>
+            <source>Pump</source>
+            <translation>Насос</translation>
+        </message>
+        <message>
+            <source>Water Pump</source>
+            <translation>Водяной насос</translation>
+        </message>
+        <message>
+            <source>Speed too low</source>
+            <translation>Скорость слишком низкая</translation>
+        </message>
+        <message>
+            <source>Speed to high</source>
+            <translation>Скорость слишком высокая</translation>
+        </message>
+        <message>
+            <source>LCU (Standby MCU)</source>
+            <translation>LCU (MCU режима ожидания)</translation>
+        </message>
+        <message>
+            <source>I2C Fail</source>
+            <translation>Сбой I2C</translation>
         </message>
     </context>
     <context>
@@ -3525,10 +4238,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Step:</source>
             <translation>Шаг:</translation>
-        </message>
-        <message>
-            <source>/</source>
-            <translation>/</translation>
         </message>
     </context>
     <context>
@@ -3548,10 +4257,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Fullscreen</source>
             <translation>Полный экран</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Please setup layout (Management -&gt; Layout Editor)</source>
@@ -3739,6 +4444,10 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Update Info.</source>
             <translation>Сведения об обновлении</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Вход</translation>
         </message>
     </context>
     <context>
@@ -3982,6 +4691,73 @@ Maybe it's already bound or you need root privileges</source>
         </message>
     </context>
     <context>
+        <name>Logo</name>
+        <message>
+            <source>cannot open the file</source>
+            <translation>не удаётся открыть файл</translation>
+        </message>
+        <message>
+            <source>not a bitmap</source>
+            <translation>не растровое изображение</translation>
+        </message>
+        <message>
+            <source>header cut short</source>
+            <translation>заголовок обрезан</translation>
+        </message>
+        <message>
+            <source>unsupported information header</source>
+            <translation>неподдерживаемый информационный заголовок</translation>
+        </message>
+        <message>
+            <source>bad dimensions</source>
+            <translation>неверные размеры</translation>
+        </message>
+        <message>
+            <source>pixel data outside the file</source>
+            <translation>данные пикселей за пределами файла</translation>
+        </message>
+        <message>
+            <source>unsupported depth of %1 bits</source>
+            <translation>неподдерживаемая глубина цвета %1 бит</translation>
+        </message>
+        <message>
+            <source>cannot read the pixel data</source>
+            <translation>не удаётся прочитать данные пикселей</translation>
+        </message>
+        <message>
+            <source>cannot read the picture</source>
+            <translation>не удаётся прочитать изображение</translation>
+        </message>
+        <message>
+            <source>the picture is too large</source>
+            <translation>изображение слишком велико</translation>
+        </message>
+        <message>
+            <source>cannot decode the picture</source>
+            <translation>не удаётся декодировать изображение</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>не удаётся записать %1</translation>
+        </message>
+        <message>
+            <source>the converted logo is too large</source>
+            <translation>преобразованный логотип слишком велик</translation>
+        </message>
+        <message>
+            <source>cannot copy the picture</source>
+            <translation>не удаётся скопировать изображение</translation>
+        </message>
+        <message>
+            <source>cannot write the logo file</source>
+            <translation>не удаётся записать файл логотипа</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>ошибка загрузки BMP</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Picture</source>
@@ -4162,10 +4938,6 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>Corvane Beamdesk</source>
             <translation>Corvane Beamdesk</translation>
-        </message>
-        <message>
-            <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-            <translation>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</translation>
         </message>
         <message>
             <source>Beamdesk</source>
@@ -4434,6 +5206,114 @@ Maybe it's already bound or you need root privileges</source>
         <message>
             <source>--- Scheduling %1 %2 ---</source>
             <translation>--- Расписание %1 %2 ---</translation>
+        </message>
+        <message>
+            <source>Open Beamdesk Project file</source>
+            <translation>Открыть файл проекта Beamdesk</translation>
+        </message>
+        <message>
+            <source>Open file fail.</source>
+            <translation>Не удалось открыть файл.</translation>
+        </message>
+        <message>
+            <source>URL Link : %1</source>
+            <translation>Ссылка: %1</translation>
+        </message>
+        <message>
+            <source>Check file undo</source>
+            <translation>Отмена обновления файлов</translation>
+        </message>
+        <message>
+            <source>No files can be undo.</source>
+            <translation>Нет файлов для отмены.</translation>
+        </message>
+        <message>
+            <source>Undo Update Files</source>
+            <translation>Отменить обновление файлов</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove updated files?</source>
+            <translation>Удалить обновлённые файлы?</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Сбой</translation>
+        </message>
+        <message>
+            <source>Unable to open file,check file permission</source>
+            <translation>Не удаётся открыть файл, проверьте права доступа</translation>
+        </message>
+        <message>
+            <source>Update Files</source>
+            <translation>Обновить файлы</translation>
+        </message>
+        <message>
+            <source>All Updating finish. You need to restart this application.
+Do you want to restart now?</source>
+            <translation>Обновление завершено. Необходимо перезапустить приложение.
+Перезапустить сейчас?</translation>
+        </message>
+        <message>
+            <source>Beamdesk could not be started again. Please start it yourself.</source>
+            <translation>Не удалось перезапустить Beamdesk. Запустите его вручную.</translation>
+        </message>
+        <message>
+            <source>Please make sure leaving Roruz Uviruv.</source>
+            <translation>Убедитесь, что вы выходите из Roruz Uviruv.</translation>
+        </message>
+        <message>
+            <source>Save changes to projector before leaving ?</source>
+            <translation>Сохранить изменения в проекторе перед выходом?</translation>
+        </message>
+        <message>
+            <source>Updating in progress...</source>
+            <translation>Идёт обновление...</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>Проверить обновления</translation>
+        </message>
+        <message>
+            <source>%1 was not stored: %2</source>
+            <translation>%1 не сохранён: %2</translation>
+        </message>
+        <message>
+            <source>Parsing JSON file error.</source>
+            <translation>Ошибка разбора файла JSON.</translation>
+        </message>
+        <message>
+            <source>Check file update</source>
+            <translation>Проверить обновление файлов</translation>
+        </message>
+        <message>
+            <source>No files need to be updated</source>
+            <translation>Обновление файлов не требуется</translation>
+        </message>
+        <message>
+            <source>Files can be updated, do you want to proceed?</source>
+            <translation>Доступно обновление файлов. Продолжить?</translation>
+        </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>Обновление %1</translation>
+        </message>
+        <message>
+            <source>Unable to save %1, check file permission</source>
+            <translation>Не удаётся сохранить %1, проверьте права доступа</translation>
+        </message>
+        <message>
+            <source>Check Update Error</source>
+            <translation>Ошибка проверки обновлений</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>Ошибки SSL</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred:
+%1</source>
+            <translation>Произошла одна или несколько ошибок SSL:
+%1</translation>
         </message>
     </context>
     <context>
@@ -4988,23 +5868,9 @@ Maybe it's already bound or you need root privileges</source>
             <source>Export bitmap file</source>
             <translation>Экспорт растрового файла</translation>
         </message>
-    </context>
-    <context>
-        <name>MyTcpSocket</name>
         <message>
-            <source>999Timeout!</source>
-            <translation>999Timeout!</translation>
-        </message>
-        <message>
-            <source>999Reply too long!</source>
-            <translation>999Reply too long!</translation>
-        </message>
-    </context>
-    <context>
-        <name>MyUdpRX</name>
-        <message>
-            <source>UDP:%1</source>
-            <translation>UDP:%1</translation>
+            <source>Input bmp file should be mono color</source>
+            <translation>Входной файл BMP должен быть монохромным</translation>
         </message>
     </context>
     <context>
@@ -5069,6 +5935,30 @@ Do you want to continue now?</source>
             <source>SSL Errors</source>
             <translation>Ошибки SSL</translation>
         </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>Обновление %1</translation>
+        </message>
+        <message>
+            <source>Size : %1 MB</source>
+            <translation>Размер: %1 MB</translation>
+        </message>
+        <message>
+            <source>%1 %.    Size : %2 / %3 MB</source>
+            <translation>%1 %.    Размер: %2 / %3 MB</translation>
+        </message>
+        <message>
+            <source>Can not get local path to download into</source>
+            <translation>Не удаётся получить локальный путь для загрузки</translation>
+        </message>
+        <message>
+            <source>Can not write into local location</source>
+            <translation>Не удаётся записать в локальную папку</translation>
+        </message>
+        <message>
+            <source>Can not run the setup package</source>
+            <translation>Не удаётся запустить установочный пакет</translation>
+        </message>
     </context>
     <context>
         <name>OthersMainWidget</name>
@@ -5126,22 +6016,6 @@ Do you want to continue now?</source>
         <message>
             <source>Transparency</source>
             <translation>Прозрачность</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>25%</source>
-            <translation>25%</translation>
-        </message>
-        <message>
-            <source>50%</source>
-            <translation>50%</translation>
-        </message>
-        <message>
-            <source>75%</source>
-            <translation>75%</translation>
         </message>
         <message>
             <source>Time Out</source>
@@ -5216,36 +6090,12 @@ Do you want to continue now?</source>
             <translation>Формат экрана</translation>
         </message>
         <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
-            <source>16:9</source>
-            <translation>16:9</translation>
-        </message>
-        <message>
-            <source>16:10</source>
-            <translation>16:10</translation>
-        </message>
-        <message>
             <source>Trigger</source>
             <translation>Триггер</translation>
         </message>
         <message>
             <source>Screen</source>
             <translation>Экран</translation>
-        </message>
-        <message>
-            <source>5:4</source>
-            <translation>5:4</translation>
-        </message>
-        <message>
-            <source>1.88</source>
-            <translation>1.88</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
         </message>
         <message>
             <source>Letter Box</source>
@@ -5270,10 +6120,6 @@ Do you want to continue now?</source>
         <message>
             <source>PIP Option</source>
             <translation>Параметры PIP</translation>
-        </message>
-        <message>
-            <source>QLabel {border: 0px}</source>
-            <translation>QLabel {border: 0px}</translation>
         </message>
         <message>
             <source>PIP Input</source>
@@ -5472,10 +6318,6 @@ Do you want to continue now?</source>
             <translation>IP-адрес</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>Маска подсети</translation>
         </message>
@@ -5540,10 +6382,6 @@ Do you want to continue now?</source>
             <translation>Команда</translation>
         </message>
         <message>
-            <source>op model ?</source>
-            <translation>op model ?</translation>
-        </message>
-        <message>
             <source>Advanced</source>
             <translation>Дополнительно</translation>
         </message>
@@ -5586,6 +6424,212 @@ Do you want to continue now?</source>
         <message>
             <source>Press [Cancel] to cancel the changes.</source>
             <translation>Нажмите [Отмена], чтобы отменить изменения.</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Идёт передача...</translation>
+        </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Дождитесь окончания записи.</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>Время ожидания операции истекло</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket
+Maybe it's already bound or you need root privileges</source>
+            <translation>Не удалось привязать сокет
+Возможно, он уже занят или нужны права root</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>Ошибка сети</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>Прервано пользователем</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>Ошибка команды</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Ошибка</translation>
+        </message>
+        <message>
+            <source>This projector has no command for a step of the logo upload (%1).</source>
+            <translation>У этого проектора нет команды для шага загрузки логотипа (%1).</translation>
+        </message>
+        <message>
+            <source>Start programing</source>
+            <translation>Начать программирование</translation>
+        </message>
+        <message>
+            <source>This projector cannot tell the address for the logo upload.</source>
+            <translation>Этот проектор не может сообщить адрес для загрузки логотипа.</translation>
+        </message>
+        <message>
+            <source>Programming finished.</source>
+            <translation>Программирование завершено.</translation>
+        </message>
+        <message>
+            <source>The projector did not answer a step of the logo upload.</source>
+            <translation>Проектор не ответил на шаг загрузки логотипа.</translation>
+        </message>
+        <message>
+            <source>The projector gave no valid address for the logo upload (%1).</source>
+            <translation>Проектор не сообщил допустимый адрес для загрузки логотипа (%1).</translation>
+        </message>
+        <message>
+            <source>The projector refused the logo send mode.</source>
+            <translation>Проектор отклонил режим отправки логотипа.</translation>
+        </message>
+        <message>
+            <source>The projector refused to write the logo.</source>
+            <translation>Проектор отказался записать логотип.</translation>
+        </message>
+        <message>
+            <source>Not support DBF Send. (Please check CSV)</source>
+            <translation>Отправка DBF не поддерживается. (Проверьте CSV)</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Ошибка программирования.</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF send mode.</source>
+            <translation>Проектор отклонил режим отправки DBF.</translation>
+        </message>
+        <message>
+            <source>Failed. Projector is not supported.</source>
+            <translation>Сбой. Проектор не поддерживается.</translation>
+        </message>
+        <message>
+            <source>USB connection failed , please check USB cable</source>
+            <translation>Сбой подключения USB, проверьте кабель USB</translation>
+        </message>
+        <message>
+            <source>USB communication failed , please check projector settings</source>
+            <translation>Сбой связи по USB, проверьте настройки проектора</translation>
+        </message>
+        <message>
+            <source>The controller did not enter its boot loader.</source>
+            <translation>Контроллер не перешёл в загрузчик.</translation>
+        </message>
+        <message>
+            <source>Erasing sector %1 failed.</source>
+            <translation>Не удалось стереть сектор %1.</translation>
+        </message>
+        <message>
+            <source>The controller stayed busy after erasing sector %1.</source>
+            <translation>Контроллер остался занят после стирания сектора %1.</translation>
+        </message>
+        <message>
+            <source>Erasing...</source>
+            <translation>Стирание...</translation>
+        </message>
+        <message>
+            <source>The controller refused the programming range.</source>
+            <translation>Контроллер отклонил диапазон программирования.</translation>
+        </message>
+        <message>
+            <source>Programming failed at byte %1.</source>
+            <translation>Сбой программирования на байте %1.</translation>
+        </message>
+        <message>
+            <source>Programming</source>
+            <translation>Программирование</translation>
+        </message>
+        <message>
+            <source>Verifing...</source>
+            <translation>Проверка...</translation>
+        </message>
+        <message>
+            <source>Verification failed: the controller's checksum differs from the logo's.</source>
+            <translation>Проверка не пройдена: контрольная сумма контроллера отличается от контрольной суммы логотипа.</translation>
+        </message>
+        <message>
+            <source>Verified OK !</source>
+            <translation>Проверено, OK!</translation>
+        </message>
+        <message>
+            <source>The projector will be disconnected in 2 minutes.</source>
+            <translation>Проектор будет отключён через 2 минуты.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Открыть изображение</translation>
+        </message>
+        <message>
+            <source>Maximum file size</source>
+            <translation>Максимальный размер файла</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>Wrong file format (It should be BMP file)</source>
+            <translation>Неверный формат файла (нужен файл BMP)</translation>
+        </message>
+        <message>
+            <source>Image size should be (%1 x %2)</source>
+            <translation>Размер изображения должен быть %1 x %2</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp)</source>
+            <translation>Файлы изображений (*.bmp)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+            <translation>Файлы изображений (*.bmp *.jpg *.jpeg *.png)</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>ошибка загрузки BMP</translation>
+        </message>
+        <message>
+            <source>Write Custom Logo</source>
+            <translation>Записать логотип</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to write custom logo to the projector ?</source>
+            <translation>Записать пользовательский логотип в проектор?</translation>
+        </message>
+        <message>
+            <source>Sorry, not support for this model.</source>
+            <translation>Эта модель не поддерживается.</translation>
+        </message>
+        <message>
+            <source>The projector did not switch on its USB mode.</source>
+            <translation>Проектор не включил режим USB.</translation>
+        </message>
+        <message>
+            <source>The logo file is missing or damaged. Open the logo again.</source>
+            <translation>Файл логотипа отсутствует или повреждён. Откройте логотип снова.</translation>
+        </message>
+        <message>
+            <source>Clear Custom Logo</source>
+            <translation>Удалить логотип</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear custom logo of the projector ?</source>
+            <translation>Удалить пользовательский логотип проектора?</translation>
+        </message>
+        <message>
+            <source>The projector did not answer.</source>
+            <translation>Проектор не ответил.</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>Файл не найден.</translation>
         </message>
     </context>
     <context>
@@ -5847,10 +6891,80 @@ Do you want to continue now?</source>
         </message>
     </context>
     <context>
+        <name>Project</name>
+        <message>
+            <source>Cannot open the project file %1: %2</source>
+            <translation>Не удаётся открыть файл проекта %1: %2</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (%2).</source>
+            <translation>Файл проекта %1 не является корректным XML (%2).</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
+            <translation>Файл проекта %1 не является корректным XML (строка %2, столбец %3: %4).</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Не удаётся записать %1: %2</translation>
+        </message>
+        <message>
+            <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
+            <translation>Данные проекта для %1 нельзя записать в XML (%2); файл оставлен без изменений.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid project name.</source>
+            <translation>«%1» — недопустимое имя проекта.</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>Не удаётся создать папку %1.</translation>
+        </message>
+        <message>
+            <source>No project folder is set.</source>
+            <translation>Папка проекта не задана.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the projector list to %1.</source>
+            <translation>Не удаётся скопировать список проекторов в %1.</translation>
+        </message>
+        <message>
+            <source>No project file is set.</source>
+            <translation>Файл проекта не задан.</translation>
+        </message>
+        <message>
+            <source>Cannot remove %1.</source>
+            <translation>Не удаётся удалить %1.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the folder %1.</source>
+            <translation>Не удаётся удалить папку %1.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the file %1.</source>
+            <translation>Не удаётся удалить файл %1.</translation>
+        </message>
+        <message>
+            <source>A setting of category "%1" has no name and cannot be stored.</source>
+            <translation>Настройка категории «%1» не имеет имени и не может быть сохранена.</translation>
+        </message>
+    </context>
+    <context>
         <name>ProjectNameField</name>
         <message>
             <source>Project already exist.</source>
             <translation>Проект уже существует.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorListFile</name>
+        <message>
+            <source>is a folder</source>
+            <translation>это папка</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>файл не найден</translation>
         </message>
     </context>
     <context>
@@ -5891,10 +7005,6 @@ Do you want to continue now?</source>
             <translation>Группа</translation>
         </message>
         <message>
-            <source>btnFlat</source>
-            <translation>btnFlat</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Добавить</translation>
         </message>
@@ -5909,18 +7019,6 @@ Do you want to continue now?</source>
         <message>
             <source>Discover</source>
             <translation>Обнаружить</translation>
-        </message>
-        <message>
-            <source>colCol</source>
-            <translation>colCol</translation>
-        </message>
-        <message>
-            <source>colRow</source>
-            <translation>colRow</translation>
-        </message>
-        <message>
-            <source>colBtn</source>
-            <translation>colBtn</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -6283,6 +7381,89 @@ Do you want to continue now?</source>
         </message>
     </context>
     <context>
+        <name>Update</name>
+        <message>
+            <source>an entry has no name</source>
+            <translation>у записи нет имени</translation>
+        </message>
+        <message>
+            <source>the entry "%1" has an absolute path</source>
+            <translation>запись «%1» содержит абсолютный путь</translation>
+        </message>
+        <message>
+            <source>the entry "%1" climbs out of its folder</source>
+            <translation>запись «%1» выходит за пределы своей папки</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is a link</source>
+            <translation>запись «%1» является ссылкой</translation>
+        </message>
+        <message>
+            <source>it is no readable ZIP archive</source>
+            <translation>это не читаемый ZIP-архив</translation>
+        </message>
+        <message>
+            <source>the archive is empty</source>
+            <translation>архив пуст</translation>
+        </message>
+        <message>
+            <source>it unpacks to %1 bytes, more than the free space in %2</source>
+            <translation>после распаковки %1 байт, больше свободного места в %2</translation>
+        </message>
+        <message>
+            <source>it could not be unpacked into %1</source>
+            <translation>не удалось распаковать в %1</translation>
+        </message>
+        <message>
+            <source>"%1" landed outside %2</source>
+            <translation>«%1» оказался вне %2</translation>
+        </message>
+        <message>
+            <source>the server answered %1 %2 for %3</source>
+            <translation>сервер ответил %1 %2 для %3</translation>
+        </message>
+        <message>
+            <source>without a status</source>
+            <translation>без состояния</translation>
+        </message>
+        <message>
+            <source>%1 is not an https address</source>
+            <translation>%1 не является адресом https</translation>
+        </message>
+        <message>
+            <source>its listed size is not a byte count</source>
+            <translation>указанный в списке размер не является числом байт</translation>
+        </message>
+        <message>
+            <source>its listed SHA-256 is not 64 hex digits</source>
+            <translation>указанный в списке SHA-256 не состоит из 64 шестнадцатеричных цифр</translation>
+        </message>
+        <message>
+            <source>the download was cut short (%1 of %2 bytes)</source>
+            <translation>загрузка прервана (%1 из %2 байт)</translation>
+        </message>
+        <message>
+            <source>its size is %1 bytes, the list says %2</source>
+            <translation>его размер %1 байт, а в списке указано %2</translation>
+        </message>
+        <message>
+            <source>its SHA-256 differs from the list</source>
+            <translation>его SHA-256 отличается от указанного в списке</translation>
+        </message>
+        <message>
+            <source>the server gave no length to check it against</source>
+            <translation>сервер не сообщил длину для проверки</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name</source>
+            <translation>«%1» не является простым именем файла</translation>
+        </message>
+        <message>
+            <source>"%1" is not an https address</source>
+            <translation>«%1» не является адресом https</translation>
+        </message>
+    </context>
+    <context>
         <name>WarpScene</name>
         <message>
             <source>Fullscreen</source>
@@ -6342,6 +7523,44 @@ Do you want to continue now?</source>
         <message>
             <source>%1: the projector has no custom warp memory, nothing was written.</source>
             <translation>%1: у проектора нет памяти произвольной деформации, ничего не записано.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpText</name>
+        <message>
+            <source>Invalid file for custom warp.</source>
+            <translation>Файл не является файлом произвольной деформации.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpViewRules</name>
+        <message>
+            <source>Custom Warp Keyboard Shortcuts :</source>
+            <translation>Сочетания клавиш произвольной деформации:</translation>
+        </message>
+        <message>
+            <source>Move node or line %1 pixel.</source>
+            <translation>Переместить узел или линию на %1 пиксель.</translation>
+        </message>
+        <message>
+            <source>Move node or line %2 pixels.</source>
+            <translation>Переместить узел или линию на %2 пикселей.</translation>
+        </message>
+        <message>
+            <source>Move node or line %3 pixel.</source>
+            <translation>Переместить узел или линию на %3 пиксель.</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Выбрать узел или линию.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Выберите проектор.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Выбрать все узлы.</translation>
         </message>
     </context>
     <context>

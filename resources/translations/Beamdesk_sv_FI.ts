@@ -19,6 +19,22 @@
             <source>Ok</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Version</source>
+            <translation>Versio</translation>
+        </message>
+        <message>
+            <source>Supported Model</source>
+            <translation>Tuettu malli</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <translation>Viite</translation>
+        </message>
+        <message>
+            <source>Copyright © Corvane. All rights reserved.</source>
+            <translation>Copyright © Corvane. Kaikki oikeudet pidätetään.</translation>
+        </message>
     </context>
     <context>
         <name>BasicWarpSingleMain</name>
@@ -104,10 +120,6 @@
         <message>
             <source>Linearity</source>
             <translation>Lineaarisuus</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Pincushion</source>
@@ -284,6 +296,22 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
             <source>The projector did not answer (%1).</source>
             <translation>Projektori ei vastannut (%1).</translation>
         </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Odota kirjoittamisen ajan.</translation>
+        </message>
+        <message>
+            <source>Finish reading.</source>
+            <translation>Lukeminen valmis.</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Ohjelmointivirhe.</translation>
+        </message>
+        <message>
+            <source>Finish writing.</source>
+            <translation>Kirjoittaminen valmis.</translation>
+        </message>
     </context>
     <context>
         <name>CMsgBox</name>
@@ -317,6 +345,14 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         <message>
             <source>Maximize</source>
             <translation>Suurenna</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Pienennä</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sulje</translation>
         </message>
     </context>
     <context>
@@ -524,68 +560,8 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
             <translation>Vaihe</translation>
         </message>
         <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
             <source>ISO</source>
             <translation>ISO</translation>
-        </message>
-        <message>
-            <source>40</source>
-            <translation>40</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>80</source>
-            <translation>80</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>150</source>
-            <translation>150</translation>
-        </message>
-        <message>
-            <source>200</source>
-            <translation>200</translation>
-        </message>
-        <message>
-            <source>250</source>
-            <translation>250</translation>
-        </message>
-        <message>
-            <source>300</source>
-            <translation>300</translation>
-        </message>
-        <message>
-            <source>350</source>
-            <translation>350</translation>
-        </message>
-        <message>
-            <source>400</source>
-            <translation>400</translation>
-        </message>
-        <message>
-            <source>450</source>
-            <translation>450</translation>
-        </message>
-        <message>
-            <source>500</source>
-            <translation>500</translation>
         </message>
         <message>
             <source>Exposure</source>
@@ -662,10 +638,6 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         <message>
             <source>700 cm</source>
             <translation>700 cm</translation>
-        </message>
-        <message>
-            <source>infinity</source>
-            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -748,16 +720,8 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
             <translation>Häivytysalueen asetukset</translation>
         </message>
         <message>
-            <source>checkbox_switch</source>
-            <translation>checkbox_switch</translation>
-        </message>
-        <message>
             <source>Horizontal</source>
             <translation>Vaaka</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Vertical</source>
@@ -1247,6 +1211,597 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
             <source>Collect the calibration parameters</source>
             <translation>Kerää kalibrointiparametrit</translation>
         </message>
+        <message>
+            <source>All</source>
+            <translation>Kaikki</translation>
+        </message>
+        <message>
+            <source>%1 - Finish TP%2 Map</source>
+            <translation>%1 – TP%2-kartta valmis</translation>
+        </message>
+        <message>
+            <source>More than 1 output</source>
+            <translation>Useampi kuin yksi lähtö</translation>
+        </message>
+        <message>
+            <source>Not the same display output</source>
+            <translation>Eri näyttölähtö</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatalogueLabel</name>
+        <message>
+            <source>0.5 ms</source>
+            <translation>0.5 ms</translation>
+        </message>
+        <message>
+            <source>1.0 ms</source>
+            <translation>1.0 ms</translation>
+        </message>
+        <message>
+            <source>1.5 ms</source>
+            <translation>1.5 ms</translation>
+        </message>
+        <message>
+            <source>10 min</source>
+            <translation>10 min</translation>
+        </message>
+        <message>
+            <source>12G-SDI</source>
+            <translation>12G-SDI</translation>
+        </message>
+        <message>
+            <source>15 min</source>
+            <translation>15 min</translation>
+        </message>
+        <message>
+            <source>2.0 HDR</source>
+            <translation>2.0 HDR</translation>
+        </message>
+        <message>
+            <source>2.0 ms</source>
+            <translation>2.0 ms</translation>
+        </message>
+        <message>
+            <source>20 min</source>
+            <translation>20 min</translation>
+        </message>
+        <message>
+            <source>25 min</source>
+            <translation>25 min</translation>
+        </message>
+        <message>
+            <source>30 min</source>
+            <translation>30 min</translation>
+        </message>
+        <message>
+            <source>35 min</source>
+            <translation>35 min</translation>
+        </message>
+        <message>
+            <source>40 min</source>
+            <translation>40 min</translation>
+        </message>
+        <message>
+            <source>45 min</source>
+            <translation>45 min</translation>
+        </message>
+        <message>
+            <source>5 min</source>
+            <translation>5 min</translation>
+        </message>
+        <message>
+            <source>50 min</source>
+            <translation>50 min</translation>
+        </message>
+        <message>
+            <source>55 min</source>
+            <translation>55 min</translation>
+        </message>
+        <message>
+            <source>60 min</source>
+            <translation>60 min</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>Aktiivinen</translation>
+        </message>
+        <message>
+            <source>Always</source>
+            <translation>Aina</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Kaari</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automaattinen</translation>
+        </message>
+        <message>
+            <source>Auto 3D</source>
+            <translation>Automaattinen 3D</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Musta</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Sininen</translation>
+        </message>
+        <message>
+            <source>Bottom Left</source>
+            <translation>Alhaalla vasemmalla</translation>
+        </message>
+        <message>
+            <source>Bottom Right</source>
+            <translation>Alhaalla oikealla</translation>
+        </message>
+        <message>
+            <source>Bottom-Left</source>
+            <translation>Alhaalla vasemmalla</translation>
+        </message>
+        <message>
+            <source>Bottom-Right</source>
+            <translation>Alhaalla oikealla</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>Kirkas</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>Katto</translation>
+        </message>
+        <message>
+            <source>Ceiling Front</source>
+            <translation>Katto, etu</translation>
+        </message>
+        <message>
+            <source>Ceiling Rear</source>
+            <translation>Katto, taka</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Keskellä</translation>
+        </message>
+        <message>
+            <source>Checkerboard</source>
+            <translation>Shakkilauta</translation>
+        </message>
+        <message>
+            <source>Cinema</source>
+            <translation>Elokuva</translation>
+        </message>
+        <message>
+            <source>Closed</source>
+            <translation>Suljettu</translation>
+        </message>
+        <message>
+            <source>Cold</source>
+            <translation>Kylmä</translation>
+        </message>
+        <message>
+            <source>Color Bar</source>
+            <translation>Väripalkit</translation>
+        </message>
+        <message>
+            <source>Color Temperature</source>
+            <translation>Värilämpötila</translation>
+        </message>
+        <message>
+            <source>ColorMax</source>
+            <translation>ColorMax</translation>
+        </message>
+        <message>
+            <source>Constant</source>
+            <translation>Vakio</translation>
+        </message>
+        <message>
+            <source>Cool</source>
+            <translation>Viileä</translation>
+        </message>
+        <message>
+            <source>Cooling Down</source>
+            <translation>Jäähtyy</translation>
+        </message>
+        <message>
+            <source>Corner Adjustment</source>
+            <translation>Kulmien säätö</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Mukautettu</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>Mukautettu vääristys</translation>
+        </message>
+        <message>
+            <source>DCI-P3</source>
+            <translation>DCI-P3</translation>
+        </message>
+        <message>
+            <source>DICOM SIM.</source>
+            <translation>DICOM-sim.</translation>
+        </message>
+        <message>
+            <source>DVI-D</source>
+            <translation>DVI-D</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Oletus</translation>
+        </message>
+        <message>
+            <source>Detail</source>
+            <translation>Yksityiskohdat</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>DisplayPort</source>
+            <translation>DisplayPort</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Alas</translation>
+        </message>
+        <message>
+            <source>Eco</source>
+            <translation>Eco</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Virhe</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Ethernet</source>
+            <translation>Ethernet</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>Ulkoinen</translation>
+        </message>
+        <message>
+            <source>Film</source>
+            <translation>Filmi</translation>
+        </message>
+        <message>
+            <source>Frame Packing</source>
+            <translation>Frame Packing</translation>
+        </message>
+        <message>
+            <source>Frame Sequential</source>
+            <translation>Kuvajaksoinen</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Free Form (OSD)</source>
+            <translation>Vapaa muoto (OSD)</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Etu</translation>
+        </message>
+        <message>
+            <source>Front + Rear</source>
+            <translation>Etu + taka</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Täysi</translation>
+        </message>
+        <message>
+            <source>Full (0-255)</source>
+            <translation>Täysi (0-255)</translation>
+        </message>
+        <message>
+            <source>Gains and Lifts</source>
+            <translation>Vahvistukset ja nostot</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Peli</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafiikka</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Vihreä</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Ruudukko</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>HDMI 1</source>
+            <translation>HDMI 1</translation>
+        </message>
+        <message>
+            <source>HDMI 2</source>
+            <translation>HDMI 2</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Vaaka</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>Sisäinen</translation>
+        </message>
+        <message>
+            <source>Keystone</source>
+            <translation>Trapetsikorjaus</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>Nimiöt</translation>
+        </message>
+        <message>
+            <source>Lamp</source>
+            <translation>Lamppu</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Laser</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Vasen</translation>
+        </message>
+        <message>
+            <source>Limited</source>
+            <translation>Rajoitettu</translation>
+        </message>
+        <message>
+            <source>Limited (16-235)</source>
+            <translation>Rajoitettu (16-235)</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Long Throw</source>
+            <translation>Pitkä heitto</translation>
+        </message>
+        <message>
+            <source>Manual Color Matching</source>
+            <translation>Manuaalinen värien sovitus</translation>
+        </message>
+        <message>
+            <source>Memory 1</source>
+            <translation>Muisti 1</translation>
+        </message>
+        <message>
+            <source>Memory 2</source>
+            <translation>Muisti 2</translation>
+        </message>
+        <message>
+            <source>Memory 3</source>
+            <translation>Muisti 3</translation>
+        </message>
+        <message>
+            <source>Movie</source>
+            <translation>Elokuva</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>Alkuperäinen</translation>
+        </message>
+        <message>
+            <source>Neutral</source>
+            <translation>Neutraali</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ei mitään</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normaali</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Pois</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Päällä</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Avaa</translation>
+        </message>
+        <message>
+            <source>Other, see model</source>
+            <translation>Muu, katso malli</translation>
+        </message>
+        <message>
+            <source>PBP</source>
+            <translation>PBP</translation>
+        </message>
+        <message>
+            <source>PC</source>
+            <translation>PC</translation>
+        </message>
+        <message>
+            <source>PIP</source>
+            <translation>PIP</translation>
+        </message>
+        <message>
+            <source>Pincushion</source>
+            <translation>Tyynyvääristymä</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Pysty</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>Virta päälle</translation>
+        </message>
+        <message>
+            <source>Presentation</source>
+            <translation>Esitys</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RGB</translation>
+        </message>
+        <message>
+            <source>Rear</source>
+            <translation>Taka</translation>
+        </message>
+        <message>
+            <source>Rec.2020</source>
+            <translation>Rec.2020</translation>
+        </message>
+        <message>
+            <source>Rec.709</source>
+            <translation>Rec.709</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Punainen</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Oikea</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Kierto</translation>
+        </message>
+        <message>
+            <source>Short Throw</source>
+            <translation>Lyhyt heitto</translation>
+        </message>
+        <message>
+            <source>Side-by-Side</source>
+            <translation>Rinnakkain</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Vakio</translation>
+        </message>
+        <message>
+            <source>Standby</source>
+            <translation>Valmiustila</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>Vaihda</translation>
+        </message>
+        <message>
+            <source>Table</source>
+            <translation>Pöytä</translation>
+        </message>
+        <message>
+            <source>Top Left</source>
+            <translation>Vasen ylä</translation>
+        </message>
+        <message>
+            <source>Top Right</source>
+            <translation>Ylhäällä oikealla</translation>
+        </message>
+        <message>
+            <source>Top-Left</source>
+            <translation>Ylhäällä vasemmalla</translation>
+        </message>
+        <message>
+            <source>Top-Right</source>
+            <translation>Ylhäällä oikealla</translation>
+        </message>
+        <message>
+            <source>Top/Bottom</source>
+            <translation>Ylä/ala</translation>
+        </message>
+        <message>
+            <source>UST-lens</source>
+            <translation>UST-lens</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Ylös</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Käyttäjä</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>Käyttäjä 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Käyttäjä 2</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>Käyttäjän kuvaus</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Pysty</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Wall Corner</source>
+            <translation>Seinän kulma</translation>
+        </message>
+        <message>
+            <source>Warm</source>
+            <translation>Lämmin</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>Lämpenee</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Valkoinen</translation>
+        </message>
+        <message>
+            <source>White "full"</source>
+            <translation>Valkoinen ”täysi”</translation>
+        </message>
+        <message>
+            <source>YUV</source>
+            <translation>YUV</translation>
+        </message>
+        <message>
+            <source>sRGB</source>
+            <translation>sRGB</translation>
+        </message>
     </context>
     <context>
         <name>CmdConsolePage</name>
@@ -1333,10 +1888,6 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
             <translation>Vahvistus</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Reset settings of current picture mode</source>
             <translation>Nollaa nykyisen kuvatilan asetukset</translation>
         </message>
@@ -1403,10 +1954,6 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
             <translation>Punainen</translation>
         </message>
         <message>
-            <source>0.</source>
-            <translation>0.</translation>
-        </message>
-        <message>
             <source>Green</source>
             <translation>Vihreä</translation>
         </message>
@@ -1449,22 +1996,6 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         <message>
             <source>Color Temp.</source>
             <translation>Värilämpö</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1517,26 +2048,6 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         <message>
             <source>Running</source>
             <translation>Käynnissä</translation>
-        </message>
-        <message>
-            <source>Manual Color Matching</source>
-            <translation>Manuaalinen värien sovitus</translation>
-        </message>
-        <message>
-            <source>Color Temperature</source>
-            <translation>Värilämpötila</translation>
-        </message>
-        <message>
-            <source>Gains and Lifts</source>
-            <translation>Vahvistukset ja nostot</translation>
-        </message>
-        <message>
-            <source>User 1</source>
-            <translation>Käyttäjä 1</translation>
-        </message>
-        <message>
-            <source>User 2</source>
-            <translation>Käyttäjä 2</translation>
         </message>
     </context>
     <context>
@@ -1659,6 +2170,10 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         <message>
             <source>Error</source>
             <translation>Virhe</translation>
+        </message>
+        <message>
+            <source>Log file save Error!</source>
+            <translation>Lokitiedoston tallennusvirhe!</translation>
         </message>
     </context>
     <context>
@@ -1799,10 +2314,6 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         <message>
             <source>Form</source>
             <translation>Lomake</translation>
-        </message>
-        <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
         </message>
         <message>
             <source>Undo</source>
@@ -1955,10 +2466,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <message>
             <source>Write to projectors</source>
             <translation>Kirjoita projektoreihin</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Transferring in progress...</source>
@@ -2278,6 +2785,61 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
             <source>The projector answered memory %1, which does not exist.</source>
             <translation>Projektori vastasi muistilla %1, jota ei ole olemassa.</translation>
         </message>
+        <message>
+            <source>User 1</source>
+            <translation>Käyttäjä 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Käyttäjä 2</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Valitse solmu tai viiva.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Valitse projektori.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Valitse kaikki solmut.</translation>
+        </message>
+        <message>
+            <source>Geometry</source>
+            <translation>Geometria</translation>
+        </message>
+    </context>
+    <context>
+        <name>DbfFile</name>
+        <message>
+            <source>shorter than a header</source>
+            <translation>lyhyempi kuin otsake</translation>
+        </message>
+        <message>
+            <source>size fields unreadable</source>
+            <translation>kokokenttiä ei voi lukea</translation>
+        </message>
+        <message>
+            <source>class %1 with %2 x %3 is no panel geometry</source>
+            <translation>luokka %1, jonka koko on %2 x %3, ei ole paneelin geometria</translation>
+        </message>
+        <message>
+            <source>header checksum</source>
+            <translation>otsakkeen tarkistussumma</translation>
+        </message>
+        <message>
+            <source>body checksum</source>
+            <translation>sisällön tarkistussumma</translation>
+        </message>
+        <message>
+            <source>cannot be opened</source>
+            <translation>ei voi avata</translation>
+        </message>
+        <message>
+            <source>larger than any blend file</source>
+            <translation>suurempi kuin mikään häivytystiedosto</translation>
+        </message>
     </context>
     <context>
         <name>DialogAddProject</name>
@@ -2325,20 +2887,8 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
             <translation>IP-osoite</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>Portti</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>Group name</source>
@@ -2491,20 +3041,8 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
             <translation>Tallenna kohteeseen</translation>
         </message>
         <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Prefix</source>
             <translation>Etuliite</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2648,10 +3186,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
             <translation>Tallenna kohteeseen</translation>
         </message>
         <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
-        </message>
-        <message>
             <source>Run</source>
             <translation>Suorita</translation>
         </message>
@@ -2714,24 +3248,12 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
             <translation>IP-osoite</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Projector Name</source>
             <translation>Projektorin nimi</translation>
         </message>
         <message>
             <source>Port</source>
             <translation>Portti</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2755,18 +3277,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <message>
             <source>Folder</source>
             <translation>Kansio</translation>
-        </message>
-        <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2867,14 +3377,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
             <translation>IP-osoitealue</translation>
         </message>
         <message>
-            <source>192.168.</source>
-            <translation>192.168.</translation>
-        </message>
-        <message>
-            <source>|</source>
-            <translation>|</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>OK</translation>
         </message>
@@ -2906,10 +3408,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
             <translation>Tilan kyselyväli</translation>
         </message>
         <message>
-            <source>1~60</source>
-            <translation>1~60</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>minuuttia</translation>
         </message>
@@ -2930,20 +3428,12 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
             <translation>Avaa lokikansio</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Clear Log</source>
             <translation>Tyhjennä loki</translation>
         </message>
         <message>
             <source>Keep log</source>
             <translation>Säilytä loki</translation>
-        </message>
-        <message>
-            <source>7~30</source>
-            <translation>7~30</translation>
         </message>
         <message>
             <source>days</source>
@@ -2967,10 +3457,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <message>
             <source>Project</source>
             <translation>Projekti</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Run</source>
@@ -3004,16 +3490,8 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
             <translation>Lomake</translation>
         </message>
         <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
-        </message>
-        <message>
             <source>Top</source>
             <translation>Yläosa</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Left</source>
@@ -3171,14 +3649,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <message>
             <source>Top</source>
             <translation>Yläosa</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Bottom</source>
@@ -3357,52 +3827,12 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
             <translation>Gamma</translation>
         </message>
         <message>
-            <source>1.0</source>
-            <translation>1.0</translation>
-        </message>
-        <message>
-            <source>1.8</source>
-            <translation>1.8</translation>
-        </message>
-        <message>
-            <source>2.0</source>
-            <translation>2.0</translation>
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation>2.2</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation>2.5</translation>
-        </message>
-        <message>
             <source>S-Curve</source>
             <translation>S-käyrä</translation>
         </message>
         <message>
             <source>Color Temp.</source>
             <translation>Värilämpö</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -3501,8 +3931,8 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
             <translation>Avaa DBF (Gain) -tiedosto</translation>
         </message>
         <message>
-            <source>Off</source>
-            <translation>Pois</translation>
+            <source>Single</source>
+            <translation>Yksi</translation>
         </message>
     </context>
     <context>
@@ -3510,6 +3940,289 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <message>
             <source>Form</source>
             <translation>Lomake</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorCodeDecoder</name>
+        <message>
+            <source>Init Fail</source>
+            <translation>Alustus epäonnistui</translation>
+        </message>
+        <message>
+            <source>Fan Locked(Rotate Error)</source>
+            <translation>Tuuletin jumissa (pyörimisvirhe)</translation>
+        </message>
+        <message>
+            <source>Fan Speed Error (too high or too low)</source>
+            <translation>Tuulettimen nopeusvirhe (liian suuri tai pieni)</translation>
+        </message>
+        <message>
+            <source>Communication Fail</source>
+            <translation>Tiedonsiirtovirhe</translation>
+        </message>
+        <message>
+            <source>NoError</source>
+            <translation>Ei virhettä</translation>
+        </message>
+        <message>
+            <source>Formatter/DMD</source>
+            <translation>Formatter/DMD</translation>
+        </message>
+        <message>
+            <source>DAD Fail</source>
+            <translation>DAD-vika</translation>
+        </message>
+        <message>
+            <source>PMD Fail</source>
+            <translation>PMD-vika</translation>
+        </message>
+        <message>
+            <source>Sequence Fail</source>
+            <translation>Sekvenssivika</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Laser</translation>
+        </message>
+        <message>
+            <source>Over Life</source>
+            <translation>Käyttöikä ylitetty</translation>
+        </message>
+        <message>
+            <source>Lit Fail</source>
+            <translation>Syttymisvika</translation>
+        </message>
+        <message>
+            <source>Voltage (54V)</source>
+            <translation>Jännite (54V)</translation>
+        </message>
+        <message>
+            <source>Color Sensor Fail</source>
+            <translation>Värianturin vika</translation>
+        </message>
+        <message>
+            <source>COlor Sensor Not Connect</source>
+            <translation>Värianturia ei ole kytketty</translation>
+        </message>
+        <message>
+            <source>System FAN (1~16)</source>
+            <translation>Järjestelmätuuletin (1~16)</translation>
+        </message>
+        <message>
+            <source>Blower(17~32)</source>
+            <translation>Puhallin (17~32)</translation>
+        </message>
+        <message>
+            <source>Color Wheel</source>
+            <translation>Väripyörä</translation>
+        </message>
+        <message>
+            <source>Phospher wheel</source>
+            <translation>Loisteainepyörä</translation>
+        </message>
+        <message>
+            <source>Spin Error</source>
+            <translation>Pyörimisvirhe</translation>
+        </message>
+        <message>
+            <source>Read Fail</source>
+            <translation>Lukuvika</translation>
+        </message>
+        <message>
+            <source>Env Check Fail</source>
+            <translation>Ympäristön tarkistus epäonnistui</translation>
+        </message>
+        <message>
+            <source>Thermal Sensor</source>
+            <translation>Lämpöanturi</translation>
+        </message>
+        <message>
+            <source>Inlet Thermal Sensor</source>
+            <translation>Ilmanoton lämpöanturi</translation>
+        </message>
+        <message>
+            <source>DMD Thermal Sensor</source>
+            <translation>DMD:n lämpöanturi</translation>
+        </message>
+        <message>
+            <source>Inlet2 Thermal Sensor</source>
+            <translation>Ilmanoton lämpöanturi 2</translation>
+        </message>
+        <message>
+            <source>Init Error(or no detected)</source>
+            <translation>Alustusvirhe (tai ei havaittu)</translation>
+        </message>
+        <message>
+            <source>Over Temperature</source>
+            <translation>Ylikuumeneminen</translation>
+        </message>
+        <message>
+            <source>Not Connect</source>
+            <translation>Ei kytketty</translation>
+        </message>
+        <message>
+            <source>Low Temperature</source>
+            <translation>Alhainen lämpötila</translation>
+        </message>
+        <message>
+            <source>Inter Lock</source>
+            <translation>Turvalukitus</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Objektiivi</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Kansi</translation>
+        </message>
+        <message>
+            <source>Door Open</source>
+            <translation>Luukku auki</translation>
+        </message>
+        <message>
+            <source>Thermal Break</source>
+            <translation>Lämpökatkaisu</translation>
+        </message>
+        <message>
+            <source>Thermal Stat1</source>
+            <translation>Lämpötila 1</translation>
+        </message>
+        <message>
+            <source>Thermal Stat2</source>
+            <translation>Lämpötila 2</translation>
+        </message>
+        <message>
+            <source>Thermal Stat3</source>
+            <translation>Lämpötila 3</translation>
+        </message>
+        <message>
+            <source>Thermal Stat4</source>
+            <translation>Lämpötila 4</translation>
+        </message>
+        <message>
+            <source>Thermal break be triggered</source>
+            <translation>Lämpökatkaisu lauennut</translation>
+        </message>
+        <message>
+            <source>System EEPROM</source>
+            <translation>Järjestelmän EEPROM</translation>
+        </message>
+        <message>
+            <source>Read/Write Fail</source>
+            <translation>Luku-/kirjoitusvika</translation>
+        </message>
+        <message>
+            <source>Checksum Error</source>
+            <translation>Tarkistussummavirhe</translation>
+        </message>
+        <message>
+            <source>Host MCU I2C</source>
+            <translation>Host MCU I2C</translation>
+        </message>
+        <message>
+            <source>Host MCU SPI</source>
+            <translation>Host MCU SPI</translation>
+        </message>
+        <message>
+            <source>Port 0 Fail</source>
+            <translation>Portin 0 vika</translation>
+        </message>
+        <message>
+            <source>Port 1 Fail</source>
+            <translation>Portin 1 vika</translation>
+        </message>
+        <message>
+            <source>Port 2 Fail</source>
+            <translation>Portin 2 vika</translation>
+        </message>
+        <message>
+            <source>Port 3 Fail</source>
+            <translation>Portin 3 vika</translation>
+        </message>
+        <message>
+            <source>Scaler</source>
+            <translation>Skaalain</translation>
+        </message>
+        <message>
+            <source>Load OSD Fail</source>
+            <translation>OSD:n lataus epäonnistui</translation>
+        </message>
+        <message>
+            <source>Digital Receiver</source>
+            <translation>Digitaalinen vastaanotin</translation>
+        </message>
+        <message>
+            <source>ADC Decoder</source>
+            <translation>ADC-dekooderi</translation>
+        </message>
+        <message>
+            <source>TMDS Transmitter</source>
+            <translation>TMDS-lähetin</translation>
+        </message>
+        <message>
+            <source>Expand GPIO</source>
+            <translation>GPIO-laajennus</translation>
+        </message>
+        <message>
+            <source>Warping Chip</source>
+            <translation>Vääristyspiiri</translation>
+        </message>
+        <message>
+            <source>FAN Driver</source>
+            <translation>Tuuletinohjain</translation>
+        </message>
+        <message>
+            <source>Motor Board</source>
+            <translation>Moottorikortti</translation>
+        </message>
+        <message>
+            <source>System View</source>
+            <translation>Järjestelmänäkymä</translation>
+        </message>
+        <message>
+            <source>RJ45 Board</source>
+            <translation>RJ45-kortti</translation>
+        </message>
+        <message>
+            <source>Pressure Sensor</source>
+            <translation>Paineanturi</translation>
+        </message>
+        <message>
+            <source>G Sensor</source>
+            <translation>G-anturi</translation>
+        </message>
+        <message>
+            <source>Laser Bank</source>
+            <translation>Laserpankki</translation>
+        </message>
+        <message>
+            <source>Laser Diode</source>
+            <translation>Laserdiodi</translation>
+        </message>
+        <message>
+            <source>Pump</source>
+            <translation>Pumppu</translation>
+        </message>
+        <message>
+            <source>Water Pump</source>
+            <translation>Vesipumppu</translation>
+        </message>
+        <message>
+            <source>Speed too low</source>
+            <translation>Nopeus liian pieni</translation>
+        </message>
+        <message>
+            <source>Speed to high</source>
+            <translation>Nopeus liian suuri</translation>
+        </message>
+        <message>
+            <source>LCU (Standby MCU)</source>
+            <translation>LCU (valmiustilan MCU)</translation>
+        </message>
+        <message>
+            <source>I2C Fail</source>
+            <translation>I2C-vika</translation>
         </message>
     </context>
     <context>
@@ -3525,10 +4238,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <message>
             <source>Step:</source>
             <translation>Vaihe:</translation>
-        </message>
-        <message>
-            <source>/</source>
-            <translation>/</translation>
         </message>
     </context>
     <context>
@@ -3548,10 +4257,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <message>
             <source>Fullscreen</source>
             <translation>Koko näyttö</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Please setup layout (Management -&gt; Layout Editor)</source>
@@ -3739,6 +4444,10 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <message>
             <source>Update Info.</source>
             <translation>Päivitystiedot</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Tulo</translation>
         </message>
     </context>
     <context>
@@ -3982,6 +4691,73 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         </message>
     </context>
     <context>
+        <name>Logo</name>
+        <message>
+            <source>cannot open the file</source>
+            <translation>tiedostoa ei voi avata</translation>
+        </message>
+        <message>
+            <source>not a bitmap</source>
+            <translation>ei bittikartta</translation>
+        </message>
+        <message>
+            <source>header cut short</source>
+            <translation>otsake on katkennut</translation>
+        </message>
+        <message>
+            <source>unsupported information header</source>
+            <translation>tieto-otsaketta ei tueta</translation>
+        </message>
+        <message>
+            <source>bad dimensions</source>
+            <translation>virheelliset mitat</translation>
+        </message>
+        <message>
+            <source>pixel data outside the file</source>
+            <translation>pikselitiedot tiedoston ulkopuolella</translation>
+        </message>
+        <message>
+            <source>unsupported depth of %1 bits</source>
+            <translation>värisyvyyttä %1 bittiä ei tueta</translation>
+        </message>
+        <message>
+            <source>cannot read the pixel data</source>
+            <translation>pikselitietoja ei voi lukea</translation>
+        </message>
+        <message>
+            <source>cannot read the picture</source>
+            <translation>kuvaa ei voi lukea</translation>
+        </message>
+        <message>
+            <source>the picture is too large</source>
+            <translation>kuva on liian suuri</translation>
+        </message>
+        <message>
+            <source>cannot decode the picture</source>
+            <translation>kuvaa ei voi purkaa</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>kohdetta %1 ei voi kirjoittaa</translation>
+        </message>
+        <message>
+            <source>the converted logo is too large</source>
+            <translation>muunnettu logo on liian suuri</translation>
+        </message>
+        <message>
+            <source>cannot copy the picture</source>
+            <translation>kuvaa ei voi kopioida</translation>
+        </message>
+        <message>
+            <source>cannot write the logo file</source>
+            <translation>logotiedostoa ei voi kirjoittaa</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>BMP:n latausvirhe</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Picture</source>
@@ -4162,10 +4938,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <message>
             <source>Corvane Beamdesk</source>
             <translation>Corvane Beamdesk</translation>
-        </message>
-        <message>
-            <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-            <translation>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</translation>
         </message>
         <message>
             <source>Beamdesk</source>
@@ -4434,6 +5206,114 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <message>
             <source>--- Scheduling %1 %2 ---</source>
             <translation>--- Ajastus %1 %2 ---</translation>
+        </message>
+        <message>
+            <source>Open Beamdesk Project file</source>
+            <translation>Avaa Beamdesk-projektitiedosto</translation>
+        </message>
+        <message>
+            <source>Open file fail.</source>
+            <translation>Tiedoston avaaminen epäonnistui.</translation>
+        </message>
+        <message>
+            <source>URL Link : %1</source>
+            <translation>URL-linkki: %1</translation>
+        </message>
+        <message>
+            <source>Check file undo</source>
+            <translation>Tiedostopäivityksen kumoaminen</translation>
+        </message>
+        <message>
+            <source>No files can be undo.</source>
+            <translation>Kumottavia tiedostoja ei ole.</translation>
+        </message>
+        <message>
+            <source>Undo Update Files</source>
+            <translation>Kumoa tiedostojen päivitys</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove updated files?</source>
+            <translation>Haluatko varmasti poistaa päivitetyt tiedostot?</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Epäonnistui</translation>
+        </message>
+        <message>
+            <source>Unable to open file,check file permission</source>
+            <translation>Tiedostoa ei voi avata, tarkista tiedoston käyttöoikeudet</translation>
+        </message>
+        <message>
+            <source>Update Files</source>
+            <translation>Päivitä tiedostot</translation>
+        </message>
+        <message>
+            <source>All Updating finish. You need to restart this application.
+Do you want to restart now?</source>
+            <translation>Kaikki päivitykset valmiit. Sovellus on käynnistettävä uudelleen.
+Haluatko käynnistää sen nyt?</translation>
+        </message>
+        <message>
+            <source>Beamdesk could not be started again. Please start it yourself.</source>
+            <translation>Beamdeskia ei voitu käynnistää uudelleen. Käynnistä se itse.</translation>
+        </message>
+        <message>
+            <source>Please make sure leaving Roruz Uviruv.</source>
+            <translation>Varmista, että poistut Roruz Uviruvista.</translation>
+        </message>
+        <message>
+            <source>Save changes to projector before leaving ?</source>
+            <translation>Tallennetaanko muutokset projektoriin ennen poistumista?</translation>
+        </message>
+        <message>
+            <source>Updating in progress...</source>
+            <translation>Päivitys käynnissä...</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>Tarkista päivitykset</translation>
+        </message>
+        <message>
+            <source>%1 was not stored: %2</source>
+            <translation>Kohdetta %1 ei tallennettu: %2</translation>
+        </message>
+        <message>
+            <source>Parsing JSON file error.</source>
+            <translation>JSON-tiedoston jäsennysvirhe.</translation>
+        </message>
+        <message>
+            <source>Check file update</source>
+            <translation>Tarkista tiedostopäivitykset</translation>
+        </message>
+        <message>
+            <source>No files need to be updated</source>
+            <translation>Päivitettäviä tiedostoja ei ole</translation>
+        </message>
+        <message>
+            <source>Files can be updated, do you want to proceed?</source>
+            <translation>Tiedostoja voidaan päivittää. Haluatko jatkaa?</translation>
+        </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>Päivitetään %1</translation>
+        </message>
+        <message>
+            <source>Unable to save %1, check file permission</source>
+            <translation>Kohdetta %1 ei voi tallentaa, tarkista tiedoston käyttöoikeudet</translation>
+        </message>
+        <message>
+            <source>Check Update Error</source>
+            <translation>Päivitysten tarkistusvirhe</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>SSL-virheet</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred:
+%1</source>
+            <translation>Tapahtui yksi tai useampi SSL-virhe:
+%1</translation>
         </message>
     </context>
     <context>
@@ -4988,23 +5868,9 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
             <source>Export bitmap file</source>
             <translation>Vie bittikarttatiedosto</translation>
         </message>
-    </context>
-    <context>
-        <name>MyTcpSocket</name>
         <message>
-            <source>999Timeout!</source>
-            <translation>999Timeout!</translation>
-        </message>
-        <message>
-            <source>999Reply too long!</source>
-            <translation>999Reply too long!</translation>
-        </message>
-    </context>
-    <context>
-        <name>MyUdpRX</name>
-        <message>
-            <source>UDP:%1</source>
-            <translation>UDP:%1</translation>
+            <source>Input bmp file should be mono color</source>
+            <translation>BMP-tiedoston on oltava yksivärinen</translation>
         </message>
     </context>
     <context>
@@ -5069,6 +5935,30 @@ Haluatko jatkaa nyt?</translation>
             <source>SSL Errors</source>
             <translation>SSL-virheet</translation>
         </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>Päivitetään %1</translation>
+        </message>
+        <message>
+            <source>Size : %1 MB</source>
+            <translation>Koko: %1 MB</translation>
+        </message>
+        <message>
+            <source>%1 %.    Size : %2 / %3 MB</source>
+            <translation>%1 %.    Koko: %2 / %3 MB</translation>
+        </message>
+        <message>
+            <source>Can not get local path to download into</source>
+            <translation>Paikallista latauspolkua ei saada</translation>
+        </message>
+        <message>
+            <source>Can not write into local location</source>
+            <translation>Paikalliseen sijaintiin ei voi kirjoittaa</translation>
+        </message>
+        <message>
+            <source>Can not run the setup package</source>
+            <translation>Asennuspakettia ei voi suorittaa</translation>
+        </message>
     </context>
     <context>
         <name>OthersMainWidget</name>
@@ -5126,22 +6016,6 @@ Haluatko jatkaa nyt?</translation>
         <message>
             <source>Transparency</source>
             <translation>Läpinäkyvyys</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>25%</source>
-            <translation>25%</translation>
-        </message>
-        <message>
-            <source>50%</source>
-            <translation>50%</translation>
-        </message>
-        <message>
-            <source>75%</source>
-            <translation>75%</translation>
         </message>
         <message>
             <source>Time Out</source>
@@ -5216,36 +6090,12 @@ Haluatko jatkaa nyt?</translation>
             <translation>Valkokankaan muoto</translation>
         </message>
         <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
-            <source>16:9</source>
-            <translation>16:9</translation>
-        </message>
-        <message>
-            <source>16:10</source>
-            <translation>16:10</translation>
-        </message>
-        <message>
             <source>Trigger</source>
             <translation>Liipaisin</translation>
         </message>
         <message>
             <source>Screen</source>
             <translation>Valkokangas</translation>
-        </message>
-        <message>
-            <source>5:4</source>
-            <translation>5:4</translation>
-        </message>
-        <message>
-            <source>1.88</source>
-            <translation>1.88</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
         </message>
         <message>
             <source>Letter Box</source>
@@ -5270,10 +6120,6 @@ Haluatko jatkaa nyt?</translation>
         <message>
             <source>PIP Option</source>
             <translation>PIP-asetus</translation>
-        </message>
-        <message>
-            <source>QLabel {border: 0px}</source>
-            <translation>QLabel {border: 0px}</translation>
         </message>
         <message>
             <source>PIP Input</source>
@@ -5472,10 +6318,6 @@ Haluatko jatkaa nyt?</translation>
             <translation>IP-osoite</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>Aliverkon peite</translation>
         </message>
@@ -5540,10 +6382,6 @@ Haluatko jatkaa nyt?</translation>
             <translation>Komento</translation>
         </message>
         <message>
-            <source>op model ?</source>
-            <translation>op model ?</translation>
-        </message>
-        <message>
             <source>Advanced</source>
             <translation>Lisäasetukset</translation>
         </message>
@@ -5586,6 +6424,212 @@ Haluatko jatkaa nyt?</translation>
         <message>
             <source>Press [Cancel] to cancel the changes.</source>
             <translation>Peruuta muutokset painamalla [Peruuta].</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Siirto käynnissä...</translation>
+        </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Odota kirjoittamisen ajan.</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>Toiminto aikakatkaistiin</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket
+Maybe it's already bound or you need root privileges</source>
+            <translation>Socketin sidonta epäonnistui
+Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>Verkkovirhe</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>Käyttäjä keskeytti</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>Komentovirhe</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Virhe</translation>
+        </message>
+        <message>
+            <source>This projector has no command for a step of the logo upload (%1).</source>
+            <translation>Tällä projektorilla ei ole komentoa logon lähetyksen vaiheeseen (%1).</translation>
+        </message>
+        <message>
+            <source>Start programing</source>
+            <translation>Aloita ohjelmointi</translation>
+        </message>
+        <message>
+            <source>This projector cannot tell the address for the logo upload.</source>
+            <translation>Tämä projektori ei voi ilmoittaa logon lähetyksen osoitetta.</translation>
+        </message>
+        <message>
+            <source>Programming finished.</source>
+            <translation>Ohjelmointi valmis.</translation>
+        </message>
+        <message>
+            <source>The projector did not answer a step of the logo upload.</source>
+            <translation>Projektori ei vastannut logon lähetyksen vaiheeseen.</translation>
+        </message>
+        <message>
+            <source>The projector gave no valid address for the logo upload (%1).</source>
+            <translation>Projektori ei antanut kelvollista osoitetta logon lähetykseen (%1).</translation>
+        </message>
+        <message>
+            <source>The projector refused the logo send mode.</source>
+            <translation>Projektori hylkäsi logon lähetystilan.</translation>
+        </message>
+        <message>
+            <source>The projector refused to write the logo.</source>
+            <translation>Projektori kieltäytyi kirjoittamasta logoa.</translation>
+        </message>
+        <message>
+            <source>Not support DBF Send. (Please check CSV)</source>
+            <translation>DBF-lähetystä ei tueta. (Tarkista CSV)</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Ohjelmointivirhe.</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF send mode.</source>
+            <translation>Projektori hylkäsi DBF-lähetystilan.</translation>
+        </message>
+        <message>
+            <source>Failed. Projector is not supported.</source>
+            <translation>Epäonnistui. Projektoria ei tueta.</translation>
+        </message>
+        <message>
+            <source>USB connection failed , please check USB cable</source>
+            <translation>USB-yhteys epäonnistui, tarkista USB-kaapeli</translation>
+        </message>
+        <message>
+            <source>USB communication failed , please check projector settings</source>
+            <translation>USB-tiedonsiirto epäonnistui, tarkista projektorin asetukset</translation>
+        </message>
+        <message>
+            <source>The controller did not enter its boot loader.</source>
+            <translation>Ohjain ei siirtynyt käynnistyslataimeensa.</translation>
+        </message>
+        <message>
+            <source>Erasing sector %1 failed.</source>
+            <translation>Sektorin %1 tyhjennys epäonnistui.</translation>
+        </message>
+        <message>
+            <source>The controller stayed busy after erasing sector %1.</source>
+            <translation>Ohjain pysyi varattuna sektorin %1 tyhjennyksen jälkeen.</translation>
+        </message>
+        <message>
+            <source>Erasing...</source>
+            <translation>Tyhjennetään...</translation>
+        </message>
+        <message>
+            <source>The controller refused the programming range.</source>
+            <translation>Ohjain hylkäsi ohjelmointialueen.</translation>
+        </message>
+        <message>
+            <source>Programming failed at byte %1.</source>
+            <translation>Ohjelmointi epäonnistui tavussa %1.</translation>
+        </message>
+        <message>
+            <source>Programming</source>
+            <translation>Ohjelmointi</translation>
+        </message>
+        <message>
+            <source>Verifing...</source>
+            <translation>Tarkistetaan...</translation>
+        </message>
+        <message>
+            <source>Verification failed: the controller's checksum differs from the logo's.</source>
+            <translation>Tarkistus epäonnistui: ohjaimen tarkistussumma eroaa logon tarkistussummasta.</translation>
+        </message>
+        <message>
+            <source>Verified OK !</source>
+            <translation>Tarkistettu OK!</translation>
+        </message>
+        <message>
+            <source>The projector will be disconnected in 2 minutes.</source>
+            <translation>Projektorin yhteys katkaistaan 2 minuutin kuluttua.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Avaa kuva</translation>
+        </message>
+        <message>
+            <source>Maximum file size</source>
+            <translation>Tiedoston enimmäiskoko</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Varoitus</translation>
+        </message>
+        <message>
+            <source>Wrong file format (It should be BMP file)</source>
+            <translation>Väärä tiedostomuoto (sen on oltava BMP-tiedosto)</translation>
+        </message>
+        <message>
+            <source>Image size should be (%1 x %2)</source>
+            <translation>Kuvan koon on oltava %1 x %2</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp)</source>
+            <translation>Kuvatiedostot (*.bmp)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+            <translation>Kuvatiedostot (*.bmp *.jpg *.jpeg *.png)</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>BMP:n latausvirhe</translation>
+        </message>
+        <message>
+            <source>Write Custom Logo</source>
+            <translation>Kirjoita mukautettu logo</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to write custom logo to the projector ?</source>
+            <translation>Haluatko varmasti kirjoittaa mukautetun logon projektoriin?</translation>
+        </message>
+        <message>
+            <source>Sorry, not support for this model.</source>
+            <translation>Tätä mallia ei valitettavasti tueta.</translation>
+        </message>
+        <message>
+            <source>The projector did not switch on its USB mode.</source>
+            <translation>Projektori ei kytkenyt USB-tilaansa päälle.</translation>
+        </message>
+        <message>
+            <source>The logo file is missing or damaged. Open the logo again.</source>
+            <translation>Logotiedosto puuttuu tai on vioittunut. Avaa logo uudelleen.</translation>
+        </message>
+        <message>
+            <source>Clear Custom Logo</source>
+            <translation>Tyhjennä mukautettu logo</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear custom logo of the projector ?</source>
+            <translation>Haluatko varmasti tyhjentää projektorin mukautetun logon?</translation>
+        </message>
+        <message>
+            <source>The projector did not answer.</source>
+            <translation>Projektori ei vastannut.</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>Tiedostoa ei löytynyt.</translation>
         </message>
     </context>
     <context>
@@ -5847,10 +6891,80 @@ Haluatko jatkaa nyt?</translation>
         </message>
     </context>
     <context>
+        <name>Project</name>
+        <message>
+            <source>Cannot open the project file %1: %2</source>
+            <translation>Projektitiedostoa %1 ei voi avata: %2</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (%2).</source>
+            <translation>Projektitiedosto %1 ei ole kelvollista XML:ää (%2).</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
+            <translation>Projektitiedosto %1 ei ole kelvollista XML:ää (rivi %2, sarake %3: %4).</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Kohdetta %1 ei voi kirjoittaa: %2</translation>
+        </message>
+        <message>
+            <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
+            <translation>Laitteen %1 projektitietoja ei voi kirjoittaa XML-muotoon (%2); tiedosto jätettiin ennalleen.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid project name.</source>
+            <translation>”%1” ei ole kelvollinen projektin nimi.</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>Kansiota %1 ei voi luoda.</translation>
+        </message>
+        <message>
+            <source>No project folder is set.</source>
+            <translation>Projektikansiota ei ole asetettu.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the projector list to %1.</source>
+            <translation>Projektoriluetteloa ei voi kopioida kohteeseen %1.</translation>
+        </message>
+        <message>
+            <source>No project file is set.</source>
+            <translation>Projektitiedostoa ei ole asetettu.</translation>
+        </message>
+        <message>
+            <source>Cannot remove %1.</source>
+            <translation>Kohdetta %1 ei voi poistaa.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the folder %1.</source>
+            <translation>Kansiota %1 ei voi poistaa.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the file %1.</source>
+            <translation>Tiedostoa %1 ei voi poistaa.</translation>
+        </message>
+        <message>
+            <source>A setting of category "%1" has no name and cannot be stored.</source>
+            <translation>Luokan ”%1” asetuksella ei ole nimeä, eikä sitä voi tallentaa.</translation>
+        </message>
+    </context>
+    <context>
         <name>ProjectNameField</name>
         <message>
             <source>Project already exist.</source>
             <translation>Projekti on jo olemassa.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorListFile</name>
+        <message>
+            <source>is a folder</source>
+            <translation>on kansio</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>tiedostoa ei ole</translation>
         </message>
     </context>
     <context>
@@ -5891,10 +7005,6 @@ Haluatko jatkaa nyt?</translation>
             <translation>Ryhmä</translation>
         </message>
         <message>
-            <source>btnFlat</source>
-            <translation>btnFlat</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Lisää</translation>
         </message>
@@ -5909,18 +7019,6 @@ Haluatko jatkaa nyt?</translation>
         <message>
             <source>Discover</source>
             <translation>Etsi</translation>
-        </message>
-        <message>
-            <source>colCol</source>
-            <translation>colCol</translation>
-        </message>
-        <message>
-            <source>colRow</source>
-            <translation>colRow</translation>
-        </message>
-        <message>
-            <source>colBtn</source>
-            <translation>colBtn</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -6283,6 +7381,89 @@ Haluatko jatkaa nyt?</translation>
         </message>
     </context>
     <context>
+        <name>Update</name>
+        <message>
+            <source>an entry has no name</source>
+            <translation>merkinnällä ei ole nimeä</translation>
+        </message>
+        <message>
+            <source>the entry "%1" has an absolute path</source>
+            <translation>merkinnällä ”%1” on absoluuttinen polku</translation>
+        </message>
+        <message>
+            <source>the entry "%1" climbs out of its folder</source>
+            <translation>merkintä ”%1” nousee kansionsa ulkopuolelle</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is a link</source>
+            <translation>merkintä ”%1” on linkki</translation>
+        </message>
+        <message>
+            <source>it is no readable ZIP archive</source>
+            <translation>se ei ole luettava ZIP-arkisto</translation>
+        </message>
+        <message>
+            <source>the archive is empty</source>
+            <translation>arkisto on tyhjä</translation>
+        </message>
+        <message>
+            <source>it unpacks to %1 bytes, more than the free space in %2</source>
+            <translation>purettuna se vie %1 tavua, enemmän kuin kohteessa %2 on vapaata tilaa</translation>
+        </message>
+        <message>
+            <source>it could not be unpacked into %1</source>
+            <translation>sitä ei voitu purkaa kohteeseen %1</translation>
+        </message>
+        <message>
+            <source>"%1" landed outside %2</source>
+            <translation>”%1” päätyi kohteen %2 ulkopuolelle</translation>
+        </message>
+        <message>
+            <source>the server answered %1 %2 for %3</source>
+            <translation>palvelin vastasi %1 %2 kohteelle %3</translation>
+        </message>
+        <message>
+            <source>without a status</source>
+            <translation>ilman tilaa</translation>
+        </message>
+        <message>
+            <source>%1 is not an https address</source>
+            <translation>%1 ei ole https-osoite</translation>
+        </message>
+        <message>
+            <source>its listed size is not a byte count</source>
+            <translation>sen luettelossa oleva koko ei ole tavumäärä</translation>
+        </message>
+        <message>
+            <source>its listed SHA-256 is not 64 hex digits</source>
+            <translation>sen luettelossa oleva SHA-256 ei ole 64 heksadesimaalinumeroa</translation>
+        </message>
+        <message>
+            <source>the download was cut short (%1 of %2 bytes)</source>
+            <translation>lataus katkesi (%1/%2 tavua)</translation>
+        </message>
+        <message>
+            <source>its size is %1 bytes, the list says %2</source>
+            <translation>sen koko on %1 tavua, luettelossa %2</translation>
+        </message>
+        <message>
+            <source>its SHA-256 differs from the list</source>
+            <translation>sen SHA-256 eroaa luettelosta</translation>
+        </message>
+        <message>
+            <source>the server gave no length to check it against</source>
+            <translation>palvelin ei antanut pituutta, johon verrata</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name</source>
+            <translation>”%1” ei ole pelkkä tiedostonimi</translation>
+        </message>
+        <message>
+            <source>"%1" is not an https address</source>
+            <translation>”%1” ei ole https-osoite</translation>
+        </message>
+    </context>
+    <context>
         <name>WarpScene</name>
         <message>
             <source>Fullscreen</source>
@@ -6342,6 +7523,44 @@ Haluatko jatkaa nyt?</translation>
         <message>
             <source>%1: the projector has no custom warp memory, nothing was written.</source>
             <translation>%1: projektorissa ei ole mukautetun vääristyksen muistia, mitään ei kirjoitettu.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpText</name>
+        <message>
+            <source>Invalid file for custom warp.</source>
+            <translation>Tiedosto ei kelpaa mukautetuksi vääristykseksi.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpViewRules</name>
+        <message>
+            <source>Custom Warp Keyboard Shortcuts :</source>
+            <translation>Mukautetun vääristyksen pikanäppäimet:</translation>
+        </message>
+        <message>
+            <source>Move node or line %1 pixel.</source>
+            <translation>Siirrä solmua tai viivaa %1 pikseli.</translation>
+        </message>
+        <message>
+            <source>Move node or line %2 pixels.</source>
+            <translation>Siirrä solmua tai viivaa %2 pikseliä.</translation>
+        </message>
+        <message>
+            <source>Move node or line %3 pixel.</source>
+            <translation>Siirrä solmua tai viivaa %3 pikseli.</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Valitse solmu tai viiva.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Valitse projektori.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Valitse kaikki solmut.</translation>
         </message>
     </context>
     <context>

@@ -19,6 +19,22 @@
             <source>Ok</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>Supported Model</source>
+            <translation>Modell som stöds</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <translation>Referens</translation>
+        </message>
+        <message>
+            <source>Copyright © Corvane. All rights reserved.</source>
+            <translation>Copyright © Corvane. Med ensamrätt.</translation>
+        </message>
     </context>
     <context>
         <name>BasicWarpSingleMain</name>
@@ -104,10 +120,6 @@
         <message>
             <source>Linearity</source>
             <translation>Linjäritet</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Pincushion</source>
@@ -284,6 +296,22 @@ Vill du rensa Blend Gain-data på datorn?</translation>
             <source>The projector did not answer (%1).</source>
             <translation>Projektorn svarade inte (%1).</translation>
         </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Vänta medan skrivningen pågår.</translation>
+        </message>
+        <message>
+            <source>Finish reading.</source>
+            <translation>Läsningen är klar.</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Programmeringsfel.</translation>
+        </message>
+        <message>
+            <source>Finish writing.</source>
+            <translation>Skrivningen är klar.</translation>
+        </message>
     </context>
     <context>
         <name>CMsgBox</name>
@@ -317,6 +345,14 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         <message>
             <source>Maximize</source>
             <translation>Maximera</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimera</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Stäng</translation>
         </message>
     </context>
     <context>
@@ -524,68 +560,8 @@ Vill du rensa Blend Gain-data på datorn?</translation>
             <translation>Steg</translation>
         </message>
         <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
             <source>ISO</source>
             <translation>ISO</translation>
-        </message>
-        <message>
-            <source>40</source>
-            <translation>40</translation>
-        </message>
-        <message>
-            <source>50</source>
-            <translation>50</translation>
-        </message>
-        <message>
-            <source>80</source>
-            <translation>80</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>150</source>
-            <translation>150</translation>
-        </message>
-        <message>
-            <source>200</source>
-            <translation>200</translation>
-        </message>
-        <message>
-            <source>250</source>
-            <translation>250</translation>
-        </message>
-        <message>
-            <source>300</source>
-            <translation>300</translation>
-        </message>
-        <message>
-            <source>350</source>
-            <translation>350</translation>
-        </message>
-        <message>
-            <source>400</source>
-            <translation>400</translation>
-        </message>
-        <message>
-            <source>450</source>
-            <translation>450</translation>
-        </message>
-        <message>
-            <source>500</source>
-            <translation>500</translation>
         </message>
         <message>
             <source>Exposure</source>
@@ -662,10 +638,6 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         <message>
             <source>700 cm</source>
             <translation>700 cm</translation>
-        </message>
-        <message>
-            <source>infinity</source>
-            <translation>infinity</translation>
         </message>
         <message>
             <source>Threshold </source>
@@ -748,16 +720,8 @@ Vill du rensa Blend Gain-data på datorn?</translation>
             <translation>Inställningar för blandningsområde</translation>
         </message>
         <message>
-            <source>checkbox_switch</source>
-            <translation>checkbox_switch</translation>
-        </message>
-        <message>
             <source>Horizontal</source>
             <translation>Horisontell</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Vertical</source>
@@ -1247,6 +1211,597 @@ Vill du rensa Blend Gain-data på datorn?</translation>
             <source>Collect the calibration parameters</source>
             <translation>Samla in kalibreringsparametrar</translation>
         </message>
+        <message>
+            <source>All</source>
+            <translation>Alla</translation>
+        </message>
+        <message>
+            <source>%1 - Finish TP%2 Map</source>
+            <translation>%1 – TP%2-karta klar</translation>
+        </message>
+        <message>
+            <source>More than 1 output</source>
+            <translation>Mer än en utgång</translation>
+        </message>
+        <message>
+            <source>Not the same display output</source>
+            <translation>Inte samma bildskärmsutgång</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatalogueLabel</name>
+        <message>
+            <source>0.5 ms</source>
+            <translation>0.5 ms</translation>
+        </message>
+        <message>
+            <source>1.0 ms</source>
+            <translation>1.0 ms</translation>
+        </message>
+        <message>
+            <source>1.5 ms</source>
+            <translation>1.5 ms</translation>
+        </message>
+        <message>
+            <source>10 min</source>
+            <translation>10 min</translation>
+        </message>
+        <message>
+            <source>12G-SDI</source>
+            <translation>12G-SDI</translation>
+        </message>
+        <message>
+            <source>15 min</source>
+            <translation>15 min</translation>
+        </message>
+        <message>
+            <source>2.0 HDR</source>
+            <translation>2.0 HDR</translation>
+        </message>
+        <message>
+            <source>2.0 ms</source>
+            <translation>2.0 ms</translation>
+        </message>
+        <message>
+            <source>20 min</source>
+            <translation>20 min</translation>
+        </message>
+        <message>
+            <source>25 min</source>
+            <translation>25 min</translation>
+        </message>
+        <message>
+            <source>30 min</source>
+            <translation>30 min</translation>
+        </message>
+        <message>
+            <source>35 min</source>
+            <translation>35 min</translation>
+        </message>
+        <message>
+            <source>40 min</source>
+            <translation>40 min</translation>
+        </message>
+        <message>
+            <source>45 min</source>
+            <translation>45 min</translation>
+        </message>
+        <message>
+            <source>5 min</source>
+            <translation>5 min</translation>
+        </message>
+        <message>
+            <source>50 min</source>
+            <translation>50 min</translation>
+        </message>
+        <message>
+            <source>55 min</source>
+            <translation>55 min</translation>
+        </message>
+        <message>
+            <source>60 min</source>
+            <translation>60 min</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>Aktiv</translation>
+        </message>
+        <message>
+            <source>Always</source>
+            <translation>Alltid</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Båge</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Auto 3D</source>
+            <translation>Auto 3D</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Svart</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blå</translation>
+        </message>
+        <message>
+            <source>Bottom Left</source>
+            <translation>Nere till vänster</translation>
+        </message>
+        <message>
+            <source>Bottom Right</source>
+            <translation>Nere till höger</translation>
+        </message>
+        <message>
+            <source>Bottom-Left</source>
+            <translation>Nere till vänster</translation>
+        </message>
+        <message>
+            <source>Bottom-Right</source>
+            <translation>Nere till höger</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>Ljus</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>Tak</translation>
+        </message>
+        <message>
+            <source>Ceiling Front</source>
+            <translation>Tak, fram</translation>
+        </message>
+        <message>
+            <source>Ceiling Rear</source>
+            <translation>Tak, bak</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Mitten</translation>
+        </message>
+        <message>
+            <source>Checkerboard</source>
+            <translation>Schackmönster</translation>
+        </message>
+        <message>
+            <source>Cinema</source>
+            <translation>Bio</translation>
+        </message>
+        <message>
+            <source>Closed</source>
+            <translation>Stängd</translation>
+        </message>
+        <message>
+            <source>Cold</source>
+            <translation>Kall</translation>
+        </message>
+        <message>
+            <source>Color Bar</source>
+            <translation>Färgstaplar</translation>
+        </message>
+        <message>
+            <source>Color Temperature</source>
+            <translation>Färgtemperatur</translation>
+        </message>
+        <message>
+            <source>ColorMax</source>
+            <translation>ColorMax</translation>
+        </message>
+        <message>
+            <source>Constant</source>
+            <translation>Konstant</translation>
+        </message>
+        <message>
+            <source>Cool</source>
+            <translation>Sval</translation>
+        </message>
+        <message>
+            <source>Cooling Down</source>
+            <translation>Kyls ned</translation>
+        </message>
+        <message>
+            <source>Corner Adjustment</source>
+            <translation>Hörnjustering</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Anpassad</translation>
+        </message>
+        <message>
+            <source>Custom Warp</source>
+            <translation>Anpassad warp</translation>
+        </message>
+        <message>
+            <source>DCI-P3</source>
+            <translation>DCI-P3</translation>
+        </message>
+        <message>
+            <source>DICOM SIM.</source>
+            <translation>DICOM-sim.</translation>
+        </message>
+        <message>
+            <source>DVI-D</source>
+            <translation>DVI-D</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Detail</source>
+            <translation>Detalj</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>DisplayPort</source>
+            <translation>DisplayPort</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Ned</translation>
+        </message>
+        <message>
+            <source>Eco</source>
+            <translation>Eco</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fel</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Ethernet</source>
+            <translation>Ethernet</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>Extern</translation>
+        </message>
+        <message>
+            <source>Film</source>
+            <translation>Film</translation>
+        </message>
+        <message>
+            <source>Frame Packing</source>
+            <translation>Frame Packing</translation>
+        </message>
+        <message>
+            <source>Frame Sequential</source>
+            <translation>Bildsekventiell</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Free Form (OSD)</source>
+            <translation>Fri form (OSD)</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Fram</translation>
+        </message>
+        <message>
+            <source>Front + Rear</source>
+            <translation>Fram + bak</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Fullt</translation>
+        </message>
+        <message>
+            <source>Full (0-255)</source>
+            <translation>Fullt (0-255)</translation>
+        </message>
+        <message>
+            <source>Gains and Lifts</source>
+            <translation>Förstärkning och lyft</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Spel</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafik</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Grön</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Rutnät</translation>
+        </message>
+        <message>
+            <source>HDBaseT</source>
+            <translation>HDBaseT</translation>
+        </message>
+        <message>
+            <source>HDMI 1</source>
+            <translation>HDMI 1</translation>
+        </message>
+        <message>
+            <source>HDMI 2</source>
+            <translation>HDMI 2</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horisontell</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>Intern</translation>
+        </message>
+        <message>
+            <source>Keystone</source>
+            <translation>Keystone</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>Etiketter</translation>
+        </message>
+        <message>
+            <source>Lamp</source>
+            <translation>Lampa</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Laser</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Vänster</translation>
+        </message>
+        <message>
+            <source>Limited</source>
+            <translation>Begränsat</translation>
+        </message>
+        <message>
+            <source>Limited (16-235)</source>
+            <translation>Begränsat (16-235)</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logotyp</translation>
+        </message>
+        <message>
+            <source>Long Throw</source>
+            <translation>Långt kast</translation>
+        </message>
+        <message>
+            <source>Manual Color Matching</source>
+            <translation>Manuell färgmatchning</translation>
+        </message>
+        <message>
+            <source>Memory 1</source>
+            <translation>Minne 1</translation>
+        </message>
+        <message>
+            <source>Memory 2</source>
+            <translation>Minne 2</translation>
+        </message>
+        <message>
+            <source>Memory 3</source>
+            <translation>Minne 3</translation>
+        </message>
+        <message>
+            <source>Movie</source>
+            <translation>Film</translation>
+        </message>
+        <message>
+            <source>Native</source>
+            <translation>Ursprunglig</translation>
+        </message>
+        <message>
+            <source>Neutral</source>
+            <translation>Neutral</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ingen</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Av</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>På</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öppna</translation>
+        </message>
+        <message>
+            <source>Other, see model</source>
+            <translation>Annat, se modell</translation>
+        </message>
+        <message>
+            <source>PBP</source>
+            <translation>PBP</translation>
+        </message>
+        <message>
+            <source>PC</source>
+            <translation>PC</translation>
+        </message>
+        <message>
+            <source>PIP</source>
+            <translation>PIP</translation>
+        </message>
+        <message>
+            <source>Pincushion</source>
+            <translation>Nåldyna</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Stående</translation>
+        </message>
+        <message>
+            <source>Power On</source>
+            <translation>Slå på</translation>
+        </message>
+        <message>
+            <source>Presentation</source>
+            <translation>Presentation</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RGB</translation>
+        </message>
+        <message>
+            <source>Rear</source>
+            <translation>Bak</translation>
+        </message>
+        <message>
+            <source>Rec.2020</source>
+            <translation>Rec.2020</translation>
+        </message>
+        <message>
+            <source>Rec.709</source>
+            <translation>Rec.709</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Röd</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Höger</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <source>Short Throw</source>
+            <translation>Kort kast</translation>
+        </message>
+        <message>
+            <source>Side-by-Side</source>
+            <translation>Sida vid sida</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Standby</source>
+            <translation>Vänteläge</translation>
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation>Byt plats</translation>
+        </message>
+        <message>
+            <source>Table</source>
+            <translation>Bord</translation>
+        </message>
+        <message>
+            <source>Top Left</source>
+            <translation>Övre vänster</translation>
+        </message>
+        <message>
+            <source>Top Right</source>
+            <translation>Uppe till höger</translation>
+        </message>
+        <message>
+            <source>Top-Left</source>
+            <translation>Uppe till vänster</translation>
+        </message>
+        <message>
+            <source>Top-Right</source>
+            <translation>Uppe till höger</translation>
+        </message>
+        <message>
+            <source>Top/Bottom</source>
+            <translation>Över/under</translation>
+        </message>
+        <message>
+            <source>UST-lens</source>
+            <translation>UST-lens</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Upp</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Användare</translation>
+        </message>
+        <message>
+            <source>User 1</source>
+            <translation>Användare 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Användare 2</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>Användarmappning</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertikal</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Wall Corner</source>
+            <translation>Väggens hörn</translation>
+        </message>
+        <message>
+            <source>Warm</source>
+            <translation>Varm</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>Värms upp</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Vit</translation>
+        </message>
+        <message>
+            <source>White "full"</source>
+            <translation>Vit ”full”</translation>
+        </message>
+        <message>
+            <source>YUV</source>
+            <translation>YUV</translation>
+        </message>
+        <message>
+            <source>sRGB</source>
+            <translation>sRGB</translation>
+        </message>
     </context>
     <context>
         <name>CmdConsolePage</name>
@@ -1333,10 +1888,6 @@ Vill du rensa Blend Gain-data på datorn?</translation>
             <translation>Förstärkning</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Reset settings of current picture mode</source>
             <translation>Återställ inställningar för aktuellt bildläge</translation>
         </message>
@@ -1403,10 +1954,6 @@ Vill du rensa Blend Gain-data på datorn?</translation>
             <translation>Röd</translation>
         </message>
         <message>
-            <source>0.</source>
-            <translation>0.</translation>
-        </message>
-        <message>
             <source>Green</source>
             <translation>Grön</translation>
         </message>
@@ -1449,22 +1996,6 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         <message>
             <source>Color Temp.</source>
             <translation>Färgtemp.</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -1517,26 +2048,6 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         <message>
             <source>Running</source>
             <translation>Körs</translation>
-        </message>
-        <message>
-            <source>Manual Color Matching</source>
-            <translation>Manuell färgmatchning</translation>
-        </message>
-        <message>
-            <source>Color Temperature</source>
-            <translation>Färgtemperatur</translation>
-        </message>
-        <message>
-            <source>Gains and Lifts</source>
-            <translation>Förstärkning och lyft</translation>
-        </message>
-        <message>
-            <source>User 1</source>
-            <translation>Användare 1</translation>
-        </message>
-        <message>
-            <source>User 2</source>
-            <translation>Användare 2</translation>
         </message>
     </context>
     <context>
@@ -1659,6 +2170,10 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         <message>
             <source>Error</source>
             <translation>Fel</translation>
+        </message>
+        <message>
+            <source>Log file save Error!</source>
+            <translation>Fel när loggfilen skulle sparas!</translation>
         </message>
     </context>
     <context>
@@ -1799,10 +2314,6 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         <message>
             <source>Form</source>
             <translation>Formulär</translation>
-        </message>
-        <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
         </message>
         <message>
             <source>Undo</source>
@@ -1955,10 +2466,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <message>
             <source>Write to projectors</source>
             <translation>Skriv till projektorer</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Transferring in progress...</source>
@@ -2278,6 +2785,61 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
             <source>The projector answered memory %1, which does not exist.</source>
             <translation>Projektorn svarade med minne %1, som inte finns.</translation>
         </message>
+        <message>
+            <source>User 1</source>
+            <translation>Användare 1</translation>
+        </message>
+        <message>
+            <source>User 2</source>
+            <translation>Användare 2</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Markera nod eller linje.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Välj projektor.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Markera alla noder.</translation>
+        </message>
+        <message>
+            <source>Geometry</source>
+            <translation>Geometri</translation>
+        </message>
+    </context>
+    <context>
+        <name>DbfFile</name>
+        <message>
+            <source>shorter than a header</source>
+            <translation>kortare än ett huvud</translation>
+        </message>
+        <message>
+            <source>size fields unreadable</source>
+            <translation>storleksfälten är oläsbara</translation>
+        </message>
+        <message>
+            <source>class %1 with %2 x %3 is no panel geometry</source>
+            <translation>klass %1 med %2 x %3 är ingen panelgeometri</translation>
+        </message>
+        <message>
+            <source>header checksum</source>
+            <translation>kontrollsumma för huvud</translation>
+        </message>
+        <message>
+            <source>body checksum</source>
+            <translation>kontrollsumma för innehåll</translation>
+        </message>
+        <message>
+            <source>cannot be opened</source>
+            <translation>kan inte öppnas</translation>
+        </message>
+        <message>
+            <source>larger than any blend file</source>
+            <translation>större än någon blandningsfil</translation>
+        </message>
     </context>
     <context>
         <name>DialogAddProject</name>
@@ -2325,20 +2887,8 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
             <translation>IP-adress</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>Port</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>Group name</source>
@@ -2491,20 +3041,8 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
             <translation>Spara i</translation>
         </message>
         <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Prefix</source>
             <translation>Prefix</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2648,10 +3186,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
             <translation>Spara i</translation>
         </message>
         <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
-        </message>
-        <message>
             <source>Run</source>
             <translation>Kör</translation>
         </message>
@@ -2714,24 +3248,12 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
             <translation>IP-adress</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Projector Name</source>
             <translation>Projektornamn</translation>
         </message>
         <message>
             <source>Port</source>
             <translation>Port</translation>
-        </message>
-        <message>
-            <source>7000</source>
-            <translation>7000</translation>
-        </message>
-        <message>
-            <source>23</source>
-            <translation>23</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2755,18 +3277,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <message>
             <source>Folder</source>
             <translation>Mapp</translation>
-        </message>
-        <message>
-            <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-            <translation>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2867,14 +3377,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
             <translation>IP-adressintervall</translation>
         </message>
         <message>
-            <source>192.168.</source>
-            <translation>192.168.</translation>
-        </message>
-        <message>
-            <source>|</source>
-            <translation>|</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>OK</translation>
         </message>
@@ -2906,10 +3408,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
             <translation>Intervall för statusavläsning</translation>
         </message>
         <message>
-            <source>1~60</source>
-            <translation>1~60</translation>
-        </message>
-        <message>
             <source>minutes</source>
             <translation>minuter</translation>
         </message>
@@ -2930,20 +3428,12 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
             <translation>Öppna loggmapp</translation>
         </message>
         <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
             <source>Clear Log</source>
             <translation>Rensa logg</translation>
         </message>
         <message>
             <source>Keep log</source>
             <translation>Spara logg</translation>
-        </message>
-        <message>
-            <source>7~30</source>
-            <translation>7~30</translation>
         </message>
         <message>
             <source>days</source>
@@ -2967,10 +3457,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <message>
             <source>Project</source>
             <translation>Projekt</translation>
-        </message>
-        <message>
-            <source>background: transparent;</source>
-            <translation>background: transparent;</translation>
         </message>
         <message>
             <source>Run</source>
@@ -3004,16 +3490,8 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
             <translation>Formulär</translation>
         </message>
         <message>
-            <source>192.168.0.100</source>
-            <translation>192.168.0.100</translation>
-        </message>
-        <message>
             <source>Top</source>
             <translation>Övre</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
         </message>
         <message>
             <source>Left</source>
@@ -3171,14 +3649,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <message>
             <source>Top</source>
             <translation>Övre</translation>
-        </message>
-        <message>
-            <source>slider</source>
-            <translation>slider</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Bottom</source>
@@ -3357,52 +3827,12 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
             <translation>Gamma</translation>
         </message>
         <message>
-            <source>1.0</source>
-            <translation>1.0</translation>
-        </message>
-        <message>
-            <source>1.8</source>
-            <translation>1.8</translation>
-        </message>
-        <message>
-            <source>2.0</source>
-            <translation>2.0</translation>
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation>2.2</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation>2.5</translation>
-        </message>
-        <message>
             <source>S-Curve</source>
             <translation>S-kurva</translation>
         </message>
         <message>
             <source>Color Temp.</source>
             <translation>Färgtemp.</translation>
-        </message>
-        <message>
-            <source>5400</source>
-            <translation>5400</translation>
-        </message>
-        <message>
-            <source>6500</source>
-            <translation>6500</translation>
-        </message>
-        <message>
-            <source>7500</source>
-            <translation>7500</translation>
-        </message>
-        <message>
-            <source>9300</source>
-            <translation>9300</translation>
         </message>
         <message>
             <source>Native</source>
@@ -3501,8 +3931,8 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
             <translation>Öppna DBF (Gain)-fil</translation>
         </message>
         <message>
-            <source>Off</source>
-            <translation>Av</translation>
+            <source>Single</source>
+            <translation>Enkel</translation>
         </message>
     </context>
     <context>
@@ -3510,6 +3940,289 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <message>
             <source>Form</source>
             <translation>Formulär</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorCodeDecoder</name>
+        <message>
+            <source>Init Fail</source>
+            <translation>Initieringen misslyckades</translation>
+        </message>
+        <message>
+            <source>Fan Locked(Rotate Error)</source>
+            <translation>Fläkten låst (rotationsfel)</translation>
+        </message>
+        <message>
+            <source>Fan Speed Error (too high or too low)</source>
+            <translation>Fel på fläkthastighet (för hög eller för låg)</translation>
+        </message>
+        <message>
+            <source>Communication Fail</source>
+            <translation>Kommunikationsfel</translation>
+        </message>
+        <message>
+            <source>NoError</source>
+            <translation>Inget fel</translation>
+        </message>
+        <message>
+            <source>Formatter/DMD</source>
+            <translation>Formatter/DMD</translation>
+        </message>
+        <message>
+            <source>DAD Fail</source>
+            <translation>DAD-fel</translation>
+        </message>
+        <message>
+            <source>PMD Fail</source>
+            <translation>PMD-fel</translation>
+        </message>
+        <message>
+            <source>Sequence Fail</source>
+            <translation>Sekvensfel</translation>
+        </message>
+        <message>
+            <source>Laser</source>
+            <translation>Laser</translation>
+        </message>
+        <message>
+            <source>Over Life</source>
+            <translation>Livslängden överskriden</translation>
+        </message>
+        <message>
+            <source>Lit Fail</source>
+            <translation>Tändningsfel</translation>
+        </message>
+        <message>
+            <source>Voltage (54V)</source>
+            <translation>Spänning (54V)</translation>
+        </message>
+        <message>
+            <source>Color Sensor Fail</source>
+            <translation>Fel på färgsensor</translation>
+        </message>
+        <message>
+            <source>COlor Sensor Not Connect</source>
+            <translation>Färgsensorn är inte ansluten</translation>
+        </message>
+        <message>
+            <source>System FAN (1~16)</source>
+            <translation>Systemfläkt (1~16)</translation>
+        </message>
+        <message>
+            <source>Blower(17~32)</source>
+            <translation>Fläkt (17~32)</translation>
+        </message>
+        <message>
+            <source>Color Wheel</source>
+            <translation>Färghjul</translation>
+        </message>
+        <message>
+            <source>Phospher wheel</source>
+            <translation>Fosforhjul</translation>
+        </message>
+        <message>
+            <source>Spin Error</source>
+            <translation>Rotationsfel</translation>
+        </message>
+        <message>
+            <source>Read Fail</source>
+            <translation>Läsfel</translation>
+        </message>
+        <message>
+            <source>Env Check Fail</source>
+            <translation>Miljökontrollen misslyckades</translation>
+        </message>
+        <message>
+            <source>Thermal Sensor</source>
+            <translation>Temperatursensor</translation>
+        </message>
+        <message>
+            <source>Inlet Thermal Sensor</source>
+            <translation>Temperatursensor vid luftintag</translation>
+        </message>
+        <message>
+            <source>DMD Thermal Sensor</source>
+            <translation>DMD-temperatursensor</translation>
+        </message>
+        <message>
+            <source>Inlet2 Thermal Sensor</source>
+            <translation>Temperatursensor vid luftintag 2</translation>
+        </message>
+        <message>
+            <source>Init Error(or no detected)</source>
+            <translation>Initieringsfel (eller ej identifierad)</translation>
+        </message>
+        <message>
+            <source>Over Temperature</source>
+            <translation>För hög temperatur</translation>
+        </message>
+        <message>
+            <source>Not Connect</source>
+            <translation>Inte ansluten</translation>
+        </message>
+        <message>
+            <source>Low Temperature</source>
+            <translation>Låg temperatur</translation>
+        </message>
+        <message>
+            <source>Inter Lock</source>
+            <translation>Förregling</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Objektiv</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Lock</translation>
+        </message>
+        <message>
+            <source>Door Open</source>
+            <translation>Luckan är öppen</translation>
+        </message>
+        <message>
+            <source>Thermal Break</source>
+            <translation>Termiskt avbrott</translation>
+        </message>
+        <message>
+            <source>Thermal Stat1</source>
+            <translation>Termisk status 1</translation>
+        </message>
+        <message>
+            <source>Thermal Stat2</source>
+            <translation>Termisk status 2</translation>
+        </message>
+        <message>
+            <source>Thermal Stat3</source>
+            <translation>Termisk status 3</translation>
+        </message>
+        <message>
+            <source>Thermal Stat4</source>
+            <translation>Termisk status 4</translation>
+        </message>
+        <message>
+            <source>Thermal break be triggered</source>
+            <translation>Termiskt avbrott har utlösts</translation>
+        </message>
+        <message>
+            <source>System EEPROM</source>
+            <translation>System-EEPROM</translation>
+        </message>
+        <message>
+            <source>Read/Write Fail</source>
+            <translation>Läs-/skrivfel</translation>
+        </message>
+        <message>
+            <source>Checksum Error</source>
+            <translation>Kontrollsummefel</translation>
+        </message>
+        <message>
+            <source>Host MCU I2C</source>
+            <translation>Host MCU I2C</translation>
+        </message>
+        <message>
+            <source>Host MCU SPI</source>
+            <translation>Host MCU SPI</translation>
+        </message>
+        <message>
+            <source>Port 0 Fail</source>
+            <translation>Port 0-fel</translation>
+        </message>
+        <message>
+            <source>Port 1 Fail</source>
+            <translation>Port 1-fel</translation>
+        </message>
+        <message>
+            <source>Port 2 Fail</source>
+            <translation>Port 2-fel</translation>
+        </message>
+        <message>
+            <source>Port 3 Fail</source>
+            <translation>Port 3-fel</translation>
+        </message>
+        <message>
+            <source>Scaler</source>
+            <translation>Skalare</translation>
+        </message>
+        <message>
+            <source>Load OSD Fail</source>
+            <translation>OSD kunde inte läsas in</translation>
+        </message>
+        <message>
+            <source>Digital Receiver</source>
+            <translation>Digital mottagare</translation>
+        </message>
+        <message>
+            <source>ADC Decoder</source>
+            <translation>ADC-avkodare</translation>
+        </message>
+        <message>
+            <source>TMDS Transmitter</source>
+            <translation>TMDS-sändare</translation>
+        </message>
+        <message>
+            <source>Expand GPIO</source>
+            <translation>GPIO-utökning</translation>
+        </message>
+        <message>
+            <source>Warping Chip</source>
+            <translation>Warp-krets</translation>
+        </message>
+        <message>
+            <source>FAN Driver</source>
+            <translation>Fläktdrivare</translation>
+        </message>
+        <message>
+            <source>Motor Board</source>
+            <translation>Motorkort</translation>
+        </message>
+        <message>
+            <source>System View</source>
+            <translation>Systemvy</translation>
+        </message>
+        <message>
+            <source>RJ45 Board</source>
+            <translation>RJ45-kort</translation>
+        </message>
+        <message>
+            <source>Pressure Sensor</source>
+            <translation>Trycksensor</translation>
+        </message>
+        <message>
+            <source>G Sensor</source>
+            <translation>G-sensor</translation>
+        </message>
+        <message>
+            <source>Laser Bank</source>
+            <translation>Laserbank</translation>
+        </message>
+        <message>
+            <source>Laser Diode</source>
+            <translation>Laserdiod</translation>
+        </message>
+        <message>
+            <source>Pump</source>
+            <translation>Pump</translation>
+        </message>
+        <message>
+            <source>Water Pump</source>
+            <translation>Vattenpump</translation>
+        </message>
+        <message>
+            <source>Speed too low</source>
+            <translation>För låg hastighet</translation>
+        </message>
+        <message>
+            <source>Speed to high</source>
+            <translation>För hög hastighet</translation>
+        </message>
+        <message>
+            <source>LCU (Standby MCU)</source>
+            <translation>LCU (MCU för vänteläge)</translation>
+        </message>
+        <message>
+            <source>I2C Fail</source>
+            <translation>I2C-fel</translation>
         </message>
     </context>
     <context>
@@ -3525,10 +4238,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <message>
             <source>Step:</source>
             <translation>Steg:</translation>
-        </message>
-        <message>
-            <source>/</source>
-            <translation>/</translation>
         </message>
     </context>
     <context>
@@ -3548,10 +4257,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <message>
             <source>Fullscreen</source>
             <translation>Helskärm</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
         </message>
         <message>
             <source>Please setup layout (Management -&gt; Layout Editor)</source>
@@ -3739,6 +4444,10 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <message>
             <source>Update Info.</source>
             <translation>Uppdateringsinfo</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Ingång</translation>
         </message>
     </context>
     <context>
@@ -3982,6 +4691,73 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         </message>
     </context>
     <context>
+        <name>Logo</name>
+        <message>
+            <source>cannot open the file</source>
+            <translation>det går inte att öppna filen</translation>
+        </message>
+        <message>
+            <source>not a bitmap</source>
+            <translation>ingen bitmapp</translation>
+        </message>
+        <message>
+            <source>header cut short</source>
+            <translation>huvudet är avkortat</translation>
+        </message>
+        <message>
+            <source>unsupported information header</source>
+            <translation>informationshuvudet stöds inte</translation>
+        </message>
+        <message>
+            <source>bad dimensions</source>
+            <translation>felaktiga dimensioner</translation>
+        </message>
+        <message>
+            <source>pixel data outside the file</source>
+            <translation>pixeldata utanför filen</translation>
+        </message>
+        <message>
+            <source>unsupported depth of %1 bits</source>
+            <translation>bitdjupet %1 bitar stöds inte</translation>
+        </message>
+        <message>
+            <source>cannot read the pixel data</source>
+            <translation>det går inte att läsa pixeldata</translation>
+        </message>
+        <message>
+            <source>cannot read the picture</source>
+            <translation>det går inte att läsa bilden</translation>
+        </message>
+        <message>
+            <source>the picture is too large</source>
+            <translation>bilden är för stor</translation>
+        </message>
+        <message>
+            <source>cannot decode the picture</source>
+            <translation>det går inte att avkoda bilden</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>det går inte att skriva %1</translation>
+        </message>
+        <message>
+            <source>the converted logo is too large</source>
+            <translation>den konverterade logotypen är för stor</translation>
+        </message>
+        <message>
+            <source>cannot copy the picture</source>
+            <translation>det går inte att kopiera bilden</translation>
+        </message>
+        <message>
+            <source>cannot write the logo file</source>
+            <translation>det går inte att skriva logotypfilen</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>fel vid inläsning av BMP</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Picture</source>
@@ -4162,10 +4938,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <message>
             <source>Corvane Beamdesk</source>
             <translation>Corvane Beamdesk</translation>
-        </message>
-        <message>
-            <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-            <translation>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</translation>
         </message>
         <message>
             <source>Beamdesk</source>
@@ -4434,6 +5206,114 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <message>
             <source>--- Scheduling %1 %2 ---</source>
             <translation>--- Schemaläggning %1 %2 ---</translation>
+        </message>
+        <message>
+            <source>Open Beamdesk Project file</source>
+            <translation>Öppna Beamdesk-projektfil</translation>
+        </message>
+        <message>
+            <source>Open file fail.</source>
+            <translation>Det gick inte att öppna filen.</translation>
+        </message>
+        <message>
+            <source>URL Link : %1</source>
+            <translation>URL-länk: %1</translation>
+        </message>
+        <message>
+            <source>Check file undo</source>
+            <translation>Ångra filuppdatering</translation>
+        </message>
+        <message>
+            <source>No files can be undo.</source>
+            <translation>Det finns inga filer att ångra.</translation>
+        </message>
+        <message>
+            <source>Undo Update Files</source>
+            <translation>Ångra uppdatering av filer</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove updated files?</source>
+            <translation>Vill du ta bort de uppdaterade filerna?</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Misslyckades</translation>
+        </message>
+        <message>
+            <source>Unable to open file,check file permission</source>
+            <translation>Det går inte att öppna filen, kontrollera filbehörigheterna</translation>
+        </message>
+        <message>
+            <source>Update Files</source>
+            <translation>Uppdatera filer</translation>
+        </message>
+        <message>
+            <source>All Updating finish. You need to restart this application.
+Do you want to restart now?</source>
+            <translation>All uppdatering är klar. Programmet måste startas om.
+Vill du starta om nu?</translation>
+        </message>
+        <message>
+            <source>Beamdesk could not be started again. Please start it yourself.</source>
+            <translation>Beamdesk kunde inte startas om. Starta programmet själv.</translation>
+        </message>
+        <message>
+            <source>Please make sure leaving Roruz Uviruv.</source>
+            <translation>Se till att du lämnar Roruz Uviruv.</translation>
+        </message>
+        <message>
+            <source>Save changes to projector before leaving ?</source>
+            <translation>Vill du spara ändringarna i projektorn innan du lämnar?</translation>
+        </message>
+        <message>
+            <source>Updating in progress...</source>
+            <translation>Uppdatering pågår...</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>Sök efter uppdateringar</translation>
+        </message>
+        <message>
+            <source>%1 was not stored: %2</source>
+            <translation>%1 lagrades inte: %2</translation>
+        </message>
+        <message>
+            <source>Parsing JSON file error.</source>
+            <translation>Fel vid tolkning av JSON-fil.</translation>
+        </message>
+        <message>
+            <source>Check file update</source>
+            <translation>Sök efter filuppdateringar</translation>
+        </message>
+        <message>
+            <source>No files need to be updated</source>
+            <translation>Inga filer behöver uppdateras</translation>
+        </message>
+        <message>
+            <source>Files can be updated, do you want to proceed?</source>
+            <translation>Filer kan uppdateras. Vill du fortsätta?</translation>
+        </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>Uppdaterar %1</translation>
+        </message>
+        <message>
+            <source>Unable to save %1, check file permission</source>
+            <translation>Det går inte att spara %1, kontrollera filbehörigheterna</translation>
+        </message>
+        <message>
+            <source>Check Update Error</source>
+            <translation>Fel vid uppdateringskontroll</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>SSL-fel</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred:
+%1</source>
+            <translation>Ett eller flera SSL-fel har inträffat:
+%1</translation>
         </message>
     </context>
     <context>
@@ -4988,23 +5868,9 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
             <source>Export bitmap file</source>
             <translation>Exportera bitmappsfil</translation>
         </message>
-    </context>
-    <context>
-        <name>MyTcpSocket</name>
         <message>
-            <source>999Timeout!</source>
-            <translation>999Timeout!</translation>
-        </message>
-        <message>
-            <source>999Reply too long!</source>
-            <translation>999Reply too long!</translation>
-        </message>
-    </context>
-    <context>
-        <name>MyUdpRX</name>
-        <message>
-            <source>UDP:%1</source>
-            <translation>UDP:%1</translation>
+            <source>Input bmp file should be mono color</source>
+            <translation>BMP-filen måste vara enfärgad</translation>
         </message>
     </context>
     <context>
@@ -5069,6 +5935,30 @@ Vill du fortsätta nu?</translation>
             <source>SSL Errors</source>
             <translation>SSL-fel</translation>
         </message>
+        <message>
+            <source>Updating %1</source>
+            <translation>Uppdaterar %1</translation>
+        </message>
+        <message>
+            <source>Size : %1 MB</source>
+            <translation>Storlek: %1 MB</translation>
+        </message>
+        <message>
+            <source>%1 %.    Size : %2 / %3 MB</source>
+            <translation>%1 %.    Storlek: %2 / %3 MB</translation>
+        </message>
+        <message>
+            <source>Can not get local path to download into</source>
+            <translation>Det går inte att hämta en lokal sökväg att ladda ned till</translation>
+        </message>
+        <message>
+            <source>Can not write into local location</source>
+            <translation>Det går inte att skriva till den lokala platsen</translation>
+        </message>
+        <message>
+            <source>Can not run the setup package</source>
+            <translation>Det går inte att köra installationspaketet</translation>
+        </message>
     </context>
     <context>
         <name>OthersMainWidget</name>
@@ -5126,22 +6016,6 @@ Vill du fortsätta nu?</translation>
         <message>
             <source>Transparency</source>
             <translation>Transparens</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>25%</source>
-            <translation>25%</translation>
-        </message>
-        <message>
-            <source>50%</source>
-            <translation>50%</translation>
-        </message>
-        <message>
-            <source>75%</source>
-            <translation>75%</translation>
         </message>
         <message>
             <source>Time Out</source>
@@ -5216,36 +6090,12 @@ Vill du fortsätta nu?</translation>
             <translation>Skärmformat</translation>
         </message>
         <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
-            <source>16:9</source>
-            <translation>16:9</translation>
-        </message>
-        <message>
-            <source>16:10</source>
-            <translation>16:10</translation>
-        </message>
-        <message>
             <source>Trigger</source>
             <translation>Trigger</translation>
         </message>
         <message>
             <source>Screen</source>
             <translation>Skärm</translation>
-        </message>
-        <message>
-            <source>5:4</source>
-            <translation>5:4</translation>
-        </message>
-        <message>
-            <source>1.88</source>
-            <translation>1.88</translation>
-        </message>
-        <message>
-            <source>2.35</source>
-            <translation>2.35</translation>
         </message>
         <message>
             <source>Letter Box</source>
@@ -5270,10 +6120,6 @@ Vill du fortsätta nu?</translation>
         <message>
             <source>PIP Option</source>
             <translation>PIP-alternativ</translation>
-        </message>
-        <message>
-            <source>QLabel {border: 0px}</source>
-            <translation>QLabel {border: 0px}</translation>
         </message>
         <message>
             <source>PIP Input</source>
@@ -5472,10 +6318,6 @@ Vill du fortsätta nu?</translation>
             <translation>IP-adress</translation>
         </message>
         <message>
-            <source>000.000.000.000</source>
-            <translation>000.000.000.000</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>Nätmask</translation>
         </message>
@@ -5540,10 +6382,6 @@ Vill du fortsätta nu?</translation>
             <translation>Kommando</translation>
         </message>
         <message>
-            <source>op model ?</source>
-            <translation>op model ?</translation>
-        </message>
-        <message>
             <source>Advanced</source>
             <translation>Avancerat</translation>
         </message>
@@ -5586,6 +6424,212 @@ Vill du fortsätta nu?</translation>
         <message>
             <source>Press [Cancel] to cancel the changes.</source>
             <translation>Tryck på [Avbryt] för att ångra ändringarna.</translation>
+        </message>
+        <message>
+            <source>Transferring in progress...</source>
+            <translation>Överföring pågår...</translation>
+        </message>
+        <message>
+            <source>Please wait for writing.</source>
+            <translation>Vänta medan skrivningen pågår.</translation>
+        </message>
+        <message>
+            <source>Operation timed out</source>
+            <translation>Åtgärden överskred tidsgränsen</translation>
+        </message>
+        <message>
+            <source>Failed to bind socket
+Maybe it's already bound or you need root privileges</source>
+            <translation>Det gick inte att binda socketen
+Den kanske redan är bunden, eller så krävs root-behörighet</translation>
+        </message>
+        <message>
+            <source>Network Error</source>
+            <translation>Nätverksfel</translation>
+        </message>
+        <message>
+            <source>User Abort</source>
+            <translation>Avbrutet av användaren</translation>
+        </message>
+        <message>
+            <source>Command Error</source>
+            <translation>Kommandofel</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fel</translation>
+        </message>
+        <message>
+            <source>This projector has no command for a step of the logo upload (%1).</source>
+            <translation>Den här projektorn saknar kommando för ett steg i logotypöverföringen (%1).</translation>
+        </message>
+        <message>
+            <source>Start programing</source>
+            <translation>Starta programmering</translation>
+        </message>
+        <message>
+            <source>This projector cannot tell the address for the logo upload.</source>
+            <translation>Den här projektorn kan inte ange adressen för logotypöverföringen.</translation>
+        </message>
+        <message>
+            <source>Programming finished.</source>
+            <translation>Programmeringen är klar.</translation>
+        </message>
+        <message>
+            <source>The projector did not answer a step of the logo upload.</source>
+            <translation>Projektorn svarade inte på ett steg i logotypöverföringen.</translation>
+        </message>
+        <message>
+            <source>The projector gave no valid address for the logo upload (%1).</source>
+            <translation>Projektorn gav ingen giltig adress för logotypöverföringen (%1).</translation>
+        </message>
+        <message>
+            <source>The projector refused the logo send mode.</source>
+            <translation>Projektorn avvisade logotypens sändningsläge.</translation>
+        </message>
+        <message>
+            <source>The projector refused to write the logo.</source>
+            <translation>Projektorn vägrade skriva logotypen.</translation>
+        </message>
+        <message>
+            <source>Not support DBF Send. (Please check CSV)</source>
+            <translation>DBF-sändning stöds inte. (Kontrollera CSV)</translation>
+        </message>
+        <message>
+            <source>Programming Eror.</source>
+            <translation>Programmeringsfel.</translation>
+        </message>
+        <message>
+            <source>The projector refused the DBF send mode.</source>
+            <translation>Projektorn avvisade DBF-sändningsläget.</translation>
+        </message>
+        <message>
+            <source>Failed. Projector is not supported.</source>
+            <translation>Misslyckades. Projektorn stöds inte.</translation>
+        </message>
+        <message>
+            <source>USB connection failed , please check USB cable</source>
+            <translation>USB-anslutningen misslyckades, kontrollera USB-kabeln</translation>
+        </message>
+        <message>
+            <source>USB communication failed , please check projector settings</source>
+            <translation>USB-kommunikationen misslyckades, kontrollera projektorns inställningar</translation>
+        </message>
+        <message>
+            <source>The controller did not enter its boot loader.</source>
+            <translation>Styrenheten gick inte in i sin startladdare.</translation>
+        </message>
+        <message>
+            <source>Erasing sector %1 failed.</source>
+            <translation>Radering av sektor %1 misslyckades.</translation>
+        </message>
+        <message>
+            <source>The controller stayed busy after erasing sector %1.</source>
+            <translation>Styrenheten förblev upptagen efter radering av sektor %1.</translation>
+        </message>
+        <message>
+            <source>Erasing...</source>
+            <translation>Raderar...</translation>
+        </message>
+        <message>
+            <source>The controller refused the programming range.</source>
+            <translation>Styrenheten avvisade programmeringsintervallet.</translation>
+        </message>
+        <message>
+            <source>Programming failed at byte %1.</source>
+            <translation>Programmeringen misslyckades vid byte %1.</translation>
+        </message>
+        <message>
+            <source>Programming</source>
+            <translation>Programmering</translation>
+        </message>
+        <message>
+            <source>Verifing...</source>
+            <translation>Verifierar...</translation>
+        </message>
+        <message>
+            <source>Verification failed: the controller's checksum differs from the logo's.</source>
+            <translation>Verifieringen misslyckades: styrenhetens kontrollsumma skiljer sig från logotypens.</translation>
+        </message>
+        <message>
+            <source>Verified OK !</source>
+            <translation>Verifierad OK!</translation>
+        </message>
+        <message>
+            <source>The projector will be disconnected in 2 minutes.</source>
+            <translation>Projektorn kopplas från om 2 minuter.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Öppna bild</translation>
+        </message>
+        <message>
+            <source>Maximum file size</source>
+            <translation>Maximal filstorlek</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
+        </message>
+        <message>
+            <source>Wrong file format (It should be BMP file)</source>
+            <translation>Fel filformat (det ska vara en BMP-fil)</translation>
+        </message>
+        <message>
+            <source>Image size should be (%1 x %2)</source>
+            <translation>Bildstorleken ska vara %1 x %2</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp)</source>
+            <translation>Bildfiler (*.bmp)</translation>
+        </message>
+        <message>
+            <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+            <translation>Bildfiler (*.bmp *.jpg *.jpeg *.png)</translation>
+        </message>
+        <message>
+            <source>load bmp error</source>
+            <translation>fel vid inläsning av BMP</translation>
+        </message>
+        <message>
+            <source>Write Custom Logo</source>
+            <translation>Skriv anpassad logotyp</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to write custom logo to the projector ?</source>
+            <translation>Vill du skriva den anpassade logotypen till projektorn?</translation>
+        </message>
+        <message>
+            <source>Sorry, not support for this model.</source>
+            <translation>Tyvärr stöds inte den här modellen.</translation>
+        </message>
+        <message>
+            <source>The projector did not switch on its USB mode.</source>
+            <translation>Projektorn slog inte på sitt USB-läge.</translation>
+        </message>
+        <message>
+            <source>The logo file is missing or damaged. Open the logo again.</source>
+            <translation>Logotypfilen saknas eller är skadad. Öppna logotypen igen.</translation>
+        </message>
+        <message>
+            <source>Clear Custom Logo</source>
+            <translation>Rensa anpassad logotyp</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear custom logo of the projector ?</source>
+            <translation>Vill du rensa projektorns anpassade logotyp?</translation>
+        </message>
+        <message>
+            <source>The projector did not answer.</source>
+            <translation>Projektorn svarade inte.</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>Filen hittades inte.</translation>
         </message>
     </context>
     <context>
@@ -5847,10 +6891,80 @@ Vill du fortsätta nu?</translation>
         </message>
     </context>
     <context>
+        <name>Project</name>
+        <message>
+            <source>Cannot open the project file %1: %2</source>
+            <translation>Det går inte att öppna projektfilen %1: %2</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (%2).</source>
+            <translation>Projektfilen %1 är inte giltig XML (%2).</translation>
+        </message>
+        <message>
+            <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
+            <translation>Projektfilen %1 är inte giltig XML (rad %2, kolumn %3: %4).</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Det går inte att skriva %1: %2</translation>
+        </message>
+        <message>
+            <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
+            <translation>Projektdata för %1 kan inte skrivas som XML (%2); filen lämnades oförändrad.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a valid project name.</source>
+            <translation>”%1” är inget giltigt projektnamn.</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>Det går inte att skapa mappen %1.</translation>
+        </message>
+        <message>
+            <source>No project folder is set.</source>
+            <translation>Ingen projektmapp har angetts.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the projector list to %1.</source>
+            <translation>Det går inte att kopiera projektorlistan till %1.</translation>
+        </message>
+        <message>
+            <source>No project file is set.</source>
+            <translation>Ingen projektfil har angetts.</translation>
+        </message>
+        <message>
+            <source>Cannot remove %1.</source>
+            <translation>Det går inte att ta bort %1.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the folder %1.</source>
+            <translation>Det går inte att ta bort mappen %1.</translation>
+        </message>
+        <message>
+            <source>Cannot remove the file %1.</source>
+            <translation>Det går inte att ta bort filen %1.</translation>
+        </message>
+        <message>
+            <source>A setting of category "%1" has no name and cannot be stored.</source>
+            <translation>En inställning i kategorin ”%1” saknar namn och kan inte lagras.</translation>
+        </message>
+    </context>
+    <context>
         <name>ProjectNameField</name>
         <message>
             <source>Project already exist.</source>
             <translation>Projektet finns redan.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorListFile</name>
+        <message>
+            <source>is a folder</source>
+            <translation>är en mapp</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>filen finns inte</translation>
         </message>
     </context>
     <context>
@@ -5891,10 +7005,6 @@ Vill du fortsätta nu?</translation>
             <translation>Grupp</translation>
         </message>
         <message>
-            <source>btnFlat</source>
-            <translation>btnFlat</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Lägg till</translation>
         </message>
@@ -5909,18 +7019,6 @@ Vill du fortsätta nu?</translation>
         <message>
             <source>Discover</source>
             <translation>Sök</translation>
-        </message>
-        <message>
-            <source>colCol</source>
-            <translation>colCol</translation>
-        </message>
-        <message>
-            <source>colRow</source>
-            <translation>colRow</translation>
-        </message>
-        <message>
-            <source>colBtn</source>
-            <translation>colBtn</translation>
         </message>
         <message>
             <source>Power On</source>
@@ -6283,6 +7381,89 @@ Vill du fortsätta nu?</translation>
         </message>
     </context>
     <context>
+        <name>Update</name>
+        <message>
+            <source>an entry has no name</source>
+            <translation>en post saknar namn</translation>
+        </message>
+        <message>
+            <source>the entry "%1" has an absolute path</source>
+            <translation>posten ”%1” har en absolut sökväg</translation>
+        </message>
+        <message>
+            <source>the entry "%1" climbs out of its folder</source>
+            <translation>posten ”%1” klättrar ut ur sin mapp</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is a link</source>
+            <translation>posten ”%1” är en länk</translation>
+        </message>
+        <message>
+            <source>it is no readable ZIP archive</source>
+            <translation>det är inget läsbart ZIP-arkiv</translation>
+        </message>
+        <message>
+            <source>the archive is empty</source>
+            <translation>arkivet är tomt</translation>
+        </message>
+        <message>
+            <source>it unpacks to %1 bytes, more than the free space in %2</source>
+            <translation>uppackat blir det %1 byte, mer än det lediga utrymmet i %2</translation>
+        </message>
+        <message>
+            <source>it could not be unpacked into %1</source>
+            <translation>det gick inte att packa upp i %1</translation>
+        </message>
+        <message>
+            <source>"%1" landed outside %2</source>
+            <translation>”%1” hamnade utanför %2</translation>
+        </message>
+        <message>
+            <source>the server answered %1 %2 for %3</source>
+            <translation>servern svarade %1 %2 för %3</translation>
+        </message>
+        <message>
+            <source>without a status</source>
+            <translation>utan status</translation>
+        </message>
+        <message>
+            <source>%1 is not an https address</source>
+            <translation>%1 är ingen https-adress</translation>
+        </message>
+        <message>
+            <source>its listed size is not a byte count</source>
+            <translation>dess listade storlek är inget antal byte</translation>
+        </message>
+        <message>
+            <source>its listed SHA-256 is not 64 hex digits</source>
+            <translation>dess listade SHA-256 är inte 64 hexadecimala siffror</translation>
+        </message>
+        <message>
+            <source>the download was cut short (%1 of %2 bytes)</source>
+            <translation>hämtningen avbröts (%1 av %2 byte)</translation>
+        </message>
+        <message>
+            <source>its size is %1 bytes, the list says %2</source>
+            <translation>dess storlek är %1 byte, listan anger %2</translation>
+        </message>
+        <message>
+            <source>its SHA-256 differs from the list</source>
+            <translation>dess SHA-256 skiljer sig från listan</translation>
+        </message>
+        <message>
+            <source>the server gave no length to check it against</source>
+            <translation>servern angav ingen längd att kontrollera mot</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name</source>
+            <translation>”%1” är inget enkelt filnamn</translation>
+        </message>
+        <message>
+            <source>"%1" is not an https address</source>
+            <translation>”%1” är ingen https-adress</translation>
+        </message>
+    </context>
+    <context>
         <name>WarpScene</name>
         <message>
             <source>Fullscreen</source>
@@ -6342,6 +7523,44 @@ Vill du fortsätta nu?</translation>
         <message>
             <source>%1: the projector has no custom warp memory, nothing was written.</source>
             <translation>%1: projektorn har inget anpassat warp-minne, inget skrevs.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpText</name>
+        <message>
+            <source>Invalid file for custom warp.</source>
+            <translation>Ogiltig fil för anpassad warp.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WarpViewRules</name>
+        <message>
+            <source>Custom Warp Keyboard Shortcuts :</source>
+            <translation>Kortkommandon för anpassad warp:</translation>
+        </message>
+        <message>
+            <source>Move node or line %1 pixel.</source>
+            <translation>Flytta nod eller linje %1 pixel.</translation>
+        </message>
+        <message>
+            <source>Move node or line %2 pixels.</source>
+            <translation>Flytta nod eller linje %2 pixlar.</translation>
+        </message>
+        <message>
+            <source>Move node or line %3 pixel.</source>
+            <translation>Flytta nod eller linje %3 pixel.</translation>
+        </message>
+        <message>
+            <source>Select node or line.</source>
+            <translation>Markera nod eller linje.</translation>
+        </message>
+        <message>
+            <source>Select projector.</source>
+            <translation>Välj projektor.</translation>
+        </message>
+        <message>
+            <source>Select all nodes.</source>
+            <translation>Markera alla noder.</translation>
         </message>
     </context>
     <context>
