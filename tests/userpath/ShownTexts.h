@@ -183,6 +183,7 @@ struct LanguageFile
 {
     QSet<QString> unfinished;
     QSet<QString> keptAlike; // finished with the source text itself
+    QSet<QString> translations; // every finished translation
 };
 
 inline LanguageFile readLanguageFile(const QString &path)
@@ -208,6 +209,8 @@ inline LanguageFile readLanguageFile(const QString &path)
                 f.unfinished.insert(source);
             else if (text == source)
                 f.keptAlike.insert(source);
+            if (type.isEmpty() && !text.isEmpty())
+                f.translations.insert(text);
         }
     }
     f.unfinished -= f.keptAlike;

@@ -408,7 +408,11 @@ void tst_UserPathLanguages::everyTextInTheLanguage()
             for (const QByteArray &line : sources.readAll().split('\n'))
                 english.insert(ShownTexts::plain(QString::fromUtf8(line).replace(QLatin1String("\\n"), QLatin1String("\n"))));
         english -= file.keptAlike;
-        found = leftovers(tour.texts, [&english](const QString &t) {
+        found = leftovers(tour.texts, [&english, &file](const QString &t) {
+            // A translation that happens to spell an English text (Spanish
+            // "Red" for the network page) is no leftover.
+            if (file.translations.contains(t))
+                return false;
             if (english.contains(t))
                 return true;
             // A source text shown as a part ("Local IP Interface : 127.0.0.1").

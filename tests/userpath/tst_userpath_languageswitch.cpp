@@ -154,7 +154,7 @@ void tst_UserPathLanguageSwitch::switchThereAndBack()
     for (const Choice &c : qAsConst(choices)) {
         if (!c.kept().isEmpty())
             faults << QStringLiteral("after the switch: ") + c.kept();
-        else if (c.box->currentText() == c.label && ShownTexts::hasWords(c.label))
+        else if (c.box->currentText() == c.label && ShownTexts::hasWords(c.label) && !file.keptAlike.contains(c.label))
             faults << QStringLiteral("%1 still shows \"%2\"").arg(c.box->objectName(), c.label);
     }
 
