@@ -91,7 +91,9 @@ void tst_UserPathGeoMulti::multiViewReadsAndWritesTheGroup()
     QVERIFY(write);
     QTest::mouseClick(write, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!memLines(s).filter(QStringLiteral(" written slot=1 ")).isEmpty(), 20000);
-    const QStringList written = s.received(QStringLiteral("127.0.0.2")).mid(before);
+    // The status poll's active-warp question may fall between the write's lines.
+    QStringList written = s.received(QStringLiteral("127.0.0.2")).mid(before);
+    written.removeAll(QStringLiteral("op active_warp ?"));
     QVERIFY2(written.mid(0, 3) == (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}),
              qPrintable(written.join('\n')));
     QTRY_VERIFY_WITH_TIMEOUT(s.consoleText().contains(QStringLiteral("127.0.0.3: no custom warp memory is stored")), 15000);
