@@ -19,6 +19,22 @@
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © Corvane. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BasicWarpSingleMain</name>
@@ -106,10 +122,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>slider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pincushion</source>
         <translation type="unfinished"></translation>
     </message>
@@ -183,6 +195,123 @@
     </message>
 </context>
 <context>
+    <name>BlendFileTransfer</name>
+    <message>
+        <source>Transferring in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait for writing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This projector does not support download DBF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This projector does not support download DBD_BIAS file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DBF file is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This projector does not support upload DBF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This projector does not support upload DBD_BIAS file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This projector cannot delete the DBF (Gain) file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This projector cannot delete the DBF (Bias) file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming Eror.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector refused the DBF (Gain) file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish writing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector did not delete the DBF (Gain) file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Blend Bias file is empty.
+Do you want to clear Blend Bias data in PC ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector refused the DBF (Bias) file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector did not take the DBF (Bias) file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector did not delete the DBF (Bias) file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Blend Gain content is empty.
+Do you want to clear Blend Gain data in PC ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DBF file received from the projector is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Blend Bias file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QTftp error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector did not answer (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMsgBox</name>
     <message>
         <source>Dialog</source>
@@ -213,6 +342,1462 @@
     </message>
     <message>
         <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationResults</name>
+    <message>
+        <source>%1 is no projector address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no file service address (its last part is 255)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file service address of %1 would be the broadcast address %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file name was chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the calibration result %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CameraCommands</name>
+    <message>
+        <source>Transferring in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Assist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CameraMainWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Back </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      Next      </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp + Blending Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Calibration Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically adjust geometry settings to match target area for multi-projection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust color HSG and brightness with camera assist to get color consistency for multi-projection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically correct geometry settings in fix area when stacking settings of multi-projection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Group  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Output  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ROI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region of Interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press = Auto Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>150 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>200 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>250 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>300 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>350 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>400 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>450 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>500 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>550 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>600 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>650 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>700 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start to collect information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Cancel   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending Area Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pure Color Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Pattern </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Power </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Tesmperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5400K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6500K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7500K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9300K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Initial       </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prj  Lens Control  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>        Camera Filtering    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Fine Tune    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start to calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the following item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please change the camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - St2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set a usable camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - St1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set an available camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please fill the layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need more one projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a method to do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projectors do not support this function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projectors resolution are different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector power is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does not support Custom Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please use the same model of projectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG White Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG Red Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG Green Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG Blue Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG Cyan Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG Magenta Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG Yellow Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the colour result of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These projectors did not take every colour setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check and modify those parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - CL%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please change the threshold value and camera parameter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collect the parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Features</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Finish TP%2 Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error- MergeFeature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp file can not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check following item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input of selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach target location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach the target location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored display layout is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You did not do any calibration before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No warp file can be sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Finish </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result files of %1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project did not take the result of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The blending result of %1 could not be stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Mesh file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mesh of %1 was not exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector status is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You did not do any calibration before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration folder can not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please fill all layout with projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select Display Device Correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than 1 output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not the same display output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a function to do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an available camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set more than 1 projector in the layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to do the calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All settings will be reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projectors do not support this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mosaic Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please reset the Mosaic, you can press the default button beside the function combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure the settings are well for calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collect the calibration parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueLabel</name>
+    <message>
+        <source>0.5 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.0 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.5 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12G-SDI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.0 HDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.0 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>35 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>45 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>55 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto 3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ceiling Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ceiling Rear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ColorMax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCI-P3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DICOM SIM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVI-D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DisplayPort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Packing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Sequential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Form (OSD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front + Rear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full (0-255)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gains and Lifts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDBaseT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDMI 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDMI 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keystone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited (16-235)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Throw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Color Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other, see model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PBP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pincushion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rec.2020</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rec.709</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Throw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side-by-Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top-Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top/Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UST-lens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Corner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warming Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White &quot;full&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YUV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sRGB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -301,10 +1886,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reset settings of current picture mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -314,6 +1895,17 @@
     </message>
     <message>
         <source>Reset color settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelectDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -360,10 +1952,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Green</source>
         <translation type="unfinished"></translation>
     </message>
@@ -405,22 +1993,6 @@
     </message>
     <message>
         <source>Color Temp.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5400</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6500</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7500</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9300</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -473,26 +2045,6 @@
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual Color Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gains and Lifts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User 2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -617,6 +2169,10 @@
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Log file save Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomLogoMainWidget</name>
@@ -638,6 +2194,10 @@
     </message>
     <message>
         <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -734,15 +2294,23 @@
         <source>The mesh is saved as file:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The warp file could not be written: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>192.168.0.100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -894,6 +2462,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Write to projectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferring in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1198,6 +2778,65 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Update Info.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>User 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select node or line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select projector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector answered memory %1, which does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DbfFile</name>
+    <message>
+        <source>shorter than a header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>size fields unreadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class %1 with %2 x %3 is no panel geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>body checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than any blend file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogAddProject</name>
@@ -1245,19 +2884,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>000.000.000.000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>23</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1278,6 +2905,129 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>DialogAddSchedule</name>
+    <message>
+        <source>New Scheduled Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Scheduled Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogBackup</name>
     <message>
         <source>Backup</source>
@@ -1288,19 +3038,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background: transparent;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1386,6 +3124,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Enter a port from 1 to 65535</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No interface found</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogOpenProject</name>
@@ -1442,10 +3184,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background: transparent;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1511,23 +3249,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>000.000.000.000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Projector Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>23</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1551,18 +3277,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background: transparent;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1664,14 +3378,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>192.168.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>|</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1703,10 +3409,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1~60</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>minutes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1727,19 +3429,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clear Log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keep log</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7~30</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1763,10 +3457,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background: transparent;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1795,6 +3485,748 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>EdgeMainItem</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferring in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DBF Transferring</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EdgeMainWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DBF file is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DBF file not match the current projector&apos;s resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please do DBF download before save as a DBF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please do DBF Bias download before save as a DBF Bias file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The blend file of %1 cannot go to %2: select that projector first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please open a DBF Blend file before operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please open a DBF Bias file before operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EdgeMultiMain</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EdgeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge Blend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top-Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Level Uplift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Level Uplift Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Left X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Left Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Right X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Right Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Left X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Left Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Right X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Right Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend Start Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend Bias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DBF (Gain) Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DBF (Gain) Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;DBF (Gain) Delete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open DBF (Gain)  file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save  DBF (Gain) as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up Lift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DBF (Bias) Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DBF (Bias) Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;DBF (Bias) Delete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open DBF (Bias) file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save DBF (Bias)  as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S-Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Temp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DBF files (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DBF Bias files (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write DBF (Gain) File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to upload DBF (Gain) file to the projector ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write DBF (Bias) File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to upload DBF (Bias) file to the projector ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete DBF (Gain) File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delet DBF (Gain) file in the projector ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete DBF (Bias) File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delet DBF (Bias) file in the projector ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save DBF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save DBF (Bias) file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open DBF (Gain) file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmptyView</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorCodeDecoder</name>
+    <message>
+        <source>Init Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan Locked(Rotate Error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan Speed Error (too high or too low)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NoError</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatter/DMD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAD Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PMD Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over Life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lit Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage (54V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Sensor Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COlor Sensor Not Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System FAN (1~16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blower(17~32)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phospher wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spin Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Env Check Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inlet Thermal Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMD Thermal Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inlet2 Thermal Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init Error(or no detected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inter Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Stat1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Stat2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Stat3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Stat4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal break be triggered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System EEPROM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read/Write Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host MCU I2C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host MCU SPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port 0 Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port 1 Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port 2 Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port 3 Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load OSD Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADC Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMDS Transmitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand GPIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warping Chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAN Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RJ45 Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Diode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed too low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed to high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCU (Standby MCU)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I2C Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportStep</name>
     <message>
         <source>Dialog</source>
@@ -1808,15 +4240,51 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Step:</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>/</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>GeoMultiMain</name>
     <message>
         <source>Single View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please setup layout (Management -&gt; Layout Editor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from projectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to projectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferring in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1976,6 +4444,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Update Info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2219,6 +4691,73 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>Logo</name>
+    <message>
+        <source>cannot open the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a bitmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsupported information header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixel data outside the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsupported depth of %1 bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the pixel data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot decode the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the converted logo is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot copy the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the logo file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load bmp error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Picture</source>
@@ -2401,10 +4940,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>QLabel#labelLogoPage { font-size: 40px; font-weight: bold; color: #4a4d55; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Beamdesk</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2418,26 +4953,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2660,22 +5175,784 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Searching</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>MyTcpSocket</name>
     <message>
-        <source>999Timeout!</source>
+        <source>Open Beamdesk Project file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>999Reply too long!</source>
+        <source>Open file fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be saved as file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No update server is configured, so Beamdesk cannot look for a newer version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded or changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help is not installed: the folder %1 holds no documents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer can show the help folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL Link : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the last update of the plug-in files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check file undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No files can be undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Update Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to remove updated files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file,check file permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Updating finish. You need to restart this application.
+Do you want to restart now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beamdesk could not be started again. Please start it yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--- Scheduling %1 %2 ---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure leaving Roruz Uviruv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to projector before leaving ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not stored: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parsing JSON file error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check file update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No files need to be updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files can be updated, do you want to proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save %1, check file permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Update Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSL Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more SSL errors has occurred:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>MyUdpRX</name>
+    <name>MaskLayoutWidget</name>
     <message>
-        <source>UDP:%1</source>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from projectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to projectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaskSingleWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from projectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to projectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaskView</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting fine tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fine tune selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut selected bitmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy selected bitmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring to top most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring to bottom most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring to bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align selected points horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align selected points vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate view right 90 degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate view left 90 degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste view (Mirror horizontal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste view (Mirror vertical)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import bitmap file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This masking project was made for another panel size; the projector&apos;s panel is %1 x %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The masking project names an edge colour that does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edge of the masking project has more than %1 control points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bitmap of the masking project is larger than the projector&apos;s panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not open project file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file for masking project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not save project file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not export the masked image to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferring in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaskingAlignWarpWidget</name>
+    <message>
+        <source>Edit points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting fine tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fine tune selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy selected item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align selected points horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align selected points vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo action</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaskingCommand</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service IP Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to bind socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maybe it&apos;s already bound or you need root privileges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaskingViewWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaskingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center postion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to projector resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masking Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete mask from projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masking File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save project as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to external bitmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset masking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import bitmap file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is no picture that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input bmp file should be mono color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project files (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export bitmap file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OTA</name>
+    <message>
+        <source>Updating in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parsing JSON file fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The offered update cannot be used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check file update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software can be updated, do you want to proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size : %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %.    Size : %2 / %3 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not get local path to download into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded %1 was not stored: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not write into local location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup package %1 cannot be unpacked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not run the setup package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updater will close it in order to process the installation.
+Do you want to continue now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Update Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more SSL errors has occurred:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSL Errors</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2734,22 +6011,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>25%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>50%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>75%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2825,35 +6086,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>4:3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16:9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16:10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Trigger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5:4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1.88</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.35</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2878,10 +6115,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>PIP Option</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QLabel {border: 0px}</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3081,10 +6314,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>000.000.000.000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Subnet Mask</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3149,10 +6378,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>op model ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3194,6 +6419,211 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Press [Cancel] to cancel the changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferring in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait for writing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to bind socket
+Maybe it&apos;s already bound or you need root privileges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This projector has no command for a step of the logo upload (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start programing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This projector cannot tell the address for the logo upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector did not answer a step of the logo upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the logo upload (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector refused the logo send mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector refused to write the logo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not support DBF Send. (Please check CSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming Eror.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector refused the DBF send mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed. Projector is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB connection failed , please check USB cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB communication failed , please check projector settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller did not enter its boot loader.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing sector %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller stayed busy after erasing sector %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller refused the programming range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming failed at byte %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification failed: the controller&apos;s checksum differs from the logo&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verified OK !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector will be disconnected in 2 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong file format (It should be BMP file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image size should be (%1 x %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files(*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files(*.bmp *.jpg *.jpeg *.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load bmp error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Custom Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to write custom logo to the projector ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, not support for this model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector did not switch on its USB mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logo file is missing or damaged. Open the logo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Custom Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear custom logo of the projector ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3456,9 +6886,79 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>Project</name>
+    <message>
+        <source>Cannot open the project file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file %1 is not valid XML (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file %1 is not valid XML (line %2, column %3: %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project data for %1 cannot be written as XML (%2); the file was left unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid project name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No project folder is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy the projector list to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No project file is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectNameField</name>
     <message>
         <source>Project already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorListFile</name>
+    <message>
+        <source>is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3500,10 +7000,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>btnFlat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3517,18 +7013,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Discover</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colCol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colRow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colBtn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3650,6 +7134,88 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Write Settings to Projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGraphicsScene</name>
+    <message>
+        <source>View Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerWidget2</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to toggle On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq. / Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit / Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Scheduled Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled task ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3805,6 +7371,283 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>an entry has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; has an absolute path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; climbs out of its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is no readable ZIP archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it unpacks to %1 bytes, more than the free space in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be unpacked into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; landed outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2 for %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>without a status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an https address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its listed size is not a byte count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its listed SHA-256 is not 64 hex digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the download was cut short (%1 of %2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its size is %1 bytes, the list says %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its SHA-256 differs from the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server gave no length to check it against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an https address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WarpScene</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WarpSlotSequence</name>
+    <message>
+        <source>%1: no custom warp memory is stored for it in the project, nothing was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no custom warp memory is stored for it in the project, nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the projector uses no custom warp memory, nothing was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the custom warp was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the custom warp was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: the custom warp of 1 projector was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: the custom warp of 1 projector was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: the custom warp of %1 projectors was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: the custom warp of %1 projectors was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the projector has no custom warp memory, nothing was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the projector has no custom warp memory, nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WarpText</name>
+    <message>
+        <source>Invalid file for custom warp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WarpViewRules</name>
+    <message>
+        <source>Custom Warp Keyboard Shortcuts :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move node or line %1 pixel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move node or line %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move node or line %3 pixel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select node or line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select projector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>_CameraMasking</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please use mouse click to select the region of interest :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>_dialogAddress</name>
+    <message>
+        <source>Add Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile IP Address  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Compute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a Projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP Address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>_dialogCamSettings</name>
+    <message>
+        <source>Camera Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to set the mosaic
+automatically ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -32,7 +32,7 @@ About::About(QWidget *parent, const QString &pluginDir) : CDialog(parent), ui(ne
         label->setTextFormat(Qt::RichText);
         label->setOpenExternalLinks(true);
     }
-    ui->label_ReleaseNotes->setText(linkHtml(QStringLiteral("_Release_Notes.html"), QStringLiteral("Release notes")));
+    ui->label_ReleaseNotes->setText(linkHtml(QStringLiteral("_Release_Notes.html"), tr("Release notes")));
 
     const struct
     {
@@ -52,7 +52,7 @@ About::About(QWidget *parent, const QString &pluginDir) : CDialog(parent), ui(ne
     }
 
     ui->label_Version->setText(QStringLiteral(BEAMDESK_VERSION_STRING));
-    ui->label_Copyright->setText(QStringLiteral("Copyright \u00A9 Corvane. All rights reserved."));
+    ui->label_Copyright->setText(tr("Copyright \u00A9 Corvane. All rights reserved."));
 }
 
 About::~About()

@@ -77,6 +77,7 @@ class CameraMainWidget : public QWidget
     friend class tst_CalibrationColour;
     friend class tst_ColourEndToEnd;
     friend class tst_CalibrationGeometry;
+    friend class tst_UserPathCalibResults;
 
 public:
     // Wizard pages of stackedWidget_Calibration.
@@ -104,6 +105,13 @@ public:
     void refreshDisplayList();
     void refreshCameraList();
     void processFrame();
+    // A new picture of the camera (the untouched one the measurements use).
+    void takeCameraPicture(const cv::Mat &picture);
+    // The scene changed (a colour shown, a shutter moved): a measurement
+    // waits for pictures taken after it. The picture that was on its way
+    // when the scene changed may still show the old one, so two are needed.
+    void requireFreshPicture() { mFreshFromPicture = mCameraPictures + 2; }
+    bool hasFreshPicture() const { return mCameraPictures >= mFreshFromPicture; }
 
     // Sends one line to the network camera (or a projector's command port)
     // on a connection of its own; the answer goes to the handler of the
@@ -408,6 +416,8 @@ private:
     void showCheckBox(const QString &title, const QString &text);
     void resetColourStart();
     void resetGeometryStart();
+    // The finish of a Screen Alignment result: its reply-counted stages.
+    void startFinishSequence();
     // The layout tool at the end of the reset and the finish.
     void splitMosaic();
     void runLayoutTool(const QStringList &arguments);
@@ -521,6 +531,8 @@ private:
     LocalCamera mCapture;
     cv::Mat mFrame;       // the frame the live view draws on
     cv::Mat mCameraImage; // the untouched latest camera picture (1920 x 1080)
+    quint64 mCameraPictures = 0;   // pictures taken in so far
+    quint64 mFreshFromPicture = 0; // the first picture a measurement may use
     bool mCameraConnected = false; // pictures arrive
     bool mNetworkCamera = false;   // the network camera passed its connection check
     bool mRemoteCamera = false;    // "Fast Compute": the camera computes regions and sums

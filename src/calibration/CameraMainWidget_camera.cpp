@@ -67,7 +67,7 @@ void CameraMainWidget::refreshCameraList()
 {
     mCameraDevices = deviceSource()();
     ui->comboBox_Cam->clear();
-    ui->comboBox_Cam->addItem(QStringLiteral("None"));
+    ui->comboBox_Cam->addItem(tr("None"));
     for (const CameraDevice &device : qAsConst(mCameraDevices))
         ui->comboBox_Cam->addItem(device.description);
     ui->comboBox_Cam->addItem(NetworkCameraEntry);
@@ -239,11 +239,17 @@ void CameraMainWidget::slot_UpdateWindow()
         if (display.empty() || camera.empty())
             return;
         mFrame = display;
-        mCameraImage = camera;
+        takeCameraPicture(camera);
         processFrame();
     } catch (const cv::Exception &) {
         // A failing grab skips this tick.
     }
+}
+
+void CameraMainWidget::takeCameraPicture(const cv::Mat &picture)
+{
+    mCameraImage = picture;
+    ++mCameraPictures;
 }
 
 CameraOverlays CameraMainWidget::currentOverlays() const

@@ -370,6 +370,7 @@ void CameraMainWidget::on_pushButton_auto_clicked()
     mColorShowPending = false;
     mColorStep = White;
     showSolidColor(255, 255, 255);
+    requireFreshPicture();
     if (mColorTimer)
         mColorTimer->start(mColourIntervalMs);
     ui->stackedWidget_Calibration->setCurrentIndex(PageRunning);
@@ -386,6 +387,7 @@ void CameraMainWidget::slot_SingleColorCorrection()
     if (mColorShowPending) {
         mColorShowPending = false;
         showStepColour(mColorStep);
+        requireFreshPicture();
         if (mColorStep >= Red) {
             ui->CameraAsistProgressBar->setValue(kStepColours[mColorStep].progress);
             ui->label_run->setText(padded(tr(kStepColours[mColorStep].label)));
@@ -399,6 +401,10 @@ void CameraMainWidget::slot_SingleColorCorrection()
         sendTcpLine(mCameraIP, sumRequest(centres), NetworkCamera::CommandPort, NetworkCamera::ReplyControl);
         return;
     }
+    // A picture from before the colour was shown would measure the last one:
+    // this tick waits for a newer picture.
+    if (!hasFreshPicture())
+        return;
     QList<std::array<QPoint, 4>> quads;
     for (const std::vector<cv::Point> &q : qAsConst(mRegionQuads)) {
         std::array<QPoint, 4> quad;
@@ -418,6 +424,8 @@ void CameraMainWidget::applyCorrection(const MeasurementStats &stats, CameraPath
         return;
     }
     mHsgValues[c.projector][c.entry][c.valueIndex] = c.value;
+    // The next measurement is of a picture with the new gain.
+    requireFreshPicture();
     const QString ip = mCalibIPs.value(c.projector);
     if (c.whiteGain)
         sendHsgWhiteGain(ip, c.letter, c.value);
@@ -547,6 +555,7 @@ void CameraMainWidget::startRegionDetection()
     mRegionQuads.clear();
     mRegionCentres.clear();
     showSolidColor(255, 255, 255);
+    requireFreshPicture();
     ui->pushButton_Next->setEnabled(false);
     ui->pushButton_Back->setEnabled(false);
     after(mRegionIntervalMs, [this] {
@@ -594,6 +603,7 @@ void CameraMainWidget::slot_DetectRegion()
         }
         mSquareFound = false;
         mReplyReceived = true;
+        requireFreshPicture();
         return;
     }
     if (mRemoteCamera) {
@@ -601,6 +611,9 @@ void CameraMainWidget::slot_DetectRegion()
                     NetworkCamera::ReplyControl);
         return;
     }
+    // The search looks at a picture taken after the shutters moved.
+    if (!hasFreshPicture())
+        return;
     const cv::Mat mask = thresholdMask(mCameraImage.clone(), ui->spinBox_Threshold->value());
     // The mask of the last search is kept in the run's folder for a look.
     const QString folder = runFolder();

@@ -415,8 +415,7 @@ void CameraMainWidget::collectCapture(int n)
     logStep(QStringLiteral("$S00024 - rearrange first true map."));
     mRetryCount = 0;
     ui->CameraAsistProgressBar->setValue(e);
-    ui->label_run->setText(mCalibIPs.value(mCurrentIndex) + QStringLiteral(" - ") + QStringLiteral("Finish TP")
-                           + QString::number(n) + QStringLiteral(" Map"));
+    ui->label_run->setText(tr("%1 - Finish TP%2 Map").arg(mCalibIPs.value(mCurrentIndex)).arg(n));
     logStep(QStringLiteral("$S00025 - finish TP") + QString::number(n) + QStringLiteral("map."));
     storePatternMap(n, m.map);
 }

@@ -28,7 +28,7 @@ void CameraMainWidget::refreshProjectorGroups()
         if (!upToDate) {
             const QSignalBlocker block(box);
             box->clear();
-            box->addItem(QStringLiteral("None"));
+            box->addItem(tr("None"));
             for (const CalibrationGroup &g : groups)
                 box->addItem(g.name);
         }

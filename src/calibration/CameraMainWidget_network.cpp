@@ -107,7 +107,7 @@ void CameraMainWidget::handleDatagram()
                 continue;
             cv::Mat frame;
             cv::resize(decoded, frame, cv::Size(1920, 1080), 0, 0, cv::INTER_LINEAR);
-            mCameraImage = frame;
+            takeCameraPicture(frame);
             mFrame = frame.clone();
             processFrame();
         } catch (const cv::Exception &) {

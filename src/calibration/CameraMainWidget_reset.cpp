@@ -94,6 +94,17 @@ void CameraMainWidget::runLayoutTool(const QStringList &arguments)
 
 // ---- Finish of a Screen Alignment run -----------------------------------
 
+// The shutters of the calibration list open through the command client, so
+// that their replies are counted here as the first stage; the white levels of
+// each side follow stage by stage.
+void CameraMainWidget::startFinishSequence()
+{
+    mCameraCommands->setFunctionIndex(CameraCommands::FinishCalibration);
+    mFinishStages.start(mCalibIPs.size());
+    for (const QString &ip : qAsConst(mCalibIPs))
+        mCameraCommands->sendShutter(ip, 0);
+}
+
 void CameraMainWidget::slot_FinishCalibration(bool status, QString ResponseIP, QStringList Result)
 {
     Q_UNUSED(Result);

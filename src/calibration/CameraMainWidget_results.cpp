@@ -196,9 +196,7 @@ void CameraMainWidget::slot_GetPlayFinish(bool status)
     }
     case PageEnvironment:
         if (method == 1) {
-            mCameraCommands->setFunctionIndex(CameraCommands::FinishCalibration);
-            for (const QString &ip : qAsConst(mProjectorIPs))
-                mCameraCommands->sendShutter(ip, 0);
+            startFinishSequence();
         } else if (method == 3) {
             restoreDisplay();
             for (const QString &ip : qAsConst(mProjectorIPs))
@@ -243,9 +241,7 @@ void CameraMainWidget::slot_GetWriteFinish(bool status)
 
     const int method = ui->comboBox_Method->currentIndex();
     if (method == 1) {
-        mCameraCommands->setFunctionIndex(CameraCommands::FinishCalibration);
-        for (int i = 0; i < n && i < mProjectorIPs.size(); ++i)
-            mCameraCommands->sendShutter(mProjectorIPs.at(i), 0);
+        startFinishSequence();
     } else if (method == 3) {
         for (const QString &ip : qAsConst(mProjectorIPs))
             sendEdgeBlend(ip, 0);
@@ -373,7 +369,8 @@ void CameraMainWidget::on_pushButton_ApplyCalib_clicked()
 
     if (method == 1) {
         // The four blend widths of every projector: a damaged file counts as
-        // a missing one.
+        // a missing one. The finish sends them to the calibration list.
+        mCalibIPs = mProjectorIPs;
         mBlendingAreas.clear();
         for (const QString &ip : qAsConst(mProjectorIPs)) {
             const CalibrationResults::StoredValues v =
@@ -403,9 +400,9 @@ void CameraMainWidget::on_pushButton_ApplyCalib_clicked()
             ui->frame_environment->setEnabled(false);
             ui->frame_Steps->setEnabled(false);
             mSendIndex = 0;
-            mCameraCommands->setFunctionIndex(CameraCommands::FinishCalibration);
             for (const QString &ip : qAsConst(mProjectorIPs))
                 sendEdgeBlend(ip, 1);
+            startFinishSequence();
             break;
         case CalibrationResults::ApplyAction::MissingResult:
             applyMissingResult(decision.code, tr(kNotCalibrated) + QStringLiteral("."));

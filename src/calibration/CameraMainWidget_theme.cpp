@@ -178,6 +178,13 @@ void CameraMainWidget::changeEvent(QEvent *event)
     };
     restore(ui->comboBox_Node, nodeItems, &mFormNodeItems, nodeIndex);
     restore(ui->comboBox_TargetColorModel, temperatureItems, &mFormTemperatureItems, temperatureIndex);
+    // The first entries the code puts before the cameras and the groups.
+    if (ui->comboBox_Cam->count() > 0)
+        ui->comboBox_Cam->setItemText(0, tr("None"));
+    if (ui->comboBox_ProjectorGroup->count() > 0)
+        ui->comboBox_ProjectorGroup->setItemText(0, tr("None"));
+    if (ui->comboBox_AdjustMode->count() > 0)
+        ui->comboBox_AdjustMode->setItemText(0, tr("All"));
     ui->comboBox_Method->setCurrentIndex(method);
     ui->comboBox_Subfunction->setCurrentIndex(subfunction);
     ui->comboBox_AdjustMode->setCurrentIndex(adjustMode);

@@ -113,8 +113,8 @@ void CameraMainWidget::nextOnEnvironment()
         logStep(QStringLiteral("#S00025 - Layout empty or diffrent resolution."));
         refuseNext(tr("Display Error"),
                    QStringLiteral("#S00025 - ") + tr("Please select Display Device Correctly") + QStringLiteral("\n1. ")
-                       + QStringLiteral("More than 1 output") + QStringLiteral("\n2. ")
-                       + QStringLiteral("Not the same display output"),
+                       + tr("More than 1 output") + QStringLiteral("\n2. ")
+                       + tr("Not the same display output"),
                    true);
         return;
     }
@@ -154,7 +154,7 @@ void CameraMainWidget::nextOnEnvironment()
     {
         const QSignalBlocker block(ui->comboBox_AdjustMode);
         ui->comboBox_AdjustMode->clear();
-        ui->comboBox_AdjustMode->addItem(QStringLiteral("All"));
+        ui->comboBox_AdjustMode->addItem(tr("All"));
         ui->comboBox_AdjustMode->addItems(mCalibIPs);
         ui->comboBox_AdjustMode->setCurrentIndex(0);
     }

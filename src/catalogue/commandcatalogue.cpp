@@ -54,9 +54,10 @@ CommandTable *CommandCatalogue::readConsoleFile(const QString &path, QObject *ta
             mTable = nullptr;
     });
     mBlockModel.clear();
-    mTable->setHeaderLabels(QStringList()
-                                      << QStringLiteral("IP:Category") << QStringLiteral("Function Name")
-                                      << QStringLiteral("OP Command") << QStringLiteral("Value"));
+    mTable->setHeaderLabels(QStringList() << QString::fromLatin1(QT_TRANSLATE_NOOP("CmdWidget", "IP:Category"))
+                                          << QString::fromLatin1(QT_TRANSLATE_NOOP("CmdWidget", "Function Name"))
+                                          << QString::fromLatin1(QT_TRANSLATE_NOOP("CmdWidget", "OP Command"))
+                                          << QString::fromLatin1(QT_TRANSLATE_NOOP("CmdWidget", "Value")));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return mTable;

@@ -1,5 +1,6 @@
 #include "catalogue/commandtable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 
@@ -180,8 +181,12 @@ Qt::ItemFlags CommandTable::flags(const QModelIndex &index) const
 QVariant CommandTable::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole) && section >= 0
-        && section < mHeader.size() && mHeader.at(section).isValid())
+        && section < mHeader.size() && mHeader.at(section).isValid()) {
+        // Header texts are kept as given and shown in the user's language.
+        if (role == Qt::DisplayRole && mHeader.at(section).type() == QVariant::String)
+            return QCoreApplication::translate("CmdWidget", mHeader.at(section).toString().toUtf8().constData());
         return mHeader.at(section);
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

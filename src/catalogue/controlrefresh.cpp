@@ -1,5 +1,6 @@
 #include "catalogue/controlrefresh.h"
 
+#include "catalogue/cataloguelabels.h"
 #include "catalogue/commandcatalogue.h"
 
 #include <QColor>
@@ -107,8 +108,7 @@ bool fillIndexed(const char *context, QComboBox *box, const QString &key, const 
         const QString &label = labels.at(i);
         if (label.isEmpty())
             continue;
-        box->addItem(QCoreApplication::translate(context, label.toUtf8().constData()),
-                     QStringLiteral("%1").arg(i));
+        CatalogueLabels::addItem(box, context, label, QStringLiteral("%1").arg(i));
         if (!disabledLabels.isEmpty() && disabledLabels.contains(label))
             setComboItemDisabled(box, label);
     }
@@ -222,19 +222,21 @@ void comboBoxForCurrent(const CommandCatalogue &cat, const char *context, QCombo
     for (QString label : labels) {
         if (label == QLatin1String("16:09"))
             label = QStringLiteral("16:9");
-        const QString text = QCoreApplication::translate(context, label.toUtf8().constData());
         if (model) {
-            auto *item = new QStandardItem(text);
+            auto *item = new QStandardItem(CatalogueLabels::shown(context, label));
             item->setData(label, Qt::UserRole);
+            item->setData(label, CatalogueLabels::LabelRole);
             model->appendRow(item);
         } else {
-            box->addItem(text, label);
+            CatalogueLabels::addItem(box, context, label, label);
         }
     }
-    if (model)
+    if (model) {
         box->setModel(model); // the box deletes its previous model when it owned it
-    const QString value = QCoreApplication::translate(
-        context, cat.itemByColumnKey(Col::ColValue, op, Col::ColOp).toUtf8().constData());
+        box->setProperty(CatalogueLabels::ContextProperty, QByteArray(context ? context : ""));
+    }
+    // The value names its choice by the untranslated label in brackets.
+    const QString value = cat.itemByColumnKey(Col::ColValue, op, Col::ColOp);
     for (int i = 0; i < box->count(); ++i) {
         if (value.contains(QLatin1Char('[') + box->itemData(i).toString() + QLatin1Char(']'))) {
             box->setCurrentIndex(i);
@@ -255,7 +257,9 @@ void setComboItemDisabled(QComboBox *box, const QString &label)
     QStandardItem *target = nullptr;
     for (int r = 0; r < model->rowCount() && !target; ++r) {
         QStandardItem *item = model->item(r, 0);
-        if (item && item->text() == label)
+        if (item && (item->data(CatalogueLabels::LabelRole).isValid()
+                         ? item->data(CatalogueLabels::LabelRole).toString() == label
+                         : item->text() == label))
             target = item;
     }
     if (!target)

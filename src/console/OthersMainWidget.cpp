@@ -122,8 +122,13 @@ QModelIndex OthersMainWidget::findRowIndex(int column, const QString &text)
 
 void OthersMainWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("Form"));
+        // The first column is always the address; the others name the
+        // panel's page and come again from it.
+        if (mModel && mModel->columnCount() > 0)
+            mModel->setHeaderData(0, Qt::Horizontal, tr("IP Address"), Qt::EditRole);
+    }
     // Another font: the columns fit their captions again, once the header
     // has the font too.
     if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && mModel) {

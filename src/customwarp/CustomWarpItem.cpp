@@ -728,3 +728,11 @@ void CustomWarpItem::slotChangeTheme(int theme)
     mTheme = theme;
     applyThemeIcons();
 }
+
+void CustomWarpItem::changeEvent(QEvent *event)
+{
+    // The context menu's actions come from the form.
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}

@@ -11,6 +11,7 @@
 #include "warpeditor/EditorColours.h"
 #include "widgets/ThemeColors.h"
 
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QEvent>
 #include <QFileDialog>
@@ -34,12 +35,16 @@ const char GridKey[] = "privateCustomWarpGrid";
 WarpCommandSender gPanelSender(299);
 
 
-const QString tipsText = QStringLiteral("[Shift] + [\u2191] [\u2193] [\u2190] [\u2192]\n"
-                                        "Select node or line.\n\n"
-                                        "[Ctrl]  + [Shift] + [\u2191] [\u2193] [\u2190] [\u2192]\n"
-                                        "Select projector.\n\n"
-                                        "[Ctrl]  + [A]\n"
-                                        "Select all nodes.\n");
+// The keyboard help, in the user's language.
+QString tipsText()
+{
+    return QStringLiteral("[Shift] + [\u2191] [\u2193] [\u2190] [\u2192]\n")
+           + QCoreApplication::translate("CustomWarpWidget", "Select node or line.") + QStringLiteral("\n\n")
+           + QStringLiteral("[Ctrl]  + [Shift] + [\u2191] [\u2193] [\u2190] [\u2192]\n")
+           + QCoreApplication::translate("CustomWarpWidget", "Select projector.") + QStringLiteral("\n\n")
+           + QStringLiteral("[Ctrl]  + [A]\n")
+           + QCoreApplication::translate("CustomWarpWidget", "Select all nodes.") + QStringLiteral("\n");
+}
 } // namespace
 
 int CustomWarpWidget::gridPresetIndexOfColumns(int columns)
@@ -86,11 +91,12 @@ CustomWarpWidget::CustomWarpWidget(CustomWarpPanelHost *host, QWidget *parent)
                        static_cast<QWidget *>(ui->toolButton_SaveProject),
                        static_cast<QWidget *>(ui->frameBackground)})
         w->hide();
-    ui->label_Tips->setText(tipsText);
-    // The first page fits the Settings dock (about 300 px): narrower side
-    // margins and "On" / "Off" buttons no wider than their words need, so
-    // that the page never scrolls sideways and cuts its captions.
-    ui->verticalLayout_4->setContentsMargins(4, ui->verticalLayout_4->contentsMargins().top(), 4,
+    ui->label_Tips->setText(tipsText());
+    // The first page fits the Settings dock (about 300 px): a narrow left
+    // margin (the other panels' rows start there too) and "On" / "Off"
+    // buttons no wider than their words need. On the right the buttons keep
+    // clear of the section's scroll bar.
+    ui->verticalLayout_4->setContentsMargins(4, ui->verticalLayout_4->contentsMargins().top(), 9,
                                              ui->verticalLayout_4->contentsMargins().bottom());
     // The themes pad push buttons by 14 px a side; these two take 6 px, so
     // their words are never cut.
@@ -714,7 +720,7 @@ void CustomWarpWidget::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         ui->label_GridX->setText(tr("Columns (%1-%2)").arg(2).arg(33));
         ui->label_GridY->setText(tr("Rows (%1-%2)").arg(2).arg(33));
-        ui->label_Tips->setText(tipsText);
+        ui->label_Tips->setText(tipsText());
         if (isVisible())
             connectControls();
         fillModeItems();
@@ -1015,7 +1021,7 @@ void CustomWarpWidget::requestNewData()
         return;
     mMainWindow->displayLogMessage(QStringLiteral("--- Update Custom Warp Info. ---@") + start.toString(QStringLiteral("hh:mm:ss.zzz")));
     if (!mProjectorIP.isEmpty() && !cmds.isEmpty()) {
-        mMainWindow->showStatusBar(tr("Update Info.") + QStringLiteral("Geometry"), cmds);
+        mMainWindow->showStatusBar(tr("Update Info.") + tr("Geometry"), cmds);
         mMainWindow->sendMainTcpCmds(start, mProjectorIP, cmds, mTcpPort);
     }
 }

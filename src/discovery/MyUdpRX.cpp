@@ -43,7 +43,7 @@ void MyUdpRX::processPendingDatagrams()
         bool v4 = false;
         const quint32 a = sender.toIPv4Address(&v4);
         const QString from = v4 ? QHostAddress(a).toString() : sender.toString();
-        mQueued.enqueue(qMakePair(tr("UDP:%1").arg(QString::fromUtf8(bytes)), from));
+        mQueued.enqueue(qMakePair(QStringLiteral("UDP:%1").arg(QString::fromUtf8(bytes)), from));
     }
     if (!mDrainPosted)
         handOnQueued();

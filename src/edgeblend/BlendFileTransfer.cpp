@@ -19,7 +19,7 @@ const int kBiasBlocks = 380;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("EdgeMainItem", text);
+    return QCoreApplication::translate("BlendFileTransfer", text);
 }
 
 QString inData(const char *name)
@@ -48,7 +48,7 @@ BlendFileTransfer::BlendFileTransfer(BlendTransferHost host, QObject *parent)
     connect(&mWait, &WriteWait::ticked, this, [this](int percent, qint64 elapsed) {
         qDebug() << "mWaitDbfWriteLoop = " << mWait.loopsLeft() << ", percentProgress = " << percent
                  << ", elapsed time-2 = " << elapsed;
-        emit progress(percent, QStringLiteral("Please wait for writing."));
+        emit progress(percent, tr("Please wait for writing."));
     });
     connect(&mWait, &WriteWait::finished, this, [this] {
         // The projector never confirmed the write: the upload ends as usual.
@@ -319,7 +319,7 @@ void BlendFileTransfer::handleGainDownload(const QString &sOP)
         else if (mReceivedBad)
             fail(GainDownload, mFailure, false);
         else
-            succeed(GainDownload, QStringLiteral("Finish reading."));
+            succeed(GainDownload, tr("Finish reading."));
         break;
     default:
         break;
@@ -341,11 +341,11 @@ void BlendFileTransfer::handleGainUpload(const QString &sOP, const QString &valu
             fail(GainUpload, tr("This projector does not support upload DBF file"), false);
         } else if (value.contains(QLatin1String("NA")) || sOP.startsWith(QLatin1String("nack"), Qt::CaseInsensitive)) {
             qDebug() << "<DBF_Send>" << "&&&*** ERR Dbf Sned.";
-            emit progress(100, QStringLiteral("Programming Eror."));
+            emit progress(100, tr("Programming Eror."));
             fail(GainUpload, tr("The projector refused the DBF (Gain) file."), true, 3000);
         } else {
             qDebug() << "<DBF_Send>";
-            emit progress(50, QStringLiteral("Please wait for writing."));
+            emit progress(50, tr("Please wait for writing."));
             startWriteWait(true);
         }
         break;
@@ -366,7 +366,7 @@ void BlendFileTransfer::handleGainUpload(const QString &sOP, const QString &valu
             if (mCancelled)
                 fail(GainUpload, tr("User Abort"), false);
             else
-                succeed(GainUpload, QStringLiteral("Finish writing."));
+                succeed(GainUpload, tr("Finish writing."));
         } else {
             qDebug() << "<DBF_SendExit> Skip";
         }
@@ -443,7 +443,7 @@ void BlendFileTransfer::handleBiasDownload(const QString &sOP)
         if (mCancelled)
             fail(BiasDownload, tr("User Abort"), false);
         else
-            succeed(BiasDownload, QStringLiteral("Finish reading."));
+            succeed(BiasDownload, tr("Finish reading."));
         break;
     default:
         break;
@@ -464,11 +464,11 @@ void BlendFileTransfer::handleBiasUpload(const QString &sOP, const QString &valu
             fail(BiasUpload, tr("This projector does not support upload DBD_BIAS file"), false);
         } else if (value.contains(QLatin1String("NA")) || sOP.startsWith(QLatin1String("nack"), Qt::CaseInsensitive)) {
             qDebug() << "<BLB_Send>" << "&&&*** ERR BLB Sned.";
-            emit progress(100, QStringLiteral("Programming Eror."));
+            emit progress(100, tr("Programming Eror."));
             fail(BiasUpload, tr("The projector refused the DBF (Bias) file."), true, 3000);
         } else {
             qDebug() << "<BLB_Send>";
-            emit progress(50, QStringLiteral("Please wait for writing."));
+            emit progress(50, tr("Please wait for writing."));
             mUploadBlb = BLB_VALID;
             send(BiasUpload, "BLB Valid", QStringLiteral("?"), mShortWatchdog);
         }
@@ -484,7 +484,7 @@ void BlendFileTransfer::handleBiasUpload(const QString &sOP, const QString &valu
             startWriteWait(false);
         } else {
             qDebug() << "&&&*** ERR BLB Valid.";
-            emit progress(100, QStringLiteral("Programming Eror."));
+            emit progress(100, tr("Programming Eror."));
             fail(BiasUpload, tr("The projector did not take the DBF (Bias) file."), true, 3000);
         }
         break;
@@ -504,7 +504,7 @@ void BlendFileTransfer::handleBiasUpload(const QString &sOP, const QString &valu
             if (mCancelled)
                 fail(BiasUpload, tr("User Abort"), false);
             else
-                succeed(BiasUpload, QStringLiteral("Finish writing."));
+                succeed(BiasUpload, tr("Finish writing."));
         }
         break;
     case BLB_Delete: {

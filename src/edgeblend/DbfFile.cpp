@@ -1,5 +1,6 @@
 #include "DbfFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -113,17 +114,17 @@ bool writeDbfTransferFile(const QImage &doubleHeight, const QString &path)
 Check check(const QByteArray &bytes)
 {
     if (bytes.size() < HeaderSize + TrailerSize)
-        return failed(QStringLiteral("shorter than a header"));
+        return failed(QCoreApplication::translate("DbfFile", "shorter than a header"));
     if (!bytes.startsWith("DBF"))
         return failed(QStringLiteral("no DBF header"));
     Check c;
     c.resolutionClass = bytes.at(4);
     if (!readHex(bytes, 5, 4, &c.width) || !readHex(bytes, 9, 4, &c.rows))
-        return failed(QStringLiteral("size fields unreadable"));
+        return failed(QCoreApplication::translate("DbfFile", "size fields unreadable"));
     const bool fits = (c.resolutionClass == '1' && c.width == 1920 && (c.rows == 1080 || c.rows == 1200))
                       || (c.resolutionClass == '0' && c.width == 3840 && (c.rows == 2160 || c.rows == 2400));
     if (!fits)
-        return failed(QStringLiteral("class %1 with %2 x %3 is no panel geometry")
+        return failed(QCoreApplication::translate("DbfFile", "class %1 with %2 x %3 is no panel geometry")
                           .arg(QLatin1Char(c.resolutionClass))
                           .arg(c.width)
                           .arg(c.rows));
@@ -133,12 +134,12 @@ Check check(const QByteArray &bytes)
     std::memcpy(header, bytes.constData(), HeaderSize);
     putDbfChecksum(header);
     if (QByteArray(header + 30, 2) != bytes.mid(30, 2).toLower())
-        return failed(QStringLiteral("header checksum"));
+        return failed(QCoreApplication::translate("DbfFile", "header checksum"));
     const qint64 bodyLength = bytes.size() - HeaderSize - TrailerSize;
     char trailer[TrailerSize];
     putHex(trailer, bodySum(bytes.constData() + HeaderSize, bodyLength), 4);
     if (QByteArray(trailer, TrailerSize) != bytes.right(TrailerSize).toLower())
-        return failed(QStringLiteral("body checksum"));
+        return failed(QCoreApplication::translate("DbfFile", "body checksum"));
     c.ok = true;
     return c;
 }
@@ -175,13 +176,13 @@ QImage readDbfImage(const QString &path, Check *result)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (result)
-            *result = failed(QStringLiteral("cannot be opened"));
+            *result = failed(QCoreApplication::translate("DbfFile", "cannot be opened"));
         return QImage();
     }
     // The largest panel's file is about 12 MB; a larger file is no blend file.
     if (file.size() > expectedSize(3840, 2400)) {
         if (result)
-            *result = failed(QStringLiteral("larger than any blend file"));
+            *result = failed(QCoreApplication::translate("DbfFile", "larger than any blend file"));
         return QImage();
     }
     const QByteArray bytes = file.readAll();

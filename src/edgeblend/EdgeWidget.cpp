@@ -39,9 +39,10 @@ EdgeWidget::EdgeWidget(EdgeBlendHost *host, QWidget *parent)
     mThemeIndex = host->themeIndex();
     applySkins();
 
-    ui->comboBox_ViewMode->addItem(QStringLiteral("Single"));
-    ui->comboBox_ViewMode->addItem(tr("Group"));
-    ui->comboBox_ViewMode->setCurrentText(tr("Group"));
+    // Item data: 0 one projector, 1 the group.
+    ui->comboBox_ViewMode->addItem(tr("Single"), 0);
+    ui->comboBox_ViewMode->addItem(tr("Group"), 1);
+    ui->comboBox_ViewMode->setCurrentIndex(1);
 
     // The all-colour slider sends through its spin box; the read buttons
     // are never a command; the step buttons are hidden when mapped.
@@ -460,5 +461,6 @@ int EdgeWidget::currentTaskPage() const
 void EdgeWidget::retranslateForm()
 {
     ui->retranslateUi(this);
+    ui->comboBox_ViewMode->setItemText(0, tr("Single"));
     ui->comboBox_ViewMode->setItemText(1, tr("Group"));
 }

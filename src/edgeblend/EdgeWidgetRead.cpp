@@ -2,6 +2,7 @@
 // its functions, the refresh of its controls from the catalogue, and the
 // group read of every connected projector of the current group.
 #include "EdgeWidget.h"
+#include "catalogue/cataloguelabels.h"
 #include "ui_EdgeWidget.h"
 
 #include "EdgeBlendHost.h"
@@ -119,7 +120,7 @@ void EdgeWidget::on_pushButton_Read_clicked()
 
 void EdgeWidget::on_toolButton_Read_clicked()
 {
-    if (ui->comboBox_ViewMode->currentText() == tr("Group"))
+    if (ui->comboBox_ViewMode->currentData().toInt() == 1)
         startGroupRead();
     else
         ui->pushButton_Read->click();
@@ -180,7 +181,7 @@ void EdgeWidget::updateGUI()
         qDebug() << "[EdgeWidget] updateGUI~3";
         ui->frame_EdgeBlendSelect->show();
         ui->frame_AlignPattern->hide();
-        const bool off = ui->comboboxEdgeBlend->currentText().contains(tr("Off"));
+        const bool off = CatalogueLabels::currentLabel(ui->comboboxEdgeBlend).contains(QLatin1String("Off"));
         for (QWidget *w : {static_cast<QWidget *>(ui->comboboxEdgeBlendSelect),
                            static_cast<QWidget *>(ui->sliderEB_WhiteHori), static_cast<QWidget *>(ui->sliderEB_WhiteVert),
                            static_cast<QWidget *>(ui->spinboxEB_WhiteHori), static_cast<QWidget *>(ui->spinboxEB_WhiteVert),

@@ -24,6 +24,13 @@ BasicWarpSingleMain::~BasicWarpSingleMain()
     delete ui;
 }
 
+void BasicWarpSingleMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
 void BasicWarpSingleMain::initViewButtons()
 {
     styleViewModeButtons(ui->pushButton_Single, ui->pushButton_Multi, mTheme);

@@ -43,6 +43,9 @@ private slots:
     void on_pushButton_Single_clicked();
     void on_pushButton_Multi_clicked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void initViewButtons();
 

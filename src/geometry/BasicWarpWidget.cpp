@@ -1,4 +1,5 @@
 #include "BasicWarpWidget.h"
+#include "catalogue/cataloguelabels.h"
 #include "ui_BasicWarpWidget.h"
 
 #include "GeometryHost.h"
@@ -744,7 +745,7 @@ void BasicWarpWidget::updatePincushionEnabled()
 
 void BasicWarpWidget::updateWallCornerMode()
 {
-    const bool vertical = ui->comboboxWallCornerMode->currentText().contains(tr("Vertical"));
+    const bool vertical = CatalogueLabels::currentLabel(ui->comboboxWallCornerMode).contains(QLatin1String("Vertical"));
     for (const char *s : {"TopX", "TopY", "BottomX", "BottomY"})
         setEnabledPair(QStringLiteral("WallCorner") + QLatin1String(s), vertical);
     for (const char *s : {"LeftX", "LeftY", "RightX", "RightY"})

@@ -1,4 +1,5 @@
 #include "GeoWidget.h"
+#include "catalogue/cataloguelabels.h"
 #include "ui_GeoWidget.h"
 
 #include "BasicWarpWidget.h"
@@ -132,8 +133,8 @@ void GeoWidget::fillFixedList()
     const QSignalBlocker block(&mMapper);
     ui->comboboxActiveWarp->setEnabled(true);
     ui->comboboxActiveWarp->clear();
-    ui->comboboxActiveWarp->addItems({QStringLiteral("Keystone"), QStringLiteral("Corner Adjustment"),
-                                      QStringLiteral("Pincushion"), QStringLiteral("Arc"), QStringLiteral("Rotation")});
+    for (const char *warp : {"Keystone", "Corner Adjustment", "Pincushion", "Arc", "Rotation"})
+        CatalogueLabels::addItem(ui->comboboxActiveWarp, "GeoWidget", QLatin1String(warp), QVariant());
 }
 
 void GeoWidget::updateGUI()
@@ -146,7 +147,7 @@ void GeoWidget::updateGUI()
 
 QString GeoWidget::activeWarp() const
 {
-    return ui->comboboxActiveWarp->isEnabled() ? ui->comboboxActiveWarp->currentText() : QStringLiteral("NA");
+    return ui->comboboxActiveWarp->isEnabled() ? CatalogueLabels::currentLabel(ui->comboboxActiveWarp) : QStringLiteral("NA");
 }
 
 QString GeoWidget::catalogueActiveWarp(const QString &ip)
@@ -287,7 +288,7 @@ void GeoWidget::slotCntrlPnl_Changed(QWidget *widget)
     const QString function = functionOf(box->objectName());
     qDebug().noquote() << "[GeoWidget] slotCntrlPnl_Changed:" << box->objectName() << function;
     int value = box->currentData().toInt();
-    const QString text = box->currentText();
+    const QString text = CatalogueLabels::currentLabel(box);
     if (mNeedWrite && mActiveWarp.contains(QLatin1String("Custom")) && !text.contains(QLatin1String("Custom"))) {
         CMsgBox ask(this);
         ask.setTitle(tr("Attention"));
@@ -347,7 +348,7 @@ void GeoWidget::onBatchCompleted(const PanelBatch &batch)
             QPointer<GeoWidget> self(this);
             QTimer::singleShot(300, this, [self] {
                 if (self)
-                    emit self->sigGetSetActiveWarpCompleted(self->mIP, self->ui->comboboxActiveWarp->currentText());
+                    emit self->sigGetSetActiveWarpCompleted(self->mIP, CatalogueLabels::currentLabel(self->ui->comboboxActiveWarp));
             });
         }
         break;
@@ -356,7 +357,7 @@ void GeoWidget::onBatchCompleted(const PanelBatch &batch)
         saveToProject(batch.ip, {kSelector}, CmdProcReadAll);
         if (batch.ip == mIP) {
             updateGUI();
-            emit sigGetSetActiveWarpCompleted(batch.ip, ui->comboboxActiveWarp->currentText());
+            emit sigGetSetActiveWarpCompleted(batch.ip, CatalogueLabels::currentLabel(ui->comboboxActiveWarp));
         } else {
             emit sigGetSetActiveWarpCompleted(batch.ip, catalogueActiveWarp(batch.ip));
         }

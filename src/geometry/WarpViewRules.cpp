@@ -1,4 +1,5 @@
 #include "geometry/WarpViewRules.h"
+#include <QCoreApplication>
 
 namespace WarpViewRules {
 
@@ -23,13 +24,19 @@ int previewPitch(int width, int height)
 
 QString keyboardHelp(double distance1, double distance2, double distance3)
 {
-    const QString text = QStringLiteral("Custom Warp Keyboard Shortcuts :\n\n")
-                         + QStringLiteral("  [Ctrl]  + [↑] [↓] [←] [→]                =  Move node or line %1 pixel.\n")
-                         + QStringLiteral("  [Alt]   + [↑] [↓] [←] [→]                =  Move node or line %2 pixels.\t\n")
-                         + QStringLiteral("  [Ctrl]  + [Alt] + [↑] [↓] [←] [→]     =  Move node or line %3 pixel.\n\n")
-                         + QStringLiteral("  [Shift] + [↑] [↓] [←] [→]               =  Select node or line.\n")
-                         + QStringLiteral("  [Ctrl]  + [Shift] + [↑] [↓] [←] [→]  =  Select projector.\n\n")
-                         + QStringLiteral("  [Ctrl]  + [A]                                     =  Select all nodes.\n");
+    const QString text = QCoreApplication::translate("WarpViewRules", "Custom Warp Keyboard Shortcuts :") + QStringLiteral("\n\n")
+                         + QStringLiteral("  [Ctrl]  + [↑] [↓] [←] [→]                =  ")
+                         + QCoreApplication::translate("WarpViewRules", "Move node or line %1 pixel.") + QStringLiteral("\n")
+                         + QStringLiteral("  [Alt]   + [↑] [↓] [←] [→]                =  ")
+                         + QCoreApplication::translate("WarpViewRules", "Move node or line %2 pixels.") + QStringLiteral("\t\n")
+                         + QStringLiteral("  [Ctrl]  + [Alt] + [↑] [↓] [←] [→]     =  ")
+                         + QCoreApplication::translate("WarpViewRules", "Move node or line %3 pixel.") + QStringLiteral("\n\n")
+                         + QStringLiteral("  [Shift] + [↑] [↓] [←] [→]               =  ")
+                         + QCoreApplication::translate("WarpViewRules", "Select node or line.") + QStringLiteral("\n")
+                         + QStringLiteral("  [Ctrl]  + [Shift] + [↑] [↓] [←] [→]  =  ")
+                         + QCoreApplication::translate("WarpViewRules", "Select projector.") + QStringLiteral("\n\n")
+                         + QStringLiteral("  [Ctrl]  + [A]                                     =  ")
+                         + QCoreApplication::translate("WarpViewRules", "Select all nodes.") + QStringLiteral("\n");
     return text.arg(QString::number(distance1, 'g', 6), QString::number(distance2, 'g', 6),
                     QString::number(distance3, 'g', 6));
 }

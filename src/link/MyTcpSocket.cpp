@@ -11,7 +11,7 @@ QAtomicInteger<quint32> gNextTag(0x1000);
 
 QString tooLongText()
 {
-    return QCoreApplication::translate("MyTcpSocket", "999Reply too long!")
+    return QStringLiteral("999Reply too long!")
            + QStringLiteral(" (more than %1 bytes without a line end)").arg(MyTcpSocket::MaxLineBytes);
 }
 } // namespace
@@ -257,7 +257,7 @@ void MyTcpSocket::endWithError(const QString &reason)
     watchDog.stop();
     const int count = cmdList.size();
     const QString cmd = cmdList.value(iCurrentCmdIndex);
-    const QString text = (reason.isEmpty() ? QCoreApplication::translate("MyTcpSocket", "999Timeout!") : reason)
+    const QString text = (reason.isEmpty() ? QStringLiteral("999Timeout!") : reason)
                          + QStringLiteral(" TargetIP:%1 Cmd:\"%2\"").arg(targetIP, cmd);
     emit sigMySocketEnding(iCurrentCmdIndex, count, 999, text);
     if (!allReplies.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "logo/BmpFormat.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QImageReader>
@@ -75,30 +76,30 @@ BmpFormat::BmpFormat(const QString &path)
     qDebug() << "[BmpFormat::BmpFormat()]  file.fileName = " << path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot open the file");
+        error = QCoreApplication::translate("Logo", "cannot open the file");
         return;
     }
     const qint64 fileSize = file.size();
     const QByteArray head = file.read(FileHeaderSize);
     if (head.size() < 2 || head.at(0) != 'B' || head.at(1) != 'M') {
-        error = QStringLiteral("not a bitmap");
+        error = QCoreApplication::translate("Logo", "not a bitmap");
         return;
     }
     const QByteArray info = file.read(InfoHeaderSize);
     if (head.size() < FileHeaderSize || info.size() < InfoHeaderSize) {
-        error = QStringLiteral("header cut short");
+        error = QCoreApplication::translate("Logo", "header cut short");
         return;
     }
     fileHeader = parseFileHeader(head);
     infoHeader = parseInfoHeader(info);
     if (infoHeader.headerSize < quint32(InfoHeaderSize)) {
-        error = QStringLiteral("unsupported information header");
+        error = QCoreApplication::translate("Logo", "unsupported information header");
         return;
     }
     // A height of INT_MIN has no absolute value; the bound below refuses it.
     if (infoHeader.width <= 0 || infoHeader.width > MaxDimension || infoHeader.height == 0
         || infoHeader.height < -MaxDimension || infoHeader.height > MaxDimension) {
-        error = QStringLiteral("bad dimensions");
+        error = QCoreApplication::translate("Logo", "bad dimensions");
         return;
     }
 
@@ -110,17 +111,17 @@ BmpFormat::BmpFormat(const QString &path)
         infoHeader.compression == 0 || (infoHeader.compression == 3 && (bpp == 16 || bpp == 32));
     const qint64 offset = fileHeader.dataOffset;
     if (offset < FileHeaderSize + InfoHeaderSize || offset > fileSize) {
-        error = QStringLiteral("pixel data outside the file");
+        error = QCoreApplication::translate("Logo", "pixel data outside the file");
         return;
     }
     if (uncompressed) {
         const qint64 rowBytes = storedRowBytes(infoHeader.width, bpp);
         if (rowBytes == 0) {
-            error = QStringLiteral("unsupported depth of %1 bits").arg(bpp);
+            error = QCoreApplication::translate("Logo", "unsupported depth of %1 bits").arg(bpp);
             return;
         }
         if (rowBytes * rows() > fileSize - offset) {
-            error = QStringLiteral("pixel data outside the file");
+            error = QCoreApplication::translate("Logo", "pixel data outside the file");
             return;
         }
     }
@@ -131,13 +132,13 @@ BmpFormat::BmpFormat(const QString &path)
     if (rowStride > 0) {
         const qint64 dataSize = qint64(rowStride) * rows();
         if (!file.seek(offset)) {
-            error = QStringLiteral("cannot read the pixel data");
+            error = QCoreApplication::translate("Logo", "cannot read the pixel data");
             rowStride = 0;
             return;
         }
         pixelData = file.read(dataSize);
         if (pixelData.size() != dataSize) {
-            error = QStringLiteral("cannot read the pixel data");
+            error = QCoreApplication::translate("Logo", "cannot read the pixel data");
             pixelData.clear();
             rowStride = 0;
             return;
@@ -175,9 +176,9 @@ QImage decodePictureFile(const QString &path, qint64 maxPixels, QString *error)
         return refuse(bmp.error);
     const QSize size = bitmap ? QSize(bmp.infoHeader.width, bmp.rows()) : QImageReader(path).size();
     if (!size.isValid())
-        return refuse(QStringLiteral("cannot read the picture"));
+        return refuse(QCoreApplication::translate("Logo", "cannot read the picture"));
     if (qint64(size.width()) * size.height() > maxPixels)
-        return refuse(QStringLiteral("the picture is too large"));
+        return refuse(QCoreApplication::translate("Logo", "the picture is too large"));
     QImageReader reader(path);
     const quint32 compression = bmp.infoHeader.compression;
     if (!bitmap || (compression != 1 && compression != 2))
@@ -186,12 +187,12 @@ QImage decodePictureFile(const QString &path, qint64 maxPixels, QString *error)
     // which it then fills instead of a new one.
     QImage picture(size, QImage::Format_Indexed8);
     if (picture.isNull())
-        return refuse(QStringLiteral("the picture is too large"));
+        return refuse(QCoreApplication::translate("Logo", "the picture is too large"));
     picture.setColorCount(256);
     picture.fill(0);
     const uchar *cleared = picture.constBits();
     if (!reader.read(&picture) || picture.constBits() != cleared)
-        return refuse(QStringLiteral("cannot read the picture"));
+        return refuse(QCoreApplication::translate("Logo", "cannot read the picture"));
     return picture;
 }
 

@@ -4,6 +4,7 @@
 #include "logo/LogoFiles.h"
 #include "logo/SplashEncoder.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -39,10 +40,10 @@ bool LogoPreparation::convertToBmp565(const BmpFormat &src, const QString &sourc
                                       QString *error)
 {
     if (!src.isValid())
-        return fail(error, src.error.isEmpty() ? QStringLiteral("not a bitmap") : src.error);
+        return fail(error, src.error.isEmpty() ? QCoreApplication::translate("Logo", "not a bitmap") : src.error);
     // The headers hold the size in 32 bits.
     if (rgb565FileSize(src) > std::numeric_limits<qint32>::max())
-        return fail(error, QStringLiteral("the picture is too large"));
+        return fail(error, QCoreApplication::translate("Logo", "the picture is too large"));
     qDebug() << "[MainWindow::CovertToBMP565()]" << "  getIdentifier = " << src.fileHeader.getIdentifier()
              << ", getFileSize = " << src.fileHeader.getFileSize() << ", getReserved = "
              << src.fileHeader.getReserved() << ", getDataOffset = " << src.fileHeader.getDataOffset();
@@ -56,7 +57,7 @@ bool LogoPreparation::convertToBmp565(const BmpFormat &src, const QString &sourc
     if (!fromFileRows) {
         decoded = decodePictureFile(sourcePath, qint64(width) * rows);
         if (decoded.isNull() || decoded.width() != width || decoded.height() != rows)
-            return fail(error, QStringLiteral("cannot decode the picture"));
+            return fail(error, QCoreApplication::translate("Logo", "cannot decode the picture"));
         decoded = decoded.convertToFormat(QImage::Format_RGB888);
     }
 
@@ -109,7 +110,7 @@ bool LogoPreparation::convertToBmp565(const BmpFormat &src, const QString &sourc
 
     QSaveFile file(outPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
-        return fail(error, QStringLiteral("cannot write %1").arg(outPath));
+        return fail(error, QCoreApplication::translate("Logo", "cannot write %1").arg(outPath));
     return true;
 }
 
@@ -126,24 +127,24 @@ LogoPreparation::Result LogoPreparation::prepareNetworkLogo(const QString &path,
     // before anything is decoded or written.
     const bool asItIs = src.infoHeader.bitsPerPixel == 16 && src.infoHeader.compression == 3;
     if ((asItIs ? QFileInfo(path).size() : rgb565FileSize(src)) > Rgb565Limit) {
-        fail(error, QStringLiteral("the converted logo is too large"));
+        fail(error, QCoreApplication::translate("Logo", "the converted logo is too large"));
         return Result::TooLarge;
     }
     const bool made = asItIs ? QFile::copy(path, LogoFiles::bmp565Work())
                              : convertToBmp565(src, path, LogoFiles::bmp565Work(), error);
     if (!made) {
         if (asItIs)
-            fail(error, QStringLiteral("cannot copy the picture"));
+            fail(error, QCoreApplication::translate("Logo", "cannot copy the picture"));
         removeFile(LogoFiles::bmp565Work());
         return Result::Failed;
     }
     if (QFileInfo(LogoFiles::bmp565Work()).size() > Rgb565Limit) {
-        fail(error, QStringLiteral("the converted logo is too large"));
+        fail(error, QCoreApplication::translate("Logo", "the converted logo is too large"));
         removeFile(LogoFiles::bmp565Work());
         return Result::TooLarge;
     }
     if (!QFile::copy(LogoFiles::bmp565Work(), LogoFiles::bmp565())) {
-        fail(error, QStringLiteral("cannot write the logo file"));
+        fail(error, QCoreApplication::translate("Logo", "cannot write the logo file"));
         return Result::Failed;
     }
     return Result::Ok;
@@ -155,7 +156,7 @@ LogoPreparation::Result LogoPreparation::compressLogoToSplash(const QString &pat
     removeFile(LogoFiles::splash2());
     removeFile(LogoFiles::splash());
     if (!QFile::copy(path, LogoFiles::splashInput())) {
-        fail(error, QStringLiteral("cannot read the picture"));
+        fail(error, QCoreApplication::translate("Logo", "cannot read the picture"));
         return Result::Failed;
     }
     initSplashEncoder();
@@ -164,7 +165,7 @@ LogoPreparation::Result LogoPreparation::compressLogoToSplash(const QString &pat
     if (QFileInfo(LogoFiles::splash2()).size() < MinSplashSize || !Splash::checkFile(LogoFiles::splash2(), &length)
         || !QFile::copy(LogoFiles::splash2(), LogoFiles::splash())) {
         removeFile(LogoFiles::splash());
-        fail(error, QStringLiteral("load bmp error"));
+        fail(error, QCoreApplication::translate("Logo", "load bmp error"));
         return Result::Failed;
     }
     return Result::Ok;

@@ -20,10 +20,6 @@ const char ActiveWarp[] = "comboboxActiveWarp";
 const char DbfSend[] = "privateDBFSend";
 const char WarpWrite[] = "privateCustomWarpWrite";
 
-QString trOthers(const char *text)
-{
-    return QCoreApplication::translate("OthersWidget", text);
-}
 } // namespace
 
 LogoUpload::LogoUpload(LogoUploadHost host, QObject *parent) : QObject(parent), mHost(std::move(host))
@@ -33,10 +29,10 @@ LogoUpload::LogoUpload(LogoUploadHost host, QObject *parent) : QObject(parent), 
     connect(&mTftp, &QTftp::progress, this, [this](int v) {
         if (mState == FileInTransfer || mState == DbfFileInTransfer || mState == WarpWriteRequested
             || mState == ProjectorWriting)
-            emit progress(transferProgress(v), trOthers("Transferring in progress..."));
+            emit progress(transferProgress(v), QCoreApplication::translate("OthersWidget", "Transferring in progress..."));
     });
     connect(&mWait, &WriteWait::ticked, this, [this](int percent, qint64 elapsed) {
-        emit progress(percent, QStringLiteral("Please wait for writing."));
+        emit progress(percent, QCoreApplication::translate("OthersWidget", "Please wait for writing."));
         qDebug() << "mWaitLogoWriteLoop = " << mWait.loopsLeft() << ", elapsed time-2 = " << elapsed;
     });
     connect(&mWait, &WriteWait::finished, this, [this] {
@@ -72,17 +68,17 @@ QString LogoUpload::tftpErrorText(int err)
 {
     switch (err) {
     case 1:
-        return trOthers("Operation timed out");
+        return QCoreApplication::translate("OthersWidget", "Operation timed out");
     case 2:
-        return trOthers("Failed to bind socket\nMaybe it's already bound or you need root privileges");
+        return QCoreApplication::translate("OthersWidget", "Failed to bind socket\nMaybe it's already bound or you need root privileges");
     case 4:
-        return trOthers("Network Error");
+        return QCoreApplication::translate("OthersWidget", "Network Error");
     case 5:
-        return trOthers("User Abort");
+        return QCoreApplication::translate("OthersWidget", "User Abort");
     case 6:
-        return trOthers("Command Error");
+        return QCoreApplication::translate("OthersWidget", "Command Error");
     default:
-        return trOthers("Error");
+        return QCoreApplication::translate("OthersWidget", "Error");
     }
 }
 
@@ -127,7 +123,7 @@ bool LogoUpload::sendStep(const char *objectName, int value, bool longTimeout)
 {
     const QString key = mHost.commandKey ? mHost.commandKey(QLatin1String(objectName), mProjIP) : QString();
     if (key.isEmpty()) {
-        abort(trOthers("This projector has no command for a step of the logo upload (%1).").arg(QLatin1String(objectName)));
+        abort(QCoreApplication::translate("OthersWidget", "This projector has no command for a step of the logo upload (%1).").arg(QLatin1String(objectName)));
         return false;
     }
     send(QLatin1String(objectName), QStringLiteral("op %1 = %2").arg(key).arg(value), longTimeout);
@@ -145,14 +141,14 @@ bool LogoUpload::start()
     const bool hasNetMode = mHost.commandKey && !mHost.commandKey(QLatin1String(NetMode), mProjIP).isEmpty();
     if (hasNetMode) {
         setState(NetModeRequested);
-        emit progress(0, QStringLiteral("Start programing"));
+        emit progress(0, QCoreApplication::translate("OthersWidget", "Start programing"));
         sendStep(NetMode, 1, false);
     } else {
         setState(AddressRequested);
-        emit progress(10, QStringLiteral("Start programing"));
+        emit progress(10, QCoreApplication::translate("OthersWidget", "Start programing"));
         const QString line = mHost.queryLine ? mHost.queryLine(QLatin1String(IpAddress), mProjIP) : QString();
         if (line.isEmpty()) {
-            abort(trOthers("This projector cannot tell the address for the logo upload."), false);
+            abort(QCoreApplication::translate("OthersWidget", "This projector cannot tell the address for the logo upload."), false);
             return true;
         }
         send(QLatin1String(IpAddress), line, false);
@@ -201,13 +197,13 @@ void LogoUpload::abort(const QString &message, bool sendExit)
 
 void LogoUpload::finishOk(int delayMs)
 {
-    emit progress(100, QStringLiteral("Programming finished."));
+    emit progress(100, QCoreApplication::translate("OthersWidget", "Programming finished."));
     later(delayMs, [this] {
         ++mRun;
         setState(Idle);
         mCancelled = true;
         mSendModeOn = mDbfOn = mWarpChanged = false;
-        emit finished(true, QStringLiteral("Programming finished."));
+        emit finished(true, QCoreApplication::translate("OthersWidget", "Programming finished."));
     });
 }
 
@@ -248,7 +244,7 @@ void LogoUpload::onBatchEnded(quint64 batch, int error, const QString &message)
     if (error <= 900 || batch != mBatch || mState == Idle)
         return;
     log(QStringLiteral("#") + message);
-    abort(trOthers("The projector did not answer a step of the logo upload."));
+    abort(QCoreApplication::translate("OthersWidget", "The projector did not answer a step of the logo upload."));
 }
 
 void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result)
@@ -266,7 +262,7 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
     switch (mState) {
     case NetModeRequested:
         qDebug() << "<SetNetModeService>";
-        emit progress(10, QStringLiteral("Start programing"));
+        emit progress(10, QCoreApplication::translate("OthersWidget", "Start programing"));
         setState(AddressRequested);
         send(QLatin1String(IpAddress), mHost.queryLine ? mHost.queryLine(QLatin1String(IpAddress), mProjIP) : QString(),
              false);
@@ -276,7 +272,7 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
         const QString key = stepKeyUpper(IpAddress);
         const QString address = ProjectorReplies::transferAddress(v);
         if (refused || key.isEmpty() || !k.contains(key) || address.isEmpty()) {
-            abort(trOthers("The projector gave no valid address for the logo upload (%1).").arg(result.simplified()));
+            abort(QCoreApplication::translate("OthersWidget", "The projector gave no valid address for the logo upload (%1).").arg(result.simplified()));
             return;
         }
         mServiceIP = address;
@@ -285,7 +281,7 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
     }
     case SendModeRequested:
         if (refused) {
-            abort(trOthers("The projector refused the logo send mode."));
+            abort(QCoreApplication::translate("OthersWidget", "The projector refused the logo send mode."));
             return;
         }
         setState(FileInTransfer);
@@ -293,7 +289,7 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
         break;
     case PlayRequested: {
         qDebug() << "<LogoPlay>";
-        emit progress(80, QStringLiteral("Please wait for writing."));
+        emit progress(80, QCoreApplication::translate("OthersWidget", "Please wait for writing."));
         const QString model = mHost.modelName ? mHost.modelName(mProjIP) : QString();
         if (model.contains(QLatin1String("5300")) || model.contains(QLatin1String("5200"))) {
             later(310, [this] {
@@ -309,10 +305,10 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
     case WriteRequested:
         qDebug() << "<LogoWrite>";
         if (refused) {
-            abort(trOthers("The projector refused to write the logo."));
+            abort(QCoreApplication::translate("OthersWidget", "The projector refused to write the logo."));
             return;
         }
-        emit progress(90, QStringLiteral("Please wait for writing."));
+        emit progress(90, QCoreApplication::translate("OthersWidget", "Please wait for writing."));
         setState(SendOffRequested);
         sendStep(LogoSend, 0);
         break;
@@ -328,7 +324,7 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
         }
         qDebug() << "<LogoActiveWarp>";
         if (stepKeyUpper(DbfSend).isEmpty()) {
-            const QString text = trOthers("Not support DBF Send. (Please check CSV)");
+            const QString text = QCoreApplication::translate("OthersWidget", "Not support DBF Send. (Please check CSV)");
             log(text);
             mNotSupported = true;
             if (mHost.attention)
@@ -357,8 +353,8 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
         qDebug() << "<LogoDbfSend>" << "sResult = " << result;
         if (v.contains(QLatin1String("NA")) || refused) {
             qDebug() << "&&&*** ERR Dbf Sned.";
-            emit progress(100, QStringLiteral("Programming Eror."));
-            abort(trOthers("The projector refused the DBF send mode."));
+            emit progress(100, QCoreApplication::translate("OthersWidget", "Programming Eror."));
+            abort(QCoreApplication::translate("OthersWidget", "The projector refused the DBF send mode."));
             return;
         }
         setState(WarpWriteRequested);
@@ -370,7 +366,7 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
             return;
         }
         qDebug() << "<LogoCustWpWrite>";
-        emit progress(50, QStringLiteral("Please wait for writing."));
+        emit progress(50, QCoreApplication::translate("OthersWidget", "Please wait for writing."));
         setState(ProjectorWriting);
         startWriteWait();
         break;
@@ -384,7 +380,7 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
         }
         qDebug() << "<LogoDbfSendExit>";
         mDbfOn = false;
-        emit progress(99, QStringLiteral("Please wait for writing."));
+        emit progress(99, QCoreApplication::translate("OthersWidget", "Please wait for writing."));
         setState(ActiveWarpOffRequested);
         sendStep(ActiveWarp, 0);
         break;
@@ -392,8 +388,8 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
         qDebug() << "<LogoActiveWarpExit>";
         mWarpChanged = false;
         if (mNotSupported) {
-            emit progress(100, QStringLiteral("Failed. Projector is not supported."));
-            abort(trOthers("Not support DBF Send. (Please check CSV)"), false);
+            emit progress(100, QCoreApplication::translate("OthersWidget", "Failed. Projector is not supported."));
+            abort(QCoreApplication::translate("OthersWidget", "Not support DBF Send. (Please check CSV)"), false);
             return;
         }
         finishOk(1000);
@@ -410,12 +406,12 @@ void LogoUpload::onFileSent(const QString &file)
     qDebug() << "TFTP send completed: file = " << file << ", mProjIP = " << mProjIP;
     if (mState == FileInTransfer) {
         qDebug() << "<LogoFile>";
-        emit progress(70, QStringLiteral("Preview"));
+        emit progress(70, QCoreApplication::translate("OthersWidget", "Preview"));
         setState(PlayRequested);
         sendStep(LogoPlay, 1);
     } else if (mState == DbfFileInTransfer) {
         qDebug() << "<LogoDbfFile>";
-        emit progress(70, QStringLiteral("Preview"));
+        emit progress(70, QCoreApplication::translate("OthersWidget", "Preview"));
         setState(DbfSendRequested);
     }
 }

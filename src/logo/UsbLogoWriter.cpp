@@ -3,6 +3,7 @@
 #include "logo/SplashEncoder.h"
 #include "logo/SplashFlasher.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 
@@ -55,17 +56,17 @@ UsbLogoWriter::Result UsbLogoWriter::write(const QString &dataPath, const QStrin
 
     mFlasher.findDevice();
     if (mFlasher.openDevice() != 0)
-        return fail(Outcome::OpenFailed, QStringLiteral("USB connection failed , please check USB cable"), false);
+        return fail(Outcome::OpenFailed, QCoreApplication::translate("OthersWidget", "USB connection failed , please check USB cable"), false);
     if (!mFlasher.isDlpDevice() || !mFlasher.isFlashLayoutValid()) {
         mFlasher.closeDevice();
         return fail(Outcome::NotController,
-                    QStringLiteral("USB communication failed , please check projector settings"), false);
+                    QCoreApplication::translate("OthersWidget", "USB communication failed , please check projector settings"), false);
     }
     mFlasher.closeDevice();
-    mProgress(0, QStringLiteral("Start programing"));
+    mProgress(0, QCoreApplication::translate("OthersWidget", "Start programing"));
     mFlasher.openDevice();
     if (!mFlasher.enterBootloader())
-        return fail(Outcome::Failed, QStringLiteral("The controller did not enter its boot loader."), false);
+        return fail(Outcome::Failed, QCoreApplication::translate("OthersWidget", "The controller did not enter its boot loader."), false);
     mFlasher.findDevice();
     mFlasher.openDevice();
 
@@ -73,15 +74,15 @@ UsbLogoWriter::Result UsbLogoWriter::write(const QString &dataPath, const QStrin
     const bool found = mFlasher.findSplashSectors(&first, &last);
     qDebug() << "isSplashMatched = " << found << ", rSecStart = " << first << ", rSecTotal = " << last;
     if (!found) {
-        mProgress(100, QStringLiteral("Failed. Projector is not supported."));
-        return fail(Outcome::NotSupported, QStringLiteral("Failed. Projector is not supported."), true);
+        mProgress(100, QCoreApplication::translate("OthersWidget", "Failed. Projector is not supported."));
+        return fail(Outcome::NotSupported, QCoreApplication::translate("OthersWidget", "Failed. Projector is not supported."), true);
     }
     mResult.first = first;
     mResult.last = last;
 
     for (int i = last; i >= first; --i) {
         if (!mFlasher.eraseSector(i))
-            return fail(Outcome::Failed, QStringLiteral("Erasing sector %1 failed.").arg(i), true);
+            return fail(Outcome::Failed, QCoreApplication::translate("OthersWidget", "Erasing sector %1 failed.").arg(i), true);
         bool ready = false;
         for (int poll = 0; poll < 10 && !ready; ++poll) {
             ready = mFlasher.isBootloaderReady();
@@ -89,38 +90,38 @@ UsbLogoWriter::Result UsbLogoWriter::write(const QString &dataPath, const QStrin
                 mFlasher.sleep(500);
         }
         if (!ready)
-            return fail(Outcome::Failed, QStringLiteral("The controller stayed busy after erasing sector %1.").arg(i),
+            return fail(Outcome::Failed, QCoreApplication::translate("OthersWidget", "The controller stayed busy after erasing sector %1.").arg(i),
                         true);
-        mProgress(eraseProgress(first, last, i), QStringLiteral("Erasing..."));
+        mProgress(eraseProgress(first, last, i), QCoreApplication::translate("OthersWidget", "Erasing..."));
     }
 
     qint64 total = 0;
     if (!mFlasher.loadSplashFile(&total, headerPath) || total != length)
-        return fail(Outcome::Failed, QStringLiteral("The controller refused the programming range."), true);
+        return fail(Outcome::Failed, QCoreApplication::translate("OthersWidget", "The controller refused the programming range."), true);
 
     quint32 sum = 0;
     for (qint64 offset = 0; offset < total;) {
         const int n = int(qMin<qint64>(SplashFlasher::MaxChunk, total - offset));
         const auto *chunk = reinterpret_cast<const unsigned char *>(data.constData() + offset);
         if (!mFlasher.programChunk(chunk, n))
-            return fail(Outcome::Failed, QStringLiteral("Programming failed at byte %1.").arg(offset), true);
+            return fail(Outcome::Failed, QCoreApplication::translate("OthersWidget", "Programming failed at byte %1.").arg(offset), true);
         for (int k = 0; k < n; ++k)
             sum += chunk[k];
         offset += n;
-        mProgress(programProgress(offset, total), QStringLiteral("Programming"));
+        mProgress(programProgress(offset, total), QCoreApplication::translate("OthersWidget", "Programming"));
     }
     mResult.checksum = sum;
 
-    mProgress(66, QStringLiteral("Verifing..."));
+    mProgress(66, QCoreApplication::translate("OthersWidget", "Verifing..."));
     const bool ok = mFlasher.readChecksum(sum, total);
     qDebug() << "isChecksumOK = " << ok << ", uiChecksum = " << sum << ", iTotal = " << total;
     if (!ok)
         return fail(Outcome::Failed,
-                    QStringLiteral("Verification failed: the controller's checksum differs from the logo's."), true);
-    mProgress(88, QStringLiteral("Verified OK !"));
+                    QCoreApplication::translate("OthersWidget", "Verification failed: the controller's checksum differs from the logo's."), true);
+    mProgress(88, QCoreApplication::translate("OthersWidget", "Verified OK !"));
     mFlasher.sleep(1000);
-    mProgress(100, QStringLiteral("Programming finished.") + QLatin1Char('\n')
-                       + QStringLiteral("The projector will be disconnected in 2 minutes."));
+    mProgress(100, QCoreApplication::translate("OthersWidget", "Programming finished.") + QLatin1Char('\n')
+                       + QCoreApplication::translate("OthersWidget", "The projector will be disconnected in 2 minutes."));
     mFlasher.exitBootloader();
     mResult.outcome = Outcome::Finished;
     return mResult;

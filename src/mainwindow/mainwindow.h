@@ -234,6 +234,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QDockWidget *makeDock(const QString &title, const QString &objectName);
@@ -432,6 +433,7 @@ public slots:
 
 private:
     void retranslateForm();
+    void retranslateWindowTexts();
     QList<QObject *> themedTargets() const;
 
     QTranslator mTranslator;

@@ -24,6 +24,7 @@
 #include "task/CommonSettingsWidget.h"
 #include "task/GroupSettingsWidget.h"
 #include "task/LensWidget.h"
+#include "widgets/HiddenLayouts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -228,6 +229,10 @@ void MainWindow::setupDocks()
         mSettingsStack->addWidget(panel);
     mGeoWidget->addWarpPage(mBasicWarpWidget, QStringLiteral("BasicWarp"));
     mGeoWidget->addWarpPage(mCustomWarpWidget, QStringLiteral("CustomWarp"));
+    // The dock is as wide as the task shown needs, not as the widest task.
+    sizeStackByCurrentPage(mSettingsStack);
+    if (auto *warpPages = qobject_cast<QStackedWidget *>(mGeoWidget->warpPageParent()))
+        sizeStackByCurrentPage(warpPages);
     mDockSettings->setWidget(mSettingsStack);
     addDockWidget(Qt::RightDockWidgetArea, mDockSettings);
 

@@ -8,7 +8,10 @@ void MainWindow::connectOthersMainView()
 {
     connect(mOthersWidget, &OthersWidget::sigPageChanged, this, &MainWindow::slotOthersPageChanged);
     if (auto *table = qobject_cast<OthersMainWidget *>(mOthersMainView))
+    {
         connect(mOthersWidget, &OthersWidget::sigPageChanged, table, &OthersMainWidget::slotSetTable);
+        connect(mOthersWidget, &OthersWidget::sigPageTextsChanged, table, &OthersMainWidget::slotSetTable);
+    }
     OthersPanelHooks hooks;
     hooks.refreshStatus = [this] { slotRefreshStatus(); };
     hooks.searchProjectors = [this] { slotSearchProjector(QString(), QString()); };

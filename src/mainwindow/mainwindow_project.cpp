@@ -95,7 +95,7 @@ bool MainWindow::openProjectFile(const QString &path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ProjectMessage message{QStringLiteral("Open Beamdesk Project file"), QStringLiteral("Open file fail."),
+        ProjectMessage message{tr("Open Beamdesk Project file"), tr("Open file fail."),
                                QMessageBox::Ok, false};
         message.icon = QMessageBox::Critical;
         showProjectMessage(this, message);
@@ -300,7 +300,7 @@ void MainWindow::on_actionContact_triggered()
         tr("Contact us with comments, suggestions, and feedback <br>on how we can make things better for our "
            "customers.")
         + QStringLiteral("<br><br>")
-        + QStringLiteral("URL Link : <a href=%1 style=color:#0CC9E2; text-decoration:none>%1</a>")
+        + tr("URL Link : %1").arg(QStringLiteral("<a href=%1 style=color:#0CC9E2; text-decoration:none>%1</a>"))
               .arg(QString::fromLatin1(MakerWebSite));
     showProjectMessage(this, {tr("Contact us"), text, QMessageBox::Ok, false});
 }

@@ -3,6 +3,7 @@
 // single checks, the start-up sweep, the full check and the export.
 
 #include "mainwindow.h"
+#include "status/ErrorCodeDecoder.h"
 #include "ui_mainwindow.h"
 
 #include "catalogue/commandcatalogue.h"
@@ -56,6 +57,11 @@ void MainWindow::retranslateStatusHeader()
         return;
     for (int i = 0; i < mStatusHeaders.size(); ++i)
         mTableModelStatus->setHeaderData(i, Qt::Horizontal, mStatusHeaders.at(i), Qt::EditRole);
+    if (mExportStatusButton)
+        mExportStatusButton->setText(tr("Export"));
+    // The state words and inputs are translated as they are drawn.
+    if (ui && ui->tableViewStatus)
+        ui->tableViewStatus->viewport()->update();
 }
 
 void MainWindow::createStatusTable()
@@ -448,12 +454,14 @@ void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key
             if (open >= 0 && close > open)
                 shown = stored.mid(open + 1, close - open - 1);
         }
-        setStatusCell(ip, column, QCoreApplication::translate("MainWindow", shown.toUtf8().constData()));
+        // Stored as the catalogue names it; the table shows it translated.
+        setStatusCell(ip, column, shown);
         break;
     }
     if (current.contains(QLatin1String("Error Code"))) {
         const QString code = ui->tableViewStatus->model()->index(index.row(), ErrorCode).data().toString();
-        const QString desc = errorDescriptionForTable(decodeErrorCode(code));
+        const QString decoded = errorDescriptionForTable(decodeErrorCode(code));
+        const QString desc = decoded == QLatin1String("- - -") ? decoded : ErrorCodeDecoder::decodeShown(code);
         setStatusCell(ip, ErrorDesc, desc);
         if (mLayoutWidget)
             mLayoutWidget->refreshStatus(ip, QStringLiteral("Error Desc"), desc);

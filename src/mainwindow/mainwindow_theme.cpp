@@ -4,6 +4,7 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
 
+#include "catalogue/cataloguelabels.h"
 #include "common/globals.h"
 #include "ribbon/TabToolbar.h"
 #include "scheduler/SchedulerTimer2.h"
@@ -11,11 +12,13 @@
 #include "tasks/TaskSwitcher.h"
 #include "theme/Theme.h"
 #include "theme/ThemeManager.h"
+#include "widgets/HiddenLayouts.h"
 #include "widgets/ThemeColors.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 void MainWindow::loadApplicationFonts()
@@ -35,6 +38,13 @@ void MainWindow::retranslateForm()
 {
     if (ui)
         ui->retranslateUi(this);
+    // The title bar's buttons are the window's own.
+    if (btnMinWin)
+        btnMinWin->setToolTip(tr("Minimize"));
+    if (btnMaxWin)
+        btnMaxWin->setToolTip(tr("Maximize"));
+    if (btnCloseWin)
+        btnCloseWin->setToolTip(tr("Close"));
     retranslateRibbonPages();
 }
 
@@ -127,6 +137,13 @@ void MainWindow::slotChangeLanguage(QString)
     } else if (ThemeManager::removeTranslator(mTranslator)) {
         retranslateForm();
     }
+    retranslateWindowTexts();
+    emit sigLanguageChanged();
+}
+
+// Every text the window sets itself, from the translators now installed.
+void MainWindow::retranslateWindowTexts()
+{
     const QList<QPair<QDockWidget *, const char *>> docks = {
         {mDockProjectorList, QT_TR_NOOP("Projector List")}, {mDockLayout, QT_TR_NOOP("Layout")},
         {mDockSettings, QT_TR_NOOP("Settings")},           {mDockCommonSettings, QT_TR_NOOP("Common Settings")},
@@ -144,7 +161,23 @@ void MainWindow::slotChangeLanguage(QString)
     retranslateStatusHeader();
     if (mSchedulerWidget)
         mSchedulerWidget->retranslateHeaders();
-    emit sigLanguageChanged();
+    // Choices filled from the catalogue keep their selection and values.
+    CatalogueLabels::retranslateCombos(this);
+}
+
+// Any translator put in or taken out (not only through the language menu):
+// the form and the texts the window sets itself follow.
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && ui) {
+        retranslateForm();
+        retranslateWindowTexts();
+        // The panels retranslate their forms on the same change, which
+        // resets the texts of the form's own items: the catalogue's choices
+        // get their words back once every widget has had the change.
+        QTimer::singleShot(0, this, [this] { CatalogueLabels::retranslateCombos(this); });
+    }
+    MainWindowBase::changeEvent(event);
 }
 
 void MainWindow::slotLanguageChanged()
@@ -161,6 +194,9 @@ void MainWindow::slotChangeTheme(int)
     ThemeManager::applyApplicationStyleSheet(_iTheme);
     ThemeManager::applyThemedIcons(_iTheme, themedTargets());
     slotSetFontSizeIcon();
+    // Once the new style has reached every widget, every size is measured
+    // anew: a row that keeps its old height cuts its letters.
+    QTimer::singleShot(0, this, [this] { refreshAllLayouts(this); });
 }
 
 void MainWindow::on_actionTheme_triggered()

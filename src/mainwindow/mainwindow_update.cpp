@@ -15,11 +15,6 @@
 
 namespace {
 
-QString trMain(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 int askMain(QWidget *parent, const QString &title, const QString &text, QDialogButtonBox::StandardButtons buttons)
 {
     return Update::messageBoxAsker(parent, QSize(400, 200))(title, text, buttons);
@@ -50,9 +45,9 @@ bool MainWindow::updateServerReady()
         return true;
     LOG_INFO() << "Online update: no update server is configured.";
     if (!mSilentUpdateCheck)
-        askMain(this, trMain("Online update"),
-                trMain("No update server is configured, so Beamdesk cannot look for a newer version.") + QLatin1Char('\n')
-                    + trMain("Nothing was downloaded or changed."),
+        askMain(this, QCoreApplication::translate("MainWindow", "Online update"),
+                QCoreApplication::translate("MainWindow", "No update server is configured, so Beamdesk cannot look for a newer version.") + QLatin1Char('\n')
+                    + QCoreApplication::translate("MainWindow", "Nothing was downloaded or changed."),
                 QDialogButtonBox::Ok);
     return false;
 }
@@ -104,26 +99,26 @@ void MainWindow::undoCheckUpdate()
     const QString folder = pluginFolder();
     const PluginTags::UndoState state = PluginTags::undoState(folder);
     if (state.nothingToUndo()) {
-        askMain(this, trMain("Check file undo"), trMain("No files can be undo."), QDialogButtonBox::Ok);
+        askMain(this, QCoreApplication::translate("MainWindow", "Check file undo"), QCoreApplication::translate("MainWindow", "No files can be undo."), QDialogButtonBox::Ok);
         return;
     }
     // Only a yes undoes: closing the question leaves everything as it is.
-    if (askMain(this, trMain("Undo Update Files"), trMain("Are you sure to remove updated files?"),
+    if (askMain(this, QCoreApplication::translate("MainWindow", "Undo Update Files"), QCoreApplication::translate("MainWindow", "Are you sure to remove updated files?"),
                 QDialogButtonBox::Yes | QDialogButtonBox::No)
         != QDialogButtonBox::Yes)
         return;
     if (!state.update.isEmpty()) {
         // Downloads not applied yet: dropping them is the whole undo.
         if (!PluginTags::removePendingUpdates(folder))
-            askMain(this, trMain("Failed"), trMain("Unable to open file,check file permission"), QDialogButtonBox::Ok);
+            askMain(this, QCoreApplication::translate("MainWindow", "Failed"), QCoreApplication::translate("MainWindow", "Unable to open file,check file permission"), QDialogButtonBox::Ok);
         return;
     }
     PluginTags::markUndo(folder);
-    if (askMain(this, trMain("Update Files"),
-                trMain("All Updating finish. You need to restart this application.\nDo you want to restart now?"),
+    if (askMain(this, QCoreApplication::translate("MainWindow", "Update Files"),
+                QCoreApplication::translate("MainWindow", "All Updating finish. You need to restart this application.\nDo you want to restart now?"),
                 QDialogButtonBox::Yes | QDialogButtonBox::No)
             == QDialogButtonBox::Yes
         && !ProgramStart::restartProgram())
-        askMain(this, trMain("Failed"), trMain("Beamdesk could not be started again. Please start it yourself."),
+        askMain(this, QCoreApplication::translate("MainWindow", "Failed"), QCoreApplication::translate("MainWindow", "Beamdesk could not be started again. Please start it yourself."),
                 QDialogButtonBox::Ok);
 }

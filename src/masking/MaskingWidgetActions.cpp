@@ -265,7 +265,7 @@ void MaskingWidget::on_toolButton_BitmapAdd_clicked()
     }
     CMsgBox box(mHost ? mHost->dialogParent() : this);
     box.setTitle(tr("Error"));
-    box.setText(QStringLiteral("Input bmp file should be mono color"));
+    box.setText(tr("Input bmp file should be mono color"));
     box.setStandardButtons(QDialogButtonBox::Ok);
     box.setMinimizeButtonVisible(false);
     box.setMaximizeButtonVisible(false);

@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "log/QsLog.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
@@ -43,14 +44,14 @@ bool readProjectDocument(const QString &path, QDomDocument &doc)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(QStringLiteral("Cannot open the project file %1: %2").arg(path, file.errorString()));
+        setError(QCoreApplication::translate("Project", "Cannot open the project file %1: %2").arg(path, file.errorString()));
         return false;
     }
     const QByteArray bytes = file.readAll();
     file.close();
     QString problem;
     if (!Project::checkDocument(bytes, &problem)) {
-        setError(QStringLiteral("The project file %1 is not valid XML (%2).").arg(path, problem));
+        setError(QCoreApplication::translate("Project", "The project file %1 is not valid XML (%2).").arg(path, problem));
         qWarning().noquote() << "[Project]" << g_lastError;
         return false;
     }
@@ -58,7 +59,7 @@ bool readProjectDocument(const QString &path, QDomDocument &doc)
     int line = 0;
     int column = 0;
     if (!doc.setContent(bytes, &message, &line, &column)) {
-        setError(QStringLiteral("The project file %1 is not valid XML (line %2, column %3: %4).")
+        setError(QCoreApplication::translate("Project", "The project file %1 is not valid XML (line %2, column %3: %4).")
                      .arg(path)
                      .arg(line)
                      .arg(column)
@@ -75,16 +76,16 @@ bool saveBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        setError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        setError(QCoreApplication::translate("Project", "Cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
-        setError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        setError(QCoreApplication::translate("Project", "Cannot write %1: %2").arg(path, file.errorString()));
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        setError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        setError(QCoreApplication::translate("Project", "Cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }
     return true;
@@ -113,8 +114,8 @@ bool writeProjectDocument(const QString &path, const QDomDocument &doc)
     // without complaint; the strict stream reader finds them.
     QString message;
     if (!Project::checkDocument(bytes, &message)) {
-        setError(QStringLiteral("The project data for %1 cannot be written as XML (%2); "
-                                "the file was left unchanged.")
+        setError(QCoreApplication::translate("Project", "The project data for %1 cannot be written as XML (%2); "
+                                                      "the file was left unchanged.")
                      .arg(path, message));
         LOG_ERROR() << g_lastError;
         return false;
@@ -312,13 +313,13 @@ bool Project::createProjectFolder(const QString &name)
     clearError();
     const QString folder = projectRoot() + QLatin1Char('/') + name;
     if (!isValidProjectName(name)) {
-        setError(QStringLiteral("\"%1\" is not a valid project name.").arg(name));
+        setError(QCoreApplication::translate("Project", "\"%1\" is not a valid project name.").arg(name));
         qWarning().noquote() << "User Data Path Created FAIL!" << folder;
         return false;
     }
     if (QDir(folder).exists() || QDir().mkpath(folder))
         return true;
-    setError(QStringLiteral("Cannot create the folder %1.").arg(folder));
+    setError(QCoreApplication::translate("Project", "Cannot create the folder %1.").arg(folder));
     qWarning().noquote() << "User Data Path Created FAIL!" << folder;
     return false;
 }
@@ -327,7 +328,7 @@ bool Project::copyProjectorList()
 {
     clearError();
     if (projectDir.isEmpty()) {
-        setError(QStringLiteral("No project folder is set."));
+        setError(QCoreApplication::translate("Project", "No project folder is set."));
         return false;
     }
     const QString target = projectDir + QStringLiteral("/Projectors.csv");
@@ -336,7 +337,7 @@ bool Project::copyProjectorList()
         return false;
     }
     if (!QFile::copy(appDir + QStringLiteral("/Projectors.csv"), target)) {
-        setError(QStringLiteral("Cannot copy the projector list to %1.").arg(target));
+        setError(QCoreApplication::translate("Project", "Cannot copy the projector list to %1.").arg(target));
         return false;
     }
     return true;
@@ -346,7 +347,7 @@ bool Project::createProjectFile(const QString &path)
 {
     clearError();
     if (path.isEmpty()) {
-        setError(QStringLiteral("No project file is set."));
+        setError(QCoreApplication::translate("Project", "No project file is set."));
         return false;
     }
     if (QFileInfo::exists(path))
@@ -398,7 +399,7 @@ bool Project::replaceProject(const QString &path, const QString &sourceProjector
             }
         } else if (QFileInfo::exists(targetList) && !QFile::remove(targetList)) {
             // Without a list to copy, the new project starts without one too.
-            setError(QStringLiteral("Cannot remove %1.").arg(targetList));
+            setError(QCoreApplication::translate("Project", "Cannot remove %1.").arg(targetList));
             LOG_ERROR() << g_lastError;
             return false;
         }
@@ -450,13 +451,13 @@ bool Project::deleteProject(const QString &path, QString *error)
     const QFileInfo targetInfo(target);
     if (targetInfo.isDir() && !targetInfo.isSymLink()) {
         if (!QDir(target).removeRecursively())
-            return fail(QStringLiteral("Cannot remove the folder %1.").arg(target));
+            return fail(QCoreApplication::translate("Project", "Cannot remove the folder %1.").arg(target));
         return true;
     }
     if (!targetInfo.exists() && !targetInfo.isSymLink())
         return true;
     if (!QFile::remove(target))
-        return fail(QStringLiteral("Cannot remove the file %1.").arg(target));
+        return fail(QCoreApplication::translate("Project", "Cannot remove the file %1.").arg(target));
     return true;
 }
 
@@ -478,7 +479,7 @@ bool Project::saveAdjustSettings(const QString &ip, const QList<AdjustItem> &ite
         // A setting without a name has no element of its own and could never
         // be read back: the whole save is refused, the file left as it was.
         if (item.item.isEmpty()) {
-            setError(QStringLiteral("A setting of category \"%1\" has no name and cannot be stored.")
+            setError(QCoreApplication::translate("Project", "A setting of category \"%1\" has no name and cannot be stored.")
                          .arg(item.category));
             LOG_ERROR() << g_lastError;
             return false;

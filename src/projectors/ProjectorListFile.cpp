@@ -2,6 +2,7 @@
 
 #include "projectors/ProjectorNameRules.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -22,7 +23,7 @@ ProjectorListFile::ReadStatus ProjectorListFile::readBytes(const QString &path, 
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = info.isDir() ? QStringLiteral("is a folder") : file.errorString();
+            *error = info.isDir() ? QCoreApplication::translate("ProjectorListFile", "is a folder") : file.errorString();
         return ReadFailed;
     }
     const QByteArray data = file.readAll();
@@ -219,7 +220,7 @@ bool ProjectorListFile::renameGroup(const QString &path, const QString &oldName,
     const ReadStatus status = readBytes(path, &bytes, error);
     if (status != ReadOk) {
         if (error && status == ReadMissing)
-            *error = QStringLiteral("no such file");
+            *error = QCoreApplication::translate("ProjectorListFile", "no such file");
         return false;
     }
     QStringList all = lines(bytes);

@@ -70,6 +70,10 @@ void DialogNetworkConfig::setLocalIP(const QString &ip)
 {
     ui->comboBoxLocalIP->clear();
     ui->comboBoxLocalIP->addItems(mAddresses ? mAddresses() : localIpv4Addresses());
+    // Loopback is never listed: on a machine whose only network is loopback
+    // the box says so instead of standing empty.
+    ui->comboBoxLocalIP->setPlaceholderText(ui->comboBoxLocalIP->count() == 0 ? tr("No interface found")
+                                                                              : QString());
     selectAddress(ip);
 }
 

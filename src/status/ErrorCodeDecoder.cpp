@@ -1,5 +1,6 @@
 #include "status/ErrorCodeDecoder.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 
@@ -17,60 +18,60 @@ struct UnitRow
 };
 
 const QMap<int, const char *> kFanKinds = {
-    {1, "Init Fail"},
-    {2, "Fan Locked(Rotate Error)"},
-    {3, "Fan Speed Error (too high or too low)"},
-    {4, "Communication Fail"},
+    {1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Init Fail")},
+    {2, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Fan Locked(Rotate Error)")},
+    {3, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Fan Speed Error (too high or too low)")},
+    {4, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Communication Fail")},
 };
 
 const QMap<int, const char *> kInitCommKinds = {
-    {1, "Init Fail"},
-    {2, "Communication Fail"},
+    {1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Init Fail")},
+    {2, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Communication Fail")},
 };
 
 const QHash<int, UnitRow> &unitTable()
 {
     static const QHash<int, UnitRow> table = {
-        {0x00, {"NoError", IndexRule::Empty, 0, {}, {}}},
-        {0x01, {"Formatter/DMD", IndexRule::Texts, 0,
+        {0x00, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "NoError"), IndexRule::Empty, 0, {}, {}}},
+        {0x01, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Formatter/DMD"), IndexRule::Texts, 0,
                 {{1, "R__"}, {2, "_G_"}, {3, "RG_"}, {4, "__B"}, {5, "R_B"}, {6, "_GB"}, {7, "RGB"}},
-                {{1, "Init Fail"}, {2, "DAD Fail"}, {3, "PMD Fail"}, {4, "Sequence Fail"}}}},
-        {0x04, {"Laser", IndexRule::Empty, 0, {},
-                {{1, "Communication Fail"}, {3, "Over Life"}, {4, "Lit Fail"}, {5, "Voltage (54V)"},
-                 {6, "Color Sensor Fail"}, {7, "COlor Sensor Not Connect"}}}},
-        {0x06, {"System FAN (1~16)", IndexRule::Number, 1, {}, kFanKinds}},
-        {0x07, {"Blower(17~32)", IndexRule::Number, 17, {}, kFanKinds}},
-        {0x08, {"Color Wheel", IndexRule::Texts, 0, {{1, "Phospher wheel"}},
-                {{1, "Spin Error"}, {3, "Init Fail"}, {4, "Read Fail"}, {5, "Env Check Fail"}}}},
-        {0x10, {"Thermal Sensor", IndexRule::Texts, 0,
-                {{1, "Inlet Thermal Sensor"}, {3, "DMD Thermal Sensor"}, {4, "Inlet2 Thermal Sensor"}},
-                {{1, "Init Error(or no detected)"}, {2, "Over Temperature"}, {3, "Not Connect"},
-                 {4, "Low Temperature"}}}},
-        {0x11, {"Inter Lock", IndexRule::Texts, 0, {{4, "Lens"}, {5, "Cover"}}, {{1, "Door Open"}}}},
-        {0x12, {"Thermal Break", IndexRule::Texts, 0,
-                {{4, "Thermal Stat1"}, {5, "Thermal Stat2"}, {6, "Thermal Stat3"}, {7, "Thermal Stat4"}},
-                {{1, "Thermal break be triggered"}}}},
-        {0x14, {"EEPROM", IndexRule::Texts, 0, {{0, "System EEPROM"}},
-                {{1, "Read/Write Fail"}, {2, "Checksum Error"}}}},
-        {0x20, {"MCU", IndexRule::Texts, 0, {{0, "Host MCU I2C"}, {1, "Host MCU SPI"}},
-                {{1, "Port 0 Fail"}, {2, "Port 1 Fail"}, {3, "Port 2 Fail"}, {4, "Port 3 Fail"}}}},
-        {0x21, {"Scaler", IndexRule::Empty, 0, {}, {{3, "Load OSD Fail"}}}},
-        {0x22, {"Digital Receiver", IndexRule::Number, 1, {}, kInitCommKinds}},
-        {0x23, {"ADC Decoder", IndexRule::Number, 1, {}, kInitCommKinds}},
-        {0x26, {"TMDS Transmitter", IndexRule::Empty, 0, {}, kInitCommKinds}},
-        {0x27, {"Expand GPIO", IndexRule::Number, 1, {}, kInitCommKinds}},
-        {0x28, {"Warping Chip", IndexRule::Number, 1, {}, kInitCommKinds}},
-        {0x29, {"FAN Driver", IndexRule::Number, 1, {}, kInitCommKinds}},
-        {0x30, {"Motor Board", IndexRule::Texts, 0, {{1, "System View"}}, kInitCommKinds}},
-        {0x31, {"RJ45 Board", IndexRule::Empty, 0, {}, kInitCommKinds}},
-        {0x33, {"Pressure Sensor", IndexRule::Empty, 0, {}, kInitCommKinds}},
-        {0x34, {"G Sensor", IndexRule::Empty, 0, {}, kInitCommKinds}},
-        {0x35, {"Laser Bank", IndexRule::Number, 1, {},
-                {{1, "Init Fail"}, {2, "Over Temperature"}, {3, "Not Connect"}}}},
-        {0x36, {"Laser Diode", IndexRule::Number, 1, {}, {{1, "Init Fail"}, {2, "Over Temperature"}}}},
-        {0x37, {"Pump", IndexRule::Texts, 0, {{0, "Water Pump"}},
-                {{1, "Init Fail"}, {2, "Communication Fail"}, {3, "Speed too low"}, {4, "Speed to high"}}}},
-        {0x38, {"LCU (Standby MCU)", IndexRule::Empty, 0, {}, {{1, "I2C Fail"}}}},
+                {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Init Fail")}, {2, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "DAD Fail")}, {3, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "PMD Fail")}, {4, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Sequence Fail")}}}},
+        {0x04, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Laser"), IndexRule::Empty, 0, {},
+                {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Communication Fail")}, {3, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Over Life")}, {4, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Lit Fail")}, {5, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Voltage (54V)")},
+                 {6, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Color Sensor Fail")}, {7, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "COlor Sensor Not Connect")}}}},
+        {0x06, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "System FAN (1~16)"), IndexRule::Number, 1, {}, kFanKinds}},
+        {0x07, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Blower(17~32)"), IndexRule::Number, 17, {}, kFanKinds}},
+        {0x08, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Color Wheel"), IndexRule::Texts, 0, {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Phospher wheel")}},
+                {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Spin Error")}, {3, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Init Fail")}, {4, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Read Fail")}, {5, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Env Check Fail")}}}},
+        {0x10, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Thermal Sensor"), IndexRule::Texts, 0,
+                {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Inlet Thermal Sensor")}, {3, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "DMD Thermal Sensor")}, {4, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Inlet2 Thermal Sensor")}},
+                {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Init Error(or no detected)")}, {2, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Over Temperature")}, {3, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Not Connect")},
+                 {4, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Low Temperature")}}}},
+        {0x11, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Inter Lock"), IndexRule::Texts, 0, {{4, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Lens")}, {5, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Cover")}}, {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Door Open")}}}},
+        {0x12, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Thermal Break"), IndexRule::Texts, 0,
+                {{4, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Thermal Stat1")}, {5, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Thermal Stat2")}, {6, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Thermal Stat3")}, {7, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Thermal Stat4")}},
+                {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Thermal break be triggered")}}}},
+        {0x14, {"EEPROM", IndexRule::Texts, 0, {{0, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "System EEPROM")}},
+                {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Read/Write Fail")}, {2, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Checksum Error")}}}},
+        {0x20, {"MCU", IndexRule::Texts, 0, {{0, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Host MCU I2C")}, {1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Host MCU SPI")}},
+                {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Port 0 Fail")}, {2, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Port 1 Fail")}, {3, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Port 2 Fail")}, {4, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Port 3 Fail")}}}},
+        {0x21, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Scaler"), IndexRule::Empty, 0, {}, {{3, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Load OSD Fail")}}}},
+        {0x22, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Digital Receiver"), IndexRule::Number, 1, {}, kInitCommKinds}},
+        {0x23, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "ADC Decoder"), IndexRule::Number, 1, {}, kInitCommKinds}},
+        {0x26, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "TMDS Transmitter"), IndexRule::Empty, 0, {}, kInitCommKinds}},
+        {0x27, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Expand GPIO"), IndexRule::Number, 1, {}, kInitCommKinds}},
+        {0x28, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Warping Chip"), IndexRule::Number, 1, {}, kInitCommKinds}},
+        {0x29, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "FAN Driver"), IndexRule::Number, 1, {}, kInitCommKinds}},
+        {0x30, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Motor Board"), IndexRule::Texts, 0, {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "System View")}}, kInitCommKinds}},
+        {0x31, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "RJ45 Board"), IndexRule::Empty, 0, {}, kInitCommKinds}},
+        {0x33, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Pressure Sensor"), IndexRule::Empty, 0, {}, kInitCommKinds}},
+        {0x34, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "G Sensor"), IndexRule::Empty, 0, {}, kInitCommKinds}},
+        {0x35, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Laser Bank"), IndexRule::Number, 1, {},
+                {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Init Fail")}, {2, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Over Temperature")}, {3, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Not Connect")}}}},
+        {0x36, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Laser Diode"), IndexRule::Number, 1, {}, {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Init Fail")}, {2, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Over Temperature")}}}},
+        {0x37, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Pump"), IndexRule::Texts, 0, {{0, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Water Pump")}},
+                {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Init Fail")}, {2, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Communication Fail")}, {3, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Speed too low")}, {4, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "Speed to high")}}}},
+        {0x38, {QT_TRANSLATE_NOOP("ErrorCodeDecoder", "LCU (Standby MCU)"), IndexRule::Empty, 0, {}, {{1, QT_TRANSLATE_NOOP("ErrorCodeDecoder", "I2C Fail")}}}},
     };
     return table;
 }
@@ -130,4 +131,31 @@ QString ErrorCodeDecoder::decode(const QString &code)
         kindText = QString::fromLatin1(row.kindTexts.value(f.kind, ""));
     }
     return unitText + QLatin1Char(' ') + indexText + QLatin1Char(' ') + kindText;
+}
+
+QString ErrorCodeDecoder::decodeShown(const QString &code)
+{
+    const Fields f = parse(code);
+    const auto &table = unitTable();
+    const auto it = table.constFind(f.unit);
+    if (it == table.constEnd())
+        return decode(code);
+    auto shown = [](const char *text) {
+        return text && *text ? QCoreApplication::translate("ErrorCodeDecoder", text) : QString();
+    };
+    const UnitRow &row = it.value();
+    QString indexText;
+    switch (row.indexRule) {
+    case IndexRule::Texts:
+        indexText = shown(row.indexTexts.value(f.index, ""));
+        break;
+    case IndexRule::Number:
+        if (f.index >= 0)
+            indexText = QString::number(f.index + row.indexOffset);
+        break;
+    case IndexRule::Empty:
+        break;
+    }
+    return shown(row.unitText) + QLatin1Char(' ') + indexText + QLatin1Char(' ')
+           + shown(row.kindTexts.value(f.kind, ""));
 }

@@ -11,6 +11,9 @@ class ErrorCodeDecoder
 {
 public:
     static QString decode(const QString &code);
+    // The same description in the user's language (decode() stays the
+    // untranslated text the program compares and logs).
+    static QString decodeShown(const QString &code);
 
     // The three numbers read from a code: unit (characters 1-2), index
     // (character 3) and kind (character 4). A missing field is 0; a field

@@ -150,7 +150,7 @@ ErrorBoxDisplay errorBoxDisplay(const QString &enteredCode)
 {
     if (enteredCode.isEmpty() || enteredCode.startsWith(QLatin1String("00")))
         return {QStringLiteral("- - -"), QStringLiteral("QLabel {color: #A3E357; }")};
-    return {ErrorCodeDecoder::decode(enteredCode), QStringLiteral("QLabel {color: #FF2D2D; }")};
+    return {ErrorCodeDecoder::decodeShown(enteredCode), QStringLiteral("QLabel {color: #FF2D2D; }")};
 }
 
 } // namespace StatusColumns

@@ -48,7 +48,9 @@ Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
     const QVector<int> widths = StatusColumns::initialWidths();
     for (int column = 0; column < parts.model->columnCount() && column < widths.size(); ++column)
         view->setColumnWidth(column, widths.at(column));
-    ColumnCaptions::keepFitted(view);
+    // A serial number or a model name longer than its column at a larger
+    // font widens the column instead of being cut.
+    ColumnCaptions::keepFitted(view, ColumnCaptions::Room::CaptionsAndCells);
     return parts;
 }
 

@@ -1,4 +1,5 @@
 #include "status/TableModelStatus.h"
+#include "catalogue/cataloguelabels.h"
 
 #include "status/StatusColumns.h"
 #include "status/StatusTreeItem.h"
@@ -215,6 +216,8 @@ QVariant TableModelStatus::data(const QModelIndex &index, int role) const
             return statusWord(rowStatusCode(index.row()));
         if (column == StatusColumns::LightHours1)
             return hoursNumberText(item->data(column).toString());
+        if (column == StatusColumns::Input)
+            return CatalogueLabels::shown("MainWindow", item->data(column).toString());
         return item->data(column);
     case Qt::EditRole:
         return item->data(column);

@@ -1,4 +1,5 @@
 #include "ColorWidget.h"
+#include "catalogue/cataloguelabels.h"
 #include "ui_ColorWidget.h"
 
 #include "panelcycle/PanelCommands.h"
@@ -310,9 +311,9 @@ void ColorWidget::requestColorMaxData()
 
 void ColorWidget::updateColorModePage()
 {
-    const QString text = ui->comboboxColorMode->currentText();
-    const QStringList modes{tr("ColorMax"), tr("Manual Color Matching"), tr("Color Temperature"),
-                            tr("Gains and Lifts")};
+    const QString text = CatalogueLabels::currentLabel(ui->comboboxColorMode);
+    const QStringList modes{QStringLiteral("ColorMax"), QStringLiteral("Manual Color Matching"),
+                            QStringLiteral("Color Temperature"), QStringLiteral("Gains and Lifts")};
     for (int i = 0; i < modes.size(); ++i) {
         if (text.contains(modes.at(i))) {
             ui->stackedWidget->setCurrentIndex(i);
@@ -323,9 +324,9 @@ void ColorWidget::updateColorModePage()
 
 void ColorWidget::updateUserModeGroups()
 {
-    const QString text = ui->comboboxColorMax->currentText();
-    const bool user1 = text.contains(tr("User 1"));
-    const bool user2 = !user1 && text.contains(tr("User 2"));
+    const QString text = CatalogueLabels::currentLabel(ui->comboboxColorMax);
+    const bool user1 = text.contains(QLatin1String("User 1"));
+    const bool user2 = !user1 && text.contains(QLatin1String("User 2"));
     ui->groupBox_MCGD->setVisible(true);
     ui->groupBox_TCGD1->setVisible(user1);
     ui->groupBox_TCGD2->setVisible(user2);
@@ -417,7 +418,7 @@ void ColorWidget::onBatchCompleted(const PanelBatch &batch)
         });
         break;
     case CmdProcReadPage:
-        if (compact(ui->comboboxColorMode->currentText()) == QLatin1String("colormax")) {
+        if (compact(CatalogueLabels::currentLabel(ui->comboboxColorMode)) == QLatin1String("colormax")) {
             followUp([this] { requestColorMaxData(); });
         } else {
             finish(batch.ip);

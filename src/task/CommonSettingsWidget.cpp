@@ -1,4 +1,5 @@
 #include "CommonSettingsWidget.h"
+#include "catalogue/cataloguelabels.h"
 #include "ui_CommonSettingsWidget.h"
 
 #include "TestPatternPreview.h"
@@ -261,12 +262,21 @@ void CommonSettingsWidget::putBackFixedItems()
     // The form's own items, in the catalogue's order for blanking.
     const QSignalBlocker blockBlanking(ui->comboboxBlanking_Info);
     const QSignalBlocker blockPattern(ui->comboboxTestPattern);
-    ui->comboboxBlanking_Info->clear();
-    for (const char *item : kBlankingItems)
-        ui->comboboxBlanking_Info->addItem(QCoreApplication::translate("CommonSettingsWidget", item));
-    ui->comboboxTestPattern->clear();
-    for (const QString &item : TestPatternPreview::fixedPatternNames())
-        ui->comboboxTestPattern->addItem(QCoreApplication::translate("CommonSettingsWidget", item.toUtf8().constData()));
+    // Choices the catalogue gave keep their values and selection.
+    const auto fromCatalogue = [](const QComboBox *box) {
+        return box->count() > 0 && box->itemData(0, CatalogueLabels::LabelRole).isValid();
+    };
+    if (!fromCatalogue(ui->comboboxBlanking_Info)) {
+        ui->comboboxBlanking_Info->clear();
+        for (const char *item : kBlankingItems)
+            ui->comboboxBlanking_Info->addItem(QCoreApplication::translate("CommonSettingsWidget", item));
+    }
+    if (!fromCatalogue(ui->comboboxTestPattern)) {
+        ui->comboboxTestPattern->clear();
+        for (const QString &item : TestPatternPreview::fixedPatternNames())
+            ui->comboboxTestPattern->addItem(
+                QCoreApplication::translate("CommonSettingsWidget", item.toUtf8().constData()));
+    }
 }
 
 void CommonSettingsWidget::changeEvent(QEvent *event)

@@ -1,4 +1,5 @@
 #include "GroupSettingsWidget.h"
+#include "catalogue/cataloguelabels.h"
 #include "ui_GroupSettingsWidget.h"
 
 #include "CommonSettingsWidget.h"
@@ -142,6 +143,9 @@ void GroupSettingsWidget::on_comboboxBlanking_Info_activated(int index)
 void GroupSettingsWidget::putBackFixedItems()
 {
     const auto refill = [](QComboBox *box, const QStringList &items) {
+        // Choices the catalogue gave keep their values and selection.
+        if (box->count() > 0 && box->itemData(0, CatalogueLabels::LabelRole).isValid())
+            return;
         const QSignalBlocker block(box);
         box->clear();
         for (const QString &item : items)

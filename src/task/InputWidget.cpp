@@ -35,7 +35,7 @@ void InputWidget::reconnectControls()
 void InputWidget::requestNewData()
 {
     SelectedPanel::sendReads(mHost, QStringLiteral("--- Update Input Info. ---"),
-                             tr("Update Info.") + QStringLiteral("Input"),
+                             tr("Update Info.") + tr("Input"),
                              SelectedPanel::readCommands(this, mHost,
                                                          {QStringLiteral("groupbox"), QStringLiteral("combobox"),
                                                           QStringLiteral("text"), QStringLiteral("_text")}));

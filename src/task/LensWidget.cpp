@@ -1,4 +1,5 @@
 #include "LensWidget.h"
+#include "catalogue/cataloguelabels.h"
 #include "ui_LensWidget.h"
 
 #include "LensCommands.h"
@@ -353,7 +354,7 @@ void LensWidget::onBatchFailed(const PanelBatch &, int, const QString &)
 
 void LensWidget::updateLensTypeHint()
 {
-    ui->label_LensType->setVisible(ui->comboboxLensType->currentText() == QLatin1String("UST-lens"));
+    ui->label_LensType->setVisible(CatalogueLabels::currentLabel(ui->comboboxLensType) == QLatin1String("UST-lens"));
 }
 
 void LensWidget::rebuildMemoryList()

@@ -22,12 +22,6 @@
 #include <QTime>
 #include <QTimer>
 
-namespace {
-QString trOthers(const char *text)
-{
-    return QCoreApplication::translate("OthersWidget", text);
-}
-} // namespace
 
 OthersLogo::OthersLogo(OthersLogoHost host, QWidget *dialogParent, QObject *parent)
     : QObject(parent), mHost(std::move(host)), mDialogParent(dialogParent)
@@ -38,14 +32,14 @@ OthersLogo::OthersLogo(OthersLogoHost host, QWidget *dialogParent, QObject *pare
     connect(mUpload, &LogoUpload::progress, this, &OthersLogo::reportProgress);
     connect(mUpload, &LogoUpload::finished, this, [this](bool ok, const QString &message) {
         if (!ok && !mUserCancelled)
-            showBox(trOthers("Custom Logo"), message, false);
+            showBox(QCoreApplication::translate("OthersWidget", "Custom Logo"), message, false);
         closeProgress();
         releaseStatusPoll();
         emit logoWriteEnded(ok, message);
     });
 
-    mProgressDialog = new QProgressDialog(trOthers("Transferring in progress..."), trOthers("Cancel"), 0, 100, dialogParent);
-    mProgressDialog->setWindowTitle(trOthers("Custom Logo"));
+    mProgressDialog = new QProgressDialog(QCoreApplication::translate("OthersWidget", "Transferring in progress..."), QCoreApplication::translate("OthersWidget", "Cancel"), 0, 100, dialogParent);
+    mProgressDialog->setWindowTitle(QCoreApplication::translate("OthersWidget", "Custom Logo"));
     mProgressDialog->setObjectName(QStringLiteral("logoProgressDialog"));
     mProgressDialog->setWindowModality(Qt::WindowModal);
     mProgressDialog->setMinimumSize(400, 200);
@@ -84,7 +78,7 @@ void OthersLogo::reportProgress(int percent, const QString &text)
 void OthersLogo::closeProgress()
 {
     mProgressBar->setValue(0);
-    mProgressDialog->setLabelText(QStringLiteral("Start programing"));
+    mProgressDialog->setLabelText(QCoreApplication::translate("OthersWidget", "Start programing"));
     mProgressDialog->hide();
 }
 
@@ -135,7 +129,7 @@ bool OthersLogo::confirm(const QString &title, const QString &text)
 
 void OthersLogo::sizeMessage(int number)
 {
-    showBox(trOthers("Open Image"), QStringLiteral("\n") + trOthers("Maximum file size") + QStringLiteral(" : %1MB").arg(number));
+    showBox(QCoreApplication::translate("OthersWidget", "Open Image"), QStringLiteral("\n") + QCoreApplication::translate("OthersWidget", "Maximum file size") + QStringLiteral(" : %1MB").arg(number));
 }
 
 bool OthersLogo::checkLogoFile(const QString &path)
@@ -144,12 +138,12 @@ bool OthersLogo::checkLogoFile(const QString &path)
         return true;
     const BmpFormat bmp(path);
     if (!bmp.isValid()) {
-        showBox(trOthers("Warning"), trOthers("Wrong file format (It should be BMP file)"));
+        showBox(QCoreApplication::translate("OthersWidget", "Warning"), QCoreApplication::translate("OthersWidget", "Wrong file format (It should be BMP file)"));
         return false;
     }
     if (bmp.infoHeader.width != mNative.width() || bmp.rows() != mNative.height()) {
-        showBox(trOthers("Custom Logo"),
-                QStringLiteral("\n") + trOthers("Image size should be (%1 x %2)").arg(mNative.width()).arg(mNative.height()),
+        showBox(QCoreApplication::translate("OthersWidget", "Custom Logo"),
+                QStringLiteral("\n") + QCoreApplication::translate("OthersWidget", "Image size should be (%1 x %2)").arg(mNative.width()).arg(mNative.height()),
                 false);
         return false;
     }
@@ -160,8 +154,8 @@ QString OthersLogo::pickLogoFile()
 {
     const bool compressed =
         !mHost.upload.intValue || mHost.upload.intValue(mProjIP, QStringLiteral("Logo Compressed"), 1) != 0;
-    QFileDialog dialog(mDialogParent, trOthers("Open Image"), QStringLiteral("."),
-                       compressed ? trOthers("Image Files(*.bmp)") : trOthers("Image Files(*.bmp *.jpg *.jpeg *.png)"));
+    QFileDialog dialog(mDialogParent, QCoreApplication::translate("OthersWidget", "Open Image"), QStringLiteral("."),
+                       compressed ? QCoreApplication::translate("OthersWidget", "Image Files(*.bmp)") : QCoreApplication::translate("OthersWidget", "Image Files(*.bmp *.jpg *.jpeg *.png)"));
     dialog.setObjectName(QStringLiteral("logoFileDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -201,16 +195,16 @@ void OthersLogo::openLogo()
             sizeMessage(5);
             return;
         case LogoPreparation::Result::NotBitmap:
-            showBox(trOthers("Warning"), trOthers("Wrong file format (It should be BMP file)"));
+            showBox(QCoreApplication::translate("OthersWidget", "Warning"), QCoreApplication::translate("OthersWidget", "Wrong file format (It should be BMP file)"));
             return;
         case LogoPreparation::Result::Failed:
-            showBox(trOthers("Error"), why);
+            showBox(QCoreApplication::translate("OthersWidget", "Error"), why);
             return;
         }
         return;
     }
     if (LogoPreparation::compressLogoToSplash(path, &why) != LogoPreparation::Result::Ok) {
-        showBox(trOthers("Error"), trOthers("load bmp error"));
+        showBox(QCoreApplication::translate("OthersWidget", "Error"), QCoreApplication::translate("OthersWidget", "load bmp error"));
         return;
     }
     emit sigCustomLogo_selected(path);
@@ -272,7 +266,7 @@ void OthersLogo::writeLogo()
     qDebug() << "******* on_pushButton_WriteLogo_clicked: mKEM = " << mKEM << ", mProjIP = " << mProjIP;
     if (mProjIP.isEmpty() || mUpload->isActive() || mUsbModePending)
         return;
-    if (!confirm(trOthers("Write Custom Logo"), trOthers("Are you sure you want to write custom logo to the projector ?")))
+    if (!confirm(QCoreApplication::translate("OthersWidget", "Write Custom Logo"), QCoreApplication::translate("OthersWidget", "Are you sure you want to write custom logo to the projector ?")))
         return;
     if (!checkLogoFile(mLogoFile))
         return;
@@ -296,7 +290,7 @@ void OthersLogo::requestUsbWrite()
     const QString key = mHost.upload.commandKey ? mHost.upload.commandKey(QStringLiteral("privateUSBMode"), mProjIP)
                                                 : QString();
     if (key.isEmpty()) {
-        showBox(trOthers("Custom Logo"), trOthers("Sorry, not support for this model."));
+        showBox(QCoreApplication::translate("OthersWidget", "Custom Logo"), QCoreApplication::translate("OthersWidget", "Sorry, not support for this model."));
         releaseStatusPoll();
         return;
     }
@@ -306,12 +300,12 @@ void OthersLogo::requestUsbWrite()
             return;
         if (!answered) {
             mUsbModePending = false;
-            showBox(trOthers("Error"), trOthers("The projector did not switch on its USB mode."), false);
+            showBox(QCoreApplication::translate("OthersWidget", "Error"), QCoreApplication::translate("OthersWidget", "The projector did not switch on its USB mode."), false);
             releaseStatusPoll();
-            emit logoWriteEnded(false, trOthers("The projector did not switch on its USB mode."));
+            emit logoWriteEnded(false, QCoreApplication::translate("OthersWidget", "The projector did not switch on its USB mode."));
             return;
         }
-        reportProgress(0, QStringLiteral("Start programing"));
+        reportProgress(0, QCoreApplication::translate("OthersWidget", "Start programing"));
         QTimer::singleShot(3000, this, [this] {
             if (mUsbModePending)
                 slotWriteKEM1_Logo();
@@ -330,19 +324,19 @@ void OthersLogo::slotWriteKEM1_Logo()
     case UsbLogoWriter::Outcome::Finished:
         break;
     case UsbLogoWriter::Outcome::OpenFailed:
-        showBox(trOthers("Error"), trOthers("USB connection failed , please check USB cable"));
+        showBox(QCoreApplication::translate("OthersWidget", "Error"), QCoreApplication::translate("OthersWidget", "USB connection failed , please check USB cable"));
         break;
     case UsbLogoWriter::Outcome::NotController:
-        showBox(trOthers("Error"), trOthers("USB communication failed , please check projector settings"));
+        showBox(QCoreApplication::translate("OthersWidget", "Error"), QCoreApplication::translate("OthersWidget", "USB communication failed , please check projector settings"));
         break;
     case UsbLogoWriter::Outcome::NotSupported:
-        showBox(trOthers("Error"), trOthers("Failed. Projector is not supported."));
+        showBox(QCoreApplication::translate("OthersWidget", "Error"), QCoreApplication::translate("OthersWidget", "Failed. Projector is not supported."));
         break;
     case UsbLogoWriter::Outcome::BadFile:
-        showBox(trOthers("Error"), trOthers("The logo file is missing or damaged. Open the logo again."));
+        showBox(QCoreApplication::translate("OthersWidget", "Error"), QCoreApplication::translate("OthersWidget", "The logo file is missing or damaged. Open the logo again."));
         break;
     case UsbLogoWriter::Outcome::Failed:
-        showBox(trOthers("Error"), result.message);
+        showBox(QCoreApplication::translate("OthersWidget", "Error"), result.message);
         break;
     }
     if (mHost.upload.logLine && result.outcome != UsbLogoWriter::Outcome::Finished)
@@ -389,14 +383,14 @@ void OthersLogo::clearLogo()
 {
     if (mProjIP.isEmpty() || mUpload->isActive() || mUsbModePending || mClearLogoPending)
         return;
-    if (!confirm(trOthers("Clear Custom Logo"), trOthers("Are you sure you want to clear custom logo of the projector ?")))
+    if (!confirm(QCoreApplication::translate("OthersWidget", "Clear Custom Logo"), QCoreApplication::translate("OthersWidget", "Are you sure you want to clear custom logo of the projector ?")))
         return;
     if (mKEM == 2) {
         const QString key = mHost.upload.commandKey
                                 ? mHost.upload.commandKey(QStringLiteral("privateCustomLogoClear"), mProjIP)
                                 : QString();
         if (key.isEmpty()) {
-            showBox(trOthers("Clear Custom Logo"), trOthers("Sorry, not support for this model."));
+            showBox(QCoreApplication::translate("OthersWidget", "Clear Custom Logo"), QCoreApplication::translate("OthersWidget", "Sorry, not support for this model."));
             return;
         }
         holdStatusPoll();
@@ -404,7 +398,7 @@ void OthersLogo::clearLogo()
         sendOne(QStringLiteral("op %1 = %2").arg(key).arg(mLogoSlot), [this](bool answered) {
             mClearLogoPending = false;
             if (!answered)
-                showBox(trOthers("Clear Custom Logo"), trOthers("The projector did not answer."), false);
+                showBox(QCoreApplication::translate("OthersWidget", "Clear Custom Logo"), QCoreApplication::translate("OthersWidget", "The projector did not answer."), false);
             emit logoWriteEnded(answered, QString());
         });
         waitWhile([this] { return mClearLogoPending; });
@@ -414,12 +408,12 @@ void OthersLogo::clearLogo()
     }
     mLogoFile = defaultLogoFor(mNative);
     if (mLogoFile.isEmpty() || !QFileInfo::exists(mLogoFile)) {
-        showBox(trOthers("Clear Custom Logo"), trOthers("File not found."));
+        showBox(QCoreApplication::translate("OthersWidget", "Clear Custom Logo"), QCoreApplication::translate("OthersWidget", "File not found."));
         return;
     }
     holdStatusPoll();
     if (LogoPreparation::compressLogoToSplash(mLogoFile) != LogoPreparation::Result::Ok) {
-        showBox(trOthers("Error"), trOthers("load bmp error"));
+        showBox(QCoreApplication::translate("OthersWidget", "Error"), QCoreApplication::translate("OthersWidget", "load bmp error"));
         releaseStatusPoll();
         return;
     }

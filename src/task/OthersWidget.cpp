@@ -1,4 +1,5 @@
 #include "OthersWidget.h"
+#include "catalogue/cataloguelabels.h"
 #include "ui_OthersWidget.h"
 
 #include "common/NetworkAddress.h"
@@ -283,7 +284,7 @@ void OthersWidget::slotCntrlPnl_Changed(QWidget *widget)
         }
         if (name == QLatin1String("comboboxPipOption"))
             ui->comboboxPipPosition->setEnabled(
-                ui->comboboxPipOption->currentText().contains(tr("On"), Qt::CaseInsensitive));
+                CatalogueLabels::currentLabel(ui->comboboxPipOption).contains(QLatin1String("On"), Qt::CaseInsensitive));
     } else if (auto *slider = qobject_cast<QSlider *>(widget)) {
         qDebug().noquote() << "[OthersWidget] slotCntrlPnl_Changed:" << name << slider->value();
         batch << PanelCommands::setCommand(key, slider->value());
@@ -518,8 +519,8 @@ void OthersWidget::refreshLineEdits()
 
 void OthersWidget::refreshReadOuts()
 {
-    auto show = [](QLabel *label, const QString &value) {
-        label->setText(value.trimmed().isEmpty() ? QStringLiteral("N/A") : value);
+    auto show = [this](QLabel *label, const QString &value) {
+        label->setText(value.trimmed().isEmpty() ? tr("N/A") : value);
     };
     // The first three by their command keys, the temperatures by function name.
     show(ui->textInlet, mHost->getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("ti"), 2));
@@ -589,6 +590,14 @@ void OthersWidget::onBatchCompleted(const PanelBatch &batch)
 void OthersWidget::retranslateForm()
 {
     ui->retranslateUi(this);
+    // Sent once the language change is through (the panel's signals are
+    // blocked meanwhile).
+    QTimer::singleShot(0, this, [this] {
+        QStringList header;
+        QStringList data;
+        pageLists(ui->toolBox->currentIndex(), &header, &data);
+        emit sigPageTextsChanged(header, data);
+    });
 }
 
 void OthersWidget::slotEnableButton(QString objName, bool enabled)

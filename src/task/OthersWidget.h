@@ -96,6 +96,8 @@ public slots:
 
 signals:
     void sigPageChanged(QStringList header, QStringList data);
+    // The texts of the current page again, after a language change.
+    void sigPageTextsChanged(QStringList header, QStringList data);
     void sigCustomLogo_selected(QString path);
     void sigEnableButton(QString objName, bool enabled);
 

@@ -1,4 +1,5 @@
 #include "PictureWidget.h"
+#include "catalogue/cataloguelabels.h"
 #include "ui_PictureWidget.h"
 
 #include "PictureRules.h"
@@ -198,7 +199,7 @@ void PictureWidget::requestNewData_ByPicMode(int mode)
     }
     applyPictureModeRules(mode);
     if (mode == 8) {
-        const int dicom = ui->comboboxGamma->findText(QStringLiteral("DICOM SIM"));
+        const int dicom = CatalogueLabels::findLabel(ui->comboboxGamma, QStringLiteral("DICOM SIM"));
         if (dicom >= 0) {
             const QSignalBlocker block(ui->comboboxGamma);
             ui->comboboxGamma->setCurrentIndex(dicom);

@@ -1,4 +1,5 @@
 #include "TestPatternWidget.h"
+#include "catalogue/cataloguelabels.h"
 #include "ui_TestPatternWidget.h"
 
 #include "SelectedProjectorHost.h"
@@ -80,7 +81,7 @@ void TestPatternWidget::reconnectControls()
 void TestPatternWidget::requestNewData()
 {
     SelectedPanel::sendReads(mHost, QStringLiteral("--- Update Pattern Info. ---"),
-                             tr("Update Info.") + QStringLiteral("Test Pattern"),
+                             tr("Update Info.") + tr("Test Pattern"),
                              SelectedPanel::readCommands(this, mHost, {QStringLiteral("combobox"), QStringLiteral("text")}));
 }
 
@@ -94,23 +95,24 @@ void TestPatternWidget::updateGUI()
 {
     const QSignalBlocker block(&mMapper);
     SelectedPanel::refreshComboBoxes(this, mHost, "TestPatternWidget",
-                                     [this](QComboBox *box) { showLarge(box->currentText()); });
+                                     [this](QComboBox *box) { showLarge(CatalogueLabels::currentLabel(box)); });
 }
 
-void TestPatternWidget::on_comboboxTestPattern_highlighted(const QString &text)
+// The preview is chosen by the catalogue's label, not by its translation.
+void TestPatternWidget::on_comboboxTestPattern_highlighted(int index)
 {
-    showSmall(text);
+    showSmall(CatalogueLabels::labelAt(ui->comboboxTestPattern, index));
 }
 
-void TestPatternWidget::on_comboboxTestPattern_activated(const QString &text)
+void TestPatternWidget::on_comboboxTestPattern_activated(int index)
 {
-    showLarge(text);
+    showLarge(CatalogueLabels::labelAt(ui->comboboxTestPattern, index));
 }
 
 bool TestPatternWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->comboboxTestPattern && event->type() == QEvent::FocusOut)
-        showLarge(ui->comboboxTestPattern->currentText());
+        showLarge(CatalogueLabels::currentLabel(ui->comboboxTestPattern));
     return QWidget::eventFilter(watched, event);
 }
 

@@ -36,8 +36,8 @@ public:
 
 public slots:
     void slotCntrlPnl_TestPatternChanged(QWidget *widget);
-    void on_comboboxTestPattern_highlighted(const QString &text);
-    void on_comboboxTestPattern_activated(const QString &text);
+    void on_comboboxTestPattern_highlighted(int index);
+    void on_comboboxTestPattern_activated(int index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -122,8 +122,8 @@ int TaskSwitcher::askLeaveCalibration()
 {
     if (!m_hooks.ask)
         return 0;
-    return m_hooks.ask(QCoreApplication::translate(Context, "Attention"),
-                       QCoreApplication::translate(Context, "Please make sure leaving Roruz Uviruv."));
+    return m_hooks.ask(QCoreApplication::translate("MainWindow", "Attention"),
+                       QCoreApplication::translate("MainWindow", "Please make sure leaving Roruz Uviruv."));
 }
 
 void TaskSwitcher::leaveCalibration()
@@ -139,9 +139,9 @@ int TaskSwitcher::askSaveBeforeLeaving()
 {
     if (!m_hooks.geometryNeedsWrite || !m_hooks.geometryNeedsWrite())
         return -1;
-    const int answer = m_hooks.ask ? m_hooks.ask(QCoreApplication::translate(Context, "Attention"),
+    const int answer = m_hooks.ask ? m_hooks.ask(QCoreApplication::translate("MainWindow", "Attention"),
                                                  QCoreApplication::translate(
-                                                     Context, "Save changes to projector before leaving ?"))
+                                                     "MainWindow", "Save changes to projector before leaving ?"))
                                    : 0;
     if (answer == QMessageBox::Yes && m_hooks.uploadWarps)
         m_hooks.uploadWarps();
@@ -152,9 +152,9 @@ int TaskSwitcher::askSaveMasksBeforeLeaving()
 {
     if (!m_hooks.masksNeedWrite || !m_hooks.masksNeedWrite())
         return -1;
-    const int answer = m_hooks.ask ? m_hooks.ask(QCoreApplication::translate(Context, "Attention"),
+    const int answer = m_hooks.ask ? m_hooks.ask(QCoreApplication::translate("MainWindow", "Attention"),
                                                  QCoreApplication::translate(
-                                                     Context, "Save changes to projector before leaving ?"))
+                                                     "MainWindow", "Save changes to projector before leaving ?"))
                                    : 0;
     if (answer == QMessageBox::Yes && m_hooks.uploadMasks)
         m_hooks.uploadMasks();

@@ -161,7 +161,7 @@ void OTA::procCheckUpdate(const QByteArray &body)
              << ", URL = " << mPackage.url.toString();
     mReply = mNetworkManager->get(Update::makeRequest(mPackage.url, mServer.extraCertificates(), mStallMs));
     connect(mReply, &QNetworkReply::downloadProgress, this, &OTA::slotDownloadProgress);
-    mProgressDialog->setLabelText(QStringLiteral("Updating %1").arg(mPackage.name));
+    mProgressDialog->setLabelText(tr("Updating %1").arg(mPackage.name));
 }
 
 void OTA::slotDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -173,16 +173,16 @@ void OTA::slotDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
     if (bytesTotal <= 0) {
         // No total from the server: the bytes so far, without a share.
         mProgressBar->setValue(0);
-        mProgressBar->setFormat(QStringLiteral("Size : %0 MB").arg(receivedMb, 0, 'f', 2));
+        mProgressBar->setFormat(tr("Size : %1 MB").arg(receivedMb, 0, 'f', 2));
         return;
     }
     const double totalMb = double(bytesTotal) / 1024 / 1024;
     const double percent = double(bytesReceived) / double(bytesTotal) * 100;
     mProgressBar->setValue(int(percent));
-    mProgressBar->setFormat(QStringLiteral("%2 %.    Size : %0 / %1 MB")
+    mProgressBar->setFormat(tr("%1 %.    Size : %2 / %3 MB")
+                                .arg(percent, 0, 'f', 2)
                                 .arg(receivedMb, 0, 'f', 2)
-                                .arg(totalMb, 0, 'f', 2)
-                                .arg(percent, 0, 'f', 2));
+                                .arg(totalMb, 0, 'f', 2));
 }
 
 QString OTA::downloadFolder() const
@@ -206,7 +206,7 @@ void OTA::installPackage(const QByteArray &body, qint64 contentLength)
 {
     const QString folder = downloadFolder();
     if (folder.isEmpty()) {
-        fail(QStringLiteral("Can not get local path to download into"));
+        fail(tr("Can not get local path to download into"));
         return;
     }
     // Nothing that fails its checks is stored, let alone run.
@@ -219,11 +219,11 @@ void OTA::installPackage(const QByteArray &body, qint64 contentLength)
     const QString path = QStringLiteral("%1/%2").arg(folder, mPackage.name);
     QSaveFile save(path);
     if (!save.open(QIODevice::WriteOnly)) {
-        fail(QStringLiteral("Can not write into local location"));
+        fail(tr("Can not write into local location"));
         return;
     }
     if (save.write(body) != body.size() || !save.commit()) {
-        fail(QStringLiteral("Can not write into local location"));
+        fail(tr("Can not write into local location"));
         return;
     }
 
@@ -241,7 +241,7 @@ void OTA::installPackage(const QByteArray &body, qint64 contentLength)
     }
     const QFileInfo setup(setupPath);
     if (!setup.isFile() || setup.isSymLink()) {
-        fail(QStringLiteral("Can not run the setup package"));
+        fail(tr("Can not run the setup package"));
         return;
     }
 
@@ -254,7 +254,7 @@ void OTA::installPackage(const QByteArray &body, qint64 contentLength)
     qDebug() << "Start installation process.";
     QFile::setPermissions(setupPath, QFile::permissions(setupPath) | QFile::ExeOwner | QFile::ExeUser);
     if (!ProgramStart::startDetached(setupPath, {}, setup.absolutePath())) {
-        fail(QStringLiteral("Can not run the setup package"));
+        fail(tr("Can not run the setup package"));
         return;
     }
     ProgramStart::quit();

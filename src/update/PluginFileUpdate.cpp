@@ -14,12 +14,6 @@
 
 namespace {
 
-// The boxes of this check speak in the main window's words.
-QString trMain(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 const char *const LogPrefix = "[mainwindow_ota_update]  ";
 
 } // namespace
@@ -57,8 +51,8 @@ void PluginFileUpdate::checkPluginFilesUpdate()
     mState = ListRequested;
     mNetworkManager->get(Update::makeRequest(url, mServer.extraCertificates(), mStallMs));
     if (!mProgressDialog) {
-        mProgressDialog = new QProgressDialog(trMain("Updating in progress..."), trMain("Cancel"), 0, 0, mWindow);
-        mProgressDialog->setWindowTitle(QStringLiteral("Check Update"));
+        mProgressDialog = new QProgressDialog(QCoreApplication::translate("MainWindow", "Updating in progress..."), QCoreApplication::translate("MainWindow", "Cancel"), 0, 0, mWindow);
+        mProgressDialog->setWindowTitle(QCoreApplication::translate("MainWindow", "Check Update"));
         mProgressDialog->setWindowModality(Qt::WindowModal);
         mProgressDialog->setMinimumWidth(300);
         mProgressDialog->setWindowFlags(mProgressDialog->windowFlags() | Qt::FramelessWindowHint);
@@ -90,7 +84,7 @@ void PluginFileUpdate::slotRequestFinished(QNetworkReply *reply)
             if (!problem.isEmpty()) {
                 const QString what =
                     mState == FileRequested && mDownloadIndex < mUpdateFiles.size()
-                        ? trMain("%1 was not stored: %2").arg(mUpdateFiles.at(mDownloadIndex).name, problem)
+                        ? QCoreApplication::translate("MainWindow", "%1 was not stored: %2").arg(mUpdateFiles.at(mDownloadIndex).name, problem)
                         : problem;
                 LOG_ERROR() << LogPrefix << what;
                 mState = Failed;
@@ -115,11 +109,11 @@ bool PluginFileUpdate::procCheckUpdate(const QByteArray &body)
     if (!server) {
         LOG_INFO() << "Json is null, err = " << parseError;
         closeProgress();
-        const QString message = trMain("Parsing JSON file error.");
+        const QString message = QCoreApplication::translate("MainWindow", "Parsing JSON file error.");
         if (silent())
             LOG_INFO() << LogPrefix << "procCheckUpdate, " << message;
         else
-            ask(trMain("Check file update"), message, QDialogButtonBox::Ok);
+            ask(QCoreApplication::translate("MainWindow", "Check file update"), message, QDialogButtonBox::Ok);
         mState = Failed;
         return false;
     }
@@ -132,15 +126,15 @@ bool PluginFileUpdate::procCheckUpdate(const QByteArray &body)
     mDownloadIndex = 0;
     if (mUpdateFiles.isEmpty()) {
         closeProgress();
-        const QString message = trMain("No files need to be updated");
+        const QString message = QCoreApplication::translate("MainWindow", "No files need to be updated");
         if (silent())
             LOG_INFO() << LogPrefix << "procCheckUpdate, " << message;
         else
-            ask(trMain("Check file update"), message, QDialogButtonBox::Ok);
+            ask(QCoreApplication::translate("MainWindow", "Check file update"), message, QDialogButtonBox::Ok);
         mState = Idle;
         return true;
     }
-    const int answer = ask(trMain("Check file update"), trMain("Files can be updated, do you want to proceed?"),
+    const int answer = ask(QCoreApplication::translate("MainWindow", "Check file update"), QCoreApplication::translate("MainWindow", "Files can be updated, do you want to proceed?"),
                            QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     if (answer == QDialogButtonBox::Ok) {
         requestCurrentFile();
@@ -157,7 +151,7 @@ void PluginFileUpdate::requestCurrentFile()
     mNetworkManager->get(Update::makeRequest(entry.url, mServer.extraCertificates(), mStallMs));
     mState = FileRequested;
     if (mProgressDialog)
-        mProgressDialog->setLabelText(QStringLiteral("Updating %1").arg(entry.name));
+        mProgressDialog->setLabelText(QCoreApplication::translate("MainWindow", "Updating %1").arg(entry.name));
 }
 
 void PluginFileUpdate::procDownloadFile(const QByteArray &body, qint64 contentLength)
@@ -167,7 +161,7 @@ void PluginFileUpdate::procDownloadFile(const QByteArray &body, qint64 contentLe
     const QString problem = Update::bodyProblem(body, entry.promise, contentLength);
     if (!problem.isEmpty()) {
         // Nothing of it is stored; the files stored before it stay.
-        const QString what = trMain("%1 was not stored: %2").arg(entry.name, problem);
+        const QString what = QCoreApplication::translate("MainWindow", "%1 was not stored: %2").arg(entry.name, problem);
         LOG_ERROR() << LogPrefix << what;
         mState = Failed;
         emit checkUpdateError(what);
@@ -179,7 +173,7 @@ void PluginFileUpdate::procDownloadFile(const QByteArray &body, qint64 contentLe
     const bool saved = save.open(QIODevice::WriteOnly) && save.write(body) == body.size() && save.commit();
     if (!saved) {
         LOG_ERROR() << LogPrefix << "Cannot store" << target << save.errorString();
-        ask(trMain("Failed"), trMain("Unable to save %1, check file permission").arg(entry.name),
+        ask(QCoreApplication::translate("MainWindow", "Failed"), QCoreApplication::translate("MainWindow", "Unable to save %1, check file permission").arg(entry.name),
             QDialogButtonBox::Ok);
     } else if (entry.lastUpdated.isValid()) {
         // The server's time to the whole second, so that the next check finds the file current.
@@ -188,7 +182,7 @@ void PluginFileUpdate::procDownloadFile(const QByteArray &body, qint64 contentLe
         if (!stored.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)
             || !stored.setFileTime(stamp, QFileDevice::FileModificationTime)) {
             LOG_ERROR() << LogPrefix << "Cannot set the time of" << target << stored.errorString();
-            ask(trMain("Failed"), trMain("Unable to open file,check file permission"), QDialogButtonBox::Ok);
+            ask(QCoreApplication::translate("MainWindow", "Failed"), QCoreApplication::translate("MainWindow", "Unable to open file,check file permission"), QDialogButtonBox::Ok);
         }
     }
 
@@ -200,11 +194,11 @@ void PluginFileUpdate::procDownloadFile(const QByteArray &body, qint64 contentLe
     closeProgress();
     mState = Idle;
     const int answer =
-        ask(trMain("Update Files"),
-            trMain("All Updating finish. You need to restart this application.\nDo you want to restart now?"),
+        ask(QCoreApplication::translate("MainWindow", "Update Files"),
+            QCoreApplication::translate("MainWindow", "All Updating finish. You need to restart this application.\nDo you want to restart now?"),
             QDialogButtonBox::Yes | QDialogButtonBox::No);
     if (answer == QDialogButtonBox::Yes && !ProgramStart::restartProgram())
-        ask(trMain("Failed"), trMain("Beamdesk could not be started again. Please start it yourself."),
+        ask(QCoreApplication::translate("MainWindow", "Failed"), QCoreApplication::translate("MainWindow", "Beamdesk could not be started again. Please start it yourself."),
             QDialogButtonBox::Ok);
 }
 
@@ -221,7 +215,7 @@ void PluginFileUpdate::slotCheckUpdateError(QString errMsg)
         LOG_INFO() << LogPrefix << "slotCheckUpdateError" << errMsg;
         return;
     }
-    ask(trMain("Check Update Error"), errMsg, QDialogButtonBox::Ok);
+    ask(QCoreApplication::translate("MainWindow", "Check Update Error"), errMsg, QDialogButtonBox::Ok);
 }
 
 void PluginFileUpdate::slotSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
@@ -231,5 +225,5 @@ void PluginFileUpdate::slotSslErrors(QNetworkReply *reply, const QList<QSslError
     LOG_ERROR() << LogPrefix << "slotSslErrors" << joined;
     // Never ignored: what comes over an unchecked connection is neither stored nor run.
     if (!silent())
-        ask(trMain("SSL Errors"), trMain("One or more SSL errors has occurred:\n%1").arg(joined), QDialogButtonBox::Ok);
+        ask(QCoreApplication::translate("MainWindow", "SSL Errors"), QCoreApplication::translate("MainWindow", "One or more SSL errors has occurred:\n%1").arg(joined), QDialogButtonBox::Ok);
 }

@@ -1,5 +1,6 @@
 #include "update/SafeArchive.h"
 
+#include <QCoreApplication>
 #include <quazip/JlCompress.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfileinfo.h>
@@ -20,13 +21,13 @@ QString entryProblem(const QuaZipFileInfo64 &info)
     const QString name = QString(info.name).replace(QLatin1Char('\\'), QLatin1Char('/'));
     static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
     if (name.isEmpty())
-        return QStringLiteral("an entry has no name");
+        return QCoreApplication::translate("Update", "an entry has no name");
     if (name.startsWith(QLatin1Char('/')) || drive.match(name).hasMatch())
-        return QStringLiteral("the entry \"%1\" has an absolute path").arg(info.name);
+        return QCoreApplication::translate("Update", "the entry \"%1\" has an absolute path").arg(info.name);
     if (name.split(QLatin1Char('/')).contains(QStringLiteral("..")))
-        return QStringLiteral("the entry \"%1\" climbs out of its folder").arg(info.name);
+        return QCoreApplication::translate("Update", "the entry \"%1\" climbs out of its folder").arg(info.name);
     if (info.isSymbolicLink())
-        return QStringLiteral("the entry \"%1\" is a link").arg(info.name);
+        return QCoreApplication::translate("Update", "the entry \"%1\" is a link").arg(info.name);
     return QString();
 }
 
@@ -43,11 +44,11 @@ QString problem(const QString &path, qint64 *unpackedSize)
 {
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdUnzip))
-        return QStringLiteral("it is no readable ZIP archive");
+        return QCoreApplication::translate("Update", "it is no readable ZIP archive");
     const QList<QuaZipFileInfo64> entries = zip.getFileInfoList64();
     zip.close();
     if (entries.isEmpty())
-        return QStringLiteral("the archive is empty");
+        return QCoreApplication::translate("Update", "the archive is empty");
     quint64 total = 0;
     for (const QuaZipFileInfo64 &info : entries) {
         const QString why = entryProblem(info);
@@ -74,17 +75,17 @@ QStringList extract(const QString &path, const QString &folder, QString *error)
     const QStorageInfo disk(folder);
     const qint64 reserve = 64 * 1024 * 1024;
     if (disk.isValid() && unpackedSize > disk.bytesAvailable() - reserve) {
-        *error = QStringLiteral("it unpacks to %1 bytes, more than the free space in %2").arg(unpackedSize).arg(folder);
+        *error = QCoreApplication::translate("Update", "it unpacks to %1 bytes, more than the free space in %2").arg(unpackedSize).arg(folder);
         return {};
     }
     const QStringList files = JlCompress::extractDir(path, folder);
     if (files.isEmpty()) {
-        *error = QStringLiteral("it could not be unpacked into %1").arg(folder);
+        *error = QCoreApplication::translate("Update", "it could not be unpacked into %1").arg(folder);
         return {};
     }
     for (const QString &file : files) {
         if (!inside(folder, file)) {
-            *error = QStringLiteral("\"%1\" landed outside %2").arg(file, folder);
+            *error = QCoreApplication::translate("Update", "\"%1\" landed outside %2").arg(file, folder);
             return {};
         }
     }

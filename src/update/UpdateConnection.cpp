@@ -3,6 +3,7 @@
 #include "log/QsLog.h"
 #include "widgets/CMsgBox.h"
 
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -51,13 +52,13 @@ QString replyProblem(QNetworkReply *reply)
 {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || status.toInt() != 200) {
-        return QStringLiteral("the server answered %1 %2 for %3")
-            .arg(status.isValid() ? status.toString() : QStringLiteral("without a status"),
+        return QCoreApplication::translate("Update", "the server answered %1 %2 for %3")
+            .arg(status.isValid() ? status.toString() : QCoreApplication::translate("Update", "without a status"),
                  reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
                  reply->url().toString());
     }
     if (reply->url().scheme() != QLatin1String("https"))
-        return QStringLiteral("%1 is not an https address").arg(reply->url().toString());
+        return QCoreApplication::translate("Update", "%1 is not an https address").arg(reply->url().toString());
     return QString();
 }
 

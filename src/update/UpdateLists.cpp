@@ -2,6 +2,7 @@
 
 #include "catalogue/modelref.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ Promise readPromise(const QJsonObject &object)
         const QJsonValue size = object.value(QLatin1String("size"));
         const double bytes = size.toDouble(-1);
         if (!size.isDouble() || bytes < 0 || bytes != std::floor(bytes) || bytes > 9.0e15)
-            promise.problem = QStringLiteral("its listed size is not a byte count");
+            promise.problem = QCoreApplication::translate("Update", "its listed size is not a byte count");
         else
             promise.size = static_cast<qint64>(bytes);
     }
@@ -64,7 +65,7 @@ Promise readPromise(const QJsonObject &object)
         const QString hex = object.value(QLatin1String("sha256")).toString();
         static const QRegularExpression sha(QStringLiteral("^[0-9A-Fa-f]{64}$"));
         if (!sha.match(hex).hasMatch())
-            promise.problem = QStringLiteral("its listed SHA-256 is not 64 hex digits");
+            promise.problem = QCoreApplication::translate("Update", "its listed SHA-256 is not 64 hex digits");
         else
             promise.sha256 = QByteArray::fromHex(hex.toLatin1());
     }
@@ -78,14 +79,14 @@ QString bodyProblem(const QByteArray &body, const Promise &promise, qint64 conte
     if (!promise.problem.isEmpty())
         return promise.problem;
     if (contentLength >= 0 && body.size() != contentLength)
-        return QStringLiteral("the download was cut short (%1 of %2 bytes)").arg(body.size()).arg(contentLength);
+        return QCoreApplication::translate("Update", "the download was cut short (%1 of %2 bytes)").arg(body.size()).arg(contentLength);
     if (promise.size >= 0 && body.size() != promise.size)
-        return QStringLiteral("its size is %1 bytes, the list says %2").arg(body.size()).arg(promise.size);
+        return QCoreApplication::translate("Update", "its size is %1 bytes, the list says %2").arg(body.size()).arg(promise.size);
     if (!promise.sha256.isEmpty()
         && QCryptographicHash::hash(body, QCryptographicHash::Sha256) != promise.sha256)
-        return QStringLiteral("its SHA-256 differs from the list");
+        return QCoreApplication::translate("Update", "its SHA-256 differs from the list");
     if (promise.size < 0 && promise.sha256.isEmpty() && contentLength < 0)
-        return QStringLiteral("the server gave no length to check it against");
+        return QCoreApplication::translate("Update", "the server gave no length to check it against");
     return QString();
 }
 
@@ -137,9 +138,9 @@ qint64 secondsFromServerToLocal(const QDateTime &server, const QDateTime &local)
 QString entryProblem(const QString &name, const QUrl &url, const Promise &promise)
 {
     if (!isPlainFileName(name))
-        return QStringLiteral("\"%1\" is not a plain file name").arg(name);
+        return QCoreApplication::translate("Update", "\"%1\" is not a plain file name").arg(name);
     if (!isHttpsUrl(url))
-        return QStringLiteral("\"%1\" is not an https address").arg(url.toString());
+        return QCoreApplication::translate("Update", "\"%1\" is not an https address").arg(url.toString());
     return promise.problem;
 }
 

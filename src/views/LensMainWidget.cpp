@@ -1,4 +1,5 @@
 #include "LensMainWidget.h"
+#include "catalogue/cataloguelabels.h"
 #include "ui_LensMainWidget.h"
 
 #include "panelcycle/PanelCommands.h"
@@ -286,7 +287,7 @@ void LensMainWidget::updateGUI()
 void LensMainWidget::applyLensLock()
 {
     const bool free = ui->comboboxLensLock->isEnabled()
-                      && !ui->comboboxLensLock->currentText().contains(tr("On"), Qt::CaseInsensitive);
+                      && !CatalogueLabels::currentLabel(ui->comboboxLensLock).contains(QLatin1String("On"), Qt::CaseInsensitive);
     for (QPushButton *b : stepButtons())
         b->setEnabled(free);
     ui->pushbuttonCenterLens->setEnabled(free);

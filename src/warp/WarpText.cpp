@@ -2,6 +2,7 @@
 
 #include "customwarp/CustomWarp.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstring>
@@ -240,7 +241,7 @@ QStringList splitLines(const QByteArray &bytes)
 
 QString invalidFileMessage()
 {
-    return QStringLiteral("Invalid file for custom warp.");
+    return QCoreApplication::translate("WarpText", "Invalid file for custom warp.");
 }
 
 double decodeCell(quint16 v, bool wide)

@@ -20,16 +20,14 @@ CTitlebar::CTitlebar(QWidget *parent) : QWidget(parent)
 
     m_minButton = new QToolButton(this);
     m_minButton->setObjectName(QStringLiteral("btnMinWin"));
-    m_minButton->setToolTip(QStringLiteral("Minimize"));
 
     m_maxButton = new QToolButton(this);
     m_maxButton->setObjectName(QStringLiteral("btnMaxWin"));
     m_maxButton->setCheckable(true);
-    m_maxButton->setToolTip(QStringLiteral("Maximize"));
 
     m_closeButton = new QToolButton(this);
     m_closeButton->setObjectName(QStringLiteral("btnCloseWin"));
-    m_closeButton->setToolTip(QStringLiteral("Close"));
+    retranslate();
 
     setFixedHeight(30);
     setContentsMargins(0, 0, 0, 0);
@@ -128,4 +126,18 @@ void CTitlebar::updateMaximize()
     m_maxButton->setChecked(!w->isMaximized());
     m_maxButton->style()->unpolish(m_maxButton);
     m_maxButton->style()->polish(m_maxButton);
+}
+
+void CTitlebar::retranslate()
+{
+    m_minButton->setToolTip(tr("Minimize"));
+    m_maxButton->setToolTip(tr("Maximize"));
+    m_closeButton->setToolTip(tr("Close"));
+}
+
+void CTitlebar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }

@@ -21,6 +21,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -28,6 +29,7 @@ private slots:
     void onClicked();
 
 private:
+    void retranslate();
     void updateMaximize();
 
     QLabel *m_iconLabel;

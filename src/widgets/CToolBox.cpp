@@ -1,5 +1,7 @@
 #include "CToolBox.h"
 
+#include "widgets/HiddenLayouts.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPixmap>
@@ -147,6 +149,9 @@ void CToolBox::fitWidthToSections()
         QWidget *section = widget(i);
         if (!section)
             continue;
+        // A closed section's layout still holds the sizes it had when last
+        // shown (another font, rows since hidden).
+        refreshHiddenLayouts(section);
         int width = qMax(section->minimumSizeHint().width(), section->minimumWidth());
         if (QScrollArea *area = scrollAreaOf(section))
             width += area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth();

@@ -16,13 +16,21 @@ class CaptionWatcher : public QObject
 public:
     static constexpr const char *Name = "columnCaptionsWatcher";
 
-    CaptionWatcher(QTableView *view, QHeaderView *header) : QObject(header), mView(view)
+    CaptionWatcher(QTableView *view, QHeaderView *header, ColumnCaptions::Room room)
+        : QObject(header), mView(view), mRoom(room)
     {
         setObjectName(QLatin1String(Name));
         header->installEventFilter(this);
         connect(header, &QHeaderView::sectionCountChanged, this, &CaptionWatcher::schedule);
-        if (header->model())
-            connect(header->model(), &QAbstractItemModel::headerDataChanged, this, &CaptionWatcher::schedule);
+        QAbstractItemModel *model = header->model();
+        if (!model)
+            return;
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &CaptionWatcher::schedule);
+        if (room == ColumnCaptions::Room::CaptionsAndCells) {
+            connect(model, &QAbstractItemModel::dataChanged, this, &CaptionWatcher::schedule);
+            connect(model, &QAbstractItemModel::rowsInserted, this, &CaptionWatcher::schedule);
+            connect(model, &QAbstractItemModel::modelReset, this, &CaptionWatcher::schedule);
+        }
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -49,11 +57,12 @@ private:
         QTimer::singleShot(0, this, [this] {
             mPending = false;
             if (mView)
-                ColumnCaptions::fit(mView);
+                ColumnCaptions::fit(mView, mRoom);
         });
     }
 
     QPointer<QTableView> mView;
+    ColumnCaptions::Room mRoom;
     bool mPending = false;
 };
 
@@ -61,7 +70,7 @@ private:
 
 namespace ColumnCaptions {
 
-void fit(QTableView *view)
+void fit(QTableView *view, Room room)
 {
     QHeaderView *header = view ? view->horizontalHeader() : nullptr;
     if (!header || !view->model())
@@ -74,19 +83,21 @@ void fit(QTableView *view)
         if (width <= 0 || header->isSectionHidden(column)
             || header->sectionResizeMode(column) == QHeaderView::Stretch)
             continue;
-        const int need = header->sectionSizeHint(column);
+        int need = header->sectionSizeHint(column);
+        if (room == Room::CaptionsAndCells)
+            need = qMax(need, static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column));
         if (width < need)
             header->resizeSection(column, need);
     }
 }
 
-void keepFitted(QTableView *view)
+void keepFitted(QTableView *view, Room room)
 {
     if (!view || !view->horizontalHeader() || view->horizontalHeader()->findChild<QObject *>(QLatin1String(CaptionWatcher::Name),
                                                                               Qt::FindDirectChildrenOnly))
         return;
-    new CaptionWatcher(view, view->horizontalHeader());
-    fit(view);
+    new CaptionWatcher(view, view->horizontalHeader(), room);
+    fit(view, room);
 }
 
 } // namespace ColumnCaptions

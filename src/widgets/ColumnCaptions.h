@@ -2,16 +2,22 @@
 
 class QTableView;
 
-// Table columns as wide as their header captions need in the font in force
-// (initial widths are chosen for the normal font size).
+// Table columns as wide as their header captions (and, when asked, their
+// cells' texts) need in the font in force (initial widths are chosen for the
+// normal font size).
 namespace ColumnCaptions {
 
-// Widens every shown column whose caption is wider than the column. Columns
-// that stretch, and columns of width 0 (kept out of sight), are left alone.
-void fit(QTableView *view);
+// What a column makes room for.
+enum class Room { Captions, CaptionsAndCells };
+
+// Widens every shown column whose caption (or, with CaptionsAndCells, the
+// text of a shown cell) is wider than the column. Columns that stretch, and
+// columns of width 0 (kept out of sight), are left alone.
+void fit(QTableView *view, Room room = Room::Captions);
 
 // fit() now and again whenever the header's font or style changes or its
-// captions are set anew (a language switch).
-void keepFitted(QTableView *view);
+// captions are set anew (a language switch); with CaptionsAndCells also when
+// the cells change.
+void keepFitted(QTableView *view, Room room = Room::Captions);
 
 } // namespace ColumnCaptions

@@ -108,7 +108,7 @@ void ConsoleWidget::on_actionSave_triggered()
         return;
     CMsgBox box(this);
     box.setTitle(tr("Error"));
-    box.setText(QStringLiteral("Log file save Error!"));
+    box.setText(tr("Log file save Error!"));
     box.setStandardButtons(QDialogButtonBox::Ok);
     box.setMinimizeButtonVisible(false);
     box.setMaximizeButtonVisible(false);

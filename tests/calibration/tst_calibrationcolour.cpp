@@ -93,6 +93,21 @@ class tst_CalibrationColour : public QObject
         return true;
     }
     QString key(const QString &function) { return mHost.commandKey(function, QString()); }
+    // A panel on two projectors ready for "Auto": the middle of every gain,
+    // a screen region each (left and right), the second one selected.
+    std::unique_ptr<CameraMainWidget> measuringPanel(const QStringList &ips)
+    {
+        auto p = panel(ips);
+        p->mHsgValues.clear();
+        for (int i = 0; i < 2; ++i)
+            p->mHsgValues << ColourMeasurement::HsgTable::value_type{{100, 100, 100}, {50, 50, 50}, {50, 50, 50},
+                                                                     {50, 50, 50},    {50, 50, 50}, {50, 50, 50},
+                                                                     {50, 50, 50},    {100, 100, 100}};
+        p->mRegionQuads = {{{700, 300}, {300, 300}, {300, 700}, {700, 700}},
+                           {{1600, 300}, {1200, 300}, {1200, 700}, {1600, 700}}};
+        p->mTargetIP = ips.at(1);
+        return p;
+    }
 
     CatalogueHost mHost;
     SimProcess mSim;
@@ -108,6 +123,7 @@ private slots:
     void colourPageControls();
     void targetColourLoadsRangesBeforeValues();
     void measurementLoopOnTheCameraPicture();
+    void measurementWaitsForAPictureOfTheColour();
     void applyRunSendsTheStoredResults();
     void applyRunFailures_data();
     void applyRunFailures();
@@ -216,17 +232,27 @@ void tst_CalibrationColour::regionSearch()
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     auto p = panel(ips);
     p->setColourIntervals(60000, 60000); // the ticks are run by the test
+    // The camera's pictures: two after each change of the scene (the one on
+    // its way when the scene changed may show the old one).
+    const auto camera = [&p](const cv::Mat &m) {
+        p->takeCameraPicture(m);
+        p->takeCameraPicture(m);
+    };
+    camera(picture({}));
     p->startRegionDetection();
     QCOMPARE(mHost.sent, (QStringList{"127.0.0.2 op bas.Shutter = 0", "127.0.0.3 op bas.Shutter = 1"}));
     mHost.sent.clear();
+    // A tick before a picture of the new scene looks at nothing.
+    p->slot_DetectRegion();
+    QCOMPARE(p->mRetryCount, 0);
 
     // A 30 x 30 square is too small; a 40 x 40 one is found.
-    p->mCameraImage = picture({{cv::Rect(500, 400, 30, 30), cv::Scalar::all(250)}});
+    camera(picture({{cv::Rect(500, 400, 30, 30), cv::Scalar::all(250)}}));
     p->slot_DetectRegion();
     QCOMPARE(p->mSquareCount, 0);
     QCOMPARE(p->mRetryCount, 1);
     QVERIFY(mHost.log.contains(QStringLiteral("#S00071 - Can not detect the square.")));
-    p->mCameraImage = picture({{cv::Rect(500, 400, 40, 40), cv::Scalar::all(250)}});
+    camera(picture({{cv::Rect(500, 400, 40, 40), cv::Scalar::all(250)}}));
     p->slot_DetectRegion();
     QCOMPARE(p->mSquareCount, 1);
     QCOMPARE(p->mRegionQuads.first(),
@@ -240,9 +266,15 @@ void tst_CalibrationColour::regionSearch()
     QCOMPARE(mHost.sent, (QStringList{"127.0.0.2 op bas.Shutter = 1", "127.0.0.3 op bas.Shutter = 0"}));
     QCOMPARE(p->mRetryCount, 0);
     mHost.sent.clear();
-    p->mCameraImage = picture({{cv::Rect(1200, 400, 200, 150), cv::Scalar::all(250)}});
+    // The last picture still shows the first projector's square: it is not
+    // taken for the second one's.
+    p->slot_DetectRegion();
+    QCOMPARE(p->mSquareCount, 1);
+    QCOMPARE(p->mRetryCount, 0);
+    camera(picture({{cv::Rect(1200, 400, 200, 150), cv::Scalar::all(250)}}));
     p->slot_DetectRegion();
     QCOMPARE(p->mSquareCount, 2);
+    QCOMPARE(p->mRegionCentres.last(), cv::Point(1299, 474));
     p->slot_DetectRegion(); // the shutters again
     mHost.sent.clear();
 
@@ -265,7 +297,8 @@ void tst_CalibrationColour::regionSearchGivesUpOnNoise()
     auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
     p->setColourIntervals(60000, 60000);
     p->startRegionDetection();
-    p->mCameraImage = picture({}); // nothing bright
+    p->takeCameraPicture(picture({})); // nothing bright
+    p->takeCameraPicture(picture({}));
     for (int i = 0; i < 6; ++i)
         p->slot_DetectRegion();
     QCOMPARE(p->mRetryCount, 6);
@@ -406,36 +439,34 @@ void tst_CalibrationColour::targetColourLoadsRangesBeforeValues()
 void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
 {
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
-    auto p = panel(ips);
-    p->mHsgValues.clear();
-    for (int i = 0; i < 2; ++i)
-        p->mHsgValues << ColourMeasurement::HsgTable::value_type{
-            {100, 100, 100}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50}, {100, 100, 100}};
-    p->mRegionQuads = {{{700, 300}, {300, 300}, {300, 700}, {700, 700}},
-                       {{1600, 300}, {1200, 300}, {1200, 700}, {1600, 700}}};
-    p->mTargetIP = ips.at(1);
+    auto p = measuringPanel(ips);
     // The camera: each projector's red level follows its red white gain.
     const auto look = [&p] {
         const auto level = [&p](int k) { return 150.0 * p->mHsgValues[k][0][0] / 100.0; };
-        p->mCameraImage = picture({{cv::Rect(400, 400, 200, 200), cv::Scalar(150, 150, level(0) * 0.9)},
-                                   {cv::Rect(1300, 400, 200, 200), cv::Scalar(150, 150, level(1))}});
+        p->takeCameraPicture(picture({{cv::Rect(400, 400, 200, 200), cv::Scalar(150, 150, level(0) * 0.9)},
+                                      {cv::Rect(1300, 400, 200, 200), cv::Scalar(150, 150, level(1))}}));
     };
     look();
     QStringList labels;
     auto *label = child<QLabel>(p.get(), "label_run");
     p->setColourIntervals(20, 60000);
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        look();
+    const auto note = [&] {
         if (labels.isEmpty() || labels.last() != label->text())
             labels << label->text();
+    };
+    // Right after each step of the panel's measuring timer (the label and
+    // the gains change only there): the camera sees the new gains before the
+    // next measurement, and the step's label is noted, however late the
+    // timer runs.
+    connect(p->mColorTimer, &QTimer::timeout, p.get(), [&] {
+        look();
+        note();
     });
-    watch.start(5);
     child<QPushButton>(p.get(), "pushButton_auto")->click();
+    note();
     QVERIFY(!child<QPushButton>(p.get(), "pushButton_auto")->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
                               int(CameraMainWidget::PageColour), 20000);
-    watch.stop();
     // Projector 1's red white gain came down to where it measures like
     // projector 0 (90 %: 9 below), by steps of 3 while the spread is wide.
     QVERIFY2(qAbs(p->mHsgValues[1][0][0] - 90) <= 1, qPrintable(QString::number(p->mHsgValues[1][0][0])));
@@ -449,6 +480,48 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
     QCOMPARE(child<QProgressBar>(p.get(), "CameraAsistProgressBar")->value(), 100);
     QVERIFY(child<QPushButton>(p.get(), "pushButton_auto")->isEnabled());
     QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->value(), p->mHsgValues[1][0][0]);
+}
+
+// A picture taken before a colour was shown, or before a gain was sent,
+// would measure what the screen showed then: each measurement waits for two
+// new pictures (the first may have been on its way).
+void tst_CalibrationColour::measurementWaitsForAPictureOfTheColour()
+{
+    const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    auto p = measuringPanel(ips);
+    p->setColourIntervals(60000, 60000); // the ticks are run by the test
+    // What the camera saw before: projector 1 far too red.
+    const cv::Mat before = picture({{cv::Rect(400, 400, 200, 200), cv::Scalar(150, 150, 150)},
+                                    {cv::Rect(1300, 400, 200, 200), cv::Scalar(150, 150, 250)}});
+    // The white of both alike, as the screen shows it now.
+    const cv::Mat now = picture({{cv::Rect(400, 400, 200, 200), cv::Scalar(150, 150, 150)},
+                                 {cv::Rect(1300, 400, 200, 200), cv::Scalar(150, 150, 150)}});
+    p->takeCameraPicture(before);
+    child<QPushButton>(p.get(), "pushButton_auto")->click();
+    p->slot_SingleColorCorrection();
+    p->takeCameraPicture(before); // on its way when white was shown
+    p->slot_SingleColorCorrection();
+    QVERIFY2(mHost.sent.isEmpty(), qPrintable(mHost.sent.join('\n')));
+    p->takeCameraPicture(now);
+    p->slot_SingleColorCorrection();
+    // Alike: the white step is done without a gain sent.
+    QVERIFY2(mHost.sent.isEmpty(), qPrintable(mHost.sent.join('\n')));
+    QCOMPARE(p->mColorStep, 1);
+
+    // A gain sent: the next measurement waits for pictures with it.
+    p->takeCameraPicture(before);
+    p->takeCameraPicture(before);
+    p->mColorShowPending = false;
+    p->mColorStep = 0;
+    p->slot_SingleColorCorrection();
+    QCOMPARE(mHost.sent, QStringList{QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = 97")});
+    p->slot_SingleColorCorrection();
+    p->takeCameraPicture(before);
+    p->slot_SingleColorCorrection();
+    QCOMPARE(mHost.sent.size(), 1);
+    p->takeCameraPicture(before);
+    p->slot_SingleColorCorrection();
+    QCOMPARE(mHost.sent.size(), 2);
 }
 
 // The stored results of three projectors go out step by step: each step to

@@ -167,6 +167,7 @@ private slots:
     void init();
     void calibrationRunEndsOnTheResultPage();
     void resultPageSendsWhiteLevelsInTurn();
+    void resultPageWritesAfterPlay_data();
     void resultPageWritesAfterPlay();
     void playGivesUpAfterSixRetries();
     void otherChipsTakeFilesOnTheNextAddress();
@@ -174,6 +175,7 @@ private slots:
     void applyStartsOnlyWithWholeResults_data();
     void applyStartsOnlyWithWholeResults();
     void colourApplySendsTheStoredValues();
+    void blendingApplySendsTheWhiteLevels();
     void stackingApplyHoldsThePage();
     void exportCopiesOrSaysWhichFailed();
     void leavingTheResultPageRecordsTheResult();
@@ -233,26 +235,44 @@ void tst_CalibrationResultsPanel::resultPageSendsWhiteLevelsInTurn()
     QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(p.get(), "frame_Steps")->isEnabled(), 30000);
     const QStringList functions{"EdgeBlend WhiteLevelLeft", "EdgeBlend WhiteLevelRight", "EdgeBlend WhiteLevelTop",
                                 "EdgeBlend WhiteLevelBottom"};
+    // The simulator's report of the last line can come after the panel has
+    // its answer: the lines are read until they are all in.
     for (int i = 0; i < 2; ++i) {
         const QString ip = mSim.addresses.at(i);
-        QStringList levels;
-        for (const QString &line : linesTo(ip))
-            for (int s = 0; s < 4; ++s)
-                if (line.startsWith(QStringLiteral("op %1 = ").arg(mHost.commandKey(functions.at(s), ip))))
-                    levels << QString::number(s) + QLatin1Char(':') + line.section(QLatin1Char('='), 1).trimmed();
-        QCOMPARE(levels, QStringList({"0:" + p->mBlendingAreas.at(i).at(0), "1:" + p->mBlendingAreas.at(i).at(1),
-                                      "2:" + p->mBlendingAreas.at(i).at(2), "3:" + p->mBlendingAreas.at(i).at(3)}));
+        const auto levels = [&] {
+            QStringList found;
+            for (const QString &line : linesTo(ip))
+                for (int s = 0; s < 4; ++s)
+                    if (line.startsWith(QStringLiteral("op %1 = ").arg(mHost.commandKey(functions.at(s), ip))))
+                        found << QString::number(s) + QLatin1Char(':') + line.section(QLatin1Char('='), 1).trimmed();
+            return found;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(levels(), QStringList({"0:" + p->mBlendingAreas.at(i).at(0),
+                                                         "1:" + p->mBlendingAreas.at(i).at(1),
+                                                         "2:" + p->mBlendingAreas.at(i).at(2),
+                                                         "3:" + p->mBlendingAreas.at(i).at(3)}),
+                                  10000);
     }
 }
 
+void tst_CalibrationResultsPanel::resultPageWritesAfterPlay_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("stacking") << 3;
+    QTest::newRow("screen alignment") << 1;
+}
+
 // Leaving the result page plays the results, then writes them into slot 2
-// and ends with the calibration finish's shutters.
+// and ends on page 0: Stacking with edge blend off, Screen Alignment through
+// the finish's shutters and white levels.
 void tst_CalibrationResultsPanel::resultPageWritesAfterPlay()
 {
+    QFETCH(int, method);
     QVERIFY(startSim(2));
-    auto p = panel(mSim.addresses, 3);
+    auto p = panel(mSim.addresses, method);
     for (const QString &ip : mSim.addresses)
         QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
+    p->mBlendingAreas = {{"0", "288", "0", "0"}, {"288", "0", "0", "0"}};
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
     QSignalSpy writes(p->cameraCommands(), &CameraCommands::sigFinishWrite);
     p->startResultUpload();
@@ -262,11 +282,17 @@ void tst_CalibrationResultsPanel::resultPageWritesAfterPlay()
         QVERIFY(printed(QStringLiteral("written slot=2")));
         QCOMPARE(count(ip, QStringLiteral("op cust.wp.write = 2")), 1);
     }
-    // Stacking ends on page 0 with edge blend off.
-    QTRY_COMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
-                 int(CameraMainWidget::PageEnvironment));
-    const QString blend = mHost.commandKey(QStringLiteral("EdgeBlend"), mSim.addresses.first());
-    QTRY_COMPARE(count(mSim.addresses.first(), QStringLiteral("op %1 = 0").arg(blend)), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
+                              int(CameraMainWidget::PageEnvironment), 30000);
+    QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
+    const QString ip = mSim.addresses.first();
+    if (method == 3) {
+        const QString blend = mHost.commandKey(QStringLiteral("EdgeBlend"), ip);
+        QTRY_COMPARE(count(ip, QStringLiteral("op %1 = 0").arg(blend)), 1);
+        return;
+    }
+    const QString right = mHost.commandKey(QStringLiteral("EdgeBlend WhiteLevelRight"), ip);
+    QCOMPARE(count(ip, QStringLiteral("op %1 = 288").arg(right)), 1);
 }
 
 // A projector that refuses every transfer: the first play and six retries,
@@ -414,6 +440,40 @@ void tst_CalibrationResultsPanel::colourApplySendsTheStoredValues()
         const QString ip = mSim.addresses.at(k);
         QCOMPARE(count(ip, QStringLiteral("op pic.HSGWhiteRedGain = %1").arg(90 + k)), 1);
         QCOMPARE(count(ip, QStringLiteral("op pic.HSGWhiteBlueGain = %1").arg(90 + k)), 1);
+    }
+}
+
+// Apply with Screen Alignment's "Blending Area": edge blend on, then each
+// projector's stored widths as its white levels side by side, and the page is
+// the user's again (the finish counts the replies of its own stages).
+void tst_CalibrationResultsPanel::blendingApplySendsTheWhiteLevels()
+{
+    QVERIFY(startSim(2));
+    auto p = panel(mSim.addresses, 1);
+    child<QComboBox>(p.get(), "comboBox_Subfunction")->setCurrentIndex(2);
+    const QStringList widths[2] = {{"0", "288", "0", "120"}, {"288", "0", "0", "120"}};
+    for (int k = 0; k < 2; ++k) {
+        QFile f(CalibrationResults::blendingFile(groupFolder(), p->mMethodName, mSim.addresses.at(k)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(widths[k].join(QLatin1Char(',')).toLatin1());
+    }
+    QSignalSpy uploads(p.get(), &CameraMainWidget::sig_UploadWarpFile);
+    child<QPushButton>(p.get(), "pushButton_ApplyCalib")->click();
+    QVERIFY(!child<QWidget>(p.get(), "frame_environment")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(p.get(), "frame_environment")->isEnabled(), 30000);
+    QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
+    QCOMPARE(uploads.size(), 0);
+    const QStringList functions{"EdgeBlend WhiteLevelLeft", "EdgeBlend WhiteLevelRight", "EdgeBlend WhiteLevelTop",
+                                "EdgeBlend WhiteLevelBottom"};
+    for (int k = 0; k < 2; ++k) {
+        const QString ip = mSim.addresses.at(k);
+        QCOMPARE(count(ip, QStringLiteral("op %1 = 1").arg(mHost.commandKey(QStringLiteral("EdgeBlend"), ip))), 1);
+        QStringList levels;
+        for (const QString &line : linesTo(ip))
+            for (int s = 0; s < 4; ++s)
+                if (line.startsWith(QStringLiteral("op %1 = ").arg(mHost.commandKey(functions.at(s), ip))))
+                    levels << line.section(QLatin1Char('='), 1).trimmed();
+        QCOMPARE(levels, widths[k]);
     }
 }
 

@@ -187,7 +187,16 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
                             {"yellow", 255, 255, 0, {0, 1}, 3.0}};
     for (const Check &c : checks) {
         p.showSolidColor(c.r, c.g, c.b);
-        QTest::qWait(600); // the output file and a fresh frame
+        // Both outputs hold the new picture (the camera renders each answer
+        // from the files as they are then).
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (int n = 0; n < 2; ++n)
+                    if (p.mPatternWindows.at(n)->pixmap(Qt::ReturnByValue).cacheKey() != shown[n])
+                        return false;
+                return true;
+            }(),
+            10000);
         const auto levels = cameraLevels(camera.address, centres);
         QCOMPARE(levels.size(), 2);
         const auto quantity = [&](int k) {

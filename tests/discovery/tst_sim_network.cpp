@@ -37,19 +37,25 @@ bool accepts(const QString &ip, quint16 port)
 }
 
 // The addresses that answer a discovery probe sent to the loopback broadcast,
-// once `count` have answered (or the time is up).
+// once `count` have answered (or the time is up). A datagram may be lost, as
+// on any network: the probe goes again every second until the answers are
+// in, and an address is counted once.
 QStringList discovered(quint16 probePort, int count)
 {
     QUdpSocket prober;
     if (!prober.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0))
         return {};
-    prober.writeDatagram(QByteArray("?ZZ?"), QHostAddress(QStringLiteral("127.255.255.255")), probePort);
     QStringList found;
+    QElapsedTimer sinceProbe;
     waitUntil([&] {
+        if (!sinceProbe.isValid() || sinceProbe.elapsed() >= 1000) {
+            prober.writeDatagram(QByteArray("?ZZ?"), QHostAddress(QStringLiteral("127.255.255.255")), probePort);
+            sinceProbe.start();
+        }
         while (prober.hasPendingDatagrams()) {
             const QNetworkDatagram d = prober.receiveDatagram();
             const UdpReply r = Discovery::parseUdpReply(QStringLiteral("UDP:") + QString::fromUtf8(d.data()));
-            if (Discovery::acceptUdpReply(r, d.senderAddress()))
+            if (Discovery::acceptUdpReply(r, d.senderAddress()) && !found.contains(r.ip))
                 found << r.ip;
         }
         return found.size() >= count;

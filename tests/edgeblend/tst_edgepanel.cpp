@@ -411,10 +411,12 @@ void TstEdgePanel::groupReadIsBoundedAndCancellable()
     p->setGroupReadTiming(300, 20);
     finished.clear();
     const int before = silent.received(2).size();
+    const int firstBefore = silent.received(0).size();
     p->startGroupRead();
     auto *box = p->findChild<CMsgBox *>(QStringLiteral("groupReadBox"));
     QTRY_VERIFY(box->isVisible());
-    QTest::qWait(100);
+    // The first projector is being read.
+    QTRY_VERIFY(silent.received(0).size() > firstBefore);
     box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 2000);
     QCOMPARE(finished.first().at(0).toBool(), true);

@@ -163,7 +163,7 @@ void TstSelectedPanels::patternPreviewSizes()
     QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(100, 100), QColor(Qt::red));
     // Moving through the open list: small, on the left.
     // What the open list reports while the user moves through it.
-    QMetaObject::invokeMethod(box, "highlighted", Q_ARG(QString, QStringLiteral("White")));
+    QMetaObject::invokeMethod(box, "highlighted", Q_ARG(int, box->findText(QStringLiteral("White"))));
     QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(140, 115));
     QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     // Leaving the list shows the current pattern large again.
@@ -171,7 +171,7 @@ void TstSelectedPanels::patternPreviewSizes()
     QApplication::sendEvent(box, &out);
     QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(240, 180));
     QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(100, 100), QColor(Qt::red));
-    QMetaObject::invokeMethod(box, "activated", Q_ARG(QString, QStringLiteral("Grid")));
+    QMetaObject::invokeMethod(box, "activated", Q_ARG(int, box->findText(QStringLiteral("Grid"))));
     QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
 }
 

@@ -274,6 +274,15 @@ void TestSettingsDialogs::networkSetLocalIpIsExact()
     d.setLocalIP("10.0.0.10");
     QCOMPARE(box->currentText(), QStringLiteral("10.0.0.10"));
     QCOMPARE(box->count(), 2); // refilled, not appended
+    QVERIFY(box->placeholderText().isEmpty());
+    // No interface but loopback: an empty list, and the box says why.
+    d.setAddressSource([] { return QStringList(); });
+    d.setLocalIP("127.0.0.1");
+    QCOMPARE(box->count(), 0);
+    QCOMPARE(box->placeholderText(), QStringLiteral("No interface found"));
+    d.setAddressSource([] { return QStringList{"10.0.0.10"}; });
+    d.setLocalIP("10.0.0.10");
+    QVERIFY(box->placeholderText().isEmpty());
 }
 
 void TestSettingsDialogs::networkFallbacksAndFixedUdpPorts()

@@ -450,26 +450,60 @@ inline QStringList clippedTexts(QWidget *root)
                               .arg(room);
             continue;
         }
+        // A line edit's text (or its placeholder), clipped above or below
+        // when the field is lower than its font. (The fields of spin boxes
+        // and combo boxes are measured with their owners.)
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            QWidget *owner = edit->parentWidget();
+            if (qobject_cast<QAbstractSpinBox *>(owner) || qobject_cast<QComboBox *>(owner))
+                continue;
+            const QString text = edit->displayText().isEmpty() ? edit->placeholderText() : edit->displayText();
+            if (text.isEmpty())
+                continue;
+            QStyleOptionFrame opt;
+            opt.initFrom(edit);
+            opt.rect = edit->rect();
+            opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+            const QRect field = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit)
+                                    .marginsRemoved(edit->textMargins());
+            const QFontMetrics fm(edit->font());
+            const InkBand ink = inkBand(fm, text, text, fm.height());
+            // The line is centred in the field and drawn clipped to it.
+            const int top = field.top() + (field.height() - fm.height() + 1) / 2;
+            if (top + ink.top < field.top() - slack || top + ink.bottom > field.bottom() + slack)
+                faults << QStringLiteral("%1: text \"%2\" has ink rows %3..%4; its field shows rows %5..%6 of %7 "
+                                         "(its size hint is %8 high)")
+                              .arg(describe(w), text.left(40))
+                              .arg(top + ink.top)
+                              .arg(top + ink.bottom)
+                              .arg(field.top())
+                              .arg(field.bottom())
+                              .arg(edit->height())
+                              .arg(edit->sizeHint().height());
+            continue;
+        }
         // A combo box's current entry, clipped to its edit field.
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            if (combo->currentText().isEmpty() || combo->isEditable())
+            // With no entry chosen the box shows its placeholder, if any.
+            const QString shown = combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+            if (shown.isEmpty() || combo->isEditable())
                 continue;
             QStyleOptionComboBox opt;
             opt.initFrom(combo);
-            opt.currentText = combo->currentText();
+            opt.currentText = shown;
             opt.editable = false;
             opt.frame = combo->hasFrame();
             const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
             const QFontMetrics fm(combo->font());
-            const int width = fm.horizontalAdvance(combo->currentText())
+            const int width = fm.horizontalAdvance(shown)
                 + (combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4);
             const int blockHeight = fm.height();
-            const InkBand ink = inkBand(fm, combo->currentText(), combo->currentText(), blockHeight);
+            const InkBand ink = inkBand(fm, shown, shown, blockHeight);
             const int top = blockTop(field, Qt::AlignVCenter, blockHeight);
             if (width > field.width() + slack || top + ink.top < field.top() - slack
                 || top + ink.bottom > field.bottom() + slack)
                 faults << QStringLiteral("%1: entry \"%2\" needs %3 px wide, ink rows %4..%5; field shows %6 px of %7x%8")
-                              .arg(describe(w), combo->currentText())
+                              .arg(describe(w), shown)
                               .arg(width)
                               .arg(top + ink.top)
                               .arg(top + ink.bottom)

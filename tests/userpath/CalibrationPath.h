@@ -16,6 +16,30 @@
 
 namespace UserPath {
 
+// The value the projector simulator holds for a catalogue key of `ip` (its
+// last accepted set); "" when none was set.
+inline QString heldValue(Session &s, const QString &ip, const QString &key)
+{
+    QString value;
+    const QString head = QStringLiteral("set %1:7000 %2 = ").arg(ip, key);
+    for (const QString &l : s.sim.lines())
+        if (l.startsWith(head))
+            value = l.mid(head.size());
+    return value;
+}
+
+// The camera simulator looking at the wall of 127.0.0.2 and 127.0.0.3 showing
+// white, their shutters read from the projector simulator; with `truthFile`
+// it writes where each projector lands in its picture.
+inline bool startWallCamera(CameraSimProcess &camera, const QString &truthFile = QString())
+{
+    QStringList args{"--count", "2", "--first-projector", "127.0.0.2", "--source", "white", "--fps", "4",
+                     "--poll", "300", "--plugin-dir", BEAMDESK_BIN_DIR "/pluginPJ"};
+    if (!truthFile.isEmpty())
+        args << QStringLiteral("--truth") << truthFile;
+    return camera.start(CameraSimProcess::randomAddress(), args);
+}
+
 // Ticks every listed output; false when the list has fewer than `count`.
 inline bool tickAllOutputs(CameraMainWidget *panel, int count)
 {

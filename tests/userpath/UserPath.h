@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "panelcycle/TaskPanel.h"
 #include "widgets/MyTreeIP.h"
 #include "widgets/ThemeColors.h"
 #include "projectors/ProjectorTreeWidget.h"
@@ -90,6 +91,18 @@ inline void putFontSizeInForce(MainWindow *w, int level)
         a->trigger();
 }
 
+// Lets the window take in what a theme, font or page change posted: the
+// posted events (polish, layout, deferred deletes) and the zero-time timers
+// they start, until nothing of them is left.
+inline void settleLayout()
+{
+    for (int round = 0; round < 20; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
 // One look: the size, text and contrast checks of every shown part of
 // `root` (the window or a dialog of it), each fault named with the look's
 // name, theme and font size. When BEAMDESK_SCREENSHOT_DIR names a folder the
@@ -133,9 +146,10 @@ inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, in
     return faults;
 }
 
-// The looks to take: the three themes at the normal and at the largest font
-// size. Changing the theme restyles every widget of the program, so the
-// order starts from the theme in force and runs back at the other size.
+// The looks to take: the three themes at the normal, the largest and the
+// smallest font size. Changing the theme restyles every widget of the
+// program, so the order starts from the theme in force and runs back at the
+// next size.
 inline QList<QPair<int, int>> lookOrder(MainWindow *w)
 {
     QList<int> themes{w->_iTheme};
@@ -143,7 +157,7 @@ inline QList<QPair<int, int>> lookOrder(MainWindow *w)
         if (t != w->_iTheme)
             themes << t;
     QList<QPair<int, int>> order;
-    for (int level : {1, 2}) {
+    for (int level : {1, 2, 0}) {
         for (int t : qAsConst(themes))
             order << qMakePair(level, t);
         std::reverse(themes.begin(), themes.end());
@@ -151,8 +165,40 @@ inline QList<QPair<int, int>> lookOrder(MainWindow *w)
     return order;
 }
 
+// Whether `w` is shown whole: no part of it cut off by what holds it (a
+// scroll area's edge, the window's edge).
+inline bool shownWhole(QWidget *w)
+{
+    return w && w->isVisible() && w->visibleRegion() == QRegion(w->rect());
+}
+
+// The widgets `cells` shown whole in the 1920 x 1080 window at each font
+// size; what is cut off, by font size. The window is left at the normal size.
+inline QStringList cutOffAtEveryFontSize(MainWindow *w, const QList<QWidget *> &cells)
+{
+    QStringList faults;
+    for (int level : {0, 1, 2}) {
+        putFontSizeInForce(w, level);
+        keepLookSize(w);
+        const auto allWhole = [&cells] {
+            return std::all_of(cells.begin(), cells.end(), [](QWidget *c) { return shownWhole(c); });
+        };
+        if (QTest::qWaitFor(allWhole, 5000))
+            continue;
+        for (QWidget *c : cells)
+            if (!shownWhole(c))
+                faults << QStringLiteral("size %1: %2 shows %3 of %4 px wide")
+                              .arg(level)
+                              .arg(c->objectName().isEmpty() ? QLatin1String(c->metaObject()->className()) : c->objectName())
+                              .arg(c->visibleRegion().boundingRect().width())
+                              .arg(c->width());
+    }
+    putFontSizeInForce(w, 1);
+    return faults;
+}
+
 // The window (or `dialog`, when given) looked at in every theme at the
-// normal and at the largest font size (lookNow), the window 1920 x 1080. The
+// normal, the largest and the smallest font size (lookNow), the window 1920 x 1080. The
 // window is left in the last look's theme, at the normal font size.
 inline QStringList lookInEveryTheme(MainWindow *w, const QString &name, QWidget *dialog = nullptr)
 {
@@ -175,6 +221,48 @@ inline bool saveThemePictures(MainWindow *w, const QString &name)
         qWarning("%s", qPrintable(f));
     return faults.isEmpty();
 }
+
+// Follows a task panel's command cycle from the moment it is made (before the
+// click that brings the panel up or selects a projector) and tells when the
+// panel shows what its projector holds (see done()).
+class PanelReads
+{
+public:
+    explicit PanelReads(TaskPanel *panel)
+        : mPanel(panel)
+    {
+        const auto note = [this](const PanelBatch &b) {
+            if (b.kind == CmdProcStatus)
+                mStatus << b.ip;
+            else if (b.kind != CmdProcControl)
+                mRead << b.ip;
+        };
+        QObject::connect(panel->cycle(), &PanelCommandCycle::batchCompleted, &mContext, note);
+        QObject::connect(panel->cycle(), &PanelCommandCycle::batchFailed, &mContext,
+                         [note](const PanelBatch &b, int, const QString &) { note(b); });
+    }
+    // The panel's values for `ip` (its current projector when empty) have
+    // been read and filled in, or its status check found the projector not
+    // imaging (the panel then stays disabled and reads nothing); no batch of
+    // the panel is on its way or held and no wait box is open.
+    bool done(const QString &ip = QString()) const
+    {
+        const QString at = ip.isEmpty() ? mPanel->currentIP() : ip;
+        const PanelCommandCycle *c = mPanel->cycle();
+        const bool ended = mRead.contains(at) || (mStatus.contains(at) && !mPanel->isEnabled());
+        return ended && c->openBatchCount() == 0 && c->heldCount(at) == 0 && !c->waitBoxVisible();
+    }
+    bool wait(const QString &ip = QString(), int ms = 30000) const
+    {
+        return QTest::qWaitFor([this, ip] { return done(ip); }, ms);
+    }
+
+private:
+    TaskPanel *mPanel;
+    QObject mContext;
+    QStringList mStatus;
+    QStringList mRead;
+};
 
 // The first visible line edit of a dialog.
 inline QLineEdit *firstLineEdit(QWidget *root)
@@ -277,7 +365,7 @@ inline QStringList lookAtWindows(MainWindow *w, const QList<WindowCase> &cases)
     for (const auto &look : lookOrder(w)) {
         putFontSizeInForce(w, look.first);
         putThemeInForce(w, look.second);
-        QTest::qWait(100);
+        settleLayout();
         for (const WindowCase &c : cases) {
             const QString tag = QStringLiteral("%1 theme %2 size %3: ").arg(c.name).arg(look.second).arg(look.first);
             const bool shown = whenWindowShows(
@@ -294,7 +382,7 @@ inline QStringList lookAtWindows(MainWindow *w, const QList<WindowCase> &cases)
                 c.open);
             if (!shown)
                 faults << tag + QStringLiteral("not shown");
-            QTest::qWait(200);
+            settleLayout();
         }
     }
     putFontSizeInForce(w, 1);

@@ -133,13 +133,15 @@ void tst_UserPathBlendFiles::gainFileUpDownAndDelete()
     QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(BlendFileTransfer::localGainFile()).size(), 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!page->singleItem()->pictureItem()->isVisible(), 10000);
 
-    // Nothing left to send: the user is told, nothing goes out.
-    QTest::qWait(700);
+    // Nothing left to send: the user is told, nothing goes out (counted
+    // once the panel has no change or read of its own on the way).
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->busy() && !page->singleItem()->transfer()->busy(), 15000);
     const int before = s.received(kIp).size();
     QString told;
     whenBoxOpens(QDialogButtonBox::Ok, nullptr, [&told] { whenBoxOpens(QDialogButtonBox::Ok, &told); });
     QTest::mouseClick(buttonByTip(panel, QStringLiteral("DBF (Gain) Upload")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(told.contains(QLatin1String("Please open a DBF Blend file before operation.")), 10000);
+    // A refused upload would send at once; a short look for a stray line.
     QTest::qWait(300);
     QVERIFY(!s.received(kIp).mid(before).contains(QStringLiteral("op dbf.send = 1")));
 }

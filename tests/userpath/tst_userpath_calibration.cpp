@@ -68,9 +68,7 @@ void tst_UserPathCalibration::groupOutputsAndNetworkCamera()
     QTemporaryDir dir;
     const QString truthFile = dir.filePath(QStringLiteral("truth.json"));
     CameraSimProcess camera;
-    QVERIFY(camera.start(CameraSimProcess::randomAddress(),
-                         {"--count", "2", "--first-projector", "127.0.0.2", "--source", "white", "--fps", "4",
-                          "--poll", "300", "--plugin-dir", BEAMDESK_BIN_DIR "/pluginPJ", "--truth", truthFile}));
+    QVERIFY(startWallCamera(camera, truthFile));
 
     // The left projector is blanked from its common settings.
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));

@@ -134,9 +134,7 @@ void tst_UserPathCalibReset::runStartOpensThePatternWindowsAndTheLensPage()
     CameraMainWidget *panel = openOnWall(s);
     QVERIFY(panel);
     CameraSimProcess camera;
-    QVERIFY(camera.start(CameraSimProcess::randomAddress(),
-                         {"--count", "2", "--first-projector", "127.0.0.2", "--source", "white", "--fps", "4",
-                          "--poll", "300", "--plugin-dir", BEAMDESK_BIN_DIR "/pluginPJ"}));
+    QVERIFY(startWallCamera(camera));
     QVERIFY(tickAllOutputs(panel, 2));
     QVERIFY(chooseNetworkCamera(panel, camera));
     chooseScreenAlignment(panel);

@@ -22,17 +22,6 @@ class tst_UserPathColour : public QObject
 {
     Q_OBJECT
 
-    // The value the projector simulator holds for a key (its last accepted set).
-    static QString held(Session &s, const QString &ip, const QString &key)
-    {
-        QString value;
-        const QString head = QStringLiteral("set %1:7000 %2 = ").arg(ip, key);
-        for (const QString &l : s.sim.lines())
-            if (l.startsWith(head))
-                value = l.mid(head.size());
-        return value;
-    }
-
 private slots:
     void imageMatchingFromTheRibbon();
 };
@@ -113,8 +102,8 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
     QTRY_VERIFY2_WITH_TIMEOUT(stack->currentIndex() == int(CameraMainWidget::PageControl),
                               qPrintable(QStringLiteral("asked: ") + asked), 60000);
     QVERIFY(asked.contains(QStringLiteral("Are you sure you want to do the calibration")));
-    QCOMPARE(held(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGRedGain")), QStringLiteral("50"));
-    QCOMPARE(held(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGWhiteBlueGain")), QStringLiteral("100"));
+    QCOMPARE(heldValue(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGRedGain")), QStringLiteral("50"));
+    QCOMPARE(heldValue(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGWhiteBlueGain")), QStringLiteral("100"));
 
     // Next: the camera page; Next: the region search, one projector at a time.
     QTRY_VERIFY_WITH_TIMEOUT(buttonByText(panel, QStringLiteral(" Next ")) && buttonByText(panel, QStringLiteral(" Next "))->isEnabled(), 10000);
@@ -133,8 +122,8 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
                               300000);
     QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageColour));
     // 127.0.0.2's red white gain came down to meet 127.0.0.3's weaker red.
-    QVERIFY(held(s, QStringLiteral("127.0.0.2"), QStringLiteral("pic.HSGWhiteRedGain")).toInt() < 100);
-    QVERIFY(held(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGWhiteBlueGain")).toInt() < 100);
+    QVERIFY(heldValue(s, QStringLiteral("127.0.0.2"), QStringLiteral("pic.HSGWhiteRedGain")).toInt() < 100);
+    QVERIFY(heldValue(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGWhiteBlueGain")).toInt() < 100);
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("colour")));
 
     // By hand: green's gain of the selected projector, typed in.
@@ -148,7 +137,7 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
     gain->setFocus();
     gain->selectAll();
     QTest::keyClicks(gain, QStringLiteral("57"));
-    QTRY_COMPARE_WITH_TIMEOUT(held(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGGreenGain")),
+    QTRY_COMPARE_WITH_TIMEOUT(heldValue(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGGreenGain")),
                               QStringLiteral("57"), 10000);
 
     // Finish: each projector's results in its file, the wizard back on page 0.

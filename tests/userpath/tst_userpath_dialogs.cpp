@@ -1,6 +1,7 @@
 // Every built dialog and message box, opened as the user opens it, at the
-// normal and the largest font size, looked at in the three themes: nothing
-// reaches past what the dialog shows, no text is cut, every text stands out
+// normal, the largest and the smallest font size, looked at in the three
+// themes: nothing reaches past what the dialog shows, no text is cut, every
+// text stands out
 // (see lookAtWindows). With BEAMDESK_SCREENSHOT_DIR set, each look is also
 // saved as a picture. Clicks that cannot do their work say why.
 #include "UserPath.h"

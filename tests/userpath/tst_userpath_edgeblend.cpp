@@ -147,6 +147,13 @@ void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("edgeblend-single")));
     QTest::mouseClick(buttonByText(page, QStringLiteral("Multi View")), Qt::LeftButton);
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("edgeblend-multi")));
+    // The wall's two 640 px cells side by side in a 1920 px window, at every
+    // font size (the docks beside them take no more than they need).
+    QList<QWidget *> cells;
+    for (EdgeMainItem *item : multi->items())
+        cells << item;
+    const QStringList cut = cutOffAtEveryFontSize(s.w.get(), cells);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 
     // A projector in standby: the panel is not usable.
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.3")));

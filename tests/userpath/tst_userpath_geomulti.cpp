@@ -91,7 +91,9 @@ void tst_UserPathGeoMulti::multiViewReadsAndWritesTheGroup()
     QVERIFY(write);
     QTest::mouseClick(write, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!memLines(s).filter(QStringLiteral(" written slot=1 ")).isEmpty(), 20000);
-    const QStringList written = s.received(QStringLiteral("127.0.0.2")).mid(before);
+    // The status poll's active-warp question may fall between the write's lines.
+    QStringList written = s.received(QStringLiteral("127.0.0.2")).mid(before);
+    written.removeAll(QStringLiteral("op active_warp ?"));
     QVERIFY2(written.mid(0, 3) == (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}),
              qPrintable(written.join('\n')));
     QTRY_VERIFY_WITH_TIMEOUT(s.consoleText().contains(QStringLiteral("127.0.0.3: no custom warp memory is stored")), 15000);
@@ -108,6 +110,14 @@ void tst_UserPathGeoMulti::multiViewReadsAndWritesTheGroup()
     QVERIFY(!s.consoleText().contains(QStringLiteral("<WarpMain>")));
 
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("geometry-multi")));
+
+    // Both cells side by side in a 1920 px window at every font size, with
+    // the keystone panel and with the custom warp panel beside them.
+    QStringList cut = cutOffAtEveryFontSize(s.w.get(), {left, rightPreview});
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->findChild<CustomWarpWidget *>()->isVisible(), 10000);
+    cut += cutOffAtEveryFontSize(s.w.get(), {left, rightPreview});
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_UserPathGeoMulti)

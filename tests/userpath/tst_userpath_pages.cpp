@@ -1,14 +1,20 @@
 // The built pages of the main window, as the user reaches them, looked at
-// in the three themes at the normal and the largest font size: nothing
-// reaches past what its dock or view shows, no text is cut, every text
+// in the three themes at the normal, the largest and the smallest font
+// size: nothing reaches past what its dock or view shows, no text is cut, every text
 // stands out (see lookInEveryTheme). With BEAMDESK_SCREENSHOT_DIR set, each
 // look is also saved as a picture. The docks' own pages: tst_userpath_panels.
 #include "CustomWarpPath.h"
 
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
+#include "task/ColorWidget.h"
+#include "task/CommonSettingsWidget.h"
+#include "task/GroupSettingsWidget.h"
+#include "task/LensWidget.h"
+#include "task/PictureWidget.h"
 #include "warpeditor/EditorColours.h"
 
+#include <QToolBox>
 #include <QToolButton>
 
 using namespace UserPath;
@@ -20,6 +26,18 @@ const QStringList kFour = fourProjectors();
 QString joined(const QStringList &faults)
 {
     return listFaults(faults);
+}
+
+// The panel of a task of the "Adjust" page, once made.
+TaskPanel *taskPanel(MainWindow *w, const QString &task)
+{
+    if (task == QLatin1String("Picture"))
+        return w->findChild<PictureWidget *>();
+    if (task == QLatin1String("Lens"))
+        return w->findChild<LensWidget *>();
+    if (task == QLatin1String("Color"))
+        return w->findChild<ColorWidget *>();
+    return nullptr;
 }
 
 } // namespace
@@ -39,12 +57,17 @@ void tst_UserPathPages::monitorViewAndGroupSettings()
     Session s;
     QVERIFY(s.start(kFour, fourList()));
     QVERIFY(s.waitConnected(4));
+    // The common settings show the clicked projector's values once read.
+    auto *common = s.w->findChild<CommonSettingsWidget *>();
+    QVERIFY(common);
+    const PanelReads commonReads(common);
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTest::qWait(1000);
+    QVERIFY(commonReads.wait(QStringLiteral("127.0.0.2")));
     QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("monitor"));
     // A group line brings the group's settings into the common dock.
     QVERIFY(s.clickTree(QStringLiteral("Wall")));
-    QTest::qWait(500);
+    auto *group = s.w->findChild<GroupSettingsWidget *>();
+    QTRY_VERIFY(group && group->isVisible() && !common->isVisible());
     faults += lookInEveryTheme(s.w.get(), QStringLiteral("group-settings"));
     QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
 }
@@ -62,9 +85,19 @@ void tst_UserPathPages::adjustTasks()
         QVERIFY(s.clickTree(ip));
         QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
         for (const QString &task : {QStringLiteral("Picture"), QStringLiteral("Lens"), QStringLiteral("Color")}) {
-            if (!s.clickRibbon(QStringLiteral("Adjust"), task))
+            if (!s.openPage(QStringLiteral("Adjust")) || !s.ribbonButton(task) || !s.ribbonButton(task)->isEnabled())
                 continue; // a task the model does not offer
-            QTest::qWait(1500);
+            // The task's panel (made by the first click) and its reads.
+            std::unique_ptr<PanelReads> reads;
+            if (TaskPanel *panel = taskPanel(s.w.get(), task))
+                reads = std::make_unique<PanelReads>(panel);
+            QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), task));
+            TaskPanel *panel = taskPanel(s.w.get(), task);
+            QVERIFY2(panel, qPrintable(task));
+            if (!reads)
+                reads = std::make_unique<PanelReads>(panel);
+            QTRY_VERIFY(panel->isVisible());
+            QVERIFY2(reads->wait(ip), qPrintable(task + QLatin1Char(' ') + ip));
             faults += lookInEveryTheme(s.w.get(), task.toLower() + QLatin1Char('-') + ip.section(QLatin1Char('.'), 3));
         }
     }
@@ -88,8 +121,12 @@ void tst_UserPathPages::geometryViews()
     QTest::mouseClick(single, Qt::LeftButton);
     auto *singleView = s.w->findChild<BasicWarpSingleMain *>();
     QTRY_VERIFY_WITH_TIMEOUT(singleView->isVisible(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(basic->cmdMode(), int(BasicWarpWidget::CmdModeNone), 10000);
-    QTest::qWait(500);
+    // Whatever the panel asks the projector on the way is answered.
+    QTRY_VERIFY_WITH_TIMEOUT(basic->cmdMode() == BasicWarpWidget::CmdModeNone
+                                 && basic->cycle()->openBatchCount() == 0
+                                 && basic->cycle()->heldCount(QStringLiteral("127.0.0.2")) == 0
+                                 && !basic->cycle()->waitBoxVisible(),
+                             10000);
     const QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("geometry-single"));
     QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
 }
@@ -111,16 +148,24 @@ void tst_UserPathPages::customWarp()
     // A warp memory chosen: the editor and the panel's sections come alive.
     auto *panel = s.w->findChild<CustomWarpWidget *>();
     QVERIFY(panel);
-    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
-    QVERIFY(pickComboItem(memory, QStringLiteral("User 1")));
+    // The projector is told the memory, then the grid for it.
+    const int before = s.received(kProjector).size();
+    QVERIFY(pickMemory(s, panel, QStringLiteral("User 1"), 1));
     QTRY_COMPARE_WITH_TIMEOUT(editor->data().mWarpSlot, 1, 10000);
-    QTest::qWait(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.received(kProjector)
+                                  .mid(before)
+                                  .filter(QRegularExpression(QStringLiteral("^op custom_warp_grid = ")))
+                                  .isEmpty(),
+                             10000);
     faults += lookInEveryTheme(s.w.get(), QStringLiteral("customwarp-memory"));
+    auto *sections = panel->findChild<QToolBox *>();
+    QVERIFY(sections);
     for (const QString &section : {QStringLiteral("Color"), QStringLiteral("Warp File"), QStringLiteral("Keyboard")}) {
         QAbstractButton *title = buttonByText(panel, section);
         QVERIFY2(title, qPrintable(section));
         QTest::mouseClick(title, Qt::LeftButton);
-        QTest::qWait(300);
+        QTRY_COMPARE(shown(sections->itemText(sections->currentIndex())), section);
+        QTRY_VERIFY(sections->currentWidget()->isVisible());
         faults += lookInEveryTheme(s.w.get(), QStringLiteral("customwarp-") + section.toLower().remove(QLatin1Char(' ')));
         if (section != QLatin1String("Color"))
             continue;

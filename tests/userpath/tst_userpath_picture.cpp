@@ -129,7 +129,7 @@ void tst_UserPathPicture::screenshots()
             s.w->_iTheme = 2;
             emit s.w->sigChangeTheme(2);
         }
-        QTest::qWait(500);
+        UserPath::settleLayout();
         QVERIFY(s.w->grab().save(QStringLiteral("%1/picture-task-%2.png").arg(out).arg(shot)));
     }
 }

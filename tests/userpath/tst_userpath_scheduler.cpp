@@ -98,7 +98,7 @@ void tst_UserPathScheduler::addJob(MainWindow *w, const std::function<void(QWidg
                 w->_iTheme = theme;
                 emit w->sigChangeTheme(theme);
                 dialog->setTheme(theme);
-                QTest::qWait(200);
+                settleLayout();
                 dialog->grab().save(QStringLiteral("%1/scheduler-dialog-theme%2.png").arg(shots).arg(theme));
             }
             w->_iTheme = was;

@@ -1,10 +1,14 @@
 #include "widgets/CToolBox.h"
 #include "widgets/ColumnCaptions.h"
+#include "widgets/HiddenLayouts.h"
 #include "widgets/MyTreeIP.h"
 #include "widgets/ThemeColors.h"
 #include "../support/TreeDrag.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QMimeData>
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -94,8 +98,11 @@ private slots:
     void toolBoxIconsDrawn();
     void toolBoxDisableRefreshesArrows();
     void toolBoxRemovesHidePages();
+    void toolBoxFollowsAClosedSectionThatNarrows();
+    void stackSizedByItsCurrentPage();
     void themeColors();
     void columnsFollowTheirCaptions();
+    void columnsFollowTheirCells();
 };
 
 void TestSmallWidgets::treeDrop_data()
@@ -272,6 +279,52 @@ void TestSmallWidgets::toolBoxRemovesHidePages()
     QVERIFY(hidden->isHidden());
 }
 
+// A closed section whose row (in a layout inside its grid) became narrower
+// while it was hidden no longer widens the box.
+void TestSmallWidgets::toolBoxFollowsAClosedSectionThatNarrows()
+{
+    CToolBox box;
+    box.addItem(new QLabel(QStringLiteral("one")), QStringLiteral("One"));
+    auto *section = new QWidget;
+    auto *grid = new QGridLayout(section);
+    auto *row = new QHBoxLayout;
+    auto *wide = new QLabel(QString(60, QLatin1Char('W')));
+    row->addWidget(wide);
+    grid->addLayout(row, 0, 0);
+    box.addItem(section, QStringLiteral("Two"));
+    box.setCurrentIndex(1);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const int wideMinimum = box.minimumWidth();
+    QVERIFY(wideMinimum > wide->fontMetrics().horizontalAdvance(wide->text()));
+    box.setCurrentIndex(0);
+    QTRY_VERIFY(!section->isVisible());
+    wide->setText(QStringLiteral("W"));
+    QTRY_VERIFY2(box.minimumWidth() < wideMinimum / 2, qPrintable(QString::number(box.minimumWidth())));
+}
+
+// A stack held to its current page's width: a wide page not shown does not
+// widen it; shown, it does.
+void TestSmallWidgets::stackSizedByItsCurrentPage()
+{
+    QStackedWidget stack;
+    auto *narrow = new QLabel(QStringLiteral("n"));
+    auto *wide = new QLabel(QString(60, QLatin1Char('W')));
+    stack.addWidget(narrow);
+    stack.addWidget(wide);
+    sizeStackByCurrentPage(&stack);
+    const int wideWidth = wide->minimumSizeHint().width();
+    QVERIFY(stack.minimumSizeHint().width() < wideWidth);
+    stack.setCurrentWidget(wide);
+    QCOMPARE(stack.minimumSizeHint().width(), wideWidth);
+    // A page added later is held to the same rule.
+    auto *later = new QLabel(QString(90, QLatin1Char('W')));
+    stack.addWidget(later);
+    QTRY_COMPARE(stack.minimumSizeHint().width(), wideWidth);
+    stack.setCurrentWidget(narrow);
+    QVERIFY(stack.minimumSizeHint().width() < wideWidth);
+}
+
 void TestSmallWidgets::themeColors()
 {
     QCOMPARE(themeColorsIndex, 0);
@@ -329,6 +382,39 @@ void TestSmallWidgets::columnsFollowTheirCaptions()
 
     model.setHeaderData(2, Qt::Horizontal, QStringLiteral("Fréquence / Tous les"));
     QTRY_VERIFY(fits(2));
+}
+
+// A table that makes room for its cells too: a cell text wider than its
+// column (a long serial number, a larger font) widens the column; one that
+// makes room for captions only leaves it.
+void TestSmallWidgets::columnsFollowTheirCells()
+{
+    for (const auto room : {ColumnCaptions::Room::Captions, ColumnCaptions::Room::CaptionsAndCells}) {
+        QStandardItemModel model(1, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("SN"), QStringLiteral("Stretch")});
+        QTableView view;
+        view.setModel(&model);
+        view.horizontalHeader()->setStretchLastSection(true);
+        view.resize(800, 200);
+        view.show();
+        ColumnCaptions::keepFitted(&view, room);
+        const int before = view.columnWidth(0);
+        model.setData(model.index(0, 0), QStringLiteral("QT750K1000123456789"));
+        const auto roomy = [&view] { return view.columnWidth(0) >= static_cast<QAbstractItemView &>(view).sizeHintForColumn(0); };
+        if (room == ColumnCaptions::Room::CaptionsAndCells) {
+            QTRY_VERIFY(roomy());
+            QFont large = view.font();
+            large.setPointSize(large.pointSize() * 2);
+            view.setFont(large);
+            view.horizontalHeader()->setFont(large);
+            QTRY_VERIFY(roomy());
+        } else {
+            // The refit runs from the event loop's next turn.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(view.columnWidth(0), before);
+        }
+    }
 }
 
 QTEST_MAIN(TestSmallWidgets)

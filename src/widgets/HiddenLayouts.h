@@ -1,0 +1,25 @@
+#pragma once
+
+class QStackedWidget;
+class QWidget;
+
+// Qt brings a layout's cached sizes up to date only while its widget is
+// shown: a hidden page whose rows changed (a font, a style, a row hidden)
+// keeps reporting the sizes it had when last shown. These helpers keep such
+// pages from widening what holds them.
+
+// Marks every layout under `root` and the size of every shown child out of
+// date, so that the next size query measures `root` as it is now. Only for a
+// widget that is not visible (a visible one is kept up to date by Qt).
+void refreshHiddenLayouts(QWidget *root);
+
+// The stack's width follows its current page: the other pages' widths are
+// ignored (their horizontal size policy is Ignored while they are not
+// current), so that a wide page that is not shown does not widen the dock
+// or panel that holds the stack.
+void sizeStackByCurrentPage(QStackedWidget *stack);
+
+// Marks the sizes of every widget and layout under `root`, shown or not, out
+// of date (after a font or style change, which Qt passes on to the cached
+// sizes of shown widgets only as far as each one reports it).
+void refreshAllLayouts(QWidget *root);

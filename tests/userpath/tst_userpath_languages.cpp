@@ -1,0 +1,440 @@
+// The whole program in one language: the window switched through its own
+// language menu, then every ribbon page, dock, task panel, the calibration
+// page, the dialogs of the ribbon and of the projector tree, each as the user
+// opens it; every text they show (ShownTexts) is checked.
+//
+// BEAMDESK_TEST_LANGUAGE names the language:
+// - "pseudo": a pseudo translation of every text marked in the sources is put
+//   in force (each text between the markers of scripts/ts-pseudo.py); a shown
+//   text with words and without a marker never passed the translator.
+// - a code of the language menu ("de_DE", ...): a shown text with words that
+//   is still an English source text (marked in the sources, or unfinished in
+//   that language's file), and that the file does not translate by itself,
+//   is an English leftover.
+// With BEAMDESK_TEST_FIT set, every page and dialog of the tour is looked at
+// in the three font sizes instead (LookChecks: no text cut, nothing reaching
+// past its place), for the longest languages and one of the CJK ones.
+// Names and units (allowed) are no leftovers. With BEAMDESK_LEFTOVERS_DIR
+// set, the leftovers are also written to "<dir>/54-leftovers-<code>.txt",
+// one text per line with the object path of its widget.
+#include "UserPath.h"
+#include "ShownTexts.h"
+
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+#include <QSplashScreen>
+#include <QTranslator>
+
+using namespace UserPath;
+
+namespace {
+
+const QChar PseudoOpen(0x27e6);
+
+// Names and units the program shows alike in every language.
+bool allowed(const QString &text)
+{
+    static const QSet<QString> names{
+        // product, maker and feature names
+        QStringLiteral("Beamdesk"), QStringLiteral("Corvane"), QStringLiteral("Roruz Uviruv"), QStringLiteral("Orbicam"),
+        // language names of the language menu
+        QStringLiteral("English"), QStringLiteral("Français"), QStringLiteral("Español"), QStringLiteral("Deutsch"),
+        QStringLiteral("Italiana"), QStringLiteral("Swedish"), QStringLiteral("Finnish"), QStringLiteral("Russian"),
+        // the projectors and group of the test's projector list
+        QStringLiteral("Wall"), QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Lower Left"),
+        QStringLiteral("Lower Right"),
+        // libraries and fonts named in the About box
+        QStringLiteral("Qt"), QStringLiteral("OpenCV"), QStringLiteral("QuaZip"), QStringLiteral("hidapi"),
+        QStringLiteral("Noto Sans CJK"), QStringLiteral("DejaVu"),
+        // a focus value the camera is sent as it is shown
+        QStringLiteral("infinity"),
+        // the page keys the others panel hands its (then hidden) table
+        QStringLiteral("CommandTable"), QStringLiteral("CustomLogo")};
+    if (names.contains(text))
+        return true;
+    // Folders, file names, key combinations, lines that begin with an
+    // address (a projector's name and resolution), projector commands.
+    static const QRegularExpression data(QStringLiteral(
+        "^/\\S*$|^[^ /]+\\.(bdk|csv|json|txt|png|bmp|dbf)$|^(\\[[^\\]]+\\] *\\+? *)+$|^\\d+\\.\\d+\\.\\d+\\.\\d+\\b|^op [a-z0-9.]+ [?=]"));
+    if (data.match(text).hasMatch())
+        return true;
+    // Units and addresses: "ms", "min", "px", "MHz", "Hz", links.
+    static const QRegularExpression unit(
+        QStringLiteral("^[-+0-9.,:/x ]*(ms|min|px|MHz|Hz|kHz|sec|fps|mm|cm|nits|cd/m2)?[ 0-9.,:/x]*$|^https?://"));
+    return unit.match(text).hasMatch();
+}
+
+QToolButton *cornerButton(MainWindow *w, const QString &objectName)
+{
+    for (QWidget *c : w->tabToolbar()->CornerWidgets())
+        if (auto *b = qobject_cast<QToolButton *>(c))
+            if (b->objectName() == objectName)
+                return b;
+    return nullptr;
+}
+
+// Picks the entry of the next pop-up menu that `match` accepts.
+std::shared_ptr<MenuPick> whenMenuOpensPick(std::function<bool(QAction *)> match, QList<ShownTexts::Text> *texts,
+                                            const QString &menuPath)
+{
+    auto pick = std::make_shared<MenuPick>();
+    auto *timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu && menu->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            if (texts)
+                ShownTexts::menuTexts(texts, menuPath, menu);
+            for (QAction *a : menu->actions()) {
+                if (a->isVisible() && a->isEnabled() && match(a)) {
+                    pick->found = true;
+                    pick->done = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return;
+                }
+            }
+            pick->done = true;
+            menu->close();
+        } else if (clock->elapsed() > 10000) {
+            timer->stop();
+            timer->deleteLater();
+            pick->done = true;
+        }
+    });
+    timer->start(50);
+    return pick;
+}
+
+bool named(QAction *a, const char *name)
+{
+    return a->objectName() == QLatin1String(name);
+}
+
+class Tour
+{
+public:
+    Session &s;
+    QList<ShownTexts::Text> texts;
+    QStringList trouble;
+
+    explicit Tour(Session &session)
+        : s(session)
+    {
+    }
+
+    bool recording = true;
+    // Fit: each page and dialog also looked at in the three font sizes
+    // (LookChecks: nothing clipped, nothing reaching past its place).
+    bool fit = false;
+    QString language;
+    QStringList fitFaults;
+
+    void look(QWidget *root, const QString &name)
+    {
+        if (!fit || !recording)
+            return;
+        for (int level : {0, 1, 2}) {
+            putFontSizeInForce(s.w.get(), level);
+            fitFaults += lookNow(s.w.get(), language + QLatin1Char('-') + name, root, 3000);
+        }
+        putFontSizeInForce(s.w.get(), 1);
+    }
+
+    void record(QWidget *root)
+    {
+        if (recording)
+            texts += ShownTexts::collect(root);
+    }
+
+    // Chooses a language through the corner's language menu.
+    bool chooseLanguage(const QString &code)
+    {
+        QToolButton *b = cornerButton(s.w.get(), QStringLiteral("btnLanguage"));
+        if (!b)
+            return false;
+        const auto pick = whenMenuOpensPick([code](QAction *a) { return a->data().toString() == code; }, &texts,
+                                            QStringLiteral("btnLanguage"));
+        QTest::mouseClick(b, Qt::LeftButton);
+        return pick->wait();
+    }
+
+    bool openPage(int index)
+    {
+        QTabBar *bar = s.w->tabToolbar()->TabBar();
+        if (index >= bar->count())
+            return false;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        return QTest::qWaitFor([bar, index] { return bar->currentIndex() == index; }, 5000);
+    }
+
+    QToolButton *ribbonButton(const char *action) const
+    {
+        for (QToolButton *b : s.w->tabToolbar()->findChildren<QToolButton *>())
+            if (b->isVisible() && b->defaultAction() && named(b->defaultAction(), action))
+                return b;
+        return nullptr;
+    }
+
+    bool clickRibbon(int page, const char *action)
+    {
+        if (!openPage(page)) {
+            trouble << QStringLiteral("page %1 not opened").arg(page);
+            return false;
+        }
+        QToolButton *b = ribbonButton(action);
+        if (!b || !b->isEnabled()) {
+            trouble << QStringLiteral("%1 not on page %2").arg(QLatin1String(action)).arg(page);
+            return false;
+        }
+        QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+    }
+
+    // Lets posted relayouts and zero-time timers run.
+    static void settle(int ms = 300) { QTest::qWait(ms); }
+
+    // Opens a window with `open`, records it and closes it.
+    void window(const QString &name, const std::function<void()> &open,
+                const std::function<void(QWidget *)> &close = {})
+    {
+        const bool shown = whenWindowShows(
+            [](QWidget *top) { return !qobject_cast<QSplashScreen *>(top) && !qobject_cast<QMenu *>(top); },
+            [&](QWidget *window) {
+                settle();
+                record(window);
+                if (!name.startsWith(QLatin1String("leave")))
+                    look(window, name.mid(name.startsWith(QLatin1String("action")) ? 6 : 0).toLower());
+                if (close)
+                    close(window);
+                else
+                    window->close();
+            },
+            open);
+        if (!shown)
+            trouble << name + QStringLiteral(" not shown");
+        settle(200);
+    }
+
+    void answer(QWidget *box, QDialogButtonBox::StandardButton which)
+    {
+        for (QDialogButtonBox *bb : box->findChildren<QDialogButtonBox *>())
+            if (QPushButton *b = bb->button(which)) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        box->close();
+    }
+
+    // The pages, docks and task panels (which are built on first use).
+    void panels()
+    {
+        MainWindow *w = s.w.get();
+        record(w);
+        look(w, QStringLiteral("monitor"));
+        // Every page of the ribbon.
+        for (int page = 0; page < w->tabToolbar()->TabBar()->count(); ++page) {
+            if (page == 1)
+                continue; // the tasks below
+            openPage(page);
+            settle();
+            record(w);
+        }
+        // Every dock.
+        for (const char *dock : {"actionViewProjectors", "actionLayout", "actionViewConsole"}) {
+            clickRibbon(3, dock);
+            settle();
+        }
+        // Every task with its panel.
+        for (const char *task : {"actionPicture", "actionLens", "actionEdgeBlend", "actionGeometry2", "actionMasking",
+                                 "actionColor", "actionOthers"}) {
+            if (!clickRibbon(1, task))
+                continue;
+            QAction *a = w->ribbonAction(QLatin1String(task));
+            if (!QTest::qWaitFor([a] { return a->isChecked(); }, 10000))
+                trouble << QLatin1String(task) + QStringLiteral(" not shown");
+            settle(1500);
+            record(w);
+            look(w, QString::fromLatin1(task).mid(6).toLower());
+        }
+        // The calibration page, left through its question.
+        if (clickRibbon(0, "actionCamera")) {
+            settle(1500);
+            record(w);
+            look(w, QStringLiteral("calibration"));
+            window(QStringLiteral("leave calibration"), [this] { clickRibbon(0, "actionMonitor"); },
+                   [this](QWidget *box) { answer(box, QDialogButtonBox::Yes); });
+        }
+    }
+
+    // The dialogs and boxes of the ribbon and of the projector tree.
+    void dialogs()
+    {
+        const struct
+        {
+            int page;
+            const char *action;
+        } dialogs[] = {{0, "actionNew"},   {0, "actionOpen"},   {0, "actionSaveas"}, {2, "actionUsers"},
+                       {2, "actionNetwork"}, {4, "actionAbout"}, {4, "actionContact"}, {4, "actionHelp"}};
+        for (const auto &d : dialogs)
+            window(QLatin1String(d.action), [this, d] { clickRibbon(d.page, d.action); });
+        // The projector tree's menus and dialogs.
+        openPage(0);
+        settle();
+        const struct
+        {
+            const char *line;
+            const char *action;
+        } tree[] = {{"Wall", "actionRenameGroup"},
+                    {"Wall", "actionAddProjector"},
+                    {"Wall", "actionDiscover"},
+                    {"127.0.0.2", "actionEditProjector"}};
+        for (const auto &t : tree)
+            window(QLatin1String(t.action), [this, t] { treeMenu(QLatin1String(t.line), t.action); });
+    }
+
+    void treeMenu(const QString &line, const char *action)
+    {
+        QTreeWidgetItem *item = s.treeItem(line);
+        if (!item) {
+            trouble << line + QStringLiteral(" not in the tree");
+            return;
+        }
+        const auto pick = whenMenuOpensPick([action](QAction *a) { return named(a, action); }, &texts,
+                                            QStringLiteral("tree menu ") + line);
+        const QPoint pos = s.tree()->visualItemRect(item).center();
+        QTest::mouseClick(s.tree()->viewport(), Qt::LeftButton, {}, pos);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, s.tree()->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(s.tree()->viewport(), &event);
+        if (!pick->wait())
+            trouble << QLatin1String(action) + QStringLiteral(" not in the menu of ") + line;
+    }
+};
+
+QStringList leftovers(const QList<ShownTexts::Text> &texts, const std::function<bool(const QString &)> &isLeftover)
+{
+    QStringList lines;
+    QSet<QString> seen;
+    for (const ShownTexts::Text &t : texts) {
+        if (!ShownTexts::hasWords(t.text) || allowed(t.text) || !isLeftover(t.text))
+            continue;
+        // The command page's filter buttons name the catalogue's categories.
+        if (t.path.contains(QLatin1String("/scrollAreaCmdButtons/")))
+            continue;
+        const QString line = t.text + QLatin1Char('\t') + t.path;
+        if (seen.contains(t.text))
+            continue;
+        seen.insert(t.text);
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
+
+void writeLeftovers(const QString &code, const QStringList &lines)
+{
+    const QString dir = qEnvironmentVariable("BEAMDESK_LEFTOVERS_DIR");
+    if (dir.isEmpty())
+        return;
+    QSaveFile f(dir + QStringLiteral("/54-leftovers-") + code + QStringLiteral(".txt"));
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        f.commit();
+    }
+}
+
+} // namespace
+
+class tst_UserPathLanguages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyTextInTheLanguage();
+};
+
+void tst_UserPathLanguages::everyTextInTheLanguage()
+{
+    const QString code = qEnvironmentVariable("BEAMDESK_TEST_LANGUAGE", QStringLiteral("pseudo"));
+    const bool pseudo = code == QLatin1String("pseudo");
+    Session s;
+    QVERIFY(s.start(fourProjectors(), fourList()));
+    QVERIFY(s.waitConnected(4));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    Tour tour(s);
+    tour.language = code;
+    const bool fit = qEnvironmentVariableIsSet("BEAMDESK_TEST_FIT");
+
+    // Every panel built in English first: the switch below must reach the
+    // texts they set themselves.
+    tour.recording = false;
+    tour.panels();
+    tour.recording = true;
+    tour.fit = fit;
+    QTranslator pseudoTexts;
+    if (pseudo) {
+        // Away from English and back, with the pseudo translation in force:
+        // the switch back retranslates everything from it alone.
+        QVERIFY(tour.chooseLanguage(QStringLiteral("de_DE")));
+        QVERIFY(pseudoTexts.load(QStringLiteral(BEAMDESK_PSEUDO_QM)));
+        QCoreApplication::installTranslator(&pseudoTexts);
+        QVERIFY(tour.chooseLanguage(QStringLiteral("en_US")));
+    } else {
+        QVERIFY(tour.chooseLanguage(code));
+    }
+    tour.texts.clear();
+    Tour::settle(500);
+    tour.panels();
+    tour.dialogs();
+    if (pseudo)
+        QCoreApplication::removeTranslator(&pseudoTexts);
+
+    QStringList found;
+    if (pseudo) {
+        found = leftovers(tour.texts, [](const QString &t) { return !t.contains(PseudoOpen); });
+    } else {
+        const ShownTexts::LanguageFile file = ShownTexts::readLanguageFile(QStringLiteral(BEAMDESK_SOURCE_DIR "/resources/translations/Beamdesk_")
+                                                   + code + QStringLiteral(".ts"));
+        // Every text marked in the sources (beside the pseudo translation): one
+        // the language's file does not hold yet shows in English too.
+        QSet<QString> english = file.unfinished;
+        QFile sources(QStringLiteral(BEAMDESK_PSEUDO_QM ".sources"));
+        if (sources.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : sources.readAll().split('\n'))
+                english.insert(ShownTexts::plain(QString::fromUtf8(line).replace(QLatin1String("\\n"), QLatin1String("\n"))));
+        english -= file.keptAlike;
+        found = leftovers(tour.texts, [&english, &file](const QString &t) {
+            // A translation that happens to spell an English text (Spanish
+            // "Red" for the network page) is no leftover.
+            if (file.translations.contains(t))
+                return false;
+            if (english.contains(t))
+                return true;
+            // A source text shown as a part ("Local IP Interface : 127.0.0.1").
+            for (const QString &part : t.split(QRegularExpression(QStringLiteral("\\s*[:\\-\u2013]\\s+")),
+                                               Qt::SkipEmptyParts))
+                if (english.contains(part.trimmed()))
+                    return true;
+            return false;
+        });
+    }
+    if (fit) {
+        QVERIFY2(tour.trouble.isEmpty(), qPrintable(tour.trouble.join(QLatin1String("; "))));
+        QVERIFY2(tour.fitFaults.isEmpty(), qPrintable(listFaults(tour.fitFaults)));
+        return;
+    }
+    writeLeftovers(code, found);
+    for (const QString &t : qAsConst(tour.trouble))
+        qWarning("%s", qPrintable(t));
+    QVERIFY2(tour.trouble.isEmpty(), qPrintable(tour.trouble.join(QLatin1String("; "))));
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 texts not in %2, the first: ").arg(found.size()).arg(code)
+                                         + listFaults(found)));
+}
+
+QTEST_MAIN(tst_UserPathLanguages)
+#include "tst_userpath_languages.moc"

@@ -1,0 +1,184 @@
+// A live language switch through the ribbon's language menu, and back, with
+// the task panels already built: every dock, ribbon page, button, group box,
+// tab, section, combo box and table header follows the switch in both
+// directions, and the combo boxes filled from the catalogue keep their
+// selection and their untranslated values.
+//
+// Under the chosen language lies the pseudo translation of every marked text
+// (scripts/ts-pseudo.py), so that each text has a translation whatever the
+// state of that language's file.
+#include "UserPath.h"
+#include "ShownTexts.h"
+
+#include "catalogue/cataloguelabels.h"
+
+#include <QDockWidget>
+#include <QTranslator>
+
+using namespace UserPath;
+
+namespace {
+
+const QChar PseudoOpen(0x27e6);
+
+// Texts of the kinds a language switch must set again; labels are left out,
+// as some show live values that may change meanwhile.
+QMap<QString, QString> switchedTexts(QWidget *root)
+{
+    QMap<QString, QString> out;
+    for (const ShownTexts::Text &t : ShownTexts::collect(root)) {
+        const QString path = t.path;
+        if (path.contains(QLatin1String("#tip")) || path.contains(QLatin1String("#placeholder")))
+            continue;
+        // Names: the window's title (the product), the languages of the
+        // language menu, the catalogue's categories on the command page.
+        if (path == QLatin1String("MainWindow#title") || path.contains(QLatin1String("btnLanguage>"))
+            || path.contains(QLatin1String("/scrollAreaCmdButtons/")))
+            continue;
+        QObject *o = nullptr;
+        const QString objectPart = path.section(QLatin1Char('#'), 0, 0).section(QLatin1Char('>'), 0, 0);
+        for (QObject *c : root->findChildren<QObject *>())
+            if (ShownTexts::objectPath(c) == objectPart) {
+                o = c;
+                break;
+            }
+        if (qobject_cast<QLabel *>(o) && !path.contains(QLatin1Char('#')))
+            continue;
+        out.insert(path, t.text);
+    }
+    return out;
+}
+
+// One catalogue-filled combo box and what it holds.
+struct Choice
+{
+    QPointer<QComboBox> box;
+    int index = -1;
+    QVariant data;
+    QString label;
+
+    static Choice of(QComboBox *box)
+    {
+        return {box, box->currentIndex(), box->currentData(), CatalogueLabels::currentLabel(box)};
+    }
+    QString kept() const
+    {
+        if (!box)
+            return QStringLiteral("box gone");
+        if (box->currentIndex() != index || box->currentData() != data || CatalogueLabels::currentLabel(box) != label)
+            return QStringLiteral("%1: %2 %3 \"%4\" became %5 %6 \"%7\"")
+                .arg(box->objectName())
+                .arg(index)
+                .arg(data.toString(), label)
+                .arg(box->currentIndex())
+                .arg(box->currentData().toString(), CatalogueLabels::currentLabel(box));
+        return QString();
+    }
+};
+
+QList<Choice> catalogueChoices(QWidget *root)
+{
+    QList<Choice> out;
+    for (QComboBox *box : root->findChildren<QComboBox *>())
+        if (box->count() > 1 && box->currentIndex() >= 0
+            && box->itemData(box->currentIndex(), CatalogueLabels::LabelRole).isValid())
+            out << Choice::of(box);
+    return out;
+}
+
+bool chooseLanguage(MainWindow *w, const QString &code)
+{
+    auto *b = w->findChild<QToolButton *>(QStringLiteral("btnLanguage"));
+    if (!b || !b->menu())
+        return false;
+    QAction *entry = nullptr;
+    for (QAction *a : b->menu()->actions())
+        if (a->data().toString() == code)
+            entry = a;
+    if (!entry)
+        return false;
+    const auto pick = whenMenuOpens(shown(entry->text()));
+    QTest::mouseClick(b, Qt::LeftButton);
+    return pick->wait();
+}
+
+} // namespace
+
+class tst_UserPathLanguageSwitch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void switchThereAndBack();
+};
+
+void tst_UserPathLanguageSwitch::switchThereAndBack()
+{
+    Session s;
+    QVERIFY(s.start(fourProjectors(), fourList()));
+    QVERIFY(s.waitConnected(4));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    // The panels built in English, the picture task shown.
+    for (const QString &task : {QStringLiteral("Color"), QStringLiteral("Lens"), QStringLiteral("Picture")}) {
+        QVERIFY2(s.clickRibbon(QStringLiteral("Adjust"), task), qPrintable(task));
+        QTest::qWait(1500);
+    }
+    QDockWidget *panelDock = nullptr;
+    for (QDockWidget *d : s.w->findChildren<QDockWidget *>())
+        if (d->isVisible() && d->windowTitle() == QLatin1String("Picture"))
+            panelDock = d;
+    QVERIFY(panelDock);
+    QList<Choice> choices;
+    QTRY_VERIFY_WITH_TIMEOUT(!(choices = catalogueChoices(s.w.get())).isEmpty(), 15000);
+    const QMap<QString, QString> english = switchedTexts(s.w.get());
+    QVERIFY(english.size() > 50);
+
+    QTranslator pseudo;
+    QVERIFY(pseudo.load(QStringLiteral(BEAMDESK_PSEUDO_QM)));
+    QCoreApplication::installTranslator(&pseudo);
+    QVERIFY(chooseLanguage(s.w.get(), QStringLiteral("de_DE")));
+    QTest::qWait(1000);
+    QStringList faults;
+    // Everything the switch must reach shows its translation (or the text
+    // itself where the language's file keeps it so).
+    const ShownTexts::LanguageFile file =
+        ShownTexts::readLanguageFile(QStringLiteral(BEAMDESK_SOURCE_DIR "/resources/translations/Beamdesk_de_DE.ts"));
+    const QMap<QString, QString> german = switchedTexts(s.w.get());
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        if (!ShownTexts::hasWords(it.value()) || !german.contains(it.key()))
+            continue;
+        if (german.value(it.key()) == it.value() && !file.keptAlike.contains(it.value()))
+            faults << QStringLiteral("still English after the switch: %1 \"%2\"").arg(it.key(), it.value());
+    }
+    QCOMPARE(panelDock->windowTitle(), QCoreApplication::translate("MainWindow", "Picture"));
+    for (const Choice &c : qAsConst(choices)) {
+        if (!c.kept().isEmpty())
+            faults << QStringLiteral("after the switch: ") + c.kept();
+        else if (c.box->currentText() == c.label && ShownTexts::hasWords(c.label) && !file.keptAlike.contains(c.label))
+            faults << QStringLiteral("%1 still shows \"%2\"").arg(c.box->objectName(), c.label);
+    }
+
+    // And back: the English of before, nothing of the other language left.
+    QCoreApplication::removeTranslator(&pseudo);
+    QVERIFY(chooseLanguage(s.w.get(), QStringLiteral("en_US")));
+    QTest::qWait(1000);
+    const QMap<QString, QString> back = switchedTexts(s.w.get());
+    for (auto it = english.cbegin(); it != english.cend(); ++it)
+        if (back.contains(it.key()) && back.value(it.key()) != it.value())
+            faults << QStringLiteral("not English again: %1 \"%2\" (was \"%3\")")
+                          .arg(it.key(), back.value(it.key()), it.value());
+    for (const ShownTexts::Text &t : ShownTexts::collect(s.w.get()))
+        if (t.text.contains(PseudoOpen))
+            faults << QStringLiteral("left from the other language: %1 \"%2\"").arg(t.path, t.text);
+    QCOMPARE(panelDock->windowTitle(), QStringLiteral("Picture"));
+    for (const Choice &c : qAsConst(choices)) {
+        if (!c.kept().isEmpty())
+            faults << QStringLiteral("back: ") + c.kept();
+        else if (c.box->currentText() != c.label)
+            faults << QStringLiteral("%1 shows \"%2\" for \"%3\"").arg(c.box->objectName(), c.box->currentText(), c.label);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+QTEST_MAIN(tst_UserPathLanguageSwitch)
+#include "tst_userpath_languageswitch.moc"
