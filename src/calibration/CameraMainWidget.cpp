@@ -243,8 +243,6 @@ void CameraMainWidget::updateStepUi()
         mShowFeatures = mShowFeatureOverlay = false;
         break;
     case PageResult:
-        // The node buttons below the adjust lists fit without scrolling.
-        ui->frame_Calibration->setMaximumHeight(215);
         updateTitleImage(4);
         ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Finish") + QStringLiteral(" "));
         ui->pushButton_Export->show();

@@ -358,7 +358,7 @@ private:
     // Upload runs and stored results.
     QString stepAddress(int index) const;
     bool armTransfer(const QString &address);
-    void playCurrentStep();
+    void transferCurrentStep(int function);
     void endUploadRun(bool showErrors);
     void refuseTransfer(const QString &reason);
     void enableResultFrames();
@@ -413,7 +413,7 @@ private:
     void sendLensCommand();
     // The refusal boxes of the checks.
     void refuseStart(const QString &title, const QString &text);
-    void showCheckBox(const QString &title, const QString &text);
+    void showCheckBox(const QString &title, const QString &text, int width = 287);
     void resetColourStart();
     void resetGeometryStart();
     // The finish of a Screen Alignment result: its reply-counted stages.
@@ -439,6 +439,8 @@ private:
     void setTargetControlsEnabled(bool enabled);
     // The colour page's controls for projector k, enabled (a projector chosen).
     void showTargetColourControls(int k);
+    // The target controls' captions for target colour t (White or a colour).
+    void showTargetLabels(int target);
     void sendTarget(int control, int value);
     void sendLightPower(int value);
     void applyPointsReply(const QStringList &parts, bool *refused);

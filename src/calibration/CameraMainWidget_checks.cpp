@@ -24,7 +24,7 @@ void CameraMainWidget::refuseStart(const QString &title, const QString &text)
 }
 
 // The small modal box of a check that did not pass.
-void CameraMainWidget::showCheckBox(const QString &title, const QString &text)
+void CameraMainWidget::showCheckBox(const QString &title, const QString &text, int width)
 {
     mMsgBox = new CMsgBox(this);
     mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
@@ -33,7 +33,7 @@ void CameraMainWidget::showCheckBox(const QString &title, const QString &text)
     mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
     mMsgBox->setMinimizeButtonVisible(false);
     mMsgBox->setMaximizeButtonVisible(false);
-    mMsgBox->resize(287, 140);
+    mMsgBox->resize(width, 140);
     mMsgBox->setModal(true);
     mMsgBox->exec();
 }

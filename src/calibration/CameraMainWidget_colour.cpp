@@ -307,19 +307,20 @@ void CameraMainWidget::showTargetColourControls(int k)
     }
 }
 
+void CameraMainWidget::showTargetLabels(int target)
+{
+    // White has the three channel gains; a colour its hue, saturation and gain.
+    const bool white = target == 0;
+    ui->label_HSGA->setText((white ? tr("Red Gain") : tr("Hue")) + QStringLiteral(" : "));
+    ui->label_HSGB->setText((white ? tr("Green Gain") : tr("Sat")) + QStringLiteral(" : "));
+    ui->label_HSGC->setText((white ? tr("Blue Gain") : tr("Gain")) + QStringLiteral(" : "));
+}
+
 void CameraMainWidget::on_comboBox_TestPattern_currentIndexChanged(int index)
 {
     mReplyReceived = false;
     showStepColour(index);
-    if (index == 0) {
-        ui->label_HSGA->setText(tr("Red Gain") + QStringLiteral(" : "));
-        ui->label_HSGB->setText(tr("Green Gain") + QStringLiteral(" : "));
-        ui->label_HSGC->setText(tr("Blue Gain") + QStringLiteral(" : "));
-    } else if (index >= 1 && index <= 6) {
-        ui->label_HSGA->setText(tr("Hue") + QStringLiteral(" : "));
-        ui->label_HSGB->setText(tr("Sat") + QStringLiteral(" : "));
-        ui->label_HSGC->setText(tr("Gain") + QStringLiteral(" : "));
-    }
+    showTargetLabels(index);
     for (int k = 0; k < mCalibIPs.size(); ++k)
         if (mCalibIPs.at(k) == mTargetIP)
             loadTargetControls(k, index);
@@ -451,9 +452,7 @@ void CameraMainWidget::finishColourMeasurement()
         ui->frame_FinetuenTool->setEnabled(true);
         loadTargetControls(k, 0);
     }
-    ui->label_HSGA->setText(tr("Red Gain") + QStringLiteral(" : "));
-    ui->label_HSGB->setText(tr("Green Gain") + QStringLiteral(" : "));
-    ui->label_HSGC->setText(tr("Blue Gain") + QStringLiteral(" : "));
+    showTargetLabels(0);
     showStepColour(0);
     ui->label_run->setText(padded(tr("Finish")));
     ui->CameraAsistProgressBar->setValue(100);
@@ -704,24 +703,7 @@ void CameraMainWidget::finishColourRoad()
     }
 
     // White levels back from the blending files, only when every projector has one.
-    mBlendingAreas.clear();
-    for (const QString &ip : qAsConst(mCalibIPs)) {
-        QFile file(CalibrationResults::blendingFile(folder, QStringLiteral("ScreenAlignment"), ip));
-        if (!folder.isEmpty() && file.exists() && file.open(QIODevice::ReadOnly | QIODevice::Text))
-            mBlendingAreas << QString::fromLatin1(file.readAll()).split(QLatin1Char(','));
-    }
-    if (!mBlendingAreas.isEmpty() && mBlendingAreas.size() == mCalibIPs.size()) {
-        for (int i = 0; i < mCalibIPs.size(); ++i) {
-            sendEdgeBlendWhiteLevelLeft(mCalibIPs.at(i), mBlendingAreas.at(i).value(0));
-            const int sides[] = {SideRight, SideTop, SideBottom};
-            for (int s = 0; s < 3; ++s) {
-                after((s + 2) * mStepDelayMs + 900 * (s + 1), [this, i, side = sides[s]] {
-                    if (i < mCalibIPs.size() && i < mBlendingAreas.size() && side < mBlendingAreas.at(i).size())
-                        sendEdgeBlendWhiteLevel(Side(side), mCalibIPs.at(i), mBlendingAreas.at(i).at(side));
-                });
-            }
-        }
-    }
+    restoreWhiteLevelsFromFiles();
     updateStepUi();
 }
 

@@ -14,7 +14,6 @@
 #include "detection/FeatureMaps.h"
 #include "detection/TestPatterns.h"
 #include "detection/Tiling.h"
-#include "widgets/CMsgBox.h"
 
 #include <QDebug>
 #include <QDir>
@@ -560,23 +559,16 @@ bool CameraMainWidget::writeWarpFileFor(int i)
 
 void CameraMainWidget::geometryWarning(const QString &code)
 {
-    mMsgBox = new CMsgBox(this);
-    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-    mMsgBox->setTitle(tr("Warning"));
+    QString text;
     if (!mWarpWriteError.isEmpty())
-        mMsgBox->setText(code + tr("The warp file can not be written") + QStringLiteral(":\n")
-                         + QDir::toNativeSeparators(mWarpWriteError));
+        text = code + tr("The warp file can not be written") + QStringLiteral(":\n")
+               + QDir::toNativeSeparators(mWarpWriteError);
     else
-        mMsgBox->setText(code + tr("Please check following item.") + QStringLiteral("\n1. ") + tr("Camera Setting")
-                         + QStringLiteral("\n2. ") + tr("Projectors") + QStringLiteral("\n3. ")
-                         + tr("Camera position") + QStringLiteral("\n4. ") + tr("Input of selection"));
+        text = code + tr("Please check following item.") + QStringLiteral("\n1. ") + tr("Camera Setting")
+               + QStringLiteral("\n2. ") + tr("Projectors") + QStringLiteral("\n3. ") + tr("Camera position")
+               + QStringLiteral("\n4. ") + tr("Input of selection");
     mWarpWriteError.clear();
-    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-    mMsgBox->setMinimizeButtonVisible(false);
-    mMsgBox->setMaximizeButtonVisible(false);
-    mMsgBox->resize(300, 140);
-    mMsgBox->setModal(true);
-    mMsgBox->exec();
+    showCheckBox(tr("Warning"), text, 300);
 }
 
 // ---- Tiled wall ----------------------------------------------------------------------

@@ -119,13 +119,17 @@ void CameraMainWidget::startResultUpload()
     emit sig_UploadWarpFile(2);
 }
 
-// Plays the result of the projector at mSendIndex (again after a failure).
-void CameraMainWidget::playCurrentStep()
+// Plays (FinishPlay) or writes (FinishWrite) the result of the projector at
+// mSendIndex, again after a failure.
+void CameraMainWidget::transferCurrentStep(int function)
 {
     if (!armTransfer(stepAddress(mSendIndex)))
         return;
-    mCameraCommands->setFunctionIndex(CameraCommands::FinishPlay);
-    emit sig_UploadWarpFile(2);
+    mCameraCommands->setFunctionIndex(function);
+    if (function == CameraCommands::FinishWrite)
+        emit sig_WriteWarpFile(2);
+    else
+        emit sig_UploadWarpFile(2);
 }
 
 void CameraMainWidget::slot_GetPlayFinish(bool status)
@@ -140,14 +144,14 @@ void CameraMainWidget::slot_GetPlayFinish(bool status)
     const int n = page == PageEnvironment ? mProjectorIPs.size() : mCalibIPs.size();
     if (!status) {
         ++mRetryCount;
-        after(500, [this] { playCurrentStep(); });
+        after(500, [this] { transferCurrentStep(CameraCommands::FinishPlay); });
         return;
     }
     mRetryCount = 0;
     if (mSendIndex < n - 1) {
         after(mStepDelayMs + 500, [this] {
             ++mSendIndex;
-            playCurrentStep();
+            transferCurrentStep(CameraCommands::FinishPlay);
         });
         return;
     }
@@ -158,10 +162,7 @@ void CameraMainWidget::slot_GetPlayFinish(bool status)
         if (mWriteAfterPlay) {
             after(mStepDelayMs + 2000, [this] {
                 mSendIndex = 0;
-                mCameraCommands->setFunctionIndex(CameraCommands::FinishWrite);
-                if (!armTransfer(mProjectorIPs.value(0)))
-                    return;
-                emit sig_WriteWarpFile(2);
+                transferCurrentStep(CameraCommands::FinishWrite);
             });
         } else if (method == 1) {
             const int d = mStepDelayMs;
@@ -219,23 +220,17 @@ void CameraMainWidget::slot_GetWriteFinish(bool status)
     }
     const int page = ui->stackedWidget_Calibration->currentIndex();
     const int n = page == PageEnvironment ? mProjectorIPs.size() : mCalibIPs.size();
-    auto writeAgain = [this] {
-        if (!armTransfer(stepAddress(mSendIndex)))
-            return;
-        mCameraCommands->setFunctionIndex(CameraCommands::FinishWrite);
-        emit sig_WriteWarpFile(2);
-    };
     if (!status) {
-        after(mStepDelayMs + 2000, [this, writeAgain] {
+        after(mStepDelayMs + 2000, [this] {
             ++mRetryCount;
-            writeAgain();
+            transferCurrentStep(CameraCommands::FinishWrite);
         });
         return;
     }
     mRetryCount = 0;
     if (mSendIndex < n - 1) {
         ++mSendIndex;
-        after(mStepDelayMs + 2000, writeAgain);
+        after(mStepDelayMs + 2000, [this] { transferCurrentStep(CameraCommands::FinishWrite); });
         return;
     }
 

@@ -190,6 +190,8 @@ void CameraMainWidget::changeEvent(QEvent *event)
     ui->comboBox_AdjustMode->setCurrentIndex(adjustMode);
     ui->comboBox_CFocus->setCurrentIndex(focus);
 
+    // The target controls' captions follow the chosen colour, not the form.
+    showTargetLabels(ui->comboBox_TestPattern->currentIndex());
     // The form's texts clear the picture labels: show them again.
     updateMethodImages(mMethod);
     showCameraStatus(mStatusIcon.contains(QLatin1String("green")));

@@ -79,37 +79,6 @@ public:
     std::shared_ptr<QObject> owner = std::make_shared<QObject>();
 };
 
-// Runs `act` on the next modal window (polled from the event loop).
-inline void whenModal(std::function<void(QWidget *)> act, std::function<bool(QWidget *)> match = {})
-{
-    auto *timer = new QTimer(qApp);
-    auto elapsed = std::make_shared<QElapsedTimer>();
-    elapsed->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        QWidget *m = QApplication::activeModalWidget();
-        if (m && m->isVisible() && (!match || match(m))) {
-            timer->stop();
-            timer->deleteLater();
-            act(m);
-        } else if (elapsed->elapsed() > 30000) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start(30);
-}
-
-// The "#S" text of the next message box, which is then closed.
-inline void takeBoxText(QString *text)
-{
-    whenModal([text](QWidget *m) {
-        for (QLabel *label : m->findChildren<QLabel *>())
-            if (label->text().startsWith(QLatin1String("#S")))
-                *text = label->text();
-        static_cast<QDialog *>(m)->accept();
-    });
-}
-
 // Answers the network camera's address dialog, with or without "Fast Compute".
 inline void answerAddress(const QString &address, bool fastCompute)
 {

@@ -704,13 +704,14 @@ void tst_CalibrationColour::nextOnTheColourPageStoresTheResults()
             entry << QList<int>{c * 10 + k, c * 10 + 1, c * 10 + 2};
         p->mHsgValues << entry;
     }
-    // Blending files of both projectors: their white levels are sent again.
+    // Blending files of both projectors: their white levels are sent again
+    // (a line end after the last width is not part of it).
     QDir().mkpath(mData.filePath(QStringLiteral("RoruzUviruv/wall")));
     for (const QString &ip : ips) {
         QFile f(mData.filePath(QStringLiteral("RoruzUviruv/wall/ScreenAlignment_Blending_") + QString(ip).remove('.')
                                + QStringLiteral(".txt")));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("11,22,33,44");
+        f.write("11,22,33,44\r\n");
     }
     p->mStepDelayMs = 0;
     p->finishColourRoad();

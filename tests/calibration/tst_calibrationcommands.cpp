@@ -57,18 +57,6 @@ class tst_CalibrationCommands : public QObject
 {
     Q_OBJECT
 
-    // The text of the next message box, which is then closed.
-    static void takeBoxText(QString *text)
-    {
-        whenModal([text](QWidget *m) {
-            for (QLabel *label : m->findChildren<QLabel *>()) {
-                if (label->text().startsWith(QLatin1String("#S")))
-                    *text = label->text();
-            }
-            static_cast<QDialog *>(m)->accept();
-        });
-    }
-
     QStringList linesTo(const QString &ip)
     {
         QStringList lines;

@@ -99,27 +99,6 @@ class tst_CalibrationGeometry : public QObject
 {
     Q_OBJECT
 
-    // Runs `act` on the next modal window (polled from the event loop).
-    static void whenModal(std::function<void(QWidget *)> act)
-    {
-        auto *timer = new QTimer(qApp);
-        auto *elapsed = new QElapsedTimer;
-        elapsed->start();
-        QObject::connect(timer, &QTimer::timeout, timer, [=] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (m && m->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                delete elapsed;
-                act(m);
-            } else if (elapsed->elapsed() > 60000) {
-                timer->stop();
-                timer->deleteLater();
-                delete elapsed;
-            }
-        });
-        timer->start(30);
-    }
     static QString boxText(QWidget *m)
     {
         QString text;
@@ -140,7 +119,7 @@ class tst_CalibrationGeometry : public QObject
                 QTest::mouseClick(b, Qt::LeftButton);
             else
                 static_cast<QDialog *>(m)->reject();
-        });
+        }, {}, 60000);
     }
 
     bool startSim(int count)

@@ -423,6 +423,10 @@ void tst_CalibrationPanel::retranslationKeepsChoices()
     temperature->clear();
     temperature->addItems({"6500K", "9300K", "Native"});
     temperature->setCurrentIndex(1);
+    // A colour chosen on the colour page: its controls are hue, saturation
+    // and gain.
+    child<QComboBox>(&p, "comboBox_TestPattern")->setCurrentIndex(4);
+    QCOMPARE(child<QLabel>(&p, "label_HSGA")->text(), QStringLiteral("Hue : "));
     auto *step = child<QLabel>(&p, "label_CalibrationStep1");
     step->setText(QStringLiteral("x"));
     child(&p, "pushButton_Next")->setEnabled(false);
@@ -449,6 +453,11 @@ void tst_CalibrationPanel::retranslationKeepsChoices()
     QCOMPARE(items(temperature), (QStringList{"6500K", "9300K", "Native"}));
     QCOMPARE(temperature->currentText(), QStringLiteral("9300K"));
     QCOMPARE(nodeChanges.count(), 0);
+    // The colour's captions stay (the form has the channel gains of White).
+    QCOMPARE(child<QComboBox>(&p, "comboBox_TestPattern")->currentIndex(), 4);
+    const QStringList captions = {child<QLabel>(&p, "label_HSGA")->text(), child<QLabel>(&p, "label_HSGB")->text(),
+                                  child<QLabel>(&p, "label_HSGC")->text()};
+    QCOMPARE(captions, (QStringList{"Hue : ", "Sat : ", "Gain : "}));
     // No change slot ran (the method's would enable Next).
     QVERIFY(!child(&p, "pushButton_Next")->isEnabled());
     // The pictures the texts cleared are shown again.

@@ -10,8 +10,10 @@
 #include "TestHelpers.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QLabel>
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
@@ -92,24 +94,36 @@ public:
     std::shared_ptr<QObject> owner = std::make_shared<QObject>();
 };
 
-// Runs `act` on the next modal window, polled from the event loop (so that
-// it also runs while the code under test waits in the window's exec()).
-// Gives up after 15 s.
-inline void whenModal(std::function<void(QWidget *)> act)
+// Runs `act` on the next modal window (that `match` accepts, when given),
+// polled from the event loop, so that it also runs while the code under test
+// waits in the window's exec(). Gives up after `ceilingMs`.
+inline void whenModal(std::function<void(QWidget *)> act, std::function<bool(QWidget *)> match = {},
+                      int ceilingMs = 30000)
 {
     auto *timer = new QTimer(qApp);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         QWidget *m = QApplication::activeModalWidget();
-        if (m && m->isVisible()) {
+        if (m && m->isVisible() && (!match || match(m))) {
             timer->stop();
             timer->deleteLater();
             act(m);
-        } else if (clock->elapsed() > 15000) {
+        } else if (clock->elapsed() > ceilingMs) {
             timer->stop();
             timer->deleteLater();
         }
     });
     timer->start(30);
+}
+
+// Keeps the "#S" text of the next message box, which is then closed.
+inline void takeBoxText(QString *text)
+{
+    whenModal([text](QWidget *m) {
+        for (QLabel *label : m->findChildren<QLabel *>())
+            if (label->text().startsWith(QLatin1String("#S")))
+                *text = label->text();
+        static_cast<QDialog *>(m)->accept();
+    });
 }

@@ -1,5 +1,7 @@
 #include "CameraServer.h"
 
+#include <QPointer>
+
 #include <QTcpSocket>
 #include <QtConcurrent>
 
@@ -122,20 +124,30 @@ void CameraServer::handleLine(QTcpSocket *socket, const QByteArray &bytes)
         answer(socket, QByteArray());
     } else if (key == QLatin1String("getregion") || key == QLatin1String("getsum")
                || key == QLatin1String("getpoints")) {
-        const cv::Mat frame = freshFrame();
-        QString reply;
-        if (key == QLatin1String("getsum")) {
-            QList<QPoint> points;
-            const QStringList n = value.split(QLatin1Char(','));
-            for (int i = 0; i + 1 < n.size(); i += 2)
-                points << QPoint(n.at(i).trimmed().toInt(), n.at(i + 1).trimmed().toInt());
-            reply = sumAnswer(frame, points, mOptions.sumFault);
-        } else {
-            const int threshold = value.section(QLatin1Char(','), 0, 0).trimmed().toInt();
-            reply = key == QLatin1String("getregion") ? regionAnswer(frame, threshold) : pointsAnswer(frame, threshold);
-        }
-        emit line(QStringLiteral("answer \"%1\"").arg(reply));
-        answer(socket, reply.toLatin1());
+        // The frame shows what the projectors hold when the question came.
+        QPointer<QTcpSocket> asker(socket);
+        const auto analyse = [this, asker, key, value] {
+            const cv::Mat frame = freshFrame();
+            QString reply;
+            if (key == QLatin1String("getsum")) {
+                QList<QPoint> points;
+                const QStringList n = value.split(QLatin1Char(','));
+                for (int i = 0; i + 1 < n.size(); i += 2)
+                    points << QPoint(n.at(i).trimmed().toInt(), n.at(i + 1).trimmed().toInt());
+                reply = sumAnswer(frame, points, mOptions.sumFault);
+            } else {
+                const int threshold = value.section(QLatin1Char(','), 0, 0).trimmed().toInt();
+                reply = key == QLatin1String("getregion") ? regionAnswer(frame, threshold)
+                                                          : pointsAnswer(frame, threshold);
+            }
+            emit line(QStringLiteral("answer \"%1\"").arg(reply));
+            if (asker)
+                answer(asker, reply.toLatin1());
+        };
+        if (mFreshStates)
+            mFreshStates(analyse);
+        else
+            analyse();
     } else {
         emit line(QStringLiteral("unknown \"%1\"").arg(text));
         answer(socket, QByteArray());

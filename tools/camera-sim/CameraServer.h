@@ -64,6 +64,9 @@ public:
                  std::function<FrameInputs()> inputs, QObject *parent = nullptr);
 
     bool listen(QString *error);
+    // Before an analysis is answered: `wait` runs its argument once the
+    // states the next frame is made of are fresh (the projectors read anew).
+    void setFreshStates(std::function<void(std::function<void()>)> wait) { mFreshStates = std::move(wait); }
     bool streaming() const { return mStreamTimer.isActive(); }
 
 signals:
@@ -89,6 +92,7 @@ private:
     Options mOptions;
     CameraSim::SceneRenderer *mRenderer;
     std::function<FrameInputs()> mInputs;
+    std::function<void(std::function<void()>)> mFreshStates;
     bool mRendering = false;
     QByteArray mLastPicture; // the latest picture made
     QTcpServer mServer;

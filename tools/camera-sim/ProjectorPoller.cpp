@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -73,10 +74,38 @@ void ProjectorPoller::start()
 
 void ProjectorPoller::poll()
 {
+    if (mAsking > 0)
+        return;
+    ++mRound;
+    mAsking = mProjectors.size() + 1;
     for (int i = 0; i < mProjectors.size(); ++i) {
         ask(i);
         readWarp(i);
     }
+    askFinished(); // the round's own share: a round without projectors ends here
+}
+
+void ProjectorPoller::afterFreshRead(std::function<void()> done)
+{
+    mWaiters << Waiter{mRound + 1, std::move(done)};
+    if (mAsking == 0)
+        poll();
+}
+
+void ProjectorPoller::askFinished()
+{
+    if (--mAsking > 0)
+        return;
+    const QList<Waiter> waiters = mWaiters;
+    mWaiters.clear();
+    for (const Waiter &w : waiters) {
+        if (w.round <= mRound)
+            w.done();
+        else
+            mWaiters << w;
+    }
+    if (!mWaiters.isEmpty())
+        poll();
 }
 
 // The warp a projector shows, decoded once per new text.
@@ -107,7 +136,18 @@ void ProjectorPoller::ask(int projector)
 {
     const CameraSim::ProjectorSetup &p = mProjectors.at(projector);
     auto *socket = new QTcpSocket(this);
-    QTimer::singleShot(mTimer.interval() * 3, socket, [socket] { socket->abort(); socket->deleteLater(); });
+    // The question ends once: every answer in, a connection error, or a
+    // ceiling that leaves a loaded machine time to answer.
+    auto ended = std::make_shared<bool>(false);
+    const auto end = [this, socket, ended] {
+        if (*ended)
+            return;
+        *ended = true;
+        socket->abort();
+        socket->deleteLater();
+        askFinished();
+    };
+    QTimer::singleShot(std::max(mTimer.interval() * 3, 3000), socket, end);
     connect(socket, &QTcpSocket::connected, socket, [this, socket, projector] {
         QByteArray lines;
         for (const Query &q : mQueries.at(projector))
@@ -115,17 +155,16 @@ void ProjectorPoller::ask(int projector)
         socket->write(lines);
     });
     auto answered = std::make_shared<int>(0);
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket, projector, answered] {
-        while (socket->canReadLine()) {
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket, projector, answered, ended, end] {
+        while (!*ended && socket->canReadLine()) {
             take(projector, QString::fromLatin1(socket->readLine()).trimmed());
             if (++*answered == mQueries.at(projector).size()) {
-                socket->abort();
-                socket->deleteLater();
+                end();
                 return;
             }
         }
     });
-    connect(socket, &QTcpSocket::errorOccurred, socket, [socket] { socket->deleteLater(); });
+    connect(socket, &QTcpSocket::errorOccurred, socket, [end] { end(); });
     socket->connectToHost(p.address, p.port);
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 // Reads what the simulated projectors do from their beamdesk-projector-sim:
@@ -15,7 +16,8 @@
 // the six colours (the model's "HSG White RedGain" ... "HSG Yellow Gain"),
 // which become the light factors of ProjectorState: 1 at the middle of the
 // catalogue's range, a quarter more or less at its ends. A projector that
-// does not answer keeps its last state. The warp each projector shows is
+// does not answer keeps its last state; a round of questions that is still
+// on its way at the next tick lets that tick pass. The warp each projector shows is
 // read from the projector simulators' files (setWarpDir).
 class ProjectorPoller : public QObject
 {
@@ -25,6 +27,10 @@ public:
                     bool colourModel = false, QObject *parent = nullptr);
 
     void start();
+    // Runs `done` once every projector has been read by a round of questions
+    // that began after this call (at once when none is on its way), so that
+    // what `done` renders is what the projectors hold now.
+    void afterFreshRead(std::function<void()> done);
     // The folder of the projector simulators' files (their --tftp-dir): the
     // warp each projector shows is read from "<dir>/<address>/active-warp.txt".
     void setWarpDir(const QString &dir) { mWarpDir = dir; }
@@ -49,6 +55,7 @@ private:
     };
     void poll();
     void ask(int projector);
+    void askFinished();
     void take(int projector, const QString &reply);
     void readWarp(int projector);
 
@@ -61,4 +68,14 @@ private:
     QString mWarpDir;
     QString mPluginDir;
     std::vector<QByteArray> mWarpTexts; // the warp text each projector's maps were built from
+    // One round of questions at a time: a tick while one is on its way is
+    // skipped, so that a slow projector is read late, never starved.
+    int mAsking = 0;     // projectors of the current round not yet done
+    quint64 mRound = 0;  // rounds begun
+    struct Waiter
+    {
+        quint64 round;   // the round that must have ended
+        std::function<void()> done;
+    };
+    QList<Waiter> mWaiters;
 };

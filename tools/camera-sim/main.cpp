@@ -267,6 +267,8 @@ int main(int argc, char *argv[])
     CameraServer server(options, &renderer, [&] {
         return CameraServer::FrameInputs{sources.pictures(), polling ? poller.states() : fixedStates};
     });
+    if (polling)
+        server.setFreshStates([&poller](std::function<void()> done) { poller.afterFreshRead(std::move(done)); });
     const auto print = [&out](const QString &line) {
         out << line << "\n";
         out.flush();
