@@ -302,11 +302,17 @@ void tst_UserPathCalibResults::resultPageLooks()
     QVERIFY(tickAllOutputs(panel, 2));
     QVERIFY(chooseNetworkCamera(panel, camera));
     QVERIFY(chooseMethod(panel, QStringLiteral("Screen Alignment")));
-    whenDialogOpensMatching([](QWidget *m) { return buttonByText(m, QStringLiteral("Ok")) != nullptr; },
-                            [](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("Ok")), Qt::LeftButton); });
-    QTest::mouseClick(buttonByText(panel, QStringLiteral(" Next ")), Qt::LeftButton);
     auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
-    QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), int(CameraMainWidget::PageControl), 30000);
+    // The question before a run answered with Ok; a refusal fails the test
+    // with its text instead of waiting in its box.
+    {
+        BoxAnswerer boxes;
+        QVERIFY(modelsRead(s, kWall, QStringLiteral("QW-5300")));
+        QTest::mouseClick(buttonByText(panel, QStringLiteral(" Next ")), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(pages->currentIndex() == int(CameraMainWidget::PageControl) || !boxes.refusal.isEmpty(),
+                                  qPrintable(boxes.questions), 30000);
+        QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
+    }
     QTRY_COMPARE(patternWindows().size(), 2);
 
     // The run's result: the camera saw each projector on its quad of the

@@ -2,8 +2,10 @@
 // button, a memory chosen in the panel's list, a mask drawn with the mouse
 // and written with "Write to projector", read back with "Read from
 // projector", previewed while it is edited, its nodes shown on the projector,
-// and aligned over the projector's warp in the alignment view before it is
-// written again. What the projector received is read from the simulator.
+// aligned over the projector's warp in the alignment view (a point added
+// there from its menu) before it is written again, and a second memory
+// written beside the first. What the projector received is read from the
+// simulator.
 #include "UserPath.h"
 
 #include "masking/MaskDocument.h"
@@ -22,6 +24,8 @@
 #include <QGraphicsView>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace UserPath;
 
 namespace {
@@ -34,11 +38,24 @@ QToolButton *panelButton(MaskingWidget *panel, const QString &toolTip)
     return nullptr;
 }
 
-void send(QGraphicsView *g, QEvent::Type type, const QPointF &scenePos, Qt::MouseButtons buttons)
+void send(QGraphicsView *g, QEvent::Type type, const QPointF &scenePos, Qt::MouseButtons buttons,
+          Qt::MouseButton button = Qt::LeftButton)
 {
     const QPoint at = g->mapFromScene(scenePos);
-    QMouseEvent e(type, QPointF(at), g->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QMouseEvent e(type, QPointF(at), g->viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(g->viewport(), &e);
+}
+
+// A right click at a scene point and the entry `entry` of the menu it opens.
+bool menuAt(QGraphicsView *g, const QPointF &scenePos, const QString &entry)
+{
+    const auto pick = whenMenuOpens(entry);
+    send(g, QEvent::MouseButtonPress, scenePos, Qt::RightButton, Qt::RightButton);
+    send(g, QEvent::MouseButtonRelease, scenePos, Qt::NoButton, Qt::RightButton);
+    const QPoint at = g->mapFromScene(scenePos);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, g->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(g->viewport(), &event);
+    return pick->wait();
 }
 
 void dragScene(QGraphicsView *g, const QPointF &from, const QPointF &to)
@@ -180,6 +197,22 @@ void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
     QCOMPARE(hitEdge, int(Masking::Top));
     dragScene(align->view(), onTop, onTop + QPointF(0, 20));
     QTRY_VERIFY(top->startPoint().y() > before + 20);
+    // "Edit points" from the view's menu, then "Add point" on the top edge:
+    // the mask gains a point where the outline was clicked. (The view's fit
+    // may change while a menu is open: the place is found anew each time.)
+    const int points = top->controlPointCount();
+    const auto onTopAt600 = [&] { return warp->sceneOf(QPointF(600, top->startPoint().y())); };
+    QVERIFY(warp->edgeAt(onTopAt600(), &hitEdge, nullptr, nullptr));
+    QCOMPARE(hitEdge, int(Masking::Top));
+    QVERIFY(menuAt(align->view(), onTopAt600(), QStringLiteral("Edit points")));
+    QVERIFY(MaskingAlignWarpWidget::editPointsMode());
+    QVERIFY(menuAt(align->view(), onTopAt600(), QStringLiteral("Add point")));
+    QTRY_COMPARE(top->controlPointCount(), points + 1);
+    // Within the hit distance of four view pixels, in panel pixels.
+    const double reach = 4.0 * panelSize.width() / qMax(1, align->view()->width()) + 1;
+    QVERIFY2(std::any_of(top->controlPoints().begin(), top->controlPoints().end(),
+                         [&](const QPoint &p) { return qAbs(p.x() - 600) <= reach; }),
+             qPrintable(QStringLiteral("%1").arg(top->controlPoints().value(0).x())));
     // Back to the grid through the alignment view's own button, and written.
     clickScene(align->view(), warp->alignWarpButton()->scenePos() + QPointF(5, 5));
     QTRY_VERIFY(grid->isVisible());
@@ -190,6 +223,22 @@ void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
     QJsonObject written;
     QVERIFY(MaskingJson::parseText(readAll(simRoot + QStringLiteral("/tmpmask1.json")), written));
     QCOMPARE(MaskingJson::storeText(written), maskText(left));
+
+    // The second memory: its own mask, written beside the first.
+    const QByteArray first = readAll(simRoot + QStringLiteral("/tmpmask1.json"));
+    memory->setFocus();
+    QTest::keyClick(memory, Qt::Key_Down);
+    QTRY_COMPARE(left->slot(), Masking::Slot2);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines().contains(QStringLiteral("slot 2")), 15000);
+    drag(left, QPoint(960, panelSize.height() - 1), QPoint(960, panelSize.height() - 150));
+    QTRY_VERIFY(panel->needWrite());
+    QTest::mouseClick(panelButton(panel, QStringLiteral("Write to projector")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines().filter(QStringLiteral("written slot=102 ")).size() == 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->needWrite(), 15000);
+    QVERIFY(maskLines().contains(QStringLiteral("tmpmask2.json ok project ") + size));
+    QVERIFY(MaskingJson::parseText(readAll(simRoot + QStringLiteral("/tmpmask2.json")), written));
+    QCOMPARE(MaskingJson::storeText(written), maskText(left));
+    QCOMPARE(readAll(simRoot + QStringLiteral("/tmpmask1.json")), first);
 }
 
 QTEST_MAIN(tst_UserPathMaskTransfer)
