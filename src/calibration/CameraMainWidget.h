@@ -413,7 +413,7 @@ private:
     void sendLensCommand();
     // The refusal boxes of the checks.
     void refuseStart(const QString &title, const QString &text);
-    void showCheckBox(const QString &title, const QString &text, int width = 287);
+    void showCheckBox(const QString &title, const QString &text, int width = 287, bool titleButtons = false);
     void resetColourStart();
     void resetGeometryStart();
     // The finish of a Screen Alignment result: its reply-counted stages.

@@ -24,15 +24,17 @@ void CameraMainWidget::refuseStart(const QString &title, const QString &text)
 }
 
 // The small modal box of a check that did not pass.
-void CameraMainWidget::showCheckBox(const QString &title, const QString &text, int width)
+void CameraMainWidget::showCheckBox(const QString &title, const QString &text, int width, bool titleButtons)
 {
     mMsgBox = new CMsgBox(this);
     mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
     mMsgBox->setTitle(title);
     mMsgBox->setText(text);
     mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-    mMsgBox->setMinimizeButtonVisible(false);
-    mMsgBox->setMaximizeButtonVisible(false);
+    if (!titleButtons) {
+        mMsgBox->setMinimizeButtonVisible(false);
+        mMsgBox->setMaximizeButtonVisible(false);
+    }
     mMsgBox->resize(width, 140);
     mMsgBox->setModal(true);
     mMsgBox->exec();

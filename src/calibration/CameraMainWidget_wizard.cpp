@@ -51,18 +51,7 @@ void CameraMainWidget::showPatternImage()
 
 void CameraMainWidget::refuseNext(const QString &title, const QString &text, bool hideTitleButtons)
 {
-    mMsgBox = new CMsgBox(this);
-    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-    mMsgBox->setTitle(title);
-    mMsgBox->setText(text);
-    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-    if (hideTitleButtons) {
-        mMsgBox->setMinimizeButtonVisible(false);
-        mMsgBox->setMaximizeButtonVisible(false);
-    }
-    mMsgBox->resize(287, 140);
-    mMsgBox->setModal(true);
-    mMsgBox->exec();
+    showCheckBox(title, text, 287, !hideTitleButtons);
 }
 
 // The run folders hold every file of the run: without them nothing the run

@@ -265,6 +265,7 @@ private slots:
     void init();
     void nextRefusals_data();
     void nextRefusals();
+    void runFolderThatCannotBeMade_data();
     void runFolderThatCannotBeMade();
     void parameterWarningAfterAClosedBox();
     void judgementStaysWithItsProjector();
@@ -353,15 +354,24 @@ void tst_CalibrationGeometry::nextRefusals()
              logged);
 }
 
+void tst_CalibrationGeometry::runFolderThatCannotBeMade_data()
+{
+    QTest::addColumn<bool>("noDataFolder");
+    // The data folder is a file: nothing can be made beneath it.
+    QTest::newRow("a file as data folder") << false;
+    // Without a data folder the run folder would land at the file system's root.
+    QTest::newRow("no data folder") << true;
+}
+
 // A run folder that cannot be made stops the start with a message.
 void tst_CalibrationGeometry::runFolderThatCannotBeMade()
 {
+    QFETCH(bool, noDataFolder);
     auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
-    // The data folder is a file: nothing can be made beneath it.
     QFile blocker(mDataDir->filePath(QStringLiteral("blocker")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    mHost.root = blocker.fileName();
+    mHost.root = noDataFolder ? QString() : blocker.fileName();
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(3);
     answerBox(QDialogButtonBox::Ok);
     QString got;
@@ -370,6 +380,7 @@ void tst_CalibrationGeometry::runFolderThatCannotBeMade()
     QTRY_VERIFY(got.startsWith(QLatin1String("#S00029 - The calibration folder can not be created")));
     QVERIFY(got.contains(QLatin1String("RoruzUviruv")));
     QVERIFY(!p->mCalibrationStarted);
+    QVERIFY(p->runFolder().isEmpty() == noDataFolder);
     QCOMPARE(page(p.get()), 0);
     QCOMPARE(mHost.sent, QStringList());
 }
