@@ -197,6 +197,30 @@ inline QStringList cutOffAtEveryFontSize(MainWindow *w, const QList<QWidget *> &
     return faults;
 }
 
+// The framed boxes under `boxes` without an empty stretch in them
+// (LookChecks::emptyStretches, with two text lines of slack) at each font
+// size; what is found, by font size. The window is left at the normal size.
+inline QStringList emptyStretchesAtEveryFontSize(MainWindow *w, const QList<QWidget *> &boxes)
+{
+    QStringList faults;
+    for (int level : {0, 1, 2}) {
+        putFontSizeInForce(w, level);
+        keepLookSize(w);
+        const int slack = 2 * QFontMetrics(w->font()).height();
+        QStringList found;
+        QTest::qWaitFor(
+            [&] {
+                found = LookChecks::emptyStretches(boxes, slack);
+                return found.isEmpty();
+            },
+            5000);
+        for (const QString &f : qAsConst(found))
+            faults << QStringLiteral("size %1: ").arg(level) + f;
+    }
+    putFontSizeInForce(w, 1);
+    return faults;
+}
+
 // The window (or `dialog`, when given) looked at in every theme at the
 // normal, the largest and the smallest font size (lookNow), the window 1920 x 1080. The
 // window is left in the last look's theme, at the normal font size.
