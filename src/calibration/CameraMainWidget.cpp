@@ -36,9 +36,10 @@ CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
     rememberFormItems();
     // Each step's control strip is as high as its rows: its scroll area
     // takes the height of what it holds, and the pages not shown do not
-    // count.
+    // count. The first page fills the panel and scrolls as it needs.
     for (QScrollArea *area : ui->stackedWidget_Calibration->findChildren<QScrollArea *>())
-        area->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        if (!ui->page_EnvironmentSetts->isAncestorOf(area))
+            sizeScrollAreaByContents(area);
     sizeStackByCurrentPage(ui->stackedWidget_Calibration, Qt::Vertical);
     mWarpTableBuilder = new WarpTableBuilder();
     mWarpGridRecord = new WarpGridRecord();

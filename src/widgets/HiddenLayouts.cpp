@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVariant>
@@ -61,6 +62,24 @@ void applyCurrentPage(QStackedWidget *stack)
     }
 }
 
+// Passes a new layout of a scroll area's contents on to the area's own size.
+class ContentsWatcher : public QObject
+{
+public:
+    explicit ContentsWatcher(QScrollArea *area) : QObject(area), mArea(area) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == mArea->widget() && event->type() == QEvent::LayoutRequest)
+            mArea->updateGeometry();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QScrollArea *mArea;
+};
+
 // Pages added later are held to the same rule once they are in the stack.
 class PageWatcher : public QObject
 {
@@ -108,4 +127,12 @@ void refreshAllLayouts(QWidget *root)
             w->updateGeometry();
     for (QLayout *layout : root->findChildren<QLayout *>())
         layout->invalidate();
+}
+
+void sizeScrollAreaByContents(QScrollArea *area)
+{
+    area->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (QWidget *contents = area->widget())
+        contents->installEventFilter(new ContentsWatcher(area));
 }

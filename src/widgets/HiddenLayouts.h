@@ -2,6 +2,7 @@
 
 #include <Qt>
 
+class QScrollArea;
 class QStackedWidget;
 class QWidget;
 
@@ -26,3 +27,9 @@ void sizeStackByCurrentPage(QStackedWidget *stack, Qt::Orientations directions =
 // of date (after a font or style change, which Qt passes on to the cached
 // sizes of shown widgets only as far as each one reports it).
 void refreshAllLayouts(QWidget *root);
+
+// The scroll area is as high as what it holds, and follows it when its rows
+// change (a font, a style, a row shown or hidden): its size hint is that of
+// its contents, marked out of date whenever the contents lay out anew. It
+// never scrolls up and down.
+void sizeScrollAreaByContents(QScrollArea *area);
