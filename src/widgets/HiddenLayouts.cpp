@@ -62,17 +62,25 @@ void applyCurrentPage(QStackedWidget *stack)
     }
 }
 
-// Passes a new layout of a scroll area's contents on to the area's own size.
+// Gives a scroll area the height of its contents whenever they lay out anew.
+// (A scroll area's own size hint keeps the contents' size of its first
+// measure, and is bounded by a few text lines.)
 class ContentsWatcher : public QObject
 {
 public:
-    explicit ContentsWatcher(QScrollArea *area) : QObject(area), mArea(area) {}
+    explicit ContentsWatcher(QScrollArea *area) : QObject(area), mArea(area) { fit(); }
+
+    void fit()
+    {
+        if (QWidget *contents = mArea->widget())
+            mArea->setFixedHeight(contents->sizeHint().height() + 2 * mArea->frameWidth());
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == mArea->widget() && event->type() == QEvent::LayoutRequest)
-            mArea->updateGeometry();
+            fit();
         return QObject::eventFilter(watched, event);
     }
 
@@ -131,7 +139,6 @@ void refreshAllLayouts(QWidget *root)
 
 void sizeScrollAreaByContents(QScrollArea *area)
 {
-    area->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (QWidget *contents = area->widget())
         contents->installEventFilter(new ContentsWatcher(area));

@@ -29,7 +29,6 @@ void sizeStackByCurrentPage(QStackedWidget *stack, Qt::Orientations directions =
 void refreshAllLayouts(QWidget *root);
 
 // The scroll area is as high as what it holds, and follows it when its rows
-// change (a font, a style, a row shown or hidden): its size hint is that of
-// its contents, marked out of date whenever the contents lay out anew. It
-// never scrolls up and down.
+// change (a font, a style, a row shown or hidden): its height is set anew
+// whenever the contents lay out anew. It never scrolls up and down.
 void sizeScrollAreaByContents(QScrollArea *area);

@@ -187,11 +187,13 @@ inline QStringList cutOffAtEveryFontSize(MainWindow *w, const QList<QWidget *> &
             continue;
         for (QWidget *c : cells)
             if (!shownWhole(c))
-                faults << QStringLiteral("size %1: %2 shows %3 of %4 px wide")
+                faults << QStringLiteral("size %1: %2 shows %3x%4 of %5x%6 px")
                               .arg(level)
                               .arg(c->objectName().isEmpty() ? QLatin1String(c->metaObject()->className()) : c->objectName())
                               .arg(c->visibleRegion().boundingRect().width())
-                              .arg(c->width());
+                              .arg(c->visibleRegion().boundingRect().height())
+                              .arg(c->width())
+                              .arg(c->height());
     }
     putFontSizeInForce(w, 1);
     return faults;
