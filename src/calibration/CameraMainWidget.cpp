@@ -14,9 +14,11 @@
 #include "warp/mesh/WarpTableBuilder.h"
 #include "warpeditor/MeshWidget.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/HiddenLayouts.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -32,6 +34,13 @@ CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
 {
     ui->setupUi(this);
     rememberFormItems();
+    // Each step's control strip is as high as its rows: its scroll area
+    // takes the height of what it holds, and the pages not shown do not
+    // count. The first page fills the panel and scrolls as it needs.
+    for (QScrollArea *area : ui->stackedWidget_Calibration->findChildren<QScrollArea *>())
+        if (!ui->page_EnvironmentSetts->isAncestorOf(area))
+            sizeScrollAreaByContents(area);
+    sizeStackByCurrentPage(ui->stackedWidget_Calibration, Qt::Vertical);
     mWarpTableBuilder = new WarpTableBuilder();
     mWarpGridRecord = new WarpGridRecord();
     mCameraLink = new CameraCommandLink(this);
@@ -185,15 +194,14 @@ void CameraMainWidget::updateStepUi()
 {
     const int page = ui->stackedWidget_Calibration->currentIndex();
     const QString next = QStringLiteral(" ") + tr("Next") + QStringLiteral(" ");
-    if (page != PageEnvironment) {
+    // The environment page fills the panel; every later step is a strip
+    // under the camera view, as high as its rows.
+    if (page != PageEnvironment)
         ui->frame_Calibration->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        ui->frame_Calibration->setMaximumHeight(170);
-    }
     switch (page) {
     case PageEnvironment:
         ui->pushButton_Next->setText(next);
         ui->frame_Calibration->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        ui->frame_Calibration->setMaximumHeight(QWIDGETSIZE_MAX);
         mRoiPoints.clear();
         mRoiPolygon.clear();
         mFineTuneReady = false;

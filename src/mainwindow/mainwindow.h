@@ -113,6 +113,7 @@ class MainWindow : public MainWindowBase, public ConsoleHost
     friend class MainWindowTreeHost;
     friend class tst_MainWindowTree;
     friend class tst_StatusCycle;
+    friend class TestDiscoveryMainWindow;
 
     // ---- mainwindow.cpp: construction, splash screen, main views, status poll ----
 public:
@@ -673,7 +674,9 @@ private:
     // ---- mainwindow_tcp.cpp: command link, power, shutter, input ----
 public:
     // Senders: one connection (MyTcpSocket) per call, with a same-projector guard.
-    void sendMyTcpCmd(const QString &ip, const QString &cmd, int port);
+    // False when the link's guard dropped the command as a repeat of the
+    // same command that went to `ip` a moment ago.
+    bool sendMyTcpCmd(const QString &ip, const QString &cmd, int port);
     void sendMyTcpCmds(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
                        bool flag = true);
     // One projector per pass of the event loop; `started` runs once every

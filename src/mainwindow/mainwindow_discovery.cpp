@@ -319,6 +319,9 @@ void MainWindow::clickTreeMachine(const QString &ip, bool isStatus, const QStrin
 {
     if (mClickTreeState != 1 && mClickTreeState != 2)
         return;
+    // Only the clicked projector's replies answer the click.
+    if (!clickedIP.isEmpty() && ip != clickedIP)
+        return;
     qDebug() << "slotCmdResult  mClickTreeState  <GetStatus>";
     const int step = statusTimings.stepMs;
     auto idleAt = [this](int ms) { QTimer::singleShot(ms, this, [this] { mClickTreeState = 0; }); };

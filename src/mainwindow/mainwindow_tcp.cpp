@@ -99,15 +99,17 @@ void MainWindow::startLinkBatch(const QTime &startTime, const QString &ip, const
     sock->start(ip, tcpPortByRule(mapPJNet.value(ip).port, port), timeoutMs);
 }
 
-void MainWindow::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
+bool MainWindow::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
 {
     if (ip.isEmpty() || cmd.isEmpty())
-        return;
+        return false;
     const int timeoutMs = cmd.contains(QLatin1String("op status"), Qt::CaseInsensitive) ? 1000 : 8000;
     auto send = [this, ip, cmd, port, timeoutMs] { startLinkBatch(QTime(), ip, {cmd}, port, timeoutMs, false); };
-    if (!mCmdGuard->admit(ip, guardSlot(cmd), cmd, send))
-        return;
+    const QString slot = guardSlot(cmd);
+    if (!mCmdGuard->admit(ip, slot, cmd, send))
+        return mCmdGuard->isHeld(ip, slot);
     send();
+    return true;
 }
 
 void MainWindow::sendMyTcpCmds(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,

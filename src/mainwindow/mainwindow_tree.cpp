@@ -714,7 +714,12 @@ void MainWindow::runTreeClickStatusQuery(const QString &ip)
 {
     mClickTreeState = 1;
     const bool wasConnected = slConnectedIP.contains(ip);
-    emit sigGetStatusCmd(ip);
+    // The link drops the question when the same one went to the projector a
+    // moment ago (a status poll): that answer, already kept, serves the
+    // click as well, else the click would wait for a reply that never comes
+    // and the common settings would stay unfilled.
+    if (!sendMyTcpCmd(ip, QStringLiteral("op status ?"), _iTcpPort))
+        clickTreeMachine(ip, true, QString::number(getProjectorStatusCode(ip)));
     QPointer<MainWindow> self(this);
     for (int i = 0; i < 25 && self && mClickTreeState != 0; ++i)
         delayMs(300);

@@ -11,6 +11,7 @@
 #include <QDomDocument>
 #include <QGroupBox>
 #include <QLocale>
+#include <QStackedWidget>
 #include <QStyle>
 
 namespace {
@@ -26,6 +27,10 @@ DialogAddSchedule::DialogAddSchedule(QWidget *parent) : CDialog(parent), ui(new 
     ui->setupUi(this);
     setupTitlebar();
     applyStyle();
+    // Once and Daily have no days to choose: their empty page shows no frame.
+    const auto showDays = [this] { ui->stackedWidget->setVisible(ui->stackedWidget->currentWidget() != ui->page_Empty); };
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, showDays);
+    showDays();
     const QDateTime now = SchedulerClock::nowUtc().toLocalTime();
     ui->dateEdit->setDate(now.date());
     // The start of the next minute; the date stays today's after midnight.

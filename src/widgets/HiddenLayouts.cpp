@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVariant>
@@ -24,26 +25,68 @@ void invalidateTree(QLayout *layout)
     layout->invalidate();
 }
 
-const char OwnPolicy[] = "beamdeskOwnHorizontalPolicy";
+const char OwnHorizontal[] = "beamdeskOwnHorizontalPolicy";
+const char OwnVertical[] = "beamdeskOwnVerticalPolicy";
+const char Directions[] = "beamdeskSizedDirections";
+
+// The page's own policy in one direction, kept the first time it is changed.
+QSizePolicy::Policy ownPolicy(QWidget *page, const char *name, QSizePolicy::Policy now)
+{
+    QVariant own = page->property(name);
+    if (!own.isValid()) {
+        own = int(now);
+        page->setProperty(name, own);
+    }
+    return QSizePolicy::Policy(own.toInt());
+}
 
 // Puts the size policies in force for the stack's current page.
 void applyCurrentPage(QStackedWidget *stack)
 {
+    const auto directions = Qt::Orientations(stack->property(Directions).toInt());
     for (int i = 0; i < stack->count(); ++i) {
         QWidget *page = stack->widget(i);
+        const bool current = page == stack->currentWidget();
         QSizePolicy policy = page->sizePolicy();
-        QVariant own = page->property(OwnPolicy);
-        if (!own.isValid()) {
-            own = int(policy.horizontalPolicy());
-            page->setProperty(OwnPolicy, own);
+        QSizePolicy wanted = policy;
+        if (directions & Qt::Horizontal) {
+            const auto own = ownPolicy(page, OwnHorizontal, policy.horizontalPolicy());
+            wanted.setHorizontalPolicy(current ? own : QSizePolicy::Ignored);
         }
-        const auto wanted = page == stack->currentWidget() ? QSizePolicy::Policy(own.toInt()) : QSizePolicy::Ignored;
-        if (policy.horizontalPolicy() != wanted) {
-            policy.setHorizontalPolicy(wanted);
-            page->setSizePolicy(policy);
+        if (directions & Qt::Vertical) {
+            const auto own = ownPolicy(page, OwnVertical, policy.verticalPolicy());
+            wanted.setVerticalPolicy(current ? own : QSizePolicy::Ignored);
         }
+        if (wanted != policy)
+            page->setSizePolicy(wanted);
     }
 }
+
+// Gives a scroll area the height of its contents whenever they lay out anew.
+// (A scroll area's own size hint keeps the contents' size of its first
+// measure, and is bounded by a few text lines.)
+class ContentsWatcher : public QObject
+{
+public:
+    explicit ContentsWatcher(QScrollArea *area) : QObject(area), mArea(area) { fit(); }
+
+    void fit()
+    {
+        if (QWidget *contents = mArea->widget())
+            mArea->setFixedHeight(contents->sizeHint().height() + 2 * mArea->frameWidth());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == mArea->widget() && event->type() == QEvent::LayoutRequest)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QScrollArea *mArea;
+};
 
 // Pages added later are held to the same rule once they are in the stack.
 class PageWatcher : public QObject
@@ -75,8 +118,9 @@ void refreshHiddenLayouts(QWidget *root)
         invalidateTree(root->layout());
 }
 
-void sizeStackByCurrentPage(QStackedWidget *stack)
+void sizeStackByCurrentPage(QStackedWidget *stack, Qt::Orientations directions)
 {
+    stack->setProperty(Directions, int(directions));
     QObject::connect(stack, &QStackedWidget::currentChanged, stack, [stack] { applyCurrentPage(stack); });
     new PageWatcher(stack);
     applyCurrentPage(stack);
@@ -91,4 +135,11 @@ void refreshAllLayouts(QWidget *root)
             w->updateGeometry();
     for (QLayout *layout : root->findChildren<QLayout *>())
         layout->invalidate();
+}
+
+void sizeScrollAreaByContents(QScrollArea *area)
+{
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (QWidget *contents = area->widget())
+        contents->installEventFilter(new ContentsWatcher(area));
 }

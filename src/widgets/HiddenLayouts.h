@@ -1,5 +1,8 @@
 #pragma once
 
+#include <Qt>
+
+class QScrollArea;
 class QStackedWidget;
 class QWidget;
 
@@ -13,13 +16,19 @@ class QWidget;
 // widget that is not visible (a visible one is kept up to date by Qt).
 void refreshHiddenLayouts(QWidget *root);
 
-// The stack's width follows its current page: the other pages' widths are
-// ignored (their horizontal size policy is Ignored while they are not
-// current), so that a wide page that is not shown does not widen the dock
-// or panel that holds the stack.
-void sizeStackByCurrentPage(QStackedWidget *stack);
+// The stack's width (and, with Qt::Vertical, its height) follows its
+// current page: the other pages' sizes are ignored (their size policy is
+// Ignored in those directions while they are not current), so that a wide or
+// tall page that is not shown does not widen or heighten the dock or panel
+// that holds the stack.
+void sizeStackByCurrentPage(QStackedWidget *stack, Qt::Orientations directions = Qt::Horizontal);
 
 // Marks the sizes of every widget and layout under `root`, shown or not, out
 // of date (after a font or style change, which Qt passes on to the cached
 // sizes of shown widgets only as far as each one reports it).
 void refreshAllLayouts(QWidget *root);
+
+// The scroll area is as high as what it holds, and follows it when its rows
+// change (a font, a style, a row shown or hidden): its height is set anew
+// whenever the contents lay out anew. It never scrolls up and down.
+void sizeScrollAreaByContents(QScrollArea *area);

@@ -261,8 +261,13 @@ void tst_CalibrationPanel::entryPreparesPageZeroOnce()
     // while page 0 is being laid out, so within a pixel).
     auto *status = child<QLabel>(&p, "label_CamStatus");
     QCOMPARE(status->property("statusIcon").toString(), QStringLiteral(":/images/Icon_pj_status_grey_WB_113.png"));
-    const int side = 2 * child(&p, "comboBox_Cam")->height() / 3;
-    QVERIFY(std::abs(status->pixmap(Qt::ReturnByValue).width() - side) <= 1);
+    const auto iconFits = [&] {
+        const int side = 2 * child(&p, "comboBox_Cam")->height() / 3;
+        return std::abs(status->pixmap(Qt::ReturnByValue).width() - side) <= 1;
+    };
+    QTRY_VERIFY2(iconFits(), qPrintable(QStringLiteral("icon %1 px, list %2 px high")
+                                            .arg(status->pixmap(Qt::ReturnByValue).width())
+                                            .arg(child(&p, "comboBox_Cam")->height())));
 
     // A second entry finds one command client, one set of timers and one
     // connection of each signal.
@@ -309,7 +314,18 @@ void tst_CalibrationPanel::pageLooks()
     QTEST(!child(&p, "pushButton_Export")->isHidden(), "exportShown");
     QFETCH(QString, title);
     QVERIFY2(child(&p, "frame_Title")->styleSheet().contains(title), qPrintable(child(&p, "frame_Title")->styleSheet()));
-    QCOMPARE(child(&p, "frame_Calibration")->maximumHeight(), pageIndex == 0 ? QWIDGETSIZE_MAX : 170);
+    // Page 0 fills the panel; every later step is a strip under the camera
+    // view, as high as the rows of its page.
+    QWidget *strip = child(&p, "frame_Calibration");
+    QCOMPARE(strip->sizePolicy().verticalPolicy(), pageIndex == 0 ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    if (pageIndex != 0) {
+        QWidget *shown = child<QStackedWidget>(&p, "stackedWidget_Calibration")->currentWidget();
+        QTRY_VERIFY2(strip->height() >= shown->sizeHint().height() && shown->height() >= shown->sizeHint().height(),
+                     qPrintable(QStringLiteral("strip %1 px, page %2 px, its rows %3 px")
+                                    .arg(strip->height())
+                                    .arg(shown->height())
+                                    .arg(shown->sizeHint().height())));
+    }
     if (pageIndex == 0) {
         QCOMPARE(layoutEdit.last().at(0).toBool(), true);
     } else if (pageIndex == 1) {

@@ -8,6 +8,7 @@
 #include "discovery/netLocalInfo.h"
 #include "discovery/MyUdpRX.h"
 #include "discovery/UdpReply.h"
+#include "link/SendGuard.h"
 #include "mainwindow/mainwindow.h"
 #include "widgets/CMsgBox.h"
 
@@ -51,6 +52,7 @@ private slots:
     void statusCheckNonStatusReply();
     void statusCheckAsksSerial();
     void clickTreeMachine();
+    void clickRightAfterAStatusPoll();
     void rangeSearch();
     void rangeSearchCancel();
     void treeSavedSearchProbesTreeProjectors();
@@ -397,6 +399,39 @@ void TestDiscoveryMainWindow::clickTreeMachine()
     for (const Call &c : qAsConst(calls))
         order << c.what + (c.forced ? "+forced" : "");
     QCOMPARE(order, (QStringList{"panel", "refresh"}));
+}
+
+// A click that comes a moment after the status poll asked the same
+// projector: the link drops the repeated question, and the click is answered
+// by the poll's reply (the common settings are filled) instead of waiting
+// for a reply that never comes.
+void TestDiscoveryMainWindow::clickRightAfterAStatusPoll()
+{
+    const QString ip = SimProcess::randomBase() + QStringLiteral("2");
+    SimProcess sim;
+    const quint16 port = SimProcess::randomPort();
+    QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
+                             QStringLiteral("--projector"), ip + QStringLiteral(",state=2")}));
+    w.reset(new MainWindow);
+    w->_iTcpPort = port;
+    hookTree();
+    addTreeItem(ip, QString());
+    // The link's guard time stands still: the click comes within it however
+    // long the poll's reply takes.
+    w->mCmdGuard->setClock([] { return qint64(0); });
+    QSignalSpy statusSpy(w.get(), &MainWindow::sigGotReturnStatusValue);
+    w->mCheckStatusState[ip] = 2;
+    QVERIFY(w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port));
+    QVERIFY(waitUntil([&] { return statusSpy.count() == 1; }, 8000));
+    QCOMPARE(w->getProjectorStatusCode(ip), 2);
+    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 5000));
+    calls.clear();
+
+    w->clickedIP = ip;
+    w->runTreeClickStatusQuery(ip);
+    QCOMPARE(w->mClickTreeState, 0);
+    QVERIFY(std::any_of(calls.begin(), calls.end(),
+                        [&](const Call &c) { return c.what == QLatin1String("panel") && c.ip == ip; }));
 }
 
 namespace {

@@ -28,12 +28,14 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
 
 namespace LookChecks {
@@ -287,13 +289,34 @@ inline QStringList squeezed(QWidget *root)
     return faults;
 }
 
-// A framed box with nothing in it: a plain frame that draws a border yet
-// shows no child.
+// Whether a shown child of `w` draws anything: a bare container (a plain
+// widget, a stack or a frame without border or style of its own) counts only
+// through what it holds.
+inline bool showsContent(const QWidget *w)
+{
+    for (QWidget *c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!c->isVisible() || c->width() <= 0 || c->height() <= 0)
+            continue;
+        const QMetaObject *m = c->metaObject();
+        const bool container = m == &QWidget::staticMetaObject || m == &QStackedWidget::staticMetaObject
+                               || m == &QFrame::staticMetaObject;
+        const bool drawsItself = !c->styleSheet().isEmpty()
+                                 || (qobject_cast<const QFrame *>(c) && static_cast<QFrame *>(c)->frameWidth() > 0);
+        if (!container || drawsItself || showsContent(c))
+            return true;
+    }
+    return false;
+}
+
+// A framed box with nothing in it: a plain frame, a stack or a group box
+// that draws a border yet shows nothing inside (no child, or only empty
+// containers, as a stack on an empty page).
 inline QStringList emptyFrames(QWidget *root)
 {
     QStringList faults;
     for (QWidget *w : shownWidgets(root)) {
-        if (w->metaObject() != &QFrame::staticMetaObject && !qobject_cast<QGroupBox *>(w))
+        const QMetaObject *m = w->metaObject();
+        if (m != &QFrame::staticMetaObject && m != &QStackedWidget::staticMetaObject && !qobject_cast<QGroupBox *>(w))
             continue;
         auto *f = static_cast<QFrame *>(w);
         const bool lined = f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine;
@@ -305,14 +328,65 @@ inline QStringList emptyFrames(QWidget *root)
         const bool ownClass = p && !QByteArray(p->metaObject()->className()).startsWith('Q');
         if (ownClass && w->geometry() == p->rect())
             continue;
-        bool hasShownChild = false;
-        for (QWidget *c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            hasShownChild = hasShownChild || (c->isVisible() && c->width() > 0 && c->height() > 0);
-        if (!hasShownChild)
+        if (!showsContent(w))
             faults << QStringLiteral("%1 is an empty framed box (%2x%3)")
                           .arg(describe(w))
                           .arg(w->width())
                           .arg(w->height());
+    }
+    return faults;
+}
+
+// Framed boxes with an empty stretch in them: under a box's shown children
+// more than `slack` px of nothing, or beside a framed child box more than
+// `slack` px of the outer box with nothing in it (it reads as a second,
+// empty box). Only for the given `boxes` (strips whose rows are laid out
+// by the program; a dock's panel may rightly keep room under its rows).
+inline QStringList emptyStretches(const QList<QWidget *> &boxes, int slack)
+{
+    QStringList faults;
+    const auto framed = [](const QWidget *w) {
+        auto *f = qobject_cast<const QFrame *>(w);
+        return w->isVisible() && (qobject_cast<const QGroupBox *>(w) || (f && f->frameWidth() > 0))
+               && !(f && (f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine));
+    };
+    for (QWidget *box : boxes) {
+        for (QWidget *w : QList<QWidget *>{box} + shownWidgets(box)) {
+            if (!framed(w) || qobject_cast<QAbstractScrollArea *>(w) || !w->layout())
+                continue;
+            QRect used;
+            QList<QWidget *> children;
+            for (QWidget *c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (c->isVisible() && c->width() > 0 && c->height() > 0) {
+                    used |= c->geometry();
+                    children << c;
+                }
+            if (used.isEmpty())
+                continue;
+            const QRect inside = w->contentsRect();
+            if (inside.bottom() - used.bottom() > slack)
+                faults << QStringLiteral("%1 is %2 px high (its layout asks %3) with %4 px of nothing under its rows")
+                              .arg(describe(w))
+                              .arg(w->height())
+                              .arg(w->sizeHint().height())
+                              .arg(inside.bottom() - used.bottom());
+            for (QWidget *c : qAsConst(children)) {
+                if (!framed(c))
+                    continue;
+                // What lies right of the child box, as high as it is.
+                const QRect beside(c->geometry().right() + 1, c->y(), inside.right() - c->geometry().right(), c->height());
+                if (beside.width() <= slack)
+                    continue;
+                const bool filled = std::any_of(children.begin(), children.end(), [&](QWidget *o) {
+                    return o != c && o->geometry().intersects(beside);
+                });
+                if (!filled)
+                    faults << QStringLiteral("%1 leaves %2 px of %3 empty right of it")
+                                  .arg(describe(c))
+                                  .arg(beside.width())
+                                  .arg(describe(w));
+            }
+        }
     }
     return faults;
 }

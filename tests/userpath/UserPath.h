@@ -187,11 +187,37 @@ inline QStringList cutOffAtEveryFontSize(MainWindow *w, const QList<QWidget *> &
             continue;
         for (QWidget *c : cells)
             if (!shownWhole(c))
-                faults << QStringLiteral("size %1: %2 shows %3 of %4 px wide")
+                faults << QStringLiteral("size %1: %2 shows %3x%4 of %5x%6 px")
                               .arg(level)
                               .arg(c->objectName().isEmpty() ? QLatin1String(c->metaObject()->className()) : c->objectName())
                               .arg(c->visibleRegion().boundingRect().width())
-                              .arg(c->width());
+                              .arg(c->visibleRegion().boundingRect().height())
+                              .arg(c->width())
+                              .arg(c->height());
+    }
+    putFontSizeInForce(w, 1);
+    return faults;
+}
+
+// The framed boxes under `boxes` without an empty stretch in them
+// (LookChecks::emptyStretches, with two text lines of slack) at each font
+// size; what is found, by font size. The window is left at the normal size.
+inline QStringList emptyStretchesAtEveryFontSize(MainWindow *w, const QList<QWidget *> &boxes)
+{
+    QStringList faults;
+    for (int level : {0, 1, 2}) {
+        putFontSizeInForce(w, level);
+        keepLookSize(w);
+        const int slack = 2 * QFontMetrics(w->font()).height();
+        QStringList found;
+        QTest::qWaitFor(
+            [&] {
+                found = LookChecks::emptyStretches(boxes, slack);
+                return found.isEmpty();
+            },
+            5000);
+        for (const QString &f : qAsConst(found))
+            faults << QStringLiteral("size %1: ").arg(level) + f;
     }
     putFontSizeInForce(w, 1);
     return faults;

@@ -357,6 +357,15 @@ void tst_UserPathCalibResults::resultPageLooks()
     };
     keep(QStringLiteral("calibration-result-preview"));
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-result")));
+    // The strip under the camera view is as high as its rows: the arrows and
+    // the blending box shown whole, no box with an empty stretch, at every
+    // font size.
+    auto *strip = panel->findChild<QWidget *>(QStringLiteral("frame_Calibration"));
+    QStringList unfinished = cutOffAtEveryFontSize(
+        s.w.get(), {panel->findChild<QWidget *>(QStringLiteral("pushbuttonDown_2")),
+                    panel->findChild<QWidget *>(QStringLiteral("frame_Blending"))});
+    unfinished += emptyStretchesAtEveryFontSize(s.w.get(), {strip});
+    QVERIFY2(unfinished.isEmpty(), qPrintable(unfinished.join(QLatin1Char('\n'))));
 
     // A corner chosen from the list: the nodes of each projector on its window.
     auto *nodes = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Node"));

@@ -125,6 +125,18 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
     QVERIFY(heldValue(s, QStringLiteral("127.0.0.2"), QStringLiteral("pic.HSGWhiteRedGain")).toInt() < 100);
     QVERIFY(heldValue(s, QStringLiteral("127.0.0.3"), QStringLiteral("pic.HSGWhiteBlueGain")).toInt() < 100);
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("colour")));
+    // The strip under the camera view: its boxes whole, none with an empty
+    // stretch, at every font size.
+    QStringList strip = cutOffAtEveryFontSize(s.w.get(), {panel->findChild<QWidget *>(QStringLiteral("frame_FinetuenTool")),
+                                                          panel->findChild<QWidget *>(QStringLiteral("frame_FinetuneFunction"))});
+    strip += emptyStretchesAtEveryFontSize(s.w.get(), {panel->findChild<QWidget *>(QStringLiteral("frame_Calibration"))});
+    QVERIFY2(strip.isEmpty(), qPrintable(strip.join(QLatin1Char('\n'))));
+    // The common settings show the clicked projector's values.
+    QComboBox *input = nullptr;
+    for (QComboBox *box : s.w->findChildren<QComboBox *>(QStringLiteral("comboboxInput")))
+        input = box->isVisible() ? box : input;
+    QVERIFY(input);
+    QTRY_VERIFY_WITH_TIMEOUT(!input->currentText().isEmpty(), 15000);
 
     // By hand: green's gain of the selected projector, typed in.
     auto *pattern = panel->findChild<QComboBox *>(QStringLiteral("comboBox_TestPattern"));

@@ -362,6 +362,9 @@ void tst_UserPathLanguages::everyTextInTheLanguage()
     const QString code = qEnvironmentVariable("BEAMDESK_TEST_LANGUAGE", QStringLiteral("pseudo"));
     const bool pseudo = code == QLatin1String("pseudo");
     Session s;
+    // A look by hand in another theme than the dark one (BEAMDESK_TEST_THEME=1 or 2).
+    if (const QString theme = qEnvironmentVariable("BEAMDESK_TEST_THEME"); !theme.isEmpty())
+        s.configLines << QStringLiteral("Theme=") + theme;
     QVERIFY(s.start(fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));

@@ -88,8 +88,12 @@ private:
 void tst_UserPathScheduler::addJob(MainWindow *w, const std::function<void(QWidget *)> &fill)
 {
     bool done = false;
+    QStringList empty;
     whenDialogOpens([&](QWidget *d) {
         fill(d);
+        // The frequency's day list shows a frame only when it has days.
+        settleLayout();
+        empty = LookChecks::emptyFrames(d);
         // Pictures of the dialog in the three themes, for a look by eye.
         const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
         if (auto *dialog = qobject_cast<DialogAddSchedule *>(d); dialog && !shots.isEmpty()) {
@@ -112,6 +116,7 @@ void tst_UserPathScheduler::addJob(MainWindow *w, const std::function<void(QWidg
     QVERIFY(add);
     QTest::mouseClick(add, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+    QVERIFY2(empty.isEmpty(), qPrintable(empty.join(QLatin1Char('\n'))));
 }
 
 void tst_UserPathScheduler::tasksRunAtTheirMinuteAndSurviveARestart()
