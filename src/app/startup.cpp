@@ -6,16 +6,19 @@
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "mainwindow/mainwindow.h"
+#include "theme/ThemeManager.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTextCodec>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -157,16 +160,35 @@ bool loginFlagSet()
 
 namespace {
 
+// The language the user chose, read from the settings the window reads (a
+// file named on the command line, else Config.ini of the configuration
+// folder, else the shipped one); nothing is created or written.
+QString savedLanguage()
+{
+    QString path = MainWindow::iniFileFromArguments();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        path = MainWindow::configIniPath();
+    if (!QFileInfo(path).isFile())
+        path = appDir + QStringLiteral("/Config.ini");
+    const QSettings settings(path, QSettings::IniFormat);
+    return settings.value(QStringLiteral("Default/Language"), QStringLiteral("en_US")).toString();
+}
+
+// Said in the user's language: its translation is put in force for the
+// warning alone (the window loads its own).
 void warnAlreadyRunning()
 {
-    const QString text = QStringLiteral("Corvane Beamdesk") + QStringLiteral(" is running!");
+    QTranslator translator;
+    ThemeManager::loadTranslator(translator, savedLanguage());
+    const QString title = QCoreApplication::translate("Startup", "Warning!");
+    const QString text = QCoreApplication::translate("Startup", "%1 is running!").arg(QStringLiteral("Corvane Beamdesk"));
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
         // No screen anybody could close a box on: say it on standard error.
-        std::fprintf(stderr, "Warning! %s\n", text.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
         return;
     }
-    QMessageBox::warning(nullptr, QStringLiteral("Warning!"), text, QMessageBox::Ok);
+    QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
 }
 
 } // namespace

@@ -103,6 +103,8 @@ public:
 
     void refreshProjectorGroups();
     void refreshDisplayList();
+    // The display list's first column: 80 px, or what its caption needs.
+    void fitDisplayItemColumn();
     void refreshCameraList();
     void processFrame();
     // A new picture of the camera (the untouched one the measurements use).

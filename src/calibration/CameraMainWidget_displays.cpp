@@ -32,6 +32,12 @@ DisplayListing listDisplays(const DisplayLayoutTool &tool, const QString &output
 
 } // namespace
 
+void CameraMainWidget::fitDisplayItemColumn()
+{
+    QTreeWidget *tree = ui->treeWidget_Display;
+    tree->setColumnWidth(0, qMax(80, tree->header()->sectionSizeHint(0)));
+}
+
 void CameraMainWidget::refreshDisplayList()
 {
     QTreeWidget *tree = ui->treeWidget_Display;
@@ -48,12 +54,13 @@ void CameraMainWidget::refreshDisplayList()
     tree->clear();
     tree->setStyleSheet(QStringLiteral("QTreeWidget::item { border: 0.5px solid #828790; \n height:30px} "
                                        "QHeaderView::section { border: 0.5px solid #828790; \n height:30px; }"));
-    // The first column is 80 pixels wide; the other five share the rest
-    // equally, also when the tree changes its width later.
+    // The first column is 80 pixels wide (wider when its caption needs it);
+    // the other five share the rest equally, also when the tree changes its
+    // width later.
     QHeaderView *header = tree->header();
     header->setMinimumSectionSize(30);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
-    tree->setColumnWidth(0, 80);
+    fitDisplayItemColumn();
     for (int c = 1; c <= 5; ++c)
         header->setSectionResizeMode(c, QHeaderView::Stretch);
 

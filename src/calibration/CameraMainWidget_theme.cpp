@@ -6,6 +6,7 @@
 #include "calibration/CalibrationHost.h"
 
 #include <QEvent>
+#include <QTimer>
 
 namespace {
 
@@ -134,6 +135,11 @@ void CameraMainWidget::slotChangeTheme(int ThemeIndex)
 
 void CameraMainWidget::changeEvent(QEvent *event)
 {
+    // The display list's first caption in the new font or language, once
+    // every child has taken it in.
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange
+        || event->type() == QEvent::StyleChange)
+        QTimer::singleShot(0, this, &CameraMainWidget::fitDisplayItemColumn);
     if (event->type() != QEvent::LanguageChange) {
         QWidget::changeEvent(event);
         return;

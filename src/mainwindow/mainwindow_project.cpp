@@ -51,6 +51,11 @@ void MainWindow::initProjectActionsAndLogs()
         mConsole->setCurrentCharFormat(format);
         mConsole->appendText(text);
     });
+    // Lines written in the old theme's colours take the new one's.
+    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
+        if (mConsole)
+            mConsole->recolourLines([theme](const QString &line) { return ConsoleLog::lineColour(line, theme); });
+    });
     wireProjectHooks();
     wireConsoleSources();
 }

@@ -59,7 +59,8 @@ void MainWindow::retranslateStatusHeader()
         mTableModelStatus->setHeaderData(i, Qt::Horizontal, mStatusHeaders.at(i), Qt::EditRole);
     if (mExportStatusButton)
         mExportStatusButton->setText(tr("Export"));
-    // The state words and inputs are translated as they are drawn.
+    // The state words, inputs and error descriptions are translated as they
+    // are drawn.
     if (ui && ui->tableViewStatus)
         ui->tableViewStatus->viewport()->update();
 }
@@ -460,8 +461,8 @@ void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key
     }
     if (current.contains(QLatin1String("Error Code"))) {
         const QString code = ui->tableViewStatus->model()->index(index.row(), ErrorCode).data().toString();
-        const QString decoded = errorDescriptionForTable(decodeErrorCode(code));
-        const QString desc = decoded == QLatin1String("- - -") ? decoded : ErrorCodeDecoder::decodeShown(code);
+        // Stored untranslated; the table shows it in the language in force.
+        const QString desc = errorDescriptionForTable(decodeErrorCode(code));
         setStatusCell(ip, ErrorDesc, desc);
         if (mLayoutWidget)
             mLayoutWidget->refreshStatus(ip, QStringLiteral("Error Desc"), desc);

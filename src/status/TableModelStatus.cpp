@@ -1,6 +1,7 @@
 #include "status/TableModelStatus.h"
 #include "catalogue/cataloguelabels.h"
 
+#include "status/ErrorCodeDecoder.h"
 #include "status/StatusColumns.h"
 #include "status/StatusTreeItem.h"
 
@@ -203,6 +204,16 @@ double TableModelStatus::hoursNumber(const QString &text)
     return hoursNumberText(text).toDouble(); // empty: 0
 }
 
+// The description is stored untranslated and read from the stored code in
+// the language in force, so that it follows a language switch at once.
+QString TableModelStatus::errorDescriptionShown(const StatusTreeItem *item)
+{
+    const QString stored = item->data(StatusColumns::ErrorDesc).toString();
+    if (stored.isEmpty() || stored == QLatin1String("- - -"))
+        return stored;
+    return ErrorCodeDecoder::decodeShown(item->data(StatusColumns::ErrorCode).toString());
+}
+
 QVariant TableModelStatus::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
@@ -218,6 +229,8 @@ QVariant TableModelStatus::data(const QModelIndex &index, int role) const
             return hoursNumberText(item->data(column).toString());
         if (column == StatusColumns::Input)
             return CatalogueLabels::shown("MainWindow", item->data(column).toString());
+        if (column == StatusColumns::ErrorDesc)
+            return errorDescriptionShown(item);
         return item->data(column);
     case Qt::EditRole:
         return item->data(column);

@@ -78,6 +78,7 @@ public slots:
 private:
     void setupModelData(const QStringList &lines, StatusTreeItem *parent);
     QVariant statusIcon(const QModelIndex &index) const;
+    static QString errorDescriptionShown(const StatusTreeItem *item);
 
     QStringList mConnectedIPs;
     QPointer<QTableView> mView;

@@ -37,11 +37,8 @@ void fitPanelToDock(QWidget *panel)
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(6);
     }
-    // The power buttons share the width they get rather than widen the dock.
-    for (QPushButton *b : panel->findChildren<QPushButton *>()) {
-        if (b->objectName().contains(QLatin1String("Power")))
-            b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
-    }
+    // The power buttons keep their whole captions: a language with long
+    // ones widens the dock (see CToolBox) rather than cut them.
 }
 
 CommonSettingsWidget::CommonSettingsWidget(PanelHost *host, QWidget *parent)

@@ -51,14 +51,34 @@ void CDialog::showEvent(QShowEvent *event)
 {
     // Polished by now: the layout's minimum holds the style sheet's paddings
     // and the font in force.
-    if (QLayout *form = layout()) {
-        form->activate();
-        const QSize need = form->totalMinimumSize();
-        const QSize least = minimumSize().expandedTo(need);
-        if (least != minimumSize())
-            setMinimumSize(least);
-        if (width() < need.width() || height() < need.height())
-            resize(size().expandedTo(need));
-    }
+    fitToLayout();
     QDialog::showEvent(event);
+}
+
+bool CDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // A font, style or text change while shown: the layout has just taken in
+    // its children's new sizes.
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        fitToLayout();
+    return handled;
+}
+
+void CDialog::fitToLayout()
+{
+    QLayout *form = layout();
+    if (!form)
+        return;
+    if (!m_formMinimumKnown) {
+        m_formMinimum = minimumSize();
+        m_formMinimumKnown = true;
+    }
+    form->activate();
+    const QSize need = form->totalMinimumSize();
+    const QSize least = m_formMinimum.expandedTo(need);
+    if (least != minimumSize())
+        setMinimumSize(least);
+    if (width() < need.width() || height() < need.height())
+        resize(size().expandedTo(need));
 }

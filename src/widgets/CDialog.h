@@ -12,7 +12,8 @@
 // transparent band around the panel and fill it with the theme colour.
 //
 // A dialog is never smaller than its form needs with the theme and font in
-// force: a larger font makes it larger rather than cutting its rows.
+// force: a larger font makes it larger rather than cutting its rows, also
+// when the font or the texts change while it is shown.
 class CDialog : public QDialog
 {
     Q_OBJECT
@@ -26,4 +27,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    // Raises the minimum size (never below the form's own) and the size to
+    // what the layout needs now.
+    void fitToLayout();
+
+    QSize m_formMinimum;
+    bool m_formMinimumKnown = false;
 };

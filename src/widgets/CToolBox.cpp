@@ -3,11 +3,13 @@
 #include "widgets/HiddenLayouts.h"
 
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QEvent>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVariant>
 
 namespace {
 // The scroll area the tool box put around a section.
@@ -15,6 +17,24 @@ QScrollArea *scrollAreaOf(QWidget *section)
 {
     QWidget *viewport = section ? section->parentWidget() : nullptr;
     return viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
+}
+
+// A dock's own minimum width wins over what its contents need: it is kept
+// as a floor, and the dock is widened to what the contents need above it.
+void widenDockToContents(QWidget *box)
+{
+    QWidget *w = box;
+    while (w && !qobject_cast<QDockWidget *>(w))
+        w = w->parentWidget();
+    auto *dock = qobject_cast<QDockWidget *>(w);
+    if (!dock || !dock->widget())
+        return;
+    const char *floorName = "contentsFloorWidth";
+    if (!dock->property(floorName).isValid())
+        dock->setProperty(floorName, dock->minimumWidth());
+    const int need = qMax(dock->property(floorName).toInt(), dock->widget()->minimumSizeHint().width());
+    if (need != dock->minimumWidth())
+        dock->setMinimumWidth(need);
 }
 } // namespace
 
@@ -159,4 +179,6 @@ void CToolBox::fitWidthToSections()
     }
     if (need != minimumWidth())
         setMinimumWidth(need);
+    // Once the layouts above have taken in the new minimum.
+    QTimer::singleShot(0, this, [this] { widenDockToContents(this); });
 }

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextStream>
 
@@ -40,6 +41,23 @@ QTextCharFormat ConsoleWidget::currentCharFormat() const
 void ConsoleWidget::setCurrentCharFormat(const QTextCharFormat &format)
 {
     ui->plainTextConsole->setCurrentCharFormat(format);
+}
+
+void ConsoleWidget::recolourLines(const std::function<QColor(const QString &line)> &colourOf)
+{
+    QTextDocument *doc = ui->plainTextConsole->document();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= 1)
+            continue;
+        QTextCharFormat format;
+        format.setForeground(colourOf(block.text()));
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
+    cursor.endEditBlock();
 }
 
 void ConsoleWidget::appendText(const QString &text)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QMap>
+#include <QColor>
 #include <QString>
 #include <QTextCharFormat>
 #include <QWidget>
+
+#include <functional>
 
 class QMenu;
 
@@ -24,6 +27,10 @@ public:
     QTextCharFormat currentCharFormat() const;
     void setCurrentCharFormat(const QTextCharFormat &format);
     void appendText(const QString &text);
+    // Gives every line shown so far the colour `colourOf` names for it (a
+    // new theme: lines written in the old one's colours would vanish on the
+    // new background).
+    void recolourLines(const std::function<QColor(const QString &line)> &colourOf);
 
     // The main window's widget-to-function map: while it is still empty (the
     // main window is being built), language changes leave the texts alone.

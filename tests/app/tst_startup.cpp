@@ -65,6 +65,17 @@ bool waitForText(const QString &path, const QString &text, int ms = 15000)
     return false;
 }
 
+// The finished translation of `source` of the start-up's texts in a
+// language's file ("" when it has none).
+QString translated(const char *code, const char *source)
+{
+    QString ts = readAll(QStringLiteral(BEAMDESK_SOURCE_DIR "/resources/translations/Beamdesk_") + code + ".ts");
+    ts = ts.section("<name>Startup</name>", 1).section("</context>", 0, 0);
+    const QRegularExpression entry("<source>" + QRegularExpression::escape(source)
+                                   + "</source>\\s*<translation>([^<]+)</translation>");
+    return entry.match(ts).captured(1);
+}
+
 void stop(QProcess &p)
 {
     if (p.state() != QProcess::NotRunning) {
@@ -133,9 +144,33 @@ private slots:
         QCOMPARE(log.count("Cloned "), 3);
     }
 
+    // The second start says so in the language the user chose (its
+    // translation is loaded before the window's, which never comes).
+    void secondInstanceExitsWithStatusOne_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("no language chosen") << QString() << QStringLiteral("Warning! Corvane Beamdesk is running!");
+        QTest::newRow("German") << QStringLiteral("de_DE")
+                                << translated("de_DE", "Warning!") + ' '
+                                       + translated("de_DE", "%1 is running!").arg("Corvane Beamdesk");
+        QTest::newRow("Japanese") << QStringLiteral("ja_JP")
+                                  << translated("ja_JP", "Warning!") + ' '
+                                         + translated("ja_JP", "%1 is running!").arg("Corvane Beamdesk");
+    }
+
     void secondInstanceExitsWithStatusOne()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, warning);
+        QVERIFY2(!warning.contains("%1") && !warning.startsWith(' '), qPrintable(warning));
         Sandbox box;
+        if (!language.isEmpty()) {
+            QDir().mkpath(box.configDir());
+            QFile ini(box.configDir() + "/Config.ini");
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[Default]\nLanguage=" + language.toLatin1() + '\n');
+        }
         QProcess first;
         box.start(first);
         QVERIFY(waitForText(box.logFile(), "Projectors.csv"));
@@ -147,7 +182,8 @@ private slots:
         QVERIFY(second.waitForFinished(15000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 1);
-        QVERIFY(QString::fromLocal8Bit(second.readAllStandardError()).contains("Corvane Beamdesk is running!"));
+        const QString said = QString::fromUtf8(second.readAllStandardError());
+        QVERIFY2(said.contains(warning), qPrintable(said.right(300)));
         // The second instance adds nothing to the log; the first one may go
         // on with its deferred start-up steps meanwhile.
         const QByteArray after = readAll(box.logFile()).toUtf8();

@@ -35,6 +35,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -429,8 +430,11 @@ struct MenuPick
     }
 };
 
-// Picks the entry `text` of the next pop-up menu.
-inline std::shared_ptr<MenuPick> whenMenuOpens(const QString &text, int timeoutMs = 10000)
+// Picks the first visible, enabled entry that `match` accepts in the next
+// pop-up menu; `opened`, when given, sees the menu first (to read its
+// entries).
+inline std::shared_ptr<MenuPick> whenMenuOpens(std::function<bool(QAction *)> match,
+                                               std::function<void(QMenu *)> opened = {}, int timeoutMs = 10000)
 {
     auto pick = std::make_shared<MenuPick>();
     auto *timer = new QTimer(qApp);
@@ -441,8 +445,10 @@ inline std::shared_ptr<MenuPick> whenMenuOpens(const QString &text, int timeoutM
         if (menu && menu->isVisible()) {
             timer->stop();
             timer->deleteLater();
+            if (opened)
+                opened(menu);
             for (QAction *a : menu->actions()) {
-                if (shown(a->text()) == text && a->isEnabled()) {
+                if (a->isVisible() && a->isEnabled() && match(a)) {
                     pick->found = true;
                     pick->done = true;
                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
@@ -459,6 +465,23 @@ inline std::shared_ptr<MenuPick> whenMenuOpens(const QString &text, int timeoutM
     });
     timer->start(50);
     return pick;
+}
+
+// Picks the entry `text` of the next pop-up menu.
+inline std::shared_ptr<MenuPick> whenMenuOpens(const QString &text, int timeoutMs = 10000)
+{
+    return whenMenuOpens([text](QAction *a) { return shown(a->text()) == text; }, {}, timeoutMs);
+}
+
+// The button of the ribbon's corner (language, font size, theme, ...) named
+// `objectName`.
+inline QToolButton *cornerButton(MainWindow *w, const QString &objectName)
+{
+    for (QWidget *c : w->tabToolbar()->CornerWidgets())
+        if (auto *b = qobject_cast<QToolButton *>(c))
+            if (b->objectName() == objectName)
+                return b;
+    return nullptr;
 }
 
 // Three catalogued models and one the program has no catalogue of, the
@@ -482,8 +505,9 @@ inline QByteArray fourList()
 // first ones for the failure message.
 inline QString listFaults(const QStringList &faults)
 {
+    // On standard error: a long run may have used up the test's warnings.
     for (const QString &f : faults)
-        qWarning("%s", qPrintable(f));
+        std::fprintf(stderr, "%s\n", f.toUtf8().constData());
     return faults.mid(0, 5).join(QLatin1Char('\n'));
 }
 

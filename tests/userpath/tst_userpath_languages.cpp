@@ -67,50 +67,6 @@ bool allowed(const QString &text)
     return unit.match(text).hasMatch();
 }
 
-QToolButton *cornerButton(MainWindow *w, const QString &objectName)
-{
-    for (QWidget *c : w->tabToolbar()->CornerWidgets())
-        if (auto *b = qobject_cast<QToolButton *>(c))
-            if (b->objectName() == objectName)
-                return b;
-    return nullptr;
-}
-
-// Picks the entry of the next pop-up menu that `match` accepts.
-std::shared_ptr<MenuPick> whenMenuOpensPick(std::function<bool(QAction *)> match, QList<ShownTexts::Text> *texts,
-                                            const QString &menuPath)
-{
-    auto pick = std::make_shared<MenuPick>();
-    auto *timer = new QTimer(qApp);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (menu && menu->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            if (texts)
-                ShownTexts::menuTexts(texts, menuPath, menu);
-            for (QAction *a : menu->actions()) {
-                if (a->isVisible() && a->isEnabled() && match(a)) {
-                    pick->found = true;
-                    pick->done = true;
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-                    return;
-                }
-            }
-            pick->done = true;
-            menu->close();
-        } else if (clock->elapsed() > 10000) {
-            timer->stop();
-            timer->deleteLater();
-            pick->done = true;
-        }
-    });
-    timer->start(50);
-    return pick;
-}
-
 bool named(QAction *a, const char *name)
 {
     return a->objectName() == QLatin1String(name);
@@ -152,14 +108,20 @@ public:
             texts += ShownTexts::collect(root);
     }
 
+    // Records the entries of a menu as it opens.
+    std::function<void(QMenu *)> menuTexts(const QString &menuPath)
+    {
+        return [this, menuPath](QMenu *menu) { ShownTexts::menuTexts(&texts, menuPath, menu); };
+    }
+
     // Chooses a language through the corner's language menu.
     bool chooseLanguage(const QString &code)
     {
         QToolButton *b = cornerButton(s.w.get(), QStringLiteral("btnLanguage"));
         if (!b)
             return false;
-        const auto pick = whenMenuOpensPick([code](QAction *a) { return a->data().toString() == code; }, &texts,
-                                            QStringLiteral("btnLanguage"));
+        const auto pick = whenMenuOpens([code](QAction *a) { return a->data().toString() == code; },
+                                        menuTexts(QStringLiteral("btnLanguage")));
         QTest::mouseClick(b, Qt::LeftButton);
         return pick->wait();
     }
@@ -305,8 +267,8 @@ public:
             trouble << line + QStringLiteral(" not in the tree");
             return;
         }
-        const auto pick = whenMenuOpensPick([action](QAction *a) { return named(a, action); }, &texts,
-                                            QStringLiteral("tree menu ") + line);
+        const auto pick = whenMenuOpens([action](QAction *a) { return named(a, action); },
+                                        menuTexts(QStringLiteral("tree menu ") + line));
         const QPoint pos = s.tree()->visualItemRect(item).center();
         QTest::mouseClick(s.tree()->viewport(), Qt::LeftButton, {}, pos);
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, s.tree()->viewport()->mapToGlobal(pos));

@@ -11,6 +11,7 @@
 #include "ShownTexts.h"
 
 #include "catalogue/cataloguelabels.h"
+#include "status/StatusColumns.h"
 
 #include <QDockWidget>
 #include <QTranslator>
@@ -102,6 +103,19 @@ bool chooseLanguage(MainWindow *w, const QString &code)
     return pick->wait();
 }
 
+// The status table's error description of a projector, as the table shows it.
+QString errorDescription(MainWindow *w, const QString &ip)
+{
+    auto *table = w->findChild<QTableView *>(QStringLiteral("tableViewStatus"));
+    if (!table)
+        return QString();
+    const QAbstractItemModel *model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, StatusColumns::IpAddress).data().toString() == ip)
+            return model->index(row, StatusColumns::ErrorDesc).data().toString();
+    return QString();
+}
+
 } // namespace
 
 class tst_UserPathLanguageSwitch : public QObject
@@ -114,6 +128,8 @@ private slots:
 void tst_UserPathLanguageSwitch::switchThereAndBack()
 {
     Session s;
+    // Every projector reports a fan fault: the status table describes it.
+    s.simExtra = QStringList{QStringLiteral("--preset"), QStringLiteral("error.code=0611")};
     QVERIFY(s.start(fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
@@ -132,6 +148,10 @@ void tst_UserPathLanguageSwitch::switchThereAndBack()
     QTRY_VERIFY_WITH_TIMEOUT(!(choices = catalogueChoices(s.w.get())).isEmpty(), 15000);
     const QMap<QString, QString> english = switchedTexts(s.w.get());
     QVERIFY(english.size() > 50);
+    QString englishError;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (englishError = errorDescription(s.w.get(), QStringLiteral("127.0.0.2"))).contains(QLatin1String("Init Fail")),
+        15000);
 
     QTranslator pseudo;
     QVERIFY(pseudo.load(QStringLiteral(BEAMDESK_PSEUDO_QM)));
@@ -151,6 +171,12 @@ void tst_UserPathLanguageSwitch::switchThereAndBack()
             faults << QStringLiteral("still English after the switch: %1 \"%2\"").arg(it.key(), it.value());
     }
     QCOMPARE(panelDock->windowTitle(), QCoreApplication::translate("MainWindow", "Picture"));
+    // The error description follows at once, not at the next status poll.
+    const QString germanError = errorDescription(s.w.get(), QStringLiteral("127.0.0.2"));
+    const QString initFail = QCoreApplication::translate("ErrorCodeDecoder", "Init Fail");
+    QVERIFY(initFail != QLatin1String("Init Fail"));
+    if (!germanError.contains(initFail))
+        faults << QStringLiteral("error description not translated: \"%1\"").arg(germanError);
     for (const Choice &c : qAsConst(choices)) {
         if (!c.kept().isEmpty())
             faults << QStringLiteral("after the switch: ") + c.kept();
@@ -171,6 +197,7 @@ void tst_UserPathLanguageSwitch::switchThereAndBack()
         if (t.text.contains(PseudoOpen))
             faults << QStringLiteral("left from the other language: %1 \"%2\"").arg(t.path, t.text);
     QCOMPARE(panelDock->windowTitle(), QStringLiteral("Picture"));
+    QCOMPARE(errorDescription(s.w.get(), QStringLiteral("127.0.0.2")), englishError);
     for (const Choice &c : qAsConst(choices)) {
         if (!c.kept().isEmpty())
             faults << QStringLiteral("back: ") + c.kept();

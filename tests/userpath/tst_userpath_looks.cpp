@@ -34,15 +34,6 @@ public:
     }
 };
 
-QToolButton *cornerButton(MainWindow *w, const QString &objectName)
-{
-    for (QWidget *c : w->tabToolbar()->CornerWidgets())
-        if (auto *b = qobject_cast<QToolButton *>(c))
-            if (b->objectName() == objectName)
-                return b;
-    return nullptr;
-}
-
 QString cornerAddressText(MainWindow *w)
 {
     for (QWidget *c : w->tabToolbar()->CornerWidgets())

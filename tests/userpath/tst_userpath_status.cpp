@@ -95,20 +95,16 @@ void tst_UserPathStatus::columnMenuNamesTheColumnsAsTheHeaderDoes()
     auto *table = s.w->findChild<QTableView *>(QStringLiteral("tableViewStatus"));
     QVERIFY(table);
     QStringList entries;
-    auto *timer = new QTimer(table);
-    QObject::connect(timer, &QTimer::timeout, table, [&entries, timer] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        timer->stop();
-        for (QAction *a : menu->actions())
-            entries << a->objectName() + QLatin1Char('=') + a->text();
-        menu->close();
-    });
-    timer->start(50);
+    // The menu's entries read as it opens; none is picked (it closes again).
+    const auto pick = whenMenuOpens([](QAction *) { return false; },
+                                    [&entries](QMenu *menu) {
+                                        for (QAction *a : menu->actions())
+                                            entries << a->objectName() + QLatin1Char('=') + a->text();
+                                    });
     const QPoint pos = table->viewport()->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, table->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(table->viewport(), &event);
+    pick->wait();
     QTRY_VERIFY(!entries.isEmpty());
     QStringList expected;
     for (const QString &entry : qAsConst(entries)) {

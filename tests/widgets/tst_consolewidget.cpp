@@ -51,6 +51,7 @@ class TestConsoleWidget : public QObject
 private slots:
     void init();
     void appendKeepsFormatAndScrollsToEnd();
+    void recolourGivesEveryLineItsColour();
     void menuOrder();
     void rightClickShowsMenu();
     void copyAndSelectAll();
@@ -95,6 +96,32 @@ void TestConsoleWidget::appendKeepsFormatAndScrollsToEnd()
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(!pane->textCursor().hasSelection());
     QVERIFY(pane->textCursor().atEnd());
+}
+
+// A theme change recolours the lines written before it, each by its text.
+void TestConsoleWidget::recolourGivesEveryLineItsColour()
+{
+    ConsoleWidget console(nullptr);
+    QTextCharFormat white = console.currentCharFormat();
+    white.setForeground(QColor(Qt::white));
+    console.setCurrentCharFormat(white);
+    const QStringList lines{QStringLiteral(">op status ?"), QStringLiteral("<<127.0.0.2"), QString(),
+                            QStringLiteral("<<<OP STATUS = 2")};
+    for (const QString &l : lines)
+        console.appendText(l);
+    console.recolourLines([](const QString &line) {
+        return line.startsWith(QLatin1Char('>')) ? QColor(Qt::darkMagenta) : QColor(0x22, 0x22, 0x22);
+    });
+    QPlainTextEdit *pane = textPane(console);
+    QCOMPARE(pane->blockCount(), lines.size());
+    for (QTextBlock b = pane->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().isEmpty())
+            continue;
+        const QColor want = b.text().startsWith(QLatin1Char('>')) ? QColor(Qt::darkMagenta) : QColor(0x22, 0x22, 0x22);
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            QCOMPARE(it.fragment().charFormat().foreground().color(), want);
+    }
+    QCOMPARE(pane->toPlainText(), lines.join(QLatin1Char('\n')));
 }
 
 void TestConsoleWidget::menuOrder()
