@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "widgets/ConsoleWidget.h"
 
+#include "common/EventWait.h"
 #include "common/SteppedLoop.h"
 #include "common/globals.h"
 #include "consolelog/ConsoleLog.h"
@@ -16,7 +17,6 @@
 #include <QDebug>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -71,13 +71,7 @@ int MainWindow::getTcpPortByIP(const QString &ip) const
 
 void MainWindow::delayMs(int ms)
 {
-    // Monotonic: a wait across midnight or a clock change lasts its full time.
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        const qint64 left = ms - timer.elapsed();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qBound<qint64>(1, left, 100)));
-    }
+    waitWithEvents(ms);
 }
 
 void MainWindow::startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
