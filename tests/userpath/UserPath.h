@@ -16,6 +16,9 @@
 #include "widgets/ThemeColors.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TabToolbar.h"
+#include "task/ColorWidget.h"
+#include "task/LensWidget.h"
+#include "task/PictureWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -633,5 +636,36 @@ public:
         return out;
     }
 };
+
+// The panel of a task of the "Adjust" page, once made (the first click on
+// the task's ribbon button makes it).
+inline TaskPanel *adjustTaskPanel(MainWindow *w, const QString &task)
+{
+    if (task == QLatin1String("Picture"))
+        return w->findChild<PictureWidget *>();
+    if (task == QLatin1String("Lens"))
+        return w->findChild<LensWidget *>();
+    if (task == QLatin1String("Color"))
+        return w->findChild<ColorWidget *>();
+    return nullptr;
+}
+
+// Clicks task `task` on the "Adjust" page and waits until its panel shows
+// and has read what projector `ip` holds (see PanelReads).
+inline bool openAdjustTask(Session &s, const QString &task, const QString &ip)
+{
+    // A panel made before is followed from before the click.
+    std::unique_ptr<PanelReads> reads;
+    if (TaskPanel *panel = adjustTaskPanel(s.w.get(), task))
+        reads = std::make_unique<PanelReads>(panel);
+    if (!s.clickRibbon(QStringLiteral("Adjust"), task))
+        return false;
+    TaskPanel *panel = adjustTaskPanel(s.w.get(), task);
+    if (!panel)
+        return false;
+    if (!reads)
+        reads = std::make_unique<PanelReads>(panel);
+    return QTest::qWaitFor([panel] { return panel->isVisible(); }, 10000) && reads->wait(ip);
+}
 
 } // namespace UserPath
