@@ -97,7 +97,8 @@ void MainWindow::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
 {
     if (ip.isEmpty() || cmd.isEmpty())
         return;
-    const int timeoutMs = cmd.contains(QLatin1String("op status"), Qt::CaseInsensitive) ? 1000 : 8000;
+    const int timeoutMs = cmd.contains(QLatin1String("op status"), Qt::CaseInsensitive) ? statusTimings.statusQueryMs
+                                                                                 : MyTcpSocket::DefaultTimeoutMs;
     auto send = [this, ip, cmd, port, timeoutMs] { startLinkBatch(QTime(), ip, {cmd}, port, timeoutMs, false); };
     if (!mCmdGuard->admit(ip, guardSlot(cmd), cmd, send))
         return;
