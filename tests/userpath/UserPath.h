@@ -25,9 +25,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -302,6 +304,50 @@ inline void whenDialogOpensMatching(std::function<bool(QWidget *)> match, std::f
     });
     timer->start(50);
 }
+
+// Watches for modal boxes no step of the test answers: one still open after
+// `ms` has its texts noted and is closed, so that a test waiting behind a
+// box's own event loop goes on and fails with what the box said instead of
+// hanging until the run's time-out.
+class UnansweredBoxes
+{
+public:
+    explicit UnansweredBoxes(int ms = 20000)
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, &mTimer, [this, ms] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m || !m->isVisible()) {
+                mBox = nullptr;
+                return;
+            }
+            if (m != mBox) {
+                mBox = m;
+                mSince.start();
+                return;
+            }
+            if (mSince.elapsed() < ms)
+                return;
+            QString text = m->windowTitle();
+            for (QLabel *l : m->findChildren<QLabel *>())
+                if (l->isVisible() && !l->text().isEmpty())
+                    text += QStringLiteral(" | ") + l->text();
+            mTexts << text;
+            qWarning("unanswered box closed: %s", qPrintable(text));
+            mBox = nullptr;
+            m->close();
+        });
+        mTimer.start(200);
+    }
+    // What the boxes closed so far said, one line each.
+    QString texts() const { return mTexts.join(QLatin1Char('\n')); }
+    bool none() const { return mTexts.isEmpty(); }
+
+private:
+    QTimer mTimer;
+    QPointer<QWidget> mBox;
+    QElapsedTimer mSince;
+    QStringList mTexts;
+};
 
 inline void whenDialogOpens(std::function<void(QWidget *)> act, QWidget *notThis = nullptr, int timeoutMs = 15000)
 {
