@@ -112,8 +112,18 @@ public:
     // The scene changed (a colour shown, a shutter moved): a measurement
     // waits for pictures taken after it. The picture that was on its way
     // when the scene changed may still show the old one, so two are needed.
-    void requireFreshPicture() { mFreshFromPicture = mCameraPictures + 2; }
+    void requireFreshPicture()
+    {
+        mFreshFromPicture = mCameraPictures + 2;
+        mTicksWithoutPicture = 0;
+    }
     bool hasFreshPicture() const { return mCameraPictures >= mFreshFromPicture; }
+    // A tick of the colour run or the region search (`intervalMs` apart):
+    // true when a fresh picture is there to measure. When none has come for
+    // the picture wait (and at least three ticks), the run stops and tells
+    // the user that no pictures arrive from the camera.
+    bool freshPictureForTick(int intervalMs, bool regionSearch);
+    void stopForMissingPictures(bool regionSearch);
 
     // Sends one line to the network camera (or a projector's command port)
     // on a connection of its own; the answer goes to the handler of the
@@ -231,6 +241,8 @@ public:
     void startColourApply();
     // Intervals of the colour measurement and the region search (1500 ms).
     void setColourIntervals(int measureMs, int regionMs);
+    // How long a run waits for a new camera picture before it stops (6 s).
+    void setPictureWaitMs(int ms) { mPictureWaitMs = ms; }
     // The colour-value table: per projector eight entries of three values.
     const ColourMeasurement::HsgTable &hsgValues() const { return mHsgValues; }
 
@@ -628,6 +640,8 @@ private:
     QList<double> mJudgeList;
     int mColourIntervalMs = 1500;
     int mRegionIntervalMs = 1500;
+    int mPictureWaitMs = 6000;
+    int mTicksWithoutPicture = 0;
 
     // ---- Timers (created on the first entry) ----
     QTimer *mRegionTimer = nullptr;

@@ -404,7 +404,7 @@ void CameraMainWidget::slot_SingleColorCorrection()
     }
     // A picture from before the colour was shown would measure the last one:
     // this tick waits for a newer picture.
-    if (!hasFreshPicture())
+    if (!freshPictureForTick(mColourIntervalMs, false))
         return;
     QList<std::array<QPoint, 4>> quads;
     for (const std::vector<cv::Point> &q : qAsConst(mRegionQuads)) {
@@ -414,6 +414,41 @@ void CameraMainWidget::slot_SingleColorCorrection()
         quads << quad;
     }
     applyCorrection(measurementStats(measureRegions(mCameraImage, quads)), CameraPath::Local);
+}
+
+bool CameraMainWidget::freshPictureForTick(int intervalMs, bool regionSearch)
+{
+    if (hasFreshPicture())
+        return true;
+    ++mTicksWithoutPicture;
+    if (mTicksWithoutPicture >= 3 && qint64(mTicksWithoutPicture) * qMax(1, intervalMs) >= mPictureWaitMs)
+        stopForMissingPictures(regionSearch);
+    return false;
+}
+
+void CameraMainWidget::stopForMissingPictures(bool regionSearch)
+{
+    if (mColorTimer)
+        mColorTimer->stop();
+    if (mRegionTimer)
+        mRegionTimer->stop();
+    mTicksWithoutPicture = 0;
+    logStep(QStringLiteral("No pictures from the camera: the run stopped."));
+    mShowFeatures = false;
+    if (regionSearch) {
+        // Back where the search was started from.
+        ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
+        updateStepUi();
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+    } else {
+        ui->label_run->setText(padded(tr("Stopped")));
+        ui->stackedWidget_Calibration->setCurrentIndex(PageColour);
+        updateStepUi();
+        ui->pushButton_auto->setEnabled(true);
+    }
+    showMessage(tr("Camera"), tr("No pictures arrive from the camera.\nCheck that the camera is on and sends its "
+                                 "pictures, then start again."));
 }
 
 void CameraMainWidget::applyCorrection(const MeasurementStats &stats, CameraPath path)
@@ -611,7 +646,7 @@ void CameraMainWidget::slot_DetectRegion()
         return;
     }
     // The search looks at a picture taken after the shutters moved.
-    if (!hasFreshPicture())
+    if (!freshPictureForTick(mRegionIntervalMs, true))
         return;
     const cv::Mat mask = thresholdMask(mCameraImage.clone(), ui->spinBox_Threshold->value());
     // The mask of the last search is kept in the run's folder for a look.

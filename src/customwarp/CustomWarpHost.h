@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QEventLoop>
+#include "common/EventWait.h"
+
 #include <QObject>
 #include <QSize>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 // What a custom warp editor needs of the main window: the theme, catalogue
@@ -47,10 +47,5 @@ public:
     // Parent of the editor's transfer progress dialog (the main window).
     virtual QWidget *dialogParent() { return nullptr; }
     // Waits ms milliseconds while the event loop runs.
-    virtual void delayMs(int ms)
-    {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    virtual void delayMs(int ms) { waitWithEvents(ms); }
 };

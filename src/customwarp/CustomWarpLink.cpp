@@ -397,8 +397,18 @@ void CustomWarpLink::slotGrapPoint()
 {
     QLOG_DEBUG() << "[CustomWarpItem] slotGrapPoint";
     const QList<int> selection = mHost.selection ? mHost.selection() : QList<int>();
-    if (selection == mLastGrabbedNodes)
+    if (selection == mLastGrabbedNodes) {
+        // Nothing new to grab: a play that was waiting for this grab point
+        // (its selection was grabbed meanwhile) is over.
+        if (PlayWarpState == 5) {
+            PlayWarpState = 0;
+            if (!UploadWarpState && !DownloadWarpState && !LongCmdState && !DeleteWarpState) {
+                closeProgress();
+                emit sigEnableWarpControls(true);
+            }
+        }
         return;
+    }
     auto stop = [this] {
         allStatesIdle();
         closeProgress();
@@ -416,6 +426,8 @@ void CustomWarpLink::slotGrapPoint()
     mCancelWarp = false;
     if (mWarpSlot == CustomWarp::SlotOff) {
         UploadWarpState = 0;
+        if (PlayWarpState == 5)
+            PlayWarpState = 0;
         return;
     }
     emit sigEnableWarpControls(false);

@@ -57,4 +57,7 @@ struct StatusReplyTimings
     int receiverRestartMs = 300;
     int followUpChecksMs = 2000;
     int clickAgainMs = 2500;
+    int statusQueryMs = 1000; // answer time of a lone "op status ?" before the state reads unknown
+    int sweepConnectMs = 300; // the full status check's connection to each projector
+    int sweepReplyMs = 300;   // and its answer
 };

@@ -17,7 +17,11 @@ bool SendGuard::admit(const QString &address, const QString &slot, const QString
     const qint64 t = now();
     const qint64 diff = t - mLastTime;
     const bool close = mHasLast && diff < mGuardMs;
-    const bool holdBack = close && address == mLastAddress;
+    // While calls of this address wait, a later call never overtakes them
+    // (a held timer that runs late on a busy machine would otherwise let a
+    // read go out before the write it must see).
+    const bool waiting = !mHeld.value(address).isEmpty();
+    const bool holdBack = (close && address == mLastAddress) || waiting;
     if (!holdBack || mHeldCallsCount) {
         mHasLast = true;
         mLastTime = t;

@@ -15,8 +15,10 @@ class QTimer;
 // is held back instead of sent; every call counts as the previous call, held
 // or not. Of the held calls the newest one per address and slot (the caller's
 // name for "the same setting") is kept and sent once the guard time is up, so
-// the last value of a fast series always reaches the projector. Time is taken
-// from a monotonic clock.
+// the last value of a fast series always reaches the projector. While calls
+// of an address are held, every later call of that address is held behind
+// them, so calls go out in the order they were made. Time is taken from a
+// monotonic clock.
 class SendGuard : public QObject
 {
     Q_OBJECT

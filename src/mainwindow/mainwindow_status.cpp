@@ -542,6 +542,7 @@ void MainWindow::startStatusCheckSweep()
         sweep = new StatusSweep(this);
         sweep->setObjectName(QStringLiteral("statusCheckSweep"));
     }
+    sweep->setWaits(statusTimings.sweepConnectMs, statusTimings.sweepReplyMs);
     sweep->start(
         ips, [this](const QString &) { return hasConnectedProjector(); },
         [this](const QString &ip) { return getTcpPortByIP(ip); },

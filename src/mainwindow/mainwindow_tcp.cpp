@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "widgets/ConsoleWidget.h"
 
+#include "common/EventWait.h"
 #include "common/SteppedLoop.h"
 #include "common/globals.h"
 #include "consolelog/ConsoleLog.h"
@@ -16,7 +17,6 @@
 #include <QDebug>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -71,13 +71,7 @@ int MainWindow::getTcpPortByIP(const QString &ip) const
 
 void MainWindow::delayMs(int ms)
 {
-    // Monotonic: a wait across midnight or a clock change lasts its full time.
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        const qint64 left = ms - timer.elapsed();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qBound<qint64>(1, left, 100)));
-    }
+    waitWithEvents(ms);
 }
 
 void MainWindow::startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
@@ -103,7 +97,8 @@ bool MainWindow::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
 {
     if (ip.isEmpty() || cmd.isEmpty())
         return false;
-    const int timeoutMs = cmd.contains(QLatin1String("op status"), Qt::CaseInsensitive) ? 1000 : 8000;
+    const int timeoutMs = cmd.contains(QLatin1String("op status"), Qt::CaseInsensitive) ? statusTimings.statusQueryMs
+                                                                                 : MyTcpSocket::DefaultTimeoutMs;
     auto send = [this, ip, cmd, port, timeoutMs] { startLinkBatch(QTime(), ip, {cmd}, port, timeoutMs, false); };
     const QString slot = guardSlot(cmd);
     if (!mCmdGuard->admit(ip, slot, cmd, send))

@@ -54,7 +54,7 @@ void StatusSweep::askNext()
     mSocket = socket;
     connect(socket, &QTcpSocket::connected, this, [this, socket] {
         socket->write("op status ?\r\n");
-        mTimer->start(kReplyMs);
+        mTimer->start(mReplyMs);
     });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
         QByteArray data = socket->readAll();
@@ -64,7 +64,7 @@ void StatusSweep::askNext()
         finish(QString::fromUtf8(data).split(QLatin1Char('='), Qt::KeepEmptyParts, Qt::CaseSensitive), true);
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this] { finish({}, true); });
-    mTimer->start(kConnectMs);
+    mTimer->start(mConnectMs);
     socket->connectToHost(mCurrent, quint16(mPort ? mPort(mCurrent) : 0));
 }
 

@@ -33,6 +33,12 @@ public:
 
     static constexpr int kConnectMs = 300;
     static constexpr int kReplyMs = 300;
+    // The times given to each projector (the defaults above).
+    void setWaits(int connectMs, int replyMs)
+    {
+        mConnectMs = connectMs;
+        mReplyMs = replyMs;
+    }
 
 private:
     void askNext();
@@ -47,4 +53,6 @@ private:
     Done mDone;
     QPointer<QTcpSocket> mSocket;
     QTimer *mTimer = nullptr;
+    int mConnectMs = kConnectMs;
+    int mReplyMs = kReplyMs;
 };

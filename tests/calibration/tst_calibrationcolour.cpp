@@ -124,6 +124,8 @@ private slots:
     void targetColourLoadsRangesBeforeValues();
     void measurementLoopOnTheCameraPicture();
     void measurementWaitsForAPictureOfTheColour();
+    void runStopsWhenNoPicturesCome_data();
+    void runStopsWhenNoPicturesCome();
     void applyRunSendsTheStoredResults();
     void applyRunFailures_data();
     void applyRunFailures();
@@ -522,6 +524,59 @@ void tst_CalibrationColour::measurementWaitsForAPictureOfTheColour()
     p->takeCameraPicture(before);
     p->slot_SingleColorCorrection();
     QCOMPARE(mHost.sent.size(), 2);
+}
+
+// The camera stream stopped: a run that waits for a new picture does not
+// wait for ever; after the picture wait it stops, says why, and leaves the
+// wizard usable.
+void tst_CalibrationColour::runStopsWhenNoPicturesCome_data()
+{
+    QTest::addColumn<bool>("regionSearch");
+    QTest::addColumn<int>("page"); // where the wizard is left
+    QTest::newRow("colour run") << false << int(CameraMainWidget::PageColour);
+    QTest::newRow("region search") << true << int(CameraMainWidget::PageSmartPhone);
+}
+
+void tst_CalibrationColour::runStopsWhenNoPicturesCome()
+{
+    QFETCH(bool, regionSearch);
+    QFETCH(int, page);
+    const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    auto p = measuringPanel(ips);
+    p->setColourIntervals(1000, 1000); // the ticks are run by the test
+    p->setPictureWaitMs(4000);
+    p->takeCameraPicture(picture({}));
+    if (regionSearch) {
+        p->startRegionDetection();
+        p->mRegionQuads.clear();
+    } else {
+        child<QPushButton>(p.get(), "pushButton_auto")->click();
+    }
+    const auto tick = [&] {
+        if (regionSearch)
+            p->slot_DetectRegion();
+        else
+            p->slot_SingleColorCorrection();
+    };
+    // Three seconds of ticks: still waiting, no message.
+    for (int i = 0; i < 3; ++i)
+        tick();
+    QVERIFY(!QApplication::activeModalWidget());
+    QString shown;
+    ColourTest::whenModal([&shown](QWidget *m) {
+        for (QLabel *label : m->findChildren<QLabel *>())
+            shown += label->text();
+        static_cast<QDialog *>(m)->accept();
+    });
+    tick();
+    QVERIFY2(shown.contains(QStringLiteral("No pictures arrive from the camera.")), qPrintable(shown));
+    QVERIFY(!p->mColorTimer || !p->mColorTimer->isActive());
+    QVERIFY(!p->mRegionTimer || !p->mRegionTimer->isActive());
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), page);
+    if (regionSearch)
+        QVERIFY(child<QPushButton>(p.get(), "pushButton_Next")->isEnabled());
+    else
+        QVERIFY(child<QPushButton>(p.get(), "pushButton_auto")->isEnabled());
 }
 
 // The stored results of three projectors go out step by step: each step to

@@ -24,6 +24,7 @@ private slots:
     void sendWithoutProjectFileWaitsBeforeClosing();
     void playThenGrabPoint();
     void grabPointNotResentForSameSelection();
+    void playEndsWhenItsGrabPointIsNoLongerDue();
     void receiveBackIntoEditor();
     void receiveOfEmptyMemoryFails();
     void clearSelectsNoMemory();
@@ -229,6 +230,26 @@ void TestCustomWarpLink::grabPointNotResentForSameSelection()
     QCOMPARE(probe.enables.last(), true);
     QTest::qWait(500);
     QCOMPARE(commands().size(), sent);
+}
+
+// A play ends by grabbing the selected nodes 300 ms later; when that
+// selection has been grabbed meanwhile (or the selection went back), there
+// is nothing to grab and the play is over: the link is idle and the
+// controls come back, instead of the play waiting for ever.
+void TestCustomWarpLink::playEndsWhenItsGrabPointIsNoLongerDue()
+{
+    QVERIFY(startSim());
+    Probe probe;
+    CustomWarpLink *link = makeLink(&probe, 0);
+    link->setWarpSlot(CustomWarp::SlotUser1);
+    probe.selection = {4};
+    link->slotPlayWarpFile();
+    QVERIFY(waitFinished(probe, 1));
+    QCOMPARE(probe.finished[0], qMakePair(QStringLiteral("play"), true));
+    QCOMPARE(link->playState(), 5); // the grab point is due
+    probe.selection = link->lastGrabbedNodes();
+    QTRY_COMPARE_WITH_TIMEOUT(link->playState(), 0, 10000);
+    QCOMPARE(probe.enables.last(), true);
 }
 
 void TestCustomWarpLink::receiveBackIntoEditor()

@@ -13,6 +13,7 @@ private slots:
     void otherAddressesPassAndSameSettingIsNotRepeated();
     void heldSettingsOfOneAddressGoOutOneByOne();
     void callAfterGuardTimePasses();
+    void laterCallWaitsBehindAHeldOne();
     void portRule_data();
     void portRule();
     void inputLabels_data();
@@ -78,6 +79,33 @@ void TestLinkGuard::callAfterGuardTimePasses()
     QVERIFY(guard.admit(QStringLiteral("A"), QStringLiteral("s"), QStringLiteral("1"), noop));
     QTest::qWait(450);
     QVERIFY(guard.admit(QStringLiteral("A"), QStringLiteral("s"), QStringLiteral("2"), noop));
+}
+
+// The guard's timer runs late (a busy machine): a call that comes after the
+// guard time but before the held call went out must not overtake it, or a
+// read would be answered with the value from before the write.
+void TestLinkGuard::laterCallWaitsBehindAHeldOne()
+{
+    SendGuard guard(nullptr, 300);
+    qint64 t = 0;
+    guard.setClock([&t] { return t; });
+    QStringList sent;
+    auto call = [&](const QString &slot, const QString &value) {
+        auto send = [&sent, slot, value] { sent << slot + value; };
+        const bool now = guard.admit(QStringLiteral("A"), slot, value, send);
+        if (now)
+            send();
+        return now;
+    };
+    QVERIFY(call(QStringLiteral("set="), QStringLiteral("1")));
+    t = 100;
+    QVERIFY(!call(QStringLiteral("set="), QStringLiteral("5")));
+    t = 1000; // the held call's timer has not run yet
+    QVERIFY(!call(QStringLiteral("read"), QStringLiteral("?")));
+    // Another address is not kept waiting.
+    QVERIFY(guard.admit(QStringLiteral("B"), QStringLiteral("read"), QStringLiteral("?"), [] {}));
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 3, 10000);
+    QCOMPARE(sent, (QStringList{QStringLiteral("set=1"), QStringLiteral("set=5"), QStringLiteral("read?")}));
 }
 
 void TestLinkGuard::portRule_data()

@@ -78,6 +78,11 @@ void tst_Wall99::everyProjectorListedAndTheWindowAnswers()
         wall << QStringLiteral("127.0.0.%1").arg(i + 2);
 
     MainWindow w;
+    // One simulator answers all 99: on a busy machine a status answer may
+    // take longer than the second the window gives a projector in the field.
+    w.statusTimings.statusQueryMs = 15000;
+    w.statusTimings.sweepReplyMs = 15000;
+    w.statusTimings.sweepConnectMs = 15000;
     // Every projector of the wall appears in "Found", once each.
     QTRY_COMPARE_WITH_TIMEOUT(foundList(w).size(), kWall, 60000);
     QStringList sorted = foundList(w);

@@ -16,15 +16,20 @@
 #include "widgets/ThemeColors.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TabToolbar.h"
+#include "task/ColorWidget.h"
+#include "task/LensWidget.h"
+#include "task/PictureWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -326,6 +331,50 @@ inline void whenDialogOpensMatching(std::function<bool(QWidget *)> match, std::f
     });
     timer->start(50);
 }
+
+// Watches for modal boxes no step of the test answers: one still open after
+// `ms` has its texts noted and is closed, so that a test waiting behind a
+// box's own event loop goes on and fails with what the box said instead of
+// hanging until the run's time-out.
+class UnansweredBoxes
+{
+public:
+    explicit UnansweredBoxes(int ms = 20000)
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, &mTimer, [this, ms] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m || !m->isVisible()) {
+                mBox = nullptr;
+                return;
+            }
+            if (m != mBox) {
+                mBox = m;
+                mSince.start();
+                return;
+            }
+            if (mSince.elapsed() < ms)
+                return;
+            QString text = m->windowTitle();
+            for (QLabel *l : m->findChildren<QLabel *>())
+                if (l->isVisible() && !l->text().isEmpty())
+                    text += QStringLiteral(" | ") + l->text();
+            mTexts << text;
+            qWarning("unanswered box closed: %s", qPrintable(text));
+            mBox = nullptr;
+            m->close();
+        });
+        mTimer.start(200);
+    }
+    // What the boxes closed so far said, one line each.
+    QString texts() const { return mTexts.join(QLatin1Char('\n')); }
+    bool none() const { return mTexts.isEmpty(); }
+
+private:
+    QTimer mTimer;
+    QPointer<QWidget> mBox;
+    QElapsedTimer mSince;
+    QStringList mTexts;
+};
 
 inline void whenDialogOpens(std::function<void(QWidget *)> act, QWidget *notThis = nullptr, int timeoutMs = 15000)
 {
@@ -683,5 +732,36 @@ public:
         return out;
     }
 };
+
+// The panel of a task of the "Adjust" page, once made (the first click on
+// the task's ribbon button makes it).
+inline TaskPanel *adjustTaskPanel(MainWindow *w, const QString &task)
+{
+    if (task == QLatin1String("Picture"))
+        return w->findChild<PictureWidget *>();
+    if (task == QLatin1String("Lens"))
+        return w->findChild<LensWidget *>();
+    if (task == QLatin1String("Color"))
+        return w->findChild<ColorWidget *>();
+    return nullptr;
+}
+
+// Clicks task `task` on the "Adjust" page and waits until its panel shows
+// and has read what projector `ip` holds (see PanelReads).
+inline bool openAdjustTask(Session &s, const QString &task, const QString &ip)
+{
+    // A panel made before is followed from before the click.
+    std::unique_ptr<PanelReads> reads;
+    if (TaskPanel *panel = adjustTaskPanel(s.w.get(), task))
+        reads = std::make_unique<PanelReads>(panel);
+    if (!s.clickRibbon(QStringLiteral("Adjust"), task))
+        return false;
+    TaskPanel *panel = adjustTaskPanel(s.w.get(), task);
+    if (!panel)
+        return false;
+    if (!reads)
+        reads = std::make_unique<PanelReads>(panel);
+    return QTest::qWaitFor([panel] { return panel->isVisible(); }, 10000) && reads->wait(ip);
+}
 
 } // namespace UserPath

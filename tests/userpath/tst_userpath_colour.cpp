@@ -29,6 +29,8 @@ private slots:
 void tst_UserPathColour::imageMatchingFromTheRibbon()
 {
     Session s;
+    // A box no step answers fails the test with its text.
+    const UnansweredBoxes unanswered;
     s.configLines << QStringLiteral("DisplayOutputs=1920x1200+0+0 1920x1200+1920+0");
     QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QX-W9000,state=2"),
                      QStringLiteral("127.0.0.3,model=QX-W9000,state=2")}));
@@ -118,8 +120,10 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.3")));
     QTest::mouseClick(buttonByText(panel, QStringLiteral("Auto")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageRunning), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(panel->findChild<QLabel *>(QStringLiteral("label_run"))->text(), QStringLiteral(" Finish "),
-                              300000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        panel->findChild<QLabel *>(QStringLiteral("label_run"))->text() == QStringLiteral(" Finish ") || !unanswered.none(),
+        qPrintable(panel->findChild<QLabel *>(QStringLiteral("label_run"))->text()), 300000);
+    QVERIFY2(unanswered.none(), qPrintable(unanswered.texts()));
     QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageColour));
     // 127.0.0.2's red white gain came down to meet 127.0.0.3's weaker red.
     QVERIFY(heldValue(s, QStringLiteral("127.0.0.2"), QStringLiteral("pic.HSGWhiteRedGain")).toInt() < 100);
@@ -162,6 +166,7 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
     QFile result(panel->runFolder() + QStringLiteral("/Color127003.txt"));
     QVERIFY(result.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLatin1(result.readAll()).split(',').value(8), QStringLiteral("57"));
+    QVERIFY2(unanswered.none(), qPrintable(unanswered.texts()));
 }
 
 QTEST_MAIN(tst_UserPathColour)

@@ -116,6 +116,19 @@ QString errorDescription(MainWindow *w, const QString &ip)
     return QString();
 }
 
+// Picks the language and waits until the window has taken it in: the
+// switch is done (signalled inside the menu's pick, so the spy is made
+// before it) and what the window posted for it (the font, the restyle, the
+// catalogue's words in the combo boxes) has run.
+bool switchLanguage(MainWindow *w, const QString &code)
+{
+    QSignalSpy changed(w, &MainWindow::sigLanguageChanged);
+    if (!chooseLanguage(w, code) || !QTest::qWaitFor([&changed] { return changed.count() > 0; }, 10000))
+        return false;
+    settleLayout();
+    return true;
+}
+
 } // namespace
 
 class tst_UserPathLanguageSwitch : public QObject
@@ -135,10 +148,9 @@ void tst_UserPathLanguageSwitch::switchThereAndBack()
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
     QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
     // The panels built in English, the picture task shown.
-    for (const QString &task : {QStringLiteral("Color"), QStringLiteral("Lens"), QStringLiteral("Picture")}) {
-        QVERIFY2(s.clickRibbon(QStringLiteral("Adjust"), task), qPrintable(task));
-        QTest::qWait(1500);
-    }
+    for (const QString &task : {QStringLiteral("Color"), QStringLiteral("Lens"), QStringLiteral("Picture")})
+        QVERIFY2(openAdjustTask(s, task, QStringLiteral("127.0.0.2")), qPrintable(task));
+    TaskPanel *picture = adjustTaskPanel(s.w.get(), QStringLiteral("Picture"));
     QDockWidget *panelDock = nullptr;
     for (QDockWidget *d : s.w->findChildren<QDockWidget *>())
         if (d->isVisible() && d->windowTitle() == QLatin1String("Picture"))
@@ -155,9 +167,11 @@ void tst_UserPathLanguageSwitch::switchThereAndBack()
 
     QTranslator pseudo;
     QVERIFY(pseudo.load(QStringLiteral(BEAMDESK_PSEUDO_QM)));
+    std::unique_ptr<PanelReads> reads = std::make_unique<PanelReads>(picture);
     QCoreApplication::installTranslator(&pseudo);
-    QVERIFY(chooseLanguage(s.w.get(), QStringLiteral("de_DE")));
-    QTest::qWait(1000);
+    QVERIFY(switchLanguage(s.w.get(), QStringLiteral("de_DE")));
+    // The shown panel reads its projector again after the change.
+    QVERIFY(reads->wait(QStringLiteral("127.0.0.2")));
     QStringList faults;
     // Everything the switch must reach shows its translation (or the text
     // itself where the language's file keeps it so).
@@ -185,9 +199,10 @@ void tst_UserPathLanguageSwitch::switchThereAndBack()
     }
 
     // And back: the English of before, nothing of the other language left.
+    reads = std::make_unique<PanelReads>(picture);
     QCoreApplication::removeTranslator(&pseudo);
-    QVERIFY(chooseLanguage(s.w.get(), QStringLiteral("en_US")));
-    QTest::qWait(1000);
+    QVERIFY(switchLanguage(s.w.get(), QStringLiteral("en_US")));
+    QVERIFY(reads->wait(QStringLiteral("127.0.0.2")));
     const QMap<QString, QString> back = switchedTexts(s.w.get());
     for (auto it = english.cbegin(); it != english.cend(); ++it)
         if (back.contains(it.key()) && back.value(it.key()) != it.value())

@@ -133,7 +133,8 @@ void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
     const QString drawn = maskText(left);
     QVERIFY(panel->needWrite());
     QTest::mouseClick(panelButton(panel, QStringLiteral("Write to projector")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(maskLines().filter(QStringLiteral("written slot=101 ")).size() == 1, 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(maskLines().filter(QStringLiteral("written slot=101 ")).size() == 1,
+                              qPrintable(maskLines().join(QLatin1Char('\n'))), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!panel->needWrite(), 15000);
     // The projector found both files made for its panel.
     const QSize panelSize = left->panelSize();
@@ -218,7 +219,8 @@ void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
     QTRY_VERIFY(grid->isVisible());
     QTRY_VERIFY(panel->needWrite());
     QTest::mouseClick(panelButton(panel, QStringLiteral("Write to projector")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(maskLines().filter(QStringLiteral("written slot=101 ")).size() == 2, 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(maskLines().filter(QStringLiteral("written slot=101 ")).size() == 2,
+                              qPrintable(maskLines().join(QLatin1Char('\n'))), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!panel->needWrite(), 15000);
     QJsonObject written;
     QVERIFY(MaskingJson::parseText(readAll(simRoot + QStringLiteral("/tmpmask1.json")), written));

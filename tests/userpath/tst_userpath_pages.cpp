@@ -7,11 +7,8 @@
 
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
-#include "task/ColorWidget.h"
 #include "task/CommonSettingsWidget.h"
 #include "task/GroupSettingsWidget.h"
-#include "task/LensWidget.h"
-#include "task/PictureWidget.h"
 #include "warpeditor/EditorColours.h"
 
 #include <QToolBox>
@@ -26,18 +23,6 @@ const QStringList kFour = fourProjectors();
 QString joined(const QStringList &faults)
 {
     return listFaults(faults);
-}
-
-// The panel of a task of the "Adjust" page, once made.
-TaskPanel *taskPanel(MainWindow *w, const QString &task)
-{
-    if (task == QLatin1String("Picture"))
-        return w->findChild<PictureWidget *>();
-    if (task == QLatin1String("Lens"))
-        return w->findChild<LensWidget *>();
-    if (task == QLatin1String("Color"))
-        return w->findChild<ColorWidget *>();
-    return nullptr;
 }
 
 } // namespace
@@ -87,17 +72,7 @@ void tst_UserPathPages::adjustTasks()
         for (const QString &task : {QStringLiteral("Picture"), QStringLiteral("Lens"), QStringLiteral("Color")}) {
             if (!s.openPage(QStringLiteral("Adjust")) || !s.ribbonButton(task) || !s.ribbonButton(task)->isEnabled())
                 continue; // a task the model does not offer
-            // The task's panel (made by the first click) and its reads.
-            std::unique_ptr<PanelReads> reads;
-            if (TaskPanel *panel = taskPanel(s.w.get(), task))
-                reads = std::make_unique<PanelReads>(panel);
-            QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), task));
-            TaskPanel *panel = taskPanel(s.w.get(), task);
-            QVERIFY2(panel, qPrintable(task));
-            if (!reads)
-                reads = std::make_unique<PanelReads>(panel);
-            QTRY_VERIFY(panel->isVisible());
-            QVERIFY2(reads->wait(ip), qPrintable(task + QLatin1Char(' ') + ip));
+            QVERIFY2(openAdjustTask(s, task, ip), qPrintable(task + QLatin1Char(' ') + ip));
             faults += lookInEveryTheme(s.w.get(), task.toLower() + QLatin1Char('-') + ip.section(QLatin1Char('.'), 3));
         }
     }
