@@ -11,3 +11,7 @@ fi
 # New forms in an existing build folder: make AUTOUIC look at the sources again.
 rm -f "$BUILD_DIR"/src/beamdesk_core_autogen/timestamp
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+# Ninja decides what is out of date before the form headers are generated, so
+# objects that include a header regenerated in that pass are only rebuilt in a
+# second one (nothing to do when no form changed).
+cmake --build "$BUILD_DIR" --parallel "$(nproc)"
