@@ -563,7 +563,7 @@ void tst_CalibrationColour::runStopsWhenNoPicturesCome()
         tick();
     QVERIFY(!QApplication::activeModalWidget());
     QString shown;
-    ColourTest::whenModal([&shown](QWidget *m) {
+    whenModal([&shown](QWidget *m) {
         for (QLabel *label : m->findChildren<QLabel *>())
             shown += label->text();
         static_cast<QDialog *>(m)->accept();
