@@ -1227,6 +1227,16 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
             <source>Not the same display output</source>
             <translation>Nicht derselbe Anzeigeausgang</translation>
         </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Angehalten</translation>
+        </message>
+        <message>
+            <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+            <translation>Von der Kamera kommen keine Bilder.
+Prüfen Sie, ob die Kamera eingeschaltet ist und Bilder sendet, und starten Sie dann erneut.</translation>
+        </message>
     </context>
     <context>
         <name>CatalogueLabel</name>

@@ -1227,6 +1227,16 @@ Do you want to clear Blend Gain data in PC ?</source>
             <source>Not the same display output</source>
             <translation>No es la misma salida de pantalla</translation>
         </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Detenido</translation>
+        </message>
+        <message>
+            <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+            <translation>No llegan imágenes de la cámara.
+Compruebe que la cámara está encendida y envía sus imágenes, y vuelva a empezar.</translation>
+        </message>
     </context>
     <context>
         <name>CatalogueLabel</name>

@@ -1227,6 +1227,16 @@ Voulez-vous effacer les données Blend Gain sur le PC ?</translation>
             <source>Not the same display output</source>
             <translation>Pas la même sortie d'affichage</translation>
         </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Arrêté</translation>
+        </message>
+        <message>
+            <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+            <translation>Aucune image n'arrive de la caméra.
+Vérifiez que la caméra est allumée et envoie ses images, puis recommencez.</translation>
+        </message>
     </context>
     <context>
         <name>CatalogueLabel</name>

@@ -1227,6 +1227,16 @@ Cancellare i dati Blend Gain sul PC?</translation>
             <source>Not the same display output</source>
             <translation>Non è la stessa uscita display</translation>
         </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Interrotto</translation>
+        </message>
+        <message>
+            <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+            <translation>Dalla fotocamera non arrivano immagini.
+Verificare che la fotocamera sia accesa e invii le immagini, quindi ricominciare.</translation>
+        </message>
     </context>
     <context>
         <name>CatalogueLabel</name>

@@ -1227,6 +1227,16 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
             <source>Not the same display output</source>
             <translation>ディスプレイ出力が同じではありません</translation>
         </message>
+        <message>
+            <source>Stopped</source>
+            <translation>停止しました</translation>
+        </message>
+        <message>
+            <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+            <translation>カメラから画像が届きません。
+カメラの電源が入っていて画像を送信していることを確認してから、もう一度開始してください。</translation>
+        </message>
     </context>
     <context>
         <name>CatalogueLabel</name>

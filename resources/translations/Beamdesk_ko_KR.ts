@@ -1227,6 +1227,16 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
             <source>Not the same display output</source>
             <translation>디스플레이 출력이 같지 않습니다</translation>
         </message>
+        <message>
+            <source>Stopped</source>
+            <translation>중지됨</translation>
+        </message>
+        <message>
+            <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+            <translation>카메라에서 이미지가 들어오지 않습니다.
+카메라가 켜져 있고 이미지를 보내는지 확인한 후 다시 시작하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>CatalogueLabel</name>

@@ -1227,6 +1227,16 @@ Do you want to clear Blend Gain data in PC ?</source>
             <source>Not the same display output</source>
             <translation>Выходы дисплеев различаются</translation>
         </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Остановлено</translation>
+        </message>
+        <message>
+            <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+            <translation>С камеры не поступают изображения.
+Убедитесь, что камера включена и передаёт изображения, затем начните заново.</translation>
+        </message>
     </context>
     <context>
         <name>CatalogueLabel</name>

@@ -1227,6 +1227,16 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
             <source>Not the same display output</source>
             <translation>Eri näyttölähtö</translation>
         </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Pysäytetty</translation>
+        </message>
+        <message>
+            <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+            <translation>Kamerasta ei tule kuvia.
+Tarkista, että kamera on päällä ja lähettää kuvia, ja aloita sitten uudelleen.</translation>
+        </message>
     </context>
     <context>
         <name>CatalogueLabel</name>

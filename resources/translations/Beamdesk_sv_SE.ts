@@ -1227,6 +1227,16 @@ Vill du rensa Blend Gain-data på datorn?</translation>
             <source>Not the same display output</source>
             <translation>Inte samma bildskärmsutgång</translation>
         </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Stoppad</translation>
+        </message>
+        <message>
+            <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+            <translation>Inga bilder kommer från kameran.
+Kontrollera att kameran är på och skickar sina bilder och starta sedan igen.</translation>
+        </message>
     </context>
     <context>
         <name>CatalogueLabel</name>

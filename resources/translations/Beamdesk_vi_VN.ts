@@ -1225,6 +1225,15 @@ Do you want to clear Blend Gain data in PC ?</source>
         <source>Collect the calibration parameters</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>
@@ -7250,6 +7259,17 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

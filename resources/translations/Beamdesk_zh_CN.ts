@@ -1227,6 +1227,16 @@ Do you want to clear Blend Gain data in PC ?</source>
             <source>Not the same display output</source>
             <translation>显示输出不同</translation>
         </message>
+        <message>
+            <source>Stopped</source>
+            <translation>已停止</translation>
+        </message>
+        <message>
+            <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+            <translation>未收到来自相机的图像。
+请检查相机已开启并正在发送图像，然后重新开始。</translation>
+        </message>
     </context>
     <context>
         <name>CatalogueLabel</name>

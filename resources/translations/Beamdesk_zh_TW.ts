@@ -1227,6 +1227,16 @@ Do you want to clear Blend Gain data in PC ?</source>
             <source>Not the same display output</source>
             <translation>顯示輸出不同</translation>
         </message>
+        <message>
+            <source>Stopped</source>
+            <translation>已停止</translation>
+        </message>
+        <message>
+            <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+            <translation>未收到來自相機的影像。
+請檢查相機已開啟並正在傳送影像，然後重新開始。</translation>
+        </message>
     </context>
     <context>
         <name>CatalogueLabel</name>
