@@ -40,6 +40,7 @@ public:
         case QEvent::StyleChange:
         case QEvent::LanguageChange:
         case QEvent::Polish:
+        case QEvent::Resize:
             schedule();
             break;
         default:
@@ -66,6 +67,53 @@ private:
     bool mPending = false;
 };
 
+const char StretchesLast[] = "columnCaptionsStretchesLast";
+
+int lastShownColumn(const QHeaderView *header)
+{
+    for (int visual = header->count() - 1; visual >= 0; --visual) {
+        const int column = header->logicalIndex(visual);
+        if (!header->isSectionHidden(column) && header->sectionSize(column) > 0)
+            return column;
+    }
+    return -1;
+}
+
+int roomNeeded(QTableView *view, QHeaderView *header, int column, ColumnCaptions::Room room)
+{
+    int need = header->sectionSizeHint(column);
+    if (room == ColumnCaptions::Room::CaptionsAndCells)
+        need = qMax(need, static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column));
+    return need;
+}
+
+// The stretched last column fills what the others leave. When that is less
+// than its caption (or cells) need, it takes what it needs and the table
+// scrolls sideways instead of cutting the text; once the others leave room
+// again it stretches again.
+void fitStretchedSection(QTableView *view, QHeaderView *header, ColumnCaptions::Room room)
+{
+    if (header->stretchLastSection())
+        header->setProperty(StretchesLast, true);
+    if (!header->property(StretchesLast).toBool())
+        return;
+    const int column = lastShownColumn(header);
+    if (column < 0)
+        return;
+    const int need = roomNeeded(view, header, column, room);
+    const int others = header->length() - header->sectionSize(column);
+    const int left = header->viewport()->width() - others;
+    if (left >= need) {
+        if (!header->stretchLastSection())
+            header->setStretchLastSection(true);
+    } else {
+        if (header->stretchLastSection())
+            header->setStretchLastSection(false);
+        if (header->sectionSize(column) < need)
+            header->resizeSection(column, need);
+    }
+}
+
 } // namespace
 
 namespace ColumnCaptions {
@@ -83,12 +131,11 @@ void fit(QTableView *view, Room room)
         if (width <= 0 || header->isSectionHidden(column)
             || header->sectionResizeMode(column) == QHeaderView::Stretch)
             continue;
-        int need = header->sectionSizeHint(column);
-        if (room == Room::CaptionsAndCells)
-            need = qMax(need, static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column));
+        const int need = roomNeeded(view, header, column, room);
         if (width < need)
             header->resizeSection(column, need);
     }
+    fitStretchedSection(view, header, room);
 }
 
 void keepFitted(QTableView *view, Room room)

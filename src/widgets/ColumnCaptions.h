@@ -12,7 +12,9 @@ enum class Room { Captions, CaptionsAndCells };
 
 // Widens every shown column whose caption (or, with CaptionsAndCells, the
 // text of a shown cell) is wider than the column. Columns that stretch, and
-// columns of width 0 (kept out of sight), are left alone.
+// columns of width 0 (kept out of sight), are left alone, except a stretched
+// last column left narrower than its text: it takes the width it needs (the
+// table scrolls sideways) until the other columns leave it room again.
 void fit(QTableView *view, Room room = Room::Captions);
 
 // fit() now and again whenever the header's font or style changes or its

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -103,6 +104,7 @@ private slots:
     void themeColors();
     void columnsFollowTheirCaptions();
     void columnsFollowTheirCells();
+    void lastColumnScrollsRatherThanCuts();
 };
 
 void TestSmallWidgets::treeDrop_data()
@@ -415,6 +417,37 @@ void TestSmallWidgets::columnsFollowTheirCells()
             QCOMPARE(view.columnWidth(0), before);
         }
     }
+}
+
+// The stretched last column of a table too narrow for all its columns keeps
+// its caption whole (the table scrolls sideways) and stretches again when
+// the table is widened.
+void TestSmallWidgets::lastColumnScrollsRatherThanCuts()
+{
+    QStandardItemModel model(1, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("Model"), QStringLiteral("Serial"),
+                                     QStringLiteral("Signalformat des Eingangs")});
+    QTableView view;
+    view.setModel(&model);
+    QHeaderView *header = view.horizontalHeader();
+    header->setStretchLastSection(true);
+    view.setColumnWidth(0, 140);
+    view.setColumnWidth(1, 140);
+    view.resize(320, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    ColumnCaptions::keepFitted(&view);
+    const auto whole = [header] { return header->sectionSize(2) >= header->sectionSizeHint(2); };
+    QTRY_VERIFY(whole());
+    QTRY_VERIFY(view.horizontalScrollBar()->maximum() > 0);
+
+    view.resize(1200, 200);
+    QTRY_VERIFY(header->stretchLastSection());
+    QTRY_VERIFY(header->sectionSize(2) > header->sectionSizeHint(2));
+    QCOMPARE(header->length(), header->viewport()->width());
+
+    view.resize(320, 200);
+    QTRY_VERIFY(whole());
 }
 
 QTEST_MAIN(TestSmallWidgets)
