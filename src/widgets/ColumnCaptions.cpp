@@ -95,7 +95,8 @@ void fitStretchedSection(QTableView *view, QHeaderView *header, ColumnCaptions::
 {
     if (header->stretchLastSection())
         header->setProperty(StretchesLast, true);
-    if (!header->property(StretchesLast).toBool())
+    // A table not on screen has no width to judge yet; it is fitted when shown.
+    if (!header->property(StretchesLast).toBool() || !header->isVisible())
         return;
     const int column = lastShownColumn(header);
     if (column < 0)
