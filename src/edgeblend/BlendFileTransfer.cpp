@@ -52,6 +52,7 @@ BlendFileTransfer::BlendFileTransfer(BlendTransferHost host, QObject *parent)
     });
     connect(&mWait, &WriteWait::finished, this, [this] {
         // The projector never confirmed the write: the upload ends as usual.
+        dropWriteLine();
         const bool gain = mUploadDbf == DBF_Write;
         if (!gain && mUploadBlb != BLB_Write)
             return;
@@ -135,7 +136,7 @@ bool BlendFileTransfer::send(Machine machine, const char *function, const QStrin
     // was sent (a write's time-out after the wait has moved on does not).
     const quint64 run = mRun;
     const int state = stateOf(machine);
-    MyTcpSocket::sendLine(
+    mLastLine = MyTcpSocket::sendLine(
         this, mIP, mPort, line, watchdogMs,
         [this, machine](const QString &ip, const QString &reply) { onReply(machine, ip, reply); },
         [this, machine, run, state](int error, const QString &message) {
@@ -529,6 +530,15 @@ void BlendFileTransfer::handleBiasUpload(const QString &sOP, const QString &valu
 
 // --- write wait ---
 
+void BlendFileTransfer::dropWriteLine()
+{
+    if (!mWriteLine)
+        return;
+    mWriteLine->disconnect(this);
+    mWriteLine->deleteLater();
+    mWriteLine.clear();
+}
+
 void BlendFileTransfer::startWriteWait(bool gain)
 {
     const QString measured = gain ? localGainFile() : localBiasFile();
@@ -537,13 +547,19 @@ void BlendFileTransfer::startWriteWait(bool gain)
     const int target = loops * mWait.tick();
     qDebug() << "elapsed time-1 = 0, file size = " << size;
     qDebug() << "mWaitDbfWriteLoop = " << loops << ", targetEls = " << target;
+    // The write wait decides when a silent projector has had its time; the
+    // line's own watchdog comes well after it (else, on a busy machine, it
+    // could come first and send the write command a second time while the
+    // projector writes), and the line is dropped when the wait runs out.
+    const int watchdog = target + qMax(2 * mWait.tick(), 2000);
     if (gain) {
         mUploadDbf = DBF_Write;
-        send(GainUpload, "DBF Write", QStringLiteral("1"), target);
+        send(GainUpload, "DBF Write", QStringLiteral("1"), watchdog);
     } else {
         mUploadBlb = BLB_Write;
-        send(BiasUpload, "BLB Write", QStringLiteral("1"), target);
+        send(BiasUpload, "BLB Write", QStringLiteral("1"), watchdog);
     }
+    mWriteLine = mLastLine;
     mWait.start(loops);
 }
 
@@ -700,6 +716,7 @@ void BlendFileTransfer::reset(Machine machine)
 {
     ++mRun;
     mWait.stop();
+    dropWriteLine();
     switch (machine) {
     case GainDownload:
         mDownloadDbf = 0;

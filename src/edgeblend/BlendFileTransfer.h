@@ -4,9 +4,12 @@
 #include "link/WriteWait.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+
+class MyTcpSocket;
 
 // What a blend-file transfer needs to know about its projector and to show.
 struct BlendTransferHost
@@ -129,6 +132,11 @@ private:
     QString mLeading = QStringLiteral("op ");
     int mPort = 7000;
     int mPutDelay = 1000;
+    // The connection of the last line sent, and the write command's, which
+    // is dropped when the write wait runs out.
+    QPointer<MyTcpSocket> mLastLine;
+    QPointer<MyTcpSocket> mWriteLine;
+    void dropWriteLine();
     int mLongWatchdog = 40000;
     int mShortWatchdog = 8000;
     ProgressType mType = None;

@@ -345,12 +345,17 @@ void TstBlendTransfer::writeNeverConfirmed()
     QVERIFY(startSim(QStringLiteral("QL-1080"), {QStringLiteral("--blend-write"), QStringLiteral("-1")}));
     BlendFileTransfer *t = makeTransfer();
     t->writeWait().setTick(150);
+    // The wait's ticks come late, as on a busy machine: the wait, not the
+    // write line's own watchdog, still decides, and the write command is
+    // never sent twice.
+    t->writeWait().setPollInterval(400);
     QVERIFY(writeAll(BlendFileTransfer::localGainFile(), gainFile(1920, 1080)));
     QVERIFY(t->uploadGain(BlendFileTransfer::localGainFile()));
     const auto end = waitFinished();
     QVERIFY(end.first);
     QCOMPARE(end.second, QStringLiteral("write not confirmed"));
     QCOMPARE(commands().last(), QStringLiteral("op dbf.send = 0"));
+    QCOMPARE(commands().count(QStringLiteral("op dbf.write = 1")), 1);
 
     // A late answer within the wait ends it early.
     mSim.stop();
