@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QMap>
 
+#include <functional>
+
 namespace {
 
 enum class IndexRule { Texts, Number, Empty };
@@ -107,47 +109,20 @@ ErrorCodeDecoder::Fields ErrorCodeDecoder::parse(const QString &code)
     return f;
 }
 
-QString ErrorCodeDecoder::decode(const QString &code)
-{
-    const Fields f = parse(code);
-    QString unitText, indexText, kindText;
+namespace {
 
-    const auto &table = unitTable();
-    const auto it = table.constFind(f.unit);
-    if (it != table.constEnd()) {
-        const UnitRow &row = it.value();
-        unitText = QString::fromLatin1(row.unitText);
-        switch (row.indexRule) {
-        case IndexRule::Texts:
-            indexText = QString::fromLatin1(row.indexTexts.value(f.index, ""));
-            break;
-        case IndexRule::Number:
-            if (f.index >= 0)
-                indexText = QString::number(f.index + row.indexOffset);
-            break;
-        case IndexRule::Empty:
-            break;
-        }
-        kindText = QString::fromLatin1(row.kindTexts.value(f.kind, ""));
-    }
-    return unitText + QLatin1Char(' ') + indexText + QLatin1Char(' ') + kindText;
-}
-
-QString ErrorCodeDecoder::decodeShown(const QString &code)
+// "unit index kind", each text given by `text` (empty for a missing one).
+QString describe(const ErrorCodeDecoder::Fields &f, const std::function<QString(const char *)> &text)
 {
-    const Fields f = parse(code);
     const auto &table = unitTable();
     const auto it = table.constFind(f.unit);
     if (it == table.constEnd())
-        return decode(code);
-    auto shown = [](const char *text) {
-        return text && *text ? QCoreApplication::translate("ErrorCodeDecoder", text) : QString();
-    };
+        return QStringLiteral("  ");
     const UnitRow &row = it.value();
     QString indexText;
     switch (row.indexRule) {
     case IndexRule::Texts:
-        indexText = shown(row.indexTexts.value(f.index, ""));
+        indexText = text(row.indexTexts.value(f.index, ""));
         break;
     case IndexRule::Number:
         if (f.index >= 0)
@@ -156,6 +131,20 @@ QString ErrorCodeDecoder::decodeShown(const QString &code)
     case IndexRule::Empty:
         break;
     }
-    return shown(row.unitText) + QLatin1Char(' ') + indexText + QLatin1Char(' ')
-           + shown(row.kindTexts.value(f.kind, ""));
+    return text(row.unitText) + QLatin1Char(' ') + indexText + QLatin1Char(' ')
+           + text(row.kindTexts.value(f.kind, ""));
+}
+
+} // namespace
+
+QString ErrorCodeDecoder::decode(const QString &code)
+{
+    return describe(parse(code), [](const char *text) { return QString::fromLatin1(text); });
+}
+
+QString ErrorCodeDecoder::decodeShown(const QString &code)
+{
+    return describe(parse(code), [](const char *text) {
+        return text && *text ? QCoreApplication::translate("ErrorCodeDecoder", text) : QString();
+    });
 }
