@@ -16,9 +16,10 @@
 #include "status/RepeatGuard.h"
 #include "scheduler/SchedulerTimer2.h"
 #include "scheduler/SchedulerWidget2.h"
-#include "task/task_placeholders.h"
+#include "customwarp/CustomWarpWidget.h"
+#include "task/PictureWidget.h"
 #include "theme/ThemeManager.h"
-#include "views/views_placeholders.h"
+#include "views/PictureMainWidget.h"
 #include "views/LensMainWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
 #include "mainwindow/MainWindowCustomWarpHost.h"
@@ -28,7 +29,7 @@
 #include "warp/KeystoneWarpModel.h"
 #include "warp/PinBarelWarpModel.h"
 #include "warp/RotationWarpModel.h"
-#include "warp/warp_placeholders.h"
+#include "warp/mesh/MeshTypes.h"
 
 #include <QAction>
 #include <QCoreApplication>

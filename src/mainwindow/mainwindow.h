@@ -365,6 +365,7 @@ private:
     // ---- mainwindow_steps.cpp: construction steps in place ----
 private:
     void traceStep(const char *name); // records a step that is in place
+    void logLocalInterfaces();                 // "Found Local Network: ..." per interface
     void connectStatusRelays();                // sigNewCheckStatus ... sigGetStatusCmd to their slots
     void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
     void buildModelRefStep();                  // MainWindow::buildModelRef (mModelCsvMap)
@@ -383,12 +384,9 @@ private:
     void deleteDiscoveryReceiver();            // delete mUdpRx
     void clearDiscoveryRecords();              // mapUdpPJ.clear()
 
-    // ---- mainwindow_standins.cpp: steps and slots served by parts built elsewhere ----
+    // ---- wiring of the settings panels, the console view and the warp views
+    // (mainwindow_settingspanels.cpp, mainwindow_others.cpp, mainwindow_warpwiring.cpp) ----
 private:
-    // Each stands in for a construction or wiring step whose subsystem is
-    // being built elsewhere; today it only logs that it ran.
-    void stubStep(const char *name);
-    void logLocalInterfaces();                 // "Found Local Network: ..." per interface
     void connectPowerButton();                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
     void updateCommonSettingsByStatus();       // the common settings panel follows the selected projector's state
     void connectOthersMainView();              // OthersWidget::sigPageChanged -> slotOthersPageChanged, slotSetTable
@@ -703,7 +701,7 @@ public:
     void sendInputSelect(const QString &ip, const QString &inputName);
     void sendInputSelectToIPs(const QStringList &ips, const QString &inputName);
     void setInputOfSelectedIPs(const QString &inputName);
-    // Minimal stand-in for the task panel refresh built later.
+    // Refreshes the task panel of a connected projector (through linkHooks).
     void refreshTaskPanel(const QString &ip);
 
     // Main-window state the link reads and writes.
@@ -935,7 +933,8 @@ private:
 public:
     void on_actionOpen_Log_Location_triggered();
 
-    // Minimal stand-in for the console view built later.
+    // The last lines that reached the console (at most 5,000), kept for the
+    // batch bookkeeping and read by tests.
     QStringList consoleLines;
 
 public slots:

@@ -2,7 +2,8 @@
 #include "catalogue/captiontable.h"
 #include "mainwindow/mainwindow.h"
 #include "task/OthersLogo.h"
-#include "task/task_placeholders.h"
+#include "customwarp/CustomWarpWidget.h"
+#include "task/PictureWidget.h"
 #include "task/OthersWidget.h"
 #include "widgets/CMsgBox.h"
 

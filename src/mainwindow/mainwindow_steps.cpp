@@ -4,11 +4,12 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "mainwindow/placeholders/stubtrace.h"
+#include "mainwindow/StepTrace.h"
 #include "console/OthersMainWidget.h"
 #include "discovery/IPfinder.h"
 #include "geometry/GeoMultiMain.h"
 #include "discovery/MyUdpRX.h"
+#include "log/QsLog.h"
 #include "widgets/ConsoleWidget.h"
 #include "widgets/ThemeColors.h"
 
@@ -17,7 +18,16 @@
 
 void MainWindow::traceStep(const char *name)
 {
-    StubTrace::record(QStringLiteral("MainWindow::") + QLatin1String(name));
+    StepTrace::record(QStringLiteral("MainWindow::") + QLatin1String(name));
+}
+
+void MainWindow::logLocalInterfaces()
+{
+    traceStep("logLocalInterfaces");
+    for (const LocalInterface &entry : usableLocalInterfaces()) {
+        LOG_INFO() << QStringLiteral("Found Local Network: %1, ReadableName = %2, IP = @%3, MAC = [%4]")
+                          .arg(entry.name, entry.readableName, entry.address, entry.mac);
+    }
 }
 
 void MainWindow::connectStatusRelays()

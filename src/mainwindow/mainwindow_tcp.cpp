@@ -446,13 +446,7 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
         mStatusProgressBar->hide();
 }
 
-// ------------------------------------- minimal main-window services (stand-ins)
-
-
-
-
-
-
+// ------------------------------------- task panel refresh
 
 void MainWindow::refreshTaskPanel(const QString &ip)
 {

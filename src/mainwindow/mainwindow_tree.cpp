@@ -28,7 +28,8 @@
 #include "scheduler/SchedulerWidget2.h"
 #include "status/ErrorCodeDecoder.h"
 #include "status/StatusColumns.h"
-#include "task/task_placeholders.h"
+#include "customwarp/CustomWarpWidget.h"
+#include "task/PictureWidget.h"
 #include "task/CommonSettingsWidget.h"
 #include "task/GroupSettingsWidget.h"
 

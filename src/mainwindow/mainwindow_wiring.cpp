@@ -17,15 +17,17 @@
 #include "scheduler/ScheduleStore.h"
 #include "scheduler/SchedulerTimer2.h"
 #include "scheduler/SchedulerWidget2.h"
-#include "task/task_placeholders.h"
+#include "customwarp/CustomWarpWidget.h"
+#include "task/PictureWidget.h"
 #include "task/OthersWidget.h"
 #include "update/CustomLogoMainWidget.h"
-#include "views/views_placeholders.h"
+#include "views/PictureMainWidget.h"
 #include "views/LensMainWidget.h"
 #include "task/LensWidget.h"
 #include "task/CommonSettingsWidget.h"
 #include "task/ColorWidget.h"
 #include "views/ColorMainWidget.h"
+#include "widgets/CMsgBox.h"
 
 #include <QDialog>
 #include <QDockWidget>

@@ -8,7 +8,7 @@
 //
 // The switcher holds the state and the order of the steps; what a step does
 // to the window's views and panels comes through Hooks, so that the rules run
-// the same with the real panels and with stand-ins.
+// the same with the real panels and with the test doubles of the tests.
 
 #include <QMap>
 #include <QObject>

@@ -1,5 +1,5 @@
-// The main window as it is built, wired, configured and closed, with the
-// views and panels of later work standing in and recording their calls.
+// The main window as it is built, wired, configured and closed: the order of
+// its construction steps (StepTrace), its settings, docks, views and panels.
 #include "task/ColorWidget.h"
 #include "views/ColorMainWidget.h"
 #include "common/globals.h"
@@ -10,7 +10,7 @@
 #include "task/LensWidget.h"
 #include "views/LensMainWidget.h"
 #include "views/ImgProcWidget.h"
-#include "mainwindow/placeholders/stubtrace.h"
+#include "mainwindow/StepTrace.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
 
@@ -28,10 +28,11 @@
 #include "geometry/GeoWidget.h"
 #include "scheduler/ScheduleStore.h"
 #include "scheduler/SchedulerWidget2.h"
-#include "task/task_placeholders.h"
+#include "customwarp/CustomWarpWidget.h"
+#include "task/PictureWidget.h"
 #include "task/OthersWidget.h"
 #include "update/CustomLogoMainWidget.h"
-#include "views/views_placeholders.h"
+#include "views/PictureMainWidget.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/KeystoneWarpModel.h"
 #include "ribbon/TabToolbar.h"
@@ -295,7 +296,7 @@ void tst_MainWindow::localInterfaceChoice()
 void tst_MainWindow::constructionOrder()
 {
     MainWindow w;
-    const QStringList trace = StubTrace::entries();
+    const QStringList trace = StepTrace::entries();
     // The steps in the order the window must make them; where a later one
     // needs an earlier one (settings before translators, ribbon before docks,
     // docks before the project and the tree, the catalogue after the status
@@ -424,15 +425,15 @@ void tst_MainWindow::deferredStartupSteps()
 {
     MainWindow w;
     QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
-    QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
-    QTRY_VERIFY_WITH_TIMEOUT(StubTrace::entries().contains(
+    QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QTRY_VERIFY_WITH_TIMEOUT(StepTrace::entries().contains(
                                  QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree")),
                              5000);
     QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 5000);
     QCOMPARE(check.at(0).at(0).toBool(), true);
-    QTRY_VERIFY_WITH_TIMEOUT(StubTrace::entries().contains(QStringLiteral("MainWindow::startupStatusSweep")),
+    QTRY_VERIFY_WITH_TIMEOUT(StepTrace::entries().contains(QStringLiteral("MainWindow::startupStatusSweep")),
                              10000);
-    const QStringList trace = StubTrace::entries();
+    const QStringList trace = StepTrace::entries();
     QVERIFY(trace.indexOf("MainWindow::slotStartUdpBroadcast")
             < trace.indexOf("MainWindow::refreshStatusNamesAndSelectTree"));
     QVERIFY(trace.indexOf("MainWindow::refreshStatusNamesAndSelectTree")
@@ -444,7 +445,7 @@ void tst_MainWindow::deferredStartupSteps()
 // they run whenever a step turns the event loop.
 static QStringList causedEntries()
 {
-    QStringList trace = StubTrace::entries();
+    QStringList trace = StepTrace::entries();
     for (const char *deferred : {"MainWindow::slotStartUdpBroadcast", "MainWindow::refreshStatusNamesAndSelectTree",
                                  "MainWindow::startupStatusSweep"})
         trace.removeAll(QLatin1String(deferred));
@@ -457,10 +458,10 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     // The start's broadcast (0 ms) and its first status step (1000 ms) run
     // first: the tree's reload of an opened project turns the event loop,
     // and on a slow machine they would fall into it.
-    QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
-    QTRY_VERIFY_WITH_TIMEOUT(StubTrace::entries().contains(QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree")),
+    QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QTRY_VERIFY_WITH_TIMEOUT(StepTrace::entries().contains(QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree")),
                              10000);
-    StubTrace::clear();
+    StepTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QCOMPARE(causedEntries(), QStringList());
     QCOMPARE(w.mGeoMultiMain->selectedIP(), QStringLiteral("10.0.0.9"));
@@ -478,13 +479,13 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QCOMPARE(w.pictureWidget()->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mCustomWarpSingleMain->selectedIP(), QStringLiteral("10.0.0.9"));
 
-    StubTrace::clear();
+    StepTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
     QCOMPARE(causedEntries(), QStringList());
     // The custom warp panel works on the chosen projector.
     QCOMPARE(w.mCustomWarpWidget->projectorIP(), QStringLiteral("10.0.0.7"));
 
-    StubTrace::clear();
+    StepTrace::clear();
     emit w.sigOpenProject_clicked();
     QCOMPARE(causedEntries(),
              // The tree's reload searches again, which names the local
@@ -494,7 +495,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     // The hidden multi view leaves its grid for the next visit.
     QVERIFY(w.mGeoMultiMain->layoutPending());
 
-    StubTrace::clear();
+    StepTrace::clear();
     emit w.sigChangeTheme(1);
     QCOMPARE(causedEntries(), (QStringList{"MainWindow::slotChangeTheme"}));
     QCOMPARE(w.mSchedulerWidget->themeIndex(), 1);
@@ -652,7 +653,7 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
     MainWindow w;
     QVERIFY(w.othersWidget()); // built on first use
     QVERIFY(w.pictureWidget());
-    StubTrace::clear();
+    StepTrace::clear();
     QSignalSpy warps(w.mGeoMultiMain, &GeoMultiMain::sigSetDefWarpParm);
     QSignalSpy singleWarps(w.mCustomWarpSingleMain, &CustomWarpSingleMain::sigSetDefWarpParm);
     // The picture panel's values reach the simulation view's picture.
@@ -672,7 +673,7 @@ void tst_MainWindow::treeEditsReachSchedulerAndMasking()
     task.Enable = true;
     QVERIFY(addSchedule(QStringLiteral("Hall"), task));
     QVERIFY(addSchedule(QStringLiteral("Nowhere"), task));
-    StubTrace::clear();
+    StepTrace::clear();
     ProjectorTreeWidget *tree = w.projectorTree();
     emit tree->sigGroupNameChanged(QStringLiteral("Hall"), QStringLiteral("Stage"));
     emit tree->sigProjectorDeleted(QStringLiteral("10.0.0.2"), QStringLiteral("Left"));
@@ -680,7 +681,7 @@ void tst_MainWindow::treeEditsReachSchedulerAndMasking()
     emit tree->sigProjectorRenamed(QStringLiteral("10.0.0.9"), QStringLiteral("Right"));
     // A group the tree does not hold has no projectors to remove.
     emit tree->sigGroupDeleted(QStringLiteral("Nowhere"));
-    QCOMPARE(StubTrace::entries(),
+    QCOMPARE(StepTrace::entries(),
              // The masking grid is built on first use: before, it has nothing to follow.
              QStringList());
     // The schedules followed the tree: "Hall" is "Stage" now, "Nowhere" is gone.
@@ -731,15 +732,15 @@ void tst_MainWindow::pollTickGating()
 void tst_MainWindow::pollTickQueuesBroadcastAndCheck()
 {
     MainWindow w;
-    QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
     QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
     QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 15000); // the forced start-up check
     check.clear();
-    StubTrace::clear();
+    StepTrace::clear();
     QElapsedTimer clock;
     clock.start();
     w.slotStatusPollTick();
-    QTRY_VERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
     QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 15000);
     QCOMPARE(check.at(0).at(0).toBool(), false);
     QVERIFY(clock.elapsed() >= 1500);
@@ -752,11 +753,11 @@ void tst_MainWindow::pollTickQueuesBroadcastAndCheck()
     w.mCurrentRibbonPage = 1;
     w.mCurrentTask = 5;
     check.clear();
-    StubTrace::clear();
+    StepTrace::clear();
     w.slotStatusPollTick();
     QTest::qWait(2600);
     QCOMPARE(check.count(), 0);
-    QVERIFY(!StubTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
+    QVERIFY(!StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
 }
 
 void tst_MainWindow::statusMessageColourAndTime_data()
@@ -868,11 +869,11 @@ void tst_MainWindow::closeSequence()
     // The calibration panel (built) closes its pattern windows.
     QSignalSpy calibrationClosed(w.cameraMainWidget(), &CameraMainWidget::sig_CloseProgress);
     w.ui->actionStatus_Light2->setChecked(false);
-    StubTrace::clear();
+    StepTrace::clear();
     QVERIFY(w.close());
     QCOMPARE(calibrationClosed.count(), 1);
     // Start-up steps deferred by timers may run while the close waits.
-    QStringList trace = StubTrace::entries();
+    QStringList trace = StepTrace::entries();
     trace.removeAll(QStringLiteral("MainWindow::slotStartUdpBroadcast"));
     trace.removeAll(QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree"));
 

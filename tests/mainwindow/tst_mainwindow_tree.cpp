@@ -8,10 +8,11 @@
 #include "mainwindow/mainwindow.h"
 #include "task/CommonSettingsWidget.h"
 #include "task/GroupSettingsWidget.h"
-#include "mainwindow/placeholders/stubtrace.h"
+#include "mainwindow/StepTrace.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
-#include "task/task_placeholders.h"
+#include "customwarp/CustomWarpWidget.h"
+#include "task/PictureWidget.h"
 
 #include <QStackedWidget>
 
@@ -62,7 +63,7 @@ private slots:
         QFile f(appDir + QStringLiteral("/Projectors.csv"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(kProjectors);
-        StubTrace::clear();
+        StepTrace::clear();
     }
     void cleanup() { mDir.reset(); }
 

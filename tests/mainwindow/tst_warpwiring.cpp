@@ -7,7 +7,7 @@
 #include "../support/ProgramFolders.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/placeholders/stubtrace.h"
+#include "mainwindow/StepTrace.h"
 #include "ui_mainwindow.h"
 
 #include "customwarp/CustomWarpItem.h"

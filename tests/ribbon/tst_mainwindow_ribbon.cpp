@@ -5,7 +5,7 @@
 #include "../support/ProgramFolders.h"
 #include "mainwindow/mainwindow.h"
 #include "masking/MaskingState.h"
-#include "mainwindow/placeholders/stubtrace.h"
+#include "mainwindow/StepTrace.h"
 #include "ribbon/TabToolbar.h"
 #include "tasks/TaskSwitcher.h"
 #include "theme/Theme.h"

@@ -4,7 +4,7 @@
 // temporary folder, so that a test's main window never touches the user's
 // own files, and resets the state that earlier windows of the run left.
 #include "common/globals.h"
-#include "mainwindow/placeholders/stubtrace.h"
+#include "mainwindow/StepTrace.h"
 #include "masking/MaskingCommon.h"
 #include "masking/MaskingState.h"
 #include "ShippedCatalogues.h"
@@ -28,6 +28,6 @@ inline bool useTemporaryProgramFolders(const QTemporaryDir &dir)
     maskAlignWarpOn = false;
     maskSingleViewActive = false;
     maskingCommon() = MaskingCommon();
-    StubTrace::clear();
+    StepTrace::clear();
     return true;
 }

@@ -10,7 +10,7 @@
 
 #include "common/DesktopUrl.h"
 #include "layout/LayoutWidget.h"
-#include "mainwindow/placeholders/stubtrace.h"
+#include "mainwindow/StepTrace.h"
 #include "widgets/MyTreeIP.h"
 
 #include <QLabel>
@@ -125,7 +125,7 @@ void tst_UserPathLayout::deleteGroupReachesTheMaskView()
     QTRY_VERIFY(grid->findMaskViewByIP(QStringLiteral("127.0.0.2")) && grid->findMaskViewByIP(QStringLiteral("127.0.0.3")));
     // Groups are edited on the management page.
     QVERIFY(s.openPage(QStringLiteral("Management")));
-    StubTrace::clear();
+    StepTrace::clear();
     QString question;
     whenDialogOpens([&question](QWidget *d) {
         for (QLabel *l : d->findChildren<QLabel *>())

@@ -2,7 +2,7 @@
 // languages, font sizes, and the ribbon corner after a new search.
 #include "UserPath.h"
 
-#include "mainwindow/placeholders/stubtrace.h"
+#include "mainwindow/StepTrace.h"
 #include "status/StatusBarDelegate.h"
 
 #include <QHeaderView>
@@ -152,7 +152,7 @@ void tst_UserPathLooks::newSearchSetsTheCornerAgain()
     QVERIFY(s.waitConnected(2));
     // The start-up search has ended: what follows comes from "Discover".
     QTRY_VERIFY_WITH_TIMEOUT(!s.w->isSearching(), 20000);
-    StubTrace::clear();
+    StepTrace::clear();
     const int before = s.probes();
     // "Discover" on a group, with the dialog's preset range (one address).
     whenDialogOpens([](QWidget *d) {
@@ -161,7 +161,7 @@ void tst_UserPathLooks::newSearchSetsTheCornerAgain()
     });
     QVERIFY(s.treeMenu(QStringLiteral("Wall"), QStringLiteral("Discover")));
     QTRY_VERIFY_WITH_TIMEOUT(s.probes() > before, 15000);
-    QVERIFY(StubTrace::entries().contains(QStringLiteral("MainWindow::retranslateRibbonLabels")));
+    QVERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::retranslateRibbonLabels")));
     QCOMPARE(cornerAddressText(s.w.get()), QStringLiteral("Local IP Interface : 127.0.0.1"));
 }
 
