@@ -181,24 +181,7 @@ void MainWindow::connectViewsAndPanels()
 // application while it is shown.
 void MainWindow::showWaitBox(const QString &title, const QString &text)
 {
-    // Stand-in for the widget kit's message box (CMsgBox with no buttons,
-    // no minimise or maximise button and a 3500 ms count-down).
-    auto *box = new QDialog(this, Qt::Dialog | Qt::FramelessWindowHint);
-    box->setObjectName(QStringLiteral("waitBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(title);
-    box->setModal(true);
-    auto *layout = new QVBoxLayout(box);
-    auto *titleLabel = new QLabel(title, box);
-    titleLabel->setObjectName(QStringLiteral("label_WindowTitle"));
-    auto *textLabel = new QLabel(text, box);
-    textLabel->setObjectName(QStringLiteral("labelText"));
-    textLabel->setAlignment(Qt::AlignCenter);
-    layout->addWidget(titleLabel);
-    layout->addWidget(textLabel, 1);
-    box->resize(400, 200);
-    box->show();
-    QTimer::singleShot(3500, box, &QDialog::close);
+    CMsgBox::showNotice(this, title, text, 3500, true);
 }
 
 void MainWindow::slotDoFullScreen(bool enabled)

@@ -3,6 +3,7 @@
 // chosen in the panel's list, a masking project saved, opened and exported
 // through the panel's buttons (found by their tool tips), and the masks found
 // again after the program starts anew on the same project.
+#include "widgets/CMsgBox.h"
 #include "UserPath.h"
 
 #include "masking/MaskDocument.h"
@@ -14,6 +15,7 @@
 #include "maskscene/MaskScene.h"
 #include "project/Project.h"
 
+#include <QLabel>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QImageReader>
@@ -179,6 +181,14 @@ void tst_UserPathMasking::drawSlotsSaveOpenExportReopen()
     gSaveAnswer = s.dir.filePath(QStringLiteral("right.json"));
     QTest::mouseClick(panelButton(panel, QStringLiteral("Save project as")), Qt::LeftButton);
     QTRY_VERIFY(QFile::exists(gSaveAnswer));
+    // The program's own notice says so, and closes by itself.
+    QTRY_VERIFY([] {
+        auto *box = qobject_cast<CMsgBox *>(QApplication::activeModalWidget());
+        auto *title = box ? box->findChild<QLabel *>(QStringLiteral("label_WindowTitle")) : nullptr;
+        auto *text = box ? box->findChild<QLabel *>(QStringLiteral("label_Text")) : nullptr;
+        return title && text && title->text() == QStringLiteral("Mask Edit")
+               && text->text() == QStringLiteral("Save project finish.");
+    }());
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
     {
         QFile f(gSaveAnswer);
