@@ -537,9 +537,10 @@ void CameraMainWidget::fineTuneKey(QKeyEvent *event, bool press)
     const int last = nodeMode ? 8 : 1;
     int &row = nodeMode ? mSingleYindex : mSelectedCornerY;
     int &column = nodeMode ? mSingleXindex : mSelectedCornerX;
-    if (nodeMode)
+    if (nodeMode) {
         QLOG_DEBUG() << "2-SingleYindex: " << row << "2-SingleXindex: " << column
                      << "2-1+SingleYindex*9+SingleXindex: " << 1 + row * 9 + column;
+    }
     if (direction == FineTuning::Up)
         row = qMax(0, row - 1);
     else if (direction == FineTuning::Down)

@@ -12,8 +12,9 @@ void WarpCommandSender::send(QObject *owner, const QString &ip, const QString &c
     const int now = clock.isValid() ? clock.msecsSinceStartOfDay() : 0;
     const int diff = now - mLastTime;
     mLastTime = now;
-    if (diff <= mGuardMs && ip == mLastIP)
+    if (diff <= mGuardMs && ip == mLastIP) {
         QLOG_DEBUG() << __FILE__ << "@" << __LINE__ << "sendMyTcpCmd" << "TimeDiff Skiped:" << diff;
+    }
     mLastIP = ip;
 
     auto *socket = new MyTcpSocket(owner);

@@ -17,11 +17,6 @@ namespace {
 const int kGainBlocks = 21601;
 const int kBiasBlocks = 380;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BlendFileTransfer", text);
-}
-
 QString inData(const char *name)
 {
     return dataDir + QLatin1Char('/') + QLatin1String(name);

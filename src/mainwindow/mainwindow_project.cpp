@@ -229,8 +229,9 @@ bool MainWindow::saveProjectAs(const QString &path)
     const bool other = !openKey.isEmpty() && openKey != QFileInfo(path).canonicalFilePath();
     bool saved = other && Project::copyProject(open, path);
     if (!saved) {
-        if (other)
+        if (other) {
             LOG_ERROR() << "Save as: the open project was not copied:" << Project::lastError();
+        }
         saved = Project::touchVersionDate(path);
     }
     if (!saved) {

@@ -192,7 +192,9 @@ int main(int argc, char *argv[])
                 return 2;
             }
             scene.projectors << setup;
-            fixedStates.push_back({closed});
+            CameraSim::ProjectorState state;
+            state.shutterClosed = closed;
+            fixedStates.push_back(state);
         }
     } else {
         for (CameraSim::ProjectorSetup &setup : scene.projectors)
