@@ -16,6 +16,9 @@
                                           equal length (refused when the lengths differ)
   ts-tool.py check  FILE.ts...            report finished translations that lose or add a
                                           placeholder (%1 .. %99, %n) or an accelerator (&x)
+  ts-tool.py form   FILE.ts...            report files not written the way lupdate writes
+                                          them (the build refreshes the files with lupdate,
+                                          so any other form shows up as a change after a build)
 
 A dictionary entry may be keyed "Context|source" to give one context its own
 translation; the plain source key serves every other context. Numerus messages
@@ -24,8 +27,12 @@ translation whose placeholders differ from its source's and names it; the file
 is rewritten only when every given entry is sound.
 """
 import json
+import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 HEADER = '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
@@ -74,11 +81,23 @@ def problems(source, translation):
     return found
 
 
+def lconvert():
+    tool = shutil.which('lconvert') or '/usr/lib/qt5/bin/lconvert'
+    if not os.access(tool, os.X_OK):
+        sys.exit('lconvert (Qt 5 tools) is needed to write translation files')
+    return tool
+
+
+def lupdate_form(path, out):
+    # lconvert writes a translation file exactly as lupdate does.
+    subprocess.run([lconvert(), '-i', path, '-o', out], check=True)
+
+
 def write(tree, path):
-    ET.indent(tree, space='    ')
     body = ET.tostring(tree.getroot(), encoding='unicode')
     with open(path, 'w', encoding='utf-8', newline='\n') as f:
         f.write(HEADER + body + '\n')
+    lupdate_form(path, path)
 
 
 def cmd_stats(paths):
@@ -199,6 +218,20 @@ def cmd_check(paths):
     return 1 if bad else 0
 
 
+def cmd_form(paths):
+    bad = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        for path in paths:
+            out = os.path.join(tmp, os.path.basename(path))
+            lupdate_form(path, out)
+            with open(path, 'rb') as a, open(out, 'rb') as b:
+                if a.read() != b.read():
+                    print('%s: not in the form lupdate writes (run scripts/ts-update.sh or '
+                          'lconvert -i FILE -o FILE)' % path)
+                    bad += 1
+    return 1 if bad else 0
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__)
@@ -216,6 +249,8 @@ def main(argv):
         return cmd_pair(rest[0], rest[1])
     elif cmd == 'check':
         return cmd_check(rest)
+    elif cmd == 'form':
+        return cmd_form(rest)
     else:
         print(__doc__)
         return 2
