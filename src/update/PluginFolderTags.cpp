@@ -45,10 +45,12 @@ void removeMarked(const QString &folder)
     LOG_INFO() << "filesToRemove.size()" << files.size();
     for (const QString &tag : files) {
         const QString live = join(folder, liveName(tag, ToRemove));
-        if (QFile::exists(live) && !QFile::remove(live))
+        if (QFile::exists(live) && !QFile::remove(live)) {
             LOG_ERROR() << "Cannot remove" << live;
-        if (!QFile::remove(join(folder, tag)))
+        }
+        if (!QFile::remove(join(folder, tag))) {
             LOG_ERROR() << "Cannot remove" << join(folder, tag);
+        }
     }
 }
 
@@ -69,13 +71,15 @@ void restoreUndone(const QString &folder, const RenameFn &rename)
             }
         }
         if (rename(join(folder, tag), live)) {
-            if (!aside.isEmpty() && !QFile::remove(aside))
+            if (!aside.isEmpty() && !QFile::remove(aside)) {
                 LOG_ERROR() << "Cannot remove" << aside;
+            }
             continue;
         }
         LOG_ERROR() << "Cannot rename" << join(folder, tag) << "to" << live << "; the live file stays";
-        if (!aside.isEmpty() && !rename(aside, live))
+        if (!aside.isEmpty() && !rename(aside, live)) {
             LOG_ERROR() << "Cannot put" << live << "back from" << aside;
+        }
     }
 }
 
@@ -113,8 +117,9 @@ void applyUpdates(const QString &folder, const RenameFn &rename)
         }
         // The download stays for the next start; the live file comes back.
         LOG_ERROR() << "Cannot rename" << join(folder, tag) << "to" << live;
-        if (movedToUndo && !rename(undo, live))
+        if (movedToUndo && !rename(undo, live)) {
             LOG_ERROR() << "Cannot put" << live << "back from" << undo;
+        }
         if (madeUndoEmpty)
             QFile::remove(undoEmpty);
     }
@@ -158,12 +163,14 @@ void markUndo(const QString &folder)
 {
     for (const QString &tag : tagFiles(folder, QLatin1String(Undo))) {
         const QString target = join(folder, QLatin1String(UndoUpdate) + liveName(tag, Undo));
-        if (!QFile::rename(join(folder, tag), target))
+        if (!QFile::rename(join(folder, tag), target)) {
             LOG_ERROR() << "Cannot rename" << join(folder, tag) << "to" << target;
+        }
     }
     const QStringList empties = tagFiles(folder, QLatin1String(UndoEmpty));
-    if (!empties.isEmpty())
+    if (!empties.isEmpty()) {
         LOG_INFO() << "filesUndoEmpty.size()" << empties.size();
+    }
     for (const QString &tag : empties) {
         const QString from = join(folder, tag);
         const QString to = join(folder, QLatin1String(ToRemove) + liveName(tag, UndoEmpty));

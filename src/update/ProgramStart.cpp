@@ -46,8 +46,9 @@ bool restartProgram()
     InstanceLock::release();
     if (!startDetached(program, arguments, QString())) {
         LOG_ERROR() << "Cannot start" << program << "again";
-        if (held && !InstanceLock::reacquire(100))
+        if (held && !InstanceLock::reacquire(100)) {
             LOG_ERROR() << "The single-instance lock could not be taken back";
+        }
         return false;
     }
     LOG_INFO() << "Restarting" << program << arguments;

@@ -30,8 +30,9 @@ QList<QSslCertificate> ServerSettings::extraCertificates() const
         return {};
     const QList<QSslCertificate> certificates = QSslCertificate::fromPath(caCertificateFile, QSsl::Pem,
                                                                           QSslCertificate::PatternSyntax::FixedString);
-    if (certificates.isEmpty())
+    if (certificates.isEmpty()) {
         LOG_ERROR() << "No certificate could be read from" << caCertificateFile;
+    }
     return certificates;
 }
 
@@ -73,13 +74,15 @@ void logReply(QNetworkReply *reply)
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) {
         LOG_INFO() << "status code=" << status.toInt();
-        if (status.toInt() == 301 || status.toInt() == 302)
+        if (status.toInt() == 301 || status.toInt() == 302) {
             LOG_INFO() << "redirectUrl = "
                        << reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().toString();
+        }
     }
     const QVariant reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute);
-    if (reason.isValid())
+    if (reason.isValid()) {
         LOG_INFO() << "reason=" << reason.toString();
+    }
 }
 
 QString sslErrorText(const QList<QSslError> &errors)

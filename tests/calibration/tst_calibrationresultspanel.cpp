@@ -596,7 +596,8 @@ Detection::PointMap cameraGrid(float x0, float y0, float x1, float y1)
 
 QRgb pixelOf(QLabel *window, int x, int y)
 {
-    return window->pixmap() ? window->pixmap()->toImage().pixel(x, y) : 0;
+    const QPixmap shown = window->pixmap(Qt::ReturnByValue);
+    return shown.isNull() ? 0 : shown.toImage().pixel(x, y);
 }
 
 } // namespace
@@ -788,11 +789,11 @@ void tst_CalibrationResultsPanel::pictures()
     for (int k = 0; k < 3; ++k) {
         child<QComboBox>(p.get(), "comboBox_FineTuneTSP")->setCurrentIndex(k);
         p->drawProjectionPreview();
-        QVERIFY(r.windows.at(1)->pixmap()->save(QStringLiteral("%1/calibration-preview-%2.png").arg(shots, QLatin1String(kinds[k]))));
+        QVERIFY(r.windows.at(1)->pixmap(Qt::ReturnByValue).save(QStringLiteral("%1/calibration-preview-%2.png").arg(shots, QLatin1String(kinds[k]))));
     }
     child<QComboBox>(p.get(), "comboBox_AdjustMode")->setCurrentIndex(1);
     child<QComboBox>(p.get(), "comboBox_Node")->setCurrentIndex(41);
-    QVERIFY(r.windows.at(1)->pixmap()->save(QStringLiteral("%1/calibration-adjust-node.png").arg(shots)));
+    QVERIFY(r.windows.at(1)->pixmap(Qt::ReturnByValue).save(QStringLiteral("%1/calibration-adjust-node.png").arg(shots)));
     QVERIFY(p->grab().save(QStringLiteral("%1/calibration-result-nodemode.png").arg(shots)));
 }
 

@@ -352,8 +352,8 @@ void TstLensPanels::commonSettingsPreviewAndPower()
     const QStringList expected{QStringLiteral("TP_CrossHatch4"), QStringLiteral("TP_ColorBar")};
     pattern->setCurrentIndex(pattern->findText(QStringLiteral("CrossHatch")));
     emit pattern->activated(pattern->currentIndex());
-    QVERIFY(!preview->pixmap()->isNull());
-    QCOMPARE(preview->pixmap()->size(), QSize(200, 150));
+    QVERIFY(!preview->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(), QSize(200, 150));
     {
         const QSignalBlocker block(panel.findChild<QObject *>(QStringLiteral("comboboxTestPattern")));
         panel.updateGUI();
@@ -364,13 +364,13 @@ void TstLensPanels::commonSettingsPreviewAndPower()
     pattern->setItemText(bar, QStringLiteral("Farbbalken"));
     QCOMPARE(panel.patternName(bar), QStringLiteral("Color Bar"));
     emit pattern->highlighted(bar);
-    QCOMPARE(preview->pixmap()->size(), QSize(140, 115));
-    QCOMPARE(preview->pixmap()->toImage(),
+    QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(), QSize(140, 115));
+    QCOMPARE(preview->pixmap(Qt::ReturnByValue).toImage(),
              QPixmap(QStringLiteral(":/images/%1.png").arg(expected.at(1)))
                  .scaled(140, 115, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                  .toImage());
     emit pattern->highlighted(pattern->findText(QStringLiteral("Off")));
-    QVERIFY(!preview->pixmap() || preview->pixmap()->isNull());
+    QVERIFY(preview->pixmap(Qt::ReturnByValue).isNull());
 
     QSignalSpy power(&panel, &CommonSettingsWidget::sigPowerButtonClicked);
     panel.show();

@@ -132,7 +132,7 @@ inline QList<Text> collect(QWidget *root)
         if (w->isWindow() || qobject_cast<QDockWidget *>(w))
             add(&out, path + QStringLiteral("#title"), w->windowTitle());
         if (auto *l = qobject_cast<QLabel *>(w)) {
-            if (!l->pixmap() || l->pixmap()->isNull())
+            if (l->pixmap(Qt::ReturnByValue).isNull())
                 add(&out, path, l->text());
         } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             add(&out, path, b->text());

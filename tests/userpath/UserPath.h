@@ -216,7 +216,7 @@ inline QStringList emptyStretchesAtEveryFontSize(MainWindow *w, const QList<QWid
         keepLookSize(w);
         const int slack = 2 * QFontMetrics(w->font()).height();
         QStringList found;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 found = LookChecks::emptyStretches(boxes, slack);
                 return found.isEmpty();
@@ -474,7 +474,7 @@ struct MenuPick
     // Waits (with the event loop turning) until the pick is done; its result.
     bool wait(int ms = 20000) const
     {
-        QTest::qWaitFor([this] { return done; }, ms);
+        (void)QTest::qWaitFor([this] { return done; }, ms);
         return found;
     }
 };

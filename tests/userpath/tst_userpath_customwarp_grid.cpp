@@ -50,7 +50,8 @@ void tst_UserPathCustomWarpGrid::panelFollowsTheLoadedGrid()
     auto gridCommandsSince = [&s, before] {
         return s.received(kProjector).mid(before).filter(QRegularExpression(QStringLiteral("^op custom_warp_grid = ")));
     };
-    QTest::qWaitFor([&] { return gridCommandsSince().size() >= 2; }, 10000);
+    // (Both are waited for; what came is checked below.)
+    (void)QTest::qWaitFor([&] { return gridCommandsSince().size() >= 2; }, 10000);
     const QStringList gridCommands = gridCommandsSince();
     QVERIFY2(!gridCommands.isEmpty(), qPrintable(s.received(kProjector).mid(before).join('\n')));
     for (const QString &c : gridCommands)
