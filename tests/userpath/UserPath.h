@@ -471,6 +471,8 @@ struct MenuPick
 {
     bool done = false;
     bool found = false;
+    // The entries of the menu that came (empty when none came in time).
+    QStringList seen;
     // Waits (with the event loop turning) until the pick is done; its result.
     bool wait(int ms = 20000) const
     {
@@ -496,6 +498,8 @@ inline std::shared_ptr<MenuPick> whenMenuOpens(std::function<bool(QAction *)> ma
             timer->deleteLater();
             if (opened)
                 opened(menu);
+            for (QAction *a : menu->actions())
+                pick->seen << a->text();
             for (QAction *a : menu->actions()) {
                 if (a->isVisible() && a->isEnabled() && match(a)) {
                     pick->found = true;

@@ -87,20 +87,27 @@ QList<Choice> catalogueChoices(QWidget *root)
     return out;
 }
 
-bool chooseLanguage(MainWindow *w, const QString &code)
+// Empty when the language's entry was clicked, else what went wrong.
+QString chooseLanguage(MainWindow *w, const QString &code)
 {
     auto *b = w->findChild<QToolButton *>(QStringLiteral("btnLanguage"));
     if (!b || !b->menu())
-        return false;
+        return QStringLiteral("no language button with a menu");
     QAction *entry = nullptr;
     for (QAction *a : b->menu()->actions())
         if (a->data().toString() == code)
             entry = a;
     if (!entry)
-        return false;
+        return QStringLiteral("no entry for ") + code;
     const auto pick = whenMenuOpens(shown(entry->text()));
     QTest::mouseClick(b, Qt::LeftButton);
-    return pick->wait();
+    if (pick->wait())
+        return QString();
+    if (pick->seen.isEmpty())
+        return QStringLiteral("the language menu did not open (button %1, enabled %2)")
+            .arg(b->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+            .arg(b->isEnabled());
+    return QStringLiteral("no entry \"%1\" among %2").arg(shown(entry->text()), pick->seen.join(QStringLiteral(", ")));
 }
 
 // The status table's error description of a projector, as the table shows it.
@@ -120,13 +127,18 @@ QString errorDescription(MainWindow *w, const QString &ip)
 // switch is done (signalled inside the menu's pick, so the spy is made
 // before it) and what the window posted for it (the font, the restyle, the
 // catalogue's words in the combo boxes) has run.
-bool switchLanguage(MainWindow *w, const QString &code)
+// Empty when done, else what went wrong.
+QString switchLanguage(MainWindow *w, const QString &code)
 {
     QSignalSpy changed(w, &MainWindow::sigLanguageChanged);
-    if (!chooseLanguage(w, code) || !QTest::qWaitFor([&changed] { return changed.count() > 0; }, 10000))
-        return false;
+    const QString notChosen = chooseLanguage(w, code);
+    if (!notChosen.isEmpty())
+        return notChosen;
+    if (!QTest::qWaitFor([&changed] { return changed.count() > 0; }, 10000))
+        return QStringLiteral("the entry was clicked, but the language did not change (window language %1)")
+            .arg(w->_sLanguage);
     settleLayout();
-    return true;
+    return QString();
 }
 
 } // namespace
@@ -169,7 +181,10 @@ void tst_UserPathLanguageSwitch::switchThereAndBack()
     QVERIFY(pseudo.load(QStringLiteral(BEAMDESK_PSEUDO_QM)));
     std::unique_ptr<PanelReads> reads = std::make_unique<PanelReads>(picture);
     QCoreApplication::installTranslator(&pseudo);
-    QVERIFY(switchLanguage(s.w.get(), QStringLiteral("de_DE")));
+    {
+        const QString notSwitched = switchLanguage(s.w.get(), QStringLiteral("de_DE"));
+        QVERIFY2(notSwitched.isEmpty(), qPrintable(notSwitched));
+    }
     // The shown panel reads its projector again after the change.
     QVERIFY(reads->wait(QStringLiteral("127.0.0.2")));
     QStringList faults;
@@ -201,7 +216,10 @@ void tst_UserPathLanguageSwitch::switchThereAndBack()
     // And back: the English of before, nothing of the other language left.
     reads = std::make_unique<PanelReads>(picture);
     QCoreApplication::removeTranslator(&pseudo);
-    QVERIFY(switchLanguage(s.w.get(), QStringLiteral("en_US")));
+    {
+        const QString notSwitched = switchLanguage(s.w.get(), QStringLiteral("en_US"));
+        QVERIFY2(notSwitched.isEmpty(), qPrintable(notSwitched));
+    }
     QVERIFY(reads->wait(QStringLiteral("127.0.0.2")));
     const QMap<QString, QString> back = switchedTexts(s.w.get());
     for (auto it = english.cbegin(); it != english.cend(); ++it)
