@@ -82,7 +82,11 @@ def problems(source, translation):
 
 
 def lconvert():
-    tool = shutil.which('lconvert') or '/usr/lib/qt5/bin/lconvert'
+    # Qt 5's own tool first, as the build and ts-update.sh use it; the one on
+    # PATH may be a chooser that picks another Qt.
+    tool = '/usr/lib/qt5/bin/lconvert'
+    if not os.access(tool, os.X_OK):
+        tool = shutil.which('lconvert') or tool
     if not os.access(tool, os.X_OK):
         sys.exit('lconvert (Qt 5 tools) is needed to write translation files')
     return tool
