@@ -420,12 +420,19 @@ void OthersWidget::slotLineeditNetwork_editingFinished()
         edit->setText(savedTextOf(edit));
         edit->setModified(false);
     } else {
+        // The question is about the text typed. A read of the panel that
+        // lands while it is open (the refresh a moment after a tree click, a
+        // status poll) puts the projector's own value back into the field,
+        // and the apply would send that instead.
+        const QString typed = edit->text();
         const int answer = runBox(tr("Apply Network Setting"),
                                   tr("Network config has been change.") + QLatin1Char('\n')
                                       + tr("Press [Ok] to apply the changes.") + QLatin1Char('\n')
                                       + tr("Press [Cancel] to cancel the changes."),
                                   QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         if (answer == QDialogButtonBox::Ok) {
+            if (edit->text() != typed)
+                edit->setText(typed);
             if (QPushButton *apply = applyButtonOf(edit))
                 apply->click();
         } else if (answer == QDialogButtonBox::Cancel) {

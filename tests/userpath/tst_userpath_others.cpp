@@ -77,14 +77,24 @@ void tst_UserPathOthers::networkPageMovesTheProjectorAndFindsItAgain()
     QTest::keyClick(address, Qt::Key_Delete);
     QTest::keyClicks(address, QStringLiteral("127.0.0.9"));
     QString question;
+    bool refreshedMeanwhile = false;
     whenDialogOpens([&](QWidget *d) {
         for (QLabel *l : d->findChildren<QLabel *>())
             question += l->text();
+        // While the user reads the question, the window refreshes the shown
+        // panel (as it does a moment after a tree click, or at a status
+        // poll): the field shows the projector's address again. The typed
+        // address is still the one applied.
+        PanelReads reads(panel);
+        s.w->refreshTaskPanel(QStringLiteral("127.0.0.2"));
+        refreshedMeanwhile = reads.wait(QStringLiteral("127.0.0.2"))
+                             && address->text() == QLatin1String("127.0.0.2");
         if (QAbstractButton *ok = buttonByText(d, QStringLiteral("Ok")))
             QTest::mouseClick(ok, Qt::LeftButton);
     });
     QTest::keyClick(address, Qt::Key_Return);
     QVERIFY2(question.contains(QLatin1String("Network config has been change.")), qPrintable(question));
+    QVERIFY(refreshedMeanwhile);
 
     // The address, then the apply, to the projector.
     QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op network.apply = 1")),
