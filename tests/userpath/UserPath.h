@@ -46,6 +46,17 @@
 
 namespace UserPath {
 
+// How often the helpers below look for the box, window or menu they wait
+// for: every 50 ms, or every BEAMDESK_TEST_PICK_MS. A slow look (800 ms, as
+// on a loaded machine) shows a step that races the program: a menu that a
+// window showing meanwhile closes before the pick, as any dialog that shows
+// closes the open menus.
+inline int pickPollMs()
+{
+    const int ms = qEnvironmentVariableIntValue("BEAMDESK_TEST_PICK_MS");
+    return ms > 0 ? ms : 50;
+}
+
 // Text as shown: "&&" is a literal ampersand, a single "&" marks a shortcut,
 // a line break in a ribbon caption reads as a blank.
 inline QString shown(QString text)
@@ -329,7 +340,7 @@ inline void whenDialogOpensMatching(std::function<bool(QWidget *)> match, std::f
                 m->close();
         }
     });
-    timer->start(50);
+    timer->start(pickPollMs());
 }
 
 // Watches for modal boxes no step of the test answers: one still open after
@@ -391,6 +402,13 @@ inline void whenShown(std::function<bool(QWidget *)> match, std::function<void(Q
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        // Past its time first: the caller's wait has ended, and what `match`
+        // and `act` refer to may be gone.
+        if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (!top->isVisible() || qobject_cast<MainWindow *>(top) || !match(top))
                 continue;
@@ -401,12 +419,8 @@ inline void whenShown(std::function<bool(QWidget *)> match, std::function<void(Q
                 *seen = true;
             return;
         }
-        if (clock->elapsed() > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-        }
     });
-    timer->start(50);
+    timer->start(pickPollMs());
 }
 
 // The same, around `open`, waiting for the window; false when none came.
@@ -444,20 +458,29 @@ inline QStringList lookAtWindows(MainWindow *w, const QList<WindowCase> &cases)
         settleLayout();
         for (const WindowCase &c : cases) {
             const QString tag = QStringLiteral("%1 theme %2 size %3: ").arg(c.name).arg(look.second).arg(look.first);
+            // The window is looked at once it has settled, as the look polls
+            // for it: a wait for the settling inside the look could run
+            // inside a wait of the program's own (which turns the event loop
+            // too), and that wait, the one that lets the window settle,
+            // could not end before the look's.
+            bool came = false;
             const bool shown = whenWindowShows(
-                c.match,
                 [&](QWidget *window) {
-                    if (c.ready && !QTest::qWaitFor([&] { return c.ready(window); }, 60000))
-                        faults << tag + QStringLiteral("did not settle");
+                    if (!c.match(window))
+                        return false;
+                    came = true;
+                    return !c.ready || c.ready(window);
+                },
+                [&](QWidget *window) {
                     faults += lookNow(w, c.name, window);
                     if (c.close)
                         c.close(window);
                     else
                         window->close();
                 },
-                c.open);
+                c.open, c.ready ? 60000 : 15000);
             if (!shown)
-                faults << tag + QStringLiteral("not shown");
+                faults << tag + (came ? QStringLiteral("did not settle") : QStringLiteral("not shown"));
             settleLayout();
         }
     }
@@ -516,7 +539,7 @@ inline std::shared_ptr<MenuPick> whenMenuOpens(std::function<bool(QAction *)> ma
             pick->done = true;
         }
     });
-    timer->start(50);
+    timer->start(pickPollMs());
     return pick;
 }
 

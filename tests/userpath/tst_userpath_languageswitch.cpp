@@ -123,6 +123,18 @@ QString errorDescription(MainWindow *w, const QString &ip)
     return QString();
 }
 
+// The test's own translator put in or taken out, and the window's answer to
+// that change waited for: the shown panel reads its projector again, behind
+// its wait box. The language menu opened before that read has begun would
+// race it: the wait box that shows then closes the menu, as any dialog that
+// shows closes the open menus, and the pick finds no menu.
+bool translatorChangeTakenIn(TaskPanel *shown, const std::function<void()> &change)
+{
+    PanelReads reads(shown);
+    change();
+    return reads.wait(QStringLiteral("127.0.0.2"));
+}
+
 // Picks the language and waits until the window has taken it in: the
 // switch is done (signalled inside the menu's pick, so the spy is made
 // before it) and what the window posted for it (the font, the restyle, the
@@ -179,8 +191,8 @@ void tst_UserPathLanguageSwitch::switchThereAndBack()
 
     QTranslator pseudo;
     QVERIFY(pseudo.load(QStringLiteral(BEAMDESK_PSEUDO_QM)));
+    QVERIFY(translatorChangeTakenIn(picture, [&pseudo] { QCoreApplication::installTranslator(&pseudo); }));
     std::unique_ptr<PanelReads> reads = std::make_unique<PanelReads>(picture);
-    QCoreApplication::installTranslator(&pseudo);
     {
         const QString notSwitched = switchLanguage(s.w.get(), QStringLiteral("de_DE"));
         QVERIFY2(notSwitched.isEmpty(), qPrintable(notSwitched));
@@ -214,8 +226,8 @@ void tst_UserPathLanguageSwitch::switchThereAndBack()
     }
 
     // And back: the English of before, nothing of the other language left.
+    QVERIFY(translatorChangeTakenIn(picture, [&pseudo] { QCoreApplication::removeTranslator(&pseudo); }));
     reads = std::make_unique<PanelReads>(picture);
-    QCoreApplication::removeTranslator(&pseudo);
     {
         const QString notSwitched = switchLanguage(s.w.get(), QStringLiteral("en_US"));
         QVERIFY2(notSwitched.isEmpty(), qPrintable(notSwitched));
