@@ -13,6 +13,7 @@
 
 #include "../support/SimProcess.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -218,8 +219,12 @@ void tst_CameraCommands::writeFlow()
     QFile put(mTftpDir.filePath(mIp + QStringLiteral("/tmpwarp2.txt")));
     QVERIFY(put.open(QIODevice::ReadOnly));
     QCOMPARE(put.readAll(), mWarpBytes);
-    QVERIFY(mSim.lines().contains(QStringLiteral("warpmem %1:%2 written slot=2 file=tmpwarp2.txt bytes=%3")
-                                      .arg(mIp).arg(mSim.port).arg(mWarpBytes.size())));
+    QVERIFY(mSim.lines().contains(
+        QStringLiteral("warpmem %1:%2 written slot=2 file=tmpwarp2.txt bytes=%3 sum=%4")
+            .arg(mIp)
+            .arg(mSim.port)
+            .arg(mWarpBytes.size())
+            .arg(QString::fromLatin1(QCryptographicHash::hash(mWarpBytes, QCryptographicHash::Sha1).toHex().left(12)))));
     // The first line waits 380 ms, the exit 1000 ms after the write was asked.
     QVERIFY2(clock.at.value(QStringLiteral("send")) >= 380, qPrintable(QString::number(clock.at.value("send"))));
     QVERIFY(clock.at.value(QStringLiteral("exit")) - clock.at.value(QStringLiteral("write")) >= 1000);

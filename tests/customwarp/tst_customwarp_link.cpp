@@ -6,9 +6,24 @@
 #include "customwarp/CustomWarpData.h"
 #include "link/QTftp.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace {
+// The simulator's line for a file of the data folder written into `slot`.
+QString writtenLine(int slot, const QString &name)
+{
+    QFile f(dataDir + QLatin1Char('/') + name);
+    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return QStringLiteral("written slot=%1 file=%2 bytes=%3 sum=%4")
+        .arg(slot)
+        .arg(name)
+        .arg(bytes.size())
+        .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12)));
+}
+} // namespace
 
 using namespace warplinktest;
 
@@ -146,9 +161,7 @@ void TestCustomWarpLink::sendWithProjectFile()
     QCOMPARE(commands(), (QStringList{"op custom_warp_send = 2", "op custom_warp_write = 2", "op custom_warp_send = 102",
                                       "op custom_warp_write = 102", "op custom_warp_send = 0", "op custom_warp = 2"}));
     const QStringList mem = memLines();
-    QVERIFY2(mem.contains(QStringLiteral("written slot=2 file=tmpwarp2.txt bytes=%1")
-                              .arg(QFileInfo(dataDir + "/tmpwarp2.txt").size())),
-             qPrintable(mem.join('\n')));
+    QVERIFY2(mem.contains(writtenLine(2, QStringLiteral("tmpwarp2.txt"))), qPrintable(mem.join('\n')));
     QVERIFY(mem.filter(QStringLiteral("received file=tmpwarp2.xml ok xml")).size() == 1);
     QVERIFY(mem.filter(QStringLiteral("written slot=102")).size() == 1);
     QVERIFY(waitUntil([&] { return mSim.lines().filter(QRegularExpression("^warp \\S+ tmpwarp2.txt ok")).size() == 1; },
@@ -447,8 +460,7 @@ void TestCustomWarpLink::memoryConfirmedDuringSendKeepsTheSend()
     QCOMPARE(probe.finished.last(), qMakePair(QStringLiteral("send"), true));
     QCOMPARE(commands(), (QStringList{"op custom_warp_send = 1", "op custom_warp_write = 1", "op custom_warp_send = 101",
                                       "op custom_warp_write = 101", "op custom_warp_send = 0", "op custom_warp = 1"}));
-    QVERIFY(memLines().contains(QStringLiteral("written slot=1 file=tmpwarp1.txt bytes=%1")
-                                    .arg(QFileInfo(dataDir + "/tmpwarp1.txt").size())));
+    QVERIFY(memLines().contains(writtenLine(1, QStringLiteral("tmpwarp1.txt"))));
 }
 
 void TestCustomWarpLink::putTimeoutClosesTheMode()

@@ -86,6 +86,8 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
     QVERIFY(write);
     // The grab point that follows a play has run to its end: the controls are back.
     QTRY_VERIFY_WITH_TIMEOUT(write->isEnabled() && editor->link()->longCmdState() == 0, 15000);
+    // Where the node is as the write begins (for a failure's message).
+    const QPointF atWrite = editor->data().mControlPoints[1][1];
     QTest::mouseClick(write, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" written slot=1 ")).size() == 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(editor->link()->uploadState(), 0, 20000);
@@ -117,8 +119,10 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
     // The node comes back where it was written (the projector's panel is
     // 1920 x 1080, its warp engine's 1920 x 1200).
     QVERIFY2(std::abs(back.x() - edited.x()) < 2.0 && std::abs(back.y() - edited.y()) < 2.0,
-             qPrintable(QStringLiteral("(%1, %2) read, (%3, %4) written")
-                            .arg(back.x()).arg(back.y()).arg(edited.x()).arg(edited.y())));
+             qPrintable(QStringLiteral("(%1, %2) read, (%3, %4) edited, (%5, %6) as the write began\n%7")
+                            .arg(back.x()).arg(back.y()).arg(edited.x()).arg(edited.y())
+                            .arg(atWrite.x()).arg(atWrite.y())
+                            .arg(memLines(s).join(QLatin1Char('\n')))));
     QFile project(projectFile);
     QVERIFY(project.open(QIODevice::ReadOnly));
     const QByteArray stored = project.readAll();

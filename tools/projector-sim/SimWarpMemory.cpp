@@ -3,6 +3,7 @@
 #include "SimProjector.h"
 #include "SimWarpCheck.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -139,7 +140,13 @@ bool SimWarpMemory::handle(const QString &key, Kind kind, const QString &value, 
             return refuse(value);
         }
         mSlots.insert(n, mFile.bytes);
-        print(QStringLiteral("written slot=%1 file=%2 bytes=%3").arg(n).arg(mFile.name).arg(mFile.bytes.size()));
+        // The sum tells two writes of the same size apart.
+        print(QStringLiteral("written slot=%1 file=%2 bytes=%3 sum=%4")
+                  .arg(n)
+                  .arg(mFile.name)
+                  .arg(mFile.bytes.size())
+                  .arg(QString::fromLatin1(
+                      QCryptographicHash::hash(mFile.bytes, QCryptographicHash::Sha1).toHex().left(12))));
         if (n == 2) {
             mPlayed.clear();
             applyShown();
