@@ -56,6 +56,10 @@ void TestConsoleE2E::init()
     dataDir = mDir->path();
     logDir = mDir->path() + QStringLiteral("/Log");
     QDir().mkpath(logDir);
+    // The settings and the last project's name of this test alone: tests
+    // running side by side must not share (or write to "/").
+    configDir = mDir->path() + QStringLiteral("/config");
+    QDir().mkpath(configDir);
     w.reset(new MainWindow);
     // The command page, as the others panel's "CommandTable" page shows it.
     if (auto *page = w->findChild<QWidget *>(QStringLiteral("widgetCMD")))

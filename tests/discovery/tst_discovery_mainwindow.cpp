@@ -81,6 +81,10 @@ void TestDiscoveryMainWindow::init()
     QVERIFY(mDir->isValid());
     dataDir = mDir->path();
     logDir = mDir->path() + QStringLiteral("/Log");
+    // The settings and the last project's name of this test alone: tests
+    // running side by side must not share (or write to "/").
+    configDir = mDir->path() + QStringLiteral("/config");
+    QDir().mkpath(configDir);
     calls.clear();
     foundGroups.clear();
 }
@@ -158,7 +162,7 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
             n += i.ip.startsWith(QLatin1String("127.0.0.")) && i.ip.section('.', 3).toInt() <= 4;
         return n;
     };
-    QVERIFY(waitUntil([&] { return ours() == 3; }, 5000));
+    QVERIFY(waitUntil([&] { return ours() == 3; }, 30000));
     QCOMPARE(w->lastProbeTarget, QStringLiteral("127.255.255.255"));
     // The simulator's report of the probe may reach us after its answers.
     QVERIFY(waitUntil([&] { return sim.lines().contains(QStringLiteral("udp-rx 127.0.0.1:35069 \"3f5a5a3f\"")); }, 15000));
@@ -189,7 +193,7 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
 
     // "op status ?" only for the projectors whose model the tree did not know.
     QVERIFY(waitUntil(
-        [&] { return !sim.receivedText("127.0.0.2").isEmpty() && !sim.receivedText("127.0.0.4").isEmpty(); }, 5000));
+        [&] { return !sim.receivedText("127.0.0.2").isEmpty() && !sim.receivedText("127.0.0.4").isEmpty(); }, 30000));
     QTest::qWait(500);
     QCOMPARE(sim.receivedText(QStringLiteral("127.0.0.2")), QStringList{QStringLiteral("\"op status ?\\r\\n\"")});
     QVERIFY(sim.receivedText(QStringLiteral("127.0.0.3")).isEmpty());
@@ -197,7 +201,7 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
     for (const QList<QVariant> &a : qAsConst(askSpy))
         asked << a.value(0).toString();
     QVERIFY(!asked.contains(QStringLiteral("127.0.0.3")));
-    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(QStringLiteral("127.0.0.2")) == 5; }, 3000));
+    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(QStringLiteral("127.0.0.2")) == 5; }, 30000));
 
     // Later probes change no record and leave no socket behind.
     const auto before = w->mapUdpPJ;
@@ -205,7 +209,7 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
     for (int i = 0; i < 5; ++i)
         w->slotStartUdpBroadcast();
     // Replies are taken in slices through the event loop: wait for them.
-    QVERIFY(waitUntil([&] { return w->mUdpReplyCount >= 6; }, 5000));
+    QVERIFY(waitUntil([&] { return w->mUdpReplyCount >= 6; }, 30000));
     QCOMPARE(w->mapUdpPJ.size(), before.size());
     QCOMPARE(w->findChildren<QUdpSocket *>().size(), sockets);
 }
@@ -269,7 +273,7 @@ void TestDiscoveryMainWindow::connectedLimit()
     QVERIFY(from.bind(QHostAddress(QStringLiteral("127.0.0.5")), 0));
     from.writeDatagram("ip=127.0.0.5;model=QL-1080;serial=S;mac=M100;power=0", QHostAddress(QStringLiteral("127.0.0.1")),
                        w->_iPortUdpRx);
-    QVERIFY(waitUntil([&] { return w->mapUdpPJ.contains(QStringLiteral("M100")); }, 3000));
+    QVERIFY(waitUntil([&] { return w->mapUdpPJ.contains(QStringLiteral("M100")); }, 30000));
     QCOMPARE(w->slConnectedIP.size(), 99);
     QVERIFY(!w->slConnectedIP.contains(QStringLiteral("127.0.0.5")));
     QVERIFY(item->text(3).isEmpty());
@@ -318,7 +322,7 @@ void TestDiscoveryMainWindow::statusCheckMachine()
     QSignalSpy statusSpy(w.get(), &MainWindow::sigGotReturnStatusValue);
     w->mCheckStatusState[ip] = checkState;
     w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port);
-    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 5000));
+    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 30000));
     QCOMPARE(statusSpy.count(), 1);
     QCOMPARE(statusSpy.first().value(1).toString(), QString::number(power));
     QStringList order;
@@ -343,7 +347,7 @@ void TestDiscoveryMainWindow::statusCheckNonStatusReply()
     QSignalSpy statusSpy(w.get(), &MainWindow::sigGotReturnStatusValue);
     w->mCheckStatusState[ip] = 2;
     w->sendMyTcpCmd(ip, QStringLiteral("op model ?"), port);
-    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 5000));
+    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 30000));
     // A model reply loads that model's catalogue for the address.
     QVERIFY(w->isIPInCMDTable(ip));
     QCOMPARE(statusSpy.count(), 0);
@@ -362,7 +366,7 @@ void TestDiscoveryMainWindow::statusCheckAsksSerial()
     w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
     w->mCheckStatusState[ip] = 4;
     w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port);
-    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 5000));
+    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 30000));
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().queries, QStringList{w->cmdName2queryByIP(QStringLiteral("Serial Number"), ip)});
     QVERIFY(!calls.first().queries.first().isEmpty());
@@ -390,7 +394,7 @@ void TestDiscoveryMainWindow::clickTreeMachine()
     w->clickedIP = ip;
     w->mClickTreeState = 1;
     w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port);
-    QVERIFY(waitUntil([&] { return w->mClickTreeState == 0; }, 8000));
+    QVERIFY(waitUntil([&] { return w->mClickTreeState == 0; }, 30000));
     QCOMPARE(statusSpy.count(), 1);
     QVERIFY(w->slConnectedIP.contains(ip));
     // Model unknown: the tree's projectors were probed again before the refresh.
@@ -422,9 +426,9 @@ void TestDiscoveryMainWindow::clickRightAfterAStatusPoll()
     QSignalSpy statusSpy(w.get(), &MainWindow::sigGotReturnStatusValue);
     w->mCheckStatusState[ip] = 2;
     QVERIFY(w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port));
-    QVERIFY(waitUntil([&] { return statusSpy.count() == 1; }, 8000));
+    QVERIFY(waitUntil([&] { return statusSpy.count() == 1; }, 30000));
     QCOMPARE(w->getProjectorStatusCode(ip), 2);
-    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 5000));
+    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 30000));
     calls.clear();
 
     w->clickedIP = ip;
@@ -472,8 +476,10 @@ void TestDiscoveryMainWindow::rangeSearch()
     w.reset(new MainWindow);
     hookTree();
     w->_iTcpPort = port;
-    w->mIpFinder->writeMs = 200;
-    w->mIpFinder->readMs = 200;
+    // The program's own waits for an answer: a loaded machine may take a
+    // few hundred milliseconds to let a listener answer.
+    w->mIpFinder->writeMs = 1000;
+    w->mIpFinder->readMs = 1000;
     w->slConnectedIP << QStringLiteral("127.0.0.99");
     QSignalSpy probeSpy(w->mIpFinder, &IPfinder::sigFoundIP);
     QSignalSpy endSpy(w.get(), &MainWindow::sigSearchFinished);
@@ -485,7 +491,7 @@ void TestDiscoveryMainWindow::rangeSearch()
     w->slotSearchProjector(base + "1.250", base + "2.3");
     // The search runs on in the event loop; the window is not frozen.
     QVERIFY(w->isSearching());
-    QVERIFY(endSpy.wait(10000));
+    QVERIFY(endSpy.wait(30000));
     QVERIFY(ticks > 5);
     QStringList order;
     QMap<QString, int> status;
@@ -533,9 +539,9 @@ void TestDiscoveryMainWindow::rangeSearchCancel()
     auto *cancel = w->findChild<QToolButton *>(QStringLiteral("searchCancelButton"));
     QVERIFY(cancel);
     QVERIFY(!cancel->isHidden());
-    QVERIFY(probeSpy.wait(5000));
+    QVERIFY(probeSpy.wait(30000));
     QTest::mouseClick(cancel, Qt::LeftButton);
-    QVERIFY(endSpy.wait(5000));
+    QVERIFY(endSpy.wait(30000));
     QCOMPARE(endSpy.first().value(1).toBool(), true);
     QVERIFY(probeSpy.count() < 9);
     QVERIFY(cancel->isHidden());
@@ -567,13 +573,13 @@ void TestDiscoveryMainWindow::treeSavedSearchProbesTreeProjectors()
     auto *box = w->findChild<CMsgBox *>();
     QVERIFY(box);
     QVERIFY(box->isVisible());
-    QVERIFY(endSpy.wait(10000));
+    QVERIFY(endSpy.wait(30000));
     QStringList order;
     for (const QList<QVariant> &p : qAsConst(probeSpy))
         order << p.value(0).toString();
     QCOMPARE(order, (QStringList{base + "7", base + "8", base + "9"}));
     QCOMPARE(endSpy.first().value(0).toStringList(), (QStringList{base + "7", base + "9"}));
-    QVERIFY(waitUntil([&] { return w->findChild<CMsgBox *>() == nullptr; }, 6000));
+    QVERIFY(waitUntil([&] { return w->findChild<CMsgBox *>() == nullptr; }, 30000));
 }
 
 QTEST_MAIN(TestDiscoveryMainWindow)

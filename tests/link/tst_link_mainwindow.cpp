@@ -78,6 +78,10 @@ void TestLinkMainWindow::init()
     dataDir = mDir->path();
     logDir = mDir->path() + QStringLiteral("/Log");
     appDir = mDir->path();
+    // The settings and the last project's name of this test alone: tests
+    // running side by side must not share (or write to "/").
+    configDir = mDir->path() + QStringLiteral("/config");
+    QDir().mkpath(configDir);
     QVERIFY(copyShippedCatalogues(appDir + QStringLiteral("/pluginPJ")));
     QDir().mkpath(logDir);
     w.reset(new MainWindow);
