@@ -13,11 +13,17 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 class SimProcess : public ToolProcess
 {
 public:
+    // Ended before its folder of files goes.
+    ~SimProcess() { stop(); }
+
     // Starts the simulator with `count` projectors from a random base
     // address; extra arguments follow. Returns false when it never got ready.
     bool start(int count, const QStringList &extra, quint16 port = 7000)
@@ -135,8 +141,20 @@ public:
     quint16 port = 7000;
 
 private:
-    bool runWith(const QStringList &args)
+    bool runWith(QStringList args)
     {
+        // The files it takes and serves by TFTP in a folder of this run
+        // alone: by default every simulator on the machine keeps them in one
+        // folder per projector address, and tests running side by side use
+        // the same addresses (each in a network of its own), so one would
+        // serve the file another had just written.
+        if (!args.contains(QLatin1String("--tftp-dir")) && !args.contains(QLatin1String("--no-tftp"))) {
+            if (!mFiles)
+                mFiles = std::make_unique<QTemporaryDir>();
+            if (!mFiles->isValid())
+                return false;
+            args << QStringLiteral("--tftp-dir") << mFiles->path();
+        }
         const QString readyLine = run(QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk-projector-sim"), args, 30000);
         if (readyLine.isEmpty())
             return false;
@@ -148,6 +166,8 @@ private:
         }
         return true;
     }
+
+    std::unique_ptr<QTemporaryDir> mFiles;
 };
 
 // Keeps the event loop turning until cond() holds or ms have passed.
