@@ -36,6 +36,11 @@ private:
 void TestShippedCatalogues::initTestCase()
 {
     QVERIFY(mTemp.isValid());
+    // The windows' settings and projects in this test's own folders (not in
+    // "/", shared with every other test).
+    dataDir = mTemp.path() + QStringLiteral("/data");
+    configDir = mTemp.path() + QStringLiteral("/config");
+    QVERIFY(QDir().mkpath(dataDir) && QDir().mkpath(configDir));
     QVERIFY2(QFileInfo(shippedPluginDir() + "/default.csv").isFile(), "the build copies data/pluginPJ");
     LogCapture::install();
 }
