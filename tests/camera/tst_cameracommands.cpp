@@ -13,7 +13,6 @@
 
 #include "../support/SimProcess.h"
 
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -224,7 +223,7 @@ void tst_CameraCommands::writeFlow()
             .arg(mIp)
             .arg(mSim.port)
             .arg(mWarpBytes.size())
-            .arg(QString::fromLatin1(QCryptographicHash::hash(mWarpBytes, QCryptographicHash::Sha1).toHex().left(12)))));
+            .arg(SimProcess::fileSum(mWarpBytes))));
     // The first line waits 380 ms, the exit 1000 ms after the write was asked.
     QVERIFY2(clock.at.value(QStringLiteral("send")) >= 380, qPrintable(QString::number(clock.at.value("send"))));
     QVERIFY(clock.at.value(QStringLiteral("exit")) - clock.at.value(QStringLiteral("write")) >= 1000);

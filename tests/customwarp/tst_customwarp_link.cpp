@@ -6,7 +6,6 @@
 #include "customwarp/CustomWarpData.h"
 #include "link/QTftp.h"
 
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -21,7 +20,7 @@ QString writtenLine(int slot, const QString &name)
         .arg(slot)
         .arg(name)
         .arg(bytes.size())
-        .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12)));
+        .arg(SimProcess::fileSum(bytes));
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include "ToolProcess.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QProcess>
@@ -67,6 +68,13 @@ public:
     {
         return startArgs(args + QStringList{QStringLiteral("--no-tftp"), QStringLiteral("--plugin-dir"),
                                             QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ")});
+    }
+
+    // The sum the simulator prints for a file written into a warp memory
+    // ("written slot=N file=NAME bytes=B sum=S").
+    static QString fileSum(const QByteArray &bytes)
+    {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12));
     }
 
     static quint16 randomPort() { return quint16(20000 + QRandomGenerator::global()->bounded(30000)); }
