@@ -234,7 +234,12 @@ void OTA::installPackage(const QByteArray &body, qint64 contentLength)
         if (unpacked.isEmpty() || SafeArchive::extract(path, unpacked, &error).isEmpty()) {
             if (!unpacked.isEmpty())
                 QDir(unpacked).removeRecursively();
-            fail(tr("The setup package %1 cannot be unpacked: %2").arg(mPackage.name, error));
+            // What the check refused must not be unpacked later by hand.
+            const QString fate = QFile::remove(path) ? tr("The downloaded file was deleted.")
+                                                     : tr("The downloaded file %1 could not be deleted: do not unpack it.")
+                                                           .arg(QDir::toNativeSeparators(path));
+            fail(tr("The setup package %1 cannot be unpacked: %2").arg(mPackage.name, error) + QLatin1Char('\n')
+                 + fate);
             return;
         }
         setupPath = unpacked + QLatin1Char('/') + Update::setupFileName(mPackage.name);

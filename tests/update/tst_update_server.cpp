@@ -488,11 +488,13 @@ void tst_UpdateServer::refusedPackagesNeverRun()
     QVERIFY(!titles().contains("Update Files"));
     QVERIFY(mStarts.isEmpty());
     QCOMPARE(mQuits, 0);
-    // Nothing unpacked stays, nothing lands beside the download folder.
+    // Nothing unpacked stays, nothing lands beside the download folder, and
+    // an archive refused after its download is not left for a later unzip.
     QVERIFY(!QFileInfo::exists(mDownloads + "/Setup"));
     QVERIFY(!QFileInfo::exists(mWork->filePath("evil.exe")));
-    const bool stored = QFileInfo::exists(mDownloads + "/Setup.zip");
-    QCOMPARE(stored, kind == "../" || kind == "/abs" || kind == "link" || kind == "huge");
+    QCOMPARE(QDir(mDownloads).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    const bool downloaded = kind == "../" || kind == "/abs" || kind == "link" || kind == "huge";
+    QCOMPARE(boxText("Check Update Error").endsWith("\nThe downloaded file was deleted."), downloaded);
     QVERIFY(!o->progressDialog()->isVisible());
 }
 
