@@ -10,12 +10,15 @@
 #include "scheduler/SchedulerTimer2.h"
 #include "scheduler/SchedulerWidget2.h"
 
+#include <QLocale>
 #include <QVBoxLayout>
 
 void MainWindow::createScheduler()
 {
     traceStep("createScheduler");
     mSchedulerWidget = new SchedulerWidget2(this);
+    // Its times are written in the program's language, not the system's.
+    mSchedulerWidget->setLocale(QLocale(_sLanguage));
     mSchedulerWidget->initTable();
     auto *layout = new QVBoxLayout(ui->frame_Scheduling2);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
+#include <QLocale>
 #include <QTimer>
 #include <QToolButton>
 
@@ -159,8 +160,10 @@ void MainWindow::retranslateWindowTexts()
     retranslateRibbonLabels();
     wrapRefreshNetworkText();
     retranslateStatusHeader();
-    if (mSchedulerWidget)
+    if (mSchedulerWidget) {
+        mSchedulerWidget->setLocale(QLocale(_sLanguage));
         mSchedulerWidget->retranslateHeaders();
+    }
     // Choices filled from the catalogue keep their selection and values.
     CatalogueLabels::retranslateCombos(this);
 }

@@ -3,6 +3,7 @@
 
 #include "ScheduleStore.h"
 #include "SchedulerClock.h"
+#include "ScheduleTime.h"
 #include "project/Project.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CTitlebar.h"
@@ -10,9 +11,10 @@
 
 #include <QDomDocument>
 #include <QGroupBox>
-#include <QLocale>
+#include <QEvent>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -25,8 +27,15 @@ constexpr int kMonthDays = 31;
 DialogAddSchedule::DialogAddSchedule(QWidget *parent) : CDialog(parent), ui(new Ui::DialogAddSchedule)
 {
     ui->setupUi(this);
+    // However it is shown, the window behind waits until it is closed.
+    setWindowModality(Qt::ApplicationModal);
     setupTitlebar();
     applyStyle();
+    // The boxes' rows sit under their titles at every font size.
+    for (QGroupBox *box : titledBoxes()) {
+        box->installEventFilter(this);
+        fitUnderTitle(box);
+    }
     // Once and Daily have no days to choose: their empty page shows no frame.
     const auto showDays = [this] { ui->stackedWidget->setVisible(ui->stackedWidget->currentWidget() != ui->page_Empty); };
     connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, showDays);
@@ -79,14 +88,60 @@ void DialogAddSchedule::applyStyle()
                                          "margin-top: 0.3em;}QGroupBox::title{subcontrol-origin: margin;"
                                          "padding: 2px 2px;left: 16px;}")
                               .arg(background);
-    for (QGroupBox *box : findChildren<QGroupBox *>()) {
-        if (qstrcmp(box->metaObject()->className(), "QGroupBox") == 0
-            && box->accessibleName() == QLatin1String("TitledGroupbox"))
-            box->setStyleSheet(sheet);
-    }
+    for (QGroupBox *box : titledBoxes())
+        box->setStyleSheet(sheet);
     // The switch's picture depends on the accessible name the sheet matches.
     ui->checkBox_Enable->style()->unpolish(ui->checkBox_Enable);
     ui->checkBox_Enable->style()->polish(ui->checkBox_Enable);
+}
+
+QList<QGroupBox *> DialogAddSchedule::titledBoxes() const
+{
+    QList<QGroupBox *> boxes;
+    for (QGroupBox *box : findChildren<QGroupBox *>()) {
+        if (qstrcmp(box->metaObject()->className(), "QGroupBox") == 0
+            && box->accessibleName() == QLatin1String("TitledGroupbox"))
+            boxes << box;
+    }
+    return boxes;
+}
+
+// The box's title is drawn into its top margin and down over its frame: the
+// rows start a little below the title, wherever the font puts its foot.
+void DialogAddSchedule::fitUnderTitle(QGroupBox *box)
+{
+    QLayout *rows = box->layout();
+    if (!rows)
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    constexpr int gap = 8;
+    const int top = qMax(gap, title.bottom() + 1 + gap - box->contentsRect().top());
+    QMargins margins = rows->contentsMargins();
+    if (margins.top() == top)
+        return;
+    margins.setTop(top);
+    rows->setContentsMargins(margins);
+}
+
+bool DialogAddSchedule::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        if (auto *box = qobject_cast<QGroupBox *>(watched))
+            fitUnderTitle(box);
+        break;
+    default:
+        break;
+    }
+    return CDialog::eventFilter(watched, event);
 }
 
 void DialogAddSchedule::on_radioButton_Once_clicked()
@@ -109,9 +164,21 @@ void DialogAddSchedule::on_radioButton_Monthly_clicked()
     ui->stackedWidget->setCurrentWidget(ui->page_Monthly);
 }
 
+// Beside the 24-hour time edit, the time on the 12-hour clock where the
+// program's language writes times so; nothing where it writes them as the
+// edit shows them.
 void DialogAddSchedule::on_timeEdit_timeChanged(const QTime &time)
 {
-    ui->label_StartTime->setText(QLocale::system().toString(time, QStringLiteral("AP hh:mm")));
+    const bool echo = ScheduleTime::twelveHourClock(locale());
+    ui->label_StartTime->setText(echo ? ScheduleTime::timeText(locale(), time) : QString());
+    ui->label_StartTime->setVisible(echo);
+}
+
+void DialogAddSchedule::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        on_timeEdit_timeChanged(ui->timeEdit->time());
+    CDialog::changeEvent(event);
 }
 
 void DialogAddSchedule::loadSchedule()
@@ -205,18 +272,36 @@ QString DialogAddSchedule::buildContent() const
     return days.join(QLatin1Char(';'));
 }
 
-bool DialogAddSchedule::checkDaySelection(int freq, const QString &content)
+void DialogAddSchedule::attention(const QString &text)
 {
-    if ((freq != 2 && freq != 3) || !content.isEmpty())
-        return true;
     CMsgBox box(this);
     box.setTitle(tr("Attention"));
-    box.setText(tr("Please select a day."));
+    box.setText(text);
     box.setStandardButtons(QDialogButtonBox::Ok);
     box.setMinimizeButtonVisible(false);
     box.setMaximizeButtonVisible(false);
     box.resize(400, 200);
     box.exec();
+}
+
+bool DialogAddSchedule::checkDaySelection(int freq, const QString &content)
+{
+    if ((freq != 2 && freq != 3) || !content.isEmpty())
+        return true;
+    attention(tr("Please select a day."));
+    return false;
+}
+
+// A start the clocks skip (the night summer time begins) would be stored as
+// another time than the one shown: it is refused, and the user picks one.
+bool DialogAddSchedule::checkStartExists(const ScheduleItem &item)
+{
+    if (item.StartDateTime.isValid())
+        return true;
+    attention(tr("%1 %2 does not exist here: the clocks are put forward over it that night. "
+                 "Please choose another time or another start date.")
+                  .arg(ui->dateEdit->date().toString(QStringLiteral("yyyy/M/d")),
+                       ui->timeEdit->time().toString(QStringLiteral("HH:mm"))));
     return false;
 }
 
@@ -226,7 +311,7 @@ ScheduleItem DialogAddSchedule::currentItem() const
     item.Enable = ui->checkBox_Enable->isChecked();
     item.Task = ui->radioButton_PowerOn->isChecked() ? 0 : 1;
     item.Freq = selectedFrequency();
-    item.StartDateTime = QDateTime(ui->dateEdit->date(), ui->timeEdit->time(), Qt::LocalTime).toUTC();
+    item.StartDateTime = ScheduleTime::localToUtc(ui->dateEdit->date(), ui->timeEdit->time());
     item.Content = buildContent();
     return item;
 }
@@ -234,7 +319,7 @@ ScheduleItem DialogAddSchedule::currentItem() const
 bool DialogAddSchedule::addNewSchedule()
 {
     const ScheduleItem item = currentItem();
-    if (!checkDaySelection(item.Freq, item.Content))
+    if (!checkDaySelection(item.Freq, item.Content) || !checkStartExists(item))
         return false;
     return addSchedule(groupName, item);
 }
@@ -242,7 +327,7 @@ bool DialogAddSchedule::addNewSchedule()
 bool DialogAddSchedule::updateExistingSchedule()
 {
     const ScheduleItem item = currentItem();
-    if (!checkDaySelection(item.Freq, item.Content))
+    if (!checkDaySelection(item.Freq, item.Content) || !checkStartExists(item))
         return false;
     return updateSchedule(scheduleId, item);
 }

@@ -76,6 +76,13 @@ bool truth(const QString &text)
     return !text.isEmpty() && text != QLatin1String("0") && text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
 
+// A group's switch: an absent or empty "Enable" attribute is on.
+bool groupFlag(const QDomElement &group)
+{
+    const QString enable = group.attribute(kEnable);
+    return enable.isEmpty() || truth(enable);
+}
+
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -185,8 +192,7 @@ QList<ScheduleGroup> listScheduleGroups()
         ScheduleGroup group;
         group.notFound = false;
         group.GroupName = g.attribute(kGroupName);
-        const QString enable = g.attribute(kEnable);
-        group.Enable = enable.isEmpty() || truth(enable);
+        group.Enable = groupFlag(g);
         out.append(group);
     }
     return out;
@@ -213,17 +219,19 @@ ScheduleGroupState readScheduleGroupState(const QString &groupName)
     QDomDocument doc;
     if (!readFile(doc))
         return state;
-    for (const QDomElement &g : groupsNamed(doc, groupName)) {
-        const QList<QDomElement> schedules = descendants(g, kSchedule);
-        if (schedules.isEmpty())
-            return state;
-        state.noSchedules = false;
-        for (const QDomElement &s : schedules) {
-            for (QDomElement c = s.firstChildElement(kEnable); !c.isNull(); c = c.nextSiblingElement(kEnable)) {
-                state.anyScheduleEnabled = truth(firstChildText(c));
-                if (state.anyScheduleEnabled)
-                    return state;
-            }
+    // The first group of the name: the one whose tasks the table lists and
+    // the clock runs.
+    const QList<QDomElement> groups = groupsNamed(doc, groupName);
+    if (groups.isEmpty())
+        return state;
+    state.groupEnabled = groupFlag(groups.first());
+    const QList<QDomElement> schedules = descendants(groups.first(), kSchedule);
+    state.noSchedules = schedules.isEmpty();
+    for (const QDomElement &s : schedules) {
+        for (QDomElement c = s.firstChildElement(kEnable); !c.isNull(); c = c.nextSiblingElement(kEnable)) {
+            state.anyScheduleEnabled = truth(firstChildText(c));
+            if (state.anyScheduleEnabled)
+                return state;
         }
     }
     return state;
@@ -231,11 +239,7 @@ ScheduleGroupState readScheduleGroupState(const QString &groupName)
 
 bool readScheduleGroupEnabled(const QString &groupName)
 {
-    for (const ScheduleGroup &g : listScheduleGroups()) {
-        if (g.GroupName == groupName)
-            return g.Enable;
-    }
-    return true;
+    return readScheduleGroupState(groupName).groupEnabled;
 }
 
 ScheduleItem readSchedule(const QDomDocument &doc, int id)
@@ -272,8 +276,7 @@ ScheduleGroup readGroupOfSchedule(const QDomDocument &doc, int id)
         const QDomElement parent = s.parentNode().toElement();
         group.notFound = false;
         group.GroupName = parent.attribute(kGroupName);
-        const QString enable = parent.attribute(kEnable);
-        group.Enable = enable.isEmpty() || truth(enable);
+        group.Enable = groupFlag(parent);
     }
     return group;
 }
@@ -378,8 +381,17 @@ bool setScheduleGroupEnabled(const ScheduleGroup &group)
     QDomDocument doc;
     if (!readFile(doc))
         return false;
-    for (QDomElement g : groupsNamed(doc, group.GroupName))
+    const QList<QDomElement> groups = groupsNamed(doc, group.GroupName);
+    for (QDomElement g : groups)
         g.setAttribute(kEnable, flag(group.Enable));
+    // Off before the group's first task: the choice is kept for the tasks to
+    // come (on is what a group without an element reads as anyway).
+    if (groups.isEmpty() && !group.Enable && !group.GroupName.isEmpty()) {
+        QDomElement g = doc.createElement(kGroup);
+        g.setAttribute(kGroupName, group.GroupName);
+        g.setAttribute(kEnable, flag(false));
+        doc.documentElement().appendChild(g);
+    }
     return writeFile(doc);
 }
 

@@ -18,7 +18,9 @@
 // editing ones write it back through the project's own crash-safe writer.
 // Nothing is cached, so every reader sees the file as the last writer left
 // it. Ids are unique over the whole file. A group's "Enable" attribute is
-// absent until the panel's switch writes it; absent or empty means enabled.
+// its on/off switch: absent until the panel's switch writes it; absent or
+// empty means on. Where a hand-edited file holds two groups of one name, the
+// first one counts: its flag and its tasks.
 
 #include <QDateTime>
 #include <QList>
@@ -49,6 +51,12 @@ struct ScheduleGroupState
     bool noSchedules = true;
     QString GroupName;
     bool anyScheduleEnabled = false;
+    // The group's own switch, as the clock reads it.
+    bool groupEnabled = true;
+
+    // Scheduling is on for the group: the clock runs one of its tasks when it
+    // falls due (the switch is on and a task is enabled).
+    bool schedulingOn() const { return groupEnabled && anyScheduleEnabled; }
 };
 
 // The pattern of every stored date-time.
@@ -79,5 +87,7 @@ bool deleteSchedule(int id);
 // Renaming onto the name of another schedule group moves the tasks into that
 // group, whose "Enable" stays.
 bool renameScheduleGroup(const QString &oldName, const QString &newName);
+// Switching a named group off that has no element yet creates its element
+// (empty, with the flag), so that the tasks added later stay off.
 bool setScheduleGroupEnabled(const ScheduleGroup &group);
 bool deleteScheduleGroup(const QString &groupName);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -102,8 +103,13 @@ bool SchedulerTimer2::isTodayInMonthDays(const QString &content, const QDate &to
 
 void SchedulerTimer2::checkDueTasks(const QDateTime &nowLocal)
 {
+    // A name's first group rules it (its flag and its tasks, as the panel
+    // shows them): a second group of the same name runs nothing of its own.
+    QSet<QString> seen;
     for (const ScheduleGroup &group : listScheduleGroups()) {
-        if (!group.Enable)
+        const bool first = !seen.contains(group.GroupName);
+        seen.insert(group.GroupName);
+        if (!first || !group.Enable)
             continue;
         for (const ScheduleItem &item : listGroupSchedules(group.GroupName)) {
             if (isDue(item, nowLocal))

@@ -121,6 +121,7 @@ void SchedulerWidget2::reloadTable()
 {
     auto *fresh = new TableModelScheduler2(headerLabels(), QString());
     fresh->setGroupName(groupName);
+    fresh->setLocale(locale());
     fresh->loadRows();
     QTableView *view = ui->tableViewScheduler;
     QItemSelectionModel *oldSelection = view->selectionModel();
@@ -132,6 +133,16 @@ void SchedulerWidget2::reloadTable()
     if (model)
         model->deleteLater();
     model = fresh;
+    showGroupSwitch();
+}
+
+// The switch shows the group's own flag, the one it writes and the clock
+// reads, as the file holds it now: after a task was added (which may have
+// made the group's element), a project was opened or a task ran.
+void SchedulerWidget2::showGroupSwitch()
+{
+    ui->pushButton_ScheduleOnOff->setChecked(readScheduleGroupState(groupName).groupEnabled);
+    updateOnOffButton();
 }
 
 void SchedulerWidget2::retranslateHeaders()
@@ -148,10 +159,6 @@ void SchedulerWidget2::setCurrentGroup(const QString &name)
     groupName = name;
     reloadTable();
     ui->label_GroupName->setText(name);
-    // The switch shows the group's own flag, the one it writes and the clock
-    // reads (a group without an element of its own counts as on).
-    ui->pushButton_ScheduleOnOff->setChecked(readScheduleGroupEnabled(name));
-    updateOnOffButton();
 }
 
 void SchedulerWidget2::slotScheduleTableDataChanged()
@@ -194,16 +201,18 @@ void SchedulerWidget2::slotChangeTheme(int value)
 
 void SchedulerWidget2::on_pushButton_ScheduleOnOff_clicked()
 {
-    updateOnOffButton();
     ScheduleGroup group;
     group.GroupName = groupName;
     group.Enable = ui->pushButton_ScheduleOnOff->isChecked();
     setScheduleGroupEnabled(group);
+    // What the file holds now: a write that failed leaves the old state.
+    showGroupSwitch();
 }
 
 void SchedulerWidget2::on_pushButton_SchedulerAdd_clicked()
 {
     DialogAddSchedule dialog(this);
+    dialog.setLocale(locale());
     dialog.setGroupName(groupName);
     dialog.setTheme(theme);
     if (dialog.exec() == QDialog::Accepted)
@@ -213,6 +222,7 @@ void SchedulerWidget2::on_pushButton_SchedulerAdd_clicked()
 void SchedulerWidget2::slotEditClicked(int id)
 {
     DialogAddSchedule dialog(this);
+    dialog.setLocale(locale());
     dialog.setScheduleId(id);
     dialog.setTheme(theme);
     dialog.loadSchedule();
@@ -237,6 +247,9 @@ void SchedulerWidget2::slotDeleteClicked(int id)
 
 void SchedulerWidget2::changeEvent(QEvent *event)
 {
+    // The program's language changed how times are written.
+    if (event->type() == QEvent::LocaleChange && model)
+        reloadTable();
     if (event->type() != QEvent::LanguageChange) {
         QWidget::changeEvent(event);
         return;

@@ -14,7 +14,9 @@ class SchedulerWidget2;
 // The scheduler panel: the scheduled power tasks of the projector group
 // selected last in the tree, with the group's on/off switch, "Add Job", and
 // an edit and a delete button on every task row. It keeps no schedules of its
-// own: the table is rebuilt from the project file at every change.
+// own: the table and the switch are read from the project file at every
+// change. Times are written in the panel's locale (the program's language,
+// set by the main window).
 class SchedulerWidget2 : public QWidget
 {
     Q_OBJECT
@@ -52,6 +54,7 @@ private:
     void initButtonStyles();
     QStringList headerLabels() const;
     void reloadTable();
+    void showGroupSwitch();
     void fitContentColumn();
     void updateOnOffButton();
     void updateAddButton();

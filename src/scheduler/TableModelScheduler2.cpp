@@ -1,22 +1,16 @@
 #include "TableModelScheduler2.h"
 
 #include "ScheduleStore.h"
+#include "ScheduleTime.h"
 #include "SchedulerTreeItem.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace {
 
 QString dialogText(const char *text)
 {
     return QCoreApplication::translate("DialogAddSchedule", text);
-}
-
-// Local time in the system locale's words ("AP" is its AM/PM marker).
-QString localText(const QDateTime &utc, const QString &format)
-{
-    return utc.isValid() ? QLocale::system().toString(utc.toLocalTime(), format) : QString();
 }
 
 } // namespace
@@ -85,6 +79,11 @@ void TableModelScheduler2::setGroupName(const QString &name)
     mGroupName = name;
 }
 
+void TableModelScheduler2::setLocale(const QLocale &locale)
+{
+    mLocale = locale;
+}
+
 void TableModelScheduler2::loadRows()
 {
     const QList<ScheduleItem> items = listGroupSchedules(mGroupName);
@@ -96,10 +95,12 @@ void TableModelScheduler2::loadRows()
         setData(cell(1), item.Enable);
         setData(cell(2), item.Task);
         setData(cell(4), item.Freq);
-        setData(cell(3), localText(item.StartDateTime, QStringLiteral("AP hh:mm")));
-        setData(cell(5), localText(item.StartDateTime, QStringLiteral("yyyy/MM/dd")));
+        const QDateTime start = item.StartDateTime.toLocalTime();
+        const QDateTime lastRun = item.LastRunTime.toLocalTime();
+        setData(cell(3), start.isValid() ? ScheduleTime::timeText(mLocale, start.time()) : QString());
+        setData(cell(5), start.isValid() ? start.toString(QStringLiteral("yyyy/MM/dd")) : QString());
         setData(cell(6), item.Content);
-        setData(cell(7), localText(item.LastRunTime, QStringLiteral("yyyy/MM/dd AP hh:mm:ss")));
+        setData(cell(7), lastRun.isValid() ? ScheduleTime::dateTimeText(mLocale, lastRun) : QString());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "scheduler/SchedulerTreeItem.h"
 #include "status/TreeTableModel.h"
 
+#include <QLocale>
+
 // The words the schedule table shows for the stored codes, in the schedule
 // dialog's translation context, so that table and dialog agree.
 QString scheduleTaskText(int task);              // "Power On", "Power Off"
@@ -13,6 +15,7 @@ QString scheduleContentText(int freq, const QString &content); // weekly "1;3" -
 // empty row after them), read once from the schedule store by loadRows().
 // Columns: 0 Id (hidden), 1 Enable, 2 task, 3 local start time, 4 frequency,
 // 5 local start date, 6 day list, 7 local last run, 8 edit/delete buttons.
+// Times are written as the locale given writes them (QLocale() until set).
 class TableModelScheduler2 : public TreeTableModel
 {
 public:
@@ -20,6 +23,8 @@ public:
 
     void setGroupName(const QString &name);
     QString groupName() const { return mGroupName; }
+    // The language the times are written in (see ScheduleTime), before loadRows().
+    void setLocale(const QLocale &locale);
     void loadRows();
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
@@ -31,4 +36,5 @@ public:
 
 private:
     QString mGroupName;
+    QLocale mLocale;
 };

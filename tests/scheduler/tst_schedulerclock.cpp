@@ -11,6 +11,7 @@
 #include "scheduler/ScheduleStore.h"
 #include "scheduler/ScheduledTask.h"
 #include "scheduler/SchedulerClock.h"
+#include "scheduler/ScheduleTime.h"
 #include "scheduler/SchedulerTimer2.h"
 
 #include <QProcess>
@@ -61,6 +62,8 @@ private slots:
     void cleanup();
     void dueCheck_data();
     void dueCheck();
+    void localStartsInUtc_data();
+    void localStartsInUtc();
     void oneRunPerMinuteWhateverTheTicks();
     void longPowerLoopKeepsTheMinutesOtherTasks();
     void runningATask_data();
@@ -149,14 +152,52 @@ void tst_SchedulerClock::dueCheck()
     QCOMPARE(SchedulerTimer2::isDue(dueItem(freq, content, start, lastRun, enabled), utc(now).toLocalTime()), due);
 }
 
+void tst_SchedulerClock::localStartsInUtc_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("utc"); // empty: the local time does not exist
+    const QDate spring(2024, 3, 31); // 02:00 local becomes 03:00
+    QTest::newRow("winter") << QDate(2024, 1, 15) << QTime(7, 30) << "2024/01/15 06:30:00";
+    QTest::newRow("summer") << QDate(2024, 7, 1) << QTime(7, 30) << "2024/07/01 05:30:00";
+    QTest::newRow("the minute before the gap") << spring << QTime(1, 59) << "2024/03/31 00:59:00";
+    QTest::newRow("the gap's first minute") << spring << QTime(2, 0) << "";
+    QTest::newRow("inside the gap") << spring << QTime(2, 30) << "";
+    QTest::newRow("the gap's last minute") << spring << QTime(2, 59) << "";
+    QTest::newRow("after the gap") << spring << QTime(3, 0) << "2024/03/31 01:00:00";
+    // Turned back: 02:30 comes twice, and either is a time that exists.
+    QTest::newRow("the hour that comes twice") << QDate(2024, 10, 27) << QTime(2, 30) << "either";
+}
+
+void tst_SchedulerClock::localStartsInUtc()
+{
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(QString, utc);
+    const QDateTime start = ScheduleTime::localToUtc(date, time);
+    if (utc == QLatin1String("either")) {
+        QVERIFY(start.isValid());
+        QCOMPARE(start.toLocalTime().time(), time);
+        return;
+    }
+    QCOMPARE(start.isValid() ? start.toString(scheduleDateTimePattern()) : QString(), utc);
+    if (start.isValid())
+        QCOMPARE(start.timeSpec(), Qt::UTC);
+}
+
 // The receiver stamps each task it gets, as the main window does: three
-// ticks in a minute run a task once; a disabled group runs nothing.
+// ticks in a minute run a task once; a disabled group runs nothing, as the
+// panel's switch of the group shows it.
 void tst_SchedulerClock::oneRunPerMinuteWhateverTheTicks()
 {
     QVERIFY(useProject(projectFile, projectBytes(group("A", task(1, "1", 0, 1, "", "2024/05/01 05:30:00")
                                                                 + task(2, "0", 0, 1, "", "2024/05/01 05:30:00"))
                                                   + group("B", task(3, "1", 1, 1, "", "2024/05/01 05:30:00"), "0")
-                                                  + group("C", task(4, "1", 1, 2, "1", "2024/05/01 05:30:00")))));
+                                                  + group("C", task(4, "1", 1, 2, "1", "2024/05/01 05:30:00"))
+                                                  // Two groups of one name (a file edited by hand):
+                                                  // the first one's switch is off, so neither runs.
+                                                  + group("D", task(5, "1", 1, 1, "", "2024/05/01 05:30:00"), "0")
+                                                  + group("D", task(6, "1", 1, 1, "", "2024/05/01 05:30:00")))));
     SchedulerTimer2 clock(nullptr);
     QList<int> fired;
     connect(&clock, &SchedulerTimer2::sigFireTask, this, [&](int id) {

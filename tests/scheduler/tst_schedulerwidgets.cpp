@@ -128,6 +128,8 @@ private slots:
     void contentTexts_data();
     void contentTexts();
     void modelRowsAndRoles();
+    void timesInTheProgramsLanguage_data();
+    void timesInTheProgramsLanguage();
     void delegateButtonRectangles();
     void delegateClicks();
     void delegateEnableCell();
@@ -399,6 +401,56 @@ void tst_SchedulerWidgets::modelRowsAndRoles()
     QVERIFY(!model.setHeaderData(9, Qt::Horizontal, "x", Qt::EditRole));
 }
 
+void tst_SchedulerWidgets::timesInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("lastRun");
+    QTest::addColumn<bool>("echo");
+    // A start at 20:05 local; the machine's own locale is C (English words).
+    QTest::newRow("English") << "en_US" << "PM 08:05" << "2024/03/05 PM 08:05:00" << true;
+    QTest::newRow("German") << "de_DE" << "20:05" << "2024/03/05 20:05:00" << false;
+    QTest::newRow("Russian") << "ru_RU" << "20:05" << "2024/03/05 20:05:00" << false;
+    QTest::newRow("Japanese") << "ja_JP" << "20:05" << "2024/03/05 20:05:00" << false;
+    QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("下午 08:05") << QString::fromUtf8("2024/03/05 下午 08:05:00")
+                             << true;
+}
+
+// The panel's language (set by the main window) writes the times of the
+// table and of the dialog it opens, whatever the machine's locale.
+void tst_SchedulerWidgets::timesInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, time);
+    QFETCH(QString, lastRun);
+    QFETCH(bool, echo);
+    QVERIFY(useProject(projectFile,
+                       projectBytes(group("A", task(1, "1", 0, 1, "", "2024/03/05 12:05:00", "2024/03/05 12:05:00")))));
+    SchedulerWidget2 panel;
+    panel.initTable();
+    panel.setCurrentGroup("A");
+    panel.setLocale(QLocale(language));
+    QCOMPARE(panel.tableModel()->index(0, 3).data().toString(), time);
+    QCOMPARE(panel.tableModel()->index(0, 7).data().toString(), lastRun);
+    panel.resize(1400, 300);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto *view = named<QTableView>(&panel, "tableViewScheduler");
+    view->viewport()->grab();
+    const QRect cell = view->visualRect(view->model()->index(0, 8));
+    QString shown;
+    bool shownAtAll = true;
+    whenModalOpens([&](QWidget *dialog) {
+        auto *label = named<QLabel>(dialog, "label_StartTime");
+        shown = label->text();
+        shownAtAll = label->isVisible();
+        click(dialog, "pushButton_Cancel");
+    });
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 20, cell.center().y()));
+    QCOMPARE(shownAtAll, echo);
+    QCOMPARE(shown, echo ? time : QString());
+}
+
 void tst_SchedulerWidgets::delegateButtonRectangles()
 {
     const auto owned = modelOf(task(5, "1", 0, 1, ""));
@@ -548,6 +600,12 @@ void tst_SchedulerWidgets::panelShowsTheGroupsOwnSwitch()
     QApplication::sendEvent(&panel, &change);
     QCOMPARE(label->text(), QStringLiteral("Plain"));
     QCOMPARE(onOff->toolTip(), QStringLiteral("Click to toggle On/Off  Current State : Off"));
+    // A reload (a task added or run, a project opened) shows the flag the
+    // file holds now.
+    QVERIFY(setScheduleGroupEnabled({false, "Plain", true}));
+    panel.slotScheduleTableDataChanged();
+    QVERIFY(onOff->isChecked());
+    QCOMPARE(onOff->toolTip(), QStringLiteral("Click to toggle On/Off  Current State : On"));
 }
 
 void tst_SchedulerWidgets::panelDeleteAsksFirst()
@@ -652,6 +710,8 @@ void tst_SchedulerWidgets::panelThemePictures()
         QVERIFY2(diffAdd.isEmpty(), qPrintable(diffAdd));
         QCOMPARE(add->iconSize(), c.addSize);
     }
+    // A group shown (with no group the switch has nothing to store).
+    panel.setCurrentGroup("A");
     QTest::mouseClick(onOff, Qt::LeftButton);
     const QString diffOff = pictureDifference(iconPicture(onOff->icon(), QSize(32, 32)),
                                               filePicture(QStringLiteral(":/images/scheduler_off.png")));

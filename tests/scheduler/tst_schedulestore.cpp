@@ -145,8 +145,13 @@ void tst_ScheduleStore::editing_data()
         << group("A", t1) + group("B", t2)
         << std::function<bool()>([=] { return setScheduleGroupEnabled({false, "A", false}); })
         << group("A", t1, "0") + group("B", t2);
-    QTest::newRow("the switch creates no group")
-        << group("A", t1) << std::function<bool()>([=] { return setScheduleGroupEnabled({false, "Z", false}); })
+    // Off before the group's first task: kept for the tasks added later.
+    QTest::newRow("switching off a group without tasks keeps the choice")
+        << group("A", t1)
+        << std::function<bool()>([=] { return setScheduleGroupEnabled({false, "Z", false}) && addSchedule("Z", daily); })
+        << group("A", t1) + group("Z", task(2, "1", 0, 1, ""), "0");
+    QTest::newRow("switching on a group without tasks changes nothing")
+        << group("A", t1) << std::function<bool()>([=] { return setScheduleGroupEnabled({false, "Z", true}); })
         << group("A", t1);
     QTest::newRow("deleting a group takes every element of the name")
         << group("A", t1) + group("B", t2) + group("A", t3)
@@ -208,12 +213,18 @@ void tst_ScheduleStore::groupState_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<bool>("noSchedules");
     QTest::addColumn<bool>("anyEnabled");
-    QTest::newRow("no group") << group("B", task(1, "1", 0, 1, "")) << true << false;
-    QTest::newRow("empty group") << group("A", "") << true << false;
-    QTest::newRow("all tasks off") << group("A", task(1, "0", 0, 1, "") + task(2, "false", 0, 1, "")) << false << false;
-    QTest::newRow("one task on") << group("A", task(1, "0", 0, 1, "") + task(2, "1", 0, 1, "")) << false << true;
-    // The group's own flag plays no part.
-    QTest::newRow("group off, task on") << group("A", task(1, "1", 0, 1, ""), "0") << false << true;
+    // Scheduling is on: the group's switch is on and a task would run.
+    QTest::addColumn<bool>("on");
+    QTest::newRow("no group") << group("B", task(1, "1", 0, 1, "")) << true << false << false;
+    QTest::newRow("empty group") << group("A", "") << true << false << false;
+    QTest::newRow("all tasks off") << group("A", task(1, "0", 0, 1, "") + task(2, "false", 0, 1, "")) << false << false
+                                   << false;
+    QTest::newRow("one task on") << group("A", task(1, "0", 0, 1, "") + task(2, "1", 0, 1, "")) << false << true << true;
+    QTest::newRow("group off, task on") << group("A", task(1, "1", 0, 1, ""), "0") << false << true << false;
+    QTest::newRow("group on, task on") << group("A", task(1, "1", 0, 1, ""), "1") << false << true << true;
+    // Of two groups of one name the first counts, as in the table and the clock.
+    QTest::newRow("first of two groups off") << group("A", task(1, "0", 0, 1, ""), "0") + group("A", task(2, "1", 0, 1, ""))
+                                             << false << false << false;
 }
 
 void tst_ScheduleStore::groupState()
@@ -221,11 +232,15 @@ void tst_ScheduleStore::groupState()
     QFETCH(QString, before);
     QFETCH(bool, noSchedules);
     QFETCH(bool, anyEnabled);
+    QFETCH(bool, on);
     QVERIFY(useProject(mPath, projectBytes(before)));
     const ScheduleGroupState state = readScheduleGroupState("A");
     QCOMPARE(state.GroupName, QStringLiteral("A"));
     QCOMPARE(state.noSchedules, noSchedules);
     QCOMPARE(state.anyScheduleEnabled, anyEnabled);
+    QCOMPARE(state.schedulingOn(), on);
+    // The switch shows the group's flag, whatever its tasks.
+    QCOMPARE(readScheduleGroupEnabled("A"), !before.contains(QLatin1String("Enable=\"0\"")));
 }
 
 void tst_ScheduleStore::unreadableFileIsLeftUntouched_data()

@@ -3,7 +3,11 @@
 // task through the dialog; at the due minute of a fake clock the simulated
 // projectors get their power command once, however many ticks fall in the
 // minute, "Last Run" shows the run, and the tasks are still there after a
-// restart. Runs in Central European time (see CMakeLists.txt).
+// restart. The group's switch shows what the clock does, and the manual
+// power command warns by the same rule; a start the clocks skip is refused;
+// the dialog fits its texts in German, Russian and Japanese at every font
+// size and writes times as the program's language does. Runs in Central
+// European time (see CMakeLists.txt).
 #include "UserPath.h"
 
 #include "scheduler/DialogAddSchedule.h"
@@ -12,8 +16,11 @@
 #include "scheduler/SchedulerTimer2.h"
 
 #include "../support/TestHelpers.h"
+#include "task/CommonSettingsWidget.h"
 
+#include <QDateEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,12 +34,30 @@ namespace {
 
 const QStringList kWall{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
 
+// "Add Job", by its tool tip in the language in force.
 QPushButton *addJobButton(MainWindow *w)
 {
+    const QString tip = QCoreApplication::translate("SchedulerWidget2", "Add Job");
     for (QPushButton *b : w->findChildren<QPushButton *>())
-        if (b->isVisible() && b->toolTip() == QLatin1String("Add Job"))
+        if (b->isVisible() && b->toolTip() == tip)
             return b;
     return nullptr;
+}
+
+// The group's on/off switch, found by its tool tip.
+QPushButton *groupSwitch(MainWindow *w)
+{
+    for (QPushButton *b : w->findChildren<QPushButton *>())
+        if (b->isVisible() && b->toolTip().startsWith(QLatin1String("Click to toggle On/Off")))
+            return b;
+    return nullptr;
+}
+
+// What the switch says it is: "On" or "Off", the end of its tool tip.
+QString switchShows(MainWindow *w)
+{
+    QPushButton *b = groupSwitch(w);
+    return b ? b->toolTip().section(QLatin1String(" : "), -1) : QStringLiteral("<no switch>");
 }
 
 QTableView *scheduleTable(MainWindow *w)
@@ -79,6 +104,11 @@ private slots:
     void tasksRunAtTheirMinuteAndSurviveARestart();
     void nothingConnectedRunsNothing();
     void thePanelFollowsTheTreesGroupEdits();
+    void theSwitchShowsWhatTheClockDoes();
+    void thePowerWarningFollowsTheSwitch();
+    void aStartTheClocksSkipIsRefused();
+    void theDialogFitsItsTextsInEveryLanguage();
+    void theWindowWaitsWhileTheDialogIsOpen();
 
 private:
     void addJob(MainWindow *w, const std::function<void(QWidget *)> &fill);
@@ -263,6 +293,259 @@ void tst_UserPathScheduler::thePanelFollowsTheTreesGroupEdits()
     QTRY_VERIFY_WITH_TIMEOUT(!s.treeItem(QStringLiteral("Hall A")), 10000);
     QVERIFY(listScheduleGroups().isEmpty());
     QCOMPARE(shownTasks(s.w.get()), QStringList());
+}
+
+// Switched off before its first task, a group keeps its tasks off: the
+// switch says Off, the project file holds it, and at the due minute the
+// projectors get nothing. Another project shows its own state, and coming
+// back shows this one's again.
+void tst_UserPathScheduler::theSwitchShowsWhatTheClockDoes()
+{
+    SchedulerClock::setSource([this] { return mNow; });
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QTRY_COMPARE_WITH_TIMEOUT(s.w->findChild<QLabel *>(QStringLiteral("label_GroupName"))->text(),
+                              QStringLiteral("Wall"), 10000);
+    QCOMPARE(switchShows(s.w.get()), QStringLiteral("On"));
+    QTest::mouseClick(groupSwitch(s.w.get()), Qt::LeftButton);
+    QCOMPARE(switchShows(s.w.get()), QStringLiteral("Off"));
+    addJob(s.w.get(), [](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("Daily")), Qt::LeftButton); });
+    QCOMPARE(shownTasks(s.w.get()), QStringList{"Power On|Daily||"});
+    QCOMPARE(switchShows(s.w.get()), QStringLiteral("Off"));
+    const QString first = projectFile;
+    QCOMPARE(xpath(first, "string(//Group[@GroupName='Wall']/@Enable)"), QStringLiteral("0"));
+
+    const int onBefore = count(s.received(QStringLiteral("127.0.0.2")), QStringLiteral("op power.on"));
+    mNow = QDateTime(QDate(2024, 5, 6), QTime(7, 30, 5)).toUTC();
+    s.w->schedulerTimer()->slotTimerTick();
+    QVERIFY(!s.consoleText().contains(QStringLiteral("--- Scheduling")));
+    QCOMPARE(count(s.received(QStringLiteral("127.0.0.2")), QStringLiteral("op power.on")), onBefore);
+    QCOMPARE(shownTasks(s.w.get()), QStringList{"Power On|Daily||"});
+
+    // A new project: no schedules, the switch on.
+    const auto asksName = [](QWidget *d) { return firstLineEdit(d) != nullptr; };
+    whenDialogOpensMatching(asksName, [](QWidget *d) {
+        QTest::keyClicks(firstLineEdit(d), QStringLiteral("Hall"));
+        QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("New")));
+    QTRY_VERIFY_WITH_TIMEOUT(projectFile != first, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTasks(s.w.get()), QStringList(), 10000);
+    QCOMPARE(switchShows(s.w.get()), QStringLiteral("On"));
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+
+    // Back to the first project: its task and its switch off.
+    whenDialogOpensMatching([](QWidget *d) { return d->findChild<QListWidget *>() != nullptr; }, [first](QWidget *d) {
+        auto *list = d->findChild<QListWidget *>();
+        const QList<QListWidgetItem *> items =
+            list->findItems(QFileInfo(first).completeBaseName(), Qt::MatchContains);
+        QVERIFY(!items.isEmpty());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+        QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Open")));
+    QTRY_COMPARE_WITH_TIMEOUT(projectFile, first, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTasks(s.w.get()), QStringList{"Power On|Daily||"}, 10000);
+    QCOMPARE(switchShows(s.w.get()), QStringLiteral("Off"));
+}
+
+// The manual power command of one projector asks first only while the
+// clock may undo it: its group's switch on and a task enabled.
+void tst_UserPathScheduler::thePowerWarningFollowsTheSwitch()
+{
+    SchedulerClock::setSource([this] { return mNow; });
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    addJob(s.w.get(), [](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("Daily")), Qt::LeftButton); });
+    QCOMPARE(switchShows(s.w.get()), QStringLiteral("On"));
+
+    const QString ip = QStringLiteral("127.0.0.3");
+    // Every question the power command asks is noted and declined (a watch
+    // that ends with this test).
+    QString asked;
+    QTimer questions;
+    connect(&questions, &QTimer::timeout, this, [&asked] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible() || !box->inherits("CMsgBox"))
+            return;
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("label_Text")))
+            asked = label->text();
+        if (QAbstractButton *cancel = buttonByText(box, QStringLiteral("Cancel")))
+            QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    questions.start(pickPollMs());
+    // Power On of one projector.
+    const auto powerOn = [&] {
+        QVERIFY(s.clickTree(ip));
+        auto *panel = s.w->findChild<CommonSettingsWidget *>();
+        QTRY_VERIFY_WITH_TIMEOUT(panel && panel->isVisible(), 10000);
+        QAbstractButton *button = buttonByText(panel, QStringLiteral("Power On"));
+        QTRY_VERIFY_WITH_TIMEOUT(button && button->isEnabled(), 10000);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    powerOn();
+    QTRY_VERIFY_WITH_TIMEOUT(asked.startsWith(QLatin1String("Scheduling is on.")), 10000);
+    QVERIFY(!s.received(ip).contains(QStringLiteral("op power.on")));
+
+    // The switch off: the clock runs nothing of the group, nothing to warn of.
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QTRY_COMPARE_WITH_TIMEOUT(switchShows(s.w.get()), QStringLiteral("On"), 10000);
+    QTest::mouseClick(groupSwitch(s.w.get()), Qt::LeftButton);
+    QCOMPARE(switchShows(s.w.get()), QStringLiteral("Off"));
+    asked.clear();
+    powerOn();
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op power.on")), 15000);
+    QVERIFY2(asked.isEmpty(), qPrintable(asked));
+}
+
+// 31 March 2024, 02:30 does not exist in Central Europe (the clocks go from
+// 02:00 to 03:00): the dialog says so and stores nothing; 03:30 is stored
+// as 01:30 UTC and shown as it was chosen.
+void tst_UserPathScheduler::aStartTheClocksSkipIsRefused()
+{
+    SchedulerClock::setSource([this] { return mNow; });
+    Session s;
+    QVERIFY(s.start({}));
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    const QByteArray before = readAll(projectFile);
+    QString said;
+    bool done = false;
+    whenDialogOpens([&](QWidget *d) {
+        // With the keyboard, from 2024/5/6 07:30: two months back, the day
+        // up to the 31st, five hours back.
+        auto *date = d->findChild<QDateEdit *>(QStringLiteral("dateEdit"));
+        date->setFocus();
+        date->setCurrentSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(date, Qt::Key_Down);
+        QTest::keyClick(date, Qt::Key_Down);
+        date->setCurrentSection(QDateTimeEdit::DaySection);
+        for (int i = 6; i < 31; ++i)
+            QTest::keyClick(date, Qt::Key_Up);
+        auto *time = d->findChild<QTimeEdit *>(QStringLiteral("timeEdit"));
+        time->setFocus();
+        time->setCurrentSection(QDateTimeEdit::HourSection);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(time, Qt::Key_Down);
+        QCOMPARE(date->text() + QLatin1Char(' ') + time->text(), QStringLiteral("2024/3/31 02:30"));
+        whenDialogOpens([&, d, time](QWidget *box) {
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("label_Text")))
+                said = label->text();
+            QTest::mouseClick(buttonByText(box, QStringLiteral("Ok")), Qt::LeftButton);
+            // Once the box is gone: still open, nothing stored; an hour later
+            // is taken.
+            QTimer::singleShot(0, d, [&, d, time] {
+                done = true;
+                QVERIFY(d->isVisible());
+                QCOMPARE(readAll(projectFile), before);
+                time->setFocus();
+                time->setCurrentSection(QDateTimeEdit::HourSection);
+                QTest::keyClick(time, Qt::Key_Up);
+                QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+            });
+        }, d);
+        QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(addJobButton(s.w.get()), 10000);
+    QTest::mouseClick(addJobButton(s.w.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+    QVERIFY2(said.startsWith(QLatin1String("2024/3/31 02:30 does not exist here")), qPrintable(said));
+    QCOMPARE(xpath(projectFile, "string(//Group[@GroupName='Wall']/Schedule/StartDateTime)"),
+             QStringLiteral("2024/03/31 01:30:00"));
+    QTRY_COMPARE_WITH_TIMEOUT(scheduleTable(s.w.get())->model()->index(0, 3).data().toString(),
+                              QStringLiteral("AM 03:30"), 5000);
+    QCOMPARE(scheduleTable(s.w.get())->model()->index(0, 5).data().toString(), QStringLiteral("2024/03/31"));
+}
+
+// The dialog in German, Russian and Japanese at the three font sizes, on its
+// day pages: no text cut, nothing past its place (pictures with
+// BEAMDESK_SCREENSHOT_DIR). Times are written as the language writes them:
+// on the 24-hour clock in these three, with the AM/PM words in English.
+void tst_UserPathScheduler::theDialogFitsItsTextsInEveryLanguage()
+{
+    SchedulerClock::setSource([this] { return mNow; });
+    Session s;
+    QVERIFY(s.start({}));
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    addJob(s.w.get(), [](QWidget *) {});
+    QCOMPARE(scheduleTable(s.w.get())->model()->index(0, 3).data().toString(), QStringLiteral("AM 07:30"));
+
+    QStringList faults;
+    const auto chooseLanguage = [&s](const QString &code) {
+        QToolButton *b = cornerButton(s.w.get(), QStringLiteral("btnLanguage"));
+        if (!b)
+            return false;
+        const auto pick = whenMenuOpens([code](QAction *a) { return a->data().toString() == code; });
+        QTest::mouseClick(b, Qt::LeftButton);
+        return pick->wait();
+    };
+    for (const QString &code : {QStringLiteral("de_DE"), QStringLiteral("ru_RU"), QStringLiteral("ja_JP")}) {
+        QVERIFY2(chooseLanguage(code), qPrintable(code));
+        settleLayout();
+        QTRY_COMPARE_WITH_TIMEOUT(scheduleTable(s.w.get())->model()->index(0, 3).data().toString(),
+                                  QStringLiteral("07:30"), 5000);
+        for (int level : {0, 1, 2}) {
+            putFontSizeInForce(s.w.get(), level);
+            settleLayout();
+            bool looked = false;
+            whenDialogOpens([&](QWidget *d) {
+                auto *echo = d->findChild<QLabel *>(QStringLiteral("label_StartTime"));
+                if (echo->isVisible())
+                    faults << code + QStringLiteral(": the time echoed as ") + echo->text();
+                for (const char *page : {"radioButton_Weekly", "radioButton_Monthly"}) {
+                    auto *choice = d->findChild<QAbstractButton *>(QLatin1String(page));
+                    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
+                    settleLayout();
+                    faults += lookNow(s.w.get(),
+                                      QStringLiteral("scheduler-dialog-%1-%2").arg(code, QString::fromLatin1(page).mid(12).toLower()),
+                                      d);
+                }
+                QTest::mouseClick(d->findChild<QAbstractButton *>(QStringLiteral("pushButton_Cancel")), Qt::LeftButton);
+                looked = true;
+            });
+            QTest::mouseClick(addJobButton(s.w.get()), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(looked, 30000);
+        }
+        putFontSizeInForce(s.w.get(), 1);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+// While the dialog is open the window behind it takes no click: the
+// ribbon's pages stay as they are (clicks go through the window system, as
+// a user's do).
+void tst_UserPathScheduler::theWindowWaitsWhileTheDialogIsOpen()
+{
+    Session s;
+    QVERIFY(s.start({}));
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QTabBar *bar = s.w->tabToolbar()->TabBar();
+    const int page = bar->currentIndex();
+    int other = -1;
+    for (int i = 0; i < bar->count() && other < 0; ++i)
+        if (i != page && bar->isTabEnabled(i))
+            other = i;
+    QVERIFY(other >= 0);
+    bool tried = false;
+    int pageDuring = -1;
+    whenDialogOpens([&](QWidget *d) {
+        const QPoint at = bar->mapTo(s.w.get(), bar->tabRect(other).center());
+        QTest::mouseClick(s.w->windowHandle(), Qt::LeftButton, {}, at);
+        settleLayout();
+        pageDuring = bar->currentIndex();
+        QTest::mouseClick(d->findChild<QAbstractButton *>(QStringLiteral("pushButton_Cancel")), Qt::LeftButton);
+        tried = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(addJobButton(s.w.get()), 10000);
+    QTest::mouseClick(addJobButton(s.w.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(tried, 15000);
+    QCOMPARE(pageDuring, page);
+    // Closed, the window takes the same click.
+    QTest::mouseClick(s.w->windowHandle(), Qt::LeftButton, {}, bar->mapTo(s.w.get(), bar->tabRect(other).center()));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->currentIndex(), other, 5000);
 }
 
 QTEST_MAIN(tst_UserPathScheduler)
