@@ -3039,6 +3039,10 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>Sun.</source>
         <translation>So.</translation>
     </message>
+    <message>
+        <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
+        <translation>%1 %2 gibt es hier nicht: In dieser Nacht wird die Uhr darüber hinweg vorgestellt. Bitte wählen Sie eine andere Uhrzeit oder ein anderes Startdatum.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackup</name>
@@ -5972,6 +5976,14 @@ Möchten Sie jetzt fortfahren?</translation>
     <message>
         <source>Can not run the setup package</source>
         <translation>Das Installationspaket kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>The downloaded file was deleted.</source>
+        <translation>Die heruntergeladene Datei wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
+        <translation>Die heruntergeladene Datei %1 konnte nicht gelöscht werden: Entpacken Sie sie nicht.</translation>
     </message>
 </context>
 <context>

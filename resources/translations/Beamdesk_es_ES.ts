@@ -3039,6 +3039,10 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>Sun.</source>
         <translation>Dom.</translation>
     </message>
+    <message>
+        <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
+        <translation>%1 %2 no existe aquí: esa noche el reloj se adelanta por encima de esa hora. Elija otra hora u otra fecha de inicio.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackup</name>
@@ -5972,6 +5976,14 @@ Do you want to continue now?</source>
     <message>
         <source>Can not run the setup package</source>
         <translation>No se puede ejecutar el paquete de instalación</translation>
+    </message>
+    <message>
+        <source>The downloaded file was deleted.</source>
+        <translation>El archivo descargado se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
+        <translation>No se pudo eliminar el archivo descargado %1: no lo descomprima.</translation>
     </message>
 </context>
 <context>

@@ -3039,6 +3039,10 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>Sun.</source>
         <translation>Dim.</translation>
     </message>
+    <message>
+        <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
+        <translation>%1 %2 n&apos;existe pas ici : cette nuit-là, l&apos;heure est avancée au-delà. Veuillez choisir une autre heure ou une autre date de début.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackup</name>
@@ -5972,6 +5976,14 @@ Voulez-vous continuer maintenant&#xa0;?</translation>
     <message>
         <source>Can not run the setup package</source>
         <translation>Impossible d&apos;exécuter le paquet d&apos;installation</translation>
+    </message>
+    <message>
+        <source>The downloaded file was deleted.</source>
+        <translation>Le fichier téléchargé a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
+        <translation>Le fichier téléchargé %1 n&apos;a pas pu être supprimé : ne le décompressez pas.</translation>
     </message>
 </context>
 <context>

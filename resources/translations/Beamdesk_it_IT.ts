@@ -3039,6 +3039,10 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>Sun.</source>
         <translation>Dom.</translation>
     </message>
+    <message>
+        <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
+        <translation>%1 %2 non esiste qui: quella notte l&apos;orologio viene portato avanti oltre quest&apos;ora. Scegliere un&apos;altra ora o un&apos;altra data di inizio.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackup</name>
@@ -5972,6 +5976,14 @@ Continuare ora?</translation>
     <message>
         <source>Can not run the setup package</source>
         <translation>Impossibile eseguire il pacchetto di installazione</translation>
+    </message>
+    <message>
+        <source>The downloaded file was deleted.</source>
+        <translation>Il file scaricato è stato eliminato.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
+        <translation>Impossibile eliminare il file scaricato %1: non decomprimerlo.</translation>
     </message>
 </context>
 <context>

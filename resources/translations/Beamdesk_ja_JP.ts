@@ -3039,6 +3039,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Sun.</source>
         <translation>日</translation>
     </message>
+    <message>
+        <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
+        <translation>%1 %2 はこの地域には存在しません（その夜は時計がこの時刻を飛ばして進められます）。別の時刻または別の開始日を選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackup</name>
@@ -5972,6 +5976,14 @@ Do you want to continue now?</source>
     <message>
         <source>Can not run the setup package</source>
         <translation>セットアップパッケージを実行できません</translation>
+    </message>
+    <message>
+        <source>The downloaded file was deleted.</source>
+        <translation>ダウンロードしたファイルは削除されました。</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
+        <translation>ダウンロードしたファイル %1 を削除できませんでした。展開しないでください。</translation>
     </message>
 </context>
 <context>

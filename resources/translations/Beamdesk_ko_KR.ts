@@ -3039,6 +3039,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Sun.</source>
         <translation>일</translation>
     </message>
+    <message>
+        <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
+        <translation>%1 %2은(는) 이 지역에 존재하지 않습니다. 그날 밤 시계가 이 시간을 건너뛰어 앞당겨집니다. 다른 시간이나 다른 시작 날짜를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackup</name>
@@ -5972,6 +5976,14 @@ Do you want to continue now?</source>
     <message>
         <source>Can not run the setup package</source>
         <translation>설치 패키지를 실행할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The downloaded file was deleted.</source>
+        <translation>다운로드한 파일을 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
+        <translation>다운로드한 파일 %1을(를) 삭제할 수 없습니다. 압축을 풀지 마십시오.</translation>
     </message>
 </context>
 <context>

@@ -3039,6 +3039,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Sun.</source>
         <translation>Вс</translation>
     </message>
+    <message>
+        <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
+        <translation>%1 %2 здесь не существует: в эту ночь часы переводятся вперёд через это время. Выберите другое время или другую дату начала.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackup</name>
@@ -5972,6 +5976,14 @@ Do you want to continue now?</source>
     <message>
         <source>Can not run the setup package</source>
         <translation>Не удаётся запустить установочный пакет</translation>
+    </message>
+    <message>
+        <source>The downloaded file was deleted.</source>
+        <translation>Загруженный файл удалён.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
+        <translation>Не удалось удалить загруженный файл %1: не распаковывайте его.</translation>
     </message>
 </context>
 <context>

@@ -3039,6 +3039,10 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <source>Sun.</source>
         <translation>Su</translation>
     </message>
+    <message>
+        <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
+        <translation>%1 %2 finns inte här: den natten ställs klockan fram förbi den tiden. Välj en annan tid eller ett annat startdatum.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackup</name>
@@ -5972,6 +5976,14 @@ Haluatko jatkaa nyt?</translation>
     <message>
         <source>Can not run the setup package</source>
         <translation>Asennuspakettia ei voi suorittaa</translation>
+    </message>
+    <message>
+        <source>The downloaded file was deleted.</source>
+        <translation>Den hämtade filen har tagits bort.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
+        <translation>Den hämtade filen %1 kunde inte tas bort: packa inte upp den.</translation>
     </message>
 </context>
 <context>

@@ -3039,6 +3039,10 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>Sun.</source>
         <translation>Sön</translation>
     </message>
+    <message>
+        <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
+        <translation>%1 %2 finns inte här: den natten ställs klockan fram förbi den tiden. Välj en annan tid eller ett annat startdatum.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackup</name>
@@ -5972,6 +5976,14 @@ Vill du fortsätta nu?</translation>
     <message>
         <source>Can not run the setup package</source>
         <translation>Det går inte att köra installationspaketet</translation>
+    </message>
+    <message>
+        <source>The downloaded file was deleted.</source>
+        <translation>Den hämtade filen har tagits bort.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
+        <translation>Den hämtade filen %1 kunde inte tas bort: packa inte upp den.</translation>
     </message>
 </context>
 <context>

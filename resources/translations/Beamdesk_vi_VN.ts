@@ -3035,6 +3035,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Sun.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
+        <translation>%1 %2 không tồn tại ở đây: đêm đó đồng hồ được vặn nhanh qua thời điểm này. Vui lòng chọn thời gian khác hoặc ngày bắt đầu khác.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackup</name>
@@ -5963,6 +5967,14 @@ Do you want to continue now?</source>
     <message>
         <source>SSL Errors</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded file was deleted.</source>
+        <translation>Tệp đã tải xuống đã bị xóa.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
+        <translation>Không thể xóa tệp đã tải xuống %1: không giải nén tệp này.</translation>
     </message>
 </context>
 <context>

@@ -3039,6 +3039,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Sun.</source>
         <translation>周日</translation>
     </message>
+    <message>
+        <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
+        <translation>此处不存在 %1 %2：当晚时钟会拨快跳过这一时间。请选择其他时间或其他开始日期。</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackup</name>
@@ -5972,6 +5976,14 @@ Do you want to continue now?</source>
     <message>
         <source>Can not run the setup package</source>
         <translation>无法运行安装包</translation>
+    </message>
+    <message>
+        <source>The downloaded file was deleted.</source>
+        <translation>已删除下载的文件。</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
+        <translation>无法删除下载的文件 %1：请勿解压该文件。</translation>
     </message>
 </context>
 <context>

@@ -3039,6 +3039,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Sun.</source>
         <translation>週日</translation>
     </message>
+    <message>
+        <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
+        <translation>此處不存在 %1 %2：當晚時鐘會撥快跳過這一時間。請選擇其他時間或其他開始日期。</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackup</name>
@@ -5972,6 +5976,14 @@ Do you want to continue now?</source>
     <message>
         <source>Can not run the setup package</source>
         <translation>無法執行安裝套件</translation>
+    </message>
+    <message>
+        <source>The downloaded file was deleted.</source>
+        <translation>已刪除下載的檔案。</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
+        <translation>無法刪除下載的檔案 %1：請勿解壓縮該檔案。</translation>
     </message>
 </context>
 <context>
