@@ -460,9 +460,9 @@ void tst_UserPathScheduler::aStartTheClocksSkipIsRefused()
     QCOMPARE(scheduleTable(s.w.get())->model()->index(0, 5).data().toString(), QStringLiteral("2024/03/31"));
 }
 
-// The dialog in German, Russian and Japanese at the three font sizes, on its
-// day pages: no text cut, nothing past its place (pictures with
-// BEAMDESK_SCREENSHOT_DIR). Times are written as the language writes them:
+// The dialog in German, Russian and Japanese at the three font sizes in the
+// three themes, on its day pages: no text cut, nothing past its place, every
+// text readable (pictures with BEAMDESK_SCREENSHOT_DIR). Times are written as the language writes them:
 // on the 24-hour clock in these three, with the AM/PM words in English.
 void tst_UserPathScheduler::theDialogFitsItsTextsInEveryLanguage()
 {
@@ -487,8 +487,9 @@ void tst_UserPathScheduler::theDialogFitsItsTextsInEveryLanguage()
         settleLayout();
         QTRY_COMPARE_WITH_TIMEOUT(scheduleTable(s.w.get())->model()->index(0, 3).data().toString(),
                                   QStringLiteral("07:30"), 5000);
-        for (int level : {0, 1, 2}) {
-            putFontSizeInForce(s.w.get(), level);
+        for (const auto &look : lookOrder(s.w.get())) {
+            putFontSizeInForce(s.w.get(), look.first);
+            putThemeInForce(s.w.get(), look.second);
             settleLayout();
             bool looked = false;
             whenDialogOpens([&](QWidget *d) {
