@@ -60,6 +60,14 @@ QString switchShows(MainWindow *w)
     return b ? b->toolTip().section(QLatin1String(" : "), -1) : QStringLiteral("<no switch>");
 }
 
+// Clicks "Add Job" once it shows; `act` runs on the dialog that opens.
+void openAddJob(MainWindow *w, std::function<void(QWidget *)> act)
+{
+    whenDialogOpens(std::move(act));
+    QTRY_VERIFY_WITH_TIMEOUT(addJobButton(w), 10000);
+    QTest::mouseClick(addJobButton(w), Qt::LeftButton);
+}
+
 QTableView *scheduleTable(MainWindow *w)
 {
     return w->findChild<QTableView *>(QStringLiteral("tableViewScheduler"));
@@ -112,6 +120,7 @@ private slots:
 
 private:
     void addJob(MainWindow *w, const std::function<void(QWidget *)> &fill);
+    bool startAtTheWall(Session &s, bool projectors);
     QDateTime mNow;
 };
 
@@ -119,7 +128,7 @@ void tst_UserPathScheduler::addJob(MainWindow *w, const std::function<void(QWidg
 {
     bool done = false;
     QStringList empty;
-    whenDialogOpens([&](QWidget *d) {
+    openAddJob(w, [&](QWidget *d) {
         fill(d);
         // The frequency's day list shows a frame only when it has days.
         settleLayout();
@@ -142,21 +151,27 @@ void tst_UserPathScheduler::addJob(MainWindow *w, const std::function<void(QWidg
         QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
         done = true;
     });
-    QPushButton *add = addJobButton(w);
-    QVERIFY(add);
-    QTest::mouseClick(add, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
     QVERIFY2(empty.isEmpty(), qPrintable(empty.join(QLatin1Char('\n'))));
 }
 
-void tst_UserPathScheduler::tasksRunAtTheirMinuteAndSurviveARestart()
+// The window on the fake clock, with the wall's two simulated projectors
+// connected (or none), the group "Wall" chosen in the tree and shown in the
+// scheduler panel.
+bool tst_UserPathScheduler::startAtTheWall(Session &s, bool projectors)
 {
     SchedulerClock::setSource([this] { return mNow; });
+    if (projectors ? !s.start() || !s.waitConnected(2) : !s.start({}))
+        return false;
+    auto *label = s.w->findChild<QLabel *>(QStringLiteral("label_GroupName"));
+    return s.clickTree(QStringLiteral("Wall"))
+           && QTest::qWaitFor([label] { return label->text() == QLatin1String("Wall"); }, 10000);
+}
+
+void tst_UserPathScheduler::tasksRunAtTheirMinuteAndSurviveARestart()
+{
     Session s;
-    QVERIFY(s.start());
-    QVERIFY(s.waitConnected(2));
-    QVERIFY(s.clickTree(QStringLiteral("Wall")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->findChild<QLabel *>(QStringLiteral("label_GroupName"))->text() == "Wall", 10000);
+    QVERIFY(startAtTheWall(s, true));
 
     // A Daily power-on at the dialog's own start, the next whole minute (07:30).
     addJob(s.w.get(), [](QWidget *d) {
@@ -236,11 +251,9 @@ void tst_UserPathScheduler::tasksRunAtTheirMinuteAndSurviveARestart()
 // With no projector connected a due task sends nothing and is not stamped.
 void tst_UserPathScheduler::nothingConnectedRunsNothing()
 {
-    SchedulerClock::setSource([this] { return mNow; });
     Session s;
-    QVERIFY(s.start({}));
+    QVERIFY(startAtTheWall(s, false));
     QVERIFY(s.w->slConnectedIP.isEmpty());
-    QVERIFY(s.clickTree(QStringLiteral("Wall")));
     addJob(s.w.get(), [](QWidget *) {});
     const QByteArray before = readAll(projectFile);
     mNow = QDateTime(QDate(2024, 5, 6), QTime(7, 30, 5)).toUTC();
@@ -301,13 +314,8 @@ void tst_UserPathScheduler::thePanelFollowsTheTreesGroupEdits()
 // back shows this one's again.
 void tst_UserPathScheduler::theSwitchShowsWhatTheClockDoes()
 {
-    SchedulerClock::setSource([this] { return mNow; });
     Session s;
-    QVERIFY(s.start());
-    QVERIFY(s.waitConnected(2));
-    QVERIFY(s.clickTree(QStringLiteral("Wall")));
-    QTRY_COMPARE_WITH_TIMEOUT(s.w->findChild<QLabel *>(QStringLiteral("label_GroupName"))->text(),
-                              QStringLiteral("Wall"), 10000);
+    QVERIFY(startAtTheWall(s, true));
     QCOMPARE(switchShows(s.w.get()), QStringLiteral("On"));
     QTest::mouseClick(groupSwitch(s.w.get()), Qt::LeftButton);
     QCOMPARE(switchShows(s.w.get()), QStringLiteral("Off"));
@@ -355,11 +363,8 @@ void tst_UserPathScheduler::theSwitchShowsWhatTheClockDoes()
 // clock may undo it: its group's switch on and a task enabled.
 void tst_UserPathScheduler::thePowerWarningFollowsTheSwitch()
 {
-    SchedulerClock::setSource([this] { return mNow; });
     Session s;
-    QVERIFY(s.start());
-    QVERIFY(s.waitConnected(2));
-    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QVERIFY(startAtTheWall(s, true));
     addJob(s.w.get(), [](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("Daily")), Qt::LeftButton); });
     QCOMPARE(switchShows(s.w.get()), QStringLiteral("On"));
 
@@ -407,14 +412,12 @@ void tst_UserPathScheduler::thePowerWarningFollowsTheSwitch()
 // as 01:30 UTC and shown as it was chosen.
 void tst_UserPathScheduler::aStartTheClocksSkipIsRefused()
 {
-    SchedulerClock::setSource([this] { return mNow; });
     Session s;
-    QVERIFY(s.start({}));
-    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QVERIFY(startAtTheWall(s, false));
     const QByteArray before = readAll(projectFile);
     QString said;
     bool done = false;
-    whenDialogOpens([&](QWidget *d) {
+    openAddJob(s.w.get(), [&](QWidget *d) {
         // With the keyboard, from 2024/5/6 07:30: two months back, the day
         // up to the 31st, five hours back.
         auto *date = d->findChild<QDateEdit *>(QStringLiteral("dateEdit"));
@@ -449,8 +452,6 @@ void tst_UserPathScheduler::aStartTheClocksSkipIsRefused()
         }, d);
         QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(addJobButton(s.w.get()), 10000);
-    QTest::mouseClick(addJobButton(s.w.get()), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
     QVERIFY2(said.startsWith(QLatin1String("2024/3/31 02:30 does not exist here")), qPrintable(said));
     QCOMPARE(xpath(projectFile, "string(//Group[@GroupName='Wall']/Schedule/StartDateTime)"),
@@ -466,10 +467,8 @@ void tst_UserPathScheduler::aStartTheClocksSkipIsRefused()
 // on the 24-hour clock in these three, with the AM/PM words in English.
 void tst_UserPathScheduler::theDialogFitsItsTextsInEveryLanguage()
 {
-    SchedulerClock::setSource([this] { return mNow; });
     Session s;
-    QVERIFY(s.start({}));
-    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QVERIFY(startAtTheWall(s, false));
     addJob(s.w.get(), [](QWidget *) {});
     QCOMPARE(scheduleTable(s.w.get())->model()->index(0, 3).data().toString(), QStringLiteral("AM 07:30"));
 
@@ -492,7 +491,7 @@ void tst_UserPathScheduler::theDialogFitsItsTextsInEveryLanguage()
             putThemeInForce(s.w.get(), look.second);
             settleLayout();
             bool looked = false;
-            whenDialogOpens([&](QWidget *d) {
+            openAddJob(s.w.get(), [&](QWidget *d) {
                 auto *echo = d->findChild<QLabel *>(QStringLiteral("label_StartTime"));
                 if (echo->isVisible())
                     faults << code + QStringLiteral(": the time echoed as ") + echo->text();
@@ -507,7 +506,6 @@ void tst_UserPathScheduler::theDialogFitsItsTextsInEveryLanguage()
                 QTest::mouseClick(d->findChild<QAbstractButton *>(QStringLiteral("pushButton_Cancel")), Qt::LeftButton);
                 looked = true;
             });
-            QTest::mouseClick(addJobButton(s.w.get()), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(looked, 30000);
         }
         putFontSizeInForce(s.w.get(), 1);
@@ -521,8 +519,7 @@ void tst_UserPathScheduler::theDialogFitsItsTextsInEveryLanguage()
 void tst_UserPathScheduler::theWindowWaitsWhileTheDialogIsOpen()
 {
     Session s;
-    QVERIFY(s.start({}));
-    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QVERIFY(startAtTheWall(s, false));
     QTabBar *bar = s.w->tabToolbar()->TabBar();
     const int page = bar->currentIndex();
     int other = -1;
@@ -532,7 +529,7 @@ void tst_UserPathScheduler::theWindowWaitsWhileTheDialogIsOpen()
     QVERIFY(other >= 0);
     bool tried = false;
     int pageDuring = -1;
-    whenDialogOpens([&](QWidget *d) {
+    openAddJob(s.w.get(), [&](QWidget *d) {
         const QPoint at = bar->mapTo(s.w.get(), bar->tabRect(other).center());
         QTest::mouseClick(s.w->windowHandle(), Qt::LeftButton, {}, at);
         settleLayout();
@@ -540,8 +537,6 @@ void tst_UserPathScheduler::theWindowWaitsWhileTheDialogIsOpen()
         QTest::mouseClick(d->findChild<QAbstractButton *>(QStringLiteral("pushButton_Cancel")), Qt::LeftButton);
         tried = true;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(addJobButton(s.w.get()), 10000);
-    QTest::mouseClick(addJobButton(s.w.get()), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(tried, 15000);
     QCOMPARE(pageDuring, page);
     // Closed, the window takes the same click.
