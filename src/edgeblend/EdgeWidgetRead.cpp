@@ -25,6 +25,9 @@ void EdgeWidget::reconnectControls()
 {
     connectControls();
     enableFunctionButtons();
+    // The state known now holds until the answer to the status check: a
+    // projector not imaging gets no command in between.
+    checkUIServable();
     requestStatus();
 }
 

@@ -1002,10 +1002,14 @@ private:
     void buildEdgeBlendPair();
     void connectEdgeBlendSignals();            // edge-blend panel <-> page
     // The group shown may have changed: the multi view is stale, and is
-    // rebuilt at once while the page is on screen.
+    // rebuilt at once while it is on screen; otherwise when it next shows
+    // (the task switch, or the page's "Multi View").
     void rebuildEdgeLayoutIfShown();
-    // The switch to the edge-blend task: rebuild a stale multi view, else
-    // read the selected projector's values.
+    // Rebuilds the multi view when it is stale and on screen; true if it did.
+    bool rebuildStaleEdgeLayout();
+    // The switch to the edge-blend task: rebuild a stale multi view, then
+    // check the selected projector's state (the panel is usable only while
+    // it is imaging) and read its values.
     void showEdgeBlendTask();
 
     // ---- mainwindow_masking.cpp: masking panel and pages (built on first use), their wiring and slots ----

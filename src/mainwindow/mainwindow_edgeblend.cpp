@@ -47,6 +47,18 @@ void MainWindow::buildEdgeBlendPair()
     connect(this, &MainWindow::sigOpenProject_clicked, page, &EdgeMainWidget::slotOpenProject_clicked);
     connect(this, &MainWindow::sigTreeItemIPSelected, panel, &EdgeWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, page, &EdgeMainWidget::slotIP_Selected);
+    // A group changed while the single view was shown reaches the multi view
+    // when the user turns to it.
+    connect(page, &EdgeMainWidget::sigViewMode_clicked, this, [this] { rebuildStaleEdgeLayout(); });
+    // The group read has stored every projector's values: each preview of
+    // the multi view shows its own (restored before the read, it showed what
+    // the project held then), the selected one as the panel shows it.
+    connect(panel, &EdgeWidget::groupReadFinished, this, [this] {
+        if (!mEdgeMainWidget || !mEdgeWidget)
+            return;
+        mEdgeMainWidget->updateGUI_FromProject();
+        mEdgeWidget->updateGUI();
+    });
     connectEdgeBlendSignals();
     if (mTreeItemIP) {
         panel->slotIP_Selected(*mTreeItemIP);
@@ -117,10 +129,17 @@ void MainWindow::slotBuildEdgeLayout()
 void MainWindow::rebuildEdgeLayoutIfShown()
 {
     mEdgeLayoutStale = true;
-    if (mEdgeMainWidget && mEdgeMainWidget->isVisible()) {
-        slotBuildEdgeLayout();
-        mEdgeLayoutStale = false;
-    }
+    rebuildStaleEdgeLayout();
+}
+
+bool MainWindow::rebuildStaleEdgeLayout()
+{
+    // The single view builds no grid: the flag stays for the multi view.
+    if (!mEdgeLayoutStale || !mEdgeMainWidget || !mEdgeMainWidget->isVisible() || mEdgeMainWidget->viewMode() == 0)
+        return false;
+    mEdgeLayoutStale = false;
+    slotBuildEdgeLayout();
+    return true;
 }
 
 void MainWindow::showEdgeBlendTask()
@@ -132,9 +151,9 @@ void MainWindow::showEdgeBlendTask()
     if (page->viewMode() != 0 && mEdgeLayoutStale) {
         mEdgeLayoutStale = false;
         slotBuildEdgeLayout();
-    } else {
-        panel->reconnectControls();
     }
+    // However the page is reached, the panel follows the projector's state.
+    panel->reconnectControls();
 }
 
 // --- forwarders of the panel's black levels and gains to the page ---

@@ -234,7 +234,11 @@ void MainWindow::connectProjectorTreeAndLayout()
         return;
     connect(mProjectorTree, &ProjectorTreeWidget::sigItemClicked, this, &MainWindow::slotTreeItemClicked);
     connect(mProjectorTree, &ProjectorTreeWidget::sigTreeSaved, this, &MainWindow::slotTreeSavedSearch);
-    connect(mProjectorTree, &ProjectorTreeWidget::sigLayoutRenew, this, [this] { rebuildLayoutTiles(); });
+    connect(mProjectorTree, &ProjectorTreeWidget::sigLayoutRenew, this, [this] {
+        rebuildLayoutTiles();
+        // A projector dropped into or out of a group, added or deleted.
+        rebuildEdgeLayoutIfShown();
+    });
     connect(mProjectorTree, &ProjectorTreeWidget::sigLayoutSaved, this, [this] {
         mLayoutWidget->clearTiles();
         mLayoutWidget->loadLayout();

@@ -4,6 +4,7 @@
 // turns edge blending on, sets the projector's position and widths, a
 // start, a corner black level and a gain, and sees both previews follow.
 #include "UserPath.h"
+#include "../support/TreeDrag.h"
 
 #include "edgeblend/EdgeMainItem.h"
 #include "edgeblend/EdgeMainWidget.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QGraphicsPolygonItem>
 #include <QSpinBox>
 #include <QStyle>
@@ -35,6 +37,44 @@ bool simSaid(Session &s, const QString &line)
 {
     return s.sim.lines().contains(line);
 }
+
+// A click on a switch where the user clicks it: its indicator.
+void clickSwitch(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
+}
+
+// The addresses of the multi view's previews, in grid order.
+QStringList previewIPs(EdgeMultiMain *multi)
+{
+    QStringList ips;
+    for (EdgeMainItem *item : multi->items())
+        ips << item->ip();
+    return ips;
+}
+
+// Two groups: a 2 x 2 wall and a pair side by side, all imaging.
+QStringList sixProjectors()
+{
+    QStringList list;
+    for (int i = 2; i <= 7; ++i)
+        list << QStringLiteral("127.0.0.%1,model=QL-1080,state=2").arg(i);
+    return list;
+}
+QByteArray wallAndPair()
+{
+    return "Group, Select, IP, Name, Col, Row, Port, Model\n"
+           "Wall,1,,,2,2\n"
+           " ,1,127.0.0.2,Left,0,0,7000,\n"
+           " ,1,127.0.0.3,Right,1,0,7000,\n"
+           " ,1,127.0.0.4,Lower Left,0,1,7000,\n"
+           " ,1,127.0.0.5,Lower Right,1,1,7000,\n"
+           "Pair,1,,,2,1\n"
+           " ,1,127.0.0.6,One,0,0,7000,\n"
+           " ,1,127.0.0.7,Two,1,0,7000,\n";
+}
 } // namespace
 
 class tst_UserPathEdgeBlend : public QObject
@@ -42,6 +82,9 @@ class tst_UserPathEdgeBlend : public QObject
     Q_OBJECT
 private slots:
     void blendAProjectorOfTheWall();
+    void standbyProjectorKeepsThePanelDisabled();
+    void themeSwitchRestylesTheViewButtons();
+    void groupChangesReachTheMultiView();
 };
 
 void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
@@ -154,11 +197,139 @@ void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
         cells << item;
     const QStringList cut = cutOffAtEveryFontSize(s.w.get(), cells);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    // The panel's dock dragged wider (or a language's longer captions):
+    // the cells shrink to the room left instead of running out of the view.
+    QDockWidget *dock = nullptr;
+    for (QWidget *p = panel; p && !dock; p = p->parentWidget())
+        dock = qobject_cast<QDockWidget *>(p);
+    QVERIFY(dock);
+    const int narrower = dock->width() + 200;
+    s.w->resizeDocks({dock}, {narrower}, Qt::Horizontal);
+    QTRY_VERIFY2_WITH_TIMEOUT(dock->width() >= narrower - 10, qPrintable(QString::number(dock->width())), 5000);
+    const auto allWhole = [&cells] {
+        return std::all_of(cells.begin(), cells.end(), [](QWidget *c) { return shownWhole(c); });
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(allWhole(), qPrintable(QStringLiteral("cells of %1 px in a dock of %2 px")
+                                                       .arg(multi->itemSize().width())
+                                                       .arg(dock->width())),
+                              5000);
+    QVERIFY(multi->itemSize().width() < 640);
+    // Each cell names its projector.
+    for (EdgeMainItem *item : multi->items())
+        QVERIFY(item->findChild<QLabel *>(QStringLiteral("label_IP"))->isVisible());
 
     // A projector in standby: the panel is not usable.
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.3")));
     QTRY_VERIFY_WITH_TIMEOUT(!panel->isEnabled(), 15000);
     QCOMPARE(multi->selectedItem()->ip(), QStringLiteral("127.0.0.3"));
+}
+
+void tst_UserPathEdgeBlend::standbyProjectorKeepsThePanelDisabled()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    const QString standby = QStringLiteral("127.0.0.3");
+    QVERIFY(s.clickTree(standby));
+    QTRY_COMPARE_WITH_TIMEOUT(s.w->getProjectorStatusCode(standby), 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    // The first visit builds the multi view of the wall and reads the group.
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
+    auto *panel = s.w->findChild<EdgeWidget *>();
+    QVERIFY(panel);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && !panel->groupReadRunning() && !panel->busy(), 30000);
+    QVERIFY2(!panel->isEnabled(), "the panel of a projector in standby is usable");
+
+    // A click on "Edge Blend" reaches nothing.
+    const int before = s.received(standby).size();
+    clickSwitch(panel->findChild<QCheckBox *>(QStringLiteral("checkBox_EdgeBlend")));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->busy(), 15000);
+    QVERIFY2(!s.received(standby).mid(before).contains(QStringLiteral("op edgeblend = 1")),
+             qPrintable(s.received(standby).join(QLatin1Char('|'))));
+}
+
+void tst_UserPathEdgeBlend::themeSwitchRestylesTheViewButtons()
+{
+    Session s;
+    s.configLines << QStringLiteral("Theme=2");
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QCOMPARE(s.w->_iTheme, 2);
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
+    auto *page = s.w->findChild<EdgeMainWidget *>();
+    QTRY_VERIFY_WITH_TIMEOUT(page && page->isVisible(), 10000);
+    QAbstractButton *single = buttonByText(page, QStringLiteral("Single View"));
+    QAbstractButton *multi = buttonByText(page, QStringLiteral("Multi View"));
+    QVERIFY(single && multi);
+    // The base style marks the view shown by colour.
+    QCOMPARE(multi->styleSheet(), QStringLiteral("background: #0CC9E2;"));
+
+    // The theme button of the ribbon's corner: the dark theme.
+    QToolButton *theme = nullptr;
+    for (QWidget *c : s.w->tabToolbar()->CornerWidgets())
+        if (auto *b = qobject_cast<QToolButton *>(c))
+            if (b->defaultAction() && b->defaultAction()->objectName() == QLatin1String("actionTheme"))
+                theme = b;
+    QVERIFY(theme);
+    QTest::mouseClick(theme, Qt::LeftButton);
+    QTRY_COMPARE(s.w->_iTheme, 0);
+    QCOMPARE(page->theme(), 0);
+    // No colour of the base style is left; the view shown is the checked one.
+    for (QAbstractButton *b : {single, multi}) {
+        QVERIFY2(b->styleSheet().isEmpty(), qPrintable(b->text() + QLatin1String(": ") + b->styleSheet()));
+        QVERIFY(b->isCheckable());
+    }
+    QVERIFY(multi->isChecked());
+    QVERIFY(!single->isChecked());
+    QTest::mouseClick(single, Qt::LeftButton);
+    QVERIFY(single->isChecked() && !multi->isChecked());
+    QVERIFY(single->styleSheet().isEmpty());
+}
+
+void tst_UserPathEdgeBlend::groupChangesReachTheMultiView()
+{
+    Session s;
+    QVERIFY(s.start(sixProjectors(), wallAndPair()));
+    QVERIFY(s.waitConnected(6));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
+    auto *panel = s.w->findChild<EdgeWidget *>();
+    auto *page = s.w->findChild<EdgeMainWidget *>();
+    QVERIFY(panel && page);
+    EdgeMultiMain *multi = page->multiView();
+    const auto settled = [panel] { return panel->isVisible() && !panel->groupReadRunning() && !panel->busy(); };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
+    QCOMPARE(previewIPs(multi),
+             (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}));
+
+    // The other group chosen while the single view is shown: "Multi View"
+    // shows that group, side by side.
+    QTest::mouseClick(buttonByText(page, QStringLiteral("Single View")), Qt::LeftButton);
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.6")));
+    QTRY_COMPARE_WITH_TIMEOUT(s.w->_currGroup, QStringLiteral("Pair"), 10000);
+    QTest::mouseClick(buttonByText(page, QStringLiteral("Multi View")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(previewIPs(multi), (QStringList{"127.0.0.6", "127.0.0.7"}), 10000);
+    QCOMPARE(multi->columnCount(), 2);
+    QCOMPARE(multi->rowCount(), 1);
+    QCOMPARE(multi->cellWidget(0, 1), multi->getItemByIP(QStringLiteral("127.0.0.7")));
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
+
+    // In the multi view, a projector dragged out of the wall (picked with
+    // a click, which shows the wall) leaves its preview.
+    QTreeWidget *tree = s.tree();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      tree->visualItemRect(s.treeItem(QStringLiteral("127.0.0.5"))).center());
+    QTRY_COMPARE_WITH_TIMEOUT(s.w->_currGroup, QStringLiteral("Wall"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(previewIPs(multi).size(), 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
+    dropCurrentTreeLineAt(tree, treeLinePoint(tree, s.treeItem(QStringLiteral("127.0.0.7")), QStringLiteral("lower")));
+    QTRY_COMPARE_WITH_TIMEOUT(previewIPs(multi), (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4"}), 10000);
+    QWidget *emptied = multi->cellWidget(1, 1);
+    QVERIFY(emptied && !qobject_cast<EdgeMainItem *>(emptied));
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
 }
 
 QTEST_MAIN(tst_UserPathEdgeBlend)
