@@ -15,8 +15,6 @@ EdgeMainWidget::EdgeMainWidget(EdgeBlendHost *host, QWidget *parent)
     ui->setupUi(this);
     mTheme = host->themeIndex();
     mViewMode = 1;
-    ui->pushButton_Single->setCheckable(mTheme != 2);
-    ui->pushButton_Multi->setCheckable(mTheme != 2);
     applyButtonLook(false);
     connect(this, &EdgeMainWidget::sigViewMode_clicked, this, &EdgeMainWidget::slotViewMode_clicked);
 
@@ -35,6 +33,10 @@ EdgeMainWidget::EdgeMainWidget(EdgeBlendHost *host, QWidget *parent)
     connect(mSingle, &EdgeMainItem::sigDBFGainEmpty, this, &EdgeMainWidget::slotDBFGainEmpty);
     connect(mSingle, &EdgeMainItem::sigDBFBiasReceived, this, &EdgeMainWidget::slotDBFBiasReceived);
     connect(mSingle, &EdgeMainItem::sigDBFBiasEmpty, this, &EdgeMainWidget::slotDBFBiasEmpty);
+    // The single item takes 0.9 of the page whenever the page resizes; its
+    // fixed size must not in turn hold the page (and the multi view beside
+    // it in the stack) at its old width.
+    ui->page_Single->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto *singleLayout = new QVBoxLayout(ui->frame_Single);
     singleLayout->setContentsMargins(0, 0, 0, 0);
     singleLayout->addWidget(mSingle, 0, Qt::AlignCenter);
@@ -49,6 +51,12 @@ void EdgeMainWidget::applyButtonLook(bool single)
 {
     QPushButton *chosen = single ? ui->pushButton_Single : ui->pushButton_Multi;
     QPushButton *other = single ? ui->pushButton_Multi : ui->pushButton_Single;
+    // The base style marks the chosen view by colour, the others by the
+    // checked state; a theme's marks never outlive it.
+    for (QPushButton *b : {chosen, other}) {
+        b->setCheckable(mTheme != 2);
+        b->setStyleSheet(QString());
+    }
     if (mTheme == 2) {
         chosen->setStyleSheet(QStringLiteral("background: #0CC9E2;"));
         other->setStyleSheet(QStringLiteral("background: #B4B4B5;"));
@@ -139,10 +147,17 @@ PAGE_RELAY(slotGainGreen, int)
 PAGE_RELAY(slotGainBlue, int)
 PAGE_RELAY(slotLevelMode_changed, int)
 PAGE_RELAY(slotAlignPattern_changed, bool)
-PAGE_RELAY(slotChangeTheme, int)
 
 #undef PAGE_RELAY
 #undef PAGE_RELAY2
+
+void EdgeMainWidget::slotChangeTheme(int theme)
+{
+    mTheme = theme;
+    applyButtonLook(mViewMode == 0);
+    mMulti->slotChangeTheme(theme);
+    mSingle->slotChangeTheme(theme);
+}
 
 void EdgeMainWidget::slotChangeDimensions(const QString &ip, QSize dimensions)
 {

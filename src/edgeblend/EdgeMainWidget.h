@@ -32,6 +32,7 @@ public:
 
     // 1 multi view, 0 single view.
     int viewMode() const { return mViewMode; }
+    int theme() const { return mTheme; }
     EdgeMultiMain *multiView() const { return mMulti; }
     EdgeMainItem *singleItem() const { return mSingle; }
     QString selectedIP() const { return mSelectedIP; }
@@ -69,6 +70,12 @@ public:
     bool restoreBias(const QString &ip, const QString &target) const;
     // How the page tells the user something (a modal box unless replaced).
     void setNotice(std::function<void(const QString &)> notice) { mNotice = std::move(notice); }
+    // How the page asks before an upload (an OK / Cancel box unless
+    // replaced; true for OK).
+    void setConfirm(std::function<bool(const QString &title, const QString &text)> confirm)
+    {
+        mConfirm = std::move(confirm);
+    }
 
 public slots:
     void slotBlendTop(int top, bool check);
@@ -97,6 +104,7 @@ public slots:
     void slotChangeDimensions(const QString &ip, QSize dimensions);
     void slotUIServable_checked(QString sIP, int status, int ebMode, int DBFSetupMode, int curTaskPage);
     void slotEdgeBlendEnable_changed(bool enabled, int pjStatus, int ebMode, int DBFSetupMode, int curTaskPage);
+    // The previews and the view buttons take the theme's look at once.
     void slotChangeTheme(int theme);
     void slotIP_Selected(QString ip);
     void slotOpenProject_clicked();
@@ -105,6 +113,8 @@ public slots:
     void slotUpdateDbfBiasGraphic(QString sIP);
     void slotDbfDownloadFromProjector(EdgeBlend::DbfType type, QString fileName);
     void slotDbfDeleteInProjector(QString sIP, EdgeBlend::DbfType type);
+    // Rebuilds the projector's file from the record and checks it; only a
+    // file that can be sent is asked about ("Are you sure ...") and sent.
     void slotDbfUploadToProjector(QString sIP, EdgeBlend::DbfType type);
     void slotDbfGainOpenFile(QString sIP, QString fileName);
     void slotDbfBiasOpenFile(QString sIP, QString fileName);
@@ -131,6 +141,7 @@ private slots:
 private:
     void applyButtonLook(bool single);
     void notice(const QString &text);
+    bool confirm(const QString &title, const QString &text);
     // Whether a transfer named for ip can go to the single item's projector.
     bool transferTargetFits(const QString &ip);
     void showGainPicture(const QString &ip, const QPixmap &picture);
@@ -145,4 +156,5 @@ private:
     QString mSelectedIP;
     QString mDownloadFileName;
     std::function<void(const QString &)> mNotice;
+    std::function<bool(const QString &, const QString &)> mConfirm;
 };

@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "widgets/CMsgBox.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -114,6 +115,13 @@ void EdgeMainWidget::notice(const QString &text)
         return;
     }
     CMsgBox::ask(this, tr("Attention"), text, QDialogButtonBox::Ok);
+}
+
+bool EdgeMainWidget::confirm(const QString &title, const QString &text)
+{
+    if (mConfirm)
+        return mConfirm(title, text);
+    return CMsgBox::ask(this, title, text, QDialogButtonBox::Ok | QDialogButtonBox::Cancel) == QDialogButtonBox::Ok;
 }
 
 void EdgeMainWidget::showGainPicture(const QString &ip, const QPixmap &picture)
@@ -222,6 +230,8 @@ void EdgeMainWidget::slotDbfUploadToProjector(QString sIP, EdgeBlend::DbfType ty
     if (!isVisible() || !mSingle || !transferTargetFits(sIP))
         return;
     const QString ip = sIP.isEmpty() ? mSingle->ip() : sIP;
+    // The question belongs to the panel's button; its texts keep the panel's
+    // translations.
     if (type == EdgeBlend::DbfGain) {
         const QString target = BlendFileTransfer::localGainFile();
         if (!restoreGain(ip, target) || !QFileInfo::exists(target)) {
@@ -232,14 +242,20 @@ void EdgeMainWidget::slotDbfUploadToProjector(QString sIP, EdgeBlend::DbfType ty
             notice(tr("The DBF file not match the current projector's resolution."));
             return;
         }
-        mSingle->slotUploadDBFGainFile(target);
+        if (confirm(QCoreApplication::translate("EdgeWidget", "Write DBF (Gain) File"),
+                    QCoreApplication::translate("EdgeWidget",
+                                                "Are you sure you want to upload DBF (Gain) file to the projector ?")))
+            mSingle->slotUploadDBFGainFile(target);
     } else if (type == EdgeBlend::DbfBias) {
         const QString target = BlendFileTransfer::localBiasFile();
         if (!restoreBias(ip, target) || !QFileInfo::exists(target)) {
             notice(tr("Please open a DBF Bias file before operation."));
             return;
         }
-        mSingle->slotUploadDBFBiasFile(target);
+        if (confirm(QCoreApplication::translate("EdgeWidget", "Write DBF (Bias) File"),
+                    QCoreApplication::translate("EdgeWidget",
+                                                "Are you sure you want to upload DBF (Bias) file to the projector ?")))
+            mSingle->slotUploadDBFBiasFile(target);
     }
 }
 

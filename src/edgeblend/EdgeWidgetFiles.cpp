@@ -81,16 +81,16 @@ void EdgeWidget::askOpenName(DbfType type, const QString &title, const char *log
         emit sigDbfBiasOpenFile(mIP, name);
 }
 
+// The page asks before the upload, once it knows that there is a file to
+// send: "Are you sure" is never followed by "there is nothing".
 void EdgeWidget::on_toolButton_DBFGainUploadToProjector_clicked()
 {
-    if (confirm(tr("Write DBF (Gain) File"), tr("Are you sure you want to upload DBF (Gain) file to the projector ?")))
-        emit sigDbfUploadToProjector(mIP, DbfGain);
+    emit sigDbfUploadToProjector(mIP, DbfGain);
 }
 
 void EdgeWidget::on_toolButton_DBFBiasUploadToProjector_clicked()
 {
-    if (confirm(tr("Write DBF (Bias) File"), tr("Are you sure you want to upload DBF (Bias) file to the projector ?")))
-        emit sigDbfUploadToProjector(mIP, DbfBias);
+    emit sigDbfUploadToProjector(mIP, DbfBias);
 }
 
 void EdgeWidget::on_toolButton_DBFGainDelete_clicked()

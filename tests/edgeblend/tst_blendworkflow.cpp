@@ -42,6 +42,9 @@ private:
     std::unique_ptr<EdgeTestHost> host;
     std::unique_ptr<EdgeMainWidget> page;
     QStringList notices;
+    // The upload questions asked, and the answer given to them.
+    QStringList asked;
+    bool answer = true;
     QString ip = QStringLiteral("10.7.0.2");
     QString other = QStringLiteral("10.7.0.3");
     std::unique_ptr<QTemporaryDir> configHome{new QTemporaryDir};
@@ -63,6 +66,12 @@ void TstBlendWorkflow::init()
     QVERIFY(host->addProjector(other, QStringLiteral("QT-4K750"), 7000, shippedPlugins()));
     page.reset(new EdgeMainWidget(host.get()));
     page->setNotice([this](const QString &text) { notices << text; });
+    asked.clear();
+    answer = true;
+    page->setConfirm([this](const QString &title, const QString &) {
+        asked << title;
+        return answer;
+    });
     page->slotIP_Selected(ip);
     QTreeWidgetItem row(QStringList{QString(), ip, QString()});
     page->createProjectorItems({&row});
@@ -118,18 +127,30 @@ void TstBlendWorkflow::uploadRebuildsFromTheRecord()
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     BlendFileTransfer *transfer = page->singleItem()->transfer();
-    // Nothing recorded yet: nothing goes out.
+    // Nothing recorded yet: nothing is asked, nothing goes out.
     page->slotDbfUploadToProjector(ip, EdgeBlend::DbfGain);
-    QCOMPARE(notices, QStringList{"Please open a DBF Blend file before operation."});
+    page->slotDbfUploadToProjector(ip, EdgeBlend::DbfBias);
+    QCOMPARE(notices, (QStringList{"Please open a DBF Blend file before operation.",
+                                   "Please open a DBF Bias file before operation."}));
+    QVERIFY(asked.isEmpty());
     QVERIFY(!transfer->busy());
+    notices.clear();
 
     const QString path = project.dir->filePath(QStringLiteral("wall.dbf"));
     const QByteArray file = gainFile(1920, 1200);
     QVERIFY(writeAll(path, file));
     QVERIFY(page->openDbfGainFile(ip, path));
+    // A file to send: asked first; Cancel sends nothing.
+    answer = false;
+    page->slotDbfUploadToProjector(ip, EdgeBlend::DbfGain);
+    QCOMPARE(asked, QStringList{"Write DBF (Gain) File"});
+    QVERIFY(!transfer->busy());
     // Another projector's local file in between: the record rebuilds this one's.
+    answer = true;
     QVERIFY(writeAll(BlendFileTransfer::localGainFile(), "another projector's"));
     page->slotDbfUploadToProjector(ip, EdgeBlend::DbfGain);
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(notices.isEmpty());
     QCOMPARE(readAll(BlendFileTransfer::localGainFile()), file);
     QCOMPARE(transfer->running(), BlendFileTransfer::UploadDbf);
     transfer->cancel();

@@ -67,6 +67,49 @@ void whenBoxOpens(QDialogButtonBox::StandardButton button, QString *text = nullp
                                     then();
                             });
 }
+
+// Every message box the click on `button` opens, each answered with its
+// first button, in the order they came; waits until the click's handler has
+// returned and no box is open.
+QStringList boxesOfClick(QAbstractButton *button)
+{
+    auto texts = std::make_shared<QStringList>();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [texts] {
+        auto *box = qobject_cast<CMsgBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QStringList shown;
+        for (QLabel *l : box->findChildren<QLabel *>())
+            if (!l->text().isEmpty())
+                shown << l->text();
+        *texts << shown.join(QLatin1Char('|'));
+        const QList<QAbstractButton *> buttons = box->findChild<QDialogButtonBox *>()->buttons();
+        if (!buttons.isEmpty())
+            buttons.first()->click();
+        else
+            box->close();
+    });
+    watch.start(pickPollMs());
+    QTest::mouseClick(button, Qt::LeftButton);
+    (void)QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 15000);
+    return *texts;
+}
+
+// Nothing can be sent: the user is told so at once, without a question
+// before, and the projector receives nothing (counted once the panel and
+// the transfer have nothing of their own on the way).
+void uploadRefusedUnasked(Session &s, EdgeWidget *panel, EdgeMainWidget *page, const QString &expected)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->busy() && !page->singleItem()->transfer()->busy(), 15000);
+    const int before = s.received(kIp).size();
+    const QStringList boxes = boxesOfClick(buttonByTip(panel, QStringLiteral("DBF (Gain) Upload")));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(expected), qPrintable(boxes.first()));
+    // A refused upload would send at once; a short look for a stray line.
+    QTest::qWait(300);
+    QVERIFY2(s.received(kIp).mid(before).isEmpty(), qPrintable(s.received(kIp).mid(before).join(QLatin1Char('|'))));
+}
 } // namespace
 
 class tst_UserPathBlendFiles : public QObject
@@ -91,7 +134,10 @@ void tst_UserPathBlendFiles::gainFileUpDownAndDelete()
     QTest::mouseClick(buttonByText(page, QStringLiteral("Single View")), Qt::LeftButton);
     QTest::mouseClick(buttonByText(panel->toolBox(), QStringLiteral("User Mapping")), Qt::LeftButton);
     QToolButton *open = nullptr;
-    QTRY_VERIFY((open = buttonByTip(panel, QStringLiteral("Open DBF (Gain)  file"))));
+    QTRY_VERIFY((open = buttonByTip(panel, QStringLiteral("Open DBF (Gain) file"))));
+
+    // No file opened yet.
+    uploadRefusedUnasked(s, panel, page, QStringLiteral("Please open a DBF Blend file before operation."));
 
     // Open a gain file of the user's.
     const QString mine = s.dir.filePath(QStringLiteral("wall.dbf"));
@@ -133,17 +179,8 @@ void tst_UserPathBlendFiles::gainFileUpDownAndDelete()
     QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(BlendFileTransfer::localGainFile()).size(), 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!page->singleItem()->pictureItem()->isVisible(), 10000);
 
-    // Nothing left to send: the user is told, nothing goes out (counted
-    // once the panel has no change or read of its own on the way).
-    QTRY_VERIFY_WITH_TIMEOUT(!panel->busy() && !page->singleItem()->transfer()->busy(), 15000);
-    const int before = s.received(kIp).size();
-    QString told;
-    whenBoxOpens(QDialogButtonBox::Ok, nullptr, [&told] { whenBoxOpens(QDialogButtonBox::Ok, &told); });
-    QTest::mouseClick(buttonByTip(panel, QStringLiteral("DBF (Gain) Upload")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(told.contains(QLatin1String("Please open a DBF Blend file before operation.")), 10000);
-    // A refused upload would send at once; a short look for a stray line.
-    QTest::qWait(300);
-    QVERIFY(!s.received(kIp).mid(before).contains(QStringLiteral("op dbf.send = 1")));
+    // Nothing left to send.
+    uploadRefusedUnasked(s, panel, page, QStringLiteral("Please open a DBF Blend file before operation."));
 }
 
 QTEST_MAIN(tst_UserPathBlendFiles)
