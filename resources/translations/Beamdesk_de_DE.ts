@@ -3539,6 +3539,18 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>DBF Transferring</source>
         <translation>DBF-Übertragung</translation>
     </message>
+    <message>
+        <source>Not read</source>
+        <translation>Nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Not imaging</source>
+        <translation>Keine Bildgebung</translation>
+    </message>
+    <message>
+        <source>Edge blend off</source>
+        <translation>Edge Blending aus</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainWidget</name>
@@ -3805,11 +3817,11 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;DBF (Gain) löschen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Open DBF (Gain)  file</source>
+        <source>Open DBF (Gain) file</source>
         <translation>DBF-Datei (Gain) öffnen</translation>
     </message>
     <message>
-        <source>Save  DBF (Gain) as</source>
+        <source>Save DBF (Gain) as</source>
         <translation>DBF (Gain) speichern unter</translation>
     </message>
     <message>
@@ -3833,7 +3845,7 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <translation>DBF-Datei (Bias) öffnen</translation>
     </message>
     <message>
-        <source>Save DBF (Bias)  as</source>
+        <source>Save DBF (Bias) as</source>
         <translation>DBF (Bias) speichern unter</translation>
     </message>
     <message>
@@ -3943,10 +3955,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>Save DBF (Bias) file</source>
         <translation>DBF-Datei (Bias) speichern</translation>
-    </message>
-    <message>
-        <source>Open DBF (Gain) file</source>
-        <translation>DBF-Datei (Gain) öffnen</translation>
     </message>
     <message>
         <source>Single</source>

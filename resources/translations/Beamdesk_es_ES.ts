@@ -3539,6 +3539,18 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>DBF Transferring</source>
         <translation>Transferencia DBF</translation>
     </message>
+    <message>
+        <source>Not read</source>
+        <translation>No leído</translation>
+    </message>
+    <message>
+        <source>Not imaging</source>
+        <translation>Sin imagen</translation>
+    </message>
+    <message>
+        <source>Edge blend off</source>
+        <translation>Fusión de bordes desactivada</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainWidget</name>
@@ -3805,11 +3817,11 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eliminar DBF (Gain)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Open DBF (Gain)  file</source>
+        <source>Open DBF (Gain) file</source>
         <translation>Abrir archivo DBF (Gain)</translation>
     </message>
     <message>
-        <source>Save  DBF (Gain) as</source>
+        <source>Save DBF (Gain) as</source>
         <translation>Guardar DBF (Gain) como</translation>
     </message>
     <message>
@@ -3833,7 +3845,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>Abrir archivo DBF (Bias)</translation>
     </message>
     <message>
-        <source>Save DBF (Bias)  as</source>
+        <source>Save DBF (Bias) as</source>
         <translation>Guardar DBF (Bias) como</translation>
     </message>
     <message>
@@ -3943,10 +3955,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Save DBF (Bias) file</source>
         <translation>Guardar archivo DBF (Bias)</translation>
-    </message>
-    <message>
-        <source>Open DBF (Gain) file</source>
-        <translation>Abrir archivo DBF (Gain)</translation>
     </message>
     <message>
         <source>Single</source>

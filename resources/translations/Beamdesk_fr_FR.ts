@@ -3539,6 +3539,18 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>DBF Transferring</source>
         <translation>Transfert DBF</translation>
     </message>
+    <message>
+        <source>Not read</source>
+        <translation>Non lu</translation>
+    </message>
+    <message>
+        <source>Not imaging</source>
+        <translation>Pas d&apos;image</translation>
+    </message>
+    <message>
+        <source>Edge blend off</source>
+        <translation>Fusion des bords désactivée</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainWidget</name>
@@ -3805,11 +3817,11 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Supprimer DBF (Gain)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Open DBF (Gain)  file</source>
+        <source>Open DBF (Gain) file</source>
         <translation>Ouvrir un fichier DBF (Gain)</translation>
     </message>
     <message>
-        <source>Save  DBF (Gain) as</source>
+        <source>Save DBF (Gain) as</source>
         <translation>Enregistrer DBF (Gain) sous</translation>
     </message>
     <message>
@@ -3833,7 +3845,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>Ouvrir un fichier DBF (Bias)</translation>
     </message>
     <message>
-        <source>Save DBF (Bias)  as</source>
+        <source>Save DBF (Bias) as</source>
         <translation>Enregistrer DBF (Bias) sous</translation>
     </message>
     <message>
@@ -3943,10 +3955,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>Save DBF (Bias) file</source>
         <translation>Enregistrer le fichier DBF (Bias)</translation>
-    </message>
-    <message>
-        <source>Open DBF (Gain) file</source>
-        <translation>Ouvrir un fichier DBF (Gain)</translation>
     </message>
     <message>
         <source>Single</source>

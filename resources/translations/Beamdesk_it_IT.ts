@@ -3539,6 +3539,18 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>DBF Transferring</source>
         <translation>Trasferimento DBF</translation>
     </message>
+    <message>
+        <source>Not read</source>
+        <translation>Non letto</translation>
+    </message>
+    <message>
+        <source>Not imaging</source>
+        <translation>Nessuna immagine</translation>
+    </message>
+    <message>
+        <source>Edge blend off</source>
+        <translation>Fusione bordi disattivata</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainWidget</name>
@@ -3805,11 +3817,11 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Elimina DBF (Gain)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Open DBF (Gain)  file</source>
+        <source>Open DBF (Gain) file</source>
         <translation>Apri file DBF (Gain)</translation>
     </message>
     <message>
-        <source>Save  DBF (Gain) as</source>
+        <source>Save DBF (Gain) as</source>
         <translation>Salva DBF (Gain) con nome</translation>
     </message>
     <message>
@@ -3833,7 +3845,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>Apri file DBF (Bias)</translation>
     </message>
     <message>
-        <source>Save DBF (Bias)  as</source>
+        <source>Save DBF (Bias) as</source>
         <translation>Salva DBF (Bias) con nome</translation>
     </message>
     <message>
@@ -3943,10 +3955,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Save DBF (Bias) file</source>
         <translation>Salva file DBF (Bias)</translation>
-    </message>
-    <message>
-        <source>Open DBF (Gain) file</source>
-        <translation>Apri file DBF (Gain)</translation>
     </message>
     <message>
         <source>Single</source>

@@ -3539,6 +3539,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>DBF Transferring</source>
         <translation>DBF 転送中</translation>
     </message>
+    <message>
+        <source>Not read</source>
+        <translation>未読み込み</translation>
+    </message>
+    <message>
+        <source>Not imaging</source>
+        <translation>映像出力なし</translation>
+    </message>
+    <message>
+        <source>Edge blend off</source>
+        <translation>エッジブレンディング オフ</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainWidget</name>
@@ -3805,11 +3817,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;DBF (Gain) 削除&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Open DBF (Gain)  file</source>
+        <source>Open DBF (Gain) file</source>
         <translation>DBF (Gain) ファイルを開く</translation>
     </message>
     <message>
-        <source>Save  DBF (Gain) as</source>
+        <source>Save DBF (Gain) as</source>
         <translation>DBF (Gain) に名前を付けて保存</translation>
     </message>
     <message>
@@ -3833,7 +3845,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>DBF (Bias) ファイルを開く</translation>
     </message>
     <message>
-        <source>Save DBF (Bias)  as</source>
+        <source>Save DBF (Bias) as</source>
         <translation>DBF (Bias) に名前を付けて保存</translation>
     </message>
     <message>
@@ -3943,10 +3955,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save DBF (Bias) file</source>
         <translation>DBF (Bias) ファイルを保存</translation>
-    </message>
-    <message>
-        <source>Open DBF (Gain) file</source>
-        <translation>DBF (Gain) ファイルを開く</translation>
     </message>
     <message>
         <source>Single</source>

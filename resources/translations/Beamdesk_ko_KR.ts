@@ -3539,6 +3539,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>DBF Transferring</source>
         <translation>DBF 전송 중</translation>
     </message>
+    <message>
+        <source>Not read</source>
+        <translation>읽지 않음</translation>
+    </message>
+    <message>
+        <source>Not imaging</source>
+        <translation>영상 출력 없음</translation>
+    </message>
+    <message>
+        <source>Edge blend off</source>
+        <translation>엣지 블렌딩 꺼짐</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainWidget</name>
@@ -3805,11 +3817,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;DBF (Gain) 삭제&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Open DBF (Gain)  file</source>
+        <source>Open DBF (Gain) file</source>
         <translation>DBF (Gain) 파일 열기</translation>
     </message>
     <message>
-        <source>Save  DBF (Gain) as</source>
+        <source>Save DBF (Gain) as</source>
         <translation>DBF (Gain) 다른 이름으로 저장</translation>
     </message>
     <message>
@@ -3833,7 +3845,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>DBF (Bias) 파일 열기</translation>
     </message>
     <message>
-        <source>Save DBF (Bias)  as</source>
+        <source>Save DBF (Bias) as</source>
         <translation>DBF (Bias) 다른 이름으로 저장</translation>
     </message>
     <message>
@@ -3943,10 +3955,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save DBF (Bias) file</source>
         <translation>DBF (Bias) 파일 저장</translation>
-    </message>
-    <message>
-        <source>Open DBF (Gain) file</source>
-        <translation>DBF (Gain) 파일 열기</translation>
     </message>
     <message>
         <source>Single</source>

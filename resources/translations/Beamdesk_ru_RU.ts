@@ -3539,6 +3539,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>DBF Transferring</source>
         <translation>Передача DBF</translation>
     </message>
+    <message>
+        <source>Not read</source>
+        <translation>Не считано</translation>
+    </message>
+    <message>
+        <source>Not imaging</source>
+        <translation>Нет изображения</translation>
+    </message>
+    <message>
+        <source>Edge blend off</source>
+        <translation>Сведение краёв выкл.</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainWidget</name>
@@ -3805,11 +3817,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Удалить DBF (Gain)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Open DBF (Gain)  file</source>
+        <source>Open DBF (Gain) file</source>
         <translation>Открыть файл DBF (Gain)</translation>
     </message>
     <message>
-        <source>Save  DBF (Gain) as</source>
+        <source>Save DBF (Gain) as</source>
         <translation>Сохранить DBF (Gain) как</translation>
     </message>
     <message>
@@ -3833,7 +3845,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>Открыть файл DBF (Bias)</translation>
     </message>
     <message>
-        <source>Save DBF (Bias)  as</source>
+        <source>Save DBF (Bias) as</source>
         <translation>Сохранить DBF (Bias) как</translation>
     </message>
     <message>
@@ -3943,10 +3955,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save DBF (Bias) file</source>
         <translation>Сохранить файл DBF (Bias)</translation>
-    </message>
-    <message>
-        <source>Open DBF (Gain) file</source>
-        <translation>Открыть файл DBF (Gain)</translation>
     </message>
     <message>
         <source>Single</source>

@@ -3539,6 +3539,18 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <source>DBF Transferring</source>
         <translation>DBF-siirto</translation>
     </message>
+    <message>
+        <source>Not read</source>
+        <translation>Inte läst</translation>
+    </message>
+    <message>
+        <source>Not imaging</source>
+        <translation>Ingen bild</translation>
+    </message>
+    <message>
+        <source>Edge blend off</source>
+        <translation>Kantblandning av</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainWidget</name>
@@ -3805,11 +3817,11 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Poista DBF (Gain)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Open DBF (Gain)  file</source>
+        <source>Open DBF (Gain) file</source>
         <translation>Avaa DBF (Gain) -tiedosto</translation>
     </message>
     <message>
-        <source>Save  DBF (Gain) as</source>
+        <source>Save DBF (Gain) as</source>
         <translation>Tallenna DBF (Gain) nimellä</translation>
     </message>
     <message>
@@ -3833,7 +3845,7 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <translation>Avaa DBF (Bias) -tiedosto</translation>
     </message>
     <message>
-        <source>Save DBF (Bias)  as</source>
+        <source>Save DBF (Bias) as</source>
         <translation>Tallenna DBF (Bias) nimellä</translation>
     </message>
     <message>
@@ -3943,10 +3955,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>Save DBF (Bias) file</source>
         <translation>Tallenna DBF (Bias) -tiedosto</translation>
-    </message>
-    <message>
-        <source>Open DBF (Gain) file</source>
-        <translation>Avaa DBF (Gain) -tiedosto</translation>
     </message>
     <message>
         <source>Single</source>

@@ -3539,6 +3539,18 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>DBF Transferring</source>
         <translation>DBF-överföring</translation>
     </message>
+    <message>
+        <source>Not read</source>
+        <translation>Inte läst</translation>
+    </message>
+    <message>
+        <source>Not imaging</source>
+        <translation>Ingen bild</translation>
+    </message>
+    <message>
+        <source>Edge blend off</source>
+        <translation>Kantblandning av</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainWidget</name>
@@ -3805,11 +3817,11 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Radera DBF (Gain)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Open DBF (Gain)  file</source>
+        <source>Open DBF (Gain) file</source>
         <translation>Öppna DBF (Gain)-fil</translation>
     </message>
     <message>
-        <source>Save  DBF (Gain) as</source>
+        <source>Save DBF (Gain) as</source>
         <translation>Spara DBF (Gain) som</translation>
     </message>
     <message>
@@ -3833,7 +3845,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>Öppna DBF (Bias)-fil</translation>
     </message>
     <message>
-        <source>Save DBF (Bias)  as</source>
+        <source>Save DBF (Bias) as</source>
         <translation>Spara DBF (Bias) som</translation>
     </message>
     <message>
@@ -3943,10 +3955,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>Save DBF (Bias) file</source>
         <translation>Spara DBF (Bias)-fil</translation>
-    </message>
-    <message>
-        <source>Open DBF (Gain) file</source>
-        <translation>Öppna DBF (Gain)-fil</translation>
     </message>
     <message>
         <source>Single</source>

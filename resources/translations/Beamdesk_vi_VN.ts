@@ -3535,6 +3535,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>DBF Transferring</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not read</source>
+        <translation>Chưa đọc</translation>
+    </message>
+    <message>
+        <source>Not imaging</source>
+        <translation>Không trình chiếu</translation>
+    </message>
+    <message>
+        <source>Edge blend off</source>
+        <translation>Edge blend tắt</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainWidget</name>
@@ -3801,11 +3813,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open DBF (Gain)  file</source>
+        <source>Open DBF (Gain) file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save  DBF (Gain) as</source>
+        <source>Save DBF (Gain) as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3829,7 +3841,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save DBF (Bias)  as</source>
+        <source>Save DBF (Bias) as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3942,10 +3954,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Save DBF (Bias) file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open DBF (Gain) file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

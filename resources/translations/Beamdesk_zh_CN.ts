@@ -3539,6 +3539,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>DBF Transferring</source>
         <translation>DBF 传输中</translation>
     </message>
+    <message>
+        <source>Not read</source>
+        <translation>未读取</translation>
+    </message>
+    <message>
+        <source>Not imaging</source>
+        <translation>未投影</translation>
+    </message>
+    <message>
+        <source>Edge blend off</source>
+        <translation>边缘融合关闭</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainWidget</name>
@@ -3805,11 +3817,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;删除 DBF (Gain)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Open DBF (Gain)  file</source>
+        <source>Open DBF (Gain) file</source>
         <translation>打开 DBF (Gain) 文件</translation>
     </message>
     <message>
-        <source>Save  DBF (Gain) as</source>
+        <source>Save DBF (Gain) as</source>
         <translation>DBF (Gain) 另存为</translation>
     </message>
     <message>
@@ -3833,7 +3845,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>打开 DBF (Bias) 文件</translation>
     </message>
     <message>
-        <source>Save DBF (Bias)  as</source>
+        <source>Save DBF (Bias) as</source>
         <translation>DBF (Bias) 另存为</translation>
     </message>
     <message>
@@ -3943,10 +3955,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save DBF (Bias) file</source>
         <translation>保存 DBF (Bias) 文件</translation>
-    </message>
-    <message>
-        <source>Open DBF (Gain) file</source>
-        <translation>打开 DBF (Gain) 文件</translation>
     </message>
     <message>
         <source>Single</source>

@@ -3539,6 +3539,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>DBF Transferring</source>
         <translation>DBF 傳輸中</translation>
     </message>
+    <message>
+        <source>Not read</source>
+        <translation>未讀取</translation>
+    </message>
+    <message>
+        <source>Not imaging</source>
+        <translation>未投影</translation>
+    </message>
+    <message>
+        <source>Edge blend off</source>
+        <translation>邊緣融合關閉</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainWidget</name>
@@ -3805,11 +3817,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;刪除 DBF (Gain)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Open DBF (Gain)  file</source>
+        <source>Open DBF (Gain) file</source>
         <translation>開啟 DBF (Gain) 檔案</translation>
     </message>
     <message>
-        <source>Save  DBF (Gain) as</source>
+        <source>Save DBF (Gain) as</source>
         <translation>DBF (Gain) 另存為</translation>
     </message>
     <message>
@@ -3833,7 +3845,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>開啟 DBF (Bias) 檔案</translation>
     </message>
     <message>
-        <source>Save DBF (Bias)  as</source>
+        <source>Save DBF (Bias) as</source>
         <translation>DBF (Bias) 另存為</translation>
     </message>
     <message>
@@ -3943,10 +3955,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save DBF (Bias) file</source>
         <translation>儲存 DBF (Bias) 檔案</translation>
-    </message>
-    <message>
-        <source>Open DBF (Gain) file</source>
-        <translation>開啟 DBF (Gain) 檔案</translation>
     </message>
     <message>
         <source>Single</source>
