@@ -14,6 +14,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QMetaEnum>
 #include <QMouseEvent>
@@ -76,7 +77,16 @@ EdgeMainItem::EdgeMainItem(EdgeBlendHost *host, QWidget *parent)
                                        ui->toolButton_EB_WhiteLeftDec, ui->toolButton_EB_WhiteLeftInc})
         w->hide();
     setFocusPolicy(Qt::WheelFocus);
-    ui->frameTitle->hide();
+    // The title names the projector (in a grid of look-alike previews) and
+    // says what its preview cannot show.
+    ui->horizontalLayout->setContentsMargins(10, 6, 10, 0);
+    ui->horizontalLayout->setSpacing(10);
+    ui->label_IP->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mStateLabel = new QLabel(ui->frameTitle);
+    mStateLabel->setObjectName(QStringLiteral("label_State"));
+    mStateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui->horizontalLayout->addWidget(mStateLabel, 1);
+    refreshState();
     setupTransfer();
 }
 
@@ -117,12 +127,20 @@ void EdgeMainItem::buildScene()
     }
     mPicture = mScene->addPixmap(QPixmap());
     mPicture->hide();
+    // Until its state is read the preview shows no panel values: they would
+    // be the defaults, not the projector's.
+    mUnknownCover = mScene->addRect(mGeo.panelRect(), QPen(Qt::black, 1), QBrush(QColor(128, 128, 128)));
     applyThemeColours();
     rebuildLevelArea();
 }
 
 void EdgeMainItem::setProjectorIP(const QString &ip)
 {
+    if (ip != mIP) {
+        // What was read belongs to the projector shown before.
+        mStateKnown = false;
+        mProjectorStatus = -1;
+    }
     mIP = ip;
     mLeading = mHost->cmdLeadingByIP(ip);
     const int port = mHost->panelHost()->tcpPortByIP(ip);
@@ -130,6 +148,7 @@ void EdgeMainItem::setProjectorIP(const QString &ip)
         mPort = port;
     mTransfer->setProjector(ip, mLeading, mPort);
     refreshTitle();
+    refreshState();
 }
 
 void EdgeMainItem::setProjectorName(const QString &name)
@@ -140,12 +159,45 @@ void EdgeMainItem::setProjectorName(const QString &name)
 
 QString EdgeMainItem::title() const
 {
-    return QStringLiteral("%1 (%2)").arg(mIP, mName);
+    // The single view knows the address only: no empty brackets.
+    return mName.isEmpty() ? mIP : QStringLiteral("%1 (%2)").arg(mIP, mName);
 }
 
 void EdgeMainItem::refreshTitle()
 {
     ui->label_IP->setText(title());
+}
+
+QString EdgeMainItem::stateText() const
+{
+    if (mProjectorStatus >= 0 && mProjectorStatus != 2)
+        return tr("Not imaging");
+    if (!mStateKnown)
+        return tr("Not read");
+    if (mEbMode == 0)
+        return tr("Edge blend off");
+    return QString();
+}
+
+void EdgeMainItem::refreshState()
+{
+    mStateLabel->setText(stateText());
+    // Nothing read: grey, or dark when the projector shows nothing anyway.
+    const bool dark = mProjectorStatus >= 0 && mProjectorStatus != 2;
+    mUnknownCover->setBrush(dark ? QColor(Qt::black) : QColor(128, 128, 128));
+    mUnknownCover->setVisible(!mStateKnown);
+}
+
+void EdgeMainItem::setStateKnown()
+{
+    mStateKnown = true;
+    refreshState();
+}
+
+void EdgeMainItem::setStatus(int status)
+{
+    mProjectorStatus = status;
+    refreshState();
 }
 
 void EdgeMainItem::setGridPosition(int row, int column)
@@ -171,23 +223,23 @@ void EdgeMainItem::applyFrameStyle()
         rules += QStringLiteral("background: rgb(34, 34, 34); ");
     else if (mTheme == 1)
         rules += QStringLiteral("background: #F2F2F2; ");
+    else
+        rules += QStringLiteral("background: #E6E6E6; ");
     ui->frameBorder->setStyleSheet(rules.isEmpty() ? QString()
                                                    : QStringLiteral("#frameBorder { %1}").arg(rules));
 }
 
 QColor EdgeMainItem::themeBackground() const
 {
-    return mTheme == 0 ? QColor(34, 34, 34) : QColor(QStringLiteral("#F2F2F2"));
+    // The window's background in each theme (the base style's is light).
+    if (mTheme == 0)
+        return QColor(34, 34, 34);
+    return mTheme == 1 ? QColor(QStringLiteral("#F2F2F2")) : QColor(QStringLiteral("#E6E6E6"));
 }
 
 void EdgeMainItem::applyThemeColours()
 {
-    if (mTheme == 0)
-        ui->graphicsView->setBackgroundBrush(QColor(34, 34, 34));
-    else if (mTheme == 1)
-        ui->graphicsView->setBackgroundBrush(QColor(QStringLiteral("#F2F2F2")));
-    else
-        ui->graphicsView->setBackgroundBrush(QColor(52, 53, 58));
+    ui->graphicsView->setBackgroundBrush(themeBackground());
     applyFrameStyle();
 }
 
@@ -369,6 +421,7 @@ void EdgeMainItem::slotUIServable_checked(int status, int ebMode, int DBFSetupMo
 {
     mProjectorStatus = status;
     mEbMode = ebMode;
+    setStateKnown();
     setViewEnabled(status == 2, ebMode, DBFSetupMode, curTaskPage);
 }
 
@@ -377,6 +430,7 @@ void EdgeMainItem::slotEdgeBlendEnable_changed(bool enabled, int pjStatus, int e
 {
     mProjectorStatus = pjStatus;
     mEbMode = ebMode;
+    setStateKnown();
     setViewEnabled(enabled, ebMode, DBFSetupMode, curTaskPage);
 }
 
@@ -399,7 +453,9 @@ void EdgeMainItem::setViewEnabled(bool enabled, int ebMode, int DBFSetupMode, in
             mBlendBand[side]->hide();
             mStartBand[side]->hide();
         }
-        fillWholePanel(themeBackground());
+        // The panel as it shows unblended (white), or dark when the
+        // projector shows nothing; the title says which.
+        fillWholePanel(mProjectorStatus == 2 ? QColor(Qt::transparent) : QColor(Qt::black));
         mPicture->hide();
         mLevelPolygon->hide();
         qDebug() << "**** mLevelPolygonItem~5: " << mLevelPolygon->isVisible();
@@ -435,6 +491,7 @@ void EdgeMainItem::setViewEnabled(bool enabled, int ebMode, int DBFSetupMode, in
             qDebug() << "**** mLevelPolygonItem~8: " << mLevelPolygon->isVisible();
         }
     }
+    refreshState();
     ui->graphicsView->viewport()->update();
 }
 
@@ -475,6 +532,7 @@ void EdgeMainItem::setPanelSize(int width, int height)
         mGeo.blend[side] = 0;
     mScene->setSceneRect(mGeo.panelRect());
     mPanelRect->setRect(mGeo.panelRect());
+    mUnknownCover->setRect(mGeo.panelRect());
     // Bands and guides of every side follow the new size (the starts too,
     // so that the right and bottom ones stay at their edges).
     for (Side side : kSides) {
@@ -542,6 +600,7 @@ void EdgeMainItem::changeEvent(QEvent *event)
         const QSignalBlocker block(this);
         ui->retranslateUi(this);
         refreshTitle();
+        refreshState();
     }
     QWidget::changeEvent(event);
 }

@@ -14,6 +14,7 @@ class EdgeMainItem;
 class BlendFileTransfer;
 class EdgeBlendHost;
 class QGraphicsLineItem;
+class QLabel;
 class QProgressBar;
 class QProgressDialog;
 class QGraphicsPixmapItem;
@@ -43,6 +44,11 @@ public:
     QString ip() const { return mIP; }
     QString projectorName() const { return mName; }
     QString title() const;
+    // What the preview cannot show by itself, beside the title: "Not
+    // imaging", "Not read" until the projector's blend mode reaches the
+    // item, "Edge blend off"; empty for a blend shown.
+    QString stateText() const;
+    bool stateKnown() const { return mStateKnown; }
     QString commandLeading() const { return mLeading; }
     int tcpPort() const { return mPort; }
     void setGridPosition(int row, int column);
@@ -57,9 +63,11 @@ public:
     void setViewEnabled(bool enabled, int ebMode, int DBFSetupMode, int curTaskPage);
     void showBlendGainPicture(const QPixmap &picture);
     void showBlendBiasPicture(const QPixmap &picture);
-    // Hooks the grid calls; the preview shows no projector state.
+    // Hooks the grid calls. The projector's state code, when the grid
+    // learns it, is named in the title (a preview of a projector not imaging
+    // says so even before its blend values are read).
     void clearStatus() {}
-    void setStatus(int status) { Q_UNUSED(status); }
+    void setStatus(int status);
     void markSelected() {}
     // The frame's border colour (the grid marks the selected item by it).
     void setFrameColour(const QString &colour);
@@ -78,6 +86,8 @@ public:
     QGraphicsLineItem *blendGuideItem(EdgeBlend::Side side) const { return mBlendGuide[side]; }
     QGraphicsLineItem *startGuideItem(EdgeBlend::Side side) const { return mStartGuide[side]; }
     QGraphicsPixmapItem *pictureItem() const { return mPicture; }
+    // The grey cover over a preview of which nothing has been read.
+    QGraphicsRectItem *unknownCover() const { return mUnknownCover; }
 
     // The blend-file transfer of this item's projector, and its progress
     // dialog (made when first used).
@@ -144,6 +154,8 @@ private:
     void buildScene();
     void setupTransfer(); // EdgeMainItemTransfer.cpp
     void refreshTitle();
+    void refreshState();
+    void setStateKnown();
     void applyThemeColours();
     void applyFrameStyle();
     void setBlend(EdgeBlend::Side side, int width, bool check);
@@ -169,6 +181,7 @@ private:
     int mLevelMode = 0;
     int mEbMode = 0;
     int mProjectorStatus = -1; // none reported yet
+    bool mStateKnown = false;  // a state and blend mode have been reported
     bool mAlignPattern = true;
     int mTheme = 0;
     QString mFrameColour;
@@ -182,6 +195,8 @@ private:
     QGraphicsLineItem *mStartGuide[4] = {};
     QGraphicsLineItem *mBlendGuide[4] = {};
     QGraphicsPixmapItem *mPicture = nullptr;
+    QGraphicsRectItem *mUnknownCover = nullptr;
+    QLabel *mStateLabel = nullptr;
     BlendFileTransfer *mTransfer = nullptr;
     QProgressDialog *mProgress = nullptr;
     QProgressBar *mProgressBar = nullptr;

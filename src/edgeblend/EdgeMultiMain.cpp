@@ -15,10 +15,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
 
 namespace {
+const QSize kBaseItemSize(640, 420);
 const QSize kZoomStep(64, 42);
 const int kMinItemWidth = 320;
 const int kMaxGrowWidth = 1279;
@@ -83,6 +85,7 @@ void EdgeMultiMain::loadLayout()
     for (const ProjectorGridRow &row : grid.projectors)
         addItem(newItem(row.ip, row.name), row.row, row.column);
     addEmptyCells();
+    fitToView();
 }
 
 void EdgeMultiMain::addEmptyCells()
@@ -118,6 +121,7 @@ void EdgeMultiMain::createProjectorItems(const QList<QTreeWidgetItem *> &items)
         mColumns = last % 2;
         mRows = last / 2;
     }
+    fitToView();
 }
 
 void EdgeMultiMain::clearProjectors()
@@ -165,8 +169,9 @@ EdgeMainItem *EdgeMultiMain::getItemByIP(const QString &ip) const
 void EdgeMultiMain::refreshStatus(const QString &ip, const QString &key, const QString &value)
 {
     for (EdgeMainItem *item : findChildren<EdgeMainItem *>(ip)) {
+        // The value is the catalogue's text; the state code is the window's.
         if (key.contains(QLatin1String("Projector Status")))
-            item->setStatus(value.toInt());
+            item->setStatus(mHost->panelHost()->projectorStatusCode(ip));
         else
             qDebug().noquote() << "EdgeMultiMain::refreshStatus(), " << '"' + key + '"' << "=" << '"' + value + '"';
     }
@@ -196,6 +201,7 @@ void EdgeMultiMain::updateGUI_FromProject()
 
     for (EdgeMainItem *item : qAsConst(mItems)) {
         const QString ip = item->ip();
+        item->setStatus(host->projectorStatusCode(ip));
         item->slotLevelMode_changed(host->cmdNameNotFoundByIP(QStringLiteral("sliderEB_BlackTopLeftX"), ip) ? 0 : 1);
         const QMap<QString, AdjustItem> stored = Project::loadAdjustSettings(ip, itemNames);
         qreal x = 0;
@@ -350,6 +356,29 @@ void EdgeMultiMain::applySize()
         item->setFixedSize(mItemSize);
 }
 
+void EdgeMultiMain::fitToView()
+{
+    // A hidden view has no width of its own yet; it fits when it shows.
+    if (mZoomed || !isVisible())
+        return;
+    // The room beside a vertical scroll bar, whether one shows or not: the
+    // cells then never change the width they are fitted to.
+    const int bar = ui->scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->scrollArea);
+    const int available = ui->scrollArea->contentsRect().width() - bar;
+    int columns = 0;
+    for (int i = 0; i < ui->gridLayout->count(); ++i) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        ui->gridLayout->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        columns = qMax(columns, column + columnSpan);
+    }
+    const QSize fitted =
+        EdgeBlend::fittedCellSize(kBaseItemSize, columns, available, ui->gridLayout->horizontalSpacing(), kMinItemWidth);
+    if (fitted == mItemSize)
+        return;
+    mItemSize = fitted;
+    applySize();
+}
+
 void EdgeMultiMain::wheelEvent(QWheelEvent *event)
 {
     if (!(event->modifiers() & Qt::ControlModifier)) {
@@ -363,12 +392,16 @@ void EdgeMultiMain::wheelEvent(QWheelEvent *event)
         mItemSize -= kZoomStep;
     else
         return;
+    mZoomed = true;
     applySize();
     event->accept();
 }
 
 bool EdgeMultiMain::eventFilter(QObject *watched, QEvent *event)
 {
+    // The view's width changed (the window, a dock beside it, a font).
+    if (watched == ui->scrollArea->viewport() && event->type() == QEvent::Resize)
+        fitToView();
     // Ctrl + wheel over the grid zooms the items instead of scrolling it.
     if (watched == ui->scrollArea->viewport() && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
@@ -378,6 +411,12 @@ bool EdgeMultiMain::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void EdgeMultiMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitToView();
 }
 
 void EdgeMultiMain::keyReleaseEvent(QKeyEvent *event)

@@ -46,6 +46,9 @@ public:
 
     int columnCount() const { return mColumns; }
     int rowCount() const { return mRows; }
+    // The size of every item and empty cell: 640 x 420, or less as long as
+    // the grid's columns would not fit side by side in the view (until the
+    // user zooms with Ctrl and the wheel).
     QSize itemSize() const { return mItemSize; }
     // The widget in a grid cell (item or empty cell), or null.
     QWidget *cellWidget(int row, int column) const;
@@ -92,6 +95,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -99,6 +103,8 @@ private:
     void addItem(EdgeMainItem *item, int row, int column);
     void addEmptyCells();
     void applySize();
+    // Shrinks (or grows back) the cells so that the grid fits the view's width.
+    void fitToView();
 
     Ui::EdgeMultiMain *ui;
     EdgeBlendHost *mHost;
@@ -108,5 +114,6 @@ private:
     int mColumns = 0;
     int mRows = 0;
     QSize mItemSize{640, 420};
+    bool mZoomed = false; // the user chose the size
     int mTheme = 0;
 };

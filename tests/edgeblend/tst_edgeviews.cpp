@@ -37,6 +37,7 @@ private slots:
     void bandsFollowWidthsAndStarts();
     void viewModes_data();
     void viewModes();
+    void statesNamedBesideTheTitle();
     void levelModes();
     void panelSize();
     void biasPictureOnlyInUserMapping();
@@ -114,8 +115,10 @@ void TstEdgeViews::viewModes_data()
     QTest::addColumn<bool>("guides");
     QTest::addColumn<bool>("bands");
     QTest::addColumn<QColor>("wholePanel"); // invalid: the level area is not the whole panel
-    QTest::newRow("blend off, disabled") << false << 0 << 1 << false << false << QColor(34, 34, 34);
-    QTest::newRow("blend off, enabled") << true << 0 << 1 << false << false << QColor(34, 34, 34);
+    // Blend off: the panel as it shows unblended (the white panel under a
+    // clear level area), dark when the projector shows nothing.
+    QTest::newRow("blend off, disabled") << false << 0 << 1 << false << false << QColor(0, 0, 0);
+    QTest::newRow("blend off, enabled") << true << 0 << 1 << false << false << QColor(Qt::transparent);
     QTest::newRow("blend on, disabled") << false << 1 << 1 << false << false << QColor(0, 0, 0);
     QTest::newRow("blend on, enabled") << true << 1 << 1 << true << true << QColor();
     QTest::newRow("user mapping") << true << 2 << 1 << false << true << QColor(60, 60, 60);
@@ -132,6 +135,7 @@ void TstEdgeViews::viewModes()
     QFETCH(QColor, wholePanel);
     EdgeMainItem item(host.get());
     item.slotBlendLeft(200, true);
+    item.setStatus(enabled ? 2 : 0);
     item.setViewEnabled(enabled, ebMode, 0, page);
     QCOMPARE(item.blendGuideItem(Left)->isVisible(), guides);
     QCOMPARE(item.startGuideItem(Bottom)->isVisible(), guides);
@@ -143,6 +147,39 @@ void TstEdgeViews::viewModes()
     } else {
         QCOMPARE(item.levelArea()->rect(), QRectF(200, 0, 1720, 1200));
     }
+}
+
+void TstEdgeViews::statesNamedBesideTheTitle()
+{
+    host->theme = 2;
+    EdgeMainItem item(host.get());
+    item.setProjectorIP(QStringLiteral("10.8.0.1"));
+    item.setProjectorName(QStringLiteral("Left"));
+    auto *title = item.findChild<QLabel *>(QStringLiteral("label_IP"));
+    auto *state = item.findChild<QLabel *>(QStringLiteral("label_State"));
+    QVERIFY(title && state);
+    QVERIFY(!title->isHidden() && !title->parentWidget()->isHidden());
+    QCOMPARE(title->text(), QStringLiteral("10.8.0.1 (Left)"));
+    // Nothing read: covered, not a panel of default values.
+    QCOMPARE(state->text(), QStringLiteral("Not read"));
+    QVERIFY(item.unknownCover()->isVisible());
+    // Its state alone (the status poll) says it shows nothing, still covered.
+    item.setStatus(0);
+    QCOMPARE(state->text(), QStringLiteral("Not imaging"));
+    QVERIFY(item.unknownCover()->isVisible());
+    // Read: imaging with the blend off shows the white panel.
+    item.slotUIServable_checked(2, 0, 0, 1);
+    QVERIFY(!item.unknownCover()->isVisible());
+    QCOMPARE(state->text(), QStringLiteral("Edge blend off"));
+    QCOMPARE(item.levelArea()->brush().color(), QColor(Qt::transparent));
+    item.slotUIServable_checked(2, 1, 0, 1);
+    QVERIFY(state->text().isEmpty());
+    // Another projector: nothing of it read yet.
+    item.setProjectorIP(QStringLiteral("10.8.0.2"));
+    QCOMPARE(state->text(), QStringLiteral("Not read"));
+    QVERIFY(item.unknownCover()->isVisible());
+    // The base style is light: so is the preview's ground.
+    QCOMPARE(item.findChild<QGraphicsView *>()->backgroundBrush().color(), QColor(QStringLiteral("#E6E6E6")));
 }
 
 void TstEdgeViews::levelModes()
@@ -292,7 +329,8 @@ void TstEdgeViews::framesPerTheme()
     // By address; an empty address means the selected item (none now).
     b->slotGainRed(50);
     view.slotEdgeBlendEnable_changed(QStringLiteral("10.2.0.0"), true, 2, 0, 0, 0);
-    QCOMPARE(a->levelArea()->brush().color(), QColor(34, 34, 34));
+    QCOMPARE(a->levelArea()->brush().color(), QColor(Qt::transparent));
+    QCOMPARE(a->stateText(), QStringLiteral("Edge blend off"));
     view.slotEdgeBlendEnable_changed(QString(), true, 2, 0, 0, 0);
     QCOMPARE(b->levelArea()->brush().color(), QColor(50, 0, 0));
 }
@@ -425,7 +463,8 @@ void TstEdgeViews::forms()
     QCOMPARE(grid->itemAtPosition(5, 1)->widget()->objectName(), QStringLiteral("graphicsView"));
     for (const char *name : {"sliderEB_WhiteTop", "spinboxEB_WhiteLeft", "comboboxEdgeBlend", "toolButton_EB_WhiteLeftInc"})
         QVERIFY2(item.findChild<QWidget *>(QLatin1String(name))->isHidden(), name);
-    QVERIFY(item.findChild<QFrame *>(QStringLiteral("frameTitle"))->isHidden());
+    // The title row names the projector.
+    QVERIFY(!item.findChild<QFrame *>(QStringLiteral("frameTitle"))->isHidden());
 
     // The panel: its pages in order, and the controls other parts find by name.
     EdgeWidget panel(host.get());
@@ -463,6 +502,36 @@ void TstEdgeViews::forms()
                 const QString picture = it.next().captured(1);
                 QVERIFY2(QFile::exists(picture), qPrintable(b->objectName() + QLatin1Char(' ') + picture));
             }
+        }
+    }
+    // The transfer buttons show the way the file goes, as their tool tips
+    // say: "Upload" an arrow up out of the tray, "Download" an arrow down
+    // into it. Told by the widest row above the tray: the arrow's head.
+    const auto headHigh = [](const QString &picture) {
+        const QImage image = QImage(picture).convertToFormat(QImage::Format_ARGB32);
+        int widest = 0;
+        int widestRow = -1;
+        for (int y = 0; y < image.height() / 2; ++y) {
+            int opaque = 0;
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 128;
+            if (opaque > widest) {
+                widest = opaque;
+                widestRow = y;
+            }
+        }
+        return widestRow >= 0 && widestRow < image.height() / 3;
+    };
+    for (int theme : {0, 1, 2}) {
+        panel.slotChangeTheme(theme);
+        for (const char *name : {"toolButton_DBFGainUploadToProjector", "toolButton_DBFGainDownloadFromProjector"}) {
+            QToolButton *b = panel.findChild<QToolButton *>(QLatin1String(name));
+            const QString picture = url.match(b->styleSheet()).captured(1);
+            const bool upload = b->toolTip().contains(QLatin1String("Upload"));
+            QVERIFY2(upload || b->toolTip().contains(QLatin1String("Download")), qPrintable(b->toolTip()));
+            QVERIFY2(headHigh(picture) == upload, qPrintable(QStringLiteral("theme %1: %2 shows %3")
+                                                                 .arg(theme)
+                                                                 .arg(b->toolTip(), picture)));
         }
     }
     QVERIFY(!panel.findChild<QToolButton *>(QStringLiteral("toolButton_TopLock"))->icon().isNull());
