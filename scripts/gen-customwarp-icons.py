@@ -21,9 +21,11 @@ COLOURS = {
 }
 
 DRAWINGS = {
-    # An arrow out of the projector's box (read) and into it (write).
-    "read": '<rect x="4" y="13" width="16" height="7" rx="1.5"/><path d="M12 15V4M8 8l4-4 4 4"/>',
-    "write": '<rect x="4" y="13" width="16" height="7" rx="1.5"/><path d="M12 3v11M8 10l4 4 4-4"/>',
+    # As download and upload buttons commonly show it, the tray is the user's
+    # side: an arrow down into it (read from the projector) and up out of it
+    # (write to the projector).
+    "read": '<rect x="4" y="13" width="16" height="7" rx="1.5"/><path d="M12 3v11M8 10l4 4 4-4"/>',
+    "write": '<rect x="4" y="13" width="16" height="7" rx="1.5"/><path d="M12 15V4M8 8l4-4 4 4"/>',
     "openfile": '<path d="M3 7h6l2 2h9v10H3z"/><path d="M3 19l3-7h16l-3 7"/>',
     "savefile": '<path d="M4 4h13l3 3v13H4z"/><path d="M8 4v5h8V4"/><rect x="7" y="13" width="10" height="7"/>',
     "saveasfile": '<path d="M4 4h13l3 3v5"/><path d="M4 4v16h8"/><path d="M8 4v5h8V4"/><path d="M14 21l1-4 5-5 3 3-5 5z"/>',
