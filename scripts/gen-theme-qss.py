@@ -8,7 +8,8 @@ the MARKER line on: the ribbon, tool bars, docks, status bar, tabs, check
 boxes and the on/off switch, sliders, progress bars, group boxes, combo and
 spin boxes and text areas, from one template and one palette per theme.
 The base sheet (resources/qss/style.qss) is the light head recoloured with
-the base palette, plus the same template. Run it after editing either.
+the base palette (its console too: light, like the rest of the base style),
+plus the same template. Run it after editing either.
 """
 import os
 import re
@@ -44,15 +45,6 @@ LIGHT_TO_BASE = {
     "#DADADA": "#CFCFCF", "#C4C4C4": "#A8A8A8", "#CCCCCC": "#9A9A9A", "#707070": "#505050",
 }
 
-# The base style keeps a dark console, on which its lines are drawn light.
-BASE_CONSOLE = """QPlainTextEdit#plainTextConsole {
-    background-color: #262626;
-    color: #CACACA;
-    border: 1px solid #A0A0A0;
-    font-family: "DejaVu Sans Mono", monospace;
-    padding: 4px;
-}"""
-
 TEMPLATE = Template(r"""
 /* --- Captions of the colour channels, in their colours, readable on the theme */
 
@@ -65,6 +57,13 @@ QLabel[channel="green"] {
 QLabel[channel="blue"] {
     color: $chblue;
 }
+/* --- Buttons that stay down (a view chosen among others) ------------------- */
+
+QPushButton:checked {
+    background-color: $checked;
+    border-color: $accent;
+}
+
 /* --- Main window, tool bars, docks and status bar ------------------------ */
 
 QMainWindow::separator {
@@ -564,7 +563,6 @@ def main():
     light_head = head_of(os.path.join(QSS, "style_white.qss"))
     base_head = re.sub(r"#[0-9A-Fa-f]{6}", lambda m: LIGHT_TO_BASE.get(m.group(0).upper(), m.group(0)), light_head)
     base_head = base_head.replace("/* Light theme", "/* Base style", 1)
-    base_head = re.sub(r"QPlainTextEdit#plainTextConsole \{[^}]*\}", lambda m: BASE_CONSOLE, base_head)
     with open(os.path.join(QSS, "style.qss"), "w", encoding="latin-1") as f:
         f.write(base_head + "\n" + MARKER + "\n" + TEMPLATE.substitute(PALETTES["base"]))
 

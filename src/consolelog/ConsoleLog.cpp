@@ -78,17 +78,19 @@ QStringList ConsoleLog::takeTaskLogLines()
 
 QColor ConsoleLog::lineColour(const QString &s, int theme)
 {
-    // Sent commands in magenta; on the light theme's white console a dark
-    // magenta, as full magenta stands out only 3:1 there.
+    // Sent commands in magenta; on the light consoles (the light theme's and
+    // the base style's) a dark magenta, as full magenta stands out only 3:1
+    // there.
     if (s.startsWith(QLatin1Char('>')))
-        return QColor(theme == 1 ? QStringLiteral("darkmagenta") : QStringLiteral("magenta"));
+        return QColor(theme == 0 ? QStringLiteral("magenta") : QStringLiteral("darkmagenta"));
     switch (theme) {
     case 0:
         return QColor(QStringLiteral("#FFFFFF"));
     case 1:
         return QColor(QStringLiteral("#222222"));
     default:
-        return QColor(QStringLiteral("#CACACA"));
+        // The base style's text colour.
+        return QColor(QStringLiteral("#000000"));
     }
 }
 

@@ -78,8 +78,9 @@ void TestMainWindowLogs::displayFollowsConnectedProjectorsAndTheme()
     mWindow->displayLogMessage("done");
     QCOMPARE(spy.count(), 3);
     QCOMPARE(spy.at(0).at(1).value<QColor>(), QColor("#222222"));
-    QCOMPARE(spy.at(1).at(1).value<QColor>(), QColor("magenta"));
-    QCOMPARE(spy.at(2).at(1).value<QColor>(), QColor("#CACACA"));
+    // The base style's console is light: dark lines on it.
+    QCOMPARE(spy.at(1).at(1).value<QColor>(), QColor("darkmagenta"));
+    QCOMPARE(spy.at(2).at(1).value<QColor>(), QColor("#000000"));
     const QString systemLog =
         dataDir + "/SystemLog/" + QDate::currentDate().toString("yyyy-MM-dd") + "-SystemLogs.txt";
     QFile f(systemLog);
