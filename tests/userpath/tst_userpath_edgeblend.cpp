@@ -227,17 +227,36 @@ void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
 void tst_UserPathEdgeBlend::standbyProjectorKeepsThePanelDisabled()
 {
     Session s;
-    QVERIFY(s.start());
-    QVERIFY(s.waitConnected(2));
-    const QString standby = QStringLiteral("127.0.0.3");
-    QVERIFY(s.clickTree(standby));
-    QTRY_COMPARE_WITH_TIMEOUT(s.w->getProjectorStatusCode(standby), 0, 10000);
+    const QByteArray list = "Group, Select, IP, Name, Col, Row, Port, Model\n"
+                            "Wall,1,,,2,1\n"
+                            " ,1,127.0.0.2,Left,0,0,7000,\n"
+                            " ,1,127.0.0.3,Right,1,0,7000,\n"
+                            "Stage,1,,,1,1\n"
+                            " ,1,127.0.0.4,Center,0,0,7000,\n";
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750,state=2"), QStringLiteral("127.0.0.3,model=QT-4K750,state=2"),
+                     QStringLiteral("127.0.0.4,model=QT-4K750")},
+                    list));
+    QVERIFY(s.waitConnected(3));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
     QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    // The first visit builds the multi view of the wall and reads the group.
     QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
     auto *panel = s.w->findChild<EdgeWidget *>();
     QVERIFY(panel);
-    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && !panel->groupReadRunning() && !panel->busy(), 30000);
+    const auto settled = [panel] { return panel->isVisible() && !panel->groupReadRunning() && !panel->busy(); };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isEnabled(), 15000);
+
+    // On another task, the projector in standby of another group is chosen
+    // (its panel there is refreshed and disabled); then back to "Blend",
+    // whose multi view is rebuilt for that group.
+    QVERIFY(openAdjustTask(s, QStringLiteral("Picture"), QStringLiteral("127.0.0.2")));
+    const QString standby = QStringLiteral("127.0.0.4");
+    PanelReads pictureReads(adjustTaskPanel(s.w.get(), QStringLiteral("Picture")));
+    QVERIFY(s.clickTree(standby));
+    QVERIFY(pictureReads.wait(standby));
+    QCOMPARE(s.w->getProjectorStatusCode(standby), 0);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
     QVERIFY2(!panel->isEnabled(), "the panel of a projector in standby is usable");
 
     // A click on "Edge Blend" reaches nothing.
