@@ -147,6 +147,20 @@ QDomElement firstDescendant(const QDomElement &parent, const QString &tag)
     return parent.elementsByTagName(tag).item(0).toElement();
 }
 
+// A stored setting: an element of its name inside a category element of
+// `adjust`, never the category itself (a setting may share its category's
+// name, as "EdgeBlend" in "EdgeBlend" does).
+QDomElement adjustSetting(const QDomElement &adjust, const QString &tag)
+{
+    for (QDomElement category = adjust.firstChildElement(); !category.isNull();
+         category = category.nextSiblingElement()) {
+        const QDomElement e = category.firstChildElement(tag);
+        if (!e.isNull())
+            return e;
+    }
+    return QDomElement();
+}
+
 QDomElement childOrNew(QDomDocument &doc, QDomElement &parent, const QString &tag)
 {
     QDomElement e = parent.firstChildElement(tag);
@@ -512,7 +526,7 @@ QMap<QString, AdjustItem> Project::loadAdjustSettings(const QString &ip, const Q
         record.item = name;
         const QString tag = XmlElementName::encode(name);
         if (!tag.isEmpty()) {
-            const QDomElement e = firstDescendant(adjust, tag);
+            const QDomElement e = adjustSetting(adjust, tag);
             if (!e.isNull()) {
                 record.category = XmlElementName::decode(e.parentNode().toElement().tagName());
                 record.value = elementText(e);

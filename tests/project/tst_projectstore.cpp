@@ -279,6 +279,14 @@ void TestProjectStore::adjust_saveAndLoad()
     QCOMPARE(doc.elementsByTagName("Brightness").size(), 1);
 
     QVERIFY(Project::loadAdjustSettings("10.9.9.9", {"Brightness"}).isEmpty());
+
+    // A setting named as its category is the setting, not the category.
+    QVERIFY(Project::saveAdjustSettings(kIp, {{"EdgeBlend", "EdgeBlend_WhiteLevelTop", "120"},
+                                              {"EdgeBlend", "EdgeBlend", "1 [On]"}}));
+    const auto blend = Project::loadAdjustSettings(kIp, {"EdgeBlend", "EdgeBlend_WhiteLevelTop"});
+    QCOMPARE(blend["EdgeBlend"].value, QStringLiteral("1 [On]"));
+    QCOMPARE(blend["EdgeBlend"].category, QStringLiteral("EdgeBlend"));
+    QCOMPARE(blend["EdgeBlend_WhiteLevelTop"].value, QStringLiteral("120"));
 }
 
 void TestProjectStore::adjust_rules()

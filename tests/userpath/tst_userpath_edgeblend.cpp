@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -323,6 +324,20 @@ void tst_UserPathEdgeBlend::groupChangesReachTheMultiView()
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
     QCOMPARE(previewIPs(multi),
              (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}));
+    // Every preview read: none is left covered, each names its projector.
+    const auto covered = [multi] {
+        QStringList ips;
+        for (EdgeMainItem *i : multi->items())
+            if (i->unknownCover()->isVisible()) {
+                ips << i->ip() + QLatin1Char(' ') + i->stateText();
+                for (const AdjustItem &a : Project::loadAllAdjustSettings(projectFile, i->ip()))
+                    if (a.item.startsWith(QLatin1String("EdgeBlend")) && !a.item.contains(QLatin1Char('_')))
+                        ips << a.item + QLatin1Char('=') + a.value;
+            }
+        return ips;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(covered().isEmpty(), qPrintable(covered().join(QLatin1String(", "))), 10000);
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("edgeblend-wall")));
 
     // The other group chosen while the single view is shown: "Multi View"
     // shows that group, side by side.
