@@ -38,8 +38,7 @@ public:
     CToolBox *toolBox() const;
 
     // Maps the controls (once), enables the push buttons the projector has
-    // functions for, enables the panel by the projector's known state and
-    // starts the status check.
+    // functions for, and starts the status check.
     void reconnectControls() override;
     // Maps the controls and reads every connected projector of the current
     // group back into the project, one after the other.

@@ -25,9 +25,6 @@ void EdgeWidget::reconnectControls()
 {
     connectControls();
     enableFunctionButtons();
-    // The state known now holds until the answer to the status check: a
-    // projector not imaging gets no command in between.
-    checkUIServable();
     requestStatus();
 }
 

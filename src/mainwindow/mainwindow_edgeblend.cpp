@@ -152,7 +152,10 @@ void MainWindow::showEdgeBlendTask()
         mEdgeLayoutStale = false;
         slotBuildEdgeLayout();
     }
-    // However the page is reached, the panel follows the projector's state.
+    // However the page is reached, the panel follows the projector's state:
+    // the one known now at once (a projector not imaging gets no command
+    // before its answer), then the answer to the status check.
+    panel->checkUIServable();
     panel->reconnectControls();
 }
 

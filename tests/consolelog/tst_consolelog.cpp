@@ -65,10 +65,11 @@ void TestConsoleLog::routing_data()
 
     QTest::newRow("plain, dark") << "Power on 127.0.0.2" << 0 << true << "#ffffff" << false << false;
     QTest::newRow("plain, light") << "Power on" << 1 << true << "#222222" << false << false;
-    QTest::newRow("plain, base style") << "Power on" << 2 << true << "#cacaca" << false << false;
+    // The base style's console is light, as the rest of that style.
+    QTest::newRow("plain, base style") << "Power on" << 2 << true << "#000000" << false << false;
     QTest::newRow("sent command, dark") << ">op status ?" << 0 << true << "#ff00ff" << false << false;
     QTest::newRow("sent command, light") << ">op status ?" << 1 << true << "#8b008b" << false << false;
-    QTest::newRow("sent command, base") << ">op status ?" << 7 << true << "#ff00ff" << false << false;
+    QTest::newRow("sent command, base") << ">op status ?" << 7 << true << "#8b008b" << false << false;
     QTest::newRow("error") << "#S00004 - no camera" << 0 << true << "#ffffff" << true << false;
     QTest::newRow("quoted colour is an error") << "colour #FFFFFF set" << 0 << true << "#ffffff" << true << false;
     QTest::newRow("system step") << "$S00000 - initial Roruz Uviruv" << 0 << true << "#ffffff" << false << true;

@@ -97,8 +97,9 @@ QStringList boxesOfClick(QAbstractButton *button)
 }
 
 // Nothing can be sent: the user is told so at once, without a question
-// before, and the projector receives nothing (counted once the panel and
-// the transfer have nothing of their own on the way).
+// before, and no blend-file command reaches the projector (counted once the
+// panel and the transfer have nothing of their own on the way; the status
+// poll may ask its questions meanwhile).
 void uploadRefusedUnasked(Session &s, EdgeWidget *panel, EdgeMainWidget *page, const QString &expected)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!panel->busy() && !page->singleItem()->transfer()->busy(), 15000);
@@ -108,7 +109,10 @@ void uploadRefusedUnasked(Session &s, EdgeWidget *panel, EdgeMainWidget *page, c
     QVERIFY2(boxes.first().contains(expected), qPrintable(boxes.first()));
     // A refused upload would send at once; a short look for a stray line.
     QTest::qWait(300);
-    QVERIFY2(s.received(kIp).mid(before).isEmpty(), qPrintable(s.received(kIp).mid(before).join(QLatin1Char('|'))));
+    const QStringList after = s.received(kIp).mid(before);
+    for (const QString &line : after)
+        QVERIFY2(!line.startsWith(QLatin1String("op dbf")) && !line.startsWith(QLatin1String("op blb")),
+                 qPrintable(after.join(QLatin1Char('|'))));
 }
 } // namespace
 
