@@ -557,6 +557,10 @@ void EdgeMainItem::slotResized()
 
 bool EdgeMainItem::eventFilter(QObject *watched, QEvent *event)
 {
+    // The view takes its new size from the item's layout after the item's
+    // own resize: the panel is fitted into it once that is done.
+    if (watched == ui->graphicsView && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &EdgeMainItem::slotResized);
     if (watched == mScene || watched == ui->graphicsView) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();

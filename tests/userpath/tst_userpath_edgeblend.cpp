@@ -18,6 +18,7 @@
 #include <QDockWidget>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -337,6 +338,25 @@ void tst_UserPathEdgeBlend::groupChangesReachTheMultiView()
         return ips;
     };
     QTRY_VERIFY2_WITH_TIMEOUT(covered().isEmpty(), qPrintable(covered().join(QLatin1String(", "))), 10000);
+    // Each preview fills its cell's view (the panel meets two opposite
+    // edges of it), whatever size the cells took.
+    const auto unfitted = [multi] {
+        QStringList out;
+        for (EdgeMainItem *i : multi->items()) {
+            auto *view = i->findChild<QGraphicsView *>();
+            const QRect panel = view->mapFromScene(i->scene()->sceneRect()).boundingRect();
+            const QSize room = view->viewport()->size();
+            if (qAbs(panel.width() - room.width()) > 3 && qAbs(panel.height() - room.height()) > 3)
+                out << QStringLiteral("%1: %2x%3 in %4x%5")
+                           .arg(i->ip())
+                           .arg(panel.width())
+                           .arg(panel.height())
+                           .arg(room.width())
+                           .arg(room.height());
+        }
+        return out;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(unfitted().isEmpty(), qPrintable(unfitted().join(QLatin1String(", "))), 5000);
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("edgeblend-wall")));
 
     // The other group chosen while the single view is shown: "Multi View"
