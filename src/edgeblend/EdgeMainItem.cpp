@@ -219,12 +219,8 @@ void EdgeMainItem::applyFrameStyle()
     QString rules;
     if (!mFrameColour.isEmpty())
         rules += QStringLiteral("border: 1px solid %1; ").arg(mFrameColour);
-    if (mTheme == 0)
-        rules += QStringLiteral("background: rgb(34, 34, 34); ");
-    else if (mTheme == 1)
-        rules += QStringLiteral("background: #F2F2F2; ");
-    else
-        rules += QStringLiteral("background: #E6E6E6; ");
+    const QColor ground = themeBackground();
+    rules += QStringLiteral("background: rgb(%1, %2, %3); ").arg(ground.red()).arg(ground.green()).arg(ground.blue());
     ui->frameBorder->setStyleSheet(rules.isEmpty() ? QString()
                                                    : QStringLiteral("#frameBorder { %1}").arg(rules));
 }

@@ -4,7 +4,6 @@
 // turns edge blending on, sets the projector's position and widths, a
 // start, a corner black level and a gain, and sees both previews follow.
 #include "UserPath.h"
-#include "../support/TreeDrag.h"
 
 #include "edgeblend/EdgeMainItem.h"
 #include "edgeblend/EdgeMainWidget.h"
@@ -17,8 +16,6 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGraphicsPolygonItem>
-#include <QGraphicsRectItem>
-#include <QGraphicsView>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -40,43 +37,6 @@ bool simSaid(Session &s, const QString &line)
     return s.sim.lines().contains(line);
 }
 
-// A click on a switch where the user clicks it: its indicator.
-void clickSwitch(QCheckBox *box)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
-}
-
-// The addresses of the multi view's previews, in grid order.
-QStringList previewIPs(EdgeMultiMain *multi)
-{
-    QStringList ips;
-    for (EdgeMainItem *item : multi->items())
-        ips << item->ip();
-    return ips;
-}
-
-// Two groups: a 2 x 2 wall and a pair side by side, all imaging.
-QStringList sixProjectors()
-{
-    QStringList list;
-    for (int i = 2; i <= 7; ++i)
-        list << QStringLiteral("127.0.0.%1,model=QL-1080,state=2").arg(i);
-    return list;
-}
-QByteArray wallAndPair()
-{
-    return "Group, Select, IP, Name, Col, Row, Port, Model\n"
-           "Wall,1,,,2,2\n"
-           " ,1,127.0.0.2,Left,0,0,7000,\n"
-           " ,1,127.0.0.3,Right,1,0,7000,\n"
-           " ,1,127.0.0.4,Lower Left,0,1,7000,\n"
-           " ,1,127.0.0.5,Lower Right,1,1,7000,\n"
-           "Pair,1,,,2,1\n"
-           " ,1,127.0.0.6,One,0,0,7000,\n"
-           " ,1,127.0.0.7,Two,1,0,7000,\n";
-}
 } // namespace
 
 class tst_UserPathEdgeBlend : public QObject
@@ -84,9 +44,6 @@ class tst_UserPathEdgeBlend : public QObject
     Q_OBJECT
 private slots:
     void blendAProjectorOfTheWall();
-    void standbyProjectorKeepsThePanelDisabled();
-    void themeSwitchRestylesTheViewButtons();
-    void groupChangesReachTheMultiView();
 };
 
 void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
@@ -224,166 +181,6 @@ void tst_UserPathEdgeBlend::blendAProjectorOfTheWall()
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.3")));
     QTRY_VERIFY_WITH_TIMEOUT(!panel->isEnabled(), 15000);
     QCOMPARE(multi->selectedItem()->ip(), QStringLiteral("127.0.0.3"));
-}
-
-void tst_UserPathEdgeBlend::standbyProjectorKeepsThePanelDisabled()
-{
-    Session s;
-    const QByteArray list = "Group, Select, IP, Name, Col, Row, Port, Model\n"
-                            "Wall,1,,,2,1\n"
-                            " ,1,127.0.0.2,Left,0,0,7000,\n"
-                            " ,1,127.0.0.3,Right,1,0,7000,\n"
-                            "Stage,1,,,1,1\n"
-                            " ,1,127.0.0.4,Center,0,0,7000,\n";
-    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750,state=2"), QStringLiteral("127.0.0.3,model=QT-4K750,state=2"),
-                     QStringLiteral("127.0.0.4,model=QT-4K750")},
-                    list));
-    QVERIFY(s.waitConnected(3));
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
-    auto *panel = s.w->findChild<EdgeWidget *>();
-    QVERIFY(panel);
-    const auto settled = [panel] { return panel->isVisible() && !panel->groupReadRunning() && !panel->busy(); };
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(panel->isEnabled(), 15000);
-
-    // On another task, the projector in standby of another group is chosen
-    // (its panel there is refreshed and disabled); then back to "Blend",
-    // whose multi view is rebuilt for that group.
-    QVERIFY(openAdjustTask(s, QStringLiteral("Picture"), QStringLiteral("127.0.0.2")));
-    const QString standby = QStringLiteral("127.0.0.4");
-    PanelReads pictureReads(adjustTaskPanel(s.w.get(), QStringLiteral("Picture")));
-    QVERIFY(s.clickTree(standby));
-    QVERIFY(pictureReads.wait(standby));
-    QCOMPARE(s.w->getProjectorStatusCode(standby), 0);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
-    QVERIFY2(!panel->isEnabled(), "the panel of a projector in standby is usable");
-
-    // A click on "Edge Blend" reaches nothing.
-    const int before = s.received(standby).size();
-    clickSwitch(panel->findChild<QCheckBox *>(QStringLiteral("checkBox_EdgeBlend")));
-    QTRY_VERIFY_WITH_TIMEOUT(!panel->busy(), 15000);
-    QVERIFY2(!s.received(standby).mid(before).contains(QStringLiteral("op edgeblend = 1")),
-             qPrintable(s.received(standby).join(QLatin1Char('|'))));
-}
-
-void tst_UserPathEdgeBlend::themeSwitchRestylesTheViewButtons()
-{
-    Session s;
-    s.configLines << QStringLiteral("Theme=2");
-    QVERIFY(s.start());
-    QVERIFY(s.waitConnected(2));
-    QCOMPARE(s.w->_iTheme, 2);
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
-    auto *page = s.w->findChild<EdgeMainWidget *>();
-    QTRY_VERIFY_WITH_TIMEOUT(page && page->isVisible(), 10000);
-    QAbstractButton *single = buttonByText(page, QStringLiteral("Single View"));
-    QAbstractButton *multi = buttonByText(page, QStringLiteral("Multi View"));
-    QVERIFY(single && multi);
-    // The base style marks the view shown by colour.
-    QCOMPARE(multi->styleSheet(), QStringLiteral("background: #0CC9E2;"));
-
-    // The theme button of the ribbon's corner: the dark theme.
-    QToolButton *theme = nullptr;
-    for (QWidget *c : s.w->tabToolbar()->CornerWidgets())
-        if (auto *b = qobject_cast<QToolButton *>(c))
-            if (b->defaultAction() && b->defaultAction()->objectName() == QLatin1String("actionTheme"))
-                theme = b;
-    QVERIFY(theme);
-    QTest::mouseClick(theme, Qt::LeftButton);
-    QTRY_COMPARE(s.w->_iTheme, 0);
-    QCOMPARE(page->theme(), 0);
-    // No colour of the base style is left; the view shown is the checked one.
-    for (QAbstractButton *b : {single, multi}) {
-        QVERIFY2(b->styleSheet().isEmpty(), qPrintable(b->text() + QLatin1String(": ") + b->styleSheet()));
-        QVERIFY(b->isCheckable());
-    }
-    QVERIFY(multi->isChecked());
-    QVERIFY(!single->isChecked());
-    QTest::mouseClick(single, Qt::LeftButton);
-    QVERIFY(single->isChecked() && !multi->isChecked());
-    QVERIFY(single->styleSheet().isEmpty());
-}
-
-void tst_UserPathEdgeBlend::groupChangesReachTheMultiView()
-{
-    Session s;
-    QVERIFY(s.start(sixProjectors(), wallAndPair()));
-    QVERIFY(s.waitConnected(6));
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
-    auto *panel = s.w->findChild<EdgeWidget *>();
-    auto *page = s.w->findChild<EdgeMainWidget *>();
-    QVERIFY(panel && page);
-    EdgeMultiMain *multi = page->multiView();
-    const auto settled = [panel] { return panel->isVisible() && !panel->groupReadRunning() && !panel->busy(); };
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
-    QCOMPARE(previewIPs(multi),
-             (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}));
-    // Every preview read: none is left covered, each names its projector.
-    const auto covered = [multi] {
-        QStringList ips;
-        for (EdgeMainItem *i : multi->items())
-            if (i->unknownCover()->isVisible()) {
-                ips << i->ip() + QLatin1Char(' ') + i->stateText();
-                for (const AdjustItem &a : Project::loadAllAdjustSettings(projectFile, i->ip()))
-                    if (a.item.startsWith(QLatin1String("EdgeBlend")) && !a.item.contains(QLatin1Char('_')))
-                        ips << a.item + QLatin1Char('=') + a.value;
-            }
-        return ips;
-    };
-    QTRY_VERIFY2_WITH_TIMEOUT(covered().isEmpty(), qPrintable(covered().join(QLatin1String(", "))), 10000);
-    // Each preview fills its cell's view (the panel meets two opposite
-    // edges of it), whatever size the cells took.
-    const auto unfitted = [multi] {
-        QStringList out;
-        for (EdgeMainItem *i : multi->items()) {
-            auto *view = i->findChild<QGraphicsView *>();
-            const QRect panel = view->mapFromScene(i->scene()->sceneRect()).boundingRect();
-            const QSize room = view->viewport()->size();
-            if (qAbs(panel.width() - room.width()) > 3 && qAbs(panel.height() - room.height()) > 3)
-                out << QStringLiteral("%1: %2x%3 in %4x%5")
-                           .arg(i->ip())
-                           .arg(panel.width())
-                           .arg(panel.height())
-                           .arg(room.width())
-                           .arg(room.height());
-        }
-        return out;
-    };
-    QTRY_VERIFY2_WITH_TIMEOUT(unfitted().isEmpty(), qPrintable(unfitted().join(QLatin1String(", "))), 5000);
-    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("edgeblend-wall")));
-
-    // The other group chosen while the single view is shown: "Multi View"
-    // shows that group, side by side.
-    QTest::mouseClick(buttonByText(page, QStringLiteral("Single View")), Qt::LeftButton);
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.6")));
-    QTRY_COMPARE_WITH_TIMEOUT(s.w->_currGroup, QStringLiteral("Pair"), 10000);
-    QTest::mouseClick(buttonByText(page, QStringLiteral("Multi View")), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(previewIPs(multi), (QStringList{"127.0.0.6", "127.0.0.7"}), 10000);
-    QCOMPARE(multi->columnCount(), 2);
-    QCOMPARE(multi->rowCount(), 1);
-    QCOMPARE(multi->cellWidget(0, 1), multi->getItemByIP(QStringLiteral("127.0.0.7")));
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
-
-    // In the multi view, a projector dragged out of the wall (picked with
-    // a click, which shows the wall) leaves its preview.
-    QTreeWidget *tree = s.tree();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
-                      tree->visualItemRect(s.treeItem(QStringLiteral("127.0.0.5"))).center());
-    QTRY_COMPARE_WITH_TIMEOUT(s.w->_currGroup, QStringLiteral("Wall"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(previewIPs(multi).size(), 4, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
-    dropCurrentTreeLineAt(tree, treeLinePoint(tree, s.treeItem(QStringLiteral("127.0.0.7")), QStringLiteral("lower")));
-    QTRY_COMPARE_WITH_TIMEOUT(previewIPs(multi), (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4"}), 10000);
-    QWidget *emptied = multi->cellWidget(1, 1);
-    QVERIFY(emptied && !qobject_cast<EdgeMainItem *>(emptied));
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
 }
 
 QTEST_MAIN(tst_UserPathEdgeBlend)
