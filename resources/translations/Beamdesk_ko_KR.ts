@@ -5370,6 +5370,23 @@ Do you want to restart now?</source>
     </message>
 </context>
 <context>
+    <name>MaskPage</name>
+    <message>
+        <source>The mask is written to memory %1 of the projector %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masking</source>
+        <translation type="unfinished">마스킹</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mask(s) written to the projectors.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MaskSingleWidget</name>
     <message>
         <source>Form</source>
@@ -5897,6 +5914,15 @@ Do you want to restart now?</source>
     <message>
         <source>Input bmp file should be mono color</source>
         <translation>입력 bmp 파일은 단색이어야 합니다</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished">주의</translation>
+    </message>
+    <message>
+        <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
+Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

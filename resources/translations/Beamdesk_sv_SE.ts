@@ -5370,6 +5370,24 @@ Vill du starta om nu?</translation>
     </message>
 </context>
 <context>
+    <name>MaskPage</name>
+    <message>
+        <source>The mask is written to memory %1 of the projector %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masking</source>
+        <translation type="unfinished">Maskering</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mask(s) written to the projectors.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MaskSingleWidget</name>
     <message>
         <source>Form</source>
@@ -5897,6 +5915,15 @@ Vill du starta om nu?</translation>
     <message>
         <source>Input bmp file should be mono color</source>
         <translation>BMP-filen måste vara enfärgad</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished">Observera</translation>
+    </message>
+    <message>
+        <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
+Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

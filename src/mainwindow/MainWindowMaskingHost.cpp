@@ -2,6 +2,8 @@
 
 #include "mainwindow/MainWindowPanelHost.h"
 #include "mainwindow/mainwindow.h"
+#include "masking/MaskPage.h"
+#include "masking/MaskView.h"
 
 MainWindowMaskingHost::MainWindowMaskingHost(MainWindow *window) : QObject(window), mWindow(window)
 {
@@ -22,3 +24,25 @@ int MainWindowMaskingHost::themeIndex() const { return mWindow->_iTheme; }
 QSize MainWindowMaskingHost::effectiveResolution(const QString &ip) { return mWindow->getEffectiveResolution(ip); }
 QString MainWindowMaskingHost::currentGroup() const { return mWindow->_currGroup; }
 QStringList MainWindowMaskingHost::discoveredIPs() const { return mWindow->slConnectedIP; }
+
+namespace {
+// The view the panel edits when it shows the projector, else the active page's view of it.
+MaskView *shownView(MainWindow *window, const QString &ip)
+{
+    MaskPage *page = window->activeMaskPage();
+    MaskView *view = page->currentView();
+    return view && view->projectorIP() == ip ? view : page->findMaskViewByIP(ip);
+}
+} // namespace
+
+bool MainWindowMaskingHost::hasUnkeptMask(const QString &ip)
+{
+    MaskView *view = shownView(mWindow, ip);
+    return view && view->hasUnkeptMask();
+}
+
+void MainWindowMaskingHost::keepMask(const QString &ip, int slot)
+{
+    if (MaskView *view = shownView(mWindow, ip))
+        view->keepMaskIn(Masking::MaskingSlot(slot));
+}

@@ -20,6 +20,8 @@ public:
     QSize effectiveResolution(const QString &ip) override;
     QString currentGroup() const override;
     QStringList discoveredIPs() const override;
+    bool hasUnkeptMask(const QString &ip) override;
+    void keepMask(const QString &ip, int slot) override;
 
 private:
     explicit MainWindowMaskingHost(MainWindow *window);

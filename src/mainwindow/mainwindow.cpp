@@ -23,6 +23,7 @@
 #include "views/LensMainWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
 #include "mainwindow/MainWindowCustomWarpHost.h"
+#include "maskwarp/MaskingAlignWarpWidget.h"
 #include "views/ColorMainWidget.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/FourCornersWarpModel.h"
@@ -190,6 +191,10 @@ MainWindow::~MainWindow()
 {
     delete ui;
     ui = nullptr;
+    // The alignment view outlives this body (it goes with the window's
+    // widgets): it keeps no pointer to the history.
+    if (mMaskingAlignWarpWidget)
+        mMaskingAlignWarpWidget->setEditHistory(nullptr);
     delete mMaskEditHistory;
     mMaskEditHistory = nullptr;
     TaskLogger::instance().stop();

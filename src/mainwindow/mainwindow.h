@@ -19,6 +19,7 @@
 #include <QModelIndex>
 #include <QPair>
 #include <QPointF>
+#include <QPointer>
 #include <QSettings>
 #include <QSharedPointer>
 #include <QSize>
@@ -71,6 +72,7 @@ class MaskLayoutWidget;
 class MaskSingleWidget;
 class MaskingAlignWarpWidget;
 class MaskPage;
+class MaskView;
 class QImage;
 class ColorWidget;
 class ColorMainWidget;
@@ -1056,6 +1058,16 @@ public slots:
     void slotBuildMaskLayout(QString selectedIP);
 
 private:
+    // A projector chosen in the tree: the single view shows it, and an
+    // alignment under way moves to the view the panel now edits.
+    void followMaskSelection(const QString &ip);
+    // The alignment lets go of its mask when its view has left the grid
+    // (removed with its projector) or is deleted.
+    void endAlignmentIfViewGone();
+    void endAlignment();
+    // An edit in the alignment view is an edit of the aligned view's mask:
+    // the project keeps it at once.
+    void storeAlignedMask();
     void buildMaskingParts();
     void connectMaskingBlock(MaskPage *page, bool firstBlock);
     // The Masking task comes forward: its page, the panel's values, the view of the selection.
@@ -1067,6 +1079,9 @@ private:
     QWidget *maskingPagesAnchor() const;
 
     EditHistory *mMaskEditHistory = nullptr;
+    // The view and projector the alignment (and its history) belongs to.
+    QPointer<MaskView> mAlignedView;
+    QString mAlignedIP;
     MaskOutline mMaskOutline;
     QSharedPointer<QImage> mMaskImage;
 

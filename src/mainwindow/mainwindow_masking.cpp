@@ -17,6 +17,7 @@
 #include "masking/MaskingWidget.h"
 #include "masking/masking_parts.h"
 #include "maskscene/MaskMemento.h"
+#include "maskwarp/MaskingAlignWarpWidget.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "task/ColorWidget.h"
 #include "task/OthersWidget.h"
@@ -264,6 +265,9 @@ void MainWindow::connectMaskingBlock(MaskPage *page, bool firstBlock)
     connect(align, &MaskingAlignWarpWidget::sigChangeAlignWarp, this, &MainWindow::slotMaskAlignWarp);
     connect(align, &MaskingAlignWarpWidget::sigRefreshAlignToWarp, this, [this] { slotRenewAlignWarp(); });
     connect(align, &MaskingAlignWarpWidget::sigRefreshMaskControls, this, &MainWindow::slotRefreshMaskControls);
+    for (auto edited : {&MaskingAlignWarpWidget::sigRefreshAlignToWarp, &MaskingAlignWarpWidget::sigRefreshMaskControls,
+                        &MaskingAlignWarpWidget::sigUpdateNodeToProjector})
+        connect(align, edited, this, [this] { storeAlignedMask(); });
 }
 
 void MainWindow::showMaskingTask()
@@ -341,6 +345,7 @@ void MainWindow::slotBuildMaskLayout(QString selectedIP)
         }
     }
     grid->selectProjector(selectedIP);
+    followMaskSelection(selectedIP);
 }
 
 void MainWindow::slotUpdateMaskLayout()
@@ -357,11 +362,20 @@ void MainWindow::slotMaskWidgetIPSelected(QString sIP)
 
 void MainWindow::slotMaskAlignWarp(bool enabled)
 {
+    const bool wasOn = maskAlignWarpOn;
     maskAlignWarpOn = enabled;
     MaskPage *page = activeMaskPage();
     MaskView *view = page->getCurMaskView();
     if (!view)
         return;
+    if (enabled && (!wasOn || view != mAlignedView || view->projectorIP() != mAlignedIP)) {
+        // A new alignment, or one moved to another mask: its history starts
+        // empty (its snapshots name points by their index in the mask).
+        mMaskingAlignWarpWidget->setMaskOwner(view);
+        mAlignedView = view;
+        mAlignedIP = view->projectorIP();
+        mMaskEditHistory->clear();
+    }
     alignUndoRedo(page);
     if (enabled) {
         view->buildOutline(mMaskOutline);
@@ -385,6 +399,70 @@ void MainWindow::slotMaskAlignWarp(bool enabled)
             mGeoMultiMain->emitWarpParams(page->getCurMaskViewIP());
         view->redrawMask();
     }
+}
+
+void MainWindow::endAlignment()
+{
+    mAlignedView = nullptr;
+    mAlignedIP.clear();
+    mMaskOutline = MaskOutline();
+    mMaskImage.reset();
+    if (!mMaskingAlignWarpWidget)
+        return;
+    mMaskingAlignWarpWidget->setMaskOwner(nullptr);
+    mMaskingAlignWarpWidget->clearMask();
+    if (!maskAlignWarpOn)
+        return;
+    maskAlignWarpOn = false;
+    if (mMaskingAlignWarpWidget->isFullScreen())
+        mMaskingAlignWarpWidget->setFullScreen(false);
+    if (ui->stackedWidget->currentWidget() == mMaskingAlignWarpWidget)
+        ui->stackedWidget->setCurrentWidget(activeMaskPage());
+    alignUndoRedo(activeMaskPage());
+}
+
+void MainWindow::endAlignmentIfViewGone()
+{
+    if (!mAlignedView && !mAlignedIP.isEmpty()) {
+        endAlignment();
+        return;
+    }
+    if (!mAlignedView || !mMaskLayoutWidget)
+        return;
+    MaskView *view = mAlignedView;
+    const bool kept = mMaskLayoutWidget->maskViews().contains(view)
+                      || mMaskLayoutWidget->savedMaskViews().contains(view)
+                      || (mMaskSingleWidget && mMaskSingleWidget->maskViews().contains(view));
+    if (!kept)
+        endAlignment();
+}
+
+void MainWindow::followMaskSelection(const QString &ip)
+{
+    if (!mMaskLayoutWidget)
+        return;
+    // The page behind the alignment view follows the selection all the same.
+    if (maskSingleViewActive && !ip.isEmpty()) {
+        if (maskAlignWarpOn)
+            mMaskSingleWidget->init(ip);
+        else
+            mMaskSingleWidget->selectProjector(ip);
+    } else if (!maskSingleViewActive && maskAlignWarpOn) {
+        mMaskLayoutWidget->init(ip);
+    }
+    if (!maskAlignWarpOn)
+        return;
+    MaskView *view = activeMaskPage()->currentView();
+    if (!view)
+        endAlignment();
+    else if (view != mAlignedView || view->projectorIP() != mAlignedIP)
+        slotMaskAlignWarp(true);
+}
+
+void MainWindow::storeAlignedMask()
+{
+    if (maskAlignWarpOn && mAlignedView)
+        mAlignedView->slotSaveJsonStrToBDK();
 }
 
 void MainWindow::slotRenewAlignWarp()

@@ -298,6 +298,7 @@ void MainWindow::connectProjectorTreeEdits()
     connect(tree, &ProjectorTreeWidget::sigProjectorDeleted, this, [this](QString ip, QString name) {
         if (mMaskLayoutWidget)
             mMaskLayoutWidget->removeProjector(name, ip);
+        endAlignmentIfViewGone();
     });
     connect(tree, &ProjectorTreeWidget::sigProjectorIPRenamed, this, [this](QString oldIP, QString newIP) {
         if (mMaskLayoutWidget)
@@ -320,6 +321,7 @@ void MainWindow::connectProjectorTreeEdits()
             ips << e.ip;
         }
         mMaskLayoutWidget->removeProjectors(names, ips);
+        endAlignmentIfViewGone();
     });
 }
 

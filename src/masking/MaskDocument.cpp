@@ -58,6 +58,14 @@ QPoint pointOf(const QJsonValue &v)
 
 QPoint onPanel(QPoint p, const QSize &panel) { return clampToPanel(p, panel); }
 
+// A Bezier control may lie off the panel (the editor lets its handles be
+// dragged past the border), but not further than a panel's size beyond it.
+QPoint nearPanel(const QPoint &p, const QSize &panel)
+{
+    return QPoint(qBound(-panel.width(), p.x(), 2 * panel.width() - 1),
+                  qBound(-panel.height(), p.y(), 2 * panel.height() - 1));
+}
+
 } // namespace
 
 void write(const MaskDocument &doc, QJsonObject &root)
@@ -152,8 +160,8 @@ ReadResult read(const QJsonObject &root, const QSize &panel, MaskDocument &out)
             const QJsonObject o = c.toObject();
             e.controls << onPanel(pointOf(o), panel);
             if (e.lineType == Masking::Bezier) {
-                const QPoint c1 = pointOf(o.value(QStringLiteral("c1")));
-                const QPoint c2 = pointOf(o.value(QStringLiteral("c2")));
+                const QPoint c1 = nearPanel(pointOf(o.value(QStringLiteral("c1"))), panel);
+                const QPoint c2 = nearPanel(pointOf(o.value(QStringLiteral("c2"))), panel);
                 e.tangents << TangentPair{c1.x(), c1.y(), c2.x(), c2.y()};
             }
         }

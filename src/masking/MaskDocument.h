@@ -78,7 +78,8 @@ enum class ReadResult {
 
 // Reads a document for a panel of the given size. An absent or zero
 // "Resolution" stands for that panel. Markers, control points and bitmap
-// positions off the panel are clamped onto it. A bitmap whose "Data" is no
+// positions off the panel are clamped onto it, Bezier controls to within a
+// panel's size around it. A bitmap whose "Data" is no
 // picture is kept with empty bytes (the view adds nothing for it). On a
 // refusal `out` is left as it was.
 ReadResult read(const QJsonObject &root, const QSize &panel, MaskDocument &out);

@@ -65,6 +65,7 @@ public slots:
 
 protected:
     const char *pageName() const override { return "MaskLayoutWidget"; }
+    bool singlePage() const override { return false; }
     QGridLayout *grid() const override;
     QScrollArea *scroll() const override;
     void applyItemSize() override;

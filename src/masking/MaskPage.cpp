@@ -11,9 +11,11 @@
 #include "masking/MaskView.h"
 #include "masking/MaskingCommon.h"
 #include "masking/MaskingHost.h"
+#include "masking/MaskingState.h"
 #include "maskscene/MaskMemento.h"
 #include "panelcycle/PanelHost.h"
 #include "project/Project.h"
+#include "widgets/CMsgBox.h"
 
 namespace {
 const QString kMemoryControl = QStringLiteral("comboboxMaskingMemory");
@@ -100,6 +102,22 @@ void MaskPage::connectMaskView(MaskView *view)
     connect(view, &MaskView::sigUpdateViewRect, view, &MaskView::slotUpdateViewRect);
     connect(view, &MaskView::sigUpdateCommonByView, this, &MaskPage::slotUpdateCommonByView);
     connect(view, &MaskView::sigSetNeedWrite, this, &MaskPage::sigSetNeedWrite);
+    connect(view, &MaskView::sigMaskWritten, this, [this, view](int slot) { maskWritten(view, slot); });
+}
+
+void MaskPage::maskWritten(MaskView *view, int slot)
+{
+    if (mGroupTransfer) {
+        ++mWrittenInGroup;
+        return;
+    }
+    notice(tr("The mask is written to memory %1 of the projector %2.").arg(slot).arg(view->projectorIP()));
+}
+
+void MaskPage::notice(const QString &text)
+{
+    QWidget *parent = mHost && mHost->dialogParent() ? mHost->dialogParent() : window();
+    CMsgBox::showNotice(parent, tr("Masking"), text, 3500, true);
 }
 
 void MaskPage::setCurrent(MaskView *view)
@@ -132,7 +150,18 @@ void MaskPage::updateCommonByView(MaskView *view)
     emit sigRefreshMaskEdit();
 }
 
-void MaskPage::slotUpdateCommonByView() { updateCommonByView(qobject_cast<MaskView *>(sender())); }
+// Only the view the panel edits speaks to it: a view reloaded in the
+// background (another projector's, or the other page's) leaves it alone.
+void MaskPage::slotUpdateCommonByView()
+{
+    auto *view = qobject_cast<MaskView *>(sender());
+    if (view && view == mCurMaskView && isActive())
+        updateCommonByView(view);
+}
+
+bool MaskPage::isActive() const { return maskSingleViewActive == singlePage(); }
+
+MaskView *MaskPage::editedView() const { return isActive() ? mCurMaskView : nullptr; }
 
 void MaskPage::restoreMaskingSlots()
 {
@@ -232,66 +261,69 @@ void MaskPage::slotPasteView()
         view->pasteView(mCopiedViewJson);
 }
 
-// ---- forwarding to the current or the selected view --------------------------------------------
+// ---- forwarding to the current view -------------------------------------------------------------
+//
+// The panel drives both pages: only the active page's current view, the one
+// the panel shows, takes its edits.
 
 void MaskPage::slotUpdateEdgeColor(Masking::EdgeType side, Masking::ColorEnum colorIndex)
 {
-    if (mCurMaskView)
-        mCurMaskView->slotUpdateEdgeColor(side, colorIndex);
+    if (MaskView *view = editedView())
+        view->slotUpdateEdgeColor(side, colorIndex);
 }
 
 void MaskPage::slotUpdateEdgeEnabled(Masking::EdgeType side, bool enabled)
 {
-    if (mCurMaskView)
-        mCurMaskView->slotUpdateEdgeEnabled(side, enabled);
+    if (MaskView *view = editedView())
+        view->slotUpdateEdgeEnabled(side, enabled);
 }
 
 void MaskPage::slotUpdateEdgeLocked(Masking::EdgeType side, bool locked)
 {
-    if (mCurMaskView)
-        mCurMaskView->slotUpdateEdgeLocked(side, locked);
+    if (MaskView *view = editedView())
+        view->slotUpdateEdgeLocked(side, locked);
 }
 
 void MaskPage::slotUpdateActiveOn(bool enabled)
 {
-    if (MaskView *view = selectedView())
+    if (MaskView *view = editedView())
         view->slotUpdateActiveOn(enabled);
 }
 
 void MaskPage::slotUpdateInvertOn(bool enabled)
 {
-    if (MaskView *view = selectedView())
+    if (MaskView *view = editedView())
         view->slotUpdateInvertOn(enabled);
 }
 
 void MaskPage::slotUpdateLineType(Masking::EdgeType side, Masking::LineType lineType)
 {
-    if (mCurMaskView)
-        mCurMaskView->slotUpdateLineType(side, lineType);
+    if (MaskView *view = editedView())
+        view->slotUpdateLineType(side, lineType);
 }
 
 void MaskPage::slotResetLine(Masking::EdgeType side)
 {
-    if (mCurMaskView)
-        mCurMaskView->slotResetLine(side);
+    if (MaskView *view = editedView())
+        view->slotResetLine(side);
 }
 
 void MaskPage::slotUpdateBitmapLocked(bool locked)
 {
-    if (mCurMaskView)
-        mCurMaskView->slotUpdateBitmapLocked(locked);
+    if (MaskView *view = editedView())
+        view->slotUpdateBitmapLocked(locked);
 }
 
 void MaskPage::slotBitmapActiveOn(bool enabled)
 {
-    if (mCurMaskView)
-        mCurMaskView->slotBitmapActiveOn(enabled);
+    if (MaskView *view = editedView())
+        view->slotBitmapActiveOn(enabled);
 }
 
 void MaskPage::slotBitmapInvertOn(bool enabled)
 {
-    if (mCurMaskView)
-        mCurMaskView->slotBitmapInvertOn(enabled);
+    if (MaskView *view = editedView())
+        view->slotBitmapInvertOn(enabled);
 }
 
 void MaskPage::slotImportBitmap(QString fileName)
@@ -457,6 +489,7 @@ void MaskPage::transferAll(bool upload)
     if (mGroupTransfer)
         return;
     mGroupTransfer = true;
+    mWrittenInGroup = 0;
     QPointer<MaskPage> self(this);
     const QList<QPointer<MaskView>> views(mMaskViews.cbegin(), mMaskViews.cend());
     for (const QPointer<MaskView> &view : views) {
@@ -470,8 +503,11 @@ void MaskPage::transferAll(bool upload)
             view->slotDownloadMaskProject(view->slot(), kMemoryControl);
         waitForTransfer(view);
     }
-    if (self)
-        mGroupTransfer = false;
+    if (!self)
+        return;
+    mGroupTransfer = false;
+    if (upload && mWrittenInGroup > 0)
+        notice(tr("%n mask(s) written to the projectors.", nullptr, mWrittenInGroup));
 }
 
 void MaskPage::syncViewsFromProject()

@@ -2,15 +2,16 @@
 
 // What the two masking pages share: the relays of their views' signals to the
 // masking panel and the main window, the slots through which the panel
-// drives the current view (or, for the line switches and "Edit points", the
-// view of the selected address), copy and paste of a view, the read and write
-// of all views' masks one after the other, and the Ctrl+wheel cell size.
+// drives the current view ("Edit points": the view of the selected address),
+// copy and paste of a view, the read and write of all views' masks one after
+// the other, and the Ctrl+wheel cell size.
 //
 // The grid page (MaskLayoutWidget) shows one view per projector of the
 // current group; the single page (MaskSingleWidget) one view that follows the
-// selected projector. Edge, line-type and bitmap-flag changes reach the
-// current view whether or not the page is visible (the panel drives both
-// pages); file, project and transfer operations only act on the visible page.
+// selected projector. The panel drives both pages: edge, line and bitmap
+// changes reach the current view of the active page only (the one the panel
+// shows, also while the alignment view is in front of it); file, project and
+// transfer operations only act on the visible page.
 
 #include <QJsonObject>
 #include <QList>
@@ -37,6 +38,9 @@ public:
     QString getCurMaskViewIP();
     // The current view as it is, without the single page's re-pointing.
     MaskView *currentView() const { return mCurMaskView; }
+    // The page the main window shows for masking (the single page while
+    // single view is on, else the grid page): the panel edits its current view.
+    bool isActive() const;
     const QList<MaskView *> &maskViews() const { return mMaskViews; }
     MaskView *findMaskViewByIP(const QString &ip) const;
     MaskView *getMaskViewByIP(const QString &ip) const { return findMaskViewByIP(ip); }
@@ -129,6 +133,9 @@ public slots:
 protected:
     // "MaskLayoutWidget" or "MaskSingleWidget", for the log.
     virtual const char *pageName() const = 0;
+    virtual bool singlePage() const = 0;
+    // The current view while the page is active, else null.
+    MaskView *editedView() const;
     // A new view for a projector: named, bound, wired, themed, with its own
     // history and the memory slot the project keeps for it.
     MaskView *createMaskView(const QString &objectName, const QString &ip);
@@ -161,10 +168,15 @@ protected:
     int mTheme = 0;
 
 private:
+    // A write the projector confirmed: said at once, or, within a group
+    // write, counted and said at its end.
+    void maskWritten(MaskView *view, int slot);
+    void notice(const QString &text);
     void transferAll(bool upload);
     void waitForTransfer(const QPointer<MaskView> &view);
 
     int mWaitSliceMs = 500;
     int mWaitSlices = 20;
     bool mGroupTransfer = false;
+    int mWrittenInGroup = 0;
 };

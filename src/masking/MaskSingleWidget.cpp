@@ -86,6 +86,10 @@ void MaskSingleWidget::resizeEvent(QResizeEvent *event)
 }
 
 // ---- following the selected projector --------------------------------------------------------
+//
+// The view always shows the projector selected in the tree: the main window
+// re-points it on every selection (selectProjector) and when the page comes
+// forward (init).
 
 void MaskSingleWidget::follow(const QString &ip)
 {
@@ -103,12 +107,11 @@ void MaskSingleWidget::selectProjector(const QString &sIP)
     qDebug().noquote() << "MaskSingleWidget: selectProjector, sIP = " << sIP
                        << ", mMaskViews count = " << mMaskViews.size();
     mSelectedIP = sIP;
-    for (MaskView *v : qAsConst(mMaskViews)) {
+    for (MaskView *v : qAsConst(mMaskViews))
         qDebug().noquote() << "mv projIP = " << v->projectorIP() << ", objname = " << v->objectName();
-        v->followProjector(sIP);
-        setCurrent(v);
-        updateCommonByView(v);
-    }
+    follow(sIP);
+    if (isActive())
+        updateCommonByView(mCurMaskView);
     update();
 }
 
@@ -118,17 +121,17 @@ void MaskSingleWidget::init(const QString &sIP)
     MaskView *v = view();
     const bool other = v && v->projectorIP() != sIP;
     follow(sIP);
-    Masking::MaskingSlot slot = Masking::SlotNone;
-    // A projector just followed has its slot already; the same one takes
-    // the slot the project keeps now.
-    if (mCurMaskView && !other && MaskView::storedSlot(mCurMaskView->projectorIP(), slot))
-        mCurMaskView->slotMaskingSlotChanged1(slot, QStringLiteral("comboboxMaskingMemory"));
-}
-
-MaskView *MaskSingleWidget::getCurMaskView()
-{
-    follow(mSelectedIP);
-    return mCurMaskView;
+    if (mCurMaskView && !other) {
+        // The same projector: the slot the project keeps now and its mask,
+        // unless the view shows them already (then its history stays).
+        Masking::MaskingSlot slot = Masking::SlotNone;
+        if (MaskView::storedSlot(mCurMaskView->projectorIP(), slot) && slot != mCurMaskView->slot())
+            mCurMaskView->slotMaskingSlotChanged1(slot, QStringLiteral("comboboxMaskingMemory"));
+        else
+            mCurMaskView->syncFromProject();
+    }
+    if (isActive())
+        updateCommonByView(mCurMaskView);
 }
 
 void MaskSingleWidget::slotOpenProject_clicked() { restoreMaskingSlots(); }

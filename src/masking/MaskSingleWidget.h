@@ -3,7 +3,8 @@
 // The single-view masking page: one mask view, at full size, that follows
 // the projector selected in the main window. It builds no grid; instead of
 // looking a view up by address it re-points its one view, which then shows
-// the mask the project keeps for that projector's memory slot.
+// the mask the project keeps for that projector's memory slot. The main
+// window re-points it on every selection in the tree.
 
 #include "masking/MaskPage.h"
 
@@ -20,12 +21,10 @@ public:
 
     // The view follows the address (visible page only) and becomes current.
     void selectProjector(const QString &sIP);
-    // The view follows the address and restores its memory slot from the
-    // project, without commanding the projector.
+    // The view follows the address; for the address it has, it takes the
+    // memory slot and mask the project keeps now. The projector is not commanded.
     void init(const QString &sIP);
     void onTaskShown() {}
-    // The view, following the address selected last.
-    MaskView *getCurMaskView() override;
     MaskView *view() const { return mMaskViews.value(0); }
     class QAbstractButton *singleButton() const;
     class QAbstractButton *multiButton() const;
@@ -41,6 +40,7 @@ public slots:
 
 protected:
     const char *pageName() const override { return "MaskSingleWidget"; }
+    bool singlePage() const override { return true; }
     QGridLayout *grid() const override;
     QScrollArea *scroll() const override;
     void resizeEvent(QResizeEvent *event) override;

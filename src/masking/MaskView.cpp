@@ -98,6 +98,7 @@ void MaskView::preview()
 void MaskView::slotFineTuneXEditChanged(int x)
 {
     mScene->setSelectionX(x);
+    slotSaveJsonStrToBDK();
     refocus();
     preview();
 }
@@ -105,6 +106,7 @@ void MaskView::slotFineTuneXEditChanged(int x)
 void MaskView::slotFineTuneYEditChanged(int y)
 {
     mScene->setSelectionY(y);
+    slotSaveJsonStrToBDK();
     refocus();
     preview();
 }
@@ -202,6 +204,7 @@ void MaskView::slotImportBitmap(QString fileName)
 {
     if (mScene->importBitmap(fileName)) {
         pushSnapshot(MaskMemento::BitmapAdded);
+        slotSaveJsonStrToBDK();
         emit sigRenewAlignWarp();
     }
     redrawMask();
@@ -214,6 +217,7 @@ void MaskView::slotRemoveBitmap()
     if (mScene->hasSelectedBitmap()) {
         pushSnapshot(MaskMemento::BitmapDeleted);
         mScene->removeSelectedBitmap();
+        slotSaveJsonStrToBDK();
         emit sigRenewAlignWarp();
     }
     redrawMask();
@@ -236,12 +240,14 @@ void MaskView::slotUpdateMaskPreview(bool enabled)
 void MaskView::setBitmapWidth(int w)
 {
     mScene->setBitmapWidth(w);
+    slotSaveJsonStrToBDK();
     preview();
 }
 
 void MaskView::setBitmapHeight(int h)
 {
     mScene->setBitmapHeight(h);
+    slotSaveJsonStrToBDK();
     preview();
 }
 
@@ -249,6 +255,7 @@ void MaskView::bitmapFullSize()
 {
     mScene->bitmapFullSize();
     redrawMask();
+    slotSaveJsonStrToBDK();
     preview();
 }
 
@@ -256,6 +263,7 @@ void MaskView::bitmapCenter()
 {
     mScene->bitmapCenter();
     redrawMask();
+    slotSaveJsonStrToBDK();
     preview();
 }
 

@@ -83,6 +83,11 @@ public:
     // Takes the mask the project keeps for the view's projector and slot when
     // it differs from the view's (another view of the projector stored it).
     void syncFromProject();
+    // The mask shows something (moved markers, points, bitmaps) while no
+    // memory is chosen: nothing keeps it.
+    bool hasUnkeptMask() const;
+    // The mask becomes the memory's mask in the project.
+    void keepMaskIn(Masking::MaskingSlot slot);
     void setFullScreen(bool on);
     void setHighlighted(bool on);
     void setBorderless();
@@ -197,6 +202,8 @@ signals:
     void sigSaveJsonStrToBDK();
     void sigEditPoints_triggered(bool checked);
     void sigSetNeedWrite(bool write);
+    // The projector wrote the mask into the memory.
+    void sigMaskWritten(int slot);
 
 public slots:
     void slotFineTuneXEditChanged(int x);

@@ -296,15 +296,24 @@ void MaskView::keyPressEvent(QKeyEvent *event)
         setFullScreen(false);
         break;
     case Qt::Key_Delete:
-        if (!mScene->pointSelection().isEmpty())
+        if (!mScene->pointSelection().isEmpty()) {
             delPointAction();
-        else
+        } else if (mScene->hasSelectedBitmap()) {
             mScene->deleteSelectedBitmap();
+            slotSaveJsonStrToBDK();
+            emit sigRenewAlignWarp();
+        }
         break;
-    case Qt::Key_Left: mScene->moveSelection(-step, 0, event->isAutoRepeat()); break;
-    case Qt::Key_Right: mScene->moveSelection(step, 0, event->isAutoRepeat()); break;
-    case Qt::Key_Up: mScene->moveSelection(0, -step, event->isAutoRepeat()); break;
-    case Qt::Key_Down: mScene->moveSelection(0, step, event->isAutoRepeat()); break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int dx = event->key() == Qt::Key_Left ? -step : event->key() == Qt::Key_Right ? step : 0;
+        const int dy = event->key() == Qt::Key_Up ? -step : event->key() == Qt::Key_Down ? step : 0;
+        mScene->moveSelection(dx, dy, event->isAutoRepeat());
+        slotSaveJsonStrToBDK();
+        break;
+    }
     default: MaskingViewWidget::keyPressEvent(event); break;
     }
 }
@@ -350,8 +359,22 @@ void MaskView::editPointsAction()
     redrawMask();
 }
 
-void MaskView::alignHoriAction() { mScene->alignHori(mHitEdge, mHitIndex); }
-void MaskView::alignVertAction() { mScene->alignVert(mHitEdge, mHitIndex); }
+// Aligning moves the selected points: one step of the history, stored at once.
+void MaskView::alignHoriAction()
+{
+    pushSnapshot(MaskMemento::PointsMoved);
+    mScene->alignHori(mHitEdge, mHitIndex);
+    slotSaveJsonStrToBDK();
+    emit sigUpdateNodeToProjector();
+}
+
+void MaskView::alignVertAction()
+{
+    pushSnapshot(MaskMemento::PointsMoved);
+    mScene->alignVert(mHitEdge, mHitIndex);
+    slotSaveJsonStrToBDK();
+    emit sigUpdateNodeToProjector();
+}
 
 void MaskView::copyAction()
 {
@@ -376,6 +399,8 @@ void MaskView::pasteAction()
     const QPointF at = graphicsView->mapToScene(graphicsView->viewport()->mapFrom(this, mContextPos));
     mScene->pasteBitmap(qRound(at.x()), qRound(at.y()), -1);
     pushSnapshot(MaskMemento::BitmapAdded);
+    slotSaveJsonStrToBDK();
+    emit sigRenewAlignWarp();
     preview();
 }
 

@@ -354,9 +354,10 @@ void MaskView::slotUploadMaskedImage(Masking::MaskingSlot slot, QString slotObjN
 
 void MaskView::slotUploadSlotFinished(int slot, bool written)
 {
-    Q_UNUSED(slot);
-    if (written)
-        emit sigSetNeedWrite(false);
+    if (!written)
+        return;
+    emit sigSetNeedWrite(false);
+    emit sigMaskWritten(slot);
 }
 
 void MaskView::slotDownloadMaskProject(Masking::MaskingSlot slot, QString slotObjName)
@@ -429,6 +430,26 @@ void MaskView::slotSaveJsonStrToBDK()
     if (!Project::saveMaskingSlotJson(mProjectorIP, mSlot, {qMakePair(QStringLiteral("StrJson"), text)}))
         qDebug().noquote() << "[MaskView] the project keeps no mask:" << Project::lastError();
     emit sigSetNeedWrite(true);
+}
+
+bool MaskView::hasUnkeptMask() const
+{
+    if (mSlot != Masking::SlotNone)
+        return false;
+    if (!mScene->bitmaps().isEmpty())
+        return true;
+    for (const MaskEdge *e : mScene->edges()) {
+        const EdgeCurve &c = e->curve();
+        if (c.startPoint() != c.defaultStart() || c.endPoint() != c.defaultEnd() || c.controlPointCount() > 0)
+            return true;
+    }
+    return false;
+}
+
+void MaskView::keepMaskIn(Masking::MaskingSlot slot)
+{
+    mSlot = slot;
+    slotSaveJsonStrToBDK();
 }
 
 void MaskView::syncFromProject()

@@ -32,4 +32,17 @@ public:
     // The projector group the grid page lays out ("Found": the discovered ones).
     virtual QString currentGroup() const { return QString(); }
     virtual QStringList discoveredIPs() const { return QStringList(); }
+    // Whether the mask shown for the projector was drawn with no memory
+    // chosen, so that nothing keeps it.
+    virtual bool hasUnkeptMask(const QString &ip)
+    {
+        Q_UNUSED(ip);
+        return false;
+    }
+    // That mask becomes the mask of the projector's memory `slot` in the project.
+    virtual void keepMask(const QString &ip, int slot)
+    {
+        Q_UNUSED(ip);
+        Q_UNUSED(slot);
+    }
 };

@@ -13,6 +13,7 @@
 #include "panelcycle/PanelHost.h"
 #include "project/Project.h"
 #include "ui_MaskingWidget.h"
+#include "widgets/CMsgBox.h"
 
 namespace {
 const QString kMemoryControl = QStringLiteral("comboboxMaskingMemory");
@@ -24,6 +25,9 @@ MaskingWidget::MaskingWidget(MaskingHost *host, QWidget *parent)
     mProjectFile = QStringLiteral("New Project 1.json");
     mSignalMapper = new QSignalMapper(this);
     ui->setupUi(this);
+    // Named before anything styles them: the themes draw these as switches.
+    for (QCheckBox *box : switches())
+        box->setAccessibleName(QStringLiteral("checkbox_switch"));
     ui->toolBox->setCurrentIndex(2);
     if (ui->toolBox->layout())
         ui->toolBox->layout()->setSpacing(0);
@@ -284,6 +288,8 @@ void MaskingWidget::slotRefresh()
     fill(ui->lineEdit_BitmapY, c.bitmapY);
     fill(ui->lineEdit_BitmapW, c.bitmapW);
     fill(ui->lineEdit_BitmapH, c.bitmapH);
+    // The states were set quietly: what may be used follows them all the same.
+    applyEnablingRules();
 
     for (int i = 0; i < controls.size(); ++i)
         controls.at(i)->blockSignals(blocked.at(i));
@@ -295,7 +301,16 @@ void MaskingWidget::setSwatchColor(QWidget *swatch, const QColor &color)
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setBrush(group, QPalette::Window, QBrush(color));
     swatch->setPalette(palette);
-    swatch->setAutoFillBackground(true);
+    // The themes' style sheets paint every widget's background: the swatch
+    // gets a rule of its own, which they cannot override (a disabled one
+    // shows its colour faded).
+    swatch->setAttribute(Qt::WA_StyledBackground, true);
+    swatch->setStyleSheet(QStringLiteral("QWidget#%1 { background-color: %2; border: none; }"
+                                         "QWidget#%1:disabled { background-color: rgba(%3, %4, %5, 90); }")
+                              .arg(swatch->objectName(), color.name())
+                              .arg(color.red())
+                              .arg(color.green())
+                              .arg(color.blue()));
 }
 
 void MaskingWidget::paintEdgeSwatches()
@@ -309,8 +324,37 @@ void MaskingWidget::paintEdgeSwatches()
 
 void MaskingWidget::on_comboboxMaskingMemory_currentIndexChanged(int index)
 {
+    if (!keepOrDropUnkeptMask(index)) {
+        // The user stays on "Off" with the mask: the list shows it again and
+        // the view hears of no change.
+        const bool blocked = ui->comboboxMaskingMemory->blockSignals(true);
+        ui->comboboxMaskingMemory->setCurrentIndex(mMaskingSlot);
+        ui->comboboxMaskingMemory->blockSignals(blocked);
+        return;
+    }
     Project::saveMaskingProject(mProjIP, {qMakePair(QStringLiteral("CurrSlot"), QString::number(index))});
     emit sigVerifyWriteMasks();
+}
+
+bool MaskingWidget::keepOrDropUnkeptMask(int index)
+{
+    // Only the user's choice is questioned, not a refill from the catalogue
+    // (which runs with the mapper blocked).
+    if (mSignalMapper->signalsBlocked() || mMaskingSlot != Masking::SlotNone || index <= 0 || !mHost
+        || !mHost->hasUnkeptMask(mProjIP))
+        return true;
+    const QString memory = ui->comboboxMaskingMemory->itemText(index);
+    const int answer = CMsgBox::ask(
+        mHost->dialogParent() ? mHost->dialogParent() : this, tr("Attention"),
+        tr("The mask was drawn while Memory is \"Off\": no memory keeps it.\n"
+           "Keep it as the mask of \"%1\"? (No: it is discarded and \"%1\" shows its own mask.)")
+            .arg(memory),
+        QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel, 460);
+    if (answer == QDialogButtonBox::Yes) {
+        mHost->keepMask(mProjIP, index);
+        return true;
+    }
+    return answer == QDialogButtonBox::No;
 }
 
 void MaskingWidget::slotCntrlPnl_MaskingChanged(QWidget *wgt)
@@ -319,6 +363,9 @@ void MaskingWidget::slotCntrlPnl_MaskingChanged(QWidget *wgt)
     qDebug().noquote() << "4. [MaskingWidget] slotCntrlPnl_MaskingChanged: " << ", sClassName = " << className
                        << ", sObjName = " << wgt->objectName();
     if (className != QLatin1String("QComboBox") || wgt->objectName() != kMemoryControl)
+        return;
+    // The list shows the slot the panel has (a choice the user took back).
+    if (ui->comboboxMaskingMemory->currentIndex() == mMaskingSlot)
         return;
     mMaskingSlot = Masking::MaskingSlot(ui->comboboxMaskingMemory->currentIndex());
     slotEnableMaskControls(mMaskingSlot != Masking::SlotNone);

@@ -21,6 +21,8 @@
 
 #include "masking/MaskingTypes.h"
 
+class QCheckBox;
+
 class MaskingHost;
 class PanelHost;
 class QComboBox;
@@ -201,7 +203,13 @@ private:
     // limits, the field and the edit set; true when the field changed.
     bool finishEdit(QLineEdit *edit, int &field, int min, int max);
     void edgeEnabled(Masking::EdgeType side, bool checked);
-    void sideControlsEnabled(Masking::EdgeType side, bool enabled);
+    void applyEnablingRules();
+    // Choosing memory `index` while a mask drawn on "Off" is shown: asks
+    // whether to keep it for that memory (done), drop it, or stay on "Off"
+    // (false).
+    bool keepOrDropUnkeptMask(int index);
+    // The six on/off check boxes the themes draw as switches.
+    QList<QCheckBox *> switches() const;
     void lineTypeChanged(Masking::EdgeType side, int index);
     void saved() { emit sigSaveJsonStrToBDK(); }
     QString defaultDir() const;

@@ -58,17 +58,30 @@ void MaskingWidget::setColorPicker(ColorPicker picker)
 
 // ---- the four edges -----------------------------------------------------------------------
 
-void MaskingWidget::sideControlsEnabled(Masking::EdgeType side, bool enabled)
+// Which controls may be used follows from the switches shown: an edge's
+// switch while the line mask is active, its type and colour while the edge
+// is on too; the bitmap tools while the bitmaps are not locked.
+void MaskingWidget::applyEnablingRules()
 {
+    QCheckBox *ons[4] = {ui->checkBox_LeftOn, ui->checkBox_TopOn, ui->checkBox_RightOn, ui->checkBox_BottomOn};
     QComboBox *types[4] = {ui->comboBox_LeftEdgeType, ui->comboBox_TopEdgeType, ui->comboBox_RightEdgeType,
                            ui->comboBox_BottomEdgeType};
-    types[side]->setEnabled(enabled);
-    mColorWidgets.at(side)->setEnabled(enabled);
+    const bool active = ui->checkBox_LineActive->isChecked();
+    for (int side = Masking::Left; side <= Masking::Bottom; ++side) {
+        ons[side]->setEnabled(active);
+        types[side]->setEnabled(active && ons[side]->isChecked());
+        mColorWidgets.at(side)->setEnabled(active && ons[side]->isChecked());
+    }
+    const bool locked = ui->toolButton_BitmapLock->isChecked();
+    ui->checkBox_BitmapActive->setEnabled(!locked);
+    ui->toolButton_BitmapAdd->setEnabled(!locked);
+    if (locked)
+        ui->toolButton_BitmapDel->setEnabled(false);
 }
 
 void MaskingWidget::edgeEnabled(Masking::EdgeType side, bool checked)
 {
-    sideControlsEnabled(side, checked);
+    applyEnablingRules();
     emit sigChangeEdgeEnabled(side, checked);
     saved();
 }
@@ -176,15 +189,7 @@ void MaskingWidget::slotSelectEdgeColor(Masking::EdgeType side)
 void MaskingWidget::on_checkBox_LineActive_toggled(bool checked)
 {
     setSwitchCaption(ui->checkBox_LineActive, checked);
-    for (QWidget *w : {static_cast<QWidget *>(ui->checkBox_LeftOn), static_cast<QWidget *>(ui->checkBox_TopOn),
-                       static_cast<QWidget *>(ui->checkBox_RightOn), static_cast<QWidget *>(ui->checkBox_BottomOn),
-                       static_cast<QWidget *>(ui->comboBox_LeftEdgeType),
-                       static_cast<QWidget *>(ui->comboBox_TopEdgeType),
-                       static_cast<QWidget *>(ui->comboBox_RightEdgeType),
-                       static_cast<QWidget *>(ui->comboBox_BottomEdgeType)})
-        w->setEnabled(checked);
-    for (QWidget *swatch : qAsConst(mColorWidgets))
-        swatch->setEnabled(checked);
+    applyEnablingRules();
     emit sigChangeActiveOn(checked);
     saved();
 }
@@ -214,9 +219,9 @@ void MaskingWidget::on_checkBox_BitmapInvert_toggled(bool checked)
 
 void MaskingWidget::on_toolButton_BitmapLock_toggled(bool checked)
 {
-    ui->checkBox_BitmapActive->setEnabled(!checked);
-    ui->toolButton_BitmapAdd->setEnabled(!checked);
-    ui->toolButton_BitmapDel->setEnabled(!checked);
+    applyEnablingRules();
+    if (!checked)
+        ui->toolButton_BitmapDel->setEnabled(true);
     emit sigChangeBitmapLocked(checked);
     saved();
 }

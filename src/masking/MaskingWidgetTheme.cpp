@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QIcon>
+#include <QStyle>
 #include <QToolButton>
 
 #include "masking/MaskUtils.h"
@@ -172,9 +173,15 @@ void MaskingWidget::applyFileButtonStyle()
 
 void MaskingWidget::applyTheme()
 {
-    for (QCheckBox *box : {ui->checkBox_LineActive, ui->checkBox_LineInvert, ui->checkBox_BitmapActive,
-                           ui->checkBox_BitmapInvert, ui->checkBoxMaskPreview, ui->checkBoxViewNode})
+    // The style sheets draw the switches by their name: a box styled before
+    // it had the name is styled again.
+    for (QCheckBox *box : switches()) {
+        if (box->accessibleName() == QLatin1String("checkbox_switch"))
+            continue;
         box->setAccessibleName(QStringLiteral("checkbox_switch"));
+        box->style()->unpolish(box);
+        box->style()->polish(box);
+    }
     applyBitmapToolbarStyle();
     applyEdgeSwitchStyle();
     applyEdgeResetStyle();
@@ -190,6 +197,12 @@ void MaskingWidget::applyTheme()
     }
     applyControlPageStyle();
     applyFileButtonStyle();
+}
+
+QList<QCheckBox *> MaskingWidget::switches() const
+{
+    return {ui->checkBox_LineActive, ui->checkBox_LineInvert, ui->checkBox_BitmapActive,
+            ui->checkBox_BitmapInvert, ui->checkBoxMaskPreview, ui->checkBoxViewNode};
 }
 
 void MaskingWidget::slotChangeTheme(int theme)

@@ -381,6 +381,19 @@ void EdgeCurve::rebuild()
     }
     default: break;
     }
+    // The curve through points on the panel may swing past its borders (a
+    // spline through points out of order, far tangents): what is drawn and
+    // masked stays on the panel.
+    const double right = mPanel.width() - 1, bottom = mPanel.height() - 1;
+    auto onPanel = [right, bottom](QPointF &p) {
+        p.setX(qBound(0.0, p.x(), right));
+        p.setY(qBound(0.0, p.y(), bottom));
+    };
+    for (QPointF &p : mSamples)
+        onPanel(p);
+    for (QPolygonF &piece : mPieces)
+        for (QPointF &p : piece)
+            onPanel(p);
 }
 
 bool EdgeCurve::hitTest(const QPointF &scenePoint, const QTransform &panelToScene, int &index, QPointF &foot) const
@@ -417,29 +430,15 @@ QPainterPath EdgeCurve::strokePath(const QTransform &panelToScene) const
 QPainterPath EdgeCurve::fillPath(const QPoint &cornerA, const QPoint &cornerB, const QTransform &t) const
 {
     QPainterPath path;
-    QPolygonF curve;
-    switch (mLineType) {
-    case Masking::Linear:
-    case Masking::Nature: curve = mSamples; break;
-    case Masking::Bezier: curve = nodePolygon(); break;
-    default: return path;
-    }
+    if (mLineType != Masking::Linear && mLineType != Masking::Nature && mLineType != Masking::Bezier)
+        return path;
+    // The curve as drawn (a Bezier edge flattened), kept on the panel.
+    const QPolygonF &curve = mSamples;
     if (curve.size() < 2)
         return path;
     path.moveTo(QPointF(t.map(cornerA)));
-    if (mLineType == Masking::Bezier && curve.size() > 2) {
-        path.lineTo(t.map(curve[0]));
-        for (int k = 0; k + 1 < curve.size(); ++k) {
-            const QPainterPath seg = bezierSegment(k, curve);
-            const QPainterPath::Element c1 = seg.elementAt(1);
-            const QPainterPath::Element c2 = seg.elementAt(2);
-            const QPainterPath::Element to = seg.elementAt(3);
-            path.cubicTo(t.map(QPointF(c1.x, c1.y)), t.map(QPointF(c2.x, c2.y)), t.map(QPointF(to.x, to.y)));
-        }
-    } else {
-        for (const QPointF &p : qAsConst(curve))
-            path.lineTo(t.map(p));
-    }
+    for (const QPointF &p : curve)
+        path.lineTo(t.map(p));
     path.lineTo(QPointF(t.map(cornerB)));
     path.closeSubpath();
     return path;

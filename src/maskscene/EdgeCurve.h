@@ -112,8 +112,8 @@ public:
     // Recompute the sample polygon (and the Bezier pieces) for the line type.
     void rebuild();
     // The curve as last rebuilt: the nodes (Linear), the spline samples
-    // (Nature) or the flattened Bezier pieces joined (Bezier); empty for an
-    // unknown line type.
+    // (Nature) or the flattened Bezier pieces joined (Bezier), every point
+    // kept on the panel; empty for an unknown line type.
     const QPolygonF &samplePolygon() const { return mSamples; }
     // Bezier only: one flattened polygon per node interval, panel coordinates.
     const QVector<QPolygonF> &bezierPieces() const { return mPieces; }
@@ -128,7 +128,7 @@ public:
     QPainterPath strokePath(const QTransform &panelToScene) const;
     // The closed masked area between the curve and the border through the two
     // panel corners of the side (the start side first), scene coordinates,
-    // from the curve as last rebuilt. Empty with fewer than two nodes or an
+    // from the curve as last rebuilt (its sample polygon). Empty with fewer than two nodes or an
     // unknown line type.
     QPainterPath fillPath(const QPoint &cornerA, const QPoint &cornerB, const QTransform &panelToScene) const;
 

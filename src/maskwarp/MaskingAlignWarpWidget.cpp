@@ -129,6 +129,28 @@ void MaskingAlignWarpWidget::resetEditState() { mScene->resetToolButtons(); }
 void MaskingAlignWarpWidget::setMaskImageValid(bool valid) { mScene->setMaskImageValid(valid); }
 void MaskingAlignWarpWidget::setMaskEdges(const QList<MaskEdge *> &edges) { mScene->setMaskEdges(edges); }
 void MaskingAlignWarpWidget::setCrossPoints(const QList<MaskCrossPoint *> &points) { mScene->setCrossPoints(points); }
+
+void MaskingAlignWarpWidget::setMaskOwner(QObject *owner)
+{
+    if (mOwner == owner)
+        return;
+    if (mOwner)
+        disconnect(mOwner, &QObject::destroyed, this, nullptr);
+    mOwner = owner;
+    if (owner)
+        connect(owner, &QObject::destroyed, this, [this] { clearMask(); });
+}
+
+void MaskingAlignWarpWidget::clearMask()
+{
+    mScene->clearMask();
+    mImage.reset();
+    mHitEdgeIndex = -1;
+    mHitPointIndex = -1;
+    if (mHistory)
+        mHistory->clear();
+    updateUndoRedoActions();
+}
 void MaskingAlignWarpWidget::renewMaskControls() { mScene->redrawMask(false); }
 void MaskingAlignWarpWidget::refreshMaskControls() { mScene->redrawMask(true); }
 void MaskingAlignWarpWidget::fineTuneAction() { mScene->refreshItems(); }

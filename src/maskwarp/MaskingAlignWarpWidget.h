@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QSize>
 #include <QVector4D>
@@ -52,6 +53,12 @@ public:
     void setMaskImageValid(bool valid);
     void setMaskEdges(const QList<MaskEdge *> &edges);
     void setCrossPoints(const QList<MaskCrossPoint *> &points);
+    // Lets go of the aligned mask (its view went away): edges, cross points,
+    // image and the undo history.
+    void clearMask();
+    // The object whose mask is aligned (the mask view): when it is deleted,
+    // the view lets go of the mask at once.
+    void setMaskOwner(QObject *owner);
     void renewMaskControls();
     void refreshMaskControls();
     void setWarpParm(ScreenType screenType, QSize dimension, QSize grid, QList<QVector4D> &corrections) override;
@@ -145,6 +152,7 @@ private:
     int mHitEdgeIndex = -1;
     QPointF mHitPanelPos;
     EditHistory *mHistory = nullptr;
+    QPointer<QObject> mOwner;
     const MaskOutline *mOutline = nullptr;
     QSharedPointer<QImage> mImage;
     int mArrowRepeatCount = 0;

@@ -175,6 +175,26 @@ void WarpScene::setCrossPoints(const QList<MaskCrossPoint *> &points)
     mHitCrossIndex = -1;
 }
 
+void WarpScene::clearMask()
+{
+    mPressState = PressNone;
+    mBandActive = false;
+    mMultiSelection.clear();
+    setMaskEdges({});
+    setCrossPoints({});
+    mCrossPointsSet = false;
+    mMaskImageValid = false;
+    if (!mItemsCreated)
+        return;
+    for (int i = 0; i < 4; ++i) {
+        mCrossSelected[i] = false;
+        mCrossItems[i]->hide();
+    }
+    mOutlineItem->hide();
+    mMaskImageItem->hide();
+    mBandItem->hide();
+}
+
 void WarpScene::setPanelSize(const QSize &panel)
 {
     if (panel.isEmpty() || panel == mPanel)

@@ -72,6 +72,9 @@ public:
     int theme() const { return mTheme; }
     void setMaskEdges(const QList<MaskEdge *> &edges);
     void setCrossPoints(const QList<MaskCrossPoint *> &points);
+    // Lets go of the mask: no edge, cross point, selection or drawn part of
+    // it is kept (its view is going away).
+    void clearMask();
     // The panel the aligned mask is drawn for; a new size refits.
     void setPanelSize(const QSize &panel);
     QSize panelSize() const { return mPanel; }

@@ -384,7 +384,6 @@ MaskMemento *WarpScene::createUndoMemento(int kind)
         if (!e)
             break;
         m->edgeIndex = mHitEdgeIndex;
-        m->edge = e;
         m->startX = e->startPoint().x();
         m->startY = e->startPoint().y();
         m->endX = e->endPoint().x();
@@ -400,8 +399,6 @@ MaskMemento *WarpScene::createUndoMemento(int kind)
             break;
         m->crossIndex = mCrossPoints.indexOf(const_cast<MaskCrossPoint *>(c));
         m->endKind = c->endKind();
-        m->edgeA = c->edgeA();
-        m->edgeB = c->edgeB();
         QPoint p1, p2;
         joinPoints(c, &p1, &p2);
         m->pointAX = p1.x();
@@ -418,7 +415,6 @@ MaskMemento *WarpScene::createUndoMemento(int kind)
         mView->getContextPoint(&edge, &point, &pos);
         m->edgeIndex = edge;
         m->pointIndex = point;
-        m->edge = mEdges.value(edge);
         m->points << MaskPointRecord{edge, point, pos.x(), pos.y()};
         qDebug() << "==> (AddControlPoint) Edge Type = " << edge << ", Nth = " << point;
         break;
@@ -465,20 +461,17 @@ MaskMemento *WarpScene::createRedoMememto(const MaskMemento *m)
     case MaskMemento::EdgeMoved:
         r->kind = m->kind;
         r->edgeIndex = m->edgeIndex;
-        r->edge = m->edge;
-        if (m->edge) {
-            r->startX = m->edge->startPoint().x();
-            r->startY = m->edge->startPoint().y();
-            r->endX = m->edge->endPoint().x();
-            r->endY = m->edge->endPoint().y();
+        if (const MaskEdge *e = mEdges.value(m->edgeIndex)) {
+            r->startX = e->startPoint().x();
+            r->startY = e->startPoint().y();
+            r->endX = e->endPoint().x();
+            r->endY = e->endPoint().y();
         }
         break;
     case MaskMemento::CrossPointMoved: {
         r->kind = m->kind;
         r->crossIndex = m->crossIndex;
         r->endKind = m->endKind;
-        r->edgeA = m->edgeA;
-        r->edgeB = m->edgeB;
         const MaskCrossPoint *c = mCrossPoints.value(m->crossIndex);
         if (c) {
             QPoint p1, p2;
@@ -528,7 +521,7 @@ void WarpScene::restoreFromMememto(const MaskMemento *m)
     case MaskMemento::PointsMoved:
         for (const MaskPointRecord &p : m->points) {
             MaskEdge *e = mEdges.value(p.edgeIndex);
-            if (!e || p.pointIndex >= e->controlPointCount())
+            if (!e || p.pointIndex < 0 || p.pointIndex >= e->controlPointCount())
                 continue;
             e->moveControlPoint(p.pointIndex, QPoint(p.x, p.y));
             e->updatePath();
@@ -545,10 +538,13 @@ void WarpScene::restoreFromMememto(const MaskMemento *m)
         break;
     }
     case MaskMemento::CrossPointMoved: {
-        mHitCrossIndex = m->crossIndex;
-        MaskEdge *a = m->edgeA;
-        MaskEdge *b = m->edgeB;
-        if (a && b) {
+        // The edges by the cross point's place in the list: a snapshot holds
+        // no pointer, so one taken of another mask finds nothing to change.
+        const MaskCrossPoint *c = mCrossPoints.value(m->crossIndex);
+        MaskEdge *a = c ? c->edgeA() : nullptr;
+        MaskEdge *b = c ? c->edgeB() : nullptr;
+        if (a && b && mEdges.contains(a) && mEdges.contains(b)) {
+            mHitCrossIndex = m->crossIndex;
             const QPoint p1(m->pointAX, m->pointAY), p2(m->pointBX, m->pointBY);
             if (m->endKind == 0 || m->endKind == 1)
                 a->setStartPoint(p1);

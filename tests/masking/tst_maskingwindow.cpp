@@ -12,14 +12,19 @@
 #include "masking/MaskingState.h"
 #include "masking/MaskingWidget.h"
 #include "masking/masking_parts.h"
+#include "masking/MaskDocument.h"
+#include "maskscene/MaskCrossPoint.h"
 #include "maskscene/MaskScene.h"
+#include "maskwarp/MaskingAlignWarpWidget.h"
 #include "maskwarp/WarpMesh.h"
 #include "maskwarp/WarpScene.h"
 #include <QGraphicsPixmapItem>
 #include <QGraphicsPolygonItem>
 #include "project/Project.h"
+#include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
 
+#include <QGraphicsView>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -31,6 +36,8 @@ private slots:
     void surfaces_data();
     void surfaces();
     void warpParametersReachTheirView();
+    void alignmentLetsGoOfARemovedView();
+    void alignmentHistoryBelongsToTheAlignedView();
 
 private:
     std::unique_ptr<QTemporaryDir> mDir;
@@ -65,6 +72,32 @@ void gridOfWall(MainWindow &w, const QTemporaryDir &dir)
     w.slotBuildMaskLayout(QStringLiteral("10.0.0.2"));
     grid->init(QStringLiteral("10.0.0.2"));
     QVERIFY(grid->currentView());
+}
+
+QString maskText(MaskView *view) { return MaskingJson::storeText(MaskingJson::toObject(view->document())); }
+
+void sendMouse(QGraphicsView *g, QEvent::Type type, const QPointF &scenePos, Qt::MouseButtons buttons)
+{
+    const QPoint at = g->mapFromScene(scenePos);
+    QMouseEvent e(type, QPointF(at), g->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &e);
+}
+
+// The cross point of the bottom and right edges, dragged in the alignment
+// view by (-dx, -dy) scene pixels.
+void dragBottomRightCross(MaskingAlignWarpWidget *align, MaskView *view, qreal d)
+{
+    MaskCrossPoint *corner = nullptr;
+    for (MaskCrossPoint *c : view->crossPoints())
+        if (!corner || c->crossing().x() + c->crossing().y() > corner->crossing().x() + corner->crossing().y())
+            corner = c;
+    QVERIFY(corner);
+    const QPointF from = align->scene()->sceneOf(corner->crossing());
+    const QPointF to = from - QPointF(d, d);
+    sendMouse(align->view(), QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        sendMouse(align->view(), QEvent::MouseMove, from + (to - from) * (i / 4.0), Qt::LeftButton);
+    sendMouse(align->view(), QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
 } // namespace
@@ -148,6 +181,94 @@ void tst_MaskingWindow::warpParametersReachTheirView()
     w.slotSetDefWarpParm();
     QCOMPARE(maskWarpGrid, QSize(3, 3));
     QCOMPARE(mesh->warpedNode(3, 4), mesh->identityNode(3, 4));
+}
+
+// Aligning the left projector's mask, then deleting that projector: the
+// alignment lets go of the view's edges before the view is gone, the grid
+// comes back, and the mouse and Ctrl+Z over the alignment view change nothing.
+void tst_MaskingWindow::alignmentLetsGoOfARemovedView()
+{
+    MainWindow w;
+    gridOfWall(w, *mDir);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    MaskLayoutWidget *grid = w.mMaskLayoutWidget;
+    QPointer<MaskView> left = grid->currentView();
+    MaskView *right = grid->findMaskViewByIP(QStringLiteral("10.0.0.3"));
+    QVERIFY(left && right && left != right);
+    w.slotMaskAlignWarp(true);
+    MaskingAlignWarpWidget *align = w.mMaskingAlignWarpWidget;
+    WarpScene *warp = align->scene();
+    QCOMPARE(w.ui->stackedWidget->currentWidget(), align);
+    QTRY_VERIFY(warp->isReady());
+    QCOMPARE(warp->edges(), left->edges());
+    dragBottomRightCross(align, left, 30);
+    QVERIFY(align->undoAct()->isEnabled());
+    const QString rightBefore = maskText(right);
+
+    emit w.mProjectorTree->sigProjectorDeleted(QStringLiteral("10.0.0.2"), QStringLiteral("Left"));
+    QVERIFY(warp->edges().isEmpty());
+    QVERIFY(warp->crossPoints().isEmpty());
+    QVERIFY(!maskAlignWarpOn);
+    QCOMPARE(w.ui->stackedWidget->currentWidget(), grid);
+    QVERIFY(!align->undoAct()->isEnabled());
+    QTRY_VERIFY(!left);
+    const QRectF area = warp->sceneRect();
+    for (int i = 0; i <= 10; ++i)
+        sendMouse(align->view(), QEvent::MouseMove, area.topLeft() + QPointF(area.width() * i / 10, area.height() * i / 10),
+                  Qt::NoButton);
+    QTest::keyClick(align, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(align, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(maskText(right), rightBefore);
+}
+
+// The alignment's undo reaches only the mask it is aligning: after the
+// alignment moved from the left projector to the right one (left and aligned
+// anew, or following the selection), Ctrl+Z changes neither mask.
+void tst_MaskingWindow::alignmentHistoryBelongsToTheAlignedView()
+{
+    MainWindow w;
+    gridOfWall(w, *mDir);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    MaskLayoutWidget *grid = w.mMaskLayoutWidget;
+    MaskView *left = grid->currentView();
+    MaskView *right = grid->findMaskViewByIP(QStringLiteral("10.0.0.3"));
+    MaskingAlignWarpWidget *align = w.mMaskingAlignWarpWidget;
+    WarpScene *warp = align->scene();
+    const QString rightBefore = maskText(right);
+
+    // Aligned on the left, left, aligned again on the right.
+    w.slotMaskAlignWarp(true);
+    QTRY_VERIFY(warp->isReady());
+    const QString leftBefore = maskText(left);
+    dragBottomRightCross(align, left, 30);
+    const QString leftMoved = maskText(left);
+    QVERIFY(leftMoved != leftBefore);
+    w.slotMaskAlignWarp(false);
+    QTRY_VERIFY(grid->isVisible());
+    grid->slotMaskViewClicked(0, 1);
+    QCOMPARE(grid->currentView(), right);
+    w.slotMaskAlignWarp(true);
+    QCOMPARE(warp->edges(), right->edges());
+    QVERIFY(!align->undoAct()->isEnabled());
+    QTest::keyClick(align, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(maskText(left), leftMoved);
+    QCOMPARE(maskText(right), rightBefore);
+
+    // An edit on the right, then the selection back on the left while the
+    // alignment view is in front: the alignment follows, its history empty.
+    dragBottomRightCross(align, right, 20);
+    const QString rightMoved = maskText(right);
+    QVERIFY(rightMoved != rightBefore);
+    w.slotBuildMaskLayout(QStringLiteral("10.0.0.2"));
+    QVERIFY(maskAlignWarpOn);
+    QCOMPARE(grid->currentView(), left);
+    QCOMPARE(warp->edges(), left->edges());
+    QVERIFY(!align->undoAct()->isEnabled());
+    QTest::keyClick(align, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(maskText(left), leftMoved);
+    QCOMPARE(maskText(right), rightMoved);
 }
 
 QTEST_MAIN(tst_MaskingWindow)

@@ -391,7 +391,7 @@ void tst_MaskPages::singleViewFollowsTheSelection()
     QCOMPARE(view->scene()->edges().at(Masking::Top)->controlPoints(), QList<QPoint>{QPoint(500, 60)});
     // Re-pointed at a projector without a stored mask: slot 0, empty mask,
     // and a later store does not land under the new address.
-    single.slotIP_Selected(QStringLiteral("10.0.0.3"));
+    single.selectProjector(QStringLiteral("10.0.0.3"));
     view = single.getCurMaskView();
     QCOMPARE(view->projectorIP(), QStringLiteral("10.0.0.3"));
     QCOMPARE(view->slot(), Masking::SlotNone);

@@ -1,0 +1,458 @@
+// The Masking task with two projectors, as a user switches between them:
+// masks drawn on one projector in the grid, the single view following the
+// projector chosen in the tree, a bitmap deleted with the Delete key, the
+// grid again, and the masks written on leaving the task. What the simulated
+// projectors received and what the project keeps are what was shown for each
+// projector. Also: the panel's switches after another projector is chosen, a
+// mask drawn on memory "Off", a written mask confirmed, and the alignment of
+// a projector that is deleted meanwhile.
+#include "UserPath.h"
+
+#include "masking/MaskDocument.h"
+#include "masking/MaskLayoutWidget.h"
+#include "masking/MaskSingleWidget.h"
+#include "masking/MaskUtils.h"
+#include "masking/MaskView.h"
+#include "masking/MaskingCommon.h"
+#include "masking/MaskingState.h"
+#include "masking/MaskingWidget.h"
+#include "maskscene/CustomGraphicsToolButton.h"
+#include "maskscene/MaskBitmapItem.h"
+#include "maskscene/MaskEdge.h"
+#include "maskscene/MaskScene.h"
+#include "maskwarp/MaskingAlignWarpWidget.h"
+#include "maskwarp/WarpScene.h"
+#include "project/Project.h"
+#include "widgets/CMsgBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QToolButton>
+
+using namespace UserPath;
+
+namespace {
+
+const QString kA = QStringLiteral("127.0.0.2");
+const QString kB = QStringLiteral("127.0.0.3");
+
+QString gOpenAnswer;
+QString openDialog(QWidget *, const QString &, const QString &, const QString &) { return gOpenAnswer; }
+bool pickColour(Masking::ColorEnum &out, Masking::ColorEnum)
+{
+    out = Masking::ColorEnum(7);
+    return true;
+}
+
+void send(QGraphicsView *g, QEvent::Type type, const QPointF &scenePos, Qt::MouseButtons buttons)
+{
+    const QPoint at = g->mapFromScene(scenePos);
+    QMouseEvent e(type, QPointF(at), g->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &e);
+}
+
+void dragScene(QGraphicsView *g, const QPointF &from, const QPointF &to)
+{
+    send(g, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        send(g, QEvent::MouseMove, from + (to - from) * (i / 4.0), Qt::LeftButton);
+    send(g, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+void drag(MaskView *view, const QPoint &from, const QPoint &to)
+{
+    const QTransform t = view->scene()->panelToScene();
+    dragScene(view->view(), t.map(QPointF(from)), t.map(QPointF(to)));
+}
+
+void click(MaskView *view, const QPoint &panelPoint)
+{
+    QGraphicsView *g = view->view();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->mapFromScene(view->scene()->panelToScene().map(QPointF(panelPoint))));
+}
+
+void chooseSlot(QComboBox *memory, int slot)
+{
+    memory->setFocus();
+    while (memory->currentIndex() < slot)
+        QTest::keyClick(memory, Qt::Key_Down);
+    while (memory->currentIndex() > slot)
+        QTest::keyClick(memory, Qt::Key_Up);
+}
+
+QString maskText(MaskView *view) { return MaskingJson::storeText(MaskingJson::toObject(view->document())); }
+
+QString stored(const QString &ip, int slot)
+{
+    return Project::loadMaskingSlotJson(ip, QString::number(slot), QStringLiteral("StrJson"));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString boxText(QWidget *box)
+{
+    auto *text = box ? box->findChild<QLabel *>(QStringLiteral("label_Text")) : nullptr;
+    return text ? text->text() : QString();
+}
+
+// Answers the program's questions whose text holds `part` with the button
+// `answer` while it lives; the texts asked are kept.
+class Answer
+{
+public:
+    Answer(const QString &part, const QString &answer)
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [this, part, answer] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m || !m->isVisible() || !boxText(m).contains(part))
+                return;
+            if (QAbstractButton *b = buttonByText(m, answer)) {
+                asked << boxText(m);
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+        });
+        mTimer.start(50);
+    }
+    QStringList asked;
+
+private:
+    QTimer mTimer;
+};
+
+// A 1-bit picture for the bitmap masks.
+QString monoPicture(const QTemporaryDir &dir)
+{
+    QImage picture(240, 160, QImage::Format_Mono);
+    picture.fill(0);
+    const QString path = dir.filePath(QStringLiteral("picture.bmp"));
+    return picture.save(path, "BMP") ? path : QString();
+}
+
+QStringList maskLines(Session &s, const QString &ip)
+{
+    QStringList r;
+    for (const QString &l : s.sim.lines())
+        if (l.startsWith(QStringLiteral("mask %1:").arg(ip)))
+            r << l.section(QLatin1Char(' '), 2);
+    return r;
+}
+
+struct Masking2
+{
+    MaskLayoutWidget *grid = nullptr;
+    MaskingWidget *panel = nullptr;
+    MaskView *left = nullptr;
+    MaskView *right = nullptr;
+    QComboBox *memory = nullptr;
+};
+
+bool openMasking(Session &s, Masking2 &m)
+{
+    if (!s.clickTree(kA) || !s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")))
+        return false;
+    m.grid = s.w->maskLayoutWidget();
+    m.panel = s.w->maskingWidget();
+    if (!QTest::qWaitFor([&] { return m.grid->isVisible() && m.panel->isVisible(); }, 10000))
+        return false;
+    m.left = m.grid->findMaskViewByIP(kA);
+    m.right = m.grid->findMaskViewByIP(kB);
+    m.memory = m.panel->findChild<QComboBox *>(QStringLiteral("comboboxMaskingMemory"));
+    return m.left && m.right && m.memory && QTest::qWaitFor([&] {
+               return m.left->scene()->isReady() && m.right->scene()->isReady() && m.grid->currentView() == m.left;
+           }, 10000);
+}
+
+bool sameImage(const QImage &a, const QImage &b)
+{
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class tst_UserPathMaskFollow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void editsStayWithTheirProjector();
+    void panelFollowsOffAndWrite();
+    void alignedProjectorDeleted();
+};
+
+void tst_UserPathMaskFollow::editsStayWithTheirProjector()
+{
+    Session s;
+    s.simTftp = true;
+    s.simExtra = QStringList{QStringLiteral("--tftp-dir"), s.dir.filePath(QStringLiteral("sim"))};
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    MaskingWidget::setFileDialogs(openDialog, nullptr);
+    MaskingWidget::setColorPicker(pickColour);
+    gOpenAnswer = monoPicture(s.dir);
+    QVERIFY(!gOpenAnswer.isEmpty());
+    Masking2 m;
+    QVERIFY(openMasking(s, m));
+    auto *add = m.panel->findChild<QToolButton *>(QStringLiteral("toolButton_BitmapAdd"));
+    QVERIFY(add);
+    auto declineWrites = std::make_unique<Answer>(QStringLiteral("Save changes to projector"), QStringLiteral("No"));
+
+    // The left projector, memory "User 1": a bitmap, the top edge down.
+    chooseSlot(m.memory, 1);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTRY_COMPARE(m.left->bitmaps().size(), 1);
+    drag(m.left, QPoint(960, 0), QPoint(960, 150));
+    QTRY_COMPARE(stored(kA, 1), maskText(m.left));
+    // The right one, memory "User 2": a bitmap, the left edge in.
+    click(m.right, QPoint(900, 900));
+    QTRY_COMPARE(m.grid->currentView(), m.right);
+    QTRY_COMPARE(m.panel->projectorIP(), kB);
+    chooseSlot(m.memory, 2);
+    QTRY_COMPARE(m.right->slot(), Masking::Slot2);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTRY_COMPARE(m.right->bitmaps().size(), 1);
+    drag(m.right, QPoint(0, 600), QPoint(200, 600));
+    QTRY_COMPARE(stored(kB, 2), maskText(m.right));
+
+    // The single view shows the selected projector; the tree chooses another.
+    QTest::mouseClick(m.grid->singleButton(), Qt::LeftButton);
+    MaskSingleWidget *single = s.w->maskSingleWidget();
+    QTRY_VERIFY(single->isVisible());
+    MaskView *one = single->currentView();
+    QVERIFY(one);
+    QTRY_VERIFY(one->scene()->isReady());
+    QCOMPARE(one->projectorIP(), kB);
+    QVERIFY(s.clickTree(kA));
+    QTRY_COMPARE(one->projectorIP(), kA);
+    QTRY_COMPARE(maskText(one), stored(kA, 1));
+    QCOMPARE(one->slot(), Masking::Slot1);
+    QTRY_COMPARE(m.memory->currentIndex(), 1);
+    const QString storedB = stored(kB, 2);
+    const QSize panel = one->panelSize();
+    drag(one, QPoint(panel.width() / 4, panel.height() - 1), QPoint(panel.width() / 4, panel.height() - 201));
+    QTRY_VERIFY(one->scene()->edge(Masking::Bottom)->startPoint().y() < panel.height() - 100);
+    QTRY_COMPARE(stored(kA, 1), maskText(one));
+    QCOMPARE(stored(kB, 2), storedB);
+
+    // Back on the right one: its own mask; its right edge in, its top edge's colour changed.
+    QVERIFY(s.clickTree(kB));
+    QTRY_COMPARE(one->projectorIP(), kB);
+    QTRY_COMPARE(maskText(one), storedB);
+    QTRY_COMPARE(m.memory->currentIndex(), 2);
+    drag(one, QPoint(panel.width() - 1, 600), QPoint(panel.width() - 201, 600));
+    QWidget *topSwatch = m.panel->findChild<QWidget *>(QStringLiteral("widget_TopColor"));
+    QVERIFY(topSwatch && topSwatch->isEnabled());
+    QTest::mouseClick(m.panel, Qt::LeftButton, {}, topSwatch->mapTo(m.panel, topSwatch->rect().center()));
+    QTRY_COMPARE(one->scene()->edge(Masking::Top)->colorIndex(), 7);
+    const QString shownB = maskText(one);
+    QTRY_COMPARE(stored(kB, 2), shownB);
+
+    // The left one again: its bitmap selected and deleted with the Delete key.
+    QVERIFY(s.clickTree(kA));
+    QTRY_COMPARE(one->projectorIP(), kA);
+    QTRY_COMPARE(one->bitmaps().size(), 1);
+    const QRect bitmap = one->bitmaps().first()->geometry();
+    click(one, bitmap.center());
+    QTRY_VERIFY(one->scene()->hasSelectedBitmap());
+    QTest::keyClick(one, Qt::Key_Delete);
+    QTRY_VERIFY(one->bitmaps().isEmpty());
+    const QString shownA = maskText(one);
+    QTRY_COMPARE(stored(kA, 1), shownA);
+
+    // The grid: each view shows what the single view showed, and the panel
+    // speaks of the current view (the left one, chosen in the tree).
+    QTest::mouseClick(single->multiButton(), Qt::LeftButton);
+    QTRY_VERIFY(m.grid->isVisible());
+    QTRY_COMPARE(m.grid->currentView(), m.left);
+    QTRY_COMPARE(maskText(m.left), shownA);
+    QTRY_COMPARE(maskText(m.right), shownB);
+    QCOMPARE(maskingCommon().edgeColor[Masking::Top], m.left->settings().edgeColor[Masking::Top]);
+    QCOMPARE(m.panel->swatchColor(Masking::Top), maskEdgeColor(Masking::ColorEnum(m.left->settings().edgeColor[Masking::Top])));
+    QVERIFY(m.left->settings().edgeColor[Masking::Top] != 7);
+
+    // Leaving the task: "Yes", the masks go to the projectors.
+    declineWrites.reset();
+    Answer write(QStringLiteral("Save changes to projector"), QStringLiteral("Yes"));
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Lens")));
+    QTRY_COMPARE_WITH_TIMEOUT(write.asked.size(), 1, 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(maskLines(s, kA).filter(QStringLiteral("written slot=101 ")).size() == 1,
+                              qPrintable(maskLines(s, kA).join('\n')), 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(maskLines(s, kB).filter(QStringLiteral("written slot=102 ")).size() == 1,
+                              qPrintable(maskLines(s, kB).join('\n')), 60000);
+    const QString simA = s.dir.filePath(QStringLiteral("sim/127.0.0.2")), simB = s.dir.filePath(QStringLiteral("sim/127.0.0.3"));
+    QJsonObject written;
+    QVERIFY(MaskingJson::parseText(readAll(simA + QStringLiteral("/tmpmask1.json")), written));
+    QCOMPARE(MaskingJson::storeText(written), shownA);
+    QVERIFY(MaskingJson::parseText(readAll(simB + QStringLiteral("/tmpmask2.json")), written));
+    QCOMPARE(MaskingJson::storeText(written), shownB);
+    QVERIFY(sameImage(QImage(simA + QStringLiteral("/tmpmask1.bmp")), m.left->renderMaskedImage()));
+    QVERIFY(sameImage(QImage(simB + QStringLiteral("/tmpmask2.bmp")), m.right->renderMaskedImage()));
+    // Where the deleted bitmap was, the left projector shows its picture.
+    QCOMPARE(QImage(simA + QStringLiteral("/tmpmask1.bmp")).pixelColor(bitmap.center()), QColor(Qt::white));
+    QCOMPARE(stored(kA, 1), shownA);
+    QCOMPARE(stored(kB, 2), shownB);
+    MaskingWidget::setFileDialogs(nullptr, nullptr);
+    MaskingWidget::setColorPicker(nullptr);
+}
+
+void tst_UserPathMaskFollow::panelFollowsOffAndWrite()
+{
+    Session s;
+    s.simTftp = true;
+    s.simExtra = QStringList{QStringLiteral("--tftp-dir"), s.dir.filePath(QStringLiteral("sim"))};
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    Masking2 m;
+    QVERIFY(openMasking(s, m));
+    auto *lineActive = m.panel->findChild<QCheckBox *>(QStringLiteral("checkBox_LineActive"));
+    auto *leftOn = m.panel->findChild<QCheckBox *>(QStringLiteral("checkBox_LeftOn"));
+    auto *topType = m.panel->findChild<QComboBox *>(QStringLiteral("comboBox_TopEdgeType"));
+    QVERIFY(lineActive && leftOn && topType);
+
+    // "Line Active" off on the right projector, then the left one chosen:
+    // its switches are on and its edges can be edited.
+    click(m.right, QPoint(900, 900));
+    QTRY_COMPARE(m.grid->currentView(), m.right);
+    QTest::mouseClick(lineActive, Qt::LeftButton);
+    QTRY_VERIFY(!lineActive->isChecked());
+    QVERIFY(!leftOn->isEnabled() && !topType->isEnabled());
+    QVERIFY(!m.right->settings().lineActive);
+    click(m.left, QPoint(900, 900));
+    QTRY_COMPARE(m.grid->currentView(), m.left);
+    QTRY_VERIFY(lineActive->isChecked());
+    QVERIFY(leftOn->isEnabled() && leftOn->isChecked());
+    QVERIFY(topType->isEnabled());
+
+    // A mask drawn on memory "Off": choosing "User 1" asks first. "Cancel"
+    // keeps "Off" and the mask; "Yes" keeps the mask as the memory's.
+    QCOMPARE(m.memory->currentIndex(), 0);
+    drag(m.left, QPoint(960, 0), QPoint(960, 150));
+    QTRY_VERIFY(m.left->scene()->edge(Masking::Top)->startPoint().y() > 100);
+    const QString drawn = maskText(m.left);
+    {
+        Answer cancel(QStringLiteral("Off"), QStringLiteral("Cancel"));
+        chooseSlot(m.memory, 1);
+        QTRY_COMPARE(cancel.asked.size(), 1);
+        QVERIFY2(cancel.asked.first().contains(QLatin1String("User 1")), qPrintable(cancel.asked.first()));
+    }
+    QTRY_COMPARE(m.memory->currentIndex(), 0);
+    QCOMPARE(m.left->slot(), Masking::SlotNone);
+    QCOMPARE(maskText(m.left), drawn);
+    {
+        Answer keep(QStringLiteral("Off"), QStringLiteral("Yes"));
+        chooseSlot(m.memory, 1);
+        QTRY_COMPARE(keep.asked.size(), 1);
+        QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    }
+    QCOMPARE(maskText(m.left), drawn);
+    QTRY_COMPARE(stored(kA, 1), drawn);
+
+    // "Write to projector": progress while it writes, then the program says it is done.
+    bool progressShown = false;
+    QProgressDialog *progress = m.left->progressDialog();
+    QVERIFY(progress);
+    struct ShowSpy : QObject
+    {
+        bool *seen;
+        explicit ShowSpy(bool *s) : seen(s) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                *seen = true;
+            return false;
+        }
+    } spy(&progressShown);
+    progress->installEventFilter(&spy);
+    QAbstractButton *write = buttonByToolTip(m.panel, QStringLiteral("Write to projector"));
+    QVERIFY(write && write->isEnabled());
+    QTest::mouseClick(write, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(s, kA).filter(QStringLiteral("written slot=101 ")).size() == 1, 60000);
+    QString said;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (qobject_cast<CMsgBox *>(top) && top->isVisible() && boxText(top).contains(QLatin1String("written")))
+                    said = boxText(top);
+            return !said.isEmpty();
+        }(),
+        15000);
+    QVERIFY2(said.contains(kA) && said.contains(QLatin1String("1")), qPrintable(said));
+    QVERIFY(progressShown);
+    progress->removeEventFilter(&spy);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+}
+
+void tst_UserPathMaskFollow::alignedProjectorDeleted()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    Masking2 m;
+    QVERIFY(openMasking(s, m));
+    Answer noWrites(QStringLiteral("Save changes to projector"), QStringLiteral("No"));
+    chooseSlot(m.memory, 1);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    click(m.right, QPoint(900, 900));
+    QTRY_COMPARE(m.grid->currentView(), m.right);
+    chooseSlot(m.memory, 2);
+    QTRY_COMPARE(m.right->slot(), Masking::Slot2);
+    drag(m.right, QPoint(0, 600), QPoint(200, 600));
+    const QString rightMask = maskText(m.right);
+    QTRY_COMPARE(stored(kB, 2), rightMask);
+    click(m.left, QPoint(900, 900));
+    QTRY_COMPARE(m.grid->currentView(), m.left);
+
+    // "View Warp", then "Align Warp" in the left view; a cross point dragged there.
+    MaskScene *scene = m.left->scene();
+    send(m.left->view(), QEvent::MouseButtonPress, scene->viewWarpButton()->scenePos() + QPointF(5, 5), Qt::LeftButton);
+    send(m.left->view(), QEvent::MouseButtonRelease, scene->viewWarpButton()->scenePos() + QPointF(5, 5), Qt::NoButton);
+    QTRY_VERIFY(scene->alignWarpButton()->isVisible());
+    send(m.left->view(), QEvent::MouseButtonPress, scene->alignWarpButton()->scenePos() + QPointF(5, 5), Qt::LeftButton);
+    send(m.left->view(), QEvent::MouseButtonRelease, scene->alignWarpButton()->scenePos() + QPointF(5, 5), Qt::NoButton);
+    MaskingAlignWarpWidget *align = s.w->maskingAlignWarpWidget();
+    QTRY_VERIFY(align->isVisible());
+    WarpScene *warp = align->scene();
+    QTRY_VERIFY(warp->isReady());
+    QCOMPARE(warp->edges(), m.left->edges());
+    const QPointF onTop = warp->sceneOf(QPointF(1500, 0));
+    dragScene(align->view(), onTop, onTop + QPointF(0, 30));
+    QTRY_VERIFY(m.left->scene()->edge(Masking::Top)->startPoint().y() > 0);
+    QTRY_COMPARE(stored(kA, 1), maskText(m.left));
+
+    // The left projector deleted from the tree while it is aligned.
+    QAbstractButton *del = buttonByText(s.w->projectorTree(), QStringLiteral("Delete"));
+    QVERIFY(del && del->isEnabled());
+    whenDialogOpens([](QWidget *d) {
+        QAbstractButton *ok = buttonByText(d, QStringLiteral("Ok"));
+        if (!ok)
+            ok = buttonByText(d, QStringLiteral("Yes"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QTest::mouseClick(del, Qt::LeftButton);
+    QTRY_VERIFY(!s.treeItem(kA));
+    QTRY_VERIFY(!m.grid->findMaskViewByIP(kA));
+    QVERIFY(!maskAlignWarpOn);
+    QVERIFY(warp->edges().isEmpty());
+    settleLayout();
+    // The mouse over the alignment view and Ctrl+Z: nothing breaks, nothing changes.
+    const QRectF area = warp->sceneRect();
+    for (int i = 0; i <= 20; ++i)
+        send(align->view(), QEvent::MouseMove, area.topLeft() + QPointF(area.width() * i / 20, area.height() * i / 20),
+             Qt::NoButton);
+    QTest::keyClick(align, Qt::Key_Z, Qt::ControlModifier);
+    QWidget *front = QApplication::focusWidget();
+    if (front)
+        QTest::keyClick(front, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(maskText(m.right), rightMask);
+    QCOMPARE(stored(kB, 2), rightMask);
+}
+
+QTEST_MAIN(tst_UserPathMaskFollow)
+#include "tst_userpath_maskfollow.moc"
