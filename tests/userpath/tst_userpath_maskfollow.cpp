@@ -247,8 +247,11 @@ void tst_UserPathMaskFollow::editsStayWithTheirProjector()
     QTRY_COMPARE(maskText(one), storedB);
     QTRY_COMPARE(m.memory->currentIndex(), 2);
     drag(one, QPoint(panel.width() - 1, 600), QPoint(panel.width() - 201, 600));
+    QAbstractButton *linePage = buttonByText(m.panel, QStringLiteral("Line Mask"));
+    QVERIFY(linePage);
+    QTest::mouseClick(linePage, Qt::LeftButton);
     QWidget *topSwatch = m.panel->findChild<QWidget *>(QStringLiteral("widget_TopColor"));
-    QVERIFY(topSwatch && topSwatch->isEnabled());
+    QTRY_VERIFY(topSwatch && topSwatch->isVisible() && topSwatch->isEnabled());
     QTest::mouseClick(m.panel, Qt::LeftButton, {}, topSwatch->mapTo(m.panel, topSwatch->rect().center()));
     QTRY_COMPARE(one->scene()->edge(Masking::Top)->colorIndex(), 7);
     const QString shownB = maskText(one);
@@ -315,6 +318,10 @@ void tst_UserPathMaskFollow::panelFollowsOffAndWrite()
     auto *leftOn = m.panel->findChild<QCheckBox *>(QStringLiteral("checkBox_LeftOn"));
     auto *topType = m.panel->findChild<QComboBox *>(QStringLiteral("comboBox_TopEdgeType"));
     QVERIFY(lineActive && leftOn && topType);
+    QAbstractButton *linePage = buttonByText(m.panel, QStringLiteral("Line Mask"));
+    QVERIFY(linePage);
+    QTest::mouseClick(linePage, Qt::LeftButton);
+    QTRY_VERIFY(lineActive->isVisible());
 
     // "Line Active" off on the right projector, then the left one chosen:
     // its switches are on and its edges can be edited.
@@ -332,13 +339,15 @@ void tst_UserPathMaskFollow::panelFollowsOffAndWrite()
 
     // A mask drawn on memory "Off": choosing "User 1" asks first. "Cancel"
     // keeps "Off" and the mask; "Yes" keeps the mask as the memory's.
+    Answer noWrites(QStringLiteral("Save changes to projector"), QStringLiteral("No"));
     QCOMPARE(m.memory->currentIndex(), 0);
     drag(m.left, QPoint(960, 0), QPoint(960, 150));
     QTRY_VERIFY(m.left->scene()->edge(Masking::Top)->startPoint().y() > 100);
     const QString drawn = maskText(m.left);
     {
         Answer cancel(QStringLiteral("Off"), QStringLiteral("Cancel"));
-        chooseSlot(m.memory, 1);
+        m.memory->setFocus();
+        QTest::keyClick(m.memory, Qt::Key_Down);
         QTRY_COMPARE(cancel.asked.size(), 1);
         QVERIFY2(cancel.asked.first().contains(QLatin1String("User 1")), qPrintable(cancel.asked.first()));
     }
@@ -370,7 +379,11 @@ void tst_UserPathMaskFollow::panelFollowsOffAndWrite()
         }
     } spy(&progressShown);
     progress->installEventFilter(&spy);
-    QAbstractButton *write = buttonByToolTip(m.panel, QStringLiteral("Write to projector"));
+    QAbstractButton *controlPage = buttonByText(m.panel, QStringLiteral("Masking Control"));
+    QVERIFY(controlPage);
+    QTest::mouseClick(controlPage, Qt::LeftButton);
+    QAbstractButton *write = nullptr;
+    QTRY_VERIFY((write = buttonByToolTip(m.panel, QStringLiteral("Write to projector"))));
     QVERIFY(write && write->isEnabled());
     QTest::mouseClick(write, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(maskLines(s, kA).filter(QStringLiteral("written slot=101 ")).size() == 1, 60000);
@@ -426,22 +439,32 @@ void tst_UserPathMaskFollow::alignedProjectorDeleted()
     QTRY_VERIFY(m.left->scene()->edge(Masking::Top)->startPoint().y() > 0);
     QTRY_COMPARE(stored(kA, 1), maskText(m.left));
 
-    // The left projector deleted from the tree while it is aligned.
-    QAbstractButton *del = buttonByText(s.w->projectorTree(), QStringLiteral("Delete"));
-    QVERIFY(del && del->isEnabled());
+    // The left projector deleted from the tree (on the management page)
+    // while it is aligned; then the Masking task again.
+    QVERIFY(s.openPage(QStringLiteral("Management")));
     whenDialogOpens([](QWidget *d) {
         QAbstractButton *ok = buttonByText(d, QStringLiteral("Ok"));
         if (!ok)
             ok = buttonByText(d, QStringLiteral("Yes"));
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    QTest::mouseClick(del, Qt::LeftButton);
+    QVERIFY(s.treeMenu(kA, QStringLiteral("Delete Projector")));
     QTRY_VERIFY(!s.treeItem(kA));
     QTRY_VERIFY(!m.grid->findMaskViewByIP(kA));
     QVERIFY(!maskAlignWarpOn);
     QVERIFY(warp->edges().isEmpty());
     settleLayout();
-    // The mouse over the alignment view and Ctrl+Z: nothing breaks, nothing changes.
+    QVERIFY(s.clickTree(kB));
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")));
+    QTRY_VERIFY(m.grid->isVisible());
+    QVERIFY(!align->isVisible());
+    // The mouse over the masking views and the alignment view, Ctrl+Z:
+    // nothing breaks, nothing changes.
+    for (QGraphicsView *g : {m.right->view(), static_cast<QGraphicsView *>(align->view())}) {
+        const QRectF r = g->sceneRect();
+        for (int i = 0; i <= 20; ++i)
+            send(g, QEvent::MouseMove, r.topLeft() + QPointF(r.width() * i / 20, r.height() * i / 20), Qt::NoButton);
+    }
     const QRectF area = warp->sceneRect();
     for (int i = 0; i <= 20; ++i)
         send(align->view(), QEvent::MouseMove, area.topLeft() + QPointF(area.width() * i / 20, area.height() * i / 20),
