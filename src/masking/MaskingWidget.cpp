@@ -25,9 +25,6 @@ MaskingWidget::MaskingWidget(MaskingHost *host, QWidget *parent)
     mProjectFile = QStringLiteral("New Project 1.json");
     mSignalMapper = new QSignalMapper(this);
     ui->setupUi(this);
-    // Named before anything styles them: the themes draw these as switches.
-    for (QCheckBox *box : switches())
-        box->setAccessibleName(QStringLiteral("checkbox_switch"));
     ui->toolBox->setCurrentIndex(2);
     if (ui->toolBox->layout())
         ui->toolBox->layout()->setSpacing(0);

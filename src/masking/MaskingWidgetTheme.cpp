@@ -173,11 +173,10 @@ void MaskingWidget::applyFileButtonStyle()
 
 void MaskingWidget::applyTheme()
 {
-    // The style sheets draw the switches by their name: a box styled before
-    // it had the name is styled again.
+    // The style sheets draw the switches by their name, which a style sheet
+    // only looks at when it styles the box: the boxes (styled with the form,
+    // before they had the name) are styled again.
     for (QCheckBox *box : switches()) {
-        if (box->accessibleName() == QLatin1String("checkbox_switch"))
-            continue;
         box->setAccessibleName(QStringLiteral("checkbox_switch"));
         box->style()->unpolish(box);
         box->style()->polish(box);

@@ -3,6 +3,7 @@
 // panel, a colour off the table, too many control points, a picture larger
 // than the panel), and clamping onto the panel.
 #include "masking/MaskDocument.h"
+#include "maskscene/EdgeCurve.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -67,6 +68,7 @@ private slots:
     void refusals_data();
     void refusals();
     void offPanelPointsAreClamped();
+    void craftedCurvesStayOnThePanel();
     void unknownTypeIsLinearWithoutTangents();
     void pictureOfThePanelSizeIsKept();
     void parseStopsAtZeroByte_data();
@@ -202,6 +204,39 @@ void tst_MaskDocument::offPanelPointsAreClamped()
     QCOMPARE(out.bitmaps.size(), 1);
     QCOMPARE(out.bitmaps.first().position, QPoint(0, 1199));
     QVERIFY(out.bitmaps.first().png.isEmpty());
+}
+
+// A crafted project: a natural top edge whose points run back and forth and
+// a Bezier left edge with tangents far off the panel. What the editor draws
+// and masks of them stays on the panel.
+void tst_MaskDocument::craftedCurvesStayOnThePanel()
+{
+    const QByteArray text = R"({"Line Mask":{"Lines":{
+        "Top":{"Type":"Nature","Points":{"start":{"x":0,"y":0},"end":{"x":1919,"y":0},
+            "controls":[{"x":1900,"y":1190},{"x":10,"y":5},{"x":1910,"y":1195},{"x":5,"y":1199},{"x":1919,"y":0}]}},
+        "Left":{"Type":"Bezier","Points":{"start":{"x":0,"y":0},"end":{"x":0,"y":1199},
+            "controls":[{"x":40,"y":600,"c1":{"x":-2000000000,"y":-2000000000},"c2":{"x":2000000000,"y":2000000000}}]}}}}})";
+    const QSize panel(1920, 1200);
+    MaskDocument out;
+    QCOMPARE(MaskingJson::read(parsed(text), panel, out), MaskingJson::ReadResult::Ok);
+    const TangentPair t = out.edges[Masking::Left].tangents.value(0);
+    const QRect near(-panel.width(), -panel.height(), 3 * panel.width(), 3 * panel.height());
+    QVERIFY(near.contains(QPoint(t.x1, t.y1)) && near.contains(QPoint(t.x2, t.y2)));
+    const QRectF onPanel(0, 0, panel.width() - 1, panel.height() - 1);
+    for (int side : {int(Masking::Top), int(Masking::Left)}) {
+        const MaskEdgeRecord &r = out.edges[side];
+        EdgeCurve curve(Masking::EdgeType(side), panel);
+        curve.setStartPoint(r.start);
+        curve.setEndPoint(r.end);
+        curve.setLineType(r.lineType);
+        curve.setControlPoints(r.controls, r.lineType == Masking::Bezier ? &r.tangents : nullptr);
+        curve.rebuild();
+        const QRectF drawn = curve.samplePolygon().boundingRect();
+        QVERIFY2(onPanel.contains(drawn), qPrintable(QStringLiteral("side %1: %2,%3 %4x%5").arg(side)
+                                                     .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        const QRectF fill = curve.fillPath(QPoint(0, 0), QPoint(0, 0), QTransform()).boundingRect();
+        QVERIFY(onPanel.contains(fill));
+    }
 }
 
 void tst_MaskDocument::unknownTypeIsLinearWithoutTangents()

@@ -19,8 +19,12 @@
 #include "maskscene/MaskMemento.h"
 #include "maskscene/MaskScene.h"
 #include "project/Project.h"
+#include "theme/Theme.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QStyleOption>
+#include <QToolBox>
 #include <QApplication>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -43,7 +47,9 @@ public:
     QWidget *dialogParent() override { return nullptr; }
     QSize effectiveResolution(const QString &ip) override { return panels.value(ip, QSize(1920, 1200)); }
     QString currentGroup() const override { return group; }
+    int themeIndex() const override { return theme; }
     QString group = QStringLiteral("Wall");
+    int theme = 0;
     QMap<QString, QSize> panels;
 };
 
@@ -88,6 +94,8 @@ private slots:
     void panelEdits();
     void arrowSteps();
     void colourPickerGeometry();
+    void panelLooks_data();
+    void panelLooks();
 
 private:
     std::unique_ptr<QTemporaryDir> mDir;
@@ -541,6 +549,52 @@ void tst_MaskPages::colourPickerGeometry()
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(picked.count(), 1);
     QCOMPARE(picked.first().at(0).value<Masking::ColorEnum>(), Masking::ColorEnum(11));
+}
+
+void tst_MaskPages::panelLooks_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+    QTest::newRow("base") << 2;
+}
+
+// Under each theme's style sheet the edge swatches show their colours and the
+// six on/off boxes are drawn as switches (wider than a check box's square)
+// from the panel's first show.
+void tst_MaskPages::panelLooks()
+{
+    QFETCH(int, theme);
+    qApp->setStyleSheet(Theme::readStyleSheet(theme));
+    mHost.theme = theme;
+    {
+        QWidget window;
+        window.resize(420, 900);
+        auto *panel = new MaskingWidget(&mHost, &window);
+        panel->resize(420, 900);
+        panel->findChild<QToolBox *>()->setCurrentIndex(0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const char *swatches[4] = {"widget_LeftColor", "widget_TopColor", "widget_RightColor", "widget_BottomColor"};
+        for (int side = Masking::Left; side <= Masking::Bottom; ++side) {
+            QWidget *swatch = panel->findChild<QWidget *>(QLatin1String(swatches[side]));
+            QVERIFY(swatch && swatch->isVisible() && swatch->isEnabled());
+            const QImage shown = swatch->grab().toImage();
+            const QColor want = maskEdgeColor(Masking::ColorEnum(maskingCommon().edgeColor[side]));
+            QCOMPARE(shown.pixelColor(shown.rect().center()).name(), want.name());
+        }
+        for (const char *name : {"checkBox_LineActive", "checkBox_LineInvert", "checkBox_BitmapActive",
+                                 "checkBox_BitmapInvert", "checkBoxMaskPreview", "checkBoxViewNode"}) {
+            auto *box = panel->findChild<QCheckBox *>(QLatin1String(name));
+            QVERIFY(box);
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            QVERIFY2(indicator.width() >= 30, qPrintable(QStringLiteral("%1: %2").arg(name).arg(indicator.width())));
+        }
+    }
+    qApp->setStyleSheet(QString());
+    mHost.theme = 0;
 }
 
 QTEST_MAIN(tst_MaskPages)
