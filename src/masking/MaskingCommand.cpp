@@ -319,8 +319,6 @@ void MaskingCommand::startUpload()
     }
     qDebug() << "<MaskSend>";
     mUploadState = 1;
-    // A write takes several steps and waits: its progress shows from the first.
-    showDialog();
     emit sigSendMask(mSlot);
 }
 
