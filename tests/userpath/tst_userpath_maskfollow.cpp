@@ -252,6 +252,8 @@ void tst_UserPathMaskFollow::editsStayWithTheirProjector()
     QTest::mouseClick(linePage, Qt::LeftButton);
     QWidget *topSwatch = m.panel->findChild<QWidget *>(QStringLiteral("widget_TopColor"));
     QTRY_VERIFY(topSwatch && topSwatch->isVisible() && topSwatch->isEnabled());
+    // The line mask page in every theme: swatches in their colours, switches.
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("masking-linemask")));
     QTest::mouseClick(m.panel, Qt::LeftButton, {}, topSwatch->mapTo(m.panel, topSwatch->rect().center()));
     QTRY_COMPARE(one->scene()->edge(Masking::Top)->colorIndex(), 7);
     const QString shownB = maskText(one);
