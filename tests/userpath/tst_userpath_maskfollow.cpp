@@ -6,6 +6,7 @@
 // projector. Also: the panel's switches after another projector is chosen, a
 // mask drawn on memory "Off", a written mask confirmed, and the alignment of
 // a projector that is deleted meanwhile.
+#include "MaskPath.h"
 #include "UserPath.h"
 
 #include "masking/MaskDocument.h"
@@ -33,6 +34,7 @@
 #include <QToolButton>
 
 using namespace UserPath;
+using namespace MaskPath;
 
 namespace {
 
@@ -45,50 +47,6 @@ bool pickColour(Masking::ColorEnum &out, Masking::ColorEnum)
 {
     out = Masking::ColorEnum(7);
     return true;
-}
-
-void send(QGraphicsView *g, QEvent::Type type, const QPointF &scenePos, Qt::MouseButtons buttons)
-{
-    const QPoint at = g->mapFromScene(scenePos);
-    QMouseEvent e(type, QPointF(at), g->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(g->viewport(), &e);
-}
-
-void dragScene(QGraphicsView *g, const QPointF &from, const QPointF &to)
-{
-    send(g, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    for (int i = 1; i <= 4; ++i)
-        send(g, QEvent::MouseMove, from + (to - from) * (i / 4.0), Qt::LeftButton);
-    send(g, QEvent::MouseButtonRelease, to, Qt::NoButton);
-}
-
-void drag(MaskView *view, const QPoint &from, const QPoint &to)
-{
-    const QTransform t = view->scene()->panelToScene();
-    dragScene(view->view(), t.map(QPointF(from)), t.map(QPointF(to)));
-}
-
-void click(MaskView *view, const QPoint &panelPoint)
-{
-    QGraphicsView *g = view->view();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
-                      g->mapFromScene(view->scene()->panelToScene().map(QPointF(panelPoint))));
-}
-
-void chooseSlot(QComboBox *memory, int slot)
-{
-    memory->setFocus();
-    while (memory->currentIndex() < slot)
-        QTest::keyClick(memory, Qt::Key_Down);
-    while (memory->currentIndex() > slot)
-        QTest::keyClick(memory, Qt::Key_Up);
-}
-
-QString maskText(MaskView *view) { return MaskingJson::storeText(MaskingJson::toObject(view->document())); }
-
-QString stored(const QString &ip, int slot)
-{
-    return Project::loadMaskingSlotJson(ip, QString::number(slot), QStringLiteral("StrJson"));
 }
 
 QByteArray readAll(const QString &path)

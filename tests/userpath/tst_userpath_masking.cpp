@@ -4,6 +4,7 @@
 // through the panel's buttons (found by their tool tips), and the masks found
 // again after the program starts anew on the same project.
 #include "widgets/CMsgBox.h"
+#include "MaskPath.h"
 #include "UserPath.h"
 
 #include "masking/MaskDocument.h"
@@ -22,6 +23,7 @@
 #include <QToolButton>
 
 using namespace UserPath;
+using namespace MaskPath;
 
 namespace {
 
@@ -36,48 +38,6 @@ QToolButton *panelButton(MaskingWidget *panel, const QString &toolTip)
         if (b->toolTip() == toolTip)
             return b;
     return nullptr;
-}
-
-// A press, moves and a release of the left button on the view's picture,
-// from one panel point to another.
-void drag(MaskView *view, const QPoint &from, const QPoint &to)
-{
-    QGraphicsView *g = view->view();
-    const auto local = [view, g](const QPoint &p) {
-        return g->mapFromScene(view->scene()->panelToScene().map(QPointF(p)));
-    };
-    const auto send = [g](QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, QPointF(at), g->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &e);
-    };
-    send(QEvent::MouseButtonPress, local(from), Qt::LeftButton);
-    for (int i = 1; i <= 4; ++i)
-        send(QEvent::MouseMove, local(from + (to - from) * i / 4), Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, local(to), Qt::NoButton);
-}
-
-void click(MaskView *view, const QPoint &panelPoint)
-{
-    QGraphicsView *g = view->view();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
-                      g->mapFromScene(view->scene()->panelToScene().map(QPointF(panelPoint))));
-}
-
-// Chooses a memory slot in the panel's list with the keyboard.
-void chooseSlot(QComboBox *memory, int slot)
-{
-    memory->setFocus();
-    while (memory->currentIndex() < slot)
-        QTest::keyClick(memory, Qt::Key_Down);
-    while (memory->currentIndex() > slot)
-        QTest::keyClick(memory, Qt::Key_Up);
-}
-
-QString maskText(MaskView *view) { return MaskingJson::storeText(MaskingJson::toObject(view->document())); }
-
-QString stored(const QString &ip, int slot)
-{
-    return Project::loadMaskingSlotJson(ip, QString::number(slot), QStringLiteral("StrJson"));
 }
 
 // Every question on the way ("Save changes to projector before leaving ?")
