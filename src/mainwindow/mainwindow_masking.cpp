@@ -449,6 +449,7 @@ void MainWindow::followMaskSelection(const QString &ip)
             mMaskSingleWidget->selectProjector(ip);
     } else if (!maskSingleViewActive && maskAlignWarpOn) {
         mMaskLayoutWidget->init(ip);
+        mMaskLayoutWidget->showCurrentInPanel();
     }
     if (!maskAlignWarpOn)
         return;

@@ -163,6 +163,12 @@ bool MaskPage::isActive() const { return maskSingleViewActive == singlePage(); }
 
 MaskView *MaskPage::editedView() const { return isActive() ? mCurMaskView : nullptr; }
 
+void MaskPage::showCurrentInPanel()
+{
+    if (isActive() && mCurMaskView)
+        updateCommonByView(mCurMaskView);
+}
+
 void MaskPage::restoreMaskingSlots()
 {
     const QList<QPointer<MaskView>> views(mMaskViews.cbegin(), mMaskViews.cend());

@@ -41,6 +41,8 @@ public:
     // The page the main window shows for masking (the single page while
     // single view is on, else the grid page): the panel edits its current view.
     bool isActive() const;
+    // The panel shows the current view's settings (active page only).
+    void showCurrentInPanel();
     const QList<MaskView *> &maskViews() const { return mMaskViews; }
     MaskView *findMaskViewByIP(const QString &ip) const;
     MaskView *getMaskViewByIP(const QString &ip) const { return findMaskViewByIP(ip); }
