@@ -29,6 +29,7 @@
 #include "camera/LocalCamera.h"
 #include "camera/NetworkCameraProtocol.h"
 #include "detection/AreaMapping.h"
+#include "detection/FeatureMaps.h"
 
 #include <QImage>
 #include <QLabel>
@@ -486,6 +487,7 @@ private:
     void analyseVerification(const Detection::PointMap &temp);
     void storePatternMap(int n, const Detection::PointMap &map);
     void buildMaps();
+    QString disagreementText(const Detection::ProjectorMaps &maps) const;
     void collectSlot(int stage);
     void failCollection(int stage);
     void failJudgement(bool judge);

@@ -227,9 +227,10 @@ void CameraMainWidget::verifyCapture()
     const int t = int(ui->doubleSpinBox_Threshold->value());
     Detection::VerificationCircles v;
     try {
-        if (!mCameraImage.empty())
-            v = Detection::detectFeatureCircles(Detection::dotMask(mCameraImage, t), mDetectParams,
-                                                ui->doubleSpinBox_radius->value(), mRoiPoints);
+        const cv::Mat frame = mCameraImage.clone();
+        if (!frame.empty())
+            v = Detection::detectFeatureCircles(Detection::dotMask(frame, t), mDetectParams,
+                                                ui->doubleSpinBox_radius->value(), mRoiPoints, frame);
         else if (mDetectParams.size() > 4)
             v.status = Detection::VerificationCircles::TooFewContours;
     } catch (const cv::Exception &) {
@@ -388,8 +389,6 @@ void CameraMainWidget::collectCapture(int n)
     } catch (const cv::Exception &) {
         m.status = Detection::PatternMap::TooFewCircles;
     }
-    for (const QString &line : qAsConst(m.debug))
-        qDebug().noquote() << line;
     switch (m.status) {
     case Detection::PatternMap::TooFewCircles:
         logStep(QStringLiteral("#S00021 - Detect feature is not enough."));
@@ -438,6 +437,23 @@ void CameraMainWidget::storePatternMap(int n, const Detection::PointMap &map)
 
 // ---- Maps of one projector ---------------------------------------------------------
 
+// Why the four patterns of the current projector were refused: which one
+// stood apart from the others, and how far.
+QString CameraMainWidget::disagreementText(const Detection::ProjectorMaps &maps) const
+{
+    const QString ip = mCalibIPs.value(mCurrentIndex);
+    QString text;
+    if (maps.agreement.pattern > 0)
+        text = tr("The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.")
+                   .arg(ip)
+                   .arg(maps.agreement.pattern)
+                   .arg(maps.agreement.distance, 0, 'f', 1);
+    else
+        text = tr("The dot patterns of %1 do not agree with each other.").arg(ip);
+    return text + QLatin1Char('\n') + tr("Nothing was sent to the projectors. Keep the camera and the screen still, "
+                                         "check the threshold value and verify again.");
+}
+
 void CameraMainWidget::buildMaps()
 {
     logStep(QStringLiteral("$S00026 - Collect temp map."));
@@ -463,10 +479,21 @@ void CameraMainWidget::buildMaps()
             refuseNext(tr("Camera Error- MergeFeature"),
                        QStringLiteral("#S00018 - ") + tr("Please change the threshold value and camera parameter."),
                        true);
+        else if (maps.status == Detection::ProjectorMaps::PatternsDisagree)
+            refuseNext(tr("Camera Error- MergeFeature"), QStringLiteral("#S00018 - ") + disagreementText(maps), true);
         else
             refuseNext(tr("Merge Error"), QStringLiteral("#S00018 - ") + maps.error, true);
         return;
     }
+    const Detection::PatternAgreement &agreement = maps.agreement;
+    if (agreement.status == Detection::PatternAgreement::Corrected)
+        logStep(QStringLiteral("$S00030 - Pattern %1 of %2 was numbered %3 rows and %4 columns off; moved back.")
+                    .arg(agreement.pattern)
+                    .arg(mCalibIPs.value(mCurrentIndex))
+                    .arg(agreement.rowShift)
+                    .arg(agreement.columnShift));
+    if (maps.strayNodes > 0)
+        logStep(QStringLiteral("$S00030 - %1 dots off the surface of the others were left out.").arg(maps.strayNodes));
     logStep(QStringLiteral("$S00030 - Finish build whole map."));
     storeAt(mProjectorMaps, mCurrentIndex, maps.projectorMap);
     storeAt(mCameraMaps, mCurrentIndex, maps.cameraMap);

@@ -55,6 +55,47 @@ int yellowness(const cv::Mat &frame, int x, int y)
 
 } // namespace
 
+cv::Point2f dotCentre(const cv::Mat &frame, const cv::Mat &mask, const cv::Point2f &centre, float radius)
+{
+    if (frame.empty() || frame.type() != CV_8UC3 || mask.size() != frame.size() || !(radius > 0.f))
+        return centre;
+    const float reach = radius + 1.5f;
+    const int x0 = std::max(0, int(std::floor(centre.x - reach)));
+    const int y0 = std::max(0, int(std::floor(centre.y - reach)));
+    const int x1 = std::min(frame.cols - 1, int(std::ceil(centre.x + reach)));
+    const int y1 = std::min(frame.rows - 1, int(std::ceil(centre.y + reach)));
+    // The light the mask thresholds: the smaller of green and red.
+    int faintest = 256;
+    for (int y = y0; y <= y1; ++y) {
+        const cv::Vec3b *px = frame.ptr<cv::Vec3b>(y);
+        const uchar *m = mask.ptr<uchar>(y);
+        for (int x = x0; x <= x1; ++x) {
+            const float dx = x - centre.x, dy = y - centre.y;
+            if (m[x] && dx * dx + dy * dy <= reach * reach)
+                faintest = std::min(faintest, std::min(int(px[x][1]), int(px[x][2])));
+        }
+    }
+    double sw = 0.0, sx = 0.0, sy = 0.0;
+    for (int y = y0; y <= y1; ++y) {
+        const cv::Vec3b *px = frame.ptr<cv::Vec3b>(y);
+        const uchar *m = mask.ptr<uchar>(y);
+        for (int x = x0; x <= x1; ++x) {
+            const float dx = x - centre.x, dy = y - centre.y;
+            if (!m[x] || dx * dx + dy * dy > reach * reach)
+                continue;
+            const double w = std::min(int(px[x][1]), int(px[x][2])) - faintest + 0.5;
+            sw += w;
+            sx += w * x;
+            sy += w * y;
+        }
+    }
+    if (!(sw > 0.0))
+        return centre;
+    const cv::Point2f weighed(float(sx / sw), float(sy / sw));
+    // A centre that left the dot is no better than the enclosing circle's.
+    return cv::norm(weighed - centre) <= radius ? weighed : centre;
+}
+
 cv::Mat dotMask(const cv::Mat &frame, int t)
 {
     cv::Mat mask;
@@ -133,7 +174,7 @@ Judgement judgeIdentificationGrid(const cv::Mat &mask, const cv::Mat &frame, con
 }
 
 VerificationCircles detectFeatureCircles(const cv::Mat &mask, const QList<double> &params, double r,
-                                         const std::vector<cv::Point> &roi)
+                                         const std::vector<cv::Point> &roi, const cv::Mat &frame)
 {
     VerificationCircles out;
     if (params.size() <= 4) {
@@ -165,7 +206,7 @@ VerificationCircles detectFeatureCircles(const cv::Mat &mask, const QList<double
             out.judgeIndex = int(out.circles.size());
             out.judgeRadius = radius;
         }
-        out.circles.push_back(centre);
+        out.circles.push_back(frame.empty() ? centre : dotCentre(frame, mask, centre, radius));
     }
     out.status = out.circles.size() >= 90 ? VerificationCircles::Ok : VerificationCircles::TooFewCircles;
     return out;
@@ -192,11 +233,12 @@ CollectionCircles filterFeaturesFirst(const cv::Mat &mask, const cv::Mat &frame,
             continue;
         if (!solidAround(mask, centre, radius * 3.0 / 10.0))
             continue;
-        out.circles.push_back(centre);
+        const cv::Point2f weighed = dotCentre(frame, mask, centre, radius);
+        out.circles.push_back(weighed);
         const int diff = yellowness(frame, cx, cy);
         if (diff > best) {
             best = diff;
-            out.judgePoint = centre;
+            out.judgePoint = weighed;
         }
     }
     return out;

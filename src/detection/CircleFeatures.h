@@ -16,6 +16,13 @@
 
 namespace Detection {
 
+// The centre of a dot to a fraction of a pixel: the centroid of the
+// thresholded blob around the enclosing circle (centre, radius), each pixel
+// weighed by how far its light (the smaller of green and red) lies above the
+// blob's faintest. The enclosing circle's centre moves with every pixel the
+// threshold adds or takes at the edge; the weighed centre hardly does.
+cv::Point2f dotCentre(const cv::Mat &frame, const cv::Mat &mask, const cv::Point2f &centre, float radius);
+
 // Pixels whose green and red are both at least t (white and yellow dots):
 // a one-channel 0/255 mask of the BGR frame.
 cv::Mat dotMask(const cv::Mat &frame, int t);
@@ -54,9 +61,10 @@ struct VerificationCircles
 
 // Circles of the verification grid that agree with the judgement `params`;
 // r is the "Radius Threshold" setting. The region of interest is used when
-// it has exactly four corners. Ok with 90 circles or more.
+// it has exactly four corners. Ok with 90 circles or more. With the camera
+// frame the circles' centres are the dots' weighed centres (dotCentre).
 VerificationCircles detectFeatureCircles(const cv::Mat &mask, const QList<double> &params, double r,
-                                         const std::vector<cv::Point> &roi);
+                                         const std::vector<cv::Point> &roi, const cv::Mat &frame = cv::Mat());
 
 struct CollectionCircles
 {
@@ -64,7 +72,7 @@ struct CollectionCircles
     cv::Point2f judgePoint{0.f, 0.f}; // the most yellow circle, (0, 0) when none
 };
 
-// Circles of a collection grid and its yellow judge dot.
+// Circles of a collection grid (their weighed centres) and its yellow judge dot.
 CollectionCircles filterFeaturesFirst(const cv::Mat &mask, const cv::Mat &frame, const QList<double> &params,
                                       const std::vector<cv::Point> &roi);
 

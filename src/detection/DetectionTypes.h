@@ -14,4 +14,12 @@ using PointMap = QList<PointRow>;
 
 inline bool isEmptyNode(const cv::Point2f &p) { return p.x == 0.f && p.y == 0.f; }
 
+// The node (r, c) of a map; (0, 0) outside it.
+inline cv::Point2f nodeAt(const PointMap &map, int r, int c)
+{
+    if (r < 0 || r >= map.size() || c < 0 || c >= map.at(r).size())
+        return cv::Point2f(0.f, 0.f);
+    return map.at(r).at(c);
+}
+
 } // namespace Detection

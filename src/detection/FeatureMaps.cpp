@@ -1,4 +1,6 @@
 #include "FeatureMaps.h"
+#include "GridLattice.h"
+#include "MapAgreement.h"
 
 #include <QDir>
 #include <QPolygonF>
@@ -15,13 +17,6 @@ namespace Detection {
 
 namespace {
 
-cv::Point2f nodeAt(const PointMap &map, int r, int c)
-{
-    if (r < 0 || r >= map.size() || c < 0 || c >= map.at(r).size())
-        return cv::Point2f(0.f, 0.f);
-    return map.at(r).at(c);
-}
-
 PointMap emptyMap(int rows, int columns)
 {
     PointRow row;
@@ -33,155 +28,55 @@ PointMap emptyMap(int rows, int columns)
     return map;
 }
 
-// How one grid's circles are turned into rows and nodes; the verification
-// grid and the collection grids differ in a few thresholds.
-struct Reconstruction
+// The partial map of one grid from the lattice grown around its judge dot:
+// every dot the lattice reached fills its node (the judge dot the judge
+// node). A node is kept when three dots beyond it predict it (3 q1 - 3 q2 +
+// q3) within `tolerance`: first the three towards the judge column, then,
+// where those are missing, the three on the other side of the row or in its
+// column. Returns the number of nodes kept.
+int latticeMap(const std::vector<cv::Point2f> &circles, int seed, const PointMap &judgeGrid,
+               const PartialMapShape &shape, double tolerance, PointMap &map)
 {
-    bool verification = false;
-    int judgeIndex = -1;     // verification: circle of the judged centre dot
-    QPolygonF judgeQuad;     // collection: where the yellow dot may lie
-    double d = 0.0;          // radius threshold, also the position tolerance
-    double m = 0.0;          // vertical spacing tolerance
-    PointMap rows;
-    int judgeRow = 0;
-    QList<QPair<cv::Point2f, int>> candidates; // collection: points in the judge quad with their row
-    QStringList debug;
-
-    // Keeps the points of a sorted row that are spaced like dots and lie level
-    // with their neighbours.
-    PointRow filterRow(const PointRow &m_, int rowCount)
-    {
-        PointRow f;
-        const int k = m_.size();
-        if (!verification) {
-            for (const cv::Point2f &p : m_) {
-                if (judgeQuad.containsPoint(QPointF(p.x, p.y), Qt::OddEvenFill))
-                    candidates.append(qMakePair(p, rowCount));
+    const QPair<cv::Point2f, cv::Point2f> steps = judgedGridSteps(judgeGrid);
+    const Lattice lattice = growLattice(circles, seed, steps.first, steps.second);
+    // 1 when the three dots beyond (r, c) in direction (dr, dc) predict p,
+    // 0 when they do not, -1 when one of them is missing.
+    auto predicts = [&](int r, int c, int dr, int dc, const cv::Point2f &p) {
+        for (int k = 1; k <= 3; ++k)
+            if (!lattice.nodes.contains(LatticeIndex(r + k * dr, c + k * dc)))
+                return -1;
+        const cv::Point2f predicted = 3 * lattice.at(circles, r + dr, c + dc)
+                                      - 3 * lattice.at(circles, r + 2 * dr, c + 2 * dc)
+                                      + lattice.at(circles, r + 3 * dr, c + 3 * dc);
+        return std::abs(predicted.x - p.x) < tolerance && std::abs(predicted.y - p.y) < tolerance ? 1 : 0;
+    };
+    int accepted = 0;
+    for (auto it = lattice.nodes.constBegin(); it != lattice.nodes.constEnd(); ++it) {
+        const int r = it.key().first;
+        const int c = it.key().second;
+        const int row = shape.judgeRow + r;
+        const int column = shape.judgeColumn + c;
+        if (row < 0 || row >= shape.rows || column < 0 || column >= shape.columns)
+            continue;
+        const cv::Point2f p = circles[size_t(it.value())];
+        const int towardsJudge = c <= 0 ? 1 : -1;
+        const int towardsJudgeRow = r <= 0 ? 1 : -1;
+        bool kept = false;
+        for (const auto &d : {qMakePair(0, towardsJudge), qMakePair(0, -towardsJudge),
+                              qMakePair(towardsJudgeRow, 0), qMakePair(-towardsJudgeRow, 0)}) {
+            const int verdict = predicts(r, c, d.first, d.second, p);
+            if (verdict >= 0) {
+                kept = verdict == 1;
+                break;
             }
         }
-        const double ad = std::abs(d);
-        const double level = std::abs(m - d);
-        if (k > 1 && std::abs(m_[0].x - m_[1].x) < 6 * ad)
-            f << m_[0];
-        for (int i = 1; i <= k - 2; ++i) {
-            if (std::abs(m_[i].x - m_[i - 1].x) > 2 * ad && std::abs(m_[i].y - m_[i + 1].y) < level
-                && std::abs(m_[i].y - m_[i - 1].y) < level) {
-                f << m_[i];
-                if (i == k - 2 && std::abs(m_[k - 2].x - m_[k - 1].x) > 2 * ad)
-                    f << m_[k - 1];
-            }
-        }
-        return f;
+        if (!kept)
+            continue;
+        map[row][column] = p;
+        ++accepted;
     }
-
-    // Rows: consecutive circles of about the same height; a large step in
-    // height ends a row once it holds at least 13 points.
-    void collectRows(const std::vector<cv::Point2f> &p)
-    {
-        const int n = int(p.size());
-        const int minKept = verification ? 14 : 11;
-        PointRow acc;
-        int rowCount = 0;
-        for (int o = 0; o <= n - 2; ++o) {
-            const double v = std::abs(p[size_t(o)].y - p[size_t(o) + 1].y);
-            if (v < 6 * d && o != n - 2) {
-                acc << p[size_t(o)];
-                if (verification && o == judgeIndex)
-                    judgeRow = rowCount;
-            }
-            if (v > 1.5 * d || o == n - 2) {
-                if (acc.size() < 13)
-                    continue;
-                acc << p[size_t(o)];
-                if (o == n - 2)
-                    acc << p[size_t(n) - 1];
-                std::stable_sort(acc.begin(), acc.end(),
-                                 [](const cv::Point2f &a, const cv::Point2f &b) { return a.x < b.x; });
-                const PointRow f = filterRow(acc, rowCount);
-                if (f.size() >= minKept) {
-                    rows << f;
-                    ++rowCount;
-                } else if (verification) {
-                    ++rowCount;
-                }
-                acc.clear();
-            }
-        }
-    }
-
-    // Per row the index of the point in the judge dot's column: the judge
-    // column runs through the rows with the slant of the judged grid.
-    QList<int> judgeColumns(double judgeX, double slopeUp, double slopeDown) const
-    {
-        QList<int> cols;
-        int previous = 0;
-        for (int i = 0; i < rows.size(); ++i) {
-            const double s = i <= judgeRow ? slopeUp : slopeDown;
-            const double x = judgeX + std::abs(judgeRow - i) * s;
-            int found = -1;
-            for (int k = 0; k < rows[i].size(); ++k) {
-                if (rows[i][k].x - d < x && x < rows[i][k].x + d) {
-                    found = k;
-                    break;
-                }
-            }
-            previous = found >= 0 ? found : previous;
-            cols << previous;
-        }
-        return cols;
-    }
-
-    // Fills the map outward from the judge node; a dot is taken when the
-    // three dots on its judge side predict it within the tolerance.
-    int arrange(PointMap &w, int jv, int jc, const QList<int> &cols, double tolerance)
-    {
-        int accepted = 0;
-        const int mapRows = w.size();
-        const int mapCols = w.isEmpty() ? 0 : w[0].size();
-        auto take = [&](int r, int k, const PointRow &row, int p, int q1, int q2, int q3) {
-            const cv::Point2f predicted = 3 * row[q1] - 3 * row[q2] + row[q3];
-            if (std::abs(predicted.x - row[p].x) < tolerance && std::abs(predicted.y - row[p].y) < tolerance) {
-                w[r][k] = row[p];
-                ++accepted;
-            }
-        };
-        auto sweep = [&](int r, bool upper) {
-            const int i = r - jv + judgeRow;
-            if (i < 0 || i >= rows.size())
-                return;
-            if (upper && verification && !(i < cols.size() - 1))
-                return;
-            const PointRow &row = rows[i];
-            const int k0 = row.size();
-            for (int k = jc; k >= 0; --k) {
-                const int p = k - jc + cols[i];
-                if (p < 0 || p >= k0)
-                    continue;
-                if (p + 3 >= k0) {
-                    if (upper && !verification) {
-                        for (int step = 1; step <= 3; ++step) {
-                            if (p + step >= k0)
-                                debug << QStringLiteral("TEST-ERRORS-%1").arg(3 * step - 1);
-                        }
-                    }
-                    continue;
-                }
-                take(r, k, row, p, p + 1, p + 2, p + 3);
-            }
-            for (int k = jc + 1; k < mapCols; ++k) {
-                const int p = k - jc + cols[i];
-                if (p < 4 || p >= k0)
-                    continue;
-                take(r, k, row, p, p - 1, p - 2, p - 3);
-            }
-        };
-        for (int r = jv; r >= 0; --r)
-            sweep(r, true);
-        for (int r = jv + 1; r < mapRows; ++r)
-            sweep(r, false);
-        return accepted;
-    }
-};
+    return accepted;
+}
 
 bool isJudgeGrid(const PointMap &g)
 {
@@ -218,37 +113,26 @@ PatternMap filterFeaturesSecond(const std::vector<cv::Point2f> &circles, const Q
         out.status = PatternMap::NoJudgeDot;
         return out;
     }
-    Reconstruction rec;
-    rec.d = params.value(4);
-    rec.m = params.value(3);
-    // The judged grid's outline pulled inward by a ninth.
+    // The yellow dot must lie inside the judged grid's outline pulled inward
+    // by a ninth.
     const double w2 = (g[2][2].x - g[2][0].x) / 9.0;
     const double w0 = (g[0][2].x - g[0][0].x) / 9.0;
     const double h0 = (g[0][0].y - g[2][0].y) / 9.0;
     const double h2 = (g[0][2].y - g[2][2].y) / 9.0;
-    rec.judgeQuad << QPointF(g[2][0].x + w2, g[2][0].y + h0) << QPointF(g[2][2].x - w2, g[2][2].y + h2)
-                  << QPointF(g[0][2].x - w2, g[0][2].y - h2) << QPointF(g[0][0].x + w0, g[0][0].y - h0);
-    rec.collectRows(circles);
-
-    bool found = false;
-    double jx = 0.0;
-    for (const auto &c : rec.candidates) {
-        if (c.first.x == judgePoint.x && c.first.y == judgePoint.y) {
-            found = true;
-            rec.judgeRow = c.second;
-            jx = c.first.x;
-        }
+    QPolygonF judgeQuad;
+    judgeQuad << QPointF(g[2][0].x + w2, g[2][0].y + h0) << QPointF(g[2][2].x - w2, g[2][2].y + h2)
+              << QPointF(g[0][2].x - w2, g[0][2].y - h2) << QPointF(g[0][0].x + w0, g[0][0].y - h0);
+    int seed = -1;
+    for (size_t i = 0; i < circles.size(); ++i) {
+        if (circles[i].x == judgePoint.x && circles[i].y == judgePoint.y
+            && judgeQuad.containsPoint(QPointF(judgePoint.x, judgePoint.y), Qt::OddEvenFill))
+            seed = int(i);
     }
-    if (!found) {
+    if (seed < 0) {
         out.status = PatternMap::NoJudgeDot;
         return out;
     }
-    const double x0 = g[0][1].x;
-    const double xc = g[1][1].x;
-    const double x2 = g[2][1].x;
-    const QList<int> cols = rec.judgeColumns(jx, xc - x0, xc - x2);
-    out.accepted = rec.arrange(out.map, shape.judgeRow, shape.judgeColumn, cols, rec.d);
-    out.debug = rec.debug;
+    out.accepted = latticeMap(circles, seed, g, shape, params.value(4), out.map);
     out.status = out.accepted < 150 ? PatternMap::TooFewNodes : PatternMap::Ok;
     return out;
 }
@@ -260,17 +144,20 @@ PointMap analyseMaps(const std::vector<cv::Point2f> &circles, const QList<double
     PointMap map = emptyMap(shape.rows, shape.columns);
     if (!isJudgeGrid(g))
         return map;
-    Reconstruction rec;
-    rec.verification = true;
-    rec.judgeIndex = judgeIndex;
-    rec.d = params.value(4);
-    rec.m = params.value(3);
-    rec.collectRows(circles);
-    const double x0 = g[0][1].x;
-    const double xc = g[1][1].x;
-    const double x2 = g[2][1].x;
-    const QList<int> cols = rec.judgeColumns(params.value(0), x2 - xc, x0 - xc);
-    rec.arrange(map, shape.judgeRow, shape.judgeColumn, cols, 1.5 * rec.d);
+    // The verification grid's judge dot is the judged grid's centre dot: the
+    // circle matched to it, or else the circle nearest to it, within a third
+    // of a grid step. Without one the map stays empty.
+    const QPair<cv::Point2f, cv::Point2f> steps = judgedGridSteps(g);
+    const double near = std::min(cv::norm(steps.first), cv::norm(steps.second)) / 3.0;
+    int seed = -1;
+    if (judgeIndex >= 0 && size_t(judgeIndex) < circles.size() && cv::norm(circles[size_t(judgeIndex)] - g[1][1]) < near)
+        seed = judgeIndex;
+    for (size_t i = 0; seed < 0 && i < circles.size(); ++i) {
+        if (cv::norm(circles[i] - g[1][1]) < near)
+            seed = int(i);
+    }
+    if (seed >= 0)
+        latticeMap(circles, seed, g, shape, 1.5 * params.value(4), map);
     return map;
 }
 
@@ -299,28 +186,27 @@ ProjectorMaps buildMaps(const PointMap &temp, const PointMap &pattern2, const Po
 {
     ProjectorMaps out;
     try {
-        auto interleave = [](const PointMap &a, const PointMap &b) {
-            PointMap rows;
-            const int aCols = a.isEmpty() ? 0 : a[0].size();
-            const int bCols = b.isEmpty() ? 0 : b[0].size();
-            for (int i = 0; i < a.size(); ++i) {
-                PointRow row;
-                for (int j = 0; j < aCols; ++j) {
-                    row << nodeAt(a, i, j);
-                    if (j < bCols)
-                        row << nodeAt(b, i, j);
-                }
-                rows << row;
-            }
-            return rows;
-        };
-        const PointMap even = interleave(temp, pattern2);
-        const PointMap odd = interleave(pattern3, pattern4);
-        PointMap merged;
-        for (int i = 0; i < even.size(); ++i) {
-            merged << even[i];
-            if (i < odd.size())
-                merged << odd[i];
+        // The patterns must tell the same story before they are merged.
+        QList<PointMap> partial{temp, pattern2, pattern3, pattern4};
+        out.agreement = agreePatternMaps(partial);
+        if (out.agreement.status == PatternAgreement::Disagree) {
+            out.status = ProjectorMaps::PatternsDisagree;
+            return out;
+        }
+        PointMap merged = mergePartialMaps(partial);
+        const QPair<double, double> steps = mergedStepLengths(merged);
+        int dots = 0;
+        for (const PointRow &row : merged)
+            dots += int(std::count_if(row.begin(), row.end(), [](const cv::Point2f &p) { return !isEmptyNode(p); }));
+        // A dot off the surface its neighbours describe by more than a
+        // few pixels is a stray; a tenth of the dots astray is no map.
+        out.strayNodes = dropStrayNodes(merged, std::max(1.5, 0.08 * std::min(steps.first, steps.second)),
+                                        std::max(10, dots / 10));
+        if (out.strayNodes < 0) {
+            out.agreement = PatternAgreement();
+            out.agreement.status = PatternAgreement::Disagree;
+            out.status = ProjectorMaps::PatternsDisagree;
+            return out;
         }
 
         struct CornerCell { cv::Point2f target; int r0, c0; cv::Point2f panel[4]; };
@@ -353,17 +239,54 @@ ProjectorMaps buildMaps(const PointMap &temp, const PointMap &pattern2, const Po
         const int cols = merged.isEmpty() ? 0 : merged[0].size();
         const int gridRows = nodeGrid.size();
         const int gridCols = nodeGrid.isEmpty() ? 0 : nodeGrid[0].size();
+        auto panelPoint = [&](int i, int j) {
+            const bool inGrid = i >= 0 && i < gridRows && j >= 0 && j < gridCols;
+            return inGrid ? nodeGrid[i][j] : cv::Point2f(30 + 46.5f * j, 30 + 47.5f * i);
+        };
+        auto through = [&h](const cv::Point2f &p) {
+            std::vector<cv::Point2f> q;
+            cv::perspectiveTransform(std::vector<cv::Point2f>{p}, q, h);
+            return q.at(0);
+        };
+        // Where the homography misses the found dots (a curved screen, a
+        // lens): a node without a dot takes the homography's point moved by
+        // the miss of the found dots around it, carried to the node along
+        // the plane they fit (at a map's edge the miss keeps growing).
+        PointMap miss = merged;
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                if (!isEmptyNode(merged[i][j]))
+                    miss[i][j] = merged[i][j] - through(panelPoint(i, j));
+        auto nearbyMiss = [&](int i, int j) {
+            cv::Matx33d normal = cv::Matx33d::zeros();
+            cv::Vec3d sumX(0, 0, 0), sumY(0, 0, 0);
+            int n = 0;
+            for (int a = i - 2; a <= i + 2; ++a) {
+                for (int b = j - 2; b <= j + 2; ++b) {
+                    if (isEmptyNode(nodeAt(merged, a, b)))
+                        continue;
+                    const cv::Vec3d v(1.0, a - i, b - j);
+                    normal += v * v.t();
+                    sumX += v * double(miss[a][b].x);
+                    sumY += v * double(miss[a][b].y);
+                    ++n;
+                }
+            }
+            if (n == 0)
+                return cv::Point2f(0.f, 0.f);
+            cv::Vec3d fitX, fitY;
+            if (n >= 4 && cv::solve(normal, sumX, fitX, cv::DECOMP_LU) && cv::solve(normal, sumY, fitY, cv::DECOMP_LU))
+                return cv::Point2f(float(fitX[0]), float(fitY[0]));
+            return cv::Point2f(float(sumX[0] / n), float(sumY[0] / n));
+        };
         for (int i = -1; i <= rows; ++i) {
             PointRow panelRow;
             PointRow cameraRow;
             for (int j = -1; j <= cols; ++j) {
-                const bool inGrid = i >= 0 && i < gridRows && j >= 0 && j < gridCols;
-                const cv::Point2f p = inGrid ? nodeGrid[i][j] : cv::Point2f(30 + 46.5f * j, 30 + 47.5f * i);
-                std::vector<cv::Point2f> q;
-                cv::perspectiveTransform(std::vector<cv::Point2f>{p}, q, h);
+                const cv::Point2f p = panelPoint(i, j);
                 panelRow << p;
                 const bool found = i >= 0 && i < rows && j >= 0 && j < cols && !isEmptyNode(nodeAt(merged, i, j));
-                cameraRow << (found ? merged[i][j] : q.at(0));
+                cameraRow << (found ? merged[i][j] : through(p) + nearbyMiss(i, j));
             }
             out.projectorMap << panelRow;
             out.cameraMap << cameraRow;

@@ -1,12 +1,15 @@
 #pragma once
 
-// From circles to maps: the circles of one dot grid are grouped into rows,
-// the yellow judge dot fixes which row and column is which, and each dot
-// that continues its row smoothly fills its node of a fixed-size partial
-// map. The four partial maps of a projector are then merged into its camera
-// map and projector map (27 x 43 nodes with an extrapolated outer ring).
+// From circles to maps: the circles of one dot grid are followed along the
+// grid's own rows and columns from the yellow judge dot, which fixes which
+// row and column is which, and each dot that continues its row or column
+// smoothly fills its node of a fixed-size partial map. The four partial maps
+// of a projector are then checked against each other and merged into its
+// camera map and projector map (27 x 43 nodes with an extrapolated outer
+// ring).
 
 #include "DetectionTypes.h"
+#include "MapAgreement.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,7 +34,6 @@ struct PatternMap
     Status status = TooFewCircles;
     PointMap map;      // the pattern's fixed size, (0, 0) where no dot was placed
     int accepted = 0;  // nodes filled
-    QStringList debug; // notes on skipped candidates
 };
 
 // The partial map of collection pattern n (2, 3 or 4) from its circles, the
@@ -51,15 +53,20 @@ PointMap projectorNodeGrid();
 
 struct ProjectorMaps
 {
-    enum Status { Ok, MissingCorners, OpenCvError };
+    enum Status { Ok, MissingCorners, OpenCvError, PatternsDisagree };
     Status status = MissingCorners;
     QString error;      // the OpenCV message
+    PatternAgreement agreement; // how the four patterns agreed (corrected or refused)
+    int strayNodes = 0;  // dots dropped as off the surface the others describe
     PointMap cameraMap; // 27 x 43 camera points
     PointMap projectorMap; // 27 x 43 panel points of the same nodes
 };
 
-// Merges the temporary map and the maps of patterns 2, 3 and 4 and completes
-// them through the homography of four corner cells.
+// Checks the temporary map and the maps of patterns 2, 3 and 4 against each
+// other (a pattern numbered a whole row or column off is moved back, any
+// other disagreement refused), merges them, drops stray dots and completes
+// the nodes without a dot through the homography of four corner cells,
+// moved by how far it misses the found dots nearby.
 ProjectorMaps buildMaps(const PointMap &temp, const PointMap &pattern2, const PointMap &pattern3,
                         const PointMap &pattern4, const PointMap &nodeGrid);
 

@@ -54,7 +54,7 @@ inline SimPipelineResult runSimPipeline(const CameraSim::SceneRenderer &renderer
     }
     const QList<double> params = out.judgement.params;
     frame = simFrame(renderer, projector, VerificationGrid, 1, tamper);
-    const VerificationCircles v = detectFeatureCircles(dotMask(frame, threshold), params, r, roi);
+    const VerificationCircles v = detectFeatureCircles(dotMask(frame, threshold), params, r, roi, frame);
     if (v.status != VerificationCircles::Ok) {
         out.failedStep = QStringLiteral("verification: %1 circles").arg(v.circles.size());
         return out;
@@ -89,7 +89,11 @@ inline SimPipelineResult runSimPipeline(const CameraSim::SceneRenderer &renderer
     }
     out.maps = buildMaps(temp, patterns[0], patterns[1], patterns[2], projectorNodeGrid());
     if (out.maps.status != ProjectorMaps::Ok)
-        out.failedStep = QStringLiteral("merge: %1").arg(out.maps.error);
+        out.failedStep = QStringLiteral("merge: status %1, pattern %2 %3 px off %4")
+                             .arg(out.maps.status)
+                             .arg(out.maps.agreement.pattern)
+                             .arg(out.maps.agreement.distance)
+                             .arg(out.maps.error);
     return out;
 }
 

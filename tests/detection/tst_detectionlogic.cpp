@@ -12,6 +12,9 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Detection;
 
 namespace {
@@ -37,6 +40,104 @@ std::vector<cv::Point> dotCentres(const cv::Mat &img)
         centres.emplace_back(b.x + b.width / 2, b.y + b.height / 2);
     }
     return centres;
+}
+
+// A camera the tests make up: where a panel point lands in its picture.
+// The panel's middle goes to (960, 540), scaled, turned by `degrees`, the
+// screen sagging by `sag` at the picture's left and right edges.
+struct MadeUpCamera
+{
+    double scale = 0.55;
+    double degrees = 0.0;
+    double sag = 0.0;
+    cv::Matx33d keystone = cv::Matx33d::eye(); // applied to the panel point first
+    cv::Point2f operator()(cv::Point2f panel) const
+    {
+        const cv::Vec3d k = keystone * cv::Vec3d(panel.x, panel.y, 1.0);
+        const double px = k[0] / k[2] - 960.0, py = k[1] / k[2] - 600.0;
+        const double a = degrees * M_PI / 180.0;
+        double x = 960.0 + scale * (px * std::cos(a) - py * std::sin(a));
+        double y = 540.0 + scale * (px * std::sin(a) + py * std::cos(a));
+        const double u = (x - 960.0) / 960.0;
+        y += sag * u * u;
+        return cv::Point2f(float(x), float(y));
+    }
+};
+
+// The judged identification grid as the judgement lists it: the bottom row
+// first, each row by x.
+PointMap judgedGrid(const MadeUpCamera &camera)
+{
+    PointMap g;
+    for (int r = 1; r >= -1; --r) {
+        PointRow row;
+        for (int c = -1; c <= 1; ++c)
+            row << camera(cv::Point2f(960.f + 93.f * c, 600.f + 95.f * r));
+        std::sort(row.begin(), row.end(), [](const cv::Point2f &a, const cv::Point2f &b) { return a.x < b.x; });
+        g << row;
+    }
+    return g;
+}
+
+QList<double> madeUpParams(const MadeUpCamera &camera)
+{
+    const cv::Point2f centre = camera(cv::Point2f(960.f, 600.f));
+    // The radius threshold of a dot of radius 30 on the panel (Radius
+    // Threshold 3): seven tenths of its radius in the picture.
+    return {centre.x, centre.y, 20.0, 20.0, 0.7 * 30.0 * camera.scale, 0.0};
+}
+
+// The true partial map of pattern `kind` (1 to 4) through the camera.
+PointMap truePartialMap(int kind, const MadeUpCamera &camera)
+{
+    const PointMap nodes = projectorNodeGrid();
+    const PartialMapShape shape = partialMapShape(kind);
+    const int r0 = (kind == 3 || kind == 4) ? 1 : 0;
+    const int c0 = (kind == 2 || kind == 4) ? 1 : 0;
+    PointMap m;
+    for (int r = 0; r < shape.rows; ++r) {
+        PointRow row;
+        for (int c = 0; c < shape.columns; ++c)
+            row << camera(nodes[r0 + 2 * r][c0 + 2 * c]);
+        m << row;
+    }
+    return m;
+}
+
+// The same map with every node holding the dot `rows` and `columns`
+// further on (a pattern numbered from the wrong dot).
+PointMap misnumbered(const PointMap &map, int rows, int columns)
+{
+    PointMap m = map;
+    for (int r = 0; r < m.size(); ++r)
+        for (int c = 0; c < m[r].size(); ++c)
+            m[r][c] = (r + rows >= 0 && r + rows < m.size() && c + columns >= 0 && c + columns < m[r].size())
+                          ? map[r + rows][c + columns]
+                          : cv::Point2f(0.f, 0.f);
+    return m;
+}
+
+// Dots of a given sub-pixel centre, their light a disc's share of each
+// pixel (4 x 4 samples) on a dim ground, blurred as by a lens.
+cv::Mat dotsFrame(const std::vector<cv::Point2f> &centres, float radius)
+{
+    cv::Mat light(240, 480, CV_32F, cv::Scalar(20.f));
+    for (const cv::Point2f &c : centres) {
+        for (int y = int(c.y - radius - 2); y <= int(c.y + radius + 2); ++y) {
+            for (int x = int(c.x - radius - 2); x <= int(c.x + radius + 2); ++x) {
+                int inside = 0;
+                for (int i = 0; i < 4; ++i)
+                    for (int j = 0; j < 4; ++j)
+                        inside += std::hypot(x - 0.375f + 0.25f * j - c.x, y - 0.375f + 0.25f * i - c.y) <= radius;
+                light.at<float>(y, x) += 200.f * inside / 16.f;
+            }
+        }
+    }
+    cv::GaussianBlur(light, light, cv::Size(0, 0), 1.5);
+    cv::Mat grey, frame;
+    light.convertTo(grey, CV_8U);
+    cv::cvtColor(grey, frame, cv::COLOR_GRAY2BGR);
+    return frame;
 }
 
 } // namespace
@@ -365,6 +466,186 @@ private slots:
         QCOMPARE(writeMapsCsv(dir.filePath(QStringLiteral("missing")), QStringLiteral("X"), {QStringLiteral("1.2")}, {ring})
                      .size(),
                  1);
+    }
+
+    // The partial maps follow the grid's own rows and columns: a turned,
+    // keystoned or curved grid fills its nodes with the right dots, a dot
+    // missing beside the judge dot does not move the dots beyond it, and a
+    // stray circle beside the grid is not taken.
+    void partialMapsFollowTheGrid_data()
+    {
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<double>("sag");
+        QTest::addColumn<bool>("keystoned");
+        QTest::addColumn<bool>("gap");
+        QTest::addColumn<bool>("stray");
+        QTest::newRow("level") << 0.0 << 0.0 << false << false << false;
+        QTest::newRow("turned 5 degrees") << 5.0 << 0.0 << false << false << false;
+        QTest::newRow("turned -12 degrees") << -12.0 << 0.0 << false << false << false;
+        QTest::newRow("keystoned") << 0.0 << 0.0 << true << false << false;
+        QTest::newRow("sag 60") << 0.0 << 60.0 << false << false << false;
+        QTest::newRow("dot missing beside the judge dot") << 0.0 << 0.0 << false << true << false;
+        QTest::newRow("stray circle") << 3.0 << 0.0 << false << false << true;
+    }
+    void partialMapsFollowTheGrid()
+    {
+        QFETCH(double, degrees);
+        QFETCH(double, sag);
+        QFETCH(bool, keystoned);
+        QFETCH(bool, gap);
+        QFETCH(bool, stray);
+        MadeUpCamera camera;
+        camera.degrees = degrees;
+        camera.sag = sag;
+        if (keystoned) {
+            // The top edge pulled in by a tenth of the width, the left edge shorter.
+            const cv::Point2f src[4] = {{0, 0}, {1920, 0}, {1920, 1200}, {0, 1200}};
+            const cv::Point2f dst[4] = {{192, 60}, {1728, 0}, {1920, 1200}, {0, 1140}};
+            cv::Mat h;
+            cv::getPerspectiveTransform(src, dst).convertTo(h, CV_64F);
+            for (int i = 0; i < 9; ++i)
+                camera.keystone.val[i] = h.at<double>(i / 3, i % 3);
+            // Its middle back in the middle.
+            const cv::Vec3d m = camera.keystone * cv::Vec3d(960, 600, 1);
+            camera.keystone = cv::Matx33d(1, 0, 960 - m[0] / m[2], 0, 1, 600 - m[1] / m[2], 0, 0, 1) * camera.keystone;
+        }
+        const PointMap grid = judgedGrid(camera);
+        const QList<double> params = madeUpParams(camera);
+        for (int kind = 1; kind <= 4; ++kind) {
+            const PartialMapShape shape = partialMapShape(kind);
+            const PointMap truth = truePartialMap(kind, camera);
+            std::vector<cv::Point2f> circles;
+            for (int r = 0; r < shape.rows; ++r)
+                for (int c = 0; c < shape.columns; ++c)
+                    if (!(gap && r == shape.judgeRow && c == shape.judgeColumn + 2))
+                        circles.push_back(truth[r][c]);
+            if (stray)
+                circles.push_back(truth[2][3] + (truth[2][4] - truth[2][3]) * 0.45f);
+            // The circles in the order the contour search lists them: by the
+            // row of their top pixel, then from left to right.
+            std::sort(circles.begin(), circles.end(), [](const cv::Point2f &a, const cv::Point2f &b) {
+                return std::make_pair(int(a.y), a.x) < std::make_pair(int(b.y), b.x);
+            });
+            const cv::Point2f judge = truth[shape.judgeRow][shape.judgeColumn];
+            const int judgeIndex = int(std::find(circles.begin(), circles.end(), judge) - circles.begin());
+            PointMap map;
+            if (kind == 1) {
+                map = analyseMaps(circles, params, judgeIndex, grid);
+            } else {
+                const PatternMap m = filterFeaturesSecond(circles, params, judge, kind, grid);
+                QCOMPARE(int(m.status), int(PatternMap::Ok));
+                map = m.map;
+            }
+            QCOMPARE(map.size(), shape.rows);
+            int filled = 0;
+            for (int r = 0; r < shape.rows; ++r) {
+                for (int c = 0; c < shape.columns; ++c) {
+                    if (isEmptyNode(map[r][c]))
+                        continue;
+                    ++filled;
+                    QVERIFY2(map[r][c] == truth[r][c],
+                             qPrintable(QStringLiteral("pattern %1 node (%2, %3)").arg(kind).arg(r).arg(c)));
+                }
+            }
+            // All but the dots that lack three neighbours on one side.
+            QVERIFY2(filled >= int(circles.size()) - 6, qPrintable(QStringLiteral("pattern %1: %2 of %3")
+                                                                      .arg(kind).arg(filled).arg(circles.size())));
+        }
+    }
+
+    // The four patterns are checked against each other before they are
+    // merged: a pattern numbered a whole row or column off is moved back,
+    // one that lies anywhere else is refused, a single stray dot is left
+    // out, and a node without a dot follows the found dots around it.
+    void mergeChecksThePatterns_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<int>("rowShift");
+        QTest::addColumn<int>("columnShift");
+        QTest::newRow("agree") << "" << int(PatternAgreement::Agree) << 0 << 0 << 0;
+        QTest::newRow("verification grid a row off") << "temp row" << int(PatternAgreement::Corrected) << 1 << 1 << 0;
+        QTest::newRow("pattern 3 a column off") << "3 column" << int(PatternAgreement::Corrected) << 3 << 0 << -1;
+        QTest::newRow("pattern 2 half a step off") << "2 half" << int(PatternAgreement::Disagree) << 2 << 0 << 0;
+        QTest::newRow("two patterns off") << "two" << int(PatternAgreement::Disagree) << 0 << 0 << 0;
+        QTest::newRow("a stray dot") << "stray" << int(PatternAgreement::Agree) << 0 << 0 << 0;
+        QTest::newRow("curved, a dot missing at the edge") << "curved" << int(PatternAgreement::Agree) << 0 << 0 << 0;
+    }
+    void mergeChecksThePatterns()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, status);
+        QFETCH(int, pattern);
+        QFETCH(int, rowShift);
+        QFETCH(int, columnShift);
+        MadeUpCamera camera;
+        camera.degrees = 2.0;
+        if (fault == QLatin1String("curved"))
+            camera.sag = 60.0;
+        QList<PointMap> maps;
+        for (int kind = 1; kind <= 4; ++kind)
+            maps << truePartialMap(kind, camera);
+        const QList<PointMap> truth = maps;
+        if (fault == QLatin1String("temp row"))
+            maps[0] = misnumbered(maps[0], 1, 0);
+        if (fault == QLatin1String("3 column"))
+            maps[2] = misnumbered(maps[2], 0, -1);
+        if (fault == QLatin1String("2 half") || fault == QLatin1String("two")) {
+            const cv::Point2f half = (maps[1][0][1] - maps[1][0][0]) * 0.5f;
+            for (PointRow &row : maps[1])
+                for (cv::Point2f &p : row)
+                    p += half;
+        }
+        if (fault == QLatin1String("two"))
+            maps[2] = misnumbered(maps[2], 1, 0);
+        if (fault == QLatin1String("stray"))
+            maps[3][4][7] += cv::Point2f(4.f, -3.f);
+        if (fault == QLatin1String("curved"))
+            maps[0][6][0] = cv::Point2f(0.f, 0.f); // merged node (12, 0), where the screen sags most
+
+        const ProjectorMaps merged = buildMaps(maps[0], maps[1], maps[2], maps[3], projectorNodeGrid());
+        QCOMPARE(int(merged.agreement.status), status);
+        QCOMPARE(merged.agreement.pattern, pattern);
+        QCOMPARE(merged.agreement.rowShift, rowShift);
+        QCOMPARE(merged.agreement.columnShift, columnShift);
+        if (status == int(PatternAgreement::Disagree)) {
+            // Nothing that could reach a projector.
+            QCOMPARE(int(merged.status), int(ProjectorMaps::PatternsDisagree));
+            QVERIFY(merged.cameraMap.isEmpty() && merged.projectorMap.isEmpty());
+            return;
+        }
+        QCOMPARE(int(merged.status), int(ProjectorMaps::Ok));
+        QCOMPARE(merged.strayNodes, fault == QLatin1String("stray") ? 1 : 0);
+        // Every dot node where the truth puts it: found ones exactly, the
+        // ones without a dot within a third of a pixel.
+        const PointMap nodes = projectorNodeGrid();
+        double worst = 0.0;
+        for (int r = 0; r < 25; ++r)
+            for (int c = 0; c < 41; ++c)
+                worst = std::max(worst, cv::norm(merged.cameraMap[r + 1][c + 1] - camera(nodes[r][c])));
+        QVERIFY2(worst < 0.35, qPrintable(QString::number(worst)));
+    }
+
+    // A dot's centre to a small fraction of a pixel, wherever it lies
+    // between pixels: the light of the blob weighed, not the circle around
+    // its thresholded pixels.
+    void dotCentresToAFractionOfAPixel()
+    {
+        std::vector<cv::Point2f> centres;
+        for (int k = 0; k < 12; ++k)
+            centres.emplace_back(40.f + 36.f * k + 0.09f * k, 60.f + 0.13f * k + 60.f * (k % 2));
+        const cv::Mat frame = dotsFrame(centres, 13.3f);
+        const CollectionCircles found = filterFeaturesFirst(dotMask(frame, 110), frame, {0, 0, 0, 0, 5.0, 0}, {});
+        QCOMPARE(found.circles.size(), centres.size());
+        double worst = 0.0;
+        for (const cv::Point2f &c : found.circles) {
+            double nearest = 1e9;
+            for (const cv::Point2f &t : centres)
+                nearest = std::min(nearest, cv::norm(c - t));
+            worst = std::max(worst, nearest);
+        }
+        QVERIFY2(worst < 0.03, qPrintable(QString::number(worst)));
     }
 
     void mergeNeedsCornerCells()

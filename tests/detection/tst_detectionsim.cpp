@@ -2,6 +2,7 @@
 // ground truth: flat walls of one, two and four projectors, a strong
 // keystone, a curved screen, noise and blur, and a region of interest.
 #include "SimPipeline.h"
+#include "../support/WallQuads.h"
 #include "detection/AreaMapping.h"
 #include "detection/Tiling.h"
 
@@ -192,6 +193,53 @@ private slots:
             QVERIFY(qAbs(area.targetGrids[1][0][0].x - (w.tl.x + width * 0.85f / 1.85f)) < 0.5f);
             QVERIFY(qAbs(area.targetGrids[0][0][8].x - (w.tl.x + width / 1.85f)) < 0.5f);
         }
+    }
+
+    // Walls the camera does not see level: turned pictures, keystone
+    // either way, a curved screen, a noisy camera. Every dot of the maps
+    // lies where the truth puts it, well within a pixel.
+    void turnedKeystonedCurved_data()
+    {
+        QTest::addColumn<QString>("quad");
+        QTest::addColumn<double>("curve");
+        QTest::addColumn<bool>("noisy");
+        using namespace WallQuads;
+        const cv::Point2d middle(960, 540);
+        QTest::newRow("turned 2 degrees") << text(picture(middle, 1100, 690, 2.0)) << 0.0 << false;
+        QTest::newRow("turned 5 degrees") << text(picture(middle, 1100, 690, 5.0)) << 0.0 << false;
+        QTest::newRow("turned -5 degrees, small") << text(picture(middle, 640, 400, -5.0)) << 0.0 << false;
+        QTest::newRow("horizontal keystone") << text(picture(middle, 1100, 690, 0.0, 0.0, 0.08)) << 0.0 << false;
+        QTest::newRow("vertical keystone") << text(picture(middle, 1100, 690, 0.0, 0.08)) << 0.0 << false;
+        QTest::newRow("shifted and keystoned") << QStringLiteral("530:250:1580:200:1610:950:505:905") << 0.0 << false;
+        QTest::newRow("sag 30") << text(picture(middle, 1400, 800)) << 30.0 << false;
+        QTest::newRow("sag 60") << text(picture(middle, 1400, 800)) << 60.0 << false;
+        QTest::newRow("noisy camera") << text(picture(middle, 1100, 690)) << 0.0 << true;
+    }
+    void turnedKeystonedCurved()
+    {
+        QFETCH(QString, quad);
+        QFETCH(double, curve);
+        QFETCH(bool, noisy);
+        CameraSim::Scene scene;
+        CameraSim::ProjectorSetup p;
+        const QStringList n = quad.split(QLatin1Char(':'));
+        const cv::Point2d corners[4] = {{n[0].toDouble(), n[1].toDouble()}, {n[2].toDouble(), n[3].toDouble()},
+                                        {n[4].toDouble(), n[5].toDouble()}, {n[6].toDouble(), n[7].toDouble()}};
+        p.homography = CameraSim::Scene::homographyFromQuad(p.panel, corners);
+        p.curve = curve;
+        scene.projectors << p;
+        if (noisy) {
+            scene.camera.noiseSigma = 6.0;
+            scene.camera.blurSigma = 2.5;
+            scene.camera.vignetting = 0.5;
+            scene.camera.ambient = 40.0;
+        }
+        const CameraSim::SceneRenderer renderer(scene);
+        const SimPipelineResult res = runSimPipeline(renderer, 0, 110);
+        QVERIFY2(res.failedStep.isEmpty(), qPrintable(res.failedStep));
+        const double nodes = nodeRms(scene, 0, res.maps);
+        qInfo("%s: node RMS %.3f px", QTest::currentDataTag(), nodes);
+        QVERIFY2(nodes < 0.25, qPrintable(QString::number(nodes)));
     }
 
     void curvedScreen()
