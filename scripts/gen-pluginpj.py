@@ -133,12 +133,17 @@ def number_range(function):
         (r"^3D SyncDelay$", (0, 200, 0)),
         (r"^Remote Sensor Code$", (1, 99, 1)),
         (r"^Custom PowerLevel$", (30, 100, 100)),
-        # Side blend widths of a 3840-wide panel: functions of their own.
-        (r"^EdgeBlend WhiteLevel\w+ 4K$", (0, 600, 0)),
-        # Blend widths in panel pixels; the position layout's across the array.
+        # Side blend widths in panel pixels, up to 35 % of the panel across
+        # the side: the widest blend the calibration wizard offers (672 of
+        # 1920, 420 of 1200) fits every panel. A 3840 x 2160 panel has
+        # functions of its own; a 1080-high panel is narrower (model ranges).
+        (r"^EdgeBlend WhiteLevel(Left|Right) 4K$", (0, 1344, 0)),
+        (r"^EdgeBlend WhiteLevel(Top|Bottom) 4K$", (0, 756, 0)),
+        # The position layout's widths across the array.
         (r"^EdgeBlend WhiteLevelHori$", (0, 1200, 0)),
         (r"^EdgeBlend WhiteLevelVert$", (0, 800, 0)),
-        (r"^EdgeBlend WhiteLevel", (0, 300, 0)),
+        (r"^EdgeBlend WhiteLevel(Left|Right)$", (0, 672, 0)),
+        (r"^EdgeBlend WhiteLevel(Top|Bottom)$", (0, 420, 0)),
         (r"^EdgeBlend BlackLevel", (0, 255, 0)),
         (r"^EdgeBlend .* Start$", (0, 1000, 0)),
         (r"^Uniformity Location", (0, 100, 50)),
@@ -247,7 +252,8 @@ MODELS = [
                   "Auto PowerOff": ["Off"] + ["%d min" % (5 * i) for i in range(1, 13)],
                   "EDID": ["1.4"]},
         "ranges": {"Brightness": (0, 100, 50), "Contrast": (0, 100, 50), "Sharpness": (0, 15, 8),
-                   "Custom PowerLevel": (50, 100, 100)},
+                   "Custom PowerLevel": (50, 100, 100),
+                   "EdgeBlend WhiteLevelTop": (0, 378, 0), "EdgeBlend WhiteLevelBottom": (0, 378, 0)},
         "comments": True,
         # Memories counted from 0, without names.
         "lens": {"nudge": False, "memories": (0, 3), "names": 0, "load_timeout": ""},

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cmath>
+
 namespace CalibrationRules {
 
 QString lensCommand(LensButton button, int stepIndex, const QString &stepText)
@@ -73,6 +75,35 @@ int modelFamily(const QString &modelName, bool markedOlder, int *stepDelayMs)
         }
     }
     return OtherModels;
+}
+
+WhiteLevel whiteLevelFor(int side, int width, QSize panel)
+{
+    static const char *const functions[] = {"EdgeBlend WhiteLevelLeft", "EdgeBlend WhiteLevelRight",
+                                            "EdgeBlend WhiteLevelTop", "EdgeBlend WhiteLevelBottom"};
+    WhiteLevel level;
+    if (side < 0 || side > 3)
+        return level;
+    level.function = QLatin1String(functions[side]);
+    level.value = width;
+    const bool knownPanel = (panel.width() == 1920 || panel.width() == 3840)
+                            && (panel.height() == 1080 || panel.height() == 1200 || panel.height() == 2160
+                                || panel.height() == 2400);
+    if (!knownPanel)
+        return level;
+    const bool across = side < 2;
+    level.value = int(std::lround(double(width) * (across ? panel.width() / 1920.0 : panel.height() / 1200.0)));
+    if (panel.width() == 3840)
+        level.function += QStringLiteral(" 4K");
+    return level;
+}
+
+bool rangeHolds(const QString &minimum, const QString &maximum, int value)
+{
+    bool hasMin = false, hasMax = false;
+    const int lo = minimum.trimmed().toInt(&hasMin);
+    const int hi = maximum.trimmed().toInt(&hasMax);
+    return (!hasMin || value >= lo) && (!hasMax || value <= hi);
 }
 
 QList<QList<QPointF>> buildFeatureGrid(int width, int height)

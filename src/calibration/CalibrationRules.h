@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +55,25 @@ int modelFamily(const QString &modelName, bool markedOlder, int *stepDelayMs = n
 // The model-number fragments of the families.
 QStringList olderFamilyFragments();
 QString supportedFamilyFragment();
+
+// ---- Edge-blend white levels -----------------------------------------------
+
+// One side's white level as a projector takes it: the catalogue function
+// and the value.
+struct WhiteLevel
+{
+    QString function;
+    int value = 0;
+};
+// A blend width of the calibration picture (panel pixels of 1920 x 1200) as
+// the white level of one side (0 left, 1 right, 2 top, 3 bottom) of a
+// projector whose panel is `panel`: the same share of its own panel, through
+// the side's " 4K" function on a panel 3840 wide (as the edge-blend panel
+// does). A panel of no known size (not imaging) keeps the width.
+WhiteLevel whiteLevelFor(int side, int width, QSize panel);
+// Whether the catalogue's range (its minimum and maximum texts) holds the
+// value; a range the catalogue does not give holds every value.
+bool rangeHolds(const QString &minimum, const QString &maximum, int value);
 
 // ---- Detection -----------------------------------------------------------
 

@@ -411,6 +411,10 @@ private:
 
     // Projector commands and their timed sequences.
     void sendCatalogueCommand(const QString &function, const QString &ip, const QString &value);
+    // Edge-blend white levels from blend widths (CameraMainWidget_commands.cpp).
+    QString whiteLevelLine(Side side, const QString &ip, const QString &width, QString *why) const;
+    QString unsendableWhiteLevel(const QList<QStringList> &widths) const;
+    void refuseWhiteLevel(const QString &why);
     void after(int ms, std::function<void()> step);
     void zeroWhiteLevels(Side side);              // every group projector's side to "0"
     void openShuttersByClient();                  // through the command client

@@ -15,8 +15,6 @@ using CalibrationRules::LensButton;
 
 namespace {
 
-const char *const kWhiteLevelFunctions[] = {"EdgeBlend WhiteLevelLeft", "EdgeBlend WhiteLevelRight",
-                                            "EdgeBlend WhiteLevelTop", "EdgeBlend WhiteLevelBottom"};
 const char *const kNotSideLines[] = {"Not Left---------------------------1", "Not Right---------------------------1",
                                      "Not Top---------------------------1", "Not Bottom---------------------------1"};
 
@@ -35,9 +33,72 @@ void CameraMainWidget::sendCatalogueCommand(const QString &function, const QStri
         mHost->sendCommand(ip, QStringLiteral("op %1 = %2").arg(op, value));
 }
 
+// The line that sets one side's white level of `ip` for a blend width of the
+// calibration picture: the width in the projector's own panel pixels (see
+// CalibrationRules::whiteLevelFor). Empty when the projector's model has no
+// such function; empty with `why` when the width is no number or its
+// catalogue's range does not hold the value: such a width is not sent.
+QString CameraMainWidget::whiteLevelLine(Side side, const QString &ip, const QString &width, QString *why) const
+{
+    why->clear();
+    bool isNumber = false;
+    const int w = width.trimmed().toInt(&isNumber);
+    if (!isNumber) {
+        *why = tr("The blend width \"%1\" of %2 is not a number").arg(width, ip);
+        return QString();
+    }
+    const CalibrationRules::WhiteLevel level =
+        CalibrationRules::whiteLevelFor(int(side), w, mHost ? mHost->activeResolution(ip) : QSize());
+    const QString key = mHost ? mHost->commandKey(level.function, ip) : QString();
+    if (key.isEmpty()) {
+        QLOG_DEBUG() << "sFuncName = " + level.function + ", cmd is empty";
+        return QString();
+    }
+    const QString minimum = mHost->commandItem(ip, 5, key);
+    const QString maximum = mHost->commandItem(ip, 6, key);
+    if (!CalibrationRules::rangeHolds(minimum, maximum, level.value)) {
+        *why = tr("%1 takes \"%2\" from %3 to %4, not %5 (blend width %6)")
+                   .arg(ip, level.function, minimum, maximum)
+                   .arg(level.value)
+                   .arg(w);
+        return QString();
+    }
+    return QStringLiteral("op %1 = %2").arg(key).arg(level.value);
+}
+
+// The first blend width of `widths` (per projector of the calibration:
+// left, right, top, bottom) that a projector cannot take, said; empty when
+// every one can go out.
+QString CameraMainWidget::unsendableWhiteLevel(const QList<QStringList> &widths) const
+{
+    for (int i = 0; i < mCalibIPs.size() && i < widths.size(); ++i) {
+        for (int side = SideLeft; side <= SideBottom; ++side) {
+            QString why;
+            whiteLevelLine(Side(side), mCalibIPs.at(i), widths.at(i).value(side), &why);
+            if (!why.isEmpty())
+                return why;
+        }
+    }
+    return QString();
+}
+
+void CameraMainWidget::refuseWhiteLevel(const QString &why)
+{
+    logStep(QStringLiteral("#S00046 - ") + why + QStringLiteral("."));
+    cameraWarning(tr("Edge Blend Errors"),
+                  QStringLiteral("#S00046 - ") + why + QStringLiteral(".\n")
+                      + tr("Nothing was sent to the projectors. Please choose a smaller blend width."),
+                  QSize(320, 160), true);
+}
+
 void CameraMainWidget::sendEdgeBlendWhiteLevel(Side side, const QString &ip, const QString &value)
 {
-    sendCatalogueCommand(QLatin1String(kWhiteLevelFunctions[int(side)]), ip, value);
+    QString why;
+    const QString line = whiteLevelLine(side, ip, value, &why);
+    if (!why.isEmpty())
+        logStep(QStringLiteral("#S00046 - ") + why + QStringLiteral("."));
+    else if (!line.isEmpty() && mHost)
+        mHost->sendCommand(ip, line);
 }
 
 void CameraMainWidget::sendEdgeBlend(const QString &ip, int value)

@@ -32,9 +32,6 @@ QString resetStageLine(int stage)
     }
 }
 
-const char *const kWhiteLevelFunctions[] = {"EdgeBlend WhiteLevelLeft", "EdgeBlend WhiteLevelRight",
-                                            "EdgeBlend WhiteLevelTop", "EdgeBlend WhiteLevelBottom"};
-
 } // namespace
 
 // ---- Warp reset ---------------------------------------------------------------
@@ -99,6 +96,18 @@ void CameraMainWidget::runLayoutTool(const QStringList &arguments)
 // each side follow stage by stage.
 void CameraMainWidget::startFinishSequence()
 {
+    // A width a projector cannot take ends the finish before anything goes.
+    const QString why = unsendableWhiteLevel(mBlendingAreas);
+    if (!why.isEmpty()) {
+        mCameraCommands->setFunctionIndex(CameraCommands::NoFunction);
+        mResultBusy = false;
+        ui->frame_CalibrationResultControl->setEnabled(true);
+        ui->frame_environment->setEnabled(true);
+        ui->frame_Steps->setEnabled(true);
+        setWizardButtonsEnabled(true);
+        refuseWhiteLevel(why);
+        return;
+    }
     mCameraCommands->setFunctionIndex(CameraCommands::FinishCalibration);
     mFinishStages.start(mCalibIPs.size());
     for (const QString &ip : qAsConst(mCalibIPs))
@@ -131,12 +140,12 @@ void CameraMainWidget::slot_FinishCalibration(bool status, QString ResponseIP, Q
     // The white levels go through the command client, so that their replies
     // come back here (its function index is 3 while the finish runs).
     auto sendSide = [this, port](Side side, const QString &ip, const QString &value) {
-        const QString op = mHost ? mHost->commandKey(QLatin1String(kWhiteLevelFunctions[int(side)]), ip) : QString();
-        if (op.isEmpty()) {
-            QLOG_DEBUG() << "sFuncName = " << kWhiteLevelFunctions[int(side)] << ", cmd is empty";
-            return;
-        }
-        mCameraCommands->sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(op, value), port);
+        QString why;
+        const QString line = whiteLevelLine(side, ip, value, &why);
+        if (!why.isEmpty())
+            logStep(QStringLiteral("#S00046 - ") + why + QStringLiteral("."));
+        else if (!line.isEmpty())
+            mCameraCommands->sendMyTcpCmd(ip, line, port);
     };
     auto sendSideToAll = [this, sendSide](Side side) {
         for (int i = 0; i < mCalibIPs.size(); ++i)

@@ -275,6 +275,15 @@ void CameraMainWidget::nextOnGeometryFilter()
 
 void CameraMainWidget::nextOnResult()
 {
+    // The blend widths go out as white levels at the end: one a projector
+    // cannot take stops the finish here, before any file is written.
+    if (ui->comboBox_Method->currentIndex() == 1) {
+        const QString why = unsendableWhiteLevel(mBlendingLabels);
+        if (!why.isEmpty()) {
+            refuseWhiteLevel(why);
+            return;
+        }
+    }
     mWriteAfterPlay = true;
     ui->frame_CalibrationResultControl->setEnabled(false);
     ui->frame_Steps->setEnabled(false);

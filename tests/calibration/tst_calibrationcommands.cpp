@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressDialog>
@@ -113,6 +114,9 @@ private slots:
     void backFromTheColourPageResetsTheWhiteGains();
     void cancelPerRoad();
     void finishSendsWhiteLevelsAndStoresTheLayout();
+    void everyModelTakesTheWidestBlend_data();
+    void everyModelTakesTheWidestBlend();
+    void finishRefusesAWidthTheProjectorCannotTake();
     void restoreRunChecksTheStoredLayout();
     void pictures();
 };
@@ -466,6 +470,92 @@ void tst_CalibrationCommands::cancelPerRoad()
     p->on_pushButton_CancelCalibration_clicked();
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
     QVERIFY(!p->mCalibrationRunning);
+}
+
+// Every shipped model, at its own panel, takes the white levels of the
+// widest blends the wizard offers on each side.
+void tst_CalibrationCommands::everyModelTakesTheWidestBlend_data()
+{
+    QTest::addColumn<QString>("model");
+    const QDir plugins(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
+    const QStringList files = plugins.entryList({QStringLiteral("*.csv")});
+    QVERIFY(files.size() >= 4);
+    for (const QString &f : files)
+        if (f != QLatin1String("default.csv"))
+            QTest::newRow(qPrintable(f)) << QFileInfo(f).completeBaseName();
+}
+
+void tst_CalibrationCommands::everyModelTakesTheWidestBlend()
+{
+    QFETCH(QString, model);
+    Catalogue::CsvRows rows;
+    QVERIFY(Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + model + QStringLiteral(".csv"),
+                                         &rows));
+    QSize native;
+    for (const QStringList &row : rows) {
+        if (row.value(1) == QLatin1String("Native Resolution Width"))
+            native.setWidth(row.value(3).toInt());
+        if (row.value(1) == QLatin1String("Native Resolution Height"))
+            native.setHeight(row.value(3).toInt());
+    }
+    QVERIFY(native.isValid());
+    mHost.catalogueModel = model;
+    const QString ip = QStringLiteral("127.0.0.2");
+    mHost.sizes.insert(ip, native);
+    auto widget = panel();
+    widget->mCalibIPs = QStringList{ip};
+    const QString across = QString::number(child<QSpinBox>(widget.get(), "spinBox_BlendingH")->maximum());
+    const QString down = QString::number(child<QSpinBox>(widget.get(), "spinBox_BlendingV")->maximum());
+    QCOMPARE(widget->unsendableWhiteLevel(QList<QStringList>{{across, across, down, down, ip}}), QString());
+    for (int side = 0; side < 4; ++side) {
+        QString why;
+        const QString line = widget->whiteLevelLine(CameraMainWidget::Side(side), ip, side < 2 ? across : down, &why);
+        QVERIFY2(line.startsWith(QLatin1String("op ")), qPrintable(why));
+    }
+}
+
+// A blend width beyond what a projector's catalogue takes stops the finish
+// with a box before anything is written or sent; so does an Apply of stored
+// widths.
+void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
+{
+    QVERIFY(startSim(2));
+    mHost.catalogueModel = QStringLiteral("QW-5300");
+    auto p = panel();
+    const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
+    p->mCalibIPs = mSim.addresses;
+    p->mBlendingLabels = {{"0", "700", "0", "0", a}, {"700", "0", "0", "0", b}};
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
+    // The run folder as it was: no file written or removed.
+    auto files = [&p] {
+        QStringList list;
+        for (const QFileInfo &f : QDir(p->runFolder()).entryInfoList(QDir::Files))
+            list << f.fileName() + QLatin1Char(' ') + QString::number(f.lastModified().toMSecsSinceEpoch());
+        return list;
+    };
+    const QStringList before = files();
+    QString got;
+    takeBoxText(&got);
+    p->on_pushButton_Next_clicked();
+    QVERIFY2(got.startsWith(QStringLiteral("#S00046 - ") + a) && got.contains(QLatin1String("0 to 672"))
+                 && got.contains(QLatin1String("700")),
+             qPrintable(got));
+    QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
+             int(CameraMainWidget::PageResult));
+    QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
+    QTest::qWait(300);
+    QVERIFY2(mHost.sent.isEmpty(), qPrintable(mHost.sent.join(QLatin1Char('|'))));
+    QCOMPARE(files(), before);
+
+    got.clear();
+    takeBoxText(&got);
+    p->mBlendingAreas = p->mBlendingLabels;
+    p->startFinishSequence();
+    QVERIFY2(got.startsWith(QStringLiteral("#S00046 - ")), qPrintable(got));
+    QCOMPARE(p->cameraCommands()->functionIndex(), int(CameraCommands::NoFunction));
+    QTest::qWait(300);
+    QVERIFY(linesTo(a).isEmpty() && linesTo(b).isEmpty());
 }
 
 void tst_CalibrationCommands::finishSendsWhiteLevelsAndStoresTheLayout()

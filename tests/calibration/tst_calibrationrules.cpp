@@ -29,7 +29,53 @@ private slots:
     void layoutLines();
     void storedLineIsCheckedAndRebuilt_data();
     void storedLineIsCheckedAndRebuilt();
+    void whiteLevels_data();
+    void whiteLevels();
+    void ranges();
 };
+
+// A blend width of the 1920 x 1200 calibration picture becomes the same
+// share of the projector's own panel, on a 3840-wide panel through the
+// side's 4K function.
+void tst_CalibrationRules::whiteLevels_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("value");
+    QTest::newRow("left, 1920 x 1200") << 0 << 384 << QSize(1920, 1200) << "EdgeBlend WhiteLevelLeft" << 384;
+    QTest::newRow("bottom, 1920 x 1200") << 3 << 240 << QSize(1920, 1200) << "EdgeBlend WhiteLevelBottom" << 240;
+    QTest::newRow("top, 1920 x 1080") << 2 << 420 << QSize(1920, 1080) << "EdgeBlend WhiteLevelTop" << 378;
+    QTest::newRow("right, 1920 x 1080") << 1 << 672 << QSize(1920, 1080) << "EdgeBlend WhiteLevelRight" << 672;
+    QTest::newRow("right, 3840 x 2160") << 1 << 384 << QSize(3840, 2160) << "EdgeBlend WhiteLevelRight 4K" << 768;
+    QTest::newRow("top, 3840 x 2160") << 2 << 241 << QSize(3840, 2160) << "EdgeBlend WhiteLevelTop 4K" << 434;
+    QTest::newRow("zero, 3840 x 2400") << 0 << 0 << QSize(3840, 2400) << "EdgeBlend WhiteLevelLeft 4K" << 0;
+    QTest::newRow("not imaging") << 0 << 384 << QSize(100, 100) << "EdgeBlend WhiteLevelLeft" << 384;
+    QTest::newRow("no side") << 4 << 384 << QSize(1920, 1200) << "" << 0;
+}
+
+void tst_CalibrationRules::whiteLevels()
+{
+    QFETCH(int, side);
+    QFETCH(int, width);
+    QFETCH(QSize, panel);
+    QFETCH(QString, function);
+    QFETCH(int, value);
+    const WhiteLevel level = whiteLevelFor(side, width, panel);
+    QCOMPARE(level.function, function);
+    QCOMPARE(level.value, value);
+}
+
+void tst_CalibrationRules::ranges()
+{
+    QVERIFY(rangeHolds(QStringLiteral("0"), QStringLiteral("672"), 672));
+    QVERIFY(!rangeHolds(QStringLiteral("0"), QStringLiteral("672"), 673));
+    QVERIFY(!rangeHolds(QStringLiteral(" 10"), QStringLiteral("672 "), 9));
+    // A catalogue without a range limits nothing.
+    QVERIFY(rangeHolds(QString(), QString(), 100000));
+    QVERIFY(!rangeHolds(QString(), QStringLiteral("300"), 384));
+}
 
 void tst_CalibrationRules::lensLines_data()
 {
