@@ -1237,6 +1237,34 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>Von der Kamera kommen keine Bilder.
 Prüfen Sie, ob die Kamera eingeschaltet ist und Bilder sendet, und starten Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation>Die Punktmuster von %1 stimmen nicht überein: Muster %2 liegt %3 Kamerapixel von den anderen entfernt.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation>Die Punktmuster von %1 stimmen nicht miteinander überein.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation>Es wurde nichts an die Projektoren gesendet. Halten Sie Kamera und Leinwand ruhig, prüfen Sie den Schwellenwert und prüfen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation>Die Blendbreite „%1“ von %2 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation>Edge-Blending-Fehler</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation>Es wurde nichts an die Projektoren gesendet. Bitte wählen Sie eine kleinere Blendbreite.</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation>%1 nimmt für „%2“ %3 bis %4, nicht %5 (Blendbreite %6)</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

@@ -1237,6 +1237,34 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>No llegan imágenes de la cámara.
 Compruebe que la cámara está encendida y envía sus imágenes, y vuelva a empezar.</translation>
     </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation>Los patrones de puntos de %1 no coinciden: el patrón %2 está a %3 píxeles de cámara de los demás.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation>Los patrones de puntos de %1 no coinciden entre sí.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation>No se ha enviado nada a los proyectores. Mantenga quietas la cámara y la pantalla, compruebe el valor de umbral y verifique de nuevo.</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation>El ancho de fusión «%1» de %2 no es un número</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation>Errores de fusión de bordes</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation>No se ha enviado nada a los proyectores. Elija un ancho de fusión menor.</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation>%1 admite «%2» de %3 a %4, no %5 (ancho de fusión %6)</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

@@ -1237,6 +1237,34 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>Aucune image n&apos;arrive de la caméra.
 Vérifiez que la caméra est allumée et envoie ses images, puis recommencez.</translation>
     </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation>Les motifs de points de %1 ne concordent pas : le motif %2 est à %3 pixels de caméra des autres.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation>Les motifs de points de %1 ne concordent pas entre eux.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation>Rien n’a été envoyé aux projecteurs. Gardez la caméra et l’écran immobiles, vérifiez la valeur de seuil et vérifiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation>La largeur de fusion « %1 » de %2 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation>Erreurs de fusion des bords</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation>Rien n’a été envoyé aux projecteurs. Veuillez choisir une largeur de fusion plus petite.</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation>%1 accepte « %2 » de %3 à %4, pas %5 (largeur de fusion %6)</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

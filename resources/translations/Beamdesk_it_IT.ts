@@ -1237,6 +1237,34 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>Dalla fotocamera non arrivano immagini.
 Verificare che la fotocamera sia accesa e invii le immagini, quindi ricominciare.</translation>
     </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation>I motivi a punti di %1 non concordano: il motivo %2 dista %3 pixel di fotocamera dagli altri.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation>I motivi a punti di %1 non concordano tra loro.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation>Non è stato inviato nulla ai proiettori. Tenete ferme la fotocamera e lo schermo, controllate il valore di soglia e verificate di nuovo.</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation>La larghezza di fusione «%1» di %2 non è un numero</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation>Errori di fusione dei bordi</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation>Non è stato inviato nulla ai proiettori. Scegliete una larghezza di fusione minore.</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation>%1 accetta «%2» da %3 a %4, non %5 (larghezza di fusione %6)</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

@@ -1237,6 +1237,34 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>カメラから画像が届きません。
 カメラの電源が入っていて画像を送信していることを確認してから、もう一度開始してください。</translation>
     </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation>%1 のドットパターンが一致しません：パターン %2 が他から %3 カメラピクセル離れています。</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation>%1 のドットパターンが互いに一致しません。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation>プロジェクターには何も送信されていません。カメラとスクリーンを動かさず、しきい値を確認してから再度検証してください。</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation>%2 のブレンド幅「%1」は数値ではありません</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation>エッジブレンディングエラー</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation>プロジェクターには何も送信されていません。より小さいブレンド幅を選択してください。</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation>%1 の「%2」は %3 から %4 までです。%5 は設定できません（ブレンド幅 %6）</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

@@ -1237,6 +1237,34 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>카메라에서 이미지가 들어오지 않습니다.
 카메라가 켜져 있고 이미지를 보내는지 확인한 후 다시 시작하십시오.</translation>
     </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation>%1의 도트 패턴이 일치하지 않습니다: 패턴 %2이(가) 다른 패턴에서 카메라 %3픽셀 떨어져 있습니다.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation>%1의 도트 패턴이 서로 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation>프로젝터에 아무것도 보내지 않았습니다. 카메라와 스크린을 움직이지 말고 임계값을 확인한 뒤 다시 검증하십시오.</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation>%2의 블렌드 폭 &quot;%1&quot;은(는) 숫자가 아닙니다</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation>에지 블렌딩 오류</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation>프로젝터에 아무것도 보내지 않았습니다. 더 작은 블렌드 폭을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation>%1의 &quot;%2&quot; 범위는 %3~%4이며 %5은(는) 설정할 수 없습니다(블렌드 폭 %6)</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

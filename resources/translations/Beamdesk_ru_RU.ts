@@ -1237,6 +1237,34 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>С камеры не поступают изображения.
 Убедитесь, что камера включена и передаёт изображения, затем начните заново.</translation>
     </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation>Точечные шаблоны %1 не согласуются: шаблон %2 смещён на %3 пикселей камеры относительно остальных.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation>Точечные шаблоны %1 не согласуются друг с другом.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation>Проекторам ничего не отправлено. Не двигайте камеру и экран, проверьте пороговое значение и выполните проверку снова.</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation>Ширина смешения «%1» для %2 не является числом</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation>Ошибки смешения краёв</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation>Проекторам ничего не отправлено. Выберите меньшую ширину смешения.</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation>%1 принимает «%2» от %3 до %4, но не %5 (ширина смешения %6)</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

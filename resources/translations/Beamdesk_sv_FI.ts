@@ -1237,6 +1237,34 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>Kamerasta ei tule kuvia.
 Tarkista, että kamera on päällä ja lähettää kuvia, ja aloita sitten uudelleen.</translation>
     </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation>Kohteen %1 pistekuviot eivät vastaa toisiaan: kuvio %2 on %3 kamerapikselin päässä muista.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation>Kohteen %1 pistekuviot eivät vastaa toisiaan.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation>Projektoreille ei lähetetty mitään. Pidä kamera ja valkokangas paikallaan, tarkista kynnysarvo ja varmista uudelleen.</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation>Kohteen %2 sulautusleveys ”%1” ei ole luku</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation>Reunasulautuksen virheet</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation>Projektoreille ei lähetetty mitään. Valitse pienempi sulautusleveys.</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation>%1 hyväksyy arvon ”%2” väliltä %3–%4, ei %5 (sulautusleveys %6)</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

@@ -1237,6 +1237,34 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>Inga bilder kommer från kameran.
 Kontrollera att kameran är på och skickar sina bilder och starta sedan igen.</translation>
     </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation>Punktmönstren för %1 stämmer inte överens: mönster %2 ligger %3 kamerapixlar från de andra.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation>Punktmönstren för %1 stämmer inte överens med varandra.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation>Inget skickades till projektorerna. Håll kameran och duken stilla, kontrollera tröskelvärdet och verifiera igen.</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation>Blandningsbredden ”%1” för %2 är inget tal</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation>Fel i kantblandning</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation>Inget skickades till projektorerna. Välj en mindre blandningsbredd.</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation>%1 tar ”%2” från %3 till %4, inte %5 (blandningsbredd %6)</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

@@ -1234,6 +1234,34 @@ Do you want to clear Blend Gain data in PC ?</source>
 Check that the camera is on and sends its pictures, then start again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

@@ -1237,6 +1237,34 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>未收到来自相机的图像。
 请检查相机已开启并正在发送图像，然后重新开始。</translation>
     </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation>%1 的点阵图案不一致：图案 %2 与其他图案相距 %3 个相机像素。</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation>%1 的点阵图案彼此不一致。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation>未向投影机发送任何内容。请保持相机和屏幕不动，检查阈值后重新验证。</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation>%2 的融合宽度“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation>边缘融合错误</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation>未向投影机发送任何内容。请选择较小的融合宽度。</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation>%1 的“%2”范围为 %3 到 %4，不能为 %5（融合宽度 %6）</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

@@ -1237,6 +1237,34 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>未收到來自相機的影像。
 請檢查相機已開啟並正在傳送影像，然後重新開始。</translation>
     </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation>%1 的點陣圖案不一致：圖案 %2 與其他圖案相距 %3 個相機像素。</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation>%1 的點陣圖案彼此不一致。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation>未向投影機傳送任何內容。請保持相機和螢幕不動，檢查閾值後重新驗證。</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation>%2 的融合寬度「%1」不是數字</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation>邊緣融合錯誤</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation>未向投影機傳送任何內容。請選擇較小的融合寬度。</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation>%1 的「%2」範圍為 %3 到 %4，不能為 %5（融合寬度 %6）</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>
