@@ -544,7 +544,10 @@ void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
              int(CameraMainWidget::PageResult));
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
-    QTest::qWait(300);
+    // The refusal comes before the upload is armed: nothing is left to go
+    // out later, and what is due at once has gone by now.
+    QVERIFY(!p->mWriteAfterPlay);
+    QCoreApplication::processEvents();
     QVERIFY2(mHost.sent.isEmpty(), qPrintable(mHost.sent.join(QLatin1Char('|'))));
     QCOMPARE(files(), before);
 
@@ -554,7 +557,8 @@ void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
     p->startFinishSequence();
     QVERIFY2(got.startsWith(QStringLiteral("#S00046 - ")), qPrintable(got));
     QCOMPARE(p->cameraCommands()->functionIndex(), int(CameraCommands::NoFunction));
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    QVERIFY(mHost.sent.isEmpty());
     QVERIFY(linesTo(a).isEmpty() && linesTo(b).isEmpty());
 }
 

@@ -269,6 +269,7 @@ private slots:
     void runFolderThatCannotBeMade();
     void parameterWarningAfterAClosedBox();
     void judgementStaysWithItsProjector();
+    void patternsThatDisagreeAreRefused();
     void softTiledWall();
     void hardStack();
     void hardStackWithoutWarpFiles();
@@ -428,6 +429,47 @@ void tst_CalibrationGeometry::judgementStaysWithItsProjector()
     QCOMPARE(p->mOutputIndices, (QList<int>{0, 1}));
     QVERIFY(QFile::exists(p->runFolder() + QStringLiteral("/GetParam3x3-1.png")));
     QVERIFY(QFile::exists(p->runFolder() + QStringLiteral("/JudgeImage-1.png")));
+}
+
+// The four dot patterns of a projector that tell different stories (the
+// second lies half its step beside where the others put it) are refused
+// with a box that names the pattern: the wizard goes back to the filter
+// page, no map is kept and nothing goes to the projectors.
+void tst_CalibrationGeometry::patternsThatDisagreeAreRefused()
+{
+    auto p = panel({QStringLiteral("127.0.0.2")}, 1);
+    p->mCalibIPs = p->mProjectorIPs;
+    p->mCurrentIndex = 0;
+    // The four partial maps of a slightly turned, shrunk panel: merged node
+    // (r, c) is node (r / 2, c / 2) of pattern (r % 2) * 2 + c % 2.
+    const Detection::PointMap nodes = Detection::projectorNodeGrid();
+    QList<Detection::PointMap> maps;
+    for (int k = 0; k < 4; ++k) {
+        maps << Detection::PointMap();
+        for (int r = k / 2; r < nodes.size(); r += 2) {
+            Detection::PointRow row;
+            for (int c = k % 2; c < nodes.at(r).size(); c += 2) {
+                const cv::Point2f n = nodes.at(r).at(c);
+                row << cv::Point2f(200.f + 0.6f * n.x - 0.02f * n.y, 150.f + 0.02f * n.x + 0.6f * n.y);
+            }
+            maps.last() << row;
+        }
+    }
+    const cv::Point2f half = (maps[1][0][1] - maps[1][0][0]) * 0.5f;
+    for (Detection::PointRow &row : maps[1])
+        for (cv::Point2f &pt : row)
+            pt += half;
+    p->mTempMaps = {maps.at(0)};
+    p->mPatternMaps = {maps.at(1), maps.at(2), maps.at(3)};
+    QString refusal;
+    answerBox(QDialogButtonBox::Ok, &refusal);
+    p->buildMaps();
+    QVERIFY2(refusal.startsWith(QLatin1String("#S00018 - The dot patterns of 127.0.0.2 do not agree: pattern 2 lies")),
+             qPrintable(refusal));
+    QCOMPARE(page(p.get()), int(CameraMainWidget::PageGeometryFilter));
+    QVERIFY(p->mCameraMaps.isEmpty() && p->mProjectorMaps.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(mHost.sent, QStringList());
 }
 
 // A 1 x 2 wall, each projector on its own output: the wizard ends on the
