@@ -52,14 +52,10 @@ void CustomWarpView::createSequence(bool singleView)
     style.viewName = QLatin1String(metaObject()->className());
     style.prefixedCommands = !singleView;
     style.queryUnstoredSlot = singleView;
-    style.transferToViewEditor = singleView;
     WarpSlotSequence::Hooks hooks;
     hooks.findEditor = [this](const QString &ip) { return findEditor(ip); };
     if (singleView)
         hooks.viewEditor = [this] { return currentEditor(); };
-    hooks.relaySlot = [this](CustomWarp::WarpSlot slot) {
-        slotWarpSlotChanged(slot, QStringLiteral("comboboxWarpMemory"), false, false);
-    };
     hooks.shown = [this] { return !isHidden(); };
     mSequence = new WarpSlotSequence(mHost, style, hooks, this);
 }

@@ -202,9 +202,6 @@ bool WarpSlotSequence::takeTransferAddress(CustomWarpItem *editor, const QString
     }
     if (editor)
         editor->setTransferIP(address);
-    CustomWarpItem *own = mHooks.viewEditor ? mHooks.viewEditor() : nullptr;
-    if (mStyle.transferToViewEditor && own && own != editor)
-        own->setTransferIP(address);
     return true;
 }
 
@@ -295,9 +292,6 @@ void WarpSlotSequence::runEditor(StepKind kind, CustomWarpItem *editorIn, Custom
         return;
     QPointer<CustomWarpItem> editor(editorIn);
     QPointer<WarpSlotSequence> self(this);
-    // The view's editor takes the memory without a command.
-    if (mHooks.relaySlot)
-        mHooks.relaySlot(slot);
     if (!editor)
         return;
     if (kind == Read)
@@ -369,6 +363,8 @@ void WarpSlotSequence::runGroup(StepKind kind, const QList<QPointer<CustomWarpIt
                                 const std::function<bool(const QString &ip)> &takesPart)
 {
     QPointer<WarpSlotSequence> self(this);
+    // A projector is read or written once, however many editors show it.
+    QStringList visited;
     for (int i = 0; i < editors.size(); ++i) {
         if (mCancelled) {
             int left = 0;
@@ -388,8 +384,9 @@ void WarpSlotSequence::runGroup(StepKind kind, const QList<QPointer<CustomWarpIt
         if (!editor)
             continue;
         const QString ip = editor->data().mProjIP;
-        if (takesPart && !takesPart(ip))
+        if (visited.contains(ip) || (takesPart && !takesPart(ip)))
             continue;
+        visited << ip;
         runProjector(kind, ip);
         if (!self)
             return;

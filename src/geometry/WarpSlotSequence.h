@@ -20,9 +20,11 @@ class CustomWarpViewHost;
 // a view.
 //
 // Per projector: the network service mode is switched on (when its model has
-// one), the address of its file service is asked (the editors' transfer
-// address), the warp memory stored in the project is set, and the editor
-// then reads or writes that memory by itself. Three independent steps run it:
+// one), the address of its file service is asked (the transfer address of
+// that projector's editor), the warp memory stored in the project is set, and
+// the editor then reads or writes that memory by itself. A group loop changes
+// only the editor of the projector that answered: the editor the user has
+// selected keeps its own memory and its own transfer address. Three independent steps run it:
 // the query step (mode and address only), the read step and the write step.
 // Each step sends one command and waits for its answer: only a reply on that
 // command's connection, from the address the step waits on and naming the
@@ -46,8 +48,6 @@ public:
         // A read without a memory stored in the project asks the projector
         // which memory it uses and reads that one (else it reads nothing).
         bool queryUnstoredSlot = false;
-        // The view's own editor takes every transfer address too.
-        bool transferToViewEditor = false;
     };
     // The waits, changeable so that tests of silent projectors stay short.
     struct Timing
@@ -62,10 +62,9 @@ public:
     {
         // The editor of a projector's address (the view's editor for an empty one).
         std::function<CustomWarpItem *(const QString &ip)> findEditor;
-        // The view's own editor, when it has one outside its grid.
+        // The view's own editor, when it has one outside its grid (the one
+        // the warp slot query is for).
         std::function<CustomWarpItem *()> viewEditor;
-        // The view's relay of a memory change (acts on the editor it shows).
-        std::function<void(CustomWarp::WarpSlot slot)> relaySlot;
         // Errors reach the console only while the view is shown.
         std::function<bool()> shown;
     };
@@ -124,8 +123,8 @@ private:
     bool awaiting(int commandId, StepKind *kind) const;
     void fail(StepKind kind);
     void advance(StepKind kind, const QString &ip, const QString &value);
-    // Takes the address answer for the editor (and the view's editor); false
-    // when the answer is no address.
+    // Takes the address answer for the editor; false when the answer is no
+    // address.
     bool takeTransferAddress(CustomWarpItem *editor, const QString &value);
     // The editor's own read or write of the slot, waited for.
     void runEditor(StepKind kind, CustomWarpItem *editor, CustomWarp::WarpSlot slot);

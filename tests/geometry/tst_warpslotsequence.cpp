@@ -23,6 +23,8 @@ private slots:
     void modelWithoutWarpMemorySendsNothing();
     void readWithoutReadBackGivesAddressesOnly();
     void groupReadTakesCustomWarpProjectorsOnly();
+    void groupWriteChangesOnlyTheAnsweringEditor_data();
+    void groupWriteChangesOnlyTheAnsweringEditor();
     void singleReadAsksForTheMemoryInUse();
     void slotQueryGivesTheTransferAddress();
     void failureEndsTheStepAndTheLoopMovesOn_data();
@@ -206,6 +208,74 @@ void TestWarpSlotSequence::groupReadTakesCustomWarpProjectorsOnly()
     view->uploadWarps();
     QCOMPARE(f->received(3).mid(0, 3),
              (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
+}
+
+void TestWarpSlotSequence::groupWriteChangesOnlyTheAnsweringEditor_data()
+{
+    QTest::addColumn<bool>("multiView");
+    QTest::newRow("multi view") << true;
+    QTest::newRow("single view") << false;
+}
+
+void TestWarpSlotSequence::groupWriteChangesOnlyTheAnsweringEditor()
+{
+    // The user works on the first projector (memory 1); the second one,
+    // written after it, keeps its warp in memory 2.
+    QFETCH(bool, multiView);
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}, {3, QStringLiteral("QL-1080")}}));
+    const QString first = f->address(2), second = f->address(3);
+    for (int n : {2, 3})
+        f->host.setActiveWarp(f->address(n), QStringLiteral("5"));
+    QVERIFY(WarpViewFixture::storeSlot(first, 1));
+    QVERIFY(WarpViewFixture::storeSlot(second, 2));
+    CustomWarpView *view = nullptr;
+    if (multiView) {
+        GeoMultiMain *m = this->multiView({2, 3});
+        m->loadSlotsFromProject();
+        m->selectProjector(first);
+        view = m;
+    } else {
+        QFile list(projectDir + QStringLiteral("/Projectors.csv"));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(QStringLiteral("Group, Select, IP, Name, Col, Row, Port, Model\n"
+                                  "Wall,1,,,2,1\n"
+                                  " ,1,%1,Left,0,0,7000,\n"
+                                  " ,1,%2,Right,1,0,7000,\n")
+                       .arg(first, second)
+                       .toLatin1());
+        list.close();
+        f->host.group = QStringLiteral("Wall");
+        CustomWarpSingleMain *s = singleView(2);
+        s->slotOpenProject_clicked();
+        f->routeTransfers(s->editors());
+        s->loadSlotFromProject();
+        view = s;
+    }
+    CustomWarpItem *selected = view->currentEditor();
+    QVERIFY(selected);
+    QCOMPARE(selected->data().mProjIP, first);
+    QCOMPARE(selected->data().mWarpSlot, 1);
+
+    if (multiView)
+        multi->uploadWarps();
+    else
+        single->uploadWarps();
+
+    // Each projector's memory got its own projector's file.
+    QTRY_VERIFY_WITH_TIMEOUT(!f->memoryLines(2).filter(QStringLiteral(" written slot=1 ")).isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f->memoryLines(3).filter(QStringLiteral(" written slot=2 ")).isEmpty(), 15000);
+    QVERIFY2(f->memoryLines(2).filter(QStringLiteral(" bad ")).isEmpty() && f->memoryLines(3).filter(QStringLiteral(" bad ")).isEmpty()
+                 && f->memoryLines(2).filter(QStringLiteral("refused")).isEmpty(),
+             qPrintable((f->memoryLines(2) + f->memoryLines(3)).join('\n')));
+    QVERIFY(!f->received(2).contains(QStringLiteral("op custom_warp_send = 2")));
+    // The selected editor keeps its projector's memory and file address.
+    QCOMPARE(view->currentEditor(), selected);
+    QCOMPARE(selected->data().mWarpSlot, 1);
+    QCOMPARE(selected->data().mTransferIP, first);
+    CustomWarpItem *other = view->findEditor(second);
+    QVERIFY(other && other != selected);
+    QCOMPARE(other->data().mWarpSlot, 2);
+    QCOMPARE(other->data().mTransferIP, second);
 }
 
 void TestWarpSlotSequence::singleReadAsksForTheMemoryInUse()
