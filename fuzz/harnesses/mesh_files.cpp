@@ -4,9 +4,11 @@
 // (when it starts with "<" or "CWF") or an edit script over a file the
 // program writes; the first byte also picks the file name's suffix.
 // Promises: a reader that refuses, or finds nothing for the editor, leaves
-// it as it was; a grid the editor takes is 2 to 33 nodes each way; a loaded
-// mesh, saved again, reopens the same; the listing has every point its
-// section headers announce.
+// it as it was; a grid the editor takes is 2 to 33 nodes each way; what a
+// reader takes, the editor writes as a warp file (the one it uploads) that
+// the reader takes again with the same control points, unless its rows or
+// columns cross, which the user is told; a loaded mesh, saved again, reopens
+// the same; the listing has every point its section headers announce.
 #include "../CustomWarpFuzz.h"
 
 #include "project/Project.h"
@@ -128,6 +130,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(wellFormedListing(fuzz::readFile(dots)));
     }
     CustomWarpData::invertDCT = true;
+
+    // The warp file the editor uploads: another editor takes it.
+    const QString warpFile = fuzz::scratchDir() + QStringLiteral("/upload.txt");
+    QFile::remove(warpFile);
+    const int reported = e.host.errors.size();
+    if (e.files.onAutoGenerateWarpFile(warpFile, '1')) {
+        const WarpText::Import back =
+            WarpText::loadWarpFromTextLines(WarpText::splitLines(fuzz::readFile(warpFile)), e.data.mDCT_Type);
+        FUZZ_CHECK(back.ok && back.hasNodes);
+        fuzz::Editor g(3, 5);
+        FUZZ_CHECK(g.files.openCorrectionTextFile(warpFile));
+        FUZZ_CHECK(g.host.errors.isEmpty());
+        FUZZ_CHECK(fuzz::State::same(g.data.mControlPoints, e.data.mControlPoints));
+    } else {
+        FUZZ_CHECK(e.data.computationFailed() && e.host.errors.size() > reported);
+        FUZZ_CHECK(!QFile::exists(warpFile));
+    }
 
     // Saved as a mesh file, it opens the same in another editor.
     if (e.files.mDctHeadText.isEmpty())

@@ -88,9 +88,14 @@ QVector<QVector<QPointF>> CustomWarpData::sampleDctNodes(int n) const
 
 QVector<QVector<QPointF>> CustomWarpData::buildEvenControlPoints(int n) const
 {
+    return evenControlPoints(n, PM_PHW, PM_PVW);
+}
+
+QVector<QVector<QPointF>> CustomWarpData::evenControlPoints(int n, int width, int height)
+{
     QVector<QVector<QPointF>> points;
-    const int sx = n > 1 ? PM_PHW / (n - 1) : 0;
-    const int sy = n > 1 ? PM_PVW / (n - 1) : 0;
+    const int sx = n > 1 ? width / (n - 1) : 0;
+    const int sy = n > 1 ? height / (n - 1) : 0;
     for (int i = 0; i < n; ++i) {
         QVector<QPointF> row;
         for (int j = 0; j < n; ++j)
@@ -155,24 +160,37 @@ CustomWarpSceneUpdate CustomWarpData::slotResetGridPosition()
     }
 }
 
-CustomWarpSceneUpdate CustomWarpData::slotGenIdentityWarp()
+QSize CustomWarpData::identityPanel() const
 {
     // The editor's own panel: the class-wide size belongs to whichever editor
     // was bound last. Before binding the class-wide size stands in.
     const QSizeF panel = mResolution.isValid() ? QSizeF(mResolution) : mPrjResolution;
+    return QSize(int(panel.width()), int(panel.height()));
+}
+
+QVector<QVector<QPointF>> CustomWarpData::identityControlPoints(int n) const
+{
+    const QSizeF panel = mResolution.isValid() ? QSizeF(mResolution) : mPrjResolution;
+    if (n != 7) {
+        const QSize whole = identityPanel();
+        return evenControlPoints(n, whole.width(), whole.height());
+    }
+    QVector<QVector<QPointF>> points;
+    for (int i = 0; i < 7; ++i) {
+        QVector<QPointF> row;
+        for (int j = 0; j < 7; ++j)
+            row.append(QPointF(panel.width() / 32.0 * sevenPositions[j], panel.height() / 32.0 * sevenPositions[i]));
+        points.append(row);
+    }
+    return points;
+}
+
+CustomWarpSceneUpdate CustomWarpData::slotGenIdentityWarp()
+{
+    const QSize panel = identityPanel();
     setPanelFromResolution(panel.width(), panel.height());
     const int n = mMeshColumns;
-    mControlPoints.clear();
-    if (n == 7) {
-        for (int i = 0; i < 7; ++i) {
-            QVector<QPointF> row;
-            for (int j = 0; j < 7; ++j)
-                row.append(QPointF(panel.width() / 32.0 * sevenPositions[j], panel.height() / 32.0 * sevenPositions[i]));
-            mControlPoints.append(row);
-        }
-    } else {
-        mControlPoints = buildEvenControlPoints(n);
-    }
+    mControlPoints = identityControlPoints(n);
     rebuildControlNodeIndex(n);
     qDebug().noquote() << "[CustomWarpItem] ActiveNodesIndex: ";
     for (int r = 0; r < mControlNodeIndex.size(); ++r) {

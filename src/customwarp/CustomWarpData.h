@@ -71,6 +71,30 @@ public:
     CustomWarpSceneUpdate slotGenIdentityWarp();
     void slotRefreshNodeState();
 
+    // The node table a set of control points gives on a panel of the given
+    // size (the editor's tables stay as they are).
+    QVector<QVector<QPointF>> nodeTableFor(const QVector<QVector<QPointF>> &controlPoints, int panelWidth,
+                                           int panelHeight) const;
+    // The control points of the identity warp of an n x n grid, and the panel
+    // it is laid over (the projector's resolution, before binding the
+    // class-wide one).
+    QVector<QVector<QPointF>> identityControlPoints(int n) const;
+    QSize identityPanel() const;
+
+    // A node of a node table that a warp text cannot hold (outside the
+    // projector's coordinate range, or no number).
+    struct NodeOutside
+    {
+        bool found = false;
+        int row = 0;
+        int column = 0;
+        QPointF at;
+    };
+    static NodeOutside firstNodeOutside(const QVector<QVector<QPointF>> &nodes);
+    // The control points around a node of the node table (x = column, y =
+    // row, from 0 at the top left): the ones that move it.
+    QList<QPoint> pointsAroundNode(int row, int column) const;
+
     // Checks of an imported table.
     void checkDPxyValid();
     float vShrinkRatioAt(int column, int row) const;
@@ -170,6 +194,9 @@ private:
     void setPanelFromResolution(double width, double height);
     QVector<QVector<QPointF>> sampleDctNodes(int n) const;
     QVector<QVector<QPointF>> buildEvenControlPoints(int n) const;
+    static QVector<QVector<QPointF>> evenControlPoints(int n, int width, int height);
+    QVector<QVector<QPointF>> nodeTableOf(const QVector<QVector<QPointF>> &controlPoints, int panelWidth,
+                                          int panelHeight, WarpTableBuilder &builder) const;
     void rebuildControlNodeIndex(int n);
     CustomWarpSceneUpdate layerUpdate(bool warpError) const;
     float lowExtreme() const;

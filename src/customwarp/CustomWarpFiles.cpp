@@ -1,6 +1,9 @@
 #include "customwarp/CustomWarpFiles.h"
 
+#include <algorithm>
+
 #include <QDebug>
+#include <QVector4D>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -60,6 +63,15 @@ QString cellOutsideClamp(const QVector<QVector<QPointF>> &rows, const CustomWarp
                     .arg(p.y());
         }
     return QString();
+}
+
+// Control points as the user counts them: "row 1, column 2; row 2, column 2".
+QString pointList(const QList<QPoint> &points)
+{
+    QStringList out;
+    for (const QPoint &p : points)
+        out << CustomWarpFiles::tr("row %1, column %2").arg(p.y() + 1).arg(p.x() + 1);
+    return out.join(QStringLiteral("; "));
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
@@ -147,14 +159,30 @@ bool CustomWarpFiles::onAutoGenerateWarpFile(const QString &fileName, char num)
     if (mData.computationFailed()) {
         if (!existed)
             QFile::remove(fileName);
-        QStringList points;
-        for (const QPoint &p : mData.pointsToMove())
-            points << tr("row %1, column %2").arg(p.y() + 1).arg(p.x() + 1);
-        log() << "the warp table cannot be computed; points:" << points.join(QStringLiteral("; "));
+        const QString points = pointList(mData.pointsToMove());
+        log() << "the warp table cannot be computed; points:" << points;
         mHost.reportWarpError(tr("The warp cannot be computed: rows or columns of the grid cross or touch. Move "
                                  "the control points at %1 (counted from the top left) so that they no longer "
                                  "do; the warp was not written.")
-                                  .arg(points.join(QStringLiteral("; "))));
+                                  .arg(points));
+        return false;
+    }
+
+    // A node beyond what the projector's coordinates hold would make a file
+    // that neither the projector nor this editor can read back.
+    const CustomWarpData::NodeOutside outside = CustomWarpData::firstNodeOutside(mData.mDctNodes);
+    if (outside.found) {
+        if (!existed)
+            QFile::remove(fileName);
+        const QString points = pointList(mData.pointsAroundNode(outside.row, outside.column));
+        log() << "the warp reaches beyond the projector's range: node" << outside.row << outside.column << "at"
+              << outside.at << "; points:" << points;
+        mHost.reportWarpError(tr("The warp cannot be written: it reaches (%1, %2), beyond the range the projector "
+                                 "can hold. Move the control points at %3 (counted from the top left) back toward "
+                                 "the panel; the warp was not written.")
+                                  .arg(outside.at.x(), 0, 'f', 1)
+                                  .arg(outside.at.y(), 0, 'f', 1)
+                                  .arg(points));
         return false;
     }
 
@@ -241,7 +269,28 @@ bool CustomWarpFiles::loadWarpFromTextLines()
     log() << "mDCT_Type = " << mData.mDCT_Type << ", PM_XMAX = " << mData.PM_XMAX << ", PM_YMAX = " << mData.PM_YMAX;
     const bool covers = mData.PM_XMAX >= 1 && mData.PM_YMAX >= 1 && rows > mData.PM_YMAX && cols > mData.PM_XMAX
                         && mData.PM_XMAX < CustomWarpData::outColumns && mData.PM_YMAX < CustomWarpData::outRows;
-    const QString outside = covers ? cellOutsideClamp(im.rows, mData) : QString();
+    QString outside = covers ? cellOutsideClamp(im.rows, mData) : QString();
+    // The control points are the node block's nodes at the grid's places;
+    // the node table drawn through them again must stay where the projector's
+    // coordinates reach, or the editor could not write the warp back.
+    QVector<QVector<QPointF>> points;
+    for (const auto &row : index) {
+        QVector<QPointF> line;
+        for (const auto &rc : row)
+            line.append(im.nodes[rc.first][rc.second]);
+        points.append(line);
+    }
+    if (covers && outside.isEmpty() && im.hasNodes) {
+        const CustomWarpData::NodeOutside beyond =
+            CustomWarpData::firstNodeOutside(mData.nodeTableFor(points, mData.PM_PHW, mData.PM_PVW));
+        if (beyond.found)
+            outside = QStringLiteral("the grid through the control nodes reaches (%1, %2) at node (%3, %4), "
+                                     "beyond the projector's range")
+                          .arg(beyond.at.x())
+                          .arg(beyond.at.y())
+                          .arg(beyond.row)
+                          .arg(beyond.column);
+    }
     if (!covers || !outside.isEmpty()) {
         mData.mDCT_Type = oldType;
         mData.mPixelPitch = oldPitch;
@@ -291,17 +340,8 @@ bool CustomWarpFiles::loadWarpFromTextLines()
     mData.mMinVShrinkRatio = mData.calcMinVShrinkRatioV();
     mData.mAvgVShrinkRatio = mData.calcAvgVShrinkRatio();
 
-    mData.mControlPoints.clear();
-    mData.mControlNodeIndex.clear();
-    if (im.hasNodes) {
-        mData.mControlNodeIndex = index;
-        for (const auto &row : index) {
-            QVector<QPointF> points;
-            for (const auto &rc : row)
-                points.append(mData.mDctNodes[rc.first][rc.second]);
-            mData.mControlPoints.append(points);
-        }
-    }
+    mData.mControlPoints = points;
+    mData.mControlNodeIndex = index;
     if (mIsCoordinateExist || im.hasNodes) {
         mData.buildDCTNodes();
         mData.buildWarpTable();
@@ -561,32 +601,65 @@ CustomWarpFiles::Load CustomWarpFiles::readVersion1(const QString &fileName)
         mHost.reportWarpError(tr("Invalid file for custom warp project."));
         return Load::Refused;
     }
+
+    // Where the file puts the control points, worked out before the editor
+    // changes: a warp the editor could not write back to the projector is
+    // refused as a whole.
+    const QVector<QVector<QPointF>> placed = placeVersion1(r);
+    const QSize panel = mData.identityPanel();
+    const CustomWarpData::NodeOutside outside =
+        CustomWarpData::firstNodeOutside(mData.nodeTableFor(placed, panel.width(), panel.height()));
+    if (outside.found) {
+        log() << "parseVer1Data: the mesh reaches" << outside.at << "at node" << outside.row << outside.column
+              << "beyond the projector's range; refused";
+        mHost.reportWarpError(tr("The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can "
+                                 "hold; it was not opened.")
+                                  .arg(QFileInfo(fileName).fileName())
+                                  .arg(outside.at.x(), 0, 'f', 1)
+                                  .arg(outside.at.y(), 0, 'f', 1));
+        return Load::Refused;
+    }
+
     if (mGrid)
         mGrid->setFromCorrectionList(r.rows, r.columns, r.corrections);
     mHost.setGridSizeAndCommand(r.rows, r.columns);
     setCurrentFile(fileName);
     applySceneUpdate(mData.slotGenIdentityWarp());
-
-    if (mModel) {
-        const QVector<float> &columnPos = mModel->columnPositions();
-        const QVector<float> &rowPos = mModel->rowPositions();
-        for (const QVector4D &e : r.corrections) {
-            const int row = int(e.x()), col = int(e.y());
-            // Entries outside the grid (or the model's positions) are skipped.
-            if (row < 0 || col < 0 || row >= mData.mControlPoints.size() || col >= mData.mControlPoints[row].size()
-                || col >= columnPos.size() || row >= rowPos.size())
-                continue;
-            const double x = double(int(columnPos[col])) * mModel->latticeStepX() + r.width * double(e.z());
-            const double y = double(int(rowPos[row])) * mModel->latticeStepY() + r.height * double(e.w());
-            mData.mControlPoints[row][col] = QPointF(x, y);
-        }
-    }
+    mData.mControlPoints = placed;
     mData.buildDCTNodes();
     mData.buildWarpTable();
     CustomWarpSceneUpdate u;
     u.fitView = true;
     applySceneUpdate(u);
     return Load::Loaded;
+}
+
+QVector<QVector<QPointF>> CustomWarpFiles::placeVersion1(const SurfaceMeshXml::Version1 &r) const
+{
+    // The identity warp of the file's grid, and the lattice places of its
+    // rows and columns as the mesh model lays them out.
+    QVector<QVector<QPointF>> points = mData.identityControlPoints(r.columns);
+    if (!mModel)
+        return points;
+    MeshModel lattice(ScreenType::Flat, mModel->screenWidth(), mModel->screenHeight(), nullptr);
+    lattice.setScreenDimension(mModel->screenWidth(), mModel->screenHeight(), mModel->pitch(), mModel->dctFlag(),
+                               mModel->dctType());
+    lattice.setGridSize(r.columns, r.rows);
+    const QVector<float> &columnPos = lattice.columnPositions();
+    const QVector<float> &rowPos = lattice.rowPositions();
+    for (const QVector4D &e : r.corrections) {
+        // Entries outside the grid (or the model's positions) are skipped.
+        if (!(e.x() >= 0.0f && e.x() < float(std::min(points.size(), rowPos.size())) && e.y() >= 0.0f
+              && e.y() < float(std::min(points.size(), columnPos.size()))))
+            continue;
+        const int row = int(e.x()), col = int(e.y());
+        if (col >= points[row].size())
+            continue;
+        const double x = double(int(columnPos[col])) * lattice.latticeStepX() + r.width * double(e.z());
+        const double y = double(int(rowPos[row])) * lattice.latticeStepY() + r.height * double(e.w());
+        points[row][col] = QPointF(x, y);
+    }
+    return points;
 }
 
 void CustomWarpFiles::openMeshFile(const QString &fileName)

@@ -115,6 +115,9 @@ private:
     enum class Load { Loaded, Absent, Refused };
     Load readVersion2(const QString &fileName);
     Load readVersion1(const QString &fileName);
+    // The control points a version 1.0 element places (the identity warp
+    // of its grid, moved by its offsets).
+    QVector<QVector<QPointF>> placeVersion1(const SurfaceMeshXml::Version1 &r) const;
     QString rememberedPath() const;
     void rememberPath(const QString &fileName);
     bool readXmlText(const QString &fileName, QString *text);

@@ -9,34 +9,63 @@
 #include <limits>
 
 #include "customwarp/CustomWarpData.h"
+#include "warp/WarpText.h"
 #include "warp/mesh/WarpInversion.h"
 
 float CustomWarpData::lowExtreme() const { return mDataFormat == 0 ? -1024.0f : -2048.0f; }
 float CustomWarpData::highExtreme() const { return mDataFormat == 0 ? 3071.9375f : 6143.875f; }
 
-void CustomWarpData::buildDCTNodes()
+QVector<QVector<QPointF>> CustomWarpData::nodeTableOf(const QVector<QVector<QPointF>> &controlPoints, int panelWidth,
+                                                      int panelHeight, WarpTableBuilder &builder) const
 {
     const int type = builderTypeOfPitch(mPixelPitch);
-    const int n = mControlPoints.size();
+    const int n = controlPoints.size();
     QVector<MeshPointF> points;
     points.reserve(n * n);
-    for (const auto &row : mControlPoints)
+    for (const auto &row : controlPoints)
         for (const QPointF &p : row)
             points.append(MeshPointF{float(p.x()), float(p.y())});
-    if (mBuilder.buildFromGrid(float(PM_PHW), float(PM_PVW), points, n, mPixelPitch, type) == 0) {
+    if (builder.buildFromGrid(float(panelWidth), float(panelHeight), points, n, mPixelPitch, type) == 0) {
         qWarning().noquote() << QStringLiteral("[CustomWarpItem] buildDCTNodes: grid of %1 x %1 points refused for "
                                                "a %2 x %3 panel at pitch %4; the node table is the even grid")
                                     .arg(n)
-                                    .arg(PM_PHW)
-                                    .arg(PM_PVW)
+                                    .arg(panelWidth)
+                                    .arg(panelHeight)
                                     .arg(mPixelPitch);
     }
-    mDctNodes = QVector<QVector<QPointF>>(33, QVector<QPointF>(33));
+    QVector<QVector<QPointF>> nodes(33, QVector<QPointF>(33));
     for (int r = 0; r < 33; ++r)
         for (int c = 0; c < 33; ++c) {
-            const MeshPointF p = mBuilder.node(c, r);
-            mDctNodes[r][c] = QPointF(p.x, p.y);
+            const MeshPointF p = builder.node(c, r);
+            nodes[r][c] = QPointF(p.x, p.y);
         }
+    return nodes;
+}
+
+void CustomWarpData::buildDCTNodes()
+{
+    mDctNodes = nodeTableOf(mControlPoints, PM_PHW, PM_PVW, mBuilder);
+}
+
+QVector<QVector<QPointF>> CustomWarpData::nodeTableFor(const QVector<QVector<QPointF>> &controlPoints, int panelWidth,
+                                                       int panelHeight) const
+{
+    WarpTableBuilder builder;
+    return nodeTableOf(controlPoints, panelWidth, panelHeight, builder);
+}
+
+CustomWarpData::NodeOutside CustomWarpData::firstNodeOutside(const QVector<QVector<QPointF>> &nodes)
+{
+    NodeOutside out;
+    for (int r = 0; r < nodes.size() && !out.found; ++r)
+        for (int c = 0; c < nodes[r].size(); ++c) {
+            const QPointF p = nodes[r][c];
+            if (!WarpText::holdsNode(p.x(), p.y())) {
+                out = NodeOutside{true, r, c, p};
+                break;
+            }
+        }
+    return out;
 }
 
 int CustomWarpData::buildWarpTable()
@@ -272,6 +301,17 @@ void addPoints(QList<QPoint> &out, const QList<int> &rows, const QList<int> &col
 }
 
 } // namespace
+
+QList<QPoint> CustomWarpData::pointsAroundNode(int row, int column) const
+{
+    QList<QPoint> out;
+    const int n = mControlPoints.size();
+    if (n < 2)
+        return out;
+    const QVector<int> lines = controlLinePositions(n);
+    addPoints(out, bracketing(lines, row, row), bracketing(lines, column, column));
+    return out;
+}
 
 QList<QPoint> CustomWarpData::pointsToMove() const
 {

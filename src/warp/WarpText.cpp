@@ -363,7 +363,7 @@ Import loadWarpFromTextLines(const QStringList &lines, int currentDctType)
         for (int c = 0; c < nodeSize; ++c) {
             const float x = floatAt(section.at(r + 1), 16 * c), y = floatAt(section.at(r + 1), 16 * c + 8);
             // A node is a panel position the projector's coordinates can hold.
-            if (!(x >= nodeLow && x <= nodeHigh && y >= nodeLow && y <= nodeHigh))
+            if (!holdsNode(x, y))
                 return refuse(QStringLiteral("node (%1, %2) holds (%3, %4)").arg(r).arg(c).arg(x).arg(y));
             row.append(QPointF(x, y));
         }

@@ -22,6 +22,11 @@ constexpr int bitmapBytes = 137;
 // projector's wide coordinate codes (eighths of a pixel in 16 bits).
 constexpr float nodeLow = -2048.0f;
 constexpr float nodeHigh = 6143.875f;
+// True when a node position is a number within nodeLow ... nodeHigh.
+inline bool holdsNode(double x, double y)
+{
+    return x >= nodeLow && x <= nodeHigh && y >= nodeLow && y <= nodeHigh;
+}
 
 // Low byte then high byte of v, four lower-case hex digits.
 QString encodeWarpCell(int v);

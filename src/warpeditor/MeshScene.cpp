@@ -707,14 +707,7 @@ void MeshScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         move = dx != 0.0 || dy != 0.0;
     }
     if (move && (event->buttons() & Qt::LeftButton)) {
-        MeshSceneOwner::Table &points = mOwner->controlPoints();
-        const int n = gridSize();
-        for (int k : qAsConst(mSelectedGrids)) {
-            const int r = k / n, c = k % n;
-            if (r < points.size() && c < points[r].size())
-                points[r][c] += QPointF(dx, dy);
-        }
-        mOwner->buildDCTNodes();
+        moveSelected(QPointF(dx, dy));
         refreshLayersIfActive();
     }
     if (!shift)
@@ -794,15 +787,38 @@ void MeshScene::keyboardMove(int key)
         mDragging = true;
         pushUndo(mOwner->controlPoints());
     }
-    MeshSceneOwner::Table &points = mOwner->controlPoints();
-    const int n = gridSize();
-    for (int k : qAsConst(mSelectedGrids)) {
-        const int r = k / n, c = k % n;
-        if (r < points.size() && c < points[r].size())
-            points[r][c] += d;
-    }
-    mOwner->buildDCTNodes();
+    moveSelected(d);
     refreshLayersIfActive();
+}
+
+bool MeshScene::moveSelected(const QPointF &d)
+{
+    MeshSceneOwner::Table &points = mOwner->controlPoints();
+    const MeshSceneOwner::Table before = points;
+    const int n = gridSize();
+    auto moveBy = [&](double share) {
+        points = before;
+        for (int k : qAsConst(mSelectedGrids)) {
+            const int r = k / n, c = k % n;
+            if (r < points.size() && c < points[r].size())
+                points[r][c] += d * share;
+        }
+        mOwner->buildDCTNodes();
+        return !CustomWarpData::firstNodeOutside(mOwner->dctNodes()).found;
+    };
+    // A warp already beyond the range (from elsewhere) may be moved freely,
+    // so that the user can bring it back.
+    const bool inside = !CustomWarpData::firstNodeOutside(mOwner->dctNodes()).found;
+    if (moveBy(1.0) || !inside)
+        return true;
+    // The largest part of the move that keeps every node within the range.
+    double lo = 0.0, hi = 1.0;
+    for (int i = 0; i < 12; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        (moveBy(mid) ? lo : hi) = mid;
+    }
+    moveBy(lo);
+    return lo > 0.0;
 }
 
 void MeshScene::keyReleaseEvent(QKeyEvent *event)

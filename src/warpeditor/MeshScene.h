@@ -190,6 +190,10 @@ private:
     void selectColumnNodes(int column);
     void navigate(int key);
     void keyboardMove(int key);
+    // Moves the selected control points by d (panel pixels). A move that
+    // would carry the node table beyond the coordinates the projector holds
+    // goes only as far as it stays within them; false when nothing moved.
+    bool moveSelected(const QPointF &d);
     int gridSize() const;
 
     MeshSceneOwner *mOwner;

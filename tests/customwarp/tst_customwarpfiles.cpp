@@ -622,6 +622,128 @@ private slots:
         QCOMPARE(data.mControlPoints[0][0], QPointF(0, 0));
     }
 
+    // A version 1.0 mesh whose warp would leave the coordinates a projector
+    // holds is refused before the editor changes (no grid command, no
+    // current file); one within them is taken, and what the editor then
+    // writes, another editor reads back.
+    void versionOneFileWithinTheProjectorsRange_data()
+    {
+        QTest::addColumn<QByteArray>("offset"); // x and y of node (0, 1) of a 2 x 2 grid
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("three panel widths to the right") << QByteArray("x=\"3\" y=\"0\"") << false;
+        QTest::newRow("two panel heights up") << QByteArray("x=\"0\" y=\"-2\"") << false;
+        QTest::newRow("not a number") << QByteArray("x=\"nan\" y=\"0\"") << false;
+        QTest::newRow("half a panel to the right") << QByteArray("x=\"0.5\" y=\"0.1\"") << true;
+        QTest::newRow("a panel and a half to the right") << QByteArray("x=\"1.5\" y=\"0\"") << true;
+    }
+
+    void versionOneFileWithinTheProjectorsRange()
+    {
+        QFETCH(QByteArray, offset);
+        QFETCH(bool, taken);
+        const QString file = path(QStringLiteral("far.xml"));
+        writeAll(file, "<SurfaceMesh version=\"1.0\" ip=\"127.0.0.2\" slot=\"1\">"
+                       "<ScreenGeo height=\"1200\" width=\"1920\" type=\"flat\"/><Grids rows=\"2\" columns=\"2\"/>"
+                       "<Vertices><Vertex ID=\"1\"><position row=\"0\" col=\"1\"/><offset " + offset + "/></Vertex>"
+                       "</Vertices></SurfaceMesh>");
+        CustomWarpData data;
+        bind(data, 4, 1, 3);
+        warp(data, QPointF(20, 10));
+        FakeHost host(data);
+        MeshGrid grid(3, 3);
+        MeshModel model(ScreenType::Flat, 1920, 1200, &grid);
+        model.setScreenDimension(1920, 1200, 16, 1, 4);
+        model.setGridSize(3, 3);
+        CustomWarpFiles files(data, host, &grid, &model, mSettings.get());
+        const auto before = data.mControlPoints;
+        files.openMeshFile(file);
+        if (!taken) {
+            QCOMPARE(data.mControlPoints, before);
+            QVERIFY(host.gridCommands.isEmpty());
+            QVERIFY(files.mCurrentFile.isEmpty());
+            QCOMPARE(host.errors.size(), 1);
+            QVERIFY2(host.errors.first().contains(QStringLiteral("far.xml"))
+                         && host.errors.first().contains(QStringLiteral("it was not opened")),
+                     qPrintable(host.errors.first()));
+            return;
+        }
+        QVERIFY2(host.errors.isEmpty(), qPrintable(host.errors.join('\n')));
+        QCOMPARE(host.gridCommands, QList<QSize>{QSize(2, 2)});
+        QCOMPARE(data.mControlPoints.size(), 2);
+        const QString written = path(QStringLiteral("far.txt"));
+        QVERIFY2(files.onAutoGenerateWarpFile(written, '1'), qPrintable(host.errors.join('\n')));
+        const WarpText::Import back = WarpText::loadWarpFromTextLines(WarpText::splitLines(readAll(written)), 4);
+        QVERIFY2(back.ok && back.hasNodes, qPrintable(back.error));
+        Editor other(mSettings.get());
+        bind(other.data, 4, 1, 2);
+        QVERIFY(other.files.openCorrectionTextFile(written));
+        QCOMPARE(other.data.mControlPoints, data.mControlPoints);
+    }
+
+    // A warp moved beyond the coordinates a projector holds is not written
+    // (the projector, and this editor, would refuse the file): the user is
+    // told which control points to bring back.
+    void warpBeyondTheRangeIsNotWritten()
+    {
+        Editor e(mSettings.get());
+        bind(e.data, 4, 1, 3);
+        warp(e.data, QPointF(0, 0));
+        e.data.mControlPoints[1][2] = QPointF(6400, 600);
+        e.data.buildDCTNodes();
+        e.data.buildWarpTable();
+        QVERIFY(!e.data.computationFailed());
+        const QString file = path(QStringLiteral("beyond.txt"));
+        QVERIFY(!e.files.onAutoGenerateWarpFile(file, '1'));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(e.host.errors.size(), 1);
+        QVERIFY2(e.host.errors.first().contains(QStringLiteral("row 2, column 3")), qPrintable(e.host.errors.first()));
+    }
+
+    // A warp text whose control nodes are within the range, but whose grid
+    // drawn through them again leaves it, is refused as a whole.
+    void importWhoseGridLeavesTheRangeIsRefused()
+    {
+        Editor a(mSettings.get());
+        bind(a.data, 4, 1, 5);
+        warp(a.data, QPointF(0, 0));
+        // The last two control columns near the right end of the range; the
+        // curve down the fourth one rises past 6143.875 between its rows.
+        QVector<QVector<QPointF>> nodes = a.data.mDctNodes;
+        const double fourth[] = {6090, 6078, 6139, 6131, 6020};
+        QVector<QVector<QPointF>> points;
+        for (int i = 0; i < 5; ++i) {
+            nodes[8 * i][24].setX(fourth[i]);
+            nodes[8 * i][32].setX(6143);
+            QVector<QPointF> row;
+            for (int j = 0; j < 5; ++j)
+                row << nodes[8 * i][8 * j];
+            points << row;
+        }
+        QVERIFY(CustomWarpData::firstNodeOutside(a.data.nodeTableFor(points, 1920, 1200)).found);
+        WarpText::Source src;
+        src.dctType = 4;
+        src.dctVersion = 1;
+        src.gridSize = 5;
+        src.x = &a.data.gridRecord().xTable;
+        src.y = &a.data.gridRecord().yTable;
+        src.nodeState = a.data.mNodeState;
+        src.nodes = nodes;
+        const QStringList lines = WarpText::splitLines(WarpText::warpFileBytes(WarpText::generate(src).joined()));
+        QVERIFY(WarpText::loadWarpFromTextLines(lines, 4).ok);
+
+        Editor b(mSettings.get());
+        bind(b.data, 4, 1, 3);
+        warp(b.data, QPointF(7, 3));
+        const auto before = b.data.mControlPoints;
+        const int rows = b.data.PM_YMAX;
+        b.files.mWarpTextLines = lines;
+        QVERIFY(!b.files.loadWarpFromTextLines());
+        QCOMPARE(b.host.errors.size(), 1);
+        QCOMPARE(b.data.mControlPoints, before);
+        QCOMPARE(b.data.PM_YMAX, rows);
+        QVERIFY(b.files.mDctHeadText.isEmpty());
+    }
+
     // The project store keeps one element per slot; slot 0 does nothing.
     void projectStorePerSlot()
     {

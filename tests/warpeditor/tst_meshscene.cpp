@@ -357,6 +357,38 @@ private slots:
         QVERIFY(samePoint(f.scene.mapPanel(f.owner.data.mDctNodes[16][16]), f.nodeScenePos(4), 1e-3));
     }
 
+    // A node dragged or keyed beyond the coordinates a projector holds
+    // stops at their end; a warp already beyond them moves freely back.
+    void movesStopAtTheProjectorsRange()
+    {
+        Fixture f;
+        auto inside = [&f] { return !CustomWarpData::firstNodeOutside(f.owner.data.mDctNodes).found; };
+        f.scene.selectNode(5); // right end of the middle row
+        const double scale = (f.scene.mapPanel(QPointF(1920, 0)).x() - f.scene.mapPanel(QPointF(0, 0)).x()) / 1920;
+        f.drag(5, QPointF(9000 * scale, 0));
+        QVERIFY(inside());
+        QVERIFY2(f.panel(5).x() > 6000 && f.panel(5).x() <= 6143.875, qPrintable(QString::number(f.panel(5).x())));
+        QCOMPARE(f.panel(5).y(), 600.0);
+        // At the end, a key press further out changes nothing.
+        int now = 90000000;
+        ClockScope clock(&now);
+        for (int i = 0; i < 3; ++i) {
+            now += 1000;
+            f.key(Qt::Key_Right, Qt::AltModifier);
+            QVERIFY(inside());
+        }
+        f.key(Qt::Key_Up, Qt::AltModifier);
+        QVERIFY(inside());
+
+        // A warp beyond the range (made elsewhere) can be brought back.
+        f.owner.data.mControlPoints[1][2] = QPointF(7000, 600);
+        f.owner.data.buildDCTNodes();
+        QVERIFY(!inside());
+        f.drag(5, QPointF(-3000 * scale, 0));
+        QVERIFY2(std::abs(f.panel(5).x() - 4000) < 1e-3, qPrintable(QString::number(f.panel(5).x())));
+        QVERIFY(inside());
+    }
+
     void thirteenDragsThenUndo()
     {
         Fixture f;
