@@ -107,8 +107,8 @@ LISTS = {
                          "Bottom-Right"],
     "Uniformity Mode": OFF_ON,
     "Warp Wall Corner Mode": ["Off", "Horizontal", "Vertical"],
-    # "Custom Warp" is not at index 6, so that the value a chip needs (6) and
-    # the list index differ.
+    # The projector's value of each active warp is its index. A projector on
+    # the "472" warp chip shows its custom warp as 6 (ACTIVE_WARP_472 below).
     "Active Warp": ["Keystone", "Corner Adjustment", "Pincushion", "Arc", "Rotation", "Custom Warp",
                     "Wall Corner", "Free Form (OSD)"],
     "Custom Warp": ["Off", "Memory 1", "Memory 2", "Memory 3"],
@@ -332,6 +332,21 @@ INFO_VALUES = {
 }
 
 
+# The active warps of a projector on the "472" warp chip: the program sends 6
+# for its custom warp (and the logo and calibration sequences set 6 to use its
+# warp memory), so 6 is what that projector reports for it.
+ACTIVE_WARP_472 = ["Keystone", "Corner Adjustment", "Pincushion", "Arc", "Rotation", "Wall Corner",
+                   "Custom Warp", "Free Form (OSD)"]
+
+
+def list_for(model, function):
+    if function.startswith("EDID Mode"):
+        return model["lists"]["EDID"]
+    if function == "Active Warp" and "472" in model["properties"]["I Chip"]:
+        return ACTIVE_WARP_472
+    return model["lists"].get(function) or LISTS.get(function) or OFF_ON
+
+
 def row_for(model, function, category, kind):
     key = FIXED_KEYS.get(function) or model["key"](function, category)
     if kind == "number":
@@ -340,10 +355,7 @@ def row_for(model, function, category, kind):
             lo, hi, value = model["ranges"]["Custom PowerLevel"]
         return [category, function, key, str(value), "=?", str(lo), str(hi)]
     if kind == "list":
-        if function.startswith("EDID Mode"):
-            labels = model["lists"]["EDID"]
-        else:
-            labels = model["lists"].get(function) or LISTS.get(function) or OFF_ON
+        labels = list_for(model, function)
         value = model["values"].get(function, "0")
         return [category, function, key, value, "=?", "0", str(len(labels) - 1)] + labels
     if kind == "info":

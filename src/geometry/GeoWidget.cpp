@@ -128,13 +128,26 @@ bool GeoWidget::fixedListFamily(const QString &ip)
     return mHost->isModelFamilyK1(ip) || mHost->isModelFamilyMKII(ip);
 }
 
-void GeoWidget::fillFixedList()
+void GeoWidget::fillFixedList(const QString &ip)
 {
     const QSignalBlocker block(&mMapper);
     ui->comboboxActiveWarp->setEnabled(true);
     ui->comboboxActiveWarp->clear();
-    for (const char *warp : {"Keystone", "Corner Adjustment", "Pincushion", "Arc", "Rotation"})
-        CatalogueLabels::addItem(ui->comboboxActiveWarp, "GeoWidget", QLatin1String(warp), QVariant());
+    // Each entry sends the value the projector's catalogue gives its warp
+    // (its place in the list when the catalogue has no such entry), so a
+    // projector with an active-warp command is set to the warp chosen.
+    const int last = mHost->getCMDitemByColumnKeyByIP(ip, 6, kActiveWarp, 1).toInt();
+    int place = 0;
+    for (const char *warp : {"Keystone", "Corner Adjustment", "Pincushion", "Arc", "Rotation"}) {
+        int value = place++;
+        for (int k = 0; k <= last; ++k) {
+            if (mHost->getCMDitemByColumnKeyByIP(ip, 7 + k, kActiveWarp, 1) == QLatin1String(warp)) {
+                value = k;
+                break;
+            }
+        }
+        CatalogueLabels::addItem(ui->comboboxActiveWarp, "GeoWidget", QLatin1String(warp), value);
+    }
 }
 
 void GeoWidget::updateGUI()
@@ -188,7 +201,7 @@ void GeoWidget::requestNewData()
     if (fixedListFamily(mIP)) {
         QString zero = QStringLiteral("0");
         mHost->convertCmdResultValue(mIP, QStringLiteral("ACTIVE.WARP"), zero);
-        fillFixedList();
+        fillFixedList(mIP);
         mRefreshBasicWarp = true;
         emit sigGetSetActiveWarpCompleted(mIP, QStringLiteral("Keystone"));
         return;
@@ -209,7 +222,7 @@ void GeoWidget::requestActiveWarp(QString ip)
     if (fixedListFamily(ip)) {
         QString zero = QStringLiteral("0");
         mHost->convertCmdResultValue(ip, QStringLiteral("ACTIVE.WARP"), zero);
-        fillFixedList();
+        fillFixedList(ip);
         mRefreshBasicWarp = true;
         emit sigGetSetActiveWarpCompleted(ip, QStringLiteral("Keystone"));
         return;

@@ -74,7 +74,7 @@ private:
     void connectSelector();
     void onReply(const PanelBatch &batch, const QString &reply);
     bool fixedListFamily(const QString &ip);
-    void fillFixedList();
+    void fillFixedList(const QString &ip);
     // The active-warp text the catalogue holds for ip ("NA" without a label).
     QString catalogueActiveWarp(const QString &ip);
     void sendLater(int delayMs, int mode, const QString &ip, const QString &line, const QString &slot);

@@ -4,11 +4,13 @@
 // refused change and the "Offline" outcome.
 #include "GeoFixture.h"
 
+#include "catalogue/modelref.h"
 #include "geometry/BasicWarpWidget.h"
 #include "geometry/GeoWidget.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -23,6 +25,8 @@ private slots:
     void fixedListFamilies();
     void customWarpValue_data();
     void customWarpValue();
+    void everyShippedModelGetsTheWarpChosen_data();
+    void everyShippedModelGetsTheWarpChosen();
     void naAnswerRepairs_data();
     void naAnswerRepairs();
     void refusedChangeIsReadAgain();
@@ -147,6 +151,53 @@ void TstGeoWidget::customWarpValue()
     QTRY_COMPARE(outcome.size(), 1);
     QCOMPARE(outcome.first().at(1).toString(), QStringLiteral("Custom Warp"));
     QCOMPARE(currentPage(), QStringLiteral("CustomWarp"));
+}
+
+void TstGeoWidget::everyShippedModelGetsTheWarpChosen_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const QString &model : Catalogue::listCmdCsvFiles(shippedPluginDir())) {
+        if (model != QLatin1String("default"))
+            QTest::newRow(qPrintable(model)) << model;
+    }
+}
+
+void TstGeoWidget::everyShippedModelGetsTheWarpChosen()
+{
+    // Every warp the selector offers on a shipped model sets the projector
+    // to the value its catalogue gives that warp, and reading the projector
+    // again shows that warp (the families of the fixed list are not read).
+    QFETCH(QString, model);
+    QVERIFY(build(model, {}, shippedPluginDir()));
+    page->setProjectorIP(fx.ip);
+    page->refresh();
+    auto *box = page->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
+    QTRY_VERIFY(page->cmdMode() == GeoWidget::CmdModeNone && box->isEnabled() && box->count() > 0);
+    const bool fixedList = fx.host->isModelFamilyK1(fx.ip) || fx.host->isModelFamilyMKII(fx.ip);
+    const QString key = fx.host->cmdName2opByIP(QStringLiteral("Active Warp"), fx.ip);
+    QVERIFY(!key.isEmpty());
+    const QRegularExpression set(QRegularExpression::escape(key) + QStringLiteral(" = (\\d+)$"));
+    // Each entry in turn, the one shown first last.
+    QList<int> order;
+    for (int i = 1; i <= box->count(); ++i)
+        order << (box->currentIndex() + i) % box->count();
+    for (int index : order) {
+        const QString chosen = box->itemText(index);
+        QSignalSpy outcome(page.get(), &GeoWidget::sigGetSetActiveWarpCompleted);
+        const int before = fx.received().size();
+        box->setCurrentIndex(index);
+        QTRY_VERIFY(!fx.received().mid(before).filter(set).isEmpty());
+        const int value = set.match(fx.received().mid(before).filter(set).first()).captured(1).toInt();
+        QCOMPARE(fx.host->getCMDitemByColumnKeyByIP(fx.ip, 7 + value, QStringLiteral("Active Warp"), 1), chosen);
+        QTRY_COMPARE(outcome.size(), 1);
+        QCOMPARE(outcome.first().at(1).toString(), chosen);
+        if (fixedList)
+            continue;
+        page->refresh();
+        QTRY_COMPARE(outcome.size(), 2);
+        QCOMPARE(outcome.at(1).at(1).toString(), chosen);
+        QCOMPARE(page->activeWarp(), chosen);
+    }
 }
 
 void TstGeoWidget::naAnswerRepairs_data()
