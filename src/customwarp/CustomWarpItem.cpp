@@ -147,6 +147,10 @@ int CustomWarpItem::pixelPitchOf(int width, int height)
 
 void CustomWarpItem::setProjectorIP(const QString &ip)
 {
+    // Another projector's files go to its own address until it names the
+    // address of its file service, never to the one bound before.
+    if (ip != mData.mProjIP)
+        mData.mTransferIP = ip;
     mData.mProjIP = ip;
     mData.mLeading = mHost->getCmdLeadingByIP(ip);
     mData.mTcpPort = mHost->getTcpPortByIP(ip);

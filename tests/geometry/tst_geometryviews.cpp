@@ -87,6 +87,7 @@ private slots:
     void previewPitchFollowsThePanel();
     void basicWarpWalkSurvivesARebuild();
     void singleViewKeepsAHiddenGroupGrid();
+    void rebindEditorTakesTheNewProjectorsAddress();
 
 private:
     std::unique_ptr<WarpViewFixture> f;
@@ -437,6 +438,21 @@ void TestGeometryViews::singleViewKeepsAHiddenGroupGrid()
     QSignalSpy chosen(&single, &CustomWarpSingleMain::sigCustWarpItemSelected);
     QTest::keyRelease(&single, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(chosen.count(), 0);
+}
+
+void TestGeometryViews::rebindEditorTakesTheNewProjectorsAddress()
+{
+    // The single view's editor, moved to another projector, never sends its
+    // files to the file service the projector before it named.
+    CustomWarpSingleMain single(&f->host, 0);
+    single.setProjectorIP(QStringLiteral("10.0.0.7"));
+    CustomWarpItem *editor = single.currentEditor();
+    QCOMPARE(editor->data().mTransferIP, QStringLiteral("10.0.0.7"));
+    editor->setTransferIP(QStringLiteral("10.0.5.7"));
+    single.slotIP_Selected(QStringLiteral("10.0.0.7"));
+    QCOMPARE(editor->data().mTransferIP, QStringLiteral("10.0.5.7"));
+    single.slotIP_Selected(QStringLiteral("10.0.0.1"));
+    QCOMPARE(editor->data().mTransferIP, QStringLiteral("10.0.0.1"));
 }
 
 QTEST_MAIN(TestGeometryViews)
