@@ -21,6 +21,8 @@
 #include "task/PictureWidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -547,6 +549,26 @@ inline std::shared_ptr<MenuPick> whenMenuOpens(std::function<bool(QAction *)> ma
 inline std::shared_ptr<MenuPick> whenMenuOpens(const QString &text, int timeoutMs = 10000)
 {
     return whenMenuOpens([text](QAction *a) { return shown(a->text()) == text; }, {}, timeoutMs);
+}
+
+// Picks the entry `text` of a combo box from its opened list, as a user
+// does (typing "User 2" into the closed box would pass "User 1" on the way):
+// a click opens the list, the arrow keys go to the entry, Return takes it.
+inline bool pickFromList(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text);
+    if (index < 0 || !box->isEnabled() || !box->isVisible())
+        return false;
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView *list = box->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 3000))
+        return false;
+    for (int i = box->currentIndex(); i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    for (int i = box->currentIndex(); i > index; --i)
+        QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    return QTest::qWaitFor([box, index] { return box->currentIndex() == index && !box->view()->isVisible(); }, 3000);
 }
 
 // The button of the ribbon's corner (language, font size, theme, ...) named

@@ -10,6 +10,7 @@
 #include "project/Project.h"
 #include "warpeditor/DMeshWidget.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -21,6 +22,7 @@ class tst_UserPathGeometry : public QObject
     Q_OBJECT
 private slots:
     void geometryTaskSendsPreviewsAndResets();
+    void customWarpOnAChip472Projector();
 };
 
 void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
@@ -103,6 +105,40 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
     QTest::mouseClick(multi, Qt::LeftButton);
     QTRY_VERIFY(!singleView->isVisible());
     QCOMPARE(s.w->geoMultiView(), 1);
+}
+
+void tst_UserPathGeometry::customWarpOnAChip472Projector()
+{
+    // The QW-5300 takes 6 for its custom warp; choosing "Custom Warp" sets
+    // it, and the selector shows "Custom Warp" when the projector is read
+    // again.
+    Session s;
+    const QString ip = QStringLiteral("127.0.0.2");
+    QVERIFY(s.start({ip + QStringLiteral(",model=QW-5300,state=2"), QStringLiteral("127.0.0.3,model=QW-5300,state=2")}));
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(ip));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
+    auto *geo = s.w->findChild<GeoWidget *>();
+    auto *selector = geo->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
+    QTRY_VERIFY_WITH_TIMEOUT(geo->isVisible() && geo->cmdMode() == GeoWidget::CmdModeNone && selector->isEnabled()
+                                 && selector->currentText() == QLatin1String("Keystone"),
+                             15000);
+
+    QVERIFY(pickFromList(selector, QStringLiteral("Custom Warp")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op active.warp = 6")), 10000);
+    QVERIFY(!s.received(ip).contains(QStringLiteral("op active.warp = 5")));
+    QTRY_COMPARE_WITH_TIMEOUT(geo->cmdMode(), int(GeoWidget::CmdModeNone), 10000);
+
+    // Another projector and back: the page reads the active warp again.
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.3")));
+    QTRY_COMPARE_WITH_TIMEOUT(geo->selectedIP(), QStringLiteral("127.0.0.3"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(geo->cmdMode(), int(GeoWidget::CmdModeNone), 10000);
+    const int queries = s.received(ip).count(QStringLiteral("op active.warp ?"));
+    QVERIFY(s.clickTree(ip));
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).count(QStringLiteral("op active.warp ?")) > queries, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(geo->selectedIP() == ip && geo->cmdMode() == GeoWidget::CmdModeNone, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(selector->currentText(), QStringLiteral("Custom Warp"), 10000);
 }
 
 QTEST_MAIN(tst_UserPathGeometry)

@@ -9,7 +9,6 @@
 #include "geometry/WarpSlotSequence.h"
 #include "warpeditor/MeshScene.h"
 
-#include <QAbstractItemView>
 #include <QGraphicsView>
 #include <QProgressDialog>
 
@@ -42,26 +41,6 @@ QStringList storedMeshes(const QString &file)
         out << ip.match(tag).captured(1) + QLatin1Char(' ') + slot.match(tag).captured(1);
     }
     return out;
-}
-
-// Picks the entry `text` of a combo box from its opened list, as a user
-// does (typing "User 2" into the closed box would pass "User 1" on the way):
-// a click opens the list, the arrow keys go to the entry, Return takes it.
-bool pickFromList(QComboBox *box, const QString &text)
-{
-    const int index = box->findText(text);
-    if (index < 0 || !box->isEnabled() || !box->isVisible())
-        return false;
-    QTest::mouseClick(box, Qt::LeftButton);
-    QAbstractItemView *list = box->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 3000))
-        return false;
-    for (int i = box->currentIndex(); i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    for (int i = box->currentIndex(); i > index; --i)
-        QTest::keyClick(list, Qt::Key_Up);
-    QTest::keyClick(list, Qt::Key_Return);
-    return QTest::qWaitFor([box, index] { return box->currentIndex() == index && !box->view()->isVisible(); }, 3000);
 }
 
 } // namespace
