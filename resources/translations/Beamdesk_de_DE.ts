@@ -2346,6 +2346,14 @@ Prüfen Sie, ob die Kamera eingeschaltet ist und Bilder sendet, und starten Sie 
         <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
         <translation>Das Warping kann nicht berechnet werden: Zeilen oder Spalten des Rasters kreuzen oder berühren sich. Verschieben Sie die Kontrollpunkte bei %1 (von oben links gezählt), bis dies nicht mehr der Fall ist; das Warping wurde nicht geschrieben.</translation>
     </message>
+    <message>
+        <source>The warp cannot be written: it reaches (%1, %2), beyond the range the projector can hold. Move the control points at %3 (counted from the top left) back toward the panel; the warp was not written.</source>
+        <translation>Das Warping kann nicht geschrieben werden: Es reicht bis (%1, %2), über den Bereich hinaus, den der Projektor aufnehmen kann. Verschieben Sie die Kontrollpunkte bei %3 (von oben links gezählt) zurück zum Panel; das Warping wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
+        <translation>Die Mesh-Datei %1 verschiebt das Warping nach (%2, %3), über den Bereich hinaus, den der Projektor aufnehmen kann; sie wurde nicht geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

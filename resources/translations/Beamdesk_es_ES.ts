@@ -2346,6 +2346,14 @@ Compruebe que la cámara está encendida y envía sus imágenes, y vuelva a empe
         <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
         <translation>No se puede calcular la deformación: hay filas o columnas de la cuadrícula que se cruzan o se tocan. Mueva los puntos de control en %1 (contando desde arriba a la izquierda) para que dejen de hacerlo; la deformación no se ha escrito.</translation>
     </message>
+    <message>
+        <source>The warp cannot be written: it reaches (%1, %2), beyond the range the projector can hold. Move the control points at %3 (counted from the top left) back toward the panel; the warp was not written.</source>
+        <translation>No se puede escribir la deformación: llega a (%1, %2), fuera del rango que admite el proyector. Mueva los puntos de control en %3 (contando desde arriba a la izquierda) de vuelta hacia el panel; la deformación no se ha escrito.</translation>
+    </message>
+    <message>
+        <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
+        <translation>El archivo de malla %1 lleva la deformación a (%2, %3), fuera del rango que admite el proyector; no se ha abierto.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

@@ -2346,6 +2346,14 @@ Vérifiez que la caméra est allumée et envoie ses images, puis recommencez.</t
         <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
         <translation>La déformation ne peut pas être calculée&#xa0;: des lignes ou colonnes de la grille se croisent ou se touchent. Déplacez les points de contrôle en %1 (comptés depuis le coin supérieur gauche) pour qu&apos;elles ne se touchent plus ; la déformation n&apos;a pas été écrite.</translation>
     </message>
+    <message>
+        <source>The warp cannot be written: it reaches (%1, %2), beyond the range the projector can hold. Move the control points at %3 (counted from the top left) back toward the panel; the warp was not written.</source>
+        <translation>La déformation ne peut pas être écrite : elle atteint (%1, %2), au-delà de la plage que le projecteur accepte. Ramenez les points de contrôle en %3 (comptés depuis le coin supérieur gauche) vers le panneau ; la déformation n&apos;a pas été écrite.</translation>
+    </message>
+    <message>
+        <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
+        <translation>Le fichier de maillage %1 porte la déformation en (%2, %3), au-delà de la plage que le projecteur accepte ; il n&apos;a pas été ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

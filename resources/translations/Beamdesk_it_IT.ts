@@ -2346,6 +2346,14 @@ Verificare che la fotocamera sia accesa e invii le immagini, quindi ricominciare
         <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
         <translation>Impossibile calcolare la deformazione: righe o colonne della griglia si incrociano o si toccano. Spostare i punti di controllo in %1 (contando dall&apos;angolo in alto a sinistra) finché non si toccano più; la deformazione non è stata scritta.</translation>
     </message>
+    <message>
+        <source>The warp cannot be written: it reaches (%1, %2), beyond the range the projector can hold. Move the control points at %3 (counted from the top left) back toward the panel; the warp was not written.</source>
+        <translation>Impossibile scrivere la deformazione: raggiunge (%1, %2), oltre l&apos;intervallo che il proiettore può gestire. Riportare i punti di controllo in %3 (contando dall&apos;angolo in alto a sinistra) verso il pannello; la deformazione non è stata scritta.</translation>
+    </message>
+    <message>
+        <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
+        <translation>Il file di mesh %1 porta la deformazione a (%2, %3), oltre l&apos;intervallo che il proiettore può gestire; non è stato aperto.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

@@ -2346,6 +2346,14 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
         <translation>ワーピングを計算できません: グリッドの行または列が交差または接触しています。%1（左上から数えた位置）の制御点を移動して交差・接触を解消してください。ワーピングは書き込まれませんでした。</translation>
     </message>
+    <message>
+        <source>The warp cannot be written: it reaches (%1, %2), beyond the range the projector can hold. Move the control points at %3 (counted from the top left) back toward the panel; the warp was not written.</source>
+        <translation>ワーピングを書き込めません: (%1, %2) に達しており、プロジェクターが扱える範囲を超えています。%3（左上から数えた位置）の制御点をパネル側へ戻してください。ワーピングは書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
+        <translation>メッシュファイル %1 はワーピングを (%2, %3) に移動させ、プロジェクターが扱える範囲を超えます。このファイルは開かれませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

@@ -2346,6 +2346,14 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
         <translation>워핑을 계산할 수 없습니다. 그리드의 행 또는 열이 교차하거나 맞닿아 있습니다. %1(왼쪽 위부터 센 위치)의 제어점을 이동하여 교차하거나 맞닿지 않도록 하십시오. 워핑은 쓰지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The warp cannot be written: it reaches (%1, %2), beyond the range the projector can hold. Move the control points at %3 (counted from the top left) back toward the panel; the warp was not written.</source>
+        <translation>워핑을 쓸 수 없습니다. (%1, %2)에 이르러 프로젝터가 처리할 수 있는 범위를 벗어납니다. %3(왼쪽 위부터 센 위치)의 제어점을 패널 쪽으로 되돌리십시오. 워핑은 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
+        <translation>메시 파일 %1은(는) 워핑을 (%2, %3)(으)로 옮겨 프로젝터가 처리할 수 있는 범위를 벗어납니다. 파일을 열지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

@@ -2346,6 +2346,14 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
         <translation>Невозможно рассчитать деформацию: строки или столбцы сетки пересекаются или соприкасаются. Переместите контрольные точки в %1 (отсчёт от левого верхнего угла) так, чтобы этого не было; деформация не записана.</translation>
     </message>
+    <message>
+        <source>The warp cannot be written: it reaches (%1, %2), beyond the range the projector can hold. Move the control points at %3 (counted from the top left) back toward the panel; the warp was not written.</source>
+        <translation>Невозможно записать деформацию: она достигает (%1, %2), за пределами диапазона, который поддерживает проектор. Верните контрольные точки в %3 (отсчёт от левого верхнего угла) ближе к панели; деформация не записана.</translation>
+    </message>
+    <message>
+        <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
+        <translation>Файл сетки %1 смещает деформацию в (%2, %3), за пределы диапазона, который поддерживает проектор; файл не открыт.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

@@ -2346,6 +2346,14 @@ Tarkista, että kamera on päällä ja lähettää kuvia, ja aloita sitten uudel
         <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
         <translation>Vääristystä ei voi laskea: ruudukon rivit tai sarakkeet leikkaavat tai koskettavat toisiaan. Siirrä ohjauspisteitä kohdassa %1 (laskettuna vasemmasta yläkulmasta) niin, ettei näin enää ole; vääristystä ei kirjoitettu.</translation>
     </message>
+    <message>
+        <source>The warp cannot be written: it reaches (%1, %2), beyond the range the projector can hold. Move the control points at %3 (counted from the top left) back toward the panel; the warp was not written.</source>
+        <translation>Vääristystä ei voi kirjoittaa: se ulottuu kohtaan (%1, %2), projektorin käsittelemän alueen ulkopuolelle. Siirrä ohjauspisteet kohdassa %3 (laskettuna vasemmasta yläkulmasta) takaisin paneelia kohti; vääristystä ei kirjoitettu.</translation>
+    </message>
+    <message>
+        <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
+        <translation>Verkkotiedosto %1 siirtää vääristyksen kohtaan (%2, %3), projektorin käsittelemän alueen ulkopuolelle; sitä ei avattu.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

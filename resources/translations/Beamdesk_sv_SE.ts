@@ -2346,6 +2346,14 @@ Kontrollera att kameran är på och skickar sina bilder och starta sedan igen.</
         <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
         <translation>Warpen kan inte beräknas: rader eller kolumner i rutnätet korsar eller vidrör varandra. Flytta kontrollpunkterna vid %1 (räknat från övre vänstra hörnet) så att de inte längre gör det; warpen skrevs inte.</translation>
     </message>
+    <message>
+        <source>The warp cannot be written: it reaches (%1, %2), beyond the range the projector can hold. Move the control points at %3 (counted from the top left) back toward the panel; the warp was not written.</source>
+        <translation>Warpen kan inte skrivas: den når (%1, %2), utanför det område som projektorn kan hantera. Flytta kontrollpunkterna vid %3 (räknat från övre vänstra hörnet) tillbaka mot panelen; warpen skrevs inte.</translation>
+    </message>
+    <message>
+        <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
+        <translation>Nätfilen %1 flyttar warpen till (%2, %3), utanför det område som projektorn kan hantera; den öppnades inte.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

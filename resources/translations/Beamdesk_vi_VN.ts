@@ -2343,6 +2343,14 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The warp cannot be written: it reaches (%1, %2), beyond the range the projector can hold. Move the control points at %3 (counted from the top left) back toward the panel; the warp was not written.</source>
+        <translation>Không thể ghi phép biến dạng: nó chạm tới (%1, %2), vượt quá phạm vi máy chiếu xử lý được. Hãy kéo các điểm điều khiển tại %3 (đếm từ góc trên bên trái) về phía tấm nền; phép biến dạng chưa được ghi.</translation>
+    </message>
+    <message>
+        <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
+        <translation>Tệp lưới %1 đưa phép biến dạng tới (%2, %3), vượt quá phạm vi máy chiếu xử lý được; tệp không được mở.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

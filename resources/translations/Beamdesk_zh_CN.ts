@@ -2346,6 +2346,14 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
         <translation>无法计算变形：网格的行或列相交或接触。请移动位于 %1（从左上角起算）的控制点，使其不再相交或接触；变形未写入。</translation>
     </message>
+    <message>
+        <source>The warp cannot be written: it reaches (%1, %2), beyond the range the projector can hold. Move the control points at %3 (counted from the top left) back toward the panel; the warp was not written.</source>
+        <translation>无法写入变形：变形到达 (%1, %2)，超出投影机可处理的范围。请将位于 %3（从左上角起算）的控制点移回面板方向；变形未写入。</translation>
+    </message>
+    <message>
+        <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
+        <translation>网格文件 %1 将变形移至 (%2, %3)，超出投影机可处理的范围；未打开该文件。</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

@@ -2346,6 +2346,14 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <source>The warp cannot be computed: rows or columns of the grid cross or touch. Move the control points at %1 (counted from the top left) so that they no longer do; the warp was not written.</source>
         <translation>無法計算變形：網格的列或欄相交或接觸。請移動位於 %1（從左上角起算）的控制點，使其不再相交或接觸；變形未寫入。</translation>
     </message>
+    <message>
+        <source>The warp cannot be written: it reaches (%1, %2), beyond the range the projector can hold. Move the control points at %3 (counted from the top left) back toward the panel; the warp was not written.</source>
+        <translation>無法寫入變形：變形到達 (%1, %2)，超出投影機可處理的範圍。請將位於 %3（從左上角起算）的控制點移回面板方向；變形未寫入。</translation>
+    </message>
+    <message>
+        <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
+        <translation>網格檔案 %1 將變形移至 (%2, %3)，超出投影機可處理的範圍；未開啟該檔案。</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>
