@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 
@@ -125,9 +126,12 @@ void tst_UserPathGeometry::customWarpOnAChip472Projector()
                                  && selector->currentText() == QLatin1String("Keystone"),
                              15000);
 
+    QSignalSpy outcome(geo, &GeoWidget::sigGetSetActiveWarpCompleted);
     QVERIFY(pickFromList(selector, QStringLiteral("Custom Warp")));
     QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op active.warp = 6")), 10000);
     QVERIFY(!s.received(ip).contains(QStringLiteral("op active.warp = 5")));
+    QTRY_VERIFY_WITH_TIMEOUT(!outcome.isEmpty(), 10000);
+    QCOMPARE(outcome.first().at(1).toString(), QStringLiteral("Custom Warp"));
     QTRY_COMPARE_WITH_TIMEOUT(geo->cmdMode(), int(GeoWidget::CmdModeNone), 10000);
 
     // Another projector and back: the page reads the active warp again.
@@ -139,6 +143,9 @@ void tst_UserPathGeometry::customWarpOnAChip472Projector()
     QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).count(QStringLiteral("op active.warp ?")) > queries, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(geo->selectedIP() == ip && geo->cmdMode() == GeoWidget::CmdModeNone, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(selector->currentText(), QStringLiteral("Custom Warp"), 10000);
+
+    // Pictures of the page with the custom warp in the three themes, for a look by eye.
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("geometry-chip472-custom")));
 }
 
 QTEST_MAIN(tst_UserPathGeometry)
