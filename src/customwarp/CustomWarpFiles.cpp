@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include <QDebug>
-#include <QVector4D>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
+#include <QVector4D>
 
 #include "common/globals.h"
 #include "project/Project.h"

@@ -24,8 +24,9 @@ class CustomWarpViewHost;
 // that projector's editor), the warp memory stored in the project is set, and
 // the editor then reads or writes that memory by itself. A group loop changes
 // only the editor of the projector that answered: the editor the user has
-// selected keeps its own memory and its own transfer address. Three independent steps run it:
-// the query step (mode and address only), the read step and the write step.
+// selected keeps its own memory and its own transfer address. Three
+// independent steps run it: the query step (mode and address only), the read
+// step and the write step.
 // Each step sends one command and waits for its answer: only a reply on that
 // command's connection, from the address the step waits on and naming the
 // command's key moves it on. A refusal ("nack", "NA", "Unknown Command"), an

@@ -122,6 +122,26 @@ struct Editor
     CustomWarpFiles files;
 };
 
+// An editor with its 3 x 3 control grid and mesh model (the version 1.0
+// reader places offsets on the model's lattice), bound to a 1920 x 1200
+// projector of a warp type.
+struct ModelEditor
+{
+    ModelEditor(int type, int version, QSettings *settings)
+        : host(data), grid(3, 3), model(ScreenType::Flat, 1920, 1200, &grid),
+          files(data, host, &grid, &model, settings)
+    {
+        bind(data, type, version, 3);
+        model.setScreenDimension(1920, 1200, 16, type == 4 ? 1 : 0, type == 4 ? 4 : 0);
+        model.setGridSize(3, 3);
+    }
+    CustomWarpData data;
+    FakeHost host;
+    MeshGrid grid;
+    MeshModel model;
+    CustomWarpFiles files;
+};
+
 } // namespace
 
 class TestCustomWarpFiles : public QObject
@@ -603,14 +623,12 @@ private slots:
                        "<Vertices><Vertex ID=\"1\"><position row=\"1\" col=\"1\"/><offset x=\"0.01\" y=\"-0.02\"/></Vertex>"
                        "<Vertex ID=\"2\"><position row=\"7\" col=\"7\"/><offset x=\"0.5\" y=\"0.5\"/></Vertex>"
                        "</Vertices></SurfaceMesh>");
-        CustomWarpData data;
-        bind(data, 1, 0, 3);
-        FakeHost host(data);
-        MeshGrid grid(3, 3);
-        MeshModel model(ScreenType::Flat, 1920, 1200, &grid);
-        model.setScreenDimension(1920, 1200, 16, 0, 0);
-        model.setGridSize(3, 3);
-        CustomWarpFiles files(data, host, &grid, &model, mSettings.get());
+        ModelEditor e(1, 0, mSettings.get());
+        CustomWarpData &data = e.data;
+        FakeHost &host = e.host;
+        MeshGrid &grid = e.grid;
+        MeshModel &model = e.model;
+        CustomWarpFiles &files = e.files;
         files.openMeshFile(file);
         QCOMPARE(host.gridCommands, QList<QSize>{QSize(3, 3)});
         QCOMPARE(files.mCurrentFile, file);
@@ -646,15 +664,11 @@ private slots:
                        "<ScreenGeo height=\"1200\" width=\"1920\" type=\"flat\"/><Grids rows=\"2\" columns=\"2\"/>"
                        "<Vertices><Vertex ID=\"1\"><position row=\"0\" col=\"1\"/><offset " + offset + "/></Vertex>"
                        "</Vertices></SurfaceMesh>");
-        CustomWarpData data;
-        bind(data, 4, 1, 3);
+        ModelEditor e(4, 1, mSettings.get());
+        CustomWarpData &data = e.data;
+        FakeHost &host = e.host;
+        CustomWarpFiles &files = e.files;
         warp(data, QPointF(20, 10));
-        FakeHost host(data);
-        MeshGrid grid(3, 3);
-        MeshModel model(ScreenType::Flat, 1920, 1200, &grid);
-        model.setScreenDimension(1920, 1200, 16, 1, 4);
-        model.setGridSize(3, 3);
-        CustomWarpFiles files(data, host, &grid, &model, mSettings.get());
         const auto before = data.mControlPoints;
         files.openMeshFile(file);
         if (!taken) {
