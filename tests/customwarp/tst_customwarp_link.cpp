@@ -93,6 +93,8 @@ bool TestCustomWarpLink::startSim(const QStringList &extra)
                                        QStringLiteral("--tftp-dir"), mDir.filePath(QStringLiteral("sim"))}
                            + extra))
             return true;
+        if (!mSim.mayRetry())
+            return false;
     }
     return false;
 }

@@ -100,6 +100,8 @@ struct EdgeSim
             }
             if (sim.startArgs(args + extra))
                 return true;
+            if (!sim.mayRetry())
+                return false;
         }
         return false;
     }

@@ -103,6 +103,8 @@ bool TstBlendTransfer::startSim(const QString &model, const QStringList &extra)
                                        QStringLiteral("--tftp-dir"), mDir->filePath(QStringLiteral("sim"))}
                            + extra))
             return mHost.addProjector(mSim.addresses.first(), model, 7000);
+        if (!mSim.mayRetry())
+            return false;
     }
     return false;
 }

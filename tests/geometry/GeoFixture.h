@@ -110,6 +110,8 @@ struct GeoFixture
                                                      QStringLiteral("%1:%2,model=%3,state=2").arg(ip).arg(port).arg(model)}
                                          + simArgs;
                 ok = sim.startArgs(args);
+                if (!ok && !sim.mayRetry())
+                    break;
             }
             if (!ok)
                 return false;

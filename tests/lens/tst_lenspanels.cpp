@@ -33,11 +33,11 @@ private slots:
     void groupPanelChoosesByCatalogueValues();
 
 private:
-    static bool startSim(SimProcess &sim, const QString &model, int count = 1);
+    static bool startSim(SimProcess &sim, const QString &model, int count = 1, const QStringList &extra = {});
     static QStringList lensLines(SimProcess &sim, const QString &ip);
 };
 
-bool TstLensPanels::startSim(SimProcess &sim, const QString &model, int count)
+bool TstLensPanels::startSim(SimProcess &sim, const QString &model, int count, const QStringList &extra)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
         const QStringList args{QStringLiteral("--model"), model, QStringLiteral("--state"), QStringLiteral("2"),
@@ -45,8 +45,10 @@ bool TstLensPanels::startSim(SimProcess &sim, const QString &model, int count)
                                SimProcess::randomBase() + QStringLiteral("2"), QStringLiteral("--count"),
                                QString::number(count), QStringLiteral("--port"),
                                QString::number(SimProcess::randomPort())};
-        if (sim.startNoTftp(args))
+        if (sim.startNoTftp(args + extra))
             return true;
+        if (!sim.mayRetry())
+            return false;
     }
     return false;
 }

@@ -94,6 +94,8 @@ bool tst_MaskingCommand::startSim(const QStringList &extra)
             mHost.connected = QStringList{mHost.projector};
             return true;
         }
+        if (!mSim.mayRetry())
+            return false;
     }
     return false;
 }

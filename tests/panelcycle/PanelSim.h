@@ -15,6 +15,8 @@ inline bool startImagingProjector(SimProcess &sim, const QStringList &extra = {}
                                QString::number(SimProcess::randomPort())};
         if (sim.startNoTftp(args + extra))
             return true;
+        if (!sim.mayRetry())
+            return false;
     }
     return false;
 }

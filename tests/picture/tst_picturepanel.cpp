@@ -155,6 +155,8 @@ bool TstPicturePanel::start(const QString &model, const QMap<QString, QString> &
                                             SimProcess::randomBase() + "2", "--count", "1", "--port",
                                             QString::number(SimProcess::randomPort())}
                                 + extra);
+        if (!started && !sim.mayRetry())
+            break;
     }
     if (!started)
         return false;

@@ -21,12 +21,12 @@ public:
     }
 
     // Starts the simulator on `address` with further arguments; false when
-    // it never got ready.
+    // it never got ready (failure() says why).
     bool start(const QString &cameraAddress, const QStringList &extra)
     {
         address = cameraAddress;
         return !run(QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk-camera-sim"),
-                    QStringList{QStringLiteral("--address"), address} + extra, 15000)
+                    QStringList{QStringLiteral("--address"), address} + extra)
                     .isEmpty();
     }
 

@@ -26,7 +26,8 @@ public:
     ~SimProcess() { stop(); }
 
     // Starts the simulator with `count` projectors from a random base
-    // address; extra arguments follow. Returns false when it never got ready.
+    // address; extra arguments follow. Returns false when it never got ready
+    // (failure() says why).
     bool start(int count, const QStringList &extra, quint16 port = 7000)
     {
         for (int attempt = 0; attempt < 5; ++attempt) {
@@ -41,6 +42,8 @@ public:
                              QString::number(count), QStringLiteral("--port"), QString::number(port)};
             if (runWith(args + extra))
                 return true;
+            if (!mayRetry())
+                return false;
         }
         return false;
     }
@@ -163,7 +166,7 @@ private:
                 return false;
             args << QStringLiteral("--tftp-dir") << mFiles->path();
         }
-        const QString readyLine = run(QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk-projector-sim"), args, 30000);
+        const QString readyLine = run(QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk-projector-sim"), args);
         if (readyLine.isEmpty())
             return false;
         const QString first = readyLine.section(QLatin1Char(' '), 1, 1);

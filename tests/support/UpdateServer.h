@@ -4,6 +4,8 @@
 // temporary folder over HTTPS. Files are put into the folder by the test;
 // misbehaviours are set per path (see the script).
 
+#include "ToolProcess.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -34,7 +36,7 @@ public:
                        QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
                        QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), keyFile(),
                        QStringLiteral("-out"), certificateFile()});
-        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
+        if (!openssl.waitForFinished(ToolProcess::ReadyCeilingMs) || openssl.exitCode() != 0) {
             qWarning() << "openssl:" << openssl.readAllStandardError();
             return false;
         }
@@ -42,17 +44,29 @@ public:
         mProcess.start(QStringLiteral("python3"),
                        {QStringLiteral(BEAMDESK_SOURCE_DIR "/tests/support/update_server.py"), QStringLiteral("--root"),
                         root(), QStringLiteral("--cert"), certificateFile(), QStringLiteral("--key"), keyFile()});
+        // A loaded machine may take long to start python: the wait ends when
+        // the port line comes or the server ends, the ceiling is a safety net.
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 30000 && mPort == 0) {
+        while (mPort == 0) {
             if (mProcess.state() == QProcess::NotRunning) {
-                qWarning() << "update server:" << mProcess.readAllStandardError();
+                qWarning().noquote() << "update server ended before it was ready, exit code" << mProcess.exitCode()
+                                     << (mProcess.exitStatus() == QProcess::CrashExit ? "(crashed)" : "")
+                                     << mProcess.errorString() << "\n--- its standard error:\n"
+                                     << mProcess.readAllStandardError();
                 return false;
             }
-            mProcess.waitForReadyRead(100);
+            if (clock.elapsed() > ToolProcess::ReadyCeilingMs) {
+                qWarning().noquote() << "update server printed no port line within"
+                                     << ToolProcess::ReadyCeilingMs / 1000 << "s\n--- its standard error:\n"
+                                     << mProcess.readAllStandardError();
+                stop();
+                return false;
+            }
+            mProcess.waitForReadyRead(1000);
             readLines();
         }
-        return mPort != 0;
+        return true;
     }
 
     void stop()

@@ -3,6 +3,7 @@
 // Shared pieces of the TFTP tests: a stock tftpd-hpa started on loopback, a
 // recorder of the client's signals, file helpers.
 
+#include "../support/ToolProcess.h"
 #include "link/QTftp.h"
 
 #include <QCoreApplication>
@@ -140,18 +141,29 @@ public:
                       address + QLatin1Char(':') + QString::number(port), QStringLiteral("-s"),
                       QStringLiteral("-c"), QStringLiteral("-p"), QStringLiteral("-u"), QStringLiteral("root"),
                       QStringLiteral("-U"), QStringLiteral("000"), dir});
-        if (!m_proc.waitForStarted(30000))
+        if (!m_proc.waitForStarted(ToolProcess::ReadyCeilingMs)) {
+            qWarning().noquote() << "in.tftpd could not be started:" << m_proc.errorString();
             return false;
-        // Ready once the port is taken.
-        return QTest::qWaitFor(
+        }
+        // Ready once the port is taken; a loaded machine may take long, the
+        // ceiling is a safety net for a server that hangs.
+        const bool bound = QTest::qWaitFor(
             [&] {
                 if (m_proc.state() != QProcess::Running)
                     return true;
                 QUdpSocket probe;
                 return !probe.bind(QHostAddress(m_address), m_port);
             },
-            30000)
-            && m_proc.state() == QProcess::Running;
+            ToolProcess::ReadyCeilingMs);
+        if (bound && m_proc.state() == QProcess::Running)
+            return true;
+        m_ended = m_proc.state() != QProcess::Running;
+        qWarning().noquote() << "in.tftpd on" << m_address << m_port
+                             << (m_ended ? QStringLiteral("ended with exit code %1").arg(m_proc.exitCode())
+                                         : QStringLiteral("did not take its port"))
+                             << "\n--- it printed:\n" << output();
+        stop();
+        return false;
     }
     void stop()
     {
@@ -170,17 +182,27 @@ public:
     {
         for (int attempt = 0; attempt < 5; ++attempt) {
             stop();
+            m_ended = false;
             if (start(address, freeUdpPort(QHostAddress(address)), dir))
                 return true;
+            if (!m_ended)
+                return false;
         }
         return false;
     }
-    QString output() { return QString::fromLocal8Bit(m_proc.readAll()); }
+    // Everything the server printed so far.
+    QString output()
+    {
+        m_output += QString::fromLocal8Bit(m_proc.readAll());
+        return m_output;
+    }
     quint16 port() const { return m_port; }
     QString address() const { return m_address; }
 
 private:
     QProcess m_proc;
+    QString m_output;
+    bool m_ended = false; // the last start failed because the server ended
     QString m_address;
     quint16 m_port = 0;
 };
