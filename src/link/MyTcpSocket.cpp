@@ -105,6 +105,12 @@ void MyTcpSocket::stopWatchDog()
     watchDog.stop();
 }
 
+void MyTcpSocket::dropUnsent()
+{
+    if (!mEnded && iCurrentCmdIndex + 1 < cmdList.size())
+        cmdList = cmdList.mid(0, iCurrentCmdIndex + 1);
+}
+
 void MyTcpSocket::connected()
 {
     if (bQuit) {
@@ -196,8 +202,7 @@ void MyTcpSocket::handleReply(const QByteArray &reply, int elapsed)
             mStaleKeys.append(k);
     }
 
-    const int count = cmdList.size();
-    const bool last = iCurrentCmdIndex + 1 >= count;
+    bool last = iCurrentCmdIndex + 1 >= cmdList.size();
     if (last) {
         // The batch is answered: nothing may end it with a time-out now.
         watchDog.stop();
@@ -209,6 +214,13 @@ void MyTcpSocket::handleReply(const QByteArray &reply, int elapsed)
                                  .arg(peer, startTime.toString(QStringLiteral("hh:mm:ss.zzz")), text);
     allReplies += text;
     ++iCurrentCmdIndex;
+    // A receiver may have dropped the commands still to come.
+    const int count = cmdList.size();
+    if (!last && iCurrentCmdIndex >= count) {
+        last = true;
+        watchDog.stop();
+        mEnded = true;
+    }
 
     if (!last) {
         emit sigMySocketEnding(iCurrentCmdIndex, count, 0, progress);

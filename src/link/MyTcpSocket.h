@@ -46,6 +46,10 @@ public:
 
     void start(const QString &address, int port, int timeoutMs);
     void stopWatchDog();
+    // Drops the commands not written yet: the batch ends with the answer to
+    // the command in progress (also when called while that answer is being
+    // reported).
+    void dropUnsent();
 
     // Four lower-case hex digits identifying this connection in console lines.
     QString connectionTag() const;

@@ -43,7 +43,12 @@ int PanelCommandCycle::watchdogFor(const QString &ip) const
 
 int PanelCommandCycle::heldCount(const QString &ip) const
 {
-    return mGuard->heldCount(ip);
+    int waiting = 0;
+    for (const PanelBatch &b : mWaiting) {
+        if (b.ip == ip)
+            ++waiting;
+    }
+    return mGuard->heldCount(ip) + waiting;
 }
 
 bool PanelCommandCycle::isStale(const PanelBatch &batch) const
@@ -66,6 +71,10 @@ bool PanelCommandCycle::hasPendingControl(const QString &ip) const
         if (b.kind == CmdProcControl && b.ip == ip)
             return true;
     }
+    for (const PanelBatch &b : mWaiting) {
+        if (b.kind == CmdProcControl && b.ip == ip)
+            return true;
+    }
     for (const QString &slot : mHeldControlSlots.value(ip)) {
         if (mGuard->isHeld(ip, slot))
             return true;
@@ -80,6 +89,7 @@ PanelCommandCycle::SendResult PanelCommandCycle::send(PanelBatch batch, const QS
         return Nothing;
     if (mReadKinds.contains(batch.kind) && batch.sequence == 0)
         batch.sequence = mSequence;
+    batch.slot = slot;
     QPointer<PanelCommandCycle> self(this);
     const QString guardSlot = mSettings.panelClass + QLatin1Char('/') + slot;
     // The guard drops a call equal to what it sent last in the same slot. A
@@ -91,7 +101,7 @@ PanelCommandCycle::SendResult PanelCommandCycle::send(PanelBatch batch, const QS
         payload += QStringLiteral("\n#%1").arg(batch.sequence);
     const bool now = mGuard->admit(batch.ip, guardSlot, payload, [self, batch] {
         if (self && !self->isStale(batch))
-            self->startBatch(batch);
+            self->launch(batch);
     });
     // The guard sends or drops what it holds on its own: only the slots it
     // still holds are kept.
@@ -109,8 +119,53 @@ PanelCommandCycle::SendResult PanelCommandCycle::send(PanelBatch batch, const QS
                            << batch.ip << slot;
         return Held;
     }
+    launch(batch);
+    return mWaiting.contains(orderKey(batch)) ? Held : Sent;
+}
+
+void PanelCommandCycle::launch(const PanelBatch &batch)
+{
+    if (keepsOrder(batch)) {
+        const QString key = orderKey(batch);
+        if (mOnItsWay.contains(key)) {
+            qDebug().noquote() << QStringLiteral("[%1] waits for the batch of its setting on its way:")
+                                      .arg(mSettings.panelClass)
+                               << batch.ip << batch.slot
+                               << (mWaiting.contains(key) ? "(replaces the one waiting)" : "");
+            mWaiting.insert(key, batch);
+            if (batch.stopsEarlier)
+                cutShort(mOnItsWay.value(key));
+            return;
+        }
+    }
     startBatch(batch);
-    return Sent;
+}
+
+void PanelCommandCycle::cutShort(quint64 id)
+{
+    auto it = mOpen.find(id);
+    if (it == mOpen.end() || it->replies + 1 >= it->commands.size())
+        return;
+    qDebug().noquote() << QStringLiteral("[%1] stopped: not sent").arg(mSettings.panelClass)
+                       << it->commands.mid(it->replies + 1);
+    it->commands = it->commands.mid(0, it->replies + 1);
+    if (MyTcpSocket *socket = mSockets.value(id))
+        socket->dropUnsent();
+}
+
+void PanelCommandCycle::release(const PanelBatch &ended)
+{
+    mSockets.remove(ended.id);
+    const QString key = orderKey(ended);
+    auto it = mOnItsWay.find(key);
+    if (it == mOnItsWay.end() || it.value() != ended.id)
+        return;
+    mOnItsWay.erase(it);
+    if (!mWaiting.contains(key))
+        return;
+    const PanelBatch next = mWaiting.take(key);
+    if (!isStale(next))
+        startBatch(next);
 }
 
 void PanelCommandCycle::startBatch(PanelBatch batch)
@@ -119,9 +174,12 @@ void PanelCommandCycle::startBatch(PanelBatch batch)
     batch.replies = 0;
     const quint64 id = batch.id;
     mOpen.insert(id, batch);
+    if (keepsOrder(batch))
+        mOnItsWay.insert(orderKey(batch), id);
     touchWaitBox();
 
     auto *socket = new MyTcpSocket(mPanel);
+    mSockets.insert(id, socket);
     PanelHost *host = mHost;
     connect(socket, &MyTcpSocket::sendLog, this, [host](const QString &s) { host->displayLogMessage(s); });
     if (mSettings.taskLog)
@@ -171,6 +229,9 @@ void PanelCommandCycle::onReply(quint64 id, const QString &ip, const QString &re
     if (complete) {
         done = *it;
         mOpen.erase(it);
+        // Before anyone hears of the end: the batch waiting behind it is on
+        // its way by then, so that "nothing open" means nothing left to send.
+        release(done);
     }
     if (stored)
         emit valueStored(ip, parsed.key);
@@ -204,6 +265,7 @@ void PanelCommandCycle::fail(quint64 id, int error, const QString &message)
         return;
     const PanelBatch failed = *it;
     mOpen.erase(it);
+    release(failed);
     if (!isStale(failed))
         hideWaitBox();
     emit batchFailed(failed, error, message);

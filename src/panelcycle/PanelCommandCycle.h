@@ -14,6 +14,7 @@
 #include <functional>
 
 class CMsgBox;
+class MyTcpSocket;
 class PanelHost;
 class SendGuard;
 
@@ -42,6 +43,10 @@ struct PanelBatch
     QPointer<QWidget> lastControl; // the control whose command was built last
     QStringList controls;          // object names of the controls sent or read
     int watchdogMs = 0;            // the connection's time-out; 0: the cycle's setting
+    QString slot;                  // the setting it carries, as given to send()
+    // A stop: the commands of its slot's earlier batch that are not written
+    // yet are dropped instead of going out before it.
+    bool stopsEarlier = false;
 };
 
 // The command cycle every task panel owns: it sends batches over one
@@ -56,6 +61,18 @@ struct PanelBatch
 // time. Commands of one slot that must never be lost to a newer one (a stop
 // after a move) belong in the same slot as the command they follow, so that
 // the newest of them is what goes out.
+//
+// Order within a setting: every batch has a connection of its own, and a
+// batch of several lines writes each line only after the answer to the one
+// before; a later batch must therefore not start while an earlier batch of
+// the same slot to the same projector is still on its way, or its lines
+// could reach the projector first (a stop before the move it stops). Such a
+// batch waits until the earlier one has ended (answered or failed); of the
+// batches that wait for one slot only the newest is kept. A stop
+// (stopsEarlier) also cuts the earlier batch short: it ends with the answer
+// to its command in progress, and what it has not written yet is dropped.
+// Reads (the read kinds) do not wait: a newer read sequence makes the older
+// one stale.
 //
 // Read sequences: a panel's reads (status check, value reads and their
 // follow-ups) belong to the sequence in which they were started; starting a
@@ -97,12 +114,13 @@ public:
 
     // Batches sent and not yet ended.
     int openBatchCount() const { return mOpen.size(); }
-    // Batches of this panel class held back for ip by the guard.
+    // Batches for ip held back: by the guard (of this panel class), or
+    // behind an earlier batch of the same slot still on its way.
     int heldCount(const QString &ip) const;
     // Whether a batch of this kind of the current read sequence is on its way.
     bool hasFreshOpenBatch(int kind) const;
-    // Whether a control batch for ip (a change the user made) is held by the
-    // guard or sent and not answered yet.
+    // Whether a control batch for ip (a change the user made) is held back
+    // or sent and not answered yet.
     bool hasPendingControl(const QString &ip) const;
 
     // The wait box: shown modal and run (returns when it is hidden, cancelled
@@ -133,7 +151,16 @@ signals:
     void waitAbandoned();
 
 private:
+    // Starts the batch, or lets it wait behind the batch of its slot that is
+    // on its way.
+    void launch(const PanelBatch &batch);
     void startBatch(PanelBatch batch);
+    // Lets the open batch end with the answer to its command in progress.
+    void cutShort(quint64 id);
+    // A batch ended: the batch waiting behind it (if any) starts.
+    void release(const PanelBatch &ended);
+    bool keepsOrder(const PanelBatch &batch) const { return !mReadKinds.contains(batch.kind); }
+    static QString orderKey(const PanelBatch &batch) { return batch.ip + QLatin1Char('\n') + batch.slot; }
     void onReply(quint64 id, const QString &ip, const QString &reply);
     void onEnding(quint64 id, int index, int total, int error, const QString &message);
     void onClosed(quint64 id);
@@ -152,5 +179,8 @@ private:
     quint64 mSequence = 0;
     QList<int> mReadKinds{CmdProcReadAll, CmdProcStatus, CmdProcReadPage, CmdProcReadColorMax};
     QHash<quint64, PanelBatch> mOpen;
+    QHash<quint64, QPointer<MyTcpSocket>> mSockets; // connections of the open batches
+    QHash<QString, quint64> mOnItsWay;  // ip + slot -> id of the open batch that keeps the slot's order
+    QHash<QString, PanelBatch> mWaiting; // ip + slot -> the newest batch waiting for it
     QHash<QString, QStringList> mHeldControlSlots; // ip -> guard slots a control batch was held under
 };

@@ -31,7 +31,9 @@ const char *classOf(const QObject *o)
 }
 
 // Nudges and their stop share one guard slot: a stop held back behind a
-// nudge replaces it and goes out, so that a stop is never lost.
+// nudge replaces it and goes out, so that a stop is never lost; one that
+// comes while a nudge is on its way waits for it (cutting short what it has
+// not written yet), so that it never reaches the projector first.
 const QString kNudgeSlot = QStringLiteral("nudge");
 } // namespace
 
@@ -125,7 +127,7 @@ int LensWidget::currentMemoryNumber() const
     return LensCommands::memoryNumber(mMemoryFirst, ui->comboboxLensMem->currentIndex());
 }
 
-void LensWidget::send(const QStringList &batchLines, const QString &slot, QWidget *control, bool lensMove)
+void LensWidget::send(const QStringList &batchLines, const QString &slot, QWidget *control, bool lensMove, bool stop)
 {
     if (batchLines.isEmpty() || mIP.isEmpty())
         return;
@@ -139,6 +141,7 @@ void LensWidget::send(const QStringList &batchLines, const QString &slot, QWidge
         batch.controls << control->objectName();
     if (lensMove)
         batch.watchdogMs = mLensLoadTimeout;
+    batch.stopsEarlier = stop;
     mCycle->send(batch, slot);
 }
 
@@ -213,7 +216,7 @@ void LensWidget::slotLensChanged(QWidget *w)
     QStringList batch;
     if (name.contains(QLatin1String("NudgeStop"), Qt::CaseInsensitive)) {
         batch = LensCommands::nudgeStopBatch(keyOfFn);
-        send(batch, kNudgeSlot, w, false);
+        send(batch, kNudgeSlot, w, false, true);
         return;
     }
     if (name.contains(QLatin1String("Nudge"), Qt::CaseInsensitive)) {

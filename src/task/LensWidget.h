@@ -59,7 +59,9 @@ protected:
 private:
     QString keyOfFunction(const QString &function) const;
     bool projectorConnected() const;
-    void send(const QStringList &batch, const QString &slot, QWidget *control, bool lensMove);
+    // lensMove: the lens-load time-out; stop: the nudge not written yet is
+    // dropped, never sent after the stop.
+    void send(const QStringList &batch, const QString &slot, QWidget *control, bool lensMove, bool stop = false);
     void startLensMove(const QString &key);
     void rebuildMemoryList();
     bool askCenter();

@@ -24,6 +24,7 @@ class TstLensPanels : public QObject
 private slots:
     void memoriesHitTheChosenMemory_data();
     void memoriesHitTheChosenMemory();
+    void stopAfterNudgeBurstStopsTheLens_data();
     void stopAfterNudgeBurstStopsTheLens();
     void heldStepButtonSpeedsUp_data();
     void heldStepButtonSpeedsUp();
@@ -131,10 +132,22 @@ void TstLensPanels::memoriesHitTheChosenMemory()
     QVERIFY(lensLines(sim, ip).filter(QStringLiteral("refused")).isEmpty());
 }
 
+void TstLensPanels::stopAfterNudgeBurstStopsTheLens_data()
+{
+    QTest::addColumn<int>("answerMs");
+    QTest::newRow("quick answers") << 0;
+    // Each nudge writes its move only once the nudge mode is answered; the
+    // stop comes long before that answer, and a lens that moved until the
+    // stop's turn would reach an end of its travel.
+    QTest::newRow("slow answers") << 3000;
+}
+
 void TstLensPanels::stopAfterNudgeBurstStopsTheLens()
 {
+    QFETCH(int, answerMs);
     SimProcess sim;
-    QVERIFY(startSim(sim, QStringLiteral("QT-4K750")));
+    QVERIFY(startSim(sim, QStringLiteral("QT-4K750"), 1,
+                     answerMs > 0 ? QStringList{QStringLiteral("--delay"), QString::number(answerMs)} : QStringList()));
     const QString ip = sim.addresses.first();
     CataloguePanelHost host;
     QVERIFY(host.addProjector(ip, QStringLiteral("QT-4K750"), sim.port));
@@ -170,16 +183,22 @@ void TstLensPanels::stopAfterNudgeBurstStopsTheLens()
     QTest::mouseClick(stop, Qt::LeftButton);
     QVERIFY(!stop->isEnabled());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!lensLines(sim, ip).filter(QRegularExpression(QStringLiteral("^stop "))).isEmpty(), 5000);
-    const QStringList lines = lensLines(sim, ip);
-    QVERIFY2(lines.first().startsWith(QStringLiteral("move up continuous")), qPrintable(lines.join('\n')));
+    // A nudge's two lines and the stop's two, each answered late.
+    const int waitMs = 5000 + 4 * answerMs;
+    const auto stopAt = [&] { return lensLines(sim, ip).indexOf(QRegularExpression(QStringLiteral("stop .*"))); };
+    QTRY_VERIFY_WITH_TIMEOUT(stopAt() >= 0, waitMs);
     // The last command the projector took is the nudge mode back to 1.
-    QTRY_COMPARE(commandsReceived(sim, ip).last(), QStringLiteral("op lens.nudge.mode = 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(commandsReceived(sim, ip).last(), QStringLiteral("op lens.nudge.mode = 1"), waitMs);
+    const QStringList lines = lensLines(sim, ip);
+    // Nothing moved the lens after the stop: a nudge either reached the
+    // projector before it or was dropped.
+    QVERIFY2(stopAt() == lines.size() - 1, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^move (up|zoomin) continuous$"))).size() == lines.size() - 1,
+             qPrintable(lines.join('\n')));
     // Stopped before either end of travel, and it stays where it stopped.
     QVERIFY2(lines.filter(QStringLiteral("end ")).isEmpty(), qPrintable(lines.join('\n')));
     QTest::qWait(500);
     QCOMPARE(lensLines(sim, ip), lines);
-    QCOMPARE(lines.last().left(5), QStringLiteral("stop "));
 }
 
 void TstLensPanels::heldStepButtonSpeedsUp_data()

@@ -192,6 +192,8 @@ private slots:
     void silentProjectorEndsWith999AfterOneResend();
     void threeCommandProgress();
     void timeoutAfterFirstOfThree();
+    void droppedCommandsAreNeverSent_data();
+    void droppedCommandsAreNeverSent();
     void unreachableProjectorEndsAndIsReleased();
     void projectorClosingMidBatchIsAFailure();
     void emptyCommandEndsThroughWatchdog();
@@ -332,6 +334,40 @@ void TestLinkSocket::timeoutAfterFirstOfThree()
     QCOMPARE(run->endings[2], (QVariantList{1, 3, 999, ip + QStringLiteral(">>\r\nOP STATUS = 0\r\n")}));
     QCOMPARE(run->scripts, QStringList{ip + QStringLiteral(">>>\r\nOP STATUS = 0\r\n")});
     QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n", "op model ?\r\n", "op model ?\r\n"}));
+}
+
+void TestLinkSocket::droppedCommandsAreNeverSent_data()
+{
+    QTest::addColumn<bool>("whileReported");
+    // Dropped while the first answer is awaited, and by a receiver of that
+    // answer, before the socket would write the next command.
+    QTest::newRow("while answered late") << false;
+    QTest::newRow("while its answer is reported") << true;
+}
+
+void TestLinkSocket::droppedCommandsAreNeverSent()
+{
+    QFETCH(bool, whileReported);
+    SimProcess sim;
+    QVERIFY(sim.start(1, {QStringLiteral("--delay"), QStringLiteral("300")}));
+    const QString ip = sim.addresses.first();
+    const QStringList cmds{QStringLiteral("op status ?"), QStringLiteral("op model ?"), QStringLiteral("op brightness ?")};
+    std::unique_ptr<Run> run(startBatch(ip, sim.port, cmds, 5000));
+    QPointer<MyTcpSocket> sock = run->sock;
+    // A batch that never ends must not report into this test's records later.
+    const auto release = qScopeGuard([&sock] { delete sock; });
+    if (whileReported) {
+        connect(sock, &MyTcpSocket::sigCmdResult, sock, [sock] { sock->dropUnsent(); });
+    } else {
+        QVERIFY(waitUntil([&] { return sim.received(ip).size() == 1; }, 5000));
+        sock->dropUnsent();
+    }
+    // The batch ends with the first answer, as answered in full.
+    QVERIFY(waitUntil([&] { return run->disconnected; }, 5000));
+    QCOMPARE(run->results, QStringList{QStringLiteral("OP STATUS = 0\r\n")});
+    QVERIFY(!hasError(*run, 999));
+    QTest::qWait(400);
+    QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n"}));
 }
 
 void TestLinkSocket::unreachableProjectorEndsAndIsReleased()

@@ -27,6 +27,9 @@ private slots:
     void guardSendsTheNewestHeldBatchOncePerSlot();
     void guardKeepsDifferentSettings();
     void heldAttemptDoesNotMoveTheGuardWindow();
+    void laterBatchOfASettingWaitsForTheEarlierOne();
+    void settingGoesOnWhenTheEarlierBatchFails();
+    void stopCutsTheEarlierBatchShort();
     void readOfANewSequenceIsNoRepeat();
     void staleReadIsDropped();
     void emptyBatchSendsNothing();
@@ -178,8 +181,12 @@ void TstPanelCycle::heldAttemptDoesNotMoveTheGuardWindow()
     PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
     qint64 clock = 1000;
     useClock(&clock);
+    QSignalSpy done(cycle, &PanelCommandCycle::batchCompleted);
     QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 1"}), QStringLiteral("hue")),
              PanelCommandCycle::Sent);
+    // Answered (the next batch of the setting would wait for that), while
+    // the guard's clock stands still.
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
     clock += 200;
     // Equal to what went out: nothing newer to send, and it moves nothing.
     QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 1"}), QStringLiteral("hue")),
@@ -189,6 +196,80 @@ void TstPanelCycle::heldAttemptDoesNotMoveTheGuardWindow()
     QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 2"}), QStringLiteral("hue")),
              PanelCommandCycle::Sent);
     QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")), (QStringList{"1", "2"}), 10000);
+}
+
+void TstPanelCycle::laterBatchOfASettingWaitsForTheEarlierOne()
+{
+    // Answers come late and no guard time holds anything back: only the
+    // order of the setting's batches keeps the second line of the first
+    // batch ahead of the next batch.
+    restartSimulator({QStringLiteral("--delay"), QStringLiteral("300")});
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"), 8000, 0);
+    QSignalSpy done(cycle, &PanelCommandCycle::batchCompleted);
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 1", "op hsg.red.gain = 11"}), QStringLiteral("red")),
+             PanelCommandCycle::Sent);
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 2"}), QStringLiteral("red")), PanelCommandCycle::Held);
+    // A newer batch of the setting replaces the one waiting.
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 3", "op hsg.red.gain = 33"}), QStringLiteral("red")),
+             PanelCommandCycle::Held);
+    QCOMPARE(cycle->heldCount(ip), 1);
+    QVERIFY(cycle->hasPendingControl(ip));
+    // Another setting does not wait.
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.green.hue = 5"}), QStringLiteral("green")),
+             PanelCommandCycle::Sent);
+    QCOMPARE(cycle->openBatchCount(), 2);
+    // The waiting batch is on its way before the end of the one it waited
+    // for is reported: at no end is there "nothing open" with work left.
+    int atFirstEnd = -1;
+    connect(cycle, &PanelCommandCycle::batchCompleted, this, [&atFirstEnd, cycle](const PanelBatch &b) {
+        if (b.commands.first() == QLatin1String("op hsg.red.hue = 1"))
+            atFirstEnd = cycle->openBatchCount();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 10000);
+    QVERIFY(atFirstEnd >= 1);
+    QCOMPARE(cycle->heldCount(ip), 0);
+    QVERIFY(!cycle->hasPendingControl(ip));
+    const QStringList red = commandsReceived(sim, ip).filter(QStringLiteral("hsg.red."));
+    QCOMPARE(red, (QStringList{"op hsg.red.hue = 1", "op hsg.red.gain = 11", "op hsg.red.hue = 3",
+                               "op hsg.red.gain = 33"}));
+    QCOMPARE(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")), (QStringList{"1", "3"}));
+}
+
+void TstPanelCycle::settingGoesOnWhenTheEarlierBatchFails()
+{
+    // The projector never answers the gain: its batch fails after one resend,
+    // and the batch of the same setting waiting behind it goes out then.
+    restartSimulator({QStringLiteral("--silent-key"), QStringLiteral("hsg.red.gain")});
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"), 400, 0);
+    QSignalSpy done(cycle, &PanelCommandCycle::batchCompleted);
+    QSignalSpy failed(cycle, &PanelCommandCycle::batchFailed);
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.gain = 11"}), QStringLiteral("red")),
+             PanelCommandCycle::Sent);
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 2"}), QStringLiteral("red")), PanelCommandCycle::Held);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(commandsReceived(sim, ip),
+             (QStringList{"op hsg.red.gain = 11", "op hsg.red.gain = 11", "op hsg.red.hue = 2"}));
+}
+
+void TstPanelCycle::stopCutsTheEarlierBatchShort()
+{
+    // A stop comes while the first line of a batch of its setting waits for
+    // its answer: the rest of that batch never goes out, the stop follows
+    // the answer.
+    restartSimulator({QStringLiteral("--delay"), QStringLiteral("300")});
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"), 8000, 0);
+    QSignalSpy done(cycle, &PanelCommandCycle::batchCompleted);
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 1", "op hsg.red.gain = 11", "op hsg.red.hue = 2"}),
+                         QStringLiteral("red")),
+             PanelCommandCycle::Sent);
+    PanelBatch stop = batch(CmdProcControl, {"op hsg.red.hue = 0"});
+    stop.stopsEarlier = true;
+    QCOMPARE(cycle->send(stop, QStringLiteral("red")), PanelCommandCycle::Held);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
+    QCOMPARE(done.at(0).at(0).value<PanelBatch>().commands, QStringList{"op hsg.red.hue = 1"});
+    QTest::qWait(400);
+    QCOMPARE(commandsReceived(sim, ip), (QStringList{"op hsg.red.hue = 1", "op hsg.red.hue = 0"}));
 }
 
 void TstPanelCycle::readOfANewSequenceIsNoRepeat()
