@@ -6,6 +6,7 @@
 
 #include "calibration/CalibrationHost.h"
 #include "calibration/CalibrationResults.h"
+#include "calibration/ColourSettings.h"
 #include "camera/CameraCommands.h"
 #include "detection/FeatureMaps.h"
 #include "detection/TestPatterns.h"
@@ -28,8 +29,15 @@ QString CameraMainWidget::runFolder() const
 
 void CameraMainWidget::showTestPattern(int kind, int n)
 {
+    // The blend guide shows the white-level limits the catalogues allow.
     Detection::BlendGuide guide;
     guide.methodCode = mMethod;
+    if (kind == Detection::BlendGuidePattern) {
+        guide = Detection::readBlendGuide(mMethod, mCalibIPs, [this](const QString &ip, const QString &function) {
+            const QString key = mHost ? mHost->commandKey(function, ip) : QString();
+            return key.isEmpty() ? QString() : mHost->commandItem(ip, ColourSettings::MaxColumn, key);
+        });
+    }
     const cv::Mat bgr = Detection::createTestPattern(1920, 1200, kind, n, guide);
     cv::Mat rgb;
     cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);

@@ -2,6 +2,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+
 namespace Detection {
 
 namespace {
@@ -77,6 +79,24 @@ void drawBlendGuide(cv::Mat &img, const BlendGuide &guide)
 }
 
 } // namespace
+
+BlendGuide readBlendGuide(int methodCode, const QStringList &addresses,
+                          const std::function<QString(const QString &, const QString &)> &maximumOf)
+{
+    BlendGuide guide;
+    guide.methodCode = methodCode;
+    int *const limits[] = {&guide.top, &guide.left, &guide.right, &guide.bottom};
+    const char *const functions[] = {"EdgeBlend WhiteLevelTop", "EdgeBlend WhiteLevelLeft",
+                                     "EdgeBlend WhiteLevelRight", "EdgeBlend WhiteLevelBottom"};
+    for (int side = 0; side < 4; ++side) {
+        for (int i = 0; i < addresses.size(); ++i) {
+            const int value = maximumOf ? maximumOf(addresses.at(i), QLatin1String(functions[side])).trimmed().toInt()
+                                        : 0;
+            *limits[side] = i == 0 ? value : std::min(*limits[side], value);
+        }
+    }
+    return guide;
+}
 
 cv::Mat createTestPattern(int width, int height, int kind, int n, const BlendGuide &guide)
 {

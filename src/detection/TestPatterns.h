@@ -4,7 +4,12 @@
 // dot grids the detection finds again in the camera picture, a white field
 // and a guide for edge blending. Drawing only; showing them is the panel's.
 
+#include <QString>
+#include <QStringList>
+
 #include <opencv2/core.hpp>
+
+#include <functional>
 
 namespace Detection {
 
@@ -32,6 +37,15 @@ struct BlendGuide
     int right = 0;
     int bottom = 0;
 };
+
+// The blend guide of `methodCode` for the projectors `addresses`: each
+// limit is the smallest maximum any of them allows for its side's edge-blend
+// white level. `maximumOf(address, function)` gives the catalogue's maximum
+// of a function ("EdgeBlend WhiteLevelTop", ...) for a projector; a text that
+// is no number counts as 0 (its line then falls outside the picture), and so
+// does a limit without any projector.
+BlendGuide readBlendGuide(int methodCode, const QStringList &addresses,
+                          const std::function<QString(const QString &address, const QString &function)> &maximumOf);
 
 // Grid geometry of the large patterns, in panel pixels.
 constexpr int GridStepX = 93;

@@ -7,6 +7,7 @@
 #include "detection/TestPatterns.h"
 #include "detection/Tiling.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -253,6 +254,52 @@ private slots:
         QVERIFY(isColour(a, 199, 300, green));
         QVERIFY(isColour(a, 300, 1050, green));
         QVERIFY(isColour(a, 1918, 300, Black));
+    }
+
+    // The guide's limits come from the projectors' catalogues: per side the
+    // smallest maximum of the white level; none read counts as 0.
+    void blendGuideLimits_data()
+    {
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<QList<int>>("limits"); // top, left, right, bottom
+        QTest::newRow("one projector") << QStringList{"a"} << QList<int>{300, 280, 260, 240};
+        QTest::newRow("the smallest of two") << QStringList{"a", "b"} << QList<int>{150, 280, 260, 0};
+        QTest::newRow("the order does not matter") << QStringList{"b", "a"} << QList<int>{150, 280, 260, 0};
+        QTest::newRow("a model without the functions") << QStringList{"a", "c"} << QList<int>{0, 0, 0, 0};
+        QTest::newRow("no projector") << QStringList{} << QList<int>{0, 0, 0, 0};
+    }
+    void blendGuideLimits()
+    {
+        QFETCH(QStringList, addresses);
+        QFETCH(QList<int>, limits);
+        // "a": every side; "b": a smaller top, no number for the bottom;
+        // "c": none of the functions.
+        const QHash<QString, QHash<QString, QString>> catalogue{
+            {"a", {{"EdgeBlend WhiteLevelTop", "300"}, {"EdgeBlend WhiteLevelLeft", " 280"},
+                   {"EdgeBlend WhiteLevelRight", "260"}, {"EdgeBlend WhiteLevelBottom", "240"}}},
+            {"b", {{"EdgeBlend WhiteLevelTop", "150"}, {"EdgeBlend WhiteLevelLeft", "600"},
+                   {"EdgeBlend WhiteLevelRight", "600"}, {"EdgeBlend WhiteLevelBottom", "NA"}}},
+            {"c", {}}};
+        QStringList asked;
+        const BlendGuide guide = readBlendGuide(MethodScreenAlignment, addresses,
+                                                [&](const QString &ip, const QString &function) {
+                                                    asked << ip;
+                                                    return catalogue.value(ip).value(function);
+                                                });
+        QCOMPARE(guide.methodCode, int(MethodScreenAlignment));
+        QCOMPARE((QList<int>{guide.top, guide.left, guide.right, guide.bottom}), limits);
+        // Every projector is asked for every side.
+        QCOMPARE(asked.size(), 4 * addresses.size());
+
+        // Drawn: the green limits where the catalogue puts them.
+        if (addresses == QStringList{"a"}) {
+            const cv::Mat a = createTestPattern(1920, 1200, BlendGuidePattern, 0, guide);
+            const cv::Vec3b green(0, 255, 0);
+            QVERIFY(isColour(a, 500, 299, green));
+            QVERIFY(isColour(a, 279, 500, green));
+            QVERIFY(isColour(a, 1920 - 260, 500, green));
+            QVERIFY(isColour(a, 500, 1200 - 240, green));
+        }
     }
 
     // A frame of dots drawn at known centres and radii.
