@@ -56,6 +56,7 @@ class CMsgBox;
 class MeshGrid;
 class MeshModel;
 class MeshWidget;
+class QComboBox;
 class QKeyEvent;
 class QMouseEvent;
 class QTimer;
@@ -407,6 +408,12 @@ private:
     void readLotData(const QString &answer);
     void onCameraAnswer(int replyType, const QString &answer);
     void selectCameraParameters(int exposure, int iso);
+    // Commands to the network camera, sent only while it is the chosen camera.
+    void sendCameraCommand(const QString &text, int replyType);
+    void sendCameraSetting(const QComboBox *box, const QString &text);
+    void cameraSettingChanged(const QComboBox *box, const QString &text);
+    void connectCameraSettingChoices();
+    void noteChangeHandled(const QComboBox *box);
     CameraOverlays currentOverlays() const;
 
     // Projector commands and their timed sequences.
@@ -569,6 +576,14 @@ private:
     int mListCmdIndex = 0;     // position in the command list
     int mListCmdStep = 0;      // how a command-list answer is used: 0 collect, 1 and 2 count
     QList<CameraDevice> mCameraDevices; // the capture devices the list shows
+    // The box (a camera setting, the camera list) whose change handler ran
+    // in this turn of the event loop.
+    const QComboBox *mChangedBox = nullptr;
+    // The camera the user chose (its entry in the list; empty: none) and the
+    // network camera's "Fast Compute" with it: started again when the task
+    // is entered again.
+    QString mChosenCamera;
+    bool mChosenFastCompute = false;
     QImage mViewImage;
 
     // ---- Region of interest ----

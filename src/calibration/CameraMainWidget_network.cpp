@@ -6,6 +6,7 @@
 #include "camera/CameraCommandLink.h"
 
 #include <QDebug>
+#include <QTimer>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
@@ -124,45 +125,91 @@ void CameraMainWidget::CloseServer()
 
 void CameraMainWidget::slot_GetParameter()
 {
-    sendTcpLine(mCameraIP, QStringLiteral("getparam"), CommandPort, ReplyCamera);
+    sendCameraCommand(QStringLiteral("getparam"), ReplyCamera);
+}
+
+// The network camera is only spoken to while it is the chosen camera: with
+// a local camera (or none) its address may be anyone's on the network.
+void CameraMainWidget::sendCameraCommand(const QString &text, int replyType)
+{
+    if (mNetworkCamera)
+        sendTcpLine(mCameraIP, text, CommandPort, replyType);
+}
+
+// A setting box sends its value to the camera while its page is shown: the
+// geometry page's boxes on page 3, the colour page's on page 2.
+void CameraMainWidget::sendCameraSetting(const QComboBox *box, const QString &text)
+{
+    const bool geometryPage =
+        box == ui->comboBox_DExposure || box == ui->comboBox_DISO || box == ui->comboBox_GeoFocus;
+    if (ui->stackedWidget_Calibration->currentIndex() != (geometryPage ? PageGeometryFilter : PageSmartPhone))
+        return;
+    if (box == ui->comboBox_DExposure || box == ui->comboBox_Exposure)
+        sendCameraCommand(exposureCommand(text), ReplyCamera);
+    else if (box == ui->comboBox_DISO || box == ui->comboBox_ISO)
+        sendCameraCommand(isoCommand(text), ReplyCamera);
+    else
+        sendCameraCommand(focusCommand(text), ReplyCamera);
+}
+
+// A new item of a setting box is sent by its change handler. Choosing the
+// item already shown changes nothing, so the choice itself sends it then:
+// the box shows what the user asked the camera for.
+void CameraMainWidget::cameraSettingChanged(const QComboBox *box, const QString &text)
+{
+    noteChangeHandled(box);
+    sendCameraSetting(box, text);
+}
+
+// A box's change is handled: the choice that made it (reported right after
+// it, in the same turn of the event loop) is not handled again.
+void CameraMainWidget::noteChangeHandled(const QComboBox *box)
+{
+    mChangedBox = box;
+    QTimer::singleShot(0, this, [this] { mChangedBox = nullptr; });
+}
+
+void CameraMainWidget::connectCameraSettingChoices()
+{
+    for (QComboBox *box : {ui->comboBox_DExposure, ui->comboBox_DISO, ui->comboBox_GeoFocus, ui->comboBox_Exposure,
+                           ui->comboBox_ISO, ui->comboBox_CFocus}) {
+        connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, box] {
+            if (mChangedBox != box)
+                sendCameraSetting(box, box->currentText());
+        });
+    }
 }
 
 void CameraMainWidget::on_comboBox_DExposure_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    if (ui->stackedWidget_Calibration->currentIndex() == PageGeometryFilter)
-        sendTcpLine(mCameraIP, exposureCommand(ui->comboBox_DExposure->currentText()), CommandPort, ReplyCamera);
+    cameraSettingChanged(ui->comboBox_DExposure, ui->comboBox_DExposure->currentText());
 }
 
 void CameraMainWidget::on_comboBox_DISO_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    if (ui->stackedWidget_Calibration->currentIndex() == PageGeometryFilter)
-        sendTcpLine(mCameraIP, isoCommand(ui->comboBox_DISO->currentText()), CommandPort, ReplyCamera);
+    cameraSettingChanged(ui->comboBox_DISO, ui->comboBox_DISO->currentText());
 }
 
 void CameraMainWidget::on_comboBox_GeoFocus_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    if (ui->stackedWidget_Calibration->currentIndex() == PageGeometryFilter)
-        sendTcpLine(mCameraIP, focusCommand(ui->comboBox_GeoFocus->currentText()), CommandPort, ReplyCamera);
+    cameraSettingChanged(ui->comboBox_GeoFocus, ui->comboBox_GeoFocus->currentText());
 }
 
 void CameraMainWidget::on_comboBox_CFocus_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    if (ui->stackedWidget_Calibration->currentIndex() == PageSmartPhone)
-        sendTcpLine(mCameraIP, focusCommand(ui->comboBox_CFocus->currentText()), CommandPort, ReplyCamera);
+    cameraSettingChanged(ui->comboBox_CFocus, ui->comboBox_CFocus->currentText());
 }
 
 void CameraMainWidget::on_comboBox_Exposure_currentIndexChanged(QString arg1)
 {
-    if (ui->stackedWidget_Calibration->currentIndex() == PageSmartPhone)
-        sendTcpLine(mCameraIP, exposureCommand(arg1), CommandPort, ReplyCamera);
+    cameraSettingChanged(ui->comboBox_Exposure, arg1);
 }
 
 void CameraMainWidget::on_comboBox_ISO_currentIndexChanged(QString arg1)
 {
-    if (ui->stackedWidget_Calibration->currentIndex() == PageSmartPhone)
-        sendTcpLine(mCameraIP, isoCommand(arg1), CommandPort, ReplyCamera);
+    cameraSettingChanged(ui->comboBox_ISO, arg1);
 }

@@ -191,18 +191,21 @@ void CameraMainWidget::nextOnEnvironment()
 
 void CameraMainWidget::nextOnControl()
 {
-    ui->comboBox_Exposure->setCurrentIndex(4);
-    ui->comboBox_DExposure->setCurrentIndex(4);
+    // The camera's presets: 60 Hz, and the ISO of the road. The boxes show
+    // them (on this page their change sends nothing).
+    const auto select = [](QComboBox *box, const QString &item) { box->setCurrentIndex(box->findText(item)); };
+    select(ui->comboBox_Exposure, QStringLiteral("60 Hz"));
+    select(ui->comboBox_DExposure, QStringLiteral("60 Hz"));
     mShowFeatureOverlay = true;
     mRetryCount = 0;
 
     if (mMethod == 3) {
         mSquareFound = false;
-        sendTcpLine(mCameraIP, QStringLiteral("exposure=60"), CommandPort, ReplyCamera);
+        sendCameraCommand(QStringLiteral("exposure=60"), ReplyCamera);
         if (mNetworkCamera) {
-            after(scaled(400), [this] {
-                sendTcpLine(mCameraIP, QStringLiteral("iso=100"), CommandPort, ReplyCamera);
-                ui->comboBox_ISO->setCurrentIndex(3);
+            after(scaled(400), [this, select] {
+                sendCameraCommand(QStringLiteral("iso=100"), ReplyCamera);
+                select(ui->comboBox_ISO, QStringLiteral("100"));
             });
         }
         after(scaled(800), [this] {
@@ -234,11 +237,11 @@ void CameraMainWidget::nextOnControl()
             sendShutter(mCalibIPs.at(i), 1);
     }
     if (mNetworkCamera) {
-        after(scaled(500), [this] {
-            sendTcpLine(mCameraIP, QStringLiteral("iso=200"), CommandPort, ReplyCamera);
-            ui->comboBox_DISO->setCurrentIndex(5);
+        after(scaled(500), [this, select] {
+            sendCameraCommand(QStringLiteral("iso=200"), ReplyCamera);
+            select(ui->comboBox_DISO, QStringLiteral("200"));
         });
-        after(scaled(1200), [this] { sendTcpLine(mCameraIP, QStringLiteral("exposure=60"), CommandPort, ReplyCamera); });
+        after(scaled(1200), [this] { sendCameraCommand(QStringLiteral("exposure=60"), ReplyCamera); });
     }
     ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
     updateStepUi();

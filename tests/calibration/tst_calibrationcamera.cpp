@@ -7,6 +7,7 @@
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommandLink.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
@@ -93,6 +94,7 @@ private slots:
     void refusedAndUnusableDevices();
     void networkCameraAgainstTheSimulator();
     void networkCameraThatNeverAnswers();
+    void localCameraLeavesTheNetworkCameraAlone();
 };
 
 void tst_CalibrationCamera::localCameraShowsItsFrames()
@@ -220,10 +222,14 @@ void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
 
     // The setting boxes send their values only on their own page.
     setPage(p, 3);
-    child<QComboBox>(&p, "comboBox_GeoFocus")->setCurrentIndex(1);
+    const auto select = [&p](const char *box, const QString &item) {
+        auto *b = child<QComboBox>(&p, box);
+        b->setCurrentIndex(b->findText(item));
+    };
+    select("comboBox_GeoFocus", QStringLiteral("20 cm"));
     QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("cmd 127.0.0.1 \"focus=20 \"")), 10000);
-    child<QComboBox>(&p, "comboBox_ISO")->setCurrentIndex(0);
-    child<QComboBox>(&p, "comboBox_DISO")->setCurrentIndex(5);
+    select("comboBox_ISO", QStringLiteral("40"));
+    select("comboBox_DISO", QStringLiteral("200"));
     QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("set iso=200")), 10000);
     QVERIFY(!sim.said(QStringLiteral("set iso=40")));
 
@@ -235,6 +241,29 @@ void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
     QTRY_COMPARE(child<QComboBox>(&p, "comboBox_DISO")->currentText(), QStringLiteral("200"));
     QCOMPARE(child<QComboBox>(&p, "comboBox_ISO")->currentText(), QStringLiteral("200"));
     QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("set exposure=60")), 10000);
+    // The item a box shows, chosen from its list, is sent too (no change
+    // is reported for it); a new item is sent once.
+    auto *exposure = child<QComboBox>(&p, "comboBox_DExposure");
+    QCOMPARE(exposure->currentText(), QStringLiteral("60 Hz"));
+    // Chosen as with the keys in the open list: the row, then Return.
+    const auto choose = [](QComboBox *box, int row) {
+        box->showPopup();
+        QAbstractItemView *list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+    };
+    const int shownAgain = int(sim.lines().filter(QStringLiteral("set exposure=60")).size());
+    choose(exposure, exposure->currentIndex());
+    QTRY_COMPARE_WITH_TIMEOUT(int(sim.lines().filter(QStringLiteral("set exposure=60")).size()), shownAgain + 1, 10000);
+    choose(exposure, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("set exposure=250")), 10000);
+    QTRY_COMPARE(p.cameraLink()->openConnections(), 0);
+    int sent250 = 0;
+    for (const QString &line : sim.lines())
+        sent250 += line.contains(QLatin1String("\"exposure=250\""));
+    QCOMPARE(sent250, 1);
 
     // Stop: "stop" goes out, the picture socket is released, the picture stays.
     p.slot_StopCamera();
@@ -277,6 +306,50 @@ void tst_CalibrationCamera::networkCameraThatNeverAnswers()
     cameras->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 10000);
     QCOMPARE(p.mUdpSocket.data(), socket);
+}
+
+// The network camera tried first, then a local camera chosen: the network
+// camera's address is no one's to talk to any more. The colour road's
+// presets and the parameter question stay at home.
+void tst_CalibrationCamera::localCameraLeavesTheNetworkCameraAlone()
+{
+    QTemporaryDir dir;
+    const QString frames = sequence(dir, QStringLiteral("cam"), cv::Size(1920, 1080), 60);
+    CameraSimProcess sim;
+    QVERIFY(sim.start(CameraSimProcess::randomAddress(), {"--count", "1", "--source", "white", "--poll", "0"}));
+    CameraMainWidget::setCameraDeviceSource([frames] { return QList<CameraDevice>{{"Wall Camera", frames}}; });
+    CameraMainWidget p(&mHost);
+    p.setConnectionCheckDelay(300);
+    p.show();
+    p.initRoruzUviruv();
+    auto *cameras = child<QComboBox>(&p, "comboBox_Cam");
+    answerAddress(sim.address);
+    cameras->setCurrentIndex(2); // "Orbicam"
+    QTRY_VERIFY_WITH_TIMEOUT(green(p) && p.mNetworkCamera, 10000);
+    cameras->setCurrentIndex(1); // the local camera
+    QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("stream off")), 10000);
+    QVERIFY(p.isCameraRunning() && !p.mNetworkCamera);
+    QTRY_COMPARE(p.cameraLink()->openConnections(), 0);
+    const int heard = sim.lines().size();
+    QSignalSpy written(p.cameraLink(), &CameraCommandLink::written);
+
+    // Image Matching: Next on the lens page goes to the camera page. (A line
+    // to the camera would hold a connection open from the moment it is sent.)
+    child<QComboBox>(&p, "comboBox_Method")->setCurrentIndex(2);
+    p.setChainDelay(200);
+    setPage(p, 1);
+    child<QPushButton>(&p, "pushButton_Next")->click();
+    QCOMPARE(p.cameraLink()->openConnections(), 0);
+    QTRY_COMPARE(child<QStackedWidget>(&p, "stackedWidget_Calibration")->currentIndex(),
+                 int(CameraMainWidget::PageSmartPhone));
+    p.slot_GetParameter();
+    QCOMPARE(p.cameraLink()->openConnections(), 0);
+    // Its setting boxes, hidden with a local camera, send nothing either.
+    child<QComboBox>(&p, "comboBox_CFocus")->setCurrentIndex(3);
+    QCOMPARE(p.cameraLink()->openConnections(), 0);
+    QCOMPARE(written.size(), 0);
+    QCOMPARE(sim.lines().mid(heard), QStringList());
+    p.slot_StopCamera();
 }
 
 QTEST_MAIN(tst_CalibrationCamera)

@@ -133,10 +133,13 @@ void tst_CalibrationPanel::formAfterSetup()
          "Please select the function"},
         {"comboBox_Subfunction", {"Warp + Blending Area", "Warp", "Blending Area"}, "Warp + Blending Area"},
         {"comboBox_LensStep", {"1", "2", "3"}, "1"},
-        {"comboBox_ISO", {"40", "50", "80", "100", "150", "200", "250", "300", "350", "400", "450", "500"}, "100"},
-        {"comboBox_DISO", {"40", "50", "80", "100", "150", "200", "250", "300", "350", "400", "450", "500"}, "40"},
+        // The network camera's settings, fastest and most sensitive first.
+        {"comboBox_ISO", {"500", "450", "400", "350", "300", "250", "200", "150", "100", "80", "50", "40"}, "350"},
+        {"comboBox_DISO", {"500", "450", "400", "350", "300", "250", "200", "150", "100", "80", "50", "40"}, "500"},
         {"comboBox_Exposure",
-         {"8 Hz", "15 Hz", "20 Hz", "30 Hz", "60 Hz", "125 Hz", "180 Hz", "250 Hz", "500 Hz"}, "8 Hz"},
+         {"500 Hz", "250 Hz", "180 Hz", "125 Hz", "60 Hz", "30 Hz", "20 Hz", "15 Hz", "8 Hz"}, "500 Hz"},
+        {"comboBox_DExposure",
+         {"500 Hz", "250 Hz", "180 Hz", "125 Hz", "60 Hz", "30 Hz", "20 Hz", "15 Hz", "8 Hz"}, "500 Hz"},
         {"comboBox_AdjustMode", {"All"}, "All"},
         {"comboBox_Node", {"None", "Left Top", "Right Top", "Left Bottom", "Right Bottom", "Mid Top", "Mid Bottom"},
          "None"},
@@ -150,10 +153,14 @@ void tst_CalibrationPanel::formAfterSetup()
         QCOMPARE(box->currentText(), l.current);
     }
     auto *focus = child<QComboBox>(&p, "comboBox_GeoFocus");
-    QCOMPARE(focus->count(), 19);
-    QCOMPARE(focus->itemText(0), QStringLiteral("15 cm"));
-    QCOMPARE(focus->itemText(18), QStringLiteral("infinity"));
+    QStringList distances{QStringLiteral("infinity")};
+    for (int cm = 700; cm >= 50; cm -= 50)
+        distances << QStringLiteral("%1 cm").arg(cm);
+    distances << QStringLiteral("40 cm") << QStringLiteral("30 cm") << QStringLiteral("20 cm") << QStringLiteral("15 cm");
+    QCOMPARE(items(focus), distances);
+    QCOMPARE(focus->currentText(), QStringLiteral("infinity"));
     QCOMPARE(items(child<QComboBox>(&p, "comboBox_CFocus")), items(focus));
+    QCOMPARE(child<QComboBox>(&p, "comboBox_CFocus")->currentText(), QStringLiteral("infinity"));
     for (int i = 0; i < 7; ++i)
         QVERIFY(!child<QComboBox>(&p, "comboBox_TestPattern")->itemIcon(i).isNull());
     QVERIFY(child<QComboBox>(&p, "comboBox_Cam")->count() == 0);
