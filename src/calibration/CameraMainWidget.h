@@ -373,6 +373,7 @@ private slots:
 private:
     // Upload runs and stored results.
     QString stepAddress(int index) const;
+    bool beginUploadRun();
     bool armTransfer(const QString &address);
     void transferCurrentStep(int function);
     void endUploadRun(bool showErrors);

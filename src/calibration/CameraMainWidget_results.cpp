@@ -96,13 +96,22 @@ void CameraMainWidget::refuseTransfer(const QString &reason)
 
 // ---- Upload runs ---------------------------------------------------------
 
-void CameraMainWidget::slot_SendTilingResult()
+// The start of a play run from the first projector: the controls that start
+// a run are off until it ends, and its failures count from zero (a run that
+// gave up left its count behind).
+bool CameraMainWidget::beginUploadRun()
 {
     mWriteAfterPlay = false;
+    mRetryCount = 0;
     ui->frame_CalibrationResultControl->setEnabled(false);
     ui->frame_Steps->setEnabled(false);
     mSendIndex = 0;
-    if (!armTransfer(mCalibIPs.value(0)))
+    return armTransfer(mCalibIPs.value(0));
+}
+
+void CameraMainWidget::slot_SendTilingResult()
+{
+    if (!beginUploadRun())
         return;
     mCameraCommands->setFunctionIndex(CameraCommands::FinishPlay);
     emit sig_UploadWarpFile(2);
@@ -110,11 +119,7 @@ void CameraMainWidget::slot_SendTilingResult()
 
 void CameraMainWidget::startResultUpload()
 {
-    mWriteAfterPlay = false;
-    ui->frame_CalibrationResultControl->setEnabled(false);
-    ui->frame_Steps->setEnabled(false);
-    mSendIndex = 0;
-    if (!armTransfer(mCalibIPs.value(0)))
+    if (!beginUploadRun())
         return;
     emit sig_UploadWarpFile(2);
 }

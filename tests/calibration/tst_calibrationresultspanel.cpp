@@ -170,6 +170,7 @@ private slots:
     void resultPageWritesAfterPlay_data();
     void resultPageWritesAfterPlay();
     void playGivesUpAfterSixRetries();
+    void eachRunCountsItsOwnFailures();
     void otherChipsTakeFilesOnTheNextAddress();
     void broadcastAddressIsRefused();
     void applyStartsOnlyWithWholeResults_data();
@@ -313,6 +314,47 @@ void tst_CalibrationResultsPanel::playGivesUpAfterSixRetries()
     QVERIFY(child<QWidget>(p.get(), "frame_CalibrationResultControl")->isEnabled());
     // Only the first projector was tried.
     QCOMPARE(count(mSim.addresses.at(1), QStringLiteral("op cust.wp.send = 2")), 0);
+}
+
+// A run after one that gave up starts counting its failures anew: the
+// projectors, back on the network, get their files.
+void tst_CalibrationResultsPanel::eachRunCountsItsOwnFailures()
+{
+    QVERIFY(startSim(2, {QStringLiteral("--tftp-fault"), QStringLiteral("error")}));
+    auto p = panel(mSim.addresses, 3);
+    for (const QString &ip : mSim.addresses)
+        QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
+    {
+        BoxWatch box(90000);
+        p->startResultUpload();
+        QTRY_VERIFY_WITH_TIMEOUT(box.text.startsWith(QLatin1String("#S00004 - ")), 90000);
+    }
+
+    // The same projectors, reachable again (a simulator without the fault,
+    // on ports of its own).
+    const QStringList addresses = mSim.addresses;
+    mSim.stop();
+    mTftpPort = SimProcess::randomPort();
+    const quint16 port = SimProcess::randomPort();
+    QVERIFY(mSim.startProjectors({addresses.at(0), addresses.at(1)},
+                                 {QStringLiteral("--model"), mHost.catalogueModel, QStringLiteral("--plugin-dir"),
+                                  QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), QStringLiteral("--port"),
+                                  QString::number(port), QStringLiteral("--tftp-port"), QString::number(mTftpPort),
+                                  QStringLiteral("--tftp-dir"), mTftp.path()}));
+    mHost.port = port;
+    p->cameraCommands()->setTftpPort(mTftpPort);
+
+    BoxWatch box(60000);
+    QSignalSpy plays(p->cameraCommands(), &CameraCommands::sigFinishPlay);
+    p->startResultUpload();
+    QTRY_VERIFY_WITH_TIMEOUT(plays.size() == 2 || !box.text.isEmpty(), 60000);
+    QVERIFY2(box.text.isEmpty(), qPrintable(box.text));
+    for (const QVariantList &play : plays)
+        QVERIFY(play.first().toBool());
+    for (const QString &ip : addresses)
+        QCOMPARE(count(ip, QStringLiteral("op cust.wp.play")), 1);
+    QTRY_VERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
 }
 
 // Another warp chip takes its file on the next address; the simulator keeps
