@@ -171,8 +171,9 @@ public:
     const Detection::PointMap &referenceNodes() const { return mReferenceNodes; }
     // Soft calibration: per projector the 9 x 9 nodes' panel positions.
     const QList<Detection::PointMap> &projectedNodes() const { return mProjectorNodes; }
-    // Per matched projector: left, right, top, bottom blend width, address.
-    const QList<QStringList> &blendingLabels() const { return mBlendingLabels; }
+    // Per projector of calibIPs(): left, right, top, bottom blend width (the
+    // white levels its sides get), and its address when a run computed them.
+    const QList<QStringList> &blendingAreas() const { return mBlendingAreas; }
     // Per projector the display output that feeds it (soft calibration only).
     const QList<int> &outputIndices() const { return mOutputIndices; }
     const QStringList &calibIPs() const { return mCalibIPs; }
@@ -383,7 +384,6 @@ private:
     // Pictures and fine-tuning.
     int patternWindowOf(int projector) const;
     bool windowPerProjector() const;
-    void takeBlendingLabels();
     void showOnPatternWindow(int windowIndex, const cv::Mat &bgr, QSize windowSize);
     void moveAdjustPoint(double oldX, double oldY);
     // How a corner was moved: by a button or an arrow key, by dragging it,
@@ -611,7 +611,7 @@ private:
     QList<QList<int>> mProjectorLayoutPos;
     QList<QList<QList<cv::Point2f>>> mProjectorNodes; // per projector, 9 x 9 nodes
     QList<QList<cv::Point2f>> mTargetCorners;         // [row][column] of the target area
-    QList<QStringList> mBlendingAreas;
+    QList<QStringList> mBlendingAreas; // per projector of mCalibIPs its blend widths (left, right, top, bottom)
     QList<QStringList> mColorResults;
     int mProjectorPanelWidth = -1;
     int mProjectorPanelHeight = -1;
@@ -685,7 +685,6 @@ private:
     QList<Detection::PointMap> mCameraMaps;      // per projector 27 x 43 camera points
     QList<Detection::PointMap> mProjectorMaps;   // per projector 27 x 43 panel points
     QList<Detection::Quad> mTileCells;           // per projector its tile cell
-    QList<QStringList> mBlendingLabels;          // per matched projector: blend widths and address
     QList<Detection::PointMap> mTargetGrids;     // per matched projector 9 x 9 camera points
     QList<QPoint> mCellPositions;                // per matched projector its cell (column, row)
     QList<int> mCellIndices;                     // per matched projector its cell, row-major

@@ -634,7 +634,10 @@ void CameraMainWidget::slot_BuildTiling()
         Detection::computeBlendingArea(mLayoutRows, mLayoutCols, wall.tl, wall.bl, wall.tr, wall.br, mBlendingWidth,
                                        mBlendingHeight, mTileCells, mCalibIPs,
                                        mDisplayGeometry.size() == mCalibIPs.size());
-    mBlendingLabels = area.labels;
+    // The blend widths are kept per projector of the run: a split that
+    // misses one leaves them as they were (the run goes back below).
+    if (area.labels.size() == mCalibIPs.size())
+        mBlendingAreas = area.labels;
     mTargetGrids = area.targetGrids;
     mCellPositions = area.cellPositions;
     mCellIndices = area.cellIndices;
@@ -740,21 +743,27 @@ void CameraMainWidget::on_pushButton_SetBlendingArea_clicked()
     if (mTargetCorners.size() < 2 || mTargetCorners.at(0).size() < 2 || mTargetCorners.at(1).size() < 2)
         return;
     ui->pushButton_SetBlendingArea->setEnabled(false);
-    mBlendingHeight = ui->spinBox_BlendingV->value();
-    mBlendingWidth = ui->spinBox_BlendingH->value();
+    const int height = ui->spinBox_BlendingV->value();
+    const int width = ui->spinBox_BlendingH->value();
     const Detection::BlendingArea area = Detection::computeBlendingArea(
         mLayoutRows, mLayoutCols, mTargetCorners[0][0], mTargetCorners[1][0], mTargetCorners[0][1],
-        mTargetCorners[1][1], mBlendingWidth, mBlendingHeight, mTileCells, mCalibIPs,
-        mDisplayGeometry.size() == mCalibIPs.size());
-    mBlendingLabels = area.labels;
+        mTargetCorners[1][1], width, height, mTileCells, mCalibIPs, mDisplayGeometry.size() == mCalibIPs.size());
+    // Widths that leave a projector without its part change nothing: the
+    // result stays the one the projectors have.
+    if (area.targetGrids.size() != mCalibIPs.size() || area.labels.size() != mCalibIPs.size()) {
+        geometryWarning(QStringLiteral("#S00023 - "));
+        ui->pushButton_SetBlendingArea->setEnabled(true);
+        return;
+    }
+    mBlendingHeight = height;
+    mBlendingWidth = width;
+    // The one list of blend widths: the previews, the files and the white
+    // levels sent to the projectors all read it.
+    mBlendingAreas = area.labels;
     mTargetGrids = area.targetGrids;
     mCellPositions = area.cellPositions;
     mCellIndices = area.cellIndices;
     mNodeOffsets.clear();
-    if (mTargetGrids.size() != mCalibIPs.size()) {
-        ui->pushButton_SetBlendingArea->setEnabled(true);
-        return;
-    }
     if (softCalibration()) {
         mProjectorNodes.clear();
         for (int i = 0; i < mCalibIPs.size(); ++i) {

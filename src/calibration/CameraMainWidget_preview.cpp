@@ -50,17 +50,9 @@ void CameraMainWidget::showOnPatternWindow(int windowIndex, const cv::Mat &bgr, 
     window->update();
 }
 
-// The blend widths of the run in the order of the calibration.
-void CameraMainWidget::takeBlendingLabels()
-{
-    if (!mBlendingLabels.isEmpty() && mBlendingLabels.size() == mCalibIPs.size())
-        mBlendingAreas = mBlendingLabels;
-}
-
 void CameraMainWidget::drawProjectionPreview()
 {
     logStep(QStringLiteral("$S00032 - Start to draw the output of test pattern."));
-    takeBlendingLabels();
     const bool allMode = ui->comboBox_AdjustMode->currentIndex() <= 0;
     for (int p = 0; p < mProjectorNodes.size(); ++p) {
         ResultDrawing::Preview preview;
@@ -99,7 +91,6 @@ void CameraMainWidget::drawAdjustView()
     QLOG_DEBUG() << "x :" << p;
     if (p < 0 || p >= mProjectorNodes.size())
         return;
-    takeBlendingLabels();
     ResultDrawing::Adjust a;
     a.method = ui->comboBox_Method->currentIndex();
     a.preview.nodes = mProjectorNodes.at(p);
@@ -320,13 +311,11 @@ bool CameraMainWidget::recomputeCorner(CornerMove move, double oldX, double oldY
     const cv::Point2f lb = mTargetCorners[1][0];
     const cv::Point2f rb = mTargetCorners[1][1];
     const QList<Detection::PointMap> oldTargets = mTargetGrids;
-    const QList<QStringList> oldLabels = mBlendingLabels;
     const QList<QStringList> oldAreas = mBlendingAreas;
     auto putBack = [&] {
         if (mSelectedCornerY >= 0 && mSelectedCornerY < 2 && mSelectedCornerX >= 0 && mSelectedCornerX < 2)
             mTargetCorners[mSelectedCornerY][mSelectedCornerX] = cv::Point2f(float(oldX), float(oldY));
         mTargetGrids = oldTargets;
-        mBlendingLabels = oldLabels;
         mBlendingAreas = oldAreas;
     };
     // What a refusal says, by the move and the method.
@@ -373,7 +362,6 @@ bool CameraMainWidget::recomputeCorner(CornerMove move, double oldX, double oldY
         const Detection::BlendingArea area =
             Detection::computeBlendingArea(mLayoutRows, mLayoutCols, lt, lb, rt, rb, mBlendingWidth, mBlendingHeight,
                                            mTileCells, mCalibIPs, mDisplayGeometry.size() == mCalibIPs.size());
-        mBlendingLabels = area.labels;
         mBlendingAreas = area.labels;
         mTargetGrids = area.targetGrids;
         ui->Slider_BlendingH->setValue(mBlendingWidth);

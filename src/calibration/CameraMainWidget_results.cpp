@@ -265,7 +265,6 @@ void CameraMainWidget::slot_GetNetworkErrors(int index)
 void CameraMainWidget::writeBlendingFiles()
 {
     const QString folder = runFolder();
-    takeBlendingLabels();
     if (mReferenceNodes.isEmpty())
         mReferenceNodes = Detection::referenceNodes(9, 1920, 1200);
     mWarpFiles.clear();

@@ -500,9 +500,9 @@ void tst_CalibrationGeometry::softTiledWall()
     QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(page(p.get()), 5);
     QCOMPARE(p->mOutputIndices, (QList<int>{0, 1}));
-    QCOMPARE(p->mBlendingLabels.size(), 2);
-    QCOMPARE(p->mBlendingLabels.at(0), (QStringList{"0", "384", "0", "0", mSim.addresses.at(0)}));
-    QCOMPARE(p->mBlendingLabels.at(1), (QStringList{"384", "0", "0", "0", mSim.addresses.at(1)}));
+    QCOMPARE(p->mBlendingAreas.size(), 2);
+    QCOMPARE(p->mBlendingAreas.at(0), (QStringList{"0", "384", "0", "0", mSim.addresses.at(0)}));
+    QCOMPARE(p->mBlendingAreas.at(1), (QStringList{"384", "0", "0", "0", mSim.addresses.at(1)}));
     for (int i = 0; i < 2; ++i) {
         QString outside;
         const double rms = targetRms(scene, i, p->mTargetGrids.at(i), p->mProjectorNodes.at(i), &outside);

@@ -171,6 +171,7 @@ private slots:
     void resultPageWritesAfterPlay();
     void playGivesUpAfterSixRetries();
     void eachRunCountsItsOwnFailures();
+    void newBlendingAreaReachesTheProjectors();
     void otherChipsTakeFilesOnTheNextAddress();
     void broadcastAddressIsRefused();
     void applyStartsOnlyWithWholeResults_data();
@@ -668,6 +669,54 @@ void tst_CalibrationResultsPanel::softResult(CameraMainWidget *p, SoftResult *r,
     adjust->addItems(p->mCalibIPs);
     child<QStackedWidget>(p, "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
     p->mFineTuneReady = true;
+}
+
+// A hard Screen Alignment on the result page (one output feeds both
+// projectors): new blend widths set there make new warp files, which are
+// played, and the white levels that follow are the new widths.
+void tst_CalibrationResultsPanel::newBlendingAreaReachesTheProjectors()
+{
+    QVERIFY(startSim(2));
+    mHost.dct = 4; // the warp engine of the model
+    auto p = panel(mSim.addresses, 1);
+    p->mDisplayGeometry = {{0, 1920, 0, 1920, 1200}};
+    p->mProjectorPanelWidth = 1920;
+    p->mProjectorPanelHeight = 1200;
+    p->mReferenceNodes = Detection::referenceNodes(9, 1920, 1200);
+    // Side by side in the camera picture, overlapping; the wall inside both.
+    p->mCameraMaps = {cameraGrid(100, 100, 1100, 1000), cameraGrid(800, 120, 1800, 980)};
+    p->mProjectorMaps = {p->mReferenceNodes, p->mReferenceNodes};
+    p->mTileCells = {Detection::Quad{{100, 100}, {1100, 100}, {100, 1000}, {1100, 1000}},
+                     Detection::Quad{{800, 120}, {1800, 120}, {800, 980}, {1800, 980}}};
+    p->mTargetCorners = {{cv::Point2f(200, 200), cv::Point2f(1700, 200)}, {cv::Point2f(200, 900), cv::Point2f(1700, 900)}};
+    // What the run left: its widths, sent when it ended.
+    p->mBlendingAreas = {{"0", "384", "0", "0", mSim.addresses.at(0)}, {"384", "0", "0", "0", mSim.addresses.at(1)}};
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
+    p->setChainDelay(200);
+
+    auto *width = child<QSpinBox>(p.get(), "spinBox_BlendingH");
+    width->setValue(p->mBlendingWidth); // as the run shows it
+    QCOMPARE(width->value(), 384);
+    width->setValue(200);
+    BoxWatch box(60000);
+    child<QPushButton>(p.get(), "pushButton_SetBlendingArea")->click();
+    QCOMPARE(p->warpFiles().size(), 2);
+    QCOMPARE(p->mBlendingAreas.at(0).mid(0, 4), (QStringList{"0", "200", "0", "0"}));
+    QTRY_VERIFY_WITH_TIMEOUT((child<QWidget>(p.get(), "frame_Steps")->isEnabled()
+                              && child<QWidget>(p.get(), "frame_CalibrationResultControl")->isEnabled())
+                                 || !box.text.isEmpty(),
+                             60000);
+    QVERIFY2(box.text.isEmpty(), qPrintable(box.text));
+    const QString right = mHost.commandKey(QStringLiteral("EdgeBlend WhiteLevelRight"), mSim.addresses.at(0));
+    const QString left = mHost.commandKey(QStringLiteral("EdgeBlend WhiteLevelLeft"), mSim.addresses.at(1));
+    QTRY_COMPARE(count(mSim.addresses.at(0), QStringLiteral("op %1 = 200").arg(right)), 1);
+    QTRY_COMPARE(count(mSim.addresses.at(1), QStringLiteral("op %1 = 200").arg(left)), 1);
+    for (const QString &ip : mSim.addresses) {
+        QCOMPARE(count(ip, QStringLiteral("op cust.wp.play")), 1);
+        for (const QString &line : linesTo(ip))
+            QVERIFY2(!line.endsWith(QLatin1String(" = 384")), qPrintable(line));
+    }
+    QCOMPARE(filed(p.get(), mSim.addresses.at(0)), readAll(p->warpFiles().at(0)));
 }
 
 // Each projector's check picture goes to its own window: projector 0 red,
