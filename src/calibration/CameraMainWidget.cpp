@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QUdpSocket>
+#include <QWindow>
 
 namespace {
 
@@ -397,6 +398,46 @@ void CameraMainWidget::on_pushButton_Mask_clicked()
         return;
     mRoiPoints = dialog.corners;
     mRoiPolygon = dialog.ringPolygon;
+}
+
+// One full-screen pattern window on each selected output, showing
+// mPatternImage. Each belongs to the panel (deleted when it is closed) and
+// stays above the main window: where an output shares the operator's
+// screen, the camera must see the pattern, not the program. The window
+// leaves the keyboard to the main window.
+void CameraMainWidget::openPatternWindows()
+{
+    closePatternWindows();
+    QWidget *main = mHost ? mHost->mainWidget() : nullptr;
+    if (main)
+        main->installEventFilter(this);
+    const QPixmap pixmap = QPixmap::fromImage(mPatternImage);
+    for (const QList<int> &output : qAsConst(mDisplayGeometry)) {
+        auto *window = new QLabel;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        window->setFocusPolicy(Qt::NoFocus);
+        window->setObjectName(QStringLiteral("patternWindow"));
+        // A window manager keeps a window above the one it belongs to.
+        if (main && main->window()->windowHandle()) {
+            window->winId();
+            window->windowHandle()->setTransientParent(main->window()->windowHandle());
+        }
+        mPatternWindows << window;
+        window->resize(1920, 1200);
+        window->setPixmap(pixmap);
+        window->move(output.value(1), output.value(2));
+        window->showFullScreen();
+    }
+    raisePatternWindows();
+}
+
+void CameraMainWidget::raisePatternWindows()
+{
+    for (QLabel *window : qAsConst(mPatternWindows))
+        if (window && window->isVisible())
+            window->raise();
 }
 
 void CameraMainWidget::closePatternWindows()

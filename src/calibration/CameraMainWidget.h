@@ -93,7 +93,9 @@ public:
 
     // Prepares the panel each time the user enters the task.
     void initRoruzUviruv();
-    // Closes the full-screen pattern windows.
+    // Opens a full-screen pattern window on each selected output (closing
+    // those open before) and closes them.
+    void openPatternWindows();
     void closePatternWindows();
     // The look of the current wizard page.
     void updateStepUi();
@@ -385,6 +387,7 @@ private:
     int patternWindowOf(int projector) const;
     bool windowPerProjector() const;
     void showOnPatternWindow(int windowIndex, const cv::Mat &bgr, QSize windowSize);
+    void raisePatternWindows();
     void moveAdjustPoint(double oldX, double oldY);
     // How a corner was moved: by a button or an arrow key, by dragging it,
     // or by letting it go.
@@ -535,7 +538,7 @@ private:
     int mThemeIndex = 0;
     int mMethod = 0;
     QString mMethodName;
-    QList<QLabel *> mPatternWindows;
+    QList<QPointer<QLabel>> mPatternWindows; // each deletes itself when closed
     QImage mPatternImage;
 
     // ---- Projector group and selection ----

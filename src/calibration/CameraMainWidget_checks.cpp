@@ -244,18 +244,7 @@ void CameraMainWidget::restoreDisplay()
     closePatternWindows();
     // The start pattern: the blend guide of the method.
     showTestPattern(Detection::BlendGuidePattern);
-    for (int i = 0; i < mDisplayGeometry.size(); ++i) {
-        auto *window = new QLabel;
-        window->blockSignals(true);
-        if (i < mPatternWindows.size())
-            mPatternWindows[i] = window;
-        else
-            mPatternWindows << window;
-        window->resize(1920, 1200);
-        window->setPixmap(QPixmap::fromImage(mPatternImage));
-        window->move(mDisplayGeometry.at(i).value(1), mDisplayGeometry.at(i).value(2));
-        window->showFullScreen();
-    }
+    openPatternWindows();
     if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
         w->raise();
     ui->stackedWidget_Calibration->setCurrentIndex(PageControl);

@@ -954,15 +954,7 @@ void CameraMainWidget::resetColorHelper(const QString &address)
     cv::Mat rgb;
     cv::cvtColor(pattern, rgb, cv::COLOR_BGR2RGB);
     mPatternImage = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
-    for (const QList<int> &output : qAsConst(mDisplayGeometry)) {
-        auto *window = new QLabel;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        mPatternWindows << window;
-        window->resize(1920, 1200);
-        window->setPixmap(QPixmap::fromImage(mPatternImage));
-        window->move(output.value(1), output.value(2));
-        window->showFullScreen();
-    }
+    openPatternWindows();
     if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
         w->raise();
     ui->stackedWidget_Calibration->setCurrentIndex(PageControl);

@@ -425,6 +425,12 @@ bool CameraMainWidget::recomputeCorner(CornerMove move, double oldX, double oldY
 
 bool CameraMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    // The main window raised (after a message, at the end of a step): the
+    // pattern windows go back above it.
+    if (event->type() == QEvent::ZOrderChange && mHost && watched == mHost->mainWidget()) {
+        raisePatternWindows();
+        return false;
+    }
     // The step bar is shown only while it holds a button (a run hides
     // Back and Next and has its own Cancel).
     if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)

@@ -487,7 +487,7 @@ void tst_CalibrationGeometry::softTiledWall()
     scene.projectors[0].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q0);
     scene.projectors[1].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q1);
     CameraMainWidget *raw = p.get();
-    SceneCamera camera(scene, &mSim, [raw] { return raw->mPatternWindows; },
+    SceneCamera camera(scene, &mSim, [raw] { return QList<QLabel *>(raw->mPatternWindows.begin(), raw->mPatternWindows.end()); },
                        [raw](const cv::Mat &f) { raw->mCameraImage = f; });
     QSignalSpy finished(p.get(), &CameraMainWidget::sig_GeometryFinished);
     runWizard(p.get(), 1);
@@ -530,7 +530,7 @@ void tst_CalibrationGeometry::hardStack()
     scene.projectors[0].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q0);
     scene.projectors[1].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q1);
     CameraMainWidget *raw = p.get();
-    SceneCamera camera(scene, &mSim, [raw] { return raw->mPatternWindows; },
+    SceneCamera camera(scene, &mSim, [raw] { return QList<QLabel *>(raw->mPatternWindows.begin(), raw->mPatternWindows.end()); },
                        [raw](const cv::Mat &f) { raw->mCameraImage = f; });
     camera.outputs = {0, 0};
     QSignalSpy finished(p.get(), &CameraMainWidget::sig_GeometryFinished);

@@ -649,7 +649,8 @@ void tst_CalibrationResultsPanel::softResult(CameraMainWidget *p, SoftResult *r,
 {
     for (int i = 0; i < 2; ++i)
         r->windows << new QLabel;
-    p->mPatternWindows = r->windows;
+    for (QLabel *window : qAsConst(r->windows))
+        p->mPatternWindows << window;
     p->mOutputIndices = {1, 0};
     p->mDisplayGeometry = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
     p->mProjectorPanelWidth = 1920;
