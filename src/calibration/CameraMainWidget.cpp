@@ -48,6 +48,7 @@ CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
     connect(mCameraLink, &CameraCommandLink::written, this, [this] { mReplyReceived = false; });
     connect(mCameraLink, &CameraCommandLink::answered, this, &CameraMainWidget::onCameraAnswer);
     connectCameraSettingChoices();
+    connectCameraChoice();
 }
 
 CameraMainWidget::~CameraMainWidget()
@@ -138,6 +139,10 @@ void CameraMainWidget::createRunObjects()
 
 void CameraMainWidget::initRoruzUviruv()
 {
+    // A camera still running is started again below, as the entry resets
+    // what the panel knows of it.
+    if (mCameraConnected)
+        slot_StopCamera();
     ui->pushButton_Edit->hide();
     logStep(QStringLiteral("$S00000 - initial Roruz Uviruv"));
     ui->comboBox_Subfunction->setVisible(ui->comboBox_Method->currentIndex() == 1);
@@ -172,9 +177,6 @@ void CameraMainWidget::initRoruzUviruv()
         const QSignalBlocker block(ui->comboBox_Cam);
         refreshCameraList();
     }
-    ui->label_ScreenAlignments->hide();
-    ui->label_ImageMatchings->hide();
-    ui->label_Stackings->hide();
 
     createRunObjects();
     logStep(QStringLiteral("$S00144 - Set Default"));
@@ -190,6 +192,9 @@ void CameraMainWidget::initRoruzUviruv()
     mSelectedCornerX = mSelectedCornerY = 99;
     mBlendingWidth = 384;
     mBlendingHeight = 240;
+
+    // The camera the user chose before runs again.
+    restartChosenCamera();
 }
 
 void CameraMainWidget::updateStepUi()

@@ -400,6 +400,10 @@ private:
 
     // Camera link (CameraMainWidget_camera.cpp, _network.cpp).
     void checkCameraConnection();
+    void connectCameraChoice();
+    void restartChosenCamera();
+    void connectNetworkCamera(const QString &address, bool fastCompute);
+    void startLocalCamera(int index);
     void showCameraStatus(bool green);
     void connectCameraPropertyControls();
     // Ties the detection, blend, colour-target and light-power pairs (once).

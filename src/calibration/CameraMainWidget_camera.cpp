@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -63,6 +64,7 @@ void CameraMainWidget::cameraWarning(const QString &title, const QString &text, 
     mMsgBox->exec();
 }
 
+// The list stays on the camera the user chose while it is still there.
 void CameraMainWidget::refreshCameraList()
 {
     mCameraDevices = deviceSource()();
@@ -71,56 +73,105 @@ void CameraMainWidget::refreshCameraList()
     for (const CameraDevice &device : qAsConst(mCameraDevices))
         ui->comboBox_Cam->addItem(device.description);
     ui->comboBox_Cam->addItem(NetworkCameraEntry);
+    const int chosen = mChosenCamera.isEmpty() ? -1 : ui->comboBox_Cam->findText(mChosenCamera);
+    if (chosen > 0)
+        ui->comboBox_Cam->setCurrentIndex(chosen);
+}
+
+// The list's entry chosen again: a choice of the entry already shown (the
+// camera the list stays on) starts it anew, as a new choice does.
+void CameraMainWidget::connectCameraChoice()
+{
+    connect(ui->comboBox_Cam, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        if (mChangedBox != ui->comboBox_Cam)
+            on_comboBox_Cam_currentIndexChanged(index);
+    });
+}
+
+// Entering the task again: the camera chosen before runs again (leaving the
+// task stopped it); the network camera at the address it had.
+void CameraMainWidget::restartChosenCamera()
+{
+    const int index = mChosenCamera.isEmpty() ? -1 : ui->comboBox_Cam->findText(mChosenCamera);
+    if (index < 1) {
+        mChosenCamera.clear();
+        return;
+    }
+    {
+        const QSignalBlocker block(ui->comboBox_Cam);
+        ui->comboBox_Cam->setCurrentIndex(index);
+    }
+    if (mChosenCamera == NetworkCameraEntry)
+        connectNetworkCamera(mCameraIP, mChosenFastCompute);
+    else
+        startLocalCamera(index);
 }
 
 void CameraMainWidget::on_comboBox_Cam_currentIndexChanged(int index)
 {
+    // Marked once handled: a dialog or box on the way runs events of its own.
+    const auto handled = qScopeGuard([this] { noteChangeHandled(ui->comboBox_Cam); });
     if (index < 1)
         return;
     slot_StopCamera();
+    const bool fastComputeBefore = mChosenCamera == NetworkCameraEntry && mChosenFastCompute;
+    mChosenCamera.clear();
 
     if (ui->comboBox_Cam->currentText() == NetworkCameraEntry) {
-        _dialogAddress dialog(mCameraIP.section(QLatin1Char('.'), 3, 3), this);
+        _dialogAddress dialog(mCameraIP, this, fastComputeBefore);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        if (!mUdpSocket) {
-            mUdpSocket = new QUdpSocket(this);
-            if (mUdpSocket->state() != QAbstractSocket::BoundState) {
-                const bool bound = mUdpSocket->bind(QHostAddress::AnyIPv4, NetworkCamera::ImagePort,
-                                                    QAbstractSocket::ShareAddress
-                                                        | QAbstractSocket::ReuseAddressHint);
-                QLOG_INFO() << "Bind: " << (bound ? "true" : "false");
-                // A picture comes as a burst of datagrams; while the window
-                // is busy with the previous one, the whole burst must wait
-                // in the socket (the system's default holds less than one
-                // picture of a detailed scene, so every such picture would
-                // be lost). The system may grant less than asked.
-                mUdpSocket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
-                                            NetworkCamera::PictureReceiveBuffer);
-                QLOG_INFO() << "Picture receive buffer: "
-                            << mUdpSocket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
-            }
-            connect(mUdpSocket, &QUdpSocket::readyRead, this, &CameraMainWidget::handleDatagram);
-        }
-        mCameraIP = dialog.ipAddress;
-        mRemoteCamera = dialog.fastCompute;
-        mDatagramBuffer.setCameraAddress(QHostAddress(mCameraIP));
-        mDatagramBuffer.clear();
-        sendTcpLine(mCameraIP, QStringLiteral("Connect"), NetworkCamera::CommandPort, NetworkCamera::ReplyCamera);
-        QTimer::singleShot(mConnectionCheckMs, this, &CameraMainWidget::checkCameraConnection);
+        mChosenCamera = NetworkCameraEntry;
+        mChosenFastCompute = dialog.fastCompute;
+        connectNetworkCamera(dialog.ipAddress, dialog.fastCompute);
         return;
     }
+    startLocalCamera(index);
+}
 
+void CameraMainWidget::connectNetworkCamera(const QString &address, bool fastCompute)
+{
+    if (!mUdpSocket) {
+        mUdpSocket = new QUdpSocket(this);
+        if (mUdpSocket->state() != QAbstractSocket::BoundState) {
+            const bool bound = mUdpSocket->bind(QHostAddress::AnyIPv4, NetworkCamera::ImagePort,
+                                                QAbstractSocket::ShareAddress
+                                                    | QAbstractSocket::ReuseAddressHint);
+            QLOG_INFO() << "Bind: " << (bound ? "true" : "false");
+            // A picture comes as a burst of datagrams; while the window
+            // is busy with the previous one, the whole burst must wait
+            // in the socket (the system's default holds less than one
+            // picture of a detailed scene, so every such picture would
+            // be lost). The system may grant less than asked.
+            mUdpSocket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
+                                        NetworkCamera::PictureReceiveBuffer);
+            QLOG_INFO() << "Picture receive buffer: "
+                        << mUdpSocket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+        }
+        connect(mUdpSocket, &QUdpSocket::readyRead, this, &CameraMainWidget::handleDatagram);
+    }
+    mCameraIP = address;
+    mRemoteCamera = fastCompute;
+    mDatagramBuffer.setCameraAddress(QHostAddress(mCameraIP));
+    mDatagramBuffer.clear();
+    sendTcpLine(mCameraIP, QStringLiteral("Connect"), NetworkCamera::CommandPort, NetworkCamera::ReplyCamera);
+    QTimer::singleShot(mConnectionCheckMs, this, &CameraMainWidget::checkCameraConnection);
+}
+
+void CameraMainWidget::startLocalCamera(int index)
+{
     mNetworkCamera = false;
     mRemoteCamera = false;
     try {
-        if (ui->comboBox_Cam->currentText().contains(QLatin1String("OBS"))) {
+        if (ui->comboBox_Cam->itemText(index).contains(QLatin1String("OBS"))) {
             logStep(QStringLiteral("#S00071 - Can not connect to virtual camera."));
             cameraWarning(tr("Warning"), QStringLiteral("#S00036 - ") + tr("Please change the camera") + QStringLiteral("."),
                           QSize(287, 140), false);
             return;
         }
         emit sig_activateCam(true, QString::number(index - 1));
+        // A camera that did not start is not the chosen one.
+        mChosenCamera = mCameraConnected ? ui->comboBox_Cam->itemText(index) : QString();
     } catch (const std::exception &) {
         logStep(QStringLiteral("#S00071 - Can not connect to camera."));
         cameraWarning(tr("Warning"), QStringLiteral("#S00036 - ") + tr("Please change the camera") + QStringLiteral("."),
@@ -340,6 +391,7 @@ void CameraMainWidget::checkCameraConnection()
     showCameraStatus(false);
     mRemoteCamera = false;
     mNetworkCamera = false;
+    mChosenCamera.clear();
     cameraWarning(tr("Connection Errors"), QStringLiteral("#S00035 - ") + tr("Please check the connection"),
                   QSize(287, 60), true);
 }

@@ -133,6 +133,26 @@ void CameraMainWidget::nextOnEnvironment()
         return;
     }
 
+    // Every refusal comes before the question: "All settings will be reset"
+    // is asked only of a run that can start.
+    const bool alignment = ui->comboBox_Method->currentIndex() == 1;
+    checkSameModel();
+    if (mModelType > CalibrationRules::SupportedFamily) {
+        refuseNext(tr("Projector Error"),
+                   QStringLiteral("#S00030 - ") + tr("Projectors do not support this function."), false);
+        return;
+    }
+    if (alignment && mMosaicGridSize > 1) {
+        ui->frame_Steps->setEnabled(true);
+        setWizardButtonsEnabled(true);
+        refuseNext(tr("Mosaic Error"),
+                   QStringLiteral("#S00031a - ")
+                       + tr("Please reset the Mosaic, you can press the default button beside the function combobox")
+                       + QStringLiteral("."),
+                   false);
+        return;
+    }
+
     mMsgBox = new CMsgBox(this);
     mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
     mMsgBox->resize(300, 140);
@@ -155,29 +175,11 @@ void CameraMainWidget::nextOnEnvironment()
         ui->comboBox_AdjustMode->addItems(mCalibIPs);
         ui->comboBox_AdjustMode->setCurrentIndex(0);
     }
-    const bool alignment = ui->comboBox_Method->currentIndex() == 1;
     if (alignment) {
         ui->frame_Blending->show();
         const QSignalBlocker block(ui->comboBox_Node);
         ui->comboBox_Node->clear();
         ui->comboBox_Node->addItems({tr("None"), tr("Left Top"), tr("Right Top"), tr("Left Bottom"), tr("Right Bottom")});
-    }
-
-    checkSameModel();
-    if (mModelType > CalibrationRules::SupportedFamily) {
-        refuseNext(tr("Projector Error"),
-                   QStringLiteral("#S00030 - ") + tr("Projectors do not support this function."), false);
-        return;
-    }
-    if (alignment && mMosaicGridSize > 1) {
-        ui->frame_Steps->setEnabled(true);
-        setWizardButtonsEnabled(true);
-        refuseNext(tr("Mosaic Error"),
-                   QStringLiteral("#S00031a - ")
-                       + tr("Please reset the Mosaic, you can press the default button beside the function combobox")
-                       + QStringLiteral("."),
-                   false);
-        return;
     }
 
     mReplyReceived = true;

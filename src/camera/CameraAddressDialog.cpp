@@ -9,13 +9,23 @@
 #include <QNetworkInterface>
 #include <QToolButton>
 
-_dialogAddress::_dialogAddress(const QString &lastPart, QWidget *parent)
-    : CDialog(parent), ui(new Ui::_dialogAddress)
+_dialogAddress::_dialogAddress(const QString &address, QWidget *parent, bool fastCompute)
+    : CDialog(parent), fastCompute(fastCompute), ui(new Ui::_dialogAddress)
 {
     ui->setupUi(this);
     titleBar = installDialogTitlebar(this, ui->frameTitlebar);
     connect(titlebarCloseButton(titleBar), &QToolButton::clicked, this, &_dialogAddress::on_btnCloseWin_clicked);
-    ui->spinBox->setValue(lastPart.toInt());
+    // The whole address comes back, not only its last part.
+    QHostAddress current;
+    const bool valid = current.setAddress(address.trimmed()) && current.protocol() == QAbstractSocket::IPv4Protocol;
+    const quint32 value = valid ? current.toIPv4Address() : 0;
+    if (valid) {
+        ui->spinBox_IP1->setValue(int(value >> 24));
+        ui->spinBox_IP2->setValue(int((value >> 16) & 0xff));
+        ui->spinBox_IPThird->setValue(int((value >> 8) & 0xff));
+    }
+    ui->spinBox->setValue(int(value & 0xff));
+    ui->checkBox_Remote->setChecked(fastCompute);
     fillAddressList();
 }
 

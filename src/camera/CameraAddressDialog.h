@@ -18,9 +18,9 @@ class _dialogAddress : public CDialog
 {
     Q_OBJECT
 public:
-    // lastPart: the fourth part of the current camera address, shown in the
-    // fourth box (a text that is no number shows 0).
-    explicit _dialogAddress(const QString &lastPart, QWidget *parent = nullptr);
+    // address: the current camera address, shown in the four boxes (one that
+    // is no IPv4 address shows 192.168.0.0); fastCompute: the switch's start.
+    explicit _dialogAddress(const QString &address, QWidget *parent = nullptr, bool fastCompute = false);
     ~_dialogAddress() override;
 
     // Read by the caller after the dialog was accepted.

@@ -319,26 +319,21 @@ void tst_CalibrationGeometry::nextRefusals()
         p->mProjectorIPs = addresses.mid(0, 1);
         p->mLayoutProjectorCount = 1;
     }
-    if (setup == QLatin1String("mixed")) {
+    if (setup == QLatin1String("mixed"))
         mHost.models.insert(addresses.at(1), QStringLiteral("QL-1080"));
-        answerBox(QDialogButtonBox::Ok); // the confirmation
-    } else if (setup == QLatin1String("mosaic")) {
+    else if (setup == QLatin1String("mosaic"))
         p->mMosaicGridSize = 2;
-        answerBox(QDialogButtonBox::Ok);
-    }
+    // Every refusal comes before the question "All settings will be reset":
+    // the first box is the refusal (for mixed models the mixed-model box,
+    // then the refusal).
     QString got;
     QString first;
     if (setup == QLatin1String("mixed")) {
-        // The mixed-model box comes first, then the refusal.
-        QTimer::singleShot(0, [&] {
-            whenModal([&](QWidget *m) {
-                first = boxText(m);
-                static_cast<QDialog *>(m)->accept();
-                answerBox(QDialogButtonBox::Ok, &got);
-            });
+        whenModal([&](QWidget *m) {
+            first = boxText(m);
+            static_cast<QDialog *>(m)->accept();
+            answerBox(QDialogButtonBox::Ok, &got);
         });
-    } else if (setup == QLatin1String("mosaic")) {
-        QTimer::singleShot(0, [&] { QTimer::singleShot(300, [&] { answerBox(QDialogButtonBox::Ok, &got); }); });
     } else {
         answerBox(QDialogButtonBox::Ok, &got);
     }

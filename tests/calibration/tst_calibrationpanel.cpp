@@ -376,6 +376,10 @@ void tst_CalibrationPanel::methodChoice()
         QVERIFY(child(&p, "comboBox_Subfunction")->isHidden() && child(&p, "frame_Blending")->isHidden());
         QVERIFY(!child(&p, label)->isHidden());
         QVERIFY(child(&p, "label_ScreenAlignments")->isHidden());
+        // Entering the task again keeps the chosen method's description.
+        p.initRoruzUviruv();
+        QVERIFY(!child(&p, "frame_Description")->isHidden());
+        QVERIFY(!child(&p, label)->isHidden());
     }
     // "Please select the function": no method, no pictures, Next still enabled.
     child(&p, "pushButton_Next")->setEnabled(false);

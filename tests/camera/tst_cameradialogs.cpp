@@ -181,8 +181,22 @@ void tst_CameraDialogs::otherButtonsAndResetAndCancel()
 
 void tst_CameraDialogs::addressDialog()
 {
+    // The camera's whole address comes back in the four boxes, and the
+    // switch as it was chosen.
+    for (auto [address, fast] : {std::pair{"127.0.0.50", true}, {"10.20.30.40", false}}) {
+        _dialogAddress d(QLatin1String(address), nullptr, fast);
+        QStringList shown;
+        for (const char *name : {"spinBox_IP1", "spinBox_IP2", "spinBox_IPThird", "spinBox"})
+            shown << QString::number(d.findChild<QSpinBox *>(QLatin1String(name))->value());
+        QCOMPARE(shown.join(QLatin1Char('.')), QLatin1String(address));
+        QCOMPARE(d.findChild<QCheckBox *>(QStringLiteral("checkBox_Remote"))->isChecked(), fast);
+        d.show();
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("pushButtonOK")), Qt::LeftButton);
+        QCOMPARE(d.ipAddress, QLatin1String(address));
+        QCOMPARE(d.fastCompute, fast);
+    }
     {
-        _dialogAddress d(QStringLiteral("25"));
+        _dialogAddress d(QStringLiteral("192.168.0.25"));
         QCOMPARE(d.findChild<QSpinBox *>(QStringLiteral("spinBox_IP1"))->value(), 192);
         QCOMPARE(d.findChild<QSpinBox *>(QStringLiteral("spinBox"))->value(), 25);
         auto *fast = d.findChild<QCheckBox *>(QStringLiteral("checkBox_Remote"));
@@ -198,7 +212,9 @@ void tst_CameraDialogs::addressDialog()
         QVERIFY(d.fastCompute);
     }
     {
+        // No address: the boxes' own start, the last one 0.
         _dialogAddress d(QStringLiteral("x"));
+        QCOMPARE(d.findChild<QSpinBox *>(QStringLiteral("spinBox_IP1"))->value(), 192);
         QCOMPARE(d.findChild<QSpinBox *>(QStringLiteral("spinBox"))->value(), 0);
         for (auto [name, v] : {std::pair{"spinBox_IP1", 10}, {"spinBox_IP2", 0}, {"spinBox_IPThird", 0}, {"spinBox", 1}})
             d.findChild<QSpinBox *>(QLatin1String(name))->setValue(v);
@@ -207,7 +223,7 @@ void tst_CameraDialogs::addressDialog()
         QCOMPARE(d.ipAddress, QStringLiteral("10.0.0.1"));
     }
     {
-        _dialogAddress d(QStringLiteral("7"));
+        _dialogAddress d(QStringLiteral("192.168.0.7"));
         d.show();
         QTest::mouseClick(d.findChild<QToolButton *>(QStringLiteral("btnCloseWin")), Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Rejected));
