@@ -94,6 +94,7 @@ struct WallSetup
     int rows = 1;
     int columns = 2;
     bool ownOutputs = true; // each projector on an output of its own (soft); else one output for all (hard)
+    bool onOperatorsScreen = false; // the outputs start on the operator's screen instead of right of it
     QStringList quads;      // per projector its panel's corners TL TR BR BL in the camera, "x:y:x:y:x:y:x:y"
     double curve = 0.0;     // the screen's sag at the camera picture's edges
     QStringList camera;     // further camera simulator arguments
@@ -106,12 +107,12 @@ struct WallSetup
             list << address(i);
         return list;
     }
-    // The display outputs right of the operator's screen.
+    // The display outputs right of the operator's screen (or from it on).
     QStringList outputs() const
     {
         QStringList list;
         for (int i = 0; i < (ownOutputs ? count() : 1); ++i)
-            list << QStringLiteral("1920x1200+%1+0").arg(1920 * (i + 1));
+            list << QStringLiteral("1920x1200+%1+0").arg(1920 * (onOperatorsScreen ? i : i + 1));
         return list;
     }
     // The projector list the program finds: the group "Wall", rows x columns.

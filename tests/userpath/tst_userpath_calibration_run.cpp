@@ -8,6 +8,9 @@
 // projectors put the same content point in the camera picture.
 #include "CalibrationRun.h"
 
+#include <QPushButton>
+#include <QSpinBox>
+
 using namespace UserPath;
 
 class tst_UserPathCalibrationRun : public QObject
@@ -53,6 +56,7 @@ private slots:
     void initTestCase() { QVERIFY2(qgetenv("QT_QPA_PLATFORM") == "xcb", "no virtual display"); }
     void softTiledWall();
     void hardStack();
+    void hardTiledWallOnTheOperatorsScreen();
     void cleanupTestCase() { stopXvfb(); }
 };
 
@@ -135,6 +139,59 @@ void tst_UserPathCalibrationRun::hardStack()
         return;
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-stacked")));
     finishToFirstPage(panel, boxes);
+}
+
+// Screen Alignment on two projectors fed by one output that is also the
+// operator's own screen: the pattern window opens over the main window and
+// stays above it, so that the camera judges the pattern. On the result page
+// a narrower blend makes new warp files, and the projectors take the new
+// widths as their white levels.
+void tst_UserPathCalibrationRun::hardTiledWallOnTheOperatorsScreen()
+{
+    Session s;
+    QTemporaryDir dir;
+    const QString truthFile = dir.filePath(QStringLiteral("truth.json"));
+    WallSetup wall;
+    wall.ownOutputs = false;
+    wall.onOperatorsScreen = true;
+    wall.quads = QStringList{QStringLiteral("178:259:1066:262:1072:821:172:818"),
+                             QStringLiteral("853:261:1741:259:1747:819:847:822")};
+    CameraSimProcess camera;
+    CameraMainWidget *panel = openWall(s, camera, wall, truthFile);
+    QVERIFY(panel);
+    QVERIFY(s.w->geometry().intersects(QRect(0, 0, 1920, 1200)));
+    BoxAnswerer boxes;
+    runWizard(s, panel, boxes, wall, false);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(panel->warpFiles().size(), 2);
+    expectWarpsReceived(s, wall, QStringLiteral("ScreenAlignment"));
+    if (QTest::currentTestFailed())
+        return;
+    auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
+    QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), int(CameraMainWidget::PageResult), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->findChild<QWidget *>(QStringLiteral("frame_CalibrationResultControl"))->isEnabled(),
+                             30000);
+
+    // A blend of 200 instead of 384, set with the button beside the widths.
+    auto *width = panel->findChild<QSpinBox *>(QStringLiteral("spinBox_BlendingH"));
+    QCOMPARE(width->value(), 384);
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("200"));
+    QCOMPARE(width->value(), 200);
+    auto *blending = panel->findChild<QWidget *>(QStringLiteral("frame_Blending"));
+    const QList<QPushButton *> set = blending->findChildren<QPushButton *>();
+    QCOMPARE(set.size(), 1);
+    QTest::mouseClick(set.first(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(heldValue(s, wall.address(0), QStringLiteral("edgeblend.whitelevelright")) == QLatin1String("200")
+                                 || !boxes.refusal.isEmpty(),
+                             60000);
+    QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
+    QTRY_COMPARE_WITH_TIMEOUT(heldValue(s, wall.address(1), QStringLiteral("edgeblend.whitelevelleft")),
+                              QStringLiteral("200"), 30000);
+    QCOMPARE(heldValue(s, wall.address(0), QStringLiteral("edgeblend.whitelevelleft")), QStringLiteral("0"));
+    QCOMPARE(heldValue(s, wall.address(1), QStringLiteral("edgeblend.whitelevelright")), QStringLiteral("0"));
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,203 @@
+// The calibration task entered, left and entered again, and a run started,
+// as the user does it: the method's description, the camera chosen before
+// and its whole address are still there; the blend guide on the pattern
+// windows shows the catalogue's limits, and the windows are gone once the
+// wizard steps back; a run that cannot start says so before it asks to
+// reset all settings.
+#include "CalibrationPath.h"
+
+#include "calibration/CameraMainWidget.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+using namespace UserPath;
+
+namespace {
+
+const QStringList kWall{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+
+// The pattern windows the calibration made that are still alive (shown or
+// not), and those shown.
+QList<QLabel *> patternWindows(bool shownOnly)
+{
+    QList<QLabel *> windows;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *label = qobject_cast<QLabel *>(top);
+        // Only plain labels: a tool tip is a label of a class of its own.
+        if (label && QLatin1String(label->metaObject()->className()) == QLatin1String("QLabel")
+            && (!shownOnly || label->isVisible()))
+            windows << label;
+    }
+    return windows;
+}
+
+bool isGreen(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) == qRgb(0, 255, 0);
+}
+
+} // namespace
+
+class tst_UserPathCalibEntry : public QObject
+{
+    Q_OBJECT
+
+    // The wall of two projectors of `models`, imaging, on two outputs; the
+    // camera looking at them; the task open on the wall with the outputs
+    // ticked and the network camera chosen.
+    static CameraMainWidget *openTask(Session &s, CameraSimProcess &camera, const QStringList &models)
+    {
+        s.configLines << QStringLiteral("DisplayOutputs=1920x1200+0+0 1920x1200+1920+0");
+        if (!s.start({QStringLiteral("127.0.0.2,model=%1,state=2").arg(models.at(0)),
+                      QStringLiteral("127.0.0.3,model=%1,state=2").arg(models.at(1))})
+            || !s.waitConnected(2))
+            return nullptr;
+        // The checks of Next read the models (a run, also the panels).
+        for (int i = 0; i < 2; ++i)
+            if (!QTest::qWaitFor([&] { return s.w->getModelNameByIP(kWall.at(i)) == models.at(i); }, 20000))
+                return nullptr;
+        if (!startWallCamera(camera) || !s.clickTree(QStringLiteral("Wall"))
+            || !s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")))
+            return nullptr;
+        auto *panel = s.w->findChild<CameraMainWidget *>();
+        if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }, 10000) || !tickAllOutputs(panel, 2)
+            || !chooseNetworkCamera(panel, camera))
+            return nullptr;
+        return panel;
+    }
+
+    static bool chooseMethod(CameraMainWidget *panel, const QString &name)
+    {
+        auto *method = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Method"));
+        method->setFocus();
+        QTest::keyClick(method, Qt::Key_Home);
+        while (method->currentText() != name && method->currentIndex() < method->count() - 1)
+            QTest::keyClick(method, Qt::Key_Down);
+        return method->currentText() == name;
+    }
+
+    static int page(CameraMainWidget *panel)
+    {
+        return panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"))->currentIndex();
+    }
+
+    static bool describes(CameraMainWidget *panel, const char *label)
+    {
+        return panel->findChild<QWidget *>(QStringLiteral("frame_Description"))->isVisible()
+               && panel->findChild<QWidget *>(QLatin1String(label))->isVisible();
+    }
+
+    static int connects(CameraSimProcess &camera)
+    {
+        return int(camera.lines().filter(QStringLiteral("\"Connect\"")).size());
+    }
+
+private slots:
+    void enteringAgainKeepsTheTask();
+    void refusalBeforeTheQuestion();
+};
+
+void tst_UserPathCalibEntry::enteringAgainKeepsTheTask()
+{
+    UnansweredBoxes unanswered;
+    Session s;
+    CameraSimProcess camera;
+    CameraMainWidget *panel = openTask(s, camera, {QStringLiteral("QW-5300"), QStringLiteral("QW-5300")});
+    QVERIFY(panel);
+    QVERIFY(chooseMethod(panel, QStringLiteral("Screen Alignment")));
+    QVERIFY(describes(panel, "label_ScreenAlignments"));
+
+    // Next opens a pattern window on each output with the blend guide: its
+    // green limits where the QW-5300's catalogue puts the largest white
+    // levels (300 on each side). Back closes the windows, and they go.
+    for (int round = 0; round < 2; ++round) {
+        {
+            BoxAnswerer boxes;
+            QVERIFY(modelsRead(s, kWall, QStringLiteral("QW-5300")));
+            QTest::mouseClick(buttonByText(panel, QStringLiteral(" Next ")), Qt::LeftButton);
+            QTRY_VERIFY2_WITH_TIMEOUT(page(panel) == int(CameraMainWidget::PageControl) || !boxes.refusal.isEmpty(),
+                                      qPrintable(boxes.questions), 40000);
+            QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
+        }
+        QTRY_COMPARE(patternWindows(true).size(), 2);
+        QCOMPARE(patternWindows(false).size(), 2);
+        const QImage guide = patternWindows(true).first()->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(guide.size(), QSize(1920, 1200));
+        QVERIFY(isGreen(guide, 500, 299));         // top
+        QVERIFY(isGreen(guide, 299, 500));         // left
+        QVERIFY(isGreen(guide, 1920 - 300, 500));  // right
+        QVERIFY(isGreen(guide, 500, 1200 - 300));  // bottom
+        QTRY_VERIFY(buttonByText(panel, QStringLiteral(" Back ")) && buttonByText(panel, QStringLiteral(" Back "))->isEnabled());
+        QTest::mouseClick(buttonByText(panel, QStringLiteral(" Back ")), Qt::LeftButton);
+        QTRY_COMPARE(page(panel), int(CameraMainWidget::PageEnvironment));
+        QTRY_COMPARE(patternWindows(false).size(), 0);
+    }
+
+    // Leaving the task (asked first) stops the camera.
+    whenDialogOpensMatching(
+        [](QWidget *m) { return buttonByText(m, QStringLiteral("Yes")) != nullptr; },
+        [](QWidget *m) { QTest::mouseClick(buttonByText(m, QStringLiteral("Yes")), Qt::LeftButton); });
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Monitor")));
+    QTRY_VERIFY_WITH_TIMEOUT(camera.said(QStringLiteral("stream off")), 10000);
+    QTRY_VERIFY(!panel->isVisible());
+
+    // Entering again: the description of the method, and the camera chosen
+    // before, connected again at its address.
+    const int connected = connects(camera);
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")));
+    QTRY_VERIFY(panel->isVisible());
+    QVERIFY(describes(panel, "label_ScreenAlignments"));
+    auto *cameras = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Cam"));
+    QCOMPARE(cameras->currentText(), QStringLiteral("Orbicam"));
+    QTRY_COMPARE_WITH_TIMEOUT(connects(camera), connected + 1, 10000);
+    auto *status = panel->findChild<QLabel *>(QStringLiteral("label_CamStatus"));
+    QTRY_VERIFY_WITH_TIMEOUT(status->property("statusIcon").toString().contains(QLatin1String("green")), 15000);
+    QVERIFY(panel->isCameraRunning());
+
+    // Choosing the camera again: its whole address is in the dialog.
+    QString shownAddress;
+    whenDialogOpensMatching([](QWidget *m) { return m->findChild<QSpinBox *>(QStringLiteral("spinBox_IP1")); },
+                            [&shownAddress](QWidget *d) {
+                                QStringList parts;
+                                for (const char *name : {"spinBox_IP1", "spinBox_IP2", "spinBox_IPThird", "spinBox"})
+                                    parts << QString::number(d->findChild<QSpinBox *>(QLatin1String(name))->value());
+                                shownAddress = parts.join(QLatin1Char('.'));
+                                QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+                            });
+    cameras->setFocus();
+    QTest::keyClick(cameras, Qt::Key_Home);
+    QTest::keyClick(cameras, Qt::Key_End);
+    QTRY_COMPARE_WITH_TIMEOUT(shownAddress, camera.address, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(connects(camera), connected + 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(status->property("statusIcon").toString().contains(QLatin1String("green")), 15000);
+
+    QVERIFY2(unanswered.none(), qPrintable(unanswered.texts()));
+    s.w->close();
+    QTRY_COMPARE(patternWindows(false).size(), 0);
+}
+
+// Projectors of two families: the run is refused with the model check's
+// box, and nobody was asked first whether all settings may be reset.
+void tst_UserPathCalibEntry::refusalBeforeTheQuestion()
+{
+    UnansweredBoxes unanswered;
+    Session s;
+    CameraSimProcess camera;
+    CameraMainWidget *panel = openTask(s, camera, {QStringLiteral("QW-5300"), QStringLiteral("QL-1080")});
+    QVERIFY(panel);
+    QVERIFY(chooseMethod(panel, QStringLiteral("Screen Alignment")));
+    BoxAnswerer boxes;
+    QTest::mouseClick(buttonByText(panel, QStringLiteral(" Next ")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.refusal.contains(QLatin1String("#S00030")), 20000);
+    QVERIFY2(boxes.refusal.contains(QLatin1String("#S00036 - Please use the same model of projectors.")),
+             qPrintable(boxes.refusal));
+    QVERIFY2(boxes.questions.isEmpty(), qPrintable(boxes.questions));
+    QCOMPARE(page(panel), int(CameraMainWidget::PageEnvironment));
+    QVERIFY(patternWindows(false).isEmpty());
+}
+
+QTEST_MAIN(tst_UserPathCalibEntry)
+#include "tst_userpath_calibentry.moc"
