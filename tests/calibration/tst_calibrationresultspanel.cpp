@@ -157,6 +157,27 @@ class tst_CalibrationResultsPanel : public QObject
 
     static void softResult(CameraMainWidget *p, struct SoftResult *r, int method);
 
+    // Two projectors that refuse every transfer, their results on the
+    // result page, and a play run that gave up with the network box;
+    // `plays` the run's play results. Null when it did not come to that.
+    std::unique_ptr<CameraMainWidget> runThatGaveUp(int *plays)
+    {
+        if (!startSim(2, {QStringLiteral("--tftp-fault"), QStringLiteral("error")}))
+            return nullptr;
+        auto p = panel(mSim.addresses, 3);
+        for (const QString &ip : mSim.addresses)
+            if (writeResult(resultBase(p.get(), ip), 4).isEmpty())
+                return nullptr;
+        child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
+        BoxWatch box(90000);
+        QSignalSpy played(p->cameraCommands(), &CameraCommands::sigFinishPlay);
+        p->startResultUpload();
+        if (!QTest::qWaitFor([&box] { return box.text.startsWith(QLatin1String("#S00004 - ")); }, 90000))
+            return nullptr;
+        *plays = played.size();
+        return p;
+    }
+
     SimProcess mSim;
     SimCalibrationHost mHost;
     QTemporaryDir mData;
@@ -301,16 +322,10 @@ void tst_CalibrationResultsPanel::resultPageWritesAfterPlay()
 // then the network box; the run's controls come back.
 void tst_CalibrationResultsPanel::playGivesUpAfterSixRetries()
 {
-    QVERIFY(startSim(2, {QStringLiteral("--tftp-fault"), QStringLiteral("error")}));
-    auto p = panel(mSim.addresses, 3);
-    for (const QString &ip : mSim.addresses)
-        QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
-    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
-    BoxWatch box(90000);
-    QSignalSpy plays(p->cameraCommands(), &CameraCommands::sigFinishPlay);
-    p->startResultUpload();
-    QTRY_VERIFY_WITH_TIMEOUT(box.text.startsWith(QLatin1String("#S00004 - ")), 90000);
-    QCOMPARE(plays.size(), 7);
+    int plays = 0;
+    auto p = runThatGaveUp(&plays);
+    QVERIFY(p);
+    QCOMPARE(plays, 7);
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
     QVERIFY(child<QWidget>(p.get(), "frame_CalibrationResultControl")->isEnabled());
     // Only the first projector was tried.
@@ -321,16 +336,9 @@ void tst_CalibrationResultsPanel::playGivesUpAfterSixRetries()
 // projectors, back on the network, get their files.
 void tst_CalibrationResultsPanel::eachRunCountsItsOwnFailures()
 {
-    QVERIFY(startSim(2, {QStringLiteral("--tftp-fault"), QStringLiteral("error")}));
-    auto p = panel(mSim.addresses, 3);
-    for (const QString &ip : mSim.addresses)
-        QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
-    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
-    {
-        BoxWatch box(90000);
-        p->startResultUpload();
-        QTRY_VERIFY_WITH_TIMEOUT(box.text.startsWith(QLatin1String("#S00004 - ")), 90000);
-    }
+    int failedPlays = 0;
+    auto p = runThatGaveUp(&failedPlays);
+    QVERIFY(p);
 
     // The same projectors, reachable again (a simulator without the fault,
     // on ports of its own).

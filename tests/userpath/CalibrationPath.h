@@ -58,6 +58,18 @@ inline bool tickAllOutputs(CameraMainWidget *panel, int count)
     return true;
 }
 
+// The method chosen from the panel's list with the keyboard; false when the
+// list has no such method.
+inline bool chooseMethod(CameraMainWidget *panel, const QString &name)
+{
+    auto *method = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Method"));
+    method->setFocus();
+    QTest::keyClick(method, Qt::Key_Home);
+    while (method->currentText() != name && method->currentIndex() < method->count() - 1)
+        QTest::keyClick(method, Qt::Key_Down);
+    return method->currentText() == name;
+}
+
 // Chooses the network camera (the last entry of the camera list) and types
 // the camera simulator's address, ticking "Fast Compute" (the camera
 // computes) when asked; true once the panel's status icon turned green at

@@ -392,12 +392,8 @@ inline CameraMainWidget *openWall(Session &s, CameraSimProcess &camera, const Wa
 inline void runWizard(Session &s, CameraMainWidget *panel, BoxAnswerer &boxes, const WallSetup &wall, bool looks)
 {
     auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
-    auto *methods = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Method"));
     QSignalSpy finished(panel, &CameraMainWidget::sig_GeometryFinished);
-    methods->setFocus();
-    while (methods->currentText() != wall.method && methods->currentIndex() < methods->count() - 1)
-        QTest::keyClick(methods, Qt::Key_Down);
-    QCOMPARE(methods->currentText(), wall.method);
+    QVERIFY(chooseMethod(panel, wall.method));
 
     // Next: the question before a run, the wall reset, the lens page.
     // (The checks read the projectors' panels as the window knows them

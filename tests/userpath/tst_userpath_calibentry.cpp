@@ -47,7 +47,7 @@ class tst_UserPathCalibEntry : public QObject
 
     // The wall of two projectors of `models`, imaging, on two outputs; the
     // camera looking at them; the task open on the wall with the outputs
-    // ticked and the network camera chosen.
+    // ticked, the network camera chosen and Screen Alignment as the method.
     static CameraMainWidget *openTask(Session &s, CameraSimProcess &camera, const QStringList &models)
     {
         s.configLines << QStringLiteral("DisplayOutputs=1920x1200+0+0 1920x1200+1920+0");
@@ -64,19 +64,9 @@ class tst_UserPathCalibEntry : public QObject
             return nullptr;
         auto *panel = s.w->findChild<CameraMainWidget *>();
         if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }, 10000) || !tickAllOutputs(panel, 2)
-            || !chooseNetworkCamera(panel, camera))
+            || !chooseNetworkCamera(panel, camera) || !chooseMethod(panel, QStringLiteral("Screen Alignment")))
             return nullptr;
         return panel;
-    }
-
-    static bool chooseMethod(CameraMainWidget *panel, const QString &name)
-    {
-        auto *method = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Method"));
-        method->setFocus();
-        QTest::keyClick(method, Qt::Key_Home);
-        while (method->currentText() != name && method->currentIndex() < method->count() - 1)
-            QTest::keyClick(method, Qt::Key_Down);
-        return method->currentText() == name;
     }
 
     static int page(CameraMainWidget *panel)
@@ -107,7 +97,6 @@ void tst_UserPathCalibEntry::enteringAgainKeepsTheTask()
     CameraSimProcess camera;
     CameraMainWidget *panel = openTask(s, camera, {QStringLiteral("QW-5300"), QStringLiteral("QW-5300")});
     QVERIFY(panel);
-    QVERIFY(chooseMethod(panel, QStringLiteral("Screen Alignment")));
     QVERIFY(describes(panel, "label_ScreenAlignments"));
 
     // Next opens a pattern window on each output with the blend guide: its
@@ -188,7 +177,6 @@ void tst_UserPathCalibEntry::refusalBeforeTheQuestion()
     CameraSimProcess camera;
     CameraMainWidget *panel = openTask(s, camera, {QStringLiteral("QW-5300"), QStringLiteral("QL-1080")});
     QVERIFY(panel);
-    QVERIFY(chooseMethod(panel, QStringLiteral("Screen Alignment")));
     BoxAnswerer boxes;
     QTest::mouseClick(buttonByText(panel, QStringLiteral(" Next ")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(boxes.refusal.contains(QLatin1String("#S00030")), 20000);

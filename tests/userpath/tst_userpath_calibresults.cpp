@@ -155,17 +155,6 @@ class tst_UserPathCalibResults : public QObject
         return panel;
     }
 
-    // The method chosen from its list with the keyboard.
-    static bool chooseMethod(CameraMainWidget *panel, const QString &name)
-    {
-        auto *method = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Method"));
-        method->setFocus();
-        QTest::keyClick(method, Qt::Key_Home);
-        while (method->currentText() != name && method->currentIndex() < method->count() - 1)
-            QTest::keyClick(method, Qt::Key_Down);
-        return method->currentText() == name;
-    }
-
     // The wizard is the user's again: its first page, its frames enabled.
     static bool finished(CameraMainWidget *panel)
     {
