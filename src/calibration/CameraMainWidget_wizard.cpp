@@ -291,7 +291,7 @@ void CameraMainWidget::nextOnResult()
     // The blend widths go out as white levels at the end: one a projector
     // cannot take stops the finish here, before any file is written.
     if (ui->comboBox_Method->currentIndex() == 1) {
-        const QString why = unsendableWhiteLevel(mBlendingLabels);
+        const QString why = unsendableWhiteLevel(mBlendingAreas);
         if (!why.isEmpty()) {
             refuseWhiteLevel(why);
             return;

@@ -525,7 +525,7 @@ void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
     const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
     p->mCalibIPs = mSim.addresses;
-    p->mBlendingLabels = {{"0", "700", "0", "0", a}, {"700", "0", "0", "0", b}};
+    p->mBlendingAreas = {{"0", "700", "0", "0", a}, {"700", "0", "0", "0", b}};
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
     // The run folder as it was: no file written or removed.
     auto files = [&p] {
@@ -553,7 +553,6 @@ void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
 
     got.clear();
     takeBoxText(&got);
-    p->mBlendingAreas = p->mBlendingLabels;
     p->startFinishSequence();
     QVERIFY2(got.startsWith(QStringLiteral("#S00046 - ")), qPrintable(got));
     QCOMPARE(p->cameraCommands()->functionIndex(), int(CameraCommands::NoFunction));

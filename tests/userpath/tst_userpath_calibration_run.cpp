@@ -89,7 +89,7 @@ void tst_UserPathCalibrationRun::softTiledWall()
 
     // Finish: the maps written, each projector gets its warp and the blend
     // widths of its sides, the wizard is usable again on its first page.
-    const QList<QStringList> labels = panel->blendingLabels();
+    const QList<QStringList> labels = panel->blendingAreas();
     finishToFirstPage(panel, boxes);
     if (QTest::currentTestFailed())
         return;
