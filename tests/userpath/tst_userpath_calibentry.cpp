@@ -101,7 +101,8 @@ void tst_UserPathCalibEntry::enteringAgainKeepsTheTask()
 
     // Next opens a pattern window on each output with the blend guide: its
     // green limits where the QW-5300's catalogue puts the largest white
-    // levels (300 on each side). Back closes the windows, and they go.
+    // levels (420 at the top and bottom, 672 at the sides). Back closes the
+    // windows, and they go.
     for (int round = 0; round < 2; ++round) {
         {
             BoxAnswerer boxes;
@@ -115,10 +116,10 @@ void tst_UserPathCalibEntry::enteringAgainKeepsTheTask()
         QCOMPARE(patternWindows(false).size(), 2);
         const QImage guide = patternWindows(true).first()->pixmap(Qt::ReturnByValue).toImage();
         QCOMPARE(guide.size(), QSize(1920, 1200));
-        QVERIFY(isGreen(guide, 500, 299));         // top
-        QVERIFY(isGreen(guide, 299, 500));         // left
-        QVERIFY(isGreen(guide, 1920 - 300, 500));  // right
-        QVERIFY(isGreen(guide, 500, 1200 - 300));  // bottom
+        QVERIFY(isGreen(guide, 500, 420 - 1));     // top
+        QVERIFY(isGreen(guide, 672 - 1, 500));     // left
+        QVERIFY(isGreen(guide, 1920 - 672, 500));  // right
+        QVERIFY(isGreen(guide, 500, 1200 - 420));  // bottom
         QTRY_VERIFY(buttonByText(panel, QStringLiteral(" Back ")) && buttonByText(panel, QStringLiteral(" Back "))->isEnabled());
         QTest::mouseClick(buttonByText(panel, QStringLiteral(" Back ")), Qt::LeftButton);
         QTRY_COMPARE(page(panel), int(CameraMainWidget::PageEnvironment));
