@@ -136,9 +136,11 @@ void tst_UserPathCalibration::groupOutputsAndNetworkCamera()
     QTRY_VERIFY2_WITH_TIMEOUT(shows(), qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)), 15000);
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration")));
 
-    // Closing the window stops the camera.
+    // Closing the window stops the camera. The simulator renders its frames on
+    // the thread that reads commands, so on a loaded machine the stop is heard
+    // only after the frame in hand: the ceiling leaves room for that.
     s.w->close();
-    QTRY_VERIFY_WITH_TIMEOUT(camera.said(QStringLiteral("stream off")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(camera.said(QStringLiteral("stream off")), 60000);
 }
 
 QTEST_MAIN(tst_UserPathCalibration)
