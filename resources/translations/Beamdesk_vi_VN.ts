@@ -1260,6 +1260,96 @@ Check that the camera is on and sends its pictures, then start again.</source>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+    </message>
+    <message>
+        <source>Checking the colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera does not answer its measurements.
+Check the camera and its address, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees little light from %1 in white.
+Check that its shutter is open and that it shows its display output, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees %1 hardly brighter in white than in black.
+Darken the room or raise the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera never saw %1 show the colour asked for.
+Check that each display output feeds its projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting (refused, or no answer).
+Check the projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clips at 255 even with its least light.
+Dim the projectors or move the camera away, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
+Lower the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour matching cancelled: the colour settings were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour settings were put back as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far apart the projectors are (camera, before and after):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not closer: the previous values were put back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a difference is left that the gains&apos; range cannot close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the correction did not settle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera still sees the region of the projector before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting put back.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // What the calibration panel needs of the main window: the console log, the
@@ -31,6 +33,17 @@ public:
     {
         Q_UNUSED(ip);
         Q_UNUSED(line);
+    }
+    // Sends one line to a projector on a connection of its own and reports
+    // its answer once: `done(true)` when the projector took it, false when
+    // it refused it or did not answer. The colour match waits for it before
+    // it measures what the setting changed. The default sends it with
+    // sendCommand and reports it taken at once.
+    virtual void sendCommandAcknowledged(const QString &ip, const QString &line, std::function<void(bool taken)> done)
+    {
+        sendCommand(ip, line);
+        if (done)
+            done(true);
     }
     // The catalogue marks the projector's model as of the older family.
     virtual bool isOlderFamily(const QString &ip) const

@@ -47,6 +47,7 @@ CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
     mCameraLink = new CameraCommandLink(this);
     connect(mCameraLink, &CameraCommandLink::written, this, [this] { mReplyReceived = false; });
     connect(mCameraLink, &CameraCommandLink::answered, this, &CameraMainWidget::onCameraAnswer);
+    connect(mCameraLink, &CameraCommandLink::unanswered, this, &CameraMainWidget::onCameraUnanswered);
     connectCameraSettingChoices();
     connectCameraChoice();
 }

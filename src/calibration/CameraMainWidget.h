@@ -22,6 +22,7 @@
 //                                 collection, maps, tiling, stacking, warp files
 
 #include "calibration/CalibrationRules.h"
+#include "calibration/ColourMatch.h"
 #include "calibration/ColourMeasurement.h"
 #include "calibration/ColourRun.h"
 #include "calibration/DisplayOutputs.h"
@@ -132,7 +133,8 @@ public:
     // Sends one line to the network camera (or a projector's command port)
     // on a connection of its own; the answer goes to the handler of the
     // reply type.
-    void sendTcpLine(const QString &host, const QString &text, quint16 port, int replyType);
+    // Returns the request's number (CameraCommandLink::send).
+    quint64 sendTcpLine(const QString &host, const QString &text, quint16 port, int replyType);
 
     // True while the camera delivers pictures.
     bool isCameraRunning() const { return mCameraConnected; }
@@ -414,7 +416,7 @@ private:
     void readTcpData(const QString &answer);
     void readBeamdesk(const QString &answer);
     void readLotData(const QString &answer);
-    void onCameraAnswer(int replyType, const QString &answer);
+    void onCameraAnswer(int replyType, const QString &answer, quint64 request);
     void selectCameraParameters(int exposure, int iso);
     // Commands to the network camera, sent only while it is the chosen camera.
     void sendCameraCommand(const QString &text, int replyType);
@@ -462,10 +464,29 @@ private:
     bool isLayoutSystem() const;
 
     // Colour road.
-    void readControlTcpData(const QString &answer);
-    void applyCorrection(const ColourMeasurement::MeasurementStats &stats, ColourMeasurement::CameraPath path);
+    // An analysis answer of the network camera to request `request` (0: an
+    // answer taken as the one waited for, as tests hand it in).
+    void readControlTcpData(const QString &answer, quint64 request = 0);
+    void takeRegionReply(const QStringList &parts, quint64 request);
     void showStepColour(int step);
+    // The running page's label (between blanks) and progress of colour step `step`.
+    static QString stepLabel(int step);
+    static int stepProgress(int step);
     void finishColourMeasurement();
+    // The automatic colour match (CameraMainWidget_colourmatch.cpp).
+    ColourMatch::Setup colourMatchSetup() const;
+    void takeColourMeasurement(const QVector<ColourMeasurement::Levels> &levels);
+    void takeSumReply(const QStringList &parts, quint64 request);
+    void sendColourChanges(const QList<ColourMatch::Change> &changes);
+    void colourSettingTaken(quint64 run, const QString &ip, bool taken);
+    void showMatchColour(int colour);
+    void showMatchProgress();
+    void cameraClipped();
+    void stopColourMatch(const QString &why);
+    // Cancel: the match ends, every value back as it was, without a box.
+    void cancelColourMatch();
+    QString colourMatchReport() const;
+    void onCameraUnanswered(int replyType, const QString &text, quint64 request);
     void finishRegionCheck();
     // The target controls for projector k and target colour t: ranges, then
     // values, all with signals blocked.
@@ -671,6 +692,24 @@ private:
     int mRegionIntervalMs = 1500;
     int mPictureWaitMs = 6000;
     int mTicksWithoutPicture = 0;
+    // The automatic match: one camera request at a time, tied to the scene
+    // (what the screens and the projectors show) it was sent in.
+    std::unique_ptr<ColourMatch> mColourMatch;
+    ColourMatch::Report mColourReport;  // of the last match that ended
+    QString mColourReportText;          // what the user was told about it
+    int mShownMatchColour = -1;         // the colour the pattern windows show for the match
+    quint64 mSceneVersion = 0;          // grows with every change of what the camera sees
+    quint64 mMeasureRequest = 0;        // the camera request a measurement waits for (0: none)
+    quint64 mMeasureScene = 0;          // the scene it was sent in
+    QList<QPoint> mMeasurePoints;       // its points
+    quint64 mRegionRequest = 0;         // the "getregion=" waited for (0: none)
+    quint64 mRegionScene = 0;
+    int mUnansweredRequests = 0;        // camera requests in a row that got no answer
+    int mPendingSettings = 0;           // colour settings sent and not yet answered
+    quint64 mSettingsRun = 0;           // answers to settings of an ended run do nothing
+    int mCameraLightStep = -1;          // step of dimmerCameraSettings in force (-1: none)
+    QStringList mCameraNotes;           // what was done about the camera during the match
+    cv::Size mCameraFrameSize{1920, 1080}; // the network camera's own picture size
 
     // ---- Timers (created on the first entry) ----
     QTimer *mRegionTimer = nullptr;

@@ -3,6 +3,7 @@
 // that follows them, and the wizard's other moves: Back, Cancel, Default
 // and the opening of the pattern windows once a reset was answered.
 #include "calibration/CameraMainWidget.h"
+#include "calibration/ColourHostLookup.h"
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
@@ -314,17 +315,20 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
         showSolidColor(255, 255, 255);
         // The families that take the colour correction get their white
-        // gains back at the middle of the red gain's range.
+        // gains back at the middle of each one's range, in the table too.
         if (mModelType == CalibrationRules::OlderFamily || mModelType == CalibrationRules::SupportedFamily) {
+            const ColourHostLookup lookup(mHost);
             for (int i = 0; i < mCalibIPs.size(); ++i) {
-                const int v = getHsgWhiteGainMid(mCalibIPs.at(i), 'r');
-                auto gain = [this, i, v](char colour) {
+                const QList<int> mids = ColourSettings::startEntry(lookup, mCalibIPs.at(i)).value(0);
+                if (i < mHsgValues.size() && !mHsgValues[i].isEmpty())
+                    mHsgValues[i][0] = mids;
+                auto gain = [this, i, mids](char colour, int index) {
                     if (i < mCalibIPs.size())
-                        sendHsgWhiteGain(mCalibIPs.at(i), colour, v);
+                        sendHsgWhiteGain(mCalibIPs.at(i), colour, mids.value(index));
                 };
-                after(0, [gain] { gain('r'); });
-                after(350, [gain] { gain('b'); });
-                after(700, [gain] { gain('g'); });
+                after(0, [gain] { gain('r', 0); });
+                after(350, [gain] { gain('b', 2); });
+                after(700, [gain] { gain('g', 1); });
             }
         }
         ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Next") + QStringLiteral(" "));
@@ -345,8 +349,7 @@ void CameraMainWidget::on_pushButton_CancelCalibration_clicked()
         ui->pushButton_Back->show();
         ui->pushButton_auto->setEnabled(true);
         mCalibrationRunning = false;
-        if (mColorTimer)
-            mColorTimer->stop();
+        cancelColourMatch();
     } else {
         mCalibrationRunning = false;
         ui->pushButton_Next->show();

@@ -10,6 +10,7 @@
 
 #include "calibration/CalibrationHost.h"
 #include "calibration/CalibrationResults.h"
+#include "calibration/ColourHostLookup.h"
 #include "calibration/ColourRun.h"
 #include "calibration/ColourSettings.h"
 #include "camera/CameraCommands.h"
@@ -37,30 +38,6 @@ using namespace ColourMeasurement;
 using ColourSettings::HsgFunction;
 
 namespace {
-
-// The catalogue look-ups of the range helpers, answered by the panel's host.
-class HostLookup : public ColourSettings::Lookup
-{
-public:
-    explicit HostLookup(const CalibrationHost *host) : mHost(host) {}
-    QString hsgKey(const QString &ip, HsgFunction function, char letter) const override
-    {
-        static const char *const settings[] = {"Hue", "Saturation", "Gain", "WhiteGain"};
-        const QString name = CameraCommands::hsgFunction(QLatin1String(settings[int(function)]), letter);
-        return name.isEmpty() || !mHost ? QString() : mHost->commandKey(name, ip);
-    }
-    QString customPowerLevelKey(const QString &ip) const override
-    {
-        return mHost ? mHost->commandKey(QStringLiteral("Custom PowerLevel"), ip) : QString();
-    }
-    QString commandItem(const QString &ip, int column, const QString &key) const override
-    {
-        return mHost ? mHost->commandItem(ip, column, key) : QString();
-    }
-
-private:
-    const CalibrationHost *mHost;
-};
 
 struct StepColour
 {
@@ -108,32 +85,32 @@ ColourRun::Outcome outcomeOf(bool status, const QStringList &result)
 
 int CameraMainWidget::getHsgMax(const QString &ip, char colour, int kind) const
 {
-    return ColourSettings::getHsgMax(HostLookup(mHost), ip, colour, kind);
+    return ColourSettings::getHsgMax(ColourHostLookup(mHost), ip, colour, kind);
 }
 
 int CameraMainWidget::getHsgMid(const QString &ip, char colour, int kind) const
 {
-    return ColourSettings::getHsgMid(HostLookup(mHost), ip, colour, kind);
+    return ColourSettings::getHsgMid(ColourHostLookup(mHost), ip, colour, kind);
 }
 
 int CameraMainWidget::getHsgWhiteGainMax(const QString &ip, char colour) const
 {
-    return ColourSettings::getHsgWhiteGainMax(HostLookup(mHost), ip, colour);
+    return ColourSettings::getHsgWhiteGainMax(ColourHostLookup(mHost), ip, colour);
 }
 
 int CameraMainWidget::getHsgWhiteGainMid(const QString &ip, char colour) const
 {
-    return ColourSettings::getHsgWhiteGainMid(HostLookup(mHost), ip, colour);
+    return ColourSettings::getHsgWhiteGainMid(ColourHostLookup(mHost), ip, colour);
 }
 
 int CameraMainWidget::getCustomPowerLevelMax(const QString &ip) const
 {
-    return ColourSettings::getCustomPowerLevelMax(HostLookup(mHost), ip);
+    return ColourSettings::getCustomPowerLevelMax(ColourHostLookup(mHost), ip);
 }
 
 QPair<int, int> CameraMainWidget::getCustomPowerLevelRange(const QString &ip) const
 {
-    return ColourSettings::getCustomPowerLevelRange(HostLookup(mHost), ip);
+    return ColourSettings::getCustomPowerLevelRange(ColourHostLookup(mHost), ip);
 }
 
 int CameraMainWidget::findNativeIndex(const QStringList &list)
@@ -149,7 +126,7 @@ void sendHsg(CalibrationHost *host, const QString &ip, HsgFunction function, cha
 {
     if (!host)
         return;
-    if (const auto line = ColourSettings::hsgCommand(HostLookup(host).hsgKey(ip, function, colour), value))
+    if (const auto line = ColourSettings::hsgCommand(ColourHostLookup(host).hsgKey(ip, function, colour), value))
         host->sendCommand(ip, *line);
 }
 
@@ -186,7 +163,7 @@ QString CameraMainWidget::setHsgTarget(int control, int value)
     if (mTargetIndex >= 0 && mTargetIndex < mHsgValues.size() && t < mHsgValues[mTargetIndex].size()
         && control < mHsgValues[mTargetIndex][t].size())
         mHsgValues[mTargetIndex][t][control] = value;
-    const QString key = HostLookup(mHost).hsgKey(mTargetIP, target->function, target->letter);
+    const QString key = ColourHostLookup(mHost).hsgKey(mTargetIP, target->function, target->letter);
     return ColourSettings::hsgCommand(key, value).value_or(QString());
 }
 
@@ -236,23 +213,27 @@ void CameraMainWidget::on_Slider_LightPower_sliderReleased() { sendLightPower(ui
 void CameraMainWidget::on_pushButton_HSGReset_clicked()
 {
     const int t = ui->comboBox_TestPattern->currentIndex();
+    if (t < 0 || t > 6)
+        return;
     mReplyReceived = false;
-    const int hueMid = getHsgMid(mTargetIP, 'r', 0);
-    const int whiteMid = getHsgWhiteGainMid(mTargetIP, 'r');
-    const int v = t == 0 ? whiteMid : hueMid;
-    if (t >= 0 && mTargetIndex >= 0 && mTargetIndex < mHsgValues.size() && t < mHsgValues[mTargetIndex].size())
-        for (int &value : mHsgValues[mTargetIndex][t])
-            value = v;
+    // Each of the three settings back at the middle of its own range.
+    const ColourHostLookup lookup(mHost);
+    QList<int> mids;
+    for (int control = 0; control < 3; ++control)
+        mids << ColourSettings::targetRange(lookup, mTargetIP, t, control).mid();
+    if (mTargetIndex >= 0 && mTargetIndex < mHsgValues.size() && t < mHsgValues[mTargetIndex].size())
+        mHsgValues[mTargetIndex][t] = mids;
     // All three go out now in this order; the window's sender spaces
     // commands to one projector and keeps each setting's newest value.
     if (t == 0) {
-        for (char c : {'r', 'g', 'b'})
-            sendHsgWhiteGain(mTargetIP, c, v);
-    } else if (t >= 1 && t <= 6) {
+        sendHsgWhiteGain(mTargetIP, 'r', mids[0]);
+        sendHsgWhiteGain(mTargetIP, 'g', mids[1]);
+        sendHsgWhiteGain(mTargetIP, 'b', mids[2]);
+    } else {
         const char c = ColourSettings::colourLetter(t);
-        sendHsgGain(mTargetIP, c, v);
-        sendHsgHue(mTargetIP, c, v);
-        sendHsgSaturation(mTargetIP, c, v);
+        sendHsgGain(mTargetIP, c, mids[2]);
+        sendHsgHue(mTargetIP, c, mids[0]);
+        sendHsgSaturation(mTargetIP, c, mids[1]);
     }
     mReplyReceived = true;
 }
@@ -270,20 +251,22 @@ void CameraMainWidget::loadTargetControls(int k, int t)
     if (k < 0 || k >= mCalibIPs.size())
         return;
     const QString ip = mCalibIPs.at(k);
-    // The range of what the controls show: white gains for White, the
-    // colours' range otherwise.
-    const int maximum = t == 0 ? getHsgWhiteGainMax(ip, 'r') : getHsgMax(ip, 'r', 0);
     const QList<int> values = mHsgValues.value(k).value(t);
     QSpinBox *spins[] = {ui->spinboxHSG_TargetA, ui->spinboxHSG_TargetB, ui->spinboxHSG_TargetC};
     QSlider *sliders[] = {ui->sliderHSG_TargetA, ui->sliderHSG_TargetB, ui->sliderHSG_TargetC};
     // Ranges first, then values, every control silent: a value clamped by an
-    // old range never reaches the table or a projector.
+    // old range never reaches the table or a projector. Each control shows
+    // the range of the setting it stands for (a hue may reach below 0).
+    const ColourHostLookup lookup(mHost);
     std::vector<std::unique_ptr<QSignalBlocker>> blocks;
     for (int i = 0; i < 3; ++i) {
         blocks.push_back(std::make_unique<QSignalBlocker>(spins[i]));
         blocks.push_back(std::make_unique<QSignalBlocker>(sliders[i]));
-        spins[i]->setMaximum(maximum);
-        sliders[i]->setMaximum(maximum);
+        ColourSettings::KeyRange range = ColourSettings::targetRange(lookup, ip, t, i);
+        if (range.max <= range.min) // the model has no such setting
+            range = ColourSettings::KeyRange{0, t == 0 ? getHsgWhiteGainMax(ip, 'r') : getHsgMax(ip, 'r', 0)};
+        spins[i]->setRange(range.min, range.max);
+        sliders[i]->setRange(range.min, range.max);
     }
     for (int i = 0; i < 3 && i < values.size(); ++i) {
         spins[i]->setValue(values.at(i));
@@ -350,6 +333,16 @@ void CameraMainWidget::showSolidColor(int r, int g, int b)
     }
 }
 
+QString CameraMainWidget::stepLabel(int step)
+{
+    return step >= 0 && step <= 6 ? padded(tr(kStepColours[step].label)) : QString();
+}
+
+int CameraMainWidget::stepProgress(int step)
+{
+    return step >= 0 && step <= 6 ? kStepColours[step].progress : 0;
+}
+
 void CameraMainWidget::showStepColour(int step)
 {
     if (step < 0 || step > 6)
@@ -363,57 +356,6 @@ void CameraMainWidget::setColourIntervals(int measureMs, int regionMs)
 {
     mColourIntervalMs = measureMs;
     mRegionIntervalMs = regionMs;
-}
-
-void CameraMainWidget::on_pushButton_auto_clicked()
-{
-    ui->pushButton_auto->setEnabled(false);
-    mColorShowPending = false;
-    mColorStep = White;
-    showSolidColor(255, 255, 255);
-    requireFreshPicture();
-    if (mColorTimer)
-        mColorTimer->start(mColourIntervalMs);
-    ui->stackedWidget_Calibration->setCurrentIndex(PageRunning);
-    ui->CameraAsistProgressBar->setValue(0);
-    ui->label_run->setText(padded(tr(kStepColours[White].label)));
-}
-
-void CameraMainWidget::slot_SingleColorCorrection()
-{
-    if (mColorStep > Yellow) {
-        finishColourMeasurement();
-        return;
-    }
-    if (mColorShowPending) {
-        mColorShowPending = false;
-        showStepColour(mColorStep);
-        requireFreshPicture();
-        if (mColorStep >= Red) {
-            ui->CameraAsistProgressBar->setValue(kStepColours[mColorStep].progress);
-            ui->label_run->setText(padded(tr(kStepColours[mColorStep].label)));
-        }
-        return;
-    }
-    if (mRemoteCamera) {
-        QList<QPoint> centres;
-        for (const cv::Point &c : qAsConst(mRegionCentres))
-            centres << QPoint(c.x, c.y);
-        sendTcpLine(mCameraIP, sumRequest(centres), NetworkCamera::CommandPort, NetworkCamera::ReplyControl);
-        return;
-    }
-    // A picture from before the colour was shown would measure the last one:
-    // this tick waits for a newer picture.
-    if (!freshPictureForTick(mColourIntervalMs, false))
-        return;
-    QList<std::array<QPoint, 4>> quads;
-    for (const std::vector<cv::Point> &q : qAsConst(mRegionQuads)) {
-        std::array<QPoint, 4> quad;
-        for (size_t i = 0; i < 4 && i < q.size(); ++i)
-            quad[i] = QPoint(q[i].x, q[i].y);
-        quads << quad;
-    }
-    applyCorrection(measurementStats(measureRegions(mCameraImage, quads)), CameraPath::Local);
 }
 
 bool CameraMainWidget::freshPictureForTick(int intervalMs, bool regionSearch)
@@ -435,106 +377,35 @@ void CameraMainWidget::stopForMissingPictures(bool regionSearch)
     mTicksWithoutPicture = 0;
     logStep(QStringLiteral("No pictures from the camera: the run stopped."));
     mShowFeatures = false;
-    if (regionSearch) {
-        // Back where the search was started from.
-        ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
-        updateStepUi();
-        ui->pushButton_Next->setEnabled(true);
-        ui->pushButton_Back->setEnabled(true);
-    } else {
-        ui->label_run->setText(padded(tr("Stopped")));
-        ui->stackedWidget_Calibration->setCurrentIndex(PageColour);
-        updateStepUi();
-        ui->pushButton_auto->setEnabled(true);
-    }
-    showMessage(tr("Camera"), tr("No pictures arrive from the camera.\nCheck that the camera is on and sends its "
-                                 "pictures, then start again."));
-}
-
-void CameraMainWidget::applyCorrection(const MeasurementStats &stats, CameraPath path)
-{
-    const Correction c = correctionStep(stats, path, mColorStep, mHsgValues);
-    if (c.finishStep) {
-        mColorShowPending = true;
-        ++mColorStep;
+    const QString why = tr("No pictures arrive from the camera.\nCheck that the camera is on and sends its "
+                           "pictures, then start again.");
+    if (!regionSearch) {
+        stopColourMatch(why);
         return;
     }
-    mHsgValues[c.projector][c.entry][c.valueIndex] = c.value;
-    // The next measurement is of a picture with the new gain.
-    requireFreshPicture();
-    const QString ip = mCalibIPs.value(c.projector);
-    if (c.whiteGain)
-        sendHsgWhiteGain(ip, c.letter, c.value);
-    else
-        sendHsgGain(ip, c.letter, c.value);
-}
-
-void CameraMainWidget::finishColourMeasurement()
-{
-    if (mColorTimer)
-        mColorTimer->stop();
-    // The page shows the White entry, the chooser's first item: chooser,
-    // screens and controls agree, so a control moved next changes what it shows.
-    {
-        const QSignalBlocker block(ui->comboBox_TestPattern);
-        ui->comboBox_TestPattern->setCurrentIndex(0);
-    }
-    const int k = mCalibIPs.indexOf(mTargetIP);
-    if (mTargetIP.size() < 3 || k < 0) {
-        setTargetControlsEnabled(false);
-    } else {
-        setTargetControlsEnabled(true);
-        ui->frame_FinetuenTool->setEnabled(true);
-        loadTargetControls(k, 0);
-    }
-    showTargetLabels(0);
-    showStepColour(0);
-    ui->label_run->setText(padded(tr("Finish")));
-    ui->CameraAsistProgressBar->setValue(100);
-    ui->stackedWidget_Calibration->setCurrentIndex(PageColour);
+    // Back where the search was started from.
+    ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
     updateStepUi();
-    ui->pushButton_auto->setEnabled(true);
-    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
-        w->raise();
+    ui->pushButton_Next->setEnabled(true);
+    ui->pushButton_Back->setEnabled(true);
+    showMessage(tr("Camera"), why);
 }
 
 // ---- Analysis replies of the network camera --------------------------------
 
-void CameraMainWidget::readControlTcpData(const QString &answer)
+void CameraMainWidget::readControlTcpData(const QString &answer, quint64 request)
 {
     mReplyReceived = true;
     const ControlReply reply = parseControlReply(answer);
     switch (reply.kind) {
     case ControlReply::NoKey:
         return;
-    case ControlReply::Region: {
-        const auto region = parseRegion(reply.parts);
-        if (!region) {
-            ++mRetryCount;
-            return;
-        }
-        ++mSquareCount;
-        mSquareFound = true;
-        std::vector<cv::Point> quad;
-        for (const QPoint &p : region->quad)
-            quad.emplace_back(p.x(), p.y());
-        mRegionQuads << quad;
-        mRegionCentres << cv::Point(region->centre.x(), region->centre.y());
+    case ControlReply::Region:
+        takeRegionReply(reply.parts, request);
         return;
-    }
-    case ControlReply::Sum: {
-        if (mColorStep > Yellow)
-            return;
-        // One triple per projector of the run, levels within 0 to 255;
-        // anything else is a failed measurement, not a clamped one.
-        const auto levels = parseSum(reply.parts, mCalibIPs.size());
-        if (!levels) {
-            ++mRetryCount;
-            return;
-        }
-        applyCorrection(measurementStats(*levels), CameraPath::Network);
+    case ControlReply::Sum:
+        takeSumReply(reply.parts, request);
         return;
-    }
     case ControlReply::Points: {
         bool refused = false;
         applyPointsReply(reply.parts, &refused);
@@ -544,6 +415,43 @@ void CameraMainWidget::readControlTcpData(const QString &answer)
         ++mRetryCount;
         return;
     }
+}
+
+void CameraMainWidget::takeRegionReply(const QStringList &parts, quint64 request)
+{
+    // Only the answer to the request waited for, asked with the shutters as
+    // they are now: a late answer belongs to the projector searched before.
+    if (request != mRegionRequest || mRegionScene != mSceneVersion) {
+        QLOG_INFO() << "[CameraMainWidget] region answer" << request << "is not the one waited for ("
+                    << mRegionRequest << "): dropped";
+        if (request == mRegionRequest)
+            mRegionRequest = 0;
+        return;
+    }
+    mRegionRequest = 0;
+    const auto region = parseRegion(parts);
+    if (!region) {
+        ++mRetryCount;
+        return;
+    }
+    // A region where an earlier projector's lies is that projector still
+    // lit (its shutter late), not the next one's.
+    for (const std::vector<cv::Point> &earlier : qAsConst(mRegionQuads)) {
+        if (earlier.size() == 4
+            && cv::pointPolygonTest(earlier, cv::Point2f(float(region->centre.x()), float(region->centre.y())), false)
+                   >= 0) {
+            ++mRetryCount;
+            logStep(QStringLiteral("#S00071 - ") + tr("The camera still sees the region of the projector before."));
+            return;
+        }
+    }
+    ++mSquareCount;
+    mSquareFound = true;
+    std::vector<cv::Point> quad;
+    for (const QPoint &p : region->quad)
+        quad.emplace_back(p.x(), p.y());
+    mRegionQuads << quad;
+    mRegionCentres << cv::Point(region->centre.x(), region->centre.y());
 }
 
 void CameraMainWidget::applyPointsReply(const QStringList &parts, bool *refused)
@@ -588,6 +496,8 @@ void CameraMainWidget::startRegionDetection()
     mColorStep = White;
     mRegionQuads.clear();
     mRegionCentres.clear();
+    mRegionRequest = 0;
+    ++mSceneVersion;
     showSolidColor(255, 255, 255);
     requireFreshPicture();
     ui->pushButton_Next->setEnabled(false);
@@ -637,12 +547,17 @@ void CameraMainWidget::slot_DetectRegion()
         }
         mSquareFound = false;
         mReplyReceived = true;
+        ++mSceneVersion;
         requireFreshPicture();
         return;
     }
     if (mRemoteCamera) {
-        sendTcpLine(mCameraIP, regionRequest(ui->spinBox_Threshold->value()), NetworkCamera::CommandPort,
-                    NetworkCamera::ReplyControl);
+        // One question at a time: a tick while it is out waits for it.
+        if (mRegionRequest == 0) {
+            mRegionScene = mSceneVersion;
+            mRegionRequest = sendTcpLine(mCameraIP, regionRequest(ui->spinBox_Threshold->value()),
+                                         NetworkCamera::CommandPort, NetworkCamera::ReplyControl);
+        }
         return;
     }
     // The search looks at a picture taken after the shutters moved.
@@ -667,6 +582,18 @@ void CameraMainWidget::findSquares(const cv::Mat &mask)
         ++mRetryCount;
         logStep(QStringLiteral("#S00071 - Can not detect the square."));
         return;
+    }
+    std::array<QPoint, 4> found;
+    for (size_t i = 0; i < 4; ++i)
+        found[i] = QPoint(search.corners[i].x, search.corners[i].y);
+    const QPoint foundCentre = quadCentre(found);
+    for (const std::vector<cv::Point> &earlier : qAsConst(mRegionQuads)) {
+        if (earlier.size() == 4
+            && cv::pointPolygonTest(earlier, cv::Point2f(float(foundCentre.x()), float(foundCentre.y())), false) >= 0) {
+            ++mRetryCount;
+            logStep(QStringLiteral("#S00071 - ") + tr("The camera still sees the region of the projector before."));
+            return;
+        }
     }
     ++mSquareCount;
     mSquareFound = true;
@@ -825,12 +752,12 @@ bool CameraMainWidget::sendColourStep(int kind, int step, int projector)
         return false;
     const QString ip = mProjectorIPs.at(projector);
     const int port = mHost ? mHost->commandPort() : 7000;
-    const HostLookup lookup(mHost);
+    const ColourHostLookup lookup(mHost);
     ColourSettings::RunStep s;
     if (kind == CameraCommands::ApplyColorCalibration) {
         s = ColourSettings::applyStep(step, mColorResults.value(projector));
     } else {
-        const auto reset = ColourSettings::resetStep(step, mModelType, getHsgWhiteGainMid(ip, 'r'), getHsgMid(ip, 'r', 0));
+        const auto reset = ColourSettings::resetStep(step, mModelType, ColourSettings::startEntry(lookup, ip));
         if (!reset)
             return false;
         s = *reset;
@@ -925,21 +852,23 @@ void CameraMainWidget::resetColorHelper(const QString &address)
             ui->spinBox_LightPower->setMinimum(power.first);
             ui->spinBox_LightPower->setValue(power.second);
         }
-        const int m = getHsgWhiteGainMax(address, 'r');
-        const int v = getHsgWhiteGainMid(address, 'r');
-        for (QSpinBox *spin : {ui->spinboxHSG_TargetA, ui->spinboxHSG_TargetB, ui->spinboxHSG_TargetC}) {
-            const QSignalBlocker block(spin);
-            spin->setMaximum(m);
-            spin->setValue(v);
-        }
-        for (QSlider *slider : {ui->sliderHSG_TargetA, ui->sliderHSG_TargetB, ui->sliderHSG_TargetC}) {
-            const QSignalBlocker block(slider);
-            slider->setMaximum(m);
-            slider->setValue(v);
-        }
+        // Each projector's table entry: every setting where the reset left
+        // it, at the middle of its own range.
+        const ColourHostLookup lookup(mHost);
         mHsgValues.clear();
-        for (int i = 0; i < mCalibIPs.size(); ++i)
-            mHsgValues << ColourSettings::startEntry(mModelType, v);
+        for (const QString &ip : qAsConst(mCalibIPs))
+            mHsgValues << ColourSettings::startEntry(lookup, ip);
+        QSpinBox *spins[] = {ui->spinboxHSG_TargetA, ui->spinboxHSG_TargetB, ui->spinboxHSG_TargetC};
+        QSlider *sliders[] = {ui->sliderHSG_TargetA, ui->sliderHSG_TargetB, ui->sliderHSG_TargetC};
+        for (int i = 0; i < 3; ++i) {
+            const ColourSettings::KeyRange range = ColourSettings::targetRange(lookup, address, 0, i);
+            const QSignalBlocker blockSpin(spins[i]);
+            const QSignalBlocker blockSlider(sliders[i]);
+            spins[i]->setMaximum(range.max);
+            spins[i]->setValue(range.mid());
+            sliders[i]->setMaximum(range.max);
+            sliders[i]->setValue(range.mid());
+        }
         const QStringList temperatures =
             mHost ? mHost->commandOptions(mHost->commandKey(QStringLiteral("ColorTemperature"), address), address)
                   : QStringList();

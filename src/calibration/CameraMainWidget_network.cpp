@@ -15,18 +15,18 @@
 
 using namespace NetworkCamera;
 
-void CameraMainWidget::sendTcpLine(const QString &host, const QString &text, quint16 port, int replyType)
+quint64 CameraMainWidget::sendTcpLine(const QString &host, const QString &text, quint16 port, int replyType)
 {
-    mCameraLink->send(host, text, port, replyType);
+    return mCameraLink->send(host, text, port, replyType);
 }
 
-void CameraMainWidget::onCameraAnswer(int replyType, const QString &answer)
+void CameraMainWidget::onCameraAnswer(int replyType, const QString &answer, quint64 request)
 {
     switch (replyType) {
     case ReplyCamera: readTcpData(answer); break;
     case ReplyCommandList: readBeamdesk(answer); break;
     case ReplyIgnored: readLotData(answer); break;
-    case ReplyControl: readControlTcpData(answer); break;
+    case ReplyControl: readControlTcpData(answer, request); break;
     default: break;
     }
 }
@@ -106,6 +106,9 @@ void CameraMainWidget::handleDatagram()
             const cv::Mat decoded = cv::imdecode(bytes, cv::IMREAD_COLOR);
             if (decoded.empty())
                 continue;
+            // The camera's own analyses ("region=", "getsum=") are in its
+            // picture's pixels.
+            mCameraFrameSize = decoded.size();
             cv::Mat frame;
             cv::resize(decoded, frame, cv::Size(1920, 1080), 0, 0, cv::INTER_LINEAR);
             takeCameraPicture(frame);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ColourMeasurement {
 
@@ -170,7 +171,7 @@ MeasurementStats measurementStats(const QVector<Levels> &levels)
 {
     MeasurementStats s;
     for (int q = 0; q < QuantityCount; ++q)
-        s.q[q].min = q < QGB ? 255.0 : 510.0;
+        s.q[q].min = std::numeric_limits<double>::infinity();
     for (int k = 0; k < levels.size(); ++k) {
         const Levels &l = levels[k];
         if (!l.measured)
@@ -189,6 +190,108 @@ MeasurementStats measurementStats(const QVector<Levels> &levels)
         }
     }
     return s;
+}
+
+bool clipped(const QVector<Levels> &levels)
+{
+    for (const Levels &l : levels)
+        if (l.measured && (l.saturated || l.r >= ClipLevel || l.g >= ClipLevel || l.b >= ClipLevel))
+            return true;
+    return false;
+}
+
+namespace {
+
+// The channels (red, green, blue) a colour step lights.
+std::array<bool, 3> litChannels(int step)
+{
+    switch (step) {
+    case White: return {true, true, true};
+    case Red: return {true, false, false};
+    case Green: return {false, true, false};
+    case Blue: return {false, false, true};
+    case Cyan: return {false, true, true};
+    case Magenta: return {true, false, true};
+    case Yellow: return {true, true, false};
+    default: return {false, false, false};
+    }
+}
+
+std::array<double, 3> channels(const Levels &l)
+{
+    return {l.r, l.g, l.b};
+}
+
+} // namespace
+
+bool showsColour(const QVector<Levels> &levels, int step, const QVector<Levels> &white, const QVector<Levels> &dark)
+{
+    if (step < White || step > Yellow || white.size() != levels.size() || dark.size() != levels.size())
+        return false;
+    const std::array<bool, 3> lit = litChannels(step);
+    for (int k = 0; k < levels.size(); ++k) {
+        if (!levels[k].measured)
+            continue;
+        const auto v = channels(levels[k]);
+        const auto w = channels(white[k]);
+        const auto d = channels(dark[k]);
+        for (size_t c = 0; c < 3; ++c) {
+            const double half = d[c] + 0.5 * (w[c] - d[c]);
+            if (lit[c] ? !(v[c] > half) : !(v[c] < half))
+                return false;
+        }
+    }
+    return true;
+}
+
+QVector<Levels> projectorLight(const QVector<Levels> &levels, const QVector<Levels> &dark,
+                               const QVector<double> &kept)
+{
+    QVector<Levels> light = levels;
+    for (int k = 0; k < light.size(); ++k) {
+        Levels &l = light[k];
+        if (k < dark.size()) {
+            l.r -= dark[k].r;
+            l.g -= dark[k].g;
+            l.b -= dark[k].b;
+        }
+        const double share = k < kept.size() && kept[k] > 0.05 ? kept[k] : 1.0;
+        l.r /= share;
+        l.g /= share;
+        l.b /= share;
+    }
+    return light;
+}
+
+double differencePercent(const QVector<Levels> &light, int step)
+{
+    const std::array<bool, 3> lit = litChannels(step);
+    // White: each channel on its own; a colour: the sum of its channels.
+    QVector<std::array<bool, 3>> quantities;
+    if (step == White)
+        quantities = {{true, false, false}, {false, true, false}, {false, false, true}};
+    else
+        quantities = {lit};
+    double worst = 0;
+    for (const auto &q : quantities) {
+        double high = -std::numeric_limits<double>::infinity();
+        double low = std::numeric_limits<double>::infinity();
+        int count = 0;
+        for (const Levels &l : light) {
+            if (!l.measured)
+                continue;
+            const auto v = channels(l);
+            double sum = 0;
+            for (size_t c = 0; c < 3; ++c)
+                sum += q[c] ? v[c] : 0.0;
+            high = std::max(high, sum);
+            low = std::min(low, sum);
+            ++count;
+        }
+        if (count >= 2 && high > 0)
+            worst = std::max(worst, 100.0 * (high - low) / high);
+    }
+    return worst;
 }
 
 // --- the correction step ----------------------------------------------------
@@ -213,12 +316,24 @@ const int *storedValue(const HsgTable &table, int projector, int entry, int valu
     return &p[entry][valueIndex];
 }
 
-// One check: a change when the quantity is out of balance and correctable.
+KeyWindow windowOf(const QVector<ProjectorWindows> &windows, int projector, int step, int valueIndex)
+{
+    if (projector < 0 || projector >= windows.size())
+        return KeyWindow();
+    if (step == White)
+        return valueIndex >= 0 && valueIndex < 3 ? windows[projector].white[size_t(valueIndex)] : KeyWindow();
+    return step >= Red && step <= Yellow ? windows[projector].gain[size_t(step - 1)] : KeyWindow();
+}
+
+// One check: a change when the quantity is out of balance and correctable;
+// `outOfBalance` tells whether it was out of balance at all.
 std::optional<Correction> runCheck(const MeasurementStats &stats, const Check &c, int step,
-                                   const HsgTable &table)
+                                   const HsgTable &table, const QVector<ProjectorWindows> &windows,
+                                   bool *outOfBalance)
 {
     const Extremes &e = stats[c.quantity];
-    if (!(e.spread() > c.threshold))
+    *outOfBalance = e.spread() > c.threshold;
+    if (!*outOfBalance)
         return std::nullopt;
     const double big = c.quantity < QGB ? 5.0 : 10.0;
     const int size = e.spread() > big ? 3 : 1;
@@ -227,12 +342,14 @@ std::optional<Correction> runCheck(const MeasurementStats &stats, const Check &c
     out.valueIndex = c.valueIndex;
     out.letter = c.letter;
     out.whiteGain = step == White;
-    if (const int *v = storedValue(table, e.maxIndex, step, c.valueIndex); v && *v > LowerAbove) {
+    if (const int *v = storedValue(table, e.maxIndex, step, c.valueIndex);
+        v && *v > windowOf(windows, e.maxIndex, step, c.valueIndex).low) {
         out.projector = e.maxIndex;
         out.value = *v - size;
         return out;
     }
-    if (const int *v = storedValue(table, e.minIndex, step, c.valueIndex); v && *v < RaiseBelow) {
+    if (const int *v = storedValue(table, e.minIndex, step, c.valueIndex);
+        v && *v < windowOf(windows, e.minIndex, step, c.valueIndex).high) {
         out.projector = e.minIndex;
         out.value = *v + size;
         return out;
@@ -242,7 +359,16 @@ std::optional<Correction> runCheck(const MeasurementStats &stats, const Check &c
 
 } // namespace
 
-Correction correctionStep(const MeasurementStats &stats, CameraPath path, int step, const HsgTable &table)
+KeyWindow correctionWindow(int min, int max, int current)
+{
+    if (max <= min)
+        return KeyWindow{current, current};
+    const int mid = int((qint64(min) + qint64(max) + 1) / 2);
+    return KeyWindow{mid - int(std::lround(0.08 * (double(max) - double(min)))), mid};
+}
+
+Correction correctionStep(const MeasurementStats &stats, CameraPath path, int step, const HsgTable &table,
+                          const QVector<ProjectorWindows> &windows)
 {
     QVector<Check> checks;
     switch (step) {
@@ -260,12 +386,135 @@ Correction correctionStep(const MeasurementStats &stats, CameraPath path, int st
     case Yellow: checks = {{QRG, 3.0, 2, 'y'}}; break;
     default: break;
     }
-    for (const Check &c : checks)
-        if (auto change = runCheck(stats, c, step, table))
+    bool limited = false;
+    for (const Check &c : checks) {
+        bool outOfBalance = false;
+        if (auto change = runCheck(stats, c, step, table, windows, &outOfBalance))
             return *change;
+        limited = limited || outOfBalance;
+    }
     Correction done;
     done.finishStep = true;
+    done.limited = limited;
     return done;
+}
+
+// --- the camera's fall-off ----------------------------------------------------
+
+double falloffRho(const QPointF &point, const cv::Size &frame)
+{
+    const double cx = frame.width / 2.0;
+    const double cy = frame.height / 2.0;
+    const double corner = cx * cx + cy * cy;
+    if (corner <= 0)
+        return 0;
+    const double dx = point.x() - cx;
+    const double dy = point.y() - cy;
+    return (dx * dx + dy * dy) / corner;
+}
+
+namespace {
+
+std::vector<cv::Point> contourOf(const std::array<QPoint, 4> &quad)
+{
+    std::vector<cv::Point> c;
+    for (const QPoint &p : quad)
+        c.emplace_back(p.x(), p.y());
+    return c;
+}
+
+bool inside(const std::vector<cv::Point> &contour, const cv::Point2f &p)
+{
+    return cv::pointPolygonTest(contour, p, false) >= 0;
+}
+
+} // namespace
+
+QList<QPoint> samplePoints(const QList<std::array<QPoint, 4>> &quads, int region, int half)
+{
+    QList<QPoint> points;
+    if (region < 0 || region >= quads.size())
+        return points;
+    const std::array<QPoint, 4> &quad = quads[region];
+    const QPoint centre = quadCentre(quad);
+    points << centre;
+    const std::vector<cv::Point> own = contourOf(quad);
+    std::vector<std::vector<cv::Point>> others;
+    for (int k = 0; k < quads.size(); ++k)
+        if (k != region)
+            others.push_back(contourOf(quads[k]));
+    // Toward the middles of the top, left, bottom and right sides.
+    const QPointF sides[4] = {QPointF(quad[0] + quad[1]) / 2.0, QPointF(quad[1] + quad[2]) / 2.0,
+                              QPointF(quad[2] + quad[3]) / 2.0, QPointF(quad[3] + quad[0]) / 2.0};
+    for (const QPointF &side : sides) {
+        for (double t : {0.5, 0.35, 0.2}) {
+            const QPointF p = QPointF(centre) + t * (side - QPointF(centre));
+            const cv::Rect2f window(float(p.x() - half), float(p.y() - half), float(2 * half), float(2 * half));
+            const cv::Point2f corners[4] = {window.tl(), {window.x + window.width, window.y}, window.br(),
+                                            {window.x, window.y + window.height}};
+            bool fits = true;
+            for (const cv::Point2f &c : corners)
+                fits = fits && inside(own, c);
+            for (const auto &other : others) {
+                for (const cv::Point2f &c : corners)
+                    fits = fits && !inside(other, c);
+                for (const cv::Point &c : other)
+                    fits = fits && !window.contains(cv::Point2f(float(c.x), float(c.y)));
+                fits = fits && !inside(other, cv::Point2f(float(p.x()), float(p.y())));
+            }
+            if (fits) {
+                points << p.toPoint();
+                break;
+            }
+        }
+    }
+    return points;
+}
+
+Falloff fitFalloff(const QList<QList<QPoint>> &points, const QList<QVector<Levels>> &white, const cv::Size &frame)
+{
+    // Within a region m_j = (1 - k rho_j) / (1 - k rho_0), m_j the level of
+    // point j over the centre's: m_j - 1 = k (m_j rho_0 - rho_j), least
+    // squares over every region's points.
+    double sab = 0;
+    double saa = 0;
+    double spread = 0;
+    int used = 0;
+    for (int r = 0; r < points.size() && r < white.size(); ++r) {
+        const QList<QPoint> &p = points[r];
+        const QVector<Levels> &l = white[r];
+        if (p.size() < 2 || l.size() != p.size() || !l[0].measured)
+            continue;
+        const double centre = l[0].r + l[0].g + l[0].b;
+        if (centre <= 0)
+            continue;
+        const double rho0 = falloffRho(p[0], frame);
+        for (int j = 1; j < p.size(); ++j) {
+            if (!l[j].measured)
+                continue;
+            const double m = (l[j].r + l[j].g + l[j].b) / centre;
+            const double rho = falloffRho(p[j], frame);
+            const double a = m * rho0 - rho;
+            sab += a * (m - 1.0);
+            saa += a * a;
+            spread += (rho - rho0) * (rho - rho0);
+            ++used;
+        }
+    }
+    Falloff f;
+    if (used < 2 || spread < 1e-4 || saa <= 0)
+        return f;
+    f.measured = true;
+    f.k = std::clamp(sab / saa, 0.0, 0.9);
+    return f;
+}
+
+QVector<double> keptLight(const Falloff &falloff, const QList<QPoint> &points, const cv::Size &frame)
+{
+    QVector<double> kept;
+    for (const QPoint &p : points)
+        kept << (falloff.measured ? 1.0 - falloff.k * falloffRho(p, frame) : 1.0);
+    return kept;
 }
 
 // --- local measurement ------------------------------------------------------
@@ -281,32 +530,48 @@ QPoint quadCentre(const std::array<QPoint, 4> &quad)
     return QPoint(sx / 4, sy / 4);
 }
 
-cv::Rect measurementWindow(const QPoint &centre, const cv::Size &picture)
+cv::Rect measurementWindow(const QPoint &centre, const cv::Size &picture, int half)
 {
-    const cv::Rect wanted(centre.x() - WindowHalfSide, centre.y() - WindowHalfSide, 2 * WindowHalfSide,
-                          2 * WindowHalfSide);
+    const cv::Rect wanted(centre.x() - half, centre.y() - half, 2 * half, 2 * half);
     const cv::Rect clipped = wanted & cv::Rect(0, 0, picture.width, picture.height);
     return clipped.empty() ? cv::Rect() : clipped;
 }
 
-QVector<Levels> measureRegions(const cv::Mat &bgr, const QList<std::array<QPoint, 4>> &quads)
+QVector<Levels> measurePoints(const cv::Mat &bgr, const QList<QPoint> &points, int half)
 {
     QVector<Levels> levels;
-    levels.reserve(quads.size());
-    for (const auto &quad : quads) {
+    levels.reserve(points.size());
+    for (const QPoint &point : points) {
         Levels l;
-        const cv::Rect window = bgr.type() == CV_8UC3 ? measurementWindow(quadCentre(quad), bgr.size()) : cv::Rect();
+        const cv::Rect window = bgr.type() == CV_8UC3 ? measurementWindow(point, bgr.size(), half) : cv::Rect();
         if (window.empty()) {
             l.measured = false;
         } else {
-            const cv::Scalar mean = cv::mean(bgr(window));
+            const cv::Mat pixels = bgr(window);
+            const cv::Scalar mean = cv::mean(pixels);
             l.b = mean[0];
             l.g = mean[1];
             l.r = mean[2];
+            cv::Mat full;
+            cv::inRange(pixels, cv::Scalar(255, 0, 0), cv::Scalar(255, 255, 255), full);
+            int saturated = cv::countNonZero(full);
+            cv::inRange(pixels, cv::Scalar(0, 255, 0), cv::Scalar(255, 255, 255), full);
+            saturated = std::max(saturated, cv::countNonZero(full));
+            cv::inRange(pixels, cv::Scalar(0, 0, 255), cv::Scalar(255, 255, 255), full);
+            saturated = std::max(saturated, cv::countNonZero(full));
+            l.saturated = saturated * 100 > window.area();
         }
         levels.append(l);
     }
     return levels;
+}
+
+QVector<Levels> measureRegions(const cv::Mat &bgr, const QList<std::array<QPoint, 4>> &quads)
+{
+    QList<QPoint> centres;
+    for (const auto &quad : quads)
+        centres << quadCentre(quad);
+    return measurePoints(bgr, centres);
 }
 
 // --- camera requests --------------------------------------------------------
@@ -322,6 +587,11 @@ QString sumRequest(const QList<QPoint> &centres)
 QString regionRequest(int threshold)
 {
     return QStringLiteral("getregion=%1,255").arg(threshold);
+}
+
+QList<CameraLight> dimmerCameraSettings()
+{
+    return {{60, 80}, {60, 50}, {60, 40}, {125, 40}, {250, 40}, {500, 40}};
 }
 
 // --- square search ----------------------------------------------------------

@@ -102,7 +102,8 @@ struct Levels
     double r = 0;
     double g = 0;
     double b = 0;
-    bool measured = true; // false: no window to measure, left out of the statistics
+    bool measured = true;   // false: no window to measure, left out of the statistics
+    bool saturated = false; // pixels of the window at 255: the light is more than the camera shows
 };
 
 // The levels of "sum=r0,g0,b0,…" for regionCount regions (each sum divided by
@@ -128,9 +129,37 @@ struct MeasurementStats
 };
 
 // Maxima and minima of R, G, B, G+B, R+B, R+G over the measured regions. The
-// maxima start from 0, the minima from 255 (510 for the sums); a later equal
-// value does not replace an earlier one. Indexes are region indexes.
+// maxima start from 0, the minima from above any level (the levels the
+// correction weighs are corrected for the camera's fall-off and may pass
+// 255); a later equal value does not replace an earlier one. Indexes are
+// region indexes.
 MeasurementStats measurementStats(const QVector<Levels> &levels);
+
+// A camera level at or above this is no measurement: the camera clipped
+// (an 8-bit picture ends at 255, and the noise of a window near it is cut).
+constexpr double ClipLevel = 250.0;
+
+// True when a measured region is clipped: a level at or above ClipLevel, or
+// saturated pixels in its window.
+bool clipped(const QVector<Levels> &levels);
+
+// Whether the levels show colour `step` (0 White to 6 Yellow): in every
+// measured region each channel the colour lights is more than halfway from
+// the dark reference to the white one, each other channel less than halfway.
+// A picture still showing the colour before (late outputs) fails.
+bool showsColour(const QVector<Levels> &levels, int step, const QVector<Levels> &white,
+                 const QVector<Levels> &dark);
+
+// The projectors' own light: each level less its dark reference, divided by
+// the share of the light the camera keeps at that region (1 for none given).
+QVector<Levels> projectorLight(const QVector<Levels> &levels, const QVector<Levels> &dark,
+                               const QVector<double> &kept);
+
+// How far apart the projectors are in a colour, in percent: the largest
+// difference between two measured regions of the quantity step `step`
+// weighs (White: the worst of red, green and blue), over the larger of the
+// two. 0 with fewer than two regions.
+double differencePercent(const QVector<Levels> &light, int step);
 
 // --- the correction step ----------------------------------------------------
 
@@ -139,6 +168,7 @@ enum class CameraPath { Network, Local };
 struct Correction
 {
     bool finishStep = false; // the step is done: show the next colour
+    bool limited = false;    // finishing with a difference left that no value in its window can close
     int projector = -1;      // otherwise: projector, entry and value index changed
     int entry = 0;
     int valueIndex = 0;
@@ -148,15 +178,66 @@ struct Correction
 };
 
 // Lower limit above which the brightest projector is lowered, and upper limit
-// below which the dimmest is raised.
+// below which the dimmest is raised, for a setting whose range is 0 to 200.
 constexpr int LowerAbove = 84;
 constexpr int RaiseBelow = 100;
 
+// The values the correction may give one setting: from `low` to `high`.
+struct KeyWindow
+{
+    int low = LowerAbove;
+    int high = RaiseBelow;
+};
+
+// The window of a setting from its catalogue range: from the middle of the
+// range (never brighter than the projector's neutral) down by 8 % of the
+// span (0..200 gives 84..100, 0..100 gives 42..50). A range that is no range
+// (min >= max: the model has no such setting) keeps the setting where it is.
+KeyWindow correctionWindow(int min, int max, int current);
+
+// The windows of one projector's settings the loop changes: the white gains
+// (red, green, blue) and the gains of the six colours.
+struct ProjectorWindows
+{
+    std::array<KeyWindow, 3> white;
+    std::array<KeyWindow, 6> gain;
+};
+
 // One correction step for step `step` (0 White to 6 Yellow) on the table's
 // current values. A projector whose table entry is missing cannot be
-// corrected. Steps outside 0..6 finish.
+// corrected. Steps outside 0..6 finish. Without windows every setting keeps
+// to LowerAbove and RaiseBelow; a new value never leaves its window.
 Correction correctionStep(const MeasurementStats &stats, CameraPath path, int step,
-                          const HsgTable &table);
+                          const HsgTable &table, const QVector<ProjectorWindows> &windows = {});
+
+// --- the camera's fall-off ----------------------------------------------------
+
+// The camera keeps less light toward the edges of its picture. Modelled as
+// 1 - k * rho, rho being the squared distance of a point from the picture's
+// middle over that of its corner: cheap to tell apart from the projectors,
+// whose light is taken as even within the middle of their regions.
+double falloffRho(const QPointF &point, const cv::Size &frame);
+
+// The points measured of a region to tell the fall-off: its centre first,
+// then up to four points toward the middles of its sides whose measurement
+// windows (half side `half`) lie inside the region and off every other
+// region (where a neighbour's light would add).
+QList<QPoint> samplePoints(const QList<std::array<QPoint, 4>> &quads, int region, int half);
+
+struct Falloff
+{
+    bool measured = false; // enough points away from the centres to tell
+    double k = 0;          // light lost at the picture's corner (0..0.9)
+};
+
+// k from a white picture measured at each region's sample points (the
+// region's centre first): the levels within a region differ only by the
+// fall-off.
+Falloff fitFalloff(const QList<QList<QPoint>> &points, const QList<QVector<Levels>> &white,
+                   const cv::Size &frame);
+
+// The share of the light the camera keeps at each point.
+QVector<double> keptLight(const Falloff &falloff, const QList<QPoint> &points, const cv::Size &frame);
 
 // --- local measurement ------------------------------------------------------
 
@@ -168,11 +249,14 @@ QPoint quadCentre(const std::array<QPoint, 4> &quad);
 
 // The measurement window around a centre, clipped to a picture of the given
 // size; empty when nothing of it lies inside.
-cv::Rect measurementWindow(const QPoint &centre, const cv::Size &picture);
+cv::Rect measurementWindow(const QPoint &centre, const cv::Size &picture, int half = WindowHalfSide);
 
 // The mean blue, green and red of each region's window in an 8-bit BGR
-// picture; a region whose window is empty is marked not measured.
+// picture; a region whose window is empty is marked not measured, one with
+// more than 1 % of a channel's pixels at 255 saturated.
 QVector<Levels> measureRegions(const cv::Mat &bgr, const QList<std::array<QPoint, 4>> &quads);
+// The same for windows around the given points (of half side `half`).
+QVector<Levels> measurePoints(const cv::Mat &bgr, const QList<QPoint> &points, int half = WindowHalfSide);
 
 // --- camera requests --------------------------------------------------------
 
@@ -180,6 +264,15 @@ QVector<Levels> measureRegions(const cv::Mat &bgr, const QList<std::array<QPoint
 QString sumRequest(const QList<QPoint> &centres);
 // "getregion=<threshold>,255".
 QString regionRequest(int threshold);
+
+// The network camera's settings that take in less light, in the order tried
+// when a measurement clipped: first the ISO, then shorter exposures.
+struct CameraLight
+{
+    int exposureHz;
+    int iso;
+};
+QList<CameraLight> dimmerCameraSettings();
 
 // --- the region check's square search ---------------------------------------
 

@@ -75,6 +75,18 @@ QPair<int, int> getCustomPowerLevelRange(const Lookup &lookup, const QString &ip
     return {cellNumber(lookup, ip, MinColumn, key), cellNumber(lookup, ip, MaxColumn, key)};
 }
 
+KeyRange keyRange(const Lookup &lookup, const QString &ip, HsgFunction function, char letter)
+{
+    const QString key = lookup.hsgKey(ip, function, letter);
+    return KeyRange{cellNumber(lookup, ip, MinColumn, key), cellNumber(lookup, ip, MaxColumn, key)};
+}
+
+KeyRange targetRange(const Lookup &lookup, const QString &ip, int t, int control)
+{
+    const auto target = targetFunction(t, control);
+    return target ? keyRange(lookup, ip, target->function, target->letter) : KeyRange();
+}
+
 int findNativeIndex(const QStringList &list)
 {
     for (int i = 0; i < list.size(); ++i)
@@ -147,7 +159,7 @@ RunStep applyStep(int step, const QStringList &result)
     return s;
 }
 
-std::optional<RunStep> resetStep(int step, int modelType, int whiteMid, int hueMid)
+std::optional<RunStep> resetStep(int step, int modelType, const QList<QList<int>> &start)
 {
     if (step < 0 || step > resetLastStep(modelType))
         return std::nullopt;
@@ -162,15 +174,18 @@ std::optional<RunStep> resetStep(int step, int modelType, int whiteMid, int hueM
     }
     if (step <= 3) {
         static const char order[] = {'r', 'b', 'g'};
+        static const int index[] = {0, 2, 1};
         s.kind = RunStep::Hsg;
         s.function = HsgFunction::WhiteGain;
         s.letter = order[step - 1];
-        s.value = QString::number(whiteMid);
+        s.value = QString::number(start.value(0).value(index[step - 1]));
     } else if (step <= 21) {
+        const int colour = 1 + (step - 4) / 3;
+        const int kind = (step - 4) % 3;
         s.kind = RunStep::Hsg;
-        s.function = HsgFunction((step - 4) % 3);
-        s.letter = colourLetter(1 + (step - 4) / 3);
-        s.value = QString::number(hueMid);
+        s.function = HsgFunction(kind);
+        s.letter = colourLetter(colour);
+        s.value = QString::number(start.value(colour).value(kind));
     } else {
         static const RunStep::Kind kinds[] = {RunStep::ColorTemperatureNative, RunStep::LightPowerCustom,
                                               RunStep::CustomPowerLevelMax};
@@ -179,14 +194,17 @@ std::optional<RunStep> resetStep(int step, int modelType, int whiteMid, int hueM
     return s;
 }
 
-QList<QList<int>> startEntry(int modelType, int whiteMid)
+QList<QList<int>> startEntry(const Lookup &lookup, const QString &ip)
 {
-    const QList<int> white{whiteMid, whiteMid, whiteMid};
     QList<QList<int>> entry;
-    entry << white;
-    for (int i = 0; i < 6; ++i)
-        entry << (modelType == 1 ? QList<int>{50, 50, 50} : white);
-    entry << white;
+    for (int t = 0; t <= 6; ++t) {
+        QList<int> values;
+        for (int control = 0; control < 3; ++control)
+            values << targetRange(lookup, ip, t, control).mid();
+        entry << values;
+    }
+    const int power = getCustomPowerLevelMax(lookup, ip);
+    entry << QList<int>{power, power, power};
     return entry;
 }
 

@@ -62,6 +62,16 @@ int getHsgWhiteGainMid(const Lookup &lookup, const QString &ip, char letter);
 int getCustomPowerLevelMax(const Lookup &lookup, const QString &ip);
 QPair<int, int> getCustomPowerLevelRange(const Lookup &lookup, const QString &ip);
 
+// The catalogue range of one HSG setting of a projector; {0, 0} when its
+// model has no such setting or the cells are not numbers.
+struct KeyRange
+{
+    int min = 0;
+    int max = 0;
+    int mid() const { return rangeMid(min, max); }
+};
+KeyRange keyRange(const Lookup &lookup, const QString &ip, HsgFunction function, char letter);
+
 // Index of the first entry containing "Normal" or else "Native" (each entry
 // tested for both in turn); 0 when none does.
 int findNativeIndex(const QStringList &list);
@@ -116,11 +126,17 @@ int resetLastStep(int modelType);
 // projector refuses).
 RunStep applyStep(int step, const QStringList &result);
 
-// Step `step` of the reset; whiteMid and hueMid are the projector's mids of
-// the white red gain and the red hue ranges.
-std::optional<RunStep> resetStep(int step, int modelType, int whiteMid, int hueMid);
+// Step `step` of the reset for a projector whose start entry is `start`
+// (startEntry): each setting goes to its own value there.
+std::optional<RunStep> resetStep(int step, int modelType, const QList<QList<int>> &start);
 
-// The colour-value table entry of one projector at the start of a run.
-QList<QList<int>> startEntry(int modelType, int whiteMid);
+// The colour-value table entry of one projector at the start of a run: each
+// white gain, hue, saturation and gain at the middle of its own catalogue
+// range, the light power at the custom power level's maximum (what the reset
+// leaves the projector with).
+QList<QList<int>> startEntry(const Lookup &lookup, const QString &ip);
+
+// The range of target control `control` (0 A, 1 B, 2 C) for target colour t.
+KeyRange targetRange(const Lookup &lookup, const QString &ip, int t, int control);
 
 } // namespace ColourSettings

@@ -16,6 +16,7 @@ struct CameraCommandLink::Pending
     QByteArray buffer;
     QString text;
     int replyType = 0;
+    quint64 request = 0;
     bool connected = false;
 };
 
@@ -63,19 +64,20 @@ bool takeLine(const QByteArray &buffer, QByteArray *line)
 
 } // namespace
 
-void CameraCommandLink::send(const QString &host, const QString &text, quint16 port, int replyType)
+quint64 CameraCommandLink::send(const QString &host, const QString &text, quint16 port, int replyType)
 {
     auto owned = std::make_unique<Pending>();
     Pending *p = owned.get();
     mPending.push_back(std::move(owned));
     p->text = text;
     p->replyType = replyType;
+    p->request = ++mLastRequest;
     p->socket = new QTcpSocket(this);
     p->connectTimer = singleShotTimer(this, NetworkCamera::connectWaitMs(replyType) * mTiming.connectWaitScale);
     p->answerTimer = singleShotTimer(this, mTiming.answerWaitMs);
 
     connect(p->connectTimer, &QTimer::timeout, this, [this, p] {
-        emit notConnected(p->replyType, p->text);
+        emit notConnected(p->replyType, p->text, p->request);
         finish(p, false);
     });
     connect(p->answerTimer, &QTimer::timeout, this, [this, p] { finish(p, !p->buffer.isEmpty()); });
@@ -84,7 +86,7 @@ void CameraCommandLink::send(const QString &host, const QString &text, quint16 p
         p->connected = true;
         p->socket->write(NetworkCamera::commandLine(p->text));
         p->answerTimer->start();
-        emit written(p->replyType, p->text);
+        emit written(p->replyType, p->text, p->request);
     });
     connect(p->socket, &QTcpSocket::readyRead, this, [this, p] {
         p->buffer.append(p->socket->readAll());
@@ -100,12 +102,14 @@ void CameraCommandLink::send(const QString &host, const QString &text, quint16 p
         if (error == QAbstractSocket::RemoteHostClosedError)
             return; // disconnected() follows
         if (!p->connected)
-            emit notConnected(p->replyType, p->text);
+            emit notConnected(p->replyType, p->text, p->request);
         finish(p, !p->buffer.isEmpty());
     });
 
+    const quint64 request = p->request;
     p->connectTimer->start();
     p->socket->connectToHost(host, port);
+    return request;
 }
 
 void CameraCommandLink::finish(Pending *p, bool deliver)
@@ -133,6 +137,8 @@ void CameraCommandLink::finish(Pending *p, bool deliver)
         QByteArray line;
         if (!takeLine(done->buffer, &line))
             line = done->buffer;
-        emit answered(done->replyType, NetworkCamera::answerText(line));
+        emit answered(done->replyType, NetworkCamera::answerText(line), done->request);
+    } else {
+        emit unanswered(done->replyType, done->text, done->request);
     }
 }

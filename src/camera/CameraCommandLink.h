@@ -9,11 +9,13 @@
 // projector command list): one TCP connection per command line. A line is
 // written once the connection is made within the connect wait of its reply
 // type; nothing blocks the event loop meanwhile. Each connection keeps its
-// own answer: it is handed on, with the reply type it was sent with, when a
-// line end arrives or when the peer closes; then the connection is
-// released. A connection that is never made is released after its connect
-// wait; one that never completes its answer is released after the answer
-// wait, handing on what came, if anything.
+// own answer: it is handed on, with the reply type it was sent with and the
+// number send() gave the request, when a line end arrives or when the peer
+// closes; then the connection is released. A connection that is never made
+// is released after its connect wait; one that never completes its answer
+// is released after the answer wait, handing on what came, if anything.
+// Every request ends in exactly one of answered() and unanswered(), so that
+// a caller waiting for one request knows when to stop waiting.
 class CameraCommandLink : public QObject
 {
     Q_OBJECT
@@ -31,25 +33,30 @@ public:
     const Timing &timing() const { return mTiming; }
 
     // Sends one command line to host:port; the answer is reported with
-    // replyType (see NetworkCamera::ReplyType).
-    void send(const QString &host, const QString &text, quint16 port, int replyType);
+    // replyType (see NetworkCamera::ReplyType) and the request's number,
+    // which this returns (never 0; numbers grow with every request).
+    quint64 send(const QString &host, const QString &text, quint16 port, int replyType);
 
     // Connections not yet released.
     int openConnections() const;
 
 signals:
     // The line went out on a connection made in time.
-    void written(int replyType, QString text);
+    void written(int replyType, QString text, quint64 request);
     // The answer of one connection (without its line end), as Latin-1 text
     // up to the first NUL.
-    void answered(int replyType, QString answer);
+    void answered(int replyType, QString answer, quint64 request);
     // The connection was not made within its wait; nothing was written.
-    void notConnected(int replyType, QString text);
+    void notConnected(int replyType, QString text, quint64 request);
+    // The request ended without an answer (not connected, closed or timed
+    // out with nothing received).
+    void unanswered(int replyType, QString text, quint64 request);
 
 private:
     struct Pending;
     void finish(Pending *p, bool deliver);
 
     Timing mTiming;
+    quint64 mLastRequest = 0;
     std::vector<std::unique_ptr<Pending>> mPending;
 };

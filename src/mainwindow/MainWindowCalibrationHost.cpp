@@ -3,6 +3,8 @@
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "projectors/ProjectorTreeWidget.h"
+#include "link/MyTcpSocket.h"
+#include "link/ProjectorReply.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -100,6 +102,31 @@ void MainWindowCalibrationHost::displayStatusMessage(const QString &line)
 void MainWindowCalibrationHost::sendCommand(const QString &ip, const QString &line)
 {
     mWindow->sendMyTcpCmd(ip, line, mWindow->_iTcpPort);
+}
+
+void MainWindowCalibrationHost::sendCommandAcknowledged(const QString &ip, const QString &line,
+                                                        std::function<void(bool)> done)
+{
+    // Past the same-projector guard: the caller waits for each answer.
+    auto reported = std::make_shared<bool>(false);
+    const auto report = [reported, done](bool taken) {
+        if (*reported)
+            return;
+        *reported = true;
+        if (done)
+            done(taken);
+    };
+    const QString awaited = ProjectorReplies::awaitedKey(line);
+    MyTcpSocket *socket = MyTcpSocket::sendLine(
+        mWindow, ip, mWindow->getTcpPortByIP(ip), line, MyTcpSocket::DefaultTimeoutMs,
+        [report, awaited](const QString &, const QString &reply) {
+            const ReplyCheck check = ProjectorReplies::check(reply, awaited);
+            if (check.matches)
+                report(check.accepted());
+        },
+        // Ended without an answer to the line: not taken.
+        [report](int, const QString &) { report(false); });
+    QObject::connect(socket, &MyTcpSocket::sendLog, mWindow, &MainWindow::displayLogMessage);
 }
 
 bool MainWindowCalibrationHost::isOlderFamily(const QString &ip) const

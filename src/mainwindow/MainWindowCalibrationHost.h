@@ -28,6 +28,7 @@ public:
     int commandPort() const override;
     void displayStatusMessage(const QString &line) override;
     void sendCommand(const QString &ip, const QString &line) override;
+    void sendCommandAcknowledged(const QString &ip, const QString &line, std::function<void(bool)> done) override;
     bool isOlderFamily(const QString &ip) const override;
     QSize activeResolution(const QString &ip) const override;
     bool hasWarpMemory(const QString &ip) const override;

@@ -6,6 +6,7 @@
 #include "../support/CalibrationTestHost.h"
 #include "catalogue/cataloguecsv.h"
 #include "link/MyTcpSocket.h"
+#include "link/ProjectorReply.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,9 +33,13 @@ inline QString model() { return QStringLiteral("QX-W9000"); }
 class CatalogueHost : public CalibrationTestHost
 {
 public:
-    CatalogueHost()
+    CatalogueHost() { useModel(model()); }
+    // Answers from another shipped model's catalogue from now on.
+    void useModel(const QString &name)
     {
-        Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + model() + QStringLiteral(".csv"),
+        modelShown = name;
+        rows.clear();
+        Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + name + QStringLiteral(".csv"),
                                      &rows);
     }
     QString commandKey(const QString &function, const QString &ip) const override
@@ -60,7 +65,7 @@ public:
                 return row.at(column);
         return QString();
     }
-    QString modelName(const QString &) const override { return model(); }
+    QString modelName(const QString &) const override { return modelShown; }
     int commandPort() const override { return port; }
     void sendCommand(const QString &ip, const QString &line) override
     {
@@ -68,16 +73,70 @@ public:
         if (forward)
             MyTcpSocket::sendLine(owner.get(), ip, port, line, 5000, nullptr, nullptr);
     }
+    // The colour match's settings: recorded like the others; sent to the
+    // simulator and answered by it when forwarding, else taken at once
+    // (or refused, for an address in `refusing`).
+    void sendCommandAcknowledged(const QString &ip, const QString &line, std::function<void(bool)> done) override
+    {
+        sent << ip + QStringLiteral(" ") + line;
+        if (!forward) {
+            const bool taken = !refusing.contains(ip);
+            if (holdAnswers)
+                heldAnswers << [done, taken] { done(taken); };
+            else
+                done(taken);
+            return;
+        }
+        auto reported = std::make_shared<bool>(false);
+        const QString awaited = ProjectorReplies::awaitedKey(line);
+        MyTcpSocket::sendLine(
+            owner.get(), ip, port, line, 5000,
+            [done, reported, awaited](const QString &, const QString &reply) {
+                const ReplyCheck check = ProjectorReplies::check(reply, awaited);
+                if (!*reported && check.matches) {
+                    *reported = true;
+                    done(check.accepted());
+                }
+            },
+            [done, reported](int, const QString &) {
+                if (!*reported) {
+                    *reported = true;
+                    done(false);
+                }
+            });
+    }
     QString dataRoot() const override { return root; }
 
     Catalogue::CsvRows rows;
+    QString modelShown;
     QStringList missing; // "ip|function" without a key
     QStringList sent;
+    QStringList refusing; // addresses whose colour settings are refused (without forwarding)
+    // With holdAnswers (and without forwarding), the answers to the colour
+    // match's settings wait here until the test gives them.
+    bool holdAnswers = false;
+    QList<std::function<void()>> heldAnswers;
     bool forward = false;
     QString root;
     int port = 7000;
     std::shared_ptr<QObject> owner = std::make_shared<QObject>();
 };
+
+// The next box the panel shows: its texts kept in `text` (joined by
+// newlines), then closed with OK.
+inline void takeBoxTexts(QString *text, int ceilingMs = 600000)
+{
+    whenModal(
+        [text](QWidget *m) {
+            QStringList texts;
+            for (QLabel *label : m->findChildren<QLabel *>())
+                if (!label->text().isEmpty())
+                    texts << label->text();
+            *text = texts.join(QLatin1Char('\n'));
+            static_cast<QDialog *>(m)->accept();
+        },
+        {}, ceilingMs);
+}
 
 // Answers the network camera's address dialog, with or without "Fast Compute".
 inline void answerAddress(const QString &address, bool fastCompute)

@@ -83,7 +83,7 @@ class tst_CalibrationColour : public QObject
     bool startSim(int count, const QStringList &extra = {})
     {
         if (!mSim.start(count,
-                        QStringList{QStringLiteral("--model"), model(), QStringLiteral("--plugin-dir"),
+                        QStringList{QStringLiteral("--model"), mHost.modelShown, QStringLiteral("--plugin-dir"),
                                     QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), QStringLiteral("--no-tftp"),
                                     QStringLiteral("--state"), QStringLiteral("2")}
                             + extra,
@@ -109,6 +109,25 @@ class tst_CalibrationColour : public QObject
         return p;
     }
 
+    // What the camera sees of the measuring panel's two regions: each filled
+    // with the colour the pattern windows show (or `shown`), its red scaled by
+    // the projector's red white gain and by its own red error.
+    static cv::Mat wallPicture(const CameraMainWidget &p, const QList<double> &redError, int shown = -1)
+    {
+        static const int colours[8][3] = {{255, 255, 255}, {255, 0, 0},   {0, 255, 0},   {0, 0, 255},
+                                          {0, 255, 255},   {255, 0, 255}, {255, 255, 0}, {0, 0, 0}};
+        const int c = shown >= 0 ? shown : std::max(0, p.mShownMatchColour);
+        QList<QPair<cv::Rect, cv::Scalar>> patches;
+        const cv::Rect regions[2] = {cv::Rect(300, 300, 400, 400), cv::Rect(1200, 300, 400, 400)};
+        for (int k = 0; k < 2; ++k) {
+            const double gain = p.mHsgValues[k][0][0] / 100.0 * redError.value(k, 1.0);
+            const double level[3] = {8 + 142.0 * colours[c][0] / 255 * gain, 8 + 142.0 * colours[c][1] / 255,
+                                     8 + 142.0 * colours[c][2] / 255};
+            patches << qMakePair(regions[k], cv::Scalar(level[2], level[1], std::min(level[0], 245.0)));
+        }
+        return picture(patches);
+    }
+
     CatalogueHost mHost;
     SimProcess mSim;
     QTemporaryDir mData;
@@ -117,6 +136,7 @@ private slots:
     void init();
     void analysisReplies_data();
     void analysisReplies();
+    void sumAnswersBelongToTheirRequest();
     void pointsReply();
     void regionSearch();
     void regionSearchGivesUpOnNoise();
@@ -151,17 +171,8 @@ void tst_CalibrationColour::analysisReplies_data()
     QTest::addColumn<int>("colourStep");
     QTest::newRow("region") << "region=100,100,300,100,300,250,100,250\r" << 0 << 0 << 1 << "" << 0;
     QTest::newRow("region of three numbers") << "region=100,100,300" << 0 << 1 << 0 << "" << 0;
-    QTest::newRow("white red spread 20") << "sum=1000000,1000000,1000000,1200000,1000000,1000000" << 0 << 0 << 0
-                                         << "127.0.0.3 op pic.HSGWhiteRedGain = 87" << 0;
-    QTest::newRow("balanced white finishes") << "sum=1000000,1000000,1000000,1000000,1000000,1000000" << 0 << 0 << 0
-                                             << "" << 1;
-    QTest::newRow("cyan spread 3.5, step 1") << "sum=0,1000000,1000000,0,1000000,1035000" << 4 << 0 << 0
-                                             << "127.0.0.3 op pic.HSGCyanGain = 89" << 4;
-    QTest::newRow("more triples than projectors") << "sum=1,1,1,2,2,2,3,3,3" << 0 << 1 << 0 << "" << 0;
-    QTest::newRow("level over 255") << "sum=2600000,1000000,1000000,1000000,1000000,1000000" << 0 << 1 << 0 << ""
-                                    << 0;
-    QTest::newRow("sum after the run") << "sum=1000000,1000000,1000000,1200000,1000000,1000000" << 7 << 0 << 0 << ""
-                                       << 7;
+    QTest::newRow("sum without a measurement asked") << "sum=1000000,1000000,1000000,1200000,1000000,1000000" << 0
+                                                     << 0 << 0 << "" << 0;
     QTest::newRow("foreign keyword") << "Sum=1,2,3" << 0 << 1 << 0 << "" << 0;
     QTest::newRow("no equals sign") << "hello" << 0 << 0 << 0 << "" << 0;
 }
@@ -198,6 +209,53 @@ void tst_CalibrationColour::analysisReplies()
     QCOMPARE(p->mColorStep, colourStep);
     if (!sent.isEmpty()) // the value sent is the value stored
         QCOMPARE(QString::number(p->mHsgValues[1][step][step == 0 ? 0 : 2]), sent.section(QLatin1Char(' '), -1));
+}
+
+// The camera's "sum=" answers: taken only as the answer to the measurement
+// the match waits for, asked in the scene as it still is; an older
+// request's answer, one asked before the screens changed, or one of the
+// wrong length changes nothing.
+void tst_CalibrationColour::sumAnswersBelongToTheirRequest()
+{
+    auto p = measuringPanel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
+    p->mRemoteCamera = true;
+    p->mRegionCentres = {cv::Point(500, 500), cv::Point(1400, 500)};
+    p->setColourIntervals(600000, 600000); // no tick: the requests are the test's
+    child<QPushButton>(p.get(), "pushButton_auto")->click();
+    const auto phase = [&p] { return p->mColourMatch->phase(); };
+    const auto ask = [&p](quint64 request) {
+        p->mMeasureRequest = request;
+        p->mMeasurePoints = p->mColourMatch->points();
+        p->mMeasureScene = p->mSceneVersion;
+    };
+    const auto white = [&p](int count) {
+        QStringList triples;
+        for (int i = 0; i < count; ++i)
+            triples << QStringLiteral("1500000,1500000,1500000");
+        return QStringLiteral("sum=") + triples.join(',');
+    };
+    const int points = p->mColourMatch->points().size();
+    QVERIFY(points > 2); // the centres and the fall-off's points
+    ask(7);
+    p->readControlTcpData(white(points), 6); // a late answer to the request before
+    QCOMPARE(p->mMeasureRequest, quint64(7));
+    p->readControlTcpData(white(points), 7); // the first white
+    QCOMPARE(p->mMeasureRequest, quint64(0));
+    QCOMPARE(phase(), ColourMatch::Phase::WhiteReference);
+    ask(8);
+    ++p->mSceneVersion; // the screens changed while it was on its way
+    p->readControlTcpData(white(points), 8);
+    QCOMPARE(p->mMeasureRequest, quint64(0));
+    QCOMPARE(phase(), ColourMatch::Phase::WhiteReference);
+    ask(9);
+    p->mRetryCount = 0;
+    p->readControlTcpData(white(points - 1), 9);
+    QCOMPARE(p->mRetryCount, 1);
+    QCOMPARE(phase(), ColourMatch::Phase::WhiteReference);
+    ask(10);
+    p->readControlTcpData(white(points), 10); // the second white alike
+    QCOMPARE(phase(), ColourMatch::Phase::DarkReference);
+    QVERIFY(mHost.sent.isEmpty());
 }
 
 // The camera's 3 x 3 circles: a good capture counts and is stored at the
@@ -442,12 +500,9 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
 {
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     auto p = measuringPanel(ips);
-    // The camera: each projector's red level follows its red white gain.
-    const auto look = [&p] {
-        const auto level = [&p](int k) { return 150.0 * p->mHsgValues[k][0][0] / 100.0; };
-        p->takeCameraPicture(picture({{cv::Rect(400, 400, 200, 200), cv::Scalar(150, 150, level(0) * 0.9)},
-                                      {cv::Rect(1300, 400, 200, 200), cv::Scalar(150, 150, level(1))}}));
-    };
+    // The camera sees each region in the colour the screens show; each
+    // projector's red follows its red white gain, projector 0's is weaker.
+    const auto look = [&p] { p->takeCameraPicture(wallPicture(*p, {0.9, 1.0})); };
     look();
     QStringList labels;
     auto *label = child<QLabel>(p.get(), "label_run");
@@ -456,14 +511,16 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
         if (labels.isEmpty() || labels.last() != label->text())
             labels << label->text();
     };
-    // Right after each step of the panel's measuring timer (the label and
-    // the gains change only there): the camera sees the new gains before the
-    // next measurement, and the step's label is noted, however late the
-    // timer runs.
+    // Right after each step of the panel's measuring timer (the screens and
+    // the gains change only there): the camera sees them before the next
+    // measurement, and the step's label is noted, however late the timer runs.
     connect(p->mColorTimer, &QTimer::timeout, p.get(), [&] {
+        look();
         look();
         note();
     });
+    QString report;
+    takeBoxTexts(&report);
     child<QPushButton>(p.get(), "pushButton_auto")->click();
     note();
     QVERIFY(!child<QPushButton>(p.get(), "pushButton_auto")->isEnabled());
@@ -478,52 +535,101 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
         QVERIFY2(line.startsWith(QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = ")), qPrintable(line));
     QCOMPARE(labels, (QStringList{" HSG White Calibration ", " HSG Red Calibration ", " HSG Green Calibration ",
                                   " HSG Blue Calibration ", " HSG Cyan Calibration ", " HSG Magenta Calibration ",
-                                  " HSG Yellow Calibration ", " Finish "}));
+                                  " HSG Yellow Calibration ", " Checking the colours ", " Finish "}));
     QCOMPARE(child<QProgressBar>(p.get(), "CameraAsistProgressBar")->value(), 100);
     QVERIFY(child<QPushButton>(p.get(), "pushButton_auto")->isEnabled());
     QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->value(), p->mHsgValues[1][0][0]);
+    // The user is told how close the projectors now are: white from 10 %
+    // apart (in red) to about nothing, the camera's fall-off measured (the
+    // regions are even).
+    QTRY_VERIFY_WITH_TIMEOUT(!report.isEmpty(), 10000);
+    const ColourMatch::Figure white = p->mColourReport.colours[0];
+    QVERIFY2(white.before > 9 && white.before < 11 && white.after < 1.5,
+             qPrintable(QStringLiteral("%1 -> %2").arg(white.before).arg(white.after)));
+    QVERIFY(white.changed && !white.restored && !white.limited);
+    QVERIFY2(report.contains(QStringLiteral("White: %1 % \u2192 %2 %").arg(white.before, 0, 'f', 1).arg(white.after, 0, 'f', 1)),
+             qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("fall-off toward its picture's edges was measured")), qPrintable(report));
+    QVERIFY(p->mColourReport.falloff.measured);
+    QVERIFY(p->mColourReport.falloff.k < 0.02);
 }
 
-// A picture taken before a colour was shown, or before a gain was sent,
-// would measure what the screen showed then: each measurement waits for two
-// new pictures (the first may have been on its way).
+// A picture taken before a colour was shown, or before the projector took
+// a setting the match sent, would measure what the screen showed then: each
+// measurement waits for the setting's answer and then for two new pictures
+// (the first may have been on its way); a picture still showing the colour
+// before (a late output) is not taken for the new one.
 void tst_CalibrationColour::measurementWaitsForAPictureOfTheColour()
 {
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     auto p = measuringPanel(ips);
     p->setColourIntervals(60000, 60000); // the ticks are run by the test
-    // What the camera saw before: projector 1 far too red.
-    const cv::Mat before = picture({{cv::Rect(400, 400, 200, 200), cv::Scalar(150, 150, 150)},
-                                    {cv::Rect(1300, 400, 200, 200), cv::Scalar(150, 150, 250)}});
-    // The white of both alike, as the screen shows it now.
-    const cv::Mat now = picture({{cv::Rect(400, 400, 200, 200), cv::Scalar(150, 150, 150)},
-                                 {cv::Rect(1300, 400, 200, 200), cv::Scalar(150, 150, 150)}});
+    mHost.holdAnswers = true;
+    const auto camera = [&p](const cv::Mat &m) {
+        p->takeCameraPicture(m);
+        p->takeCameraPicture(m);
+    };
+    const auto tick = [&p] { p->slot_SingleColorCorrection(); };
+    const auto phase = [&p] { return p->mColourMatch->phase(); };
+    // What the camera saw before "Auto": a projector far too red.
+    const cv::Mat before = wallPicture(*p, {1.0, 1.6});
     p->takeCameraPicture(before);
     child<QPushButton>(p.get(), "pushButton_auto")->click();
-    p->slot_SingleColorCorrection();
     p->takeCameraPicture(before); // on its way when white was shown
-    p->slot_SingleColorCorrection();
-    QVERIFY2(mHost.sent.isEmpty(), qPrintable(mHost.sent.join('\n')));
-    p->takeCameraPicture(now);
-    p->slot_SingleColorCorrection();
-    // Alike: the white step is done without a gain sent.
-    QVERIFY2(mHost.sent.isEmpty(), qPrintable(mHost.sent.join('\n')));
-    QCOMPARE(p->mColorStep, 1);
-
-    // A gain sent: the next measurement waits for pictures with it.
-    p->takeCameraPicture(before);
-    p->takeCameraPicture(before);
-    p->mColorShowPending = false;
-    p->mColorStep = 0;
-    p->slot_SingleColorCorrection();
+    tick();
+    // White, measured twice alike on pictures of the scene as it is now.
+    camera(wallPicture(*p, {1.0, 1.0}));
+    tick();
+    tick(); // no new picture: nothing measured
+    QCOMPARE(phase(), ColourMatch::Phase::WhiteReference);
+    camera(wallPicture(*p, {1.0, 1.0}));
+    tick();
+    QCOMPARE(phase(), ColourMatch::Phase::DarkReference);
+    // Black is shown on the next tick; a picture still white is not it.
+    tick();
+    QCOMPARE(p->mShownMatchColour, int(ColourMatch::Black));
+    camera(wallPicture(*p, {1.0, 1.0}, ColourMeasurement::White));
+    tick();
+    QCOMPARE(phase(), ColourMatch::Phase::DarkReference);
+    camera(wallPicture(*p, {1.0, 1.0}));
+    tick();
+    QCOMPARE(phase(), ColourMatch::Phase::Loop);
+    // White again; projector 1 too red: its red white gain goes out.
+    tick();
+    camera(wallPicture(*p, {1.0, 1.1}));
+    tick();
     QCOMPARE(mHost.sent, QStringList{QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = 97")});
-    p->slot_SingleColorCorrection();
-    p->takeCameraPicture(before);
-    p->slot_SingleColorCorrection();
+    QCOMPARE(mHost.heldAnswers.size(), 1);
+    // Not yet taken: whatever the camera shows, nothing is measured.
+    camera(wallPicture(*p, {1.0, 1.1}));
+    tick();
+    tick();
     QCOMPARE(mHost.sent.size(), 1);
-    p->takeCameraPicture(before);
-    p->slot_SingleColorCorrection();
+    // Taken: the next measurement waits for pictures after it.
+    mHost.heldAnswers.takeFirst()();
+    tick();
+    QCOMPARE(mHost.sent.size(), 1);
+    camera(wallPicture(*p, {1.0, 1.08}));
+    tick();
     QCOMPARE(mHost.sent.size(), 2);
+    QCOMPARE(mHost.sent.last(), QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = 94"));
+    mHost.heldAnswers.takeFirst()();
+    // A refused setting stops the match; every value goes back.
+    mHost.refusing << ips.at(1);
+    camera(wallPicture(*p, {1.0, 1.1}));
+    tick();
+    QCOMPARE(mHost.sent.size(), 3);
+    QString told;
+    takeBoxTexts(&told);
+    mHost.holdAnswers = false;
+    mHost.heldAnswers.takeFirst()();
+    QVERIFY(!p->mColourMatch);
+    QCOMPARE(mHost.sent.last(), QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = 100"));
+    QCOMPARE(p->mHsgValues[1][0][0], 100);
+    QTRY_VERIFY(told.contains(QStringLiteral("127.0.0.3 did not take a colour setting")));
+    QVERIFY2(told.contains(QStringLiteral("The colour settings were put back as they were.")), qPrintable(told));
+    QCOMPARE(child<QLabel>(p.get(), "label_run")->text(), QStringLiteral(" Stopped "));
+    QVERIFY(child<QPushButton>(p.get(), "pushButton_auto")->isEnabled());
 }
 
 // The camera stream stopped: a run that waits for a new picture does not
@@ -569,7 +675,7 @@ void tst_CalibrationColour::runStopsWhenNoPicturesCome()
         static_cast<QDialog *>(m)->accept();
     });
     tick();
-    QVERIFY2(shown.contains(QStringLiteral("No pictures arrive from the camera.")), qPrintable(shown));
+    QTRY_VERIFY2(shown.contains(QStringLiteral("No pictures arrive from the camera.")), qPrintable(shown));
     QVERIFY(!p->mColorTimer || !p->mColorTimer->isActive());
     QVERIFY(!p->mRegionTimer || !p->mRegionTimer->isActive());
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), page);
@@ -691,8 +797,10 @@ void tst_CalibrationColour::applyRunFailures()
 // prepares the colour page; family 2 has the projector reset itself.
 void tst_CalibrationColour::resetRunFamilies_data()
 {
+    QTest::addColumn<QString>("modelName");
     QTest::addColumn<int>("family");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QList<QList<int>>>("start"); // the table entry each projector starts with
     QStringList one{"op bas.Shutter = 0", "op pic.HSGWhiteRedGain = 100", "op pic.HSGWhiteBlueGain = 100",
                     "op pic.HSGWhiteGreenGain = 100"};
     for (const char *colour : {"Red", "Green", "Blue", "Cyan", "Magenta", "Yellow"})
@@ -700,16 +808,40 @@ void tst_CalibrationColour::resetRunFamilies_data()
             one << QStringLiteral("op pic.HSG%1%2 = 50").arg(QLatin1String(colour), QLatin1String(part));
     // This model lists no native colour temperature: that step is skipped.
     one << "op ins.LightPower = 3" << "op ins.CustomPowerLevel = 100";
-    QTest::newRow("family 1") << 1 << one;
-    QTest::newRow("family 2") << 2
+    // Every setting of this model at the middle of its own range: white
+    // gains 0..200, hue, saturation and gain 0..100.
+    QList<QList<int>> mids{{100, 100, 100}};
+    for (int c = 0; c < 6; ++c)
+        mids << QList<int>{50, 50, 50};
+    mids << QList<int>{100, 100, 100};
+    QTest::newRow("family 1") << model() << 1 << one << mids;
+    QTest::newRow("family 2") << model() << 2
                               << QStringList{"op bas.Shutter = 0", "op hsg.reset", "op ins.LightPower = 3",
-                                             "op ins.CustomPowerLevel = 100"};
+                                             "op ins.CustomPowerLevel = 100"}
+                              << mids;
+    // Hue and saturation -99..99, gains 0..200: each to its own middle,
+    // never the hue's middle for all three.
+    QStringList wide{"op shutter = 0", "op hsg.white.redgain = 100", "op hsg.white.bluegain = 100",
+                     "op hsg.white.greengain = 100"};
+    QList<QList<int>> wideMids{{100, 100, 100}};
+    for (const char *colour : {"red", "green", "blue", "cyan", "magenta", "yellow"}) {
+        wide << QStringLiteral("op hsg.%1.hue = 0").arg(QLatin1String(colour))
+             << QStringLiteral("op hsg.%1.saturation = 0").arg(QLatin1String(colour))
+             << QStringLiteral("op hsg.%1.gain = 100").arg(QLatin1String(colour));
+        wideMids << QList<int>{0, 0, 100};
+    }
+    wide << "op colortemperature = 4" << "op light.power = 3" << "op custom.powerlevel = 100";
+    wideMids << QList<int>{100, 100, 100};
+    QTest::newRow("family 1, QT-4K750") << QStringLiteral("QT-4K750") << 1 << wide << wideMids;
 }
 
 void tst_CalibrationColour::resetRunFamilies()
 {
+    QFETCH(QString, modelName);
     QFETCH(int, family);
     QFETCH(QStringList, expected);
+    QFETCH(QList<QList<int>>, start);
+    mHost.useModel(modelName);
     QVERIFY(startSim(2));
     const QStringList ips = mSim.addresses;
     auto p = panel(ips);
@@ -730,20 +862,30 @@ void tst_CalibrationColour::resetRunFamilies()
         QCOMPARE(linesTo(ip), expected + expected);
     QCOMPARE(p->cameraCommands()->functionIndex(), int(CameraCommands::FinishPlay));
     QCOMPARE(p->mHsgValues.size(), 2);
-    QList<QList<int>> start{{100, 100, 100}};
-    for (int c = 0; c < 6; ++c)
-        start << (family == 1 ? QList<int>{50, 50, 50} : QList<int>{100, 100, 100});
-    start << QList<int>{100, 100, 100};
     QCOMPARE(p->mHsgValues.first(), start);
+    QCOMPARE(p->mHsgValues.last(), start);
     QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->maximum(), 200);
     QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->value(), 100);
-    QCOMPARE(child<QSpinBox>(p.get(), "spinBox_LightPower")->minimum(), 20);
+    QCOMPARE(child<QSpinBox>(p.get(), "spinBox_LightPower")->minimum(), modelName == model() ? 20 : 30);
     QCOMPARE(child<QSlider>(p.get(), "Slider_LightPower")->value(), 100);
     QCOMPARE(!child<QWidget>(p.get(), "frame_ColorTemperature")->isHidden(), family == 1);
     auto *temperatures = child<QComboBox>(p.get(), "comboBox_TargetColorModel");
-    QCOMPARE(temperatures->itemText(0), QStringLiteral("5400K"));
+    QCOMPARE(temperatures->itemText(0), modelName == model() ? QStringLiteral("5400K") : QStringLiteral("Warm"));
     QCOMPARE(p->mPatternWindows.size(), 2);
     QVERIFY(mHost.log.filter(QStringLiteral("#S00004")).isEmpty());
+    // Red chosen on the colour page: each control in its own setting's
+    // range, showing its value.
+    p->mTargetIP = ips.at(0);
+    p->mTargetIndex = 0;
+    child<QComboBox>(p.get(), "comboBox_TestPattern")->setCurrentIndex(1);
+    auto *hue = child<QSpinBox>(p.get(), "spinboxHSG_TargetA");
+    auto *gain = child<QSpinBox>(p.get(), "spinboxHSG_TargetC");
+    const bool wide = modelName != model();
+    QCOMPARE(hue->minimum(), wide ? -99 : 0);
+    QCOMPARE(hue->maximum(), wide ? 99 : 100);
+    QCOMPARE(gain->maximum(), wide ? 200 : 100);
+    QCOMPARE(hue->value(), start[1][0]);
+    QCOMPARE(gain->value(), start[1][2]);
 }
 
 // Next on the colour page writes each projector's 24 values and stores the

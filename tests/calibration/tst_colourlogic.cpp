@@ -5,6 +5,10 @@
 #include "calibration/ColourMeasurement.h"
 #include "calibration/ColourRun.h"
 #include "calibration/ColourSettings.h"
+#include "camera/CameraCommands.h"
+#include "catalogue/cataloguecsv.h"
+
+#include "../support/ShippedCatalogues.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -64,6 +68,37 @@ public:
     }
 };
 
+// Answers from the rows of a catalogue file.
+class RowsLookup : public Lookup
+{
+public:
+    Catalogue::CsvRows rows;
+    QStringList row(const QString &function) const
+    {
+        for (const QStringList &r : rows)
+            if (r.size() > 2 && r.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
+                return r;
+        return {};
+    }
+    QString hsgKey(const QString &, HsgFunction f, char letter) const override
+    {
+        static const char *const settings[] = {"Hue", "Saturation", "Gain", "WhiteGain"};
+        const QString name = CameraCommands::hsgFunction(QLatin1String(settings[int(f)]), letter);
+        return row(name).value(KeyColumn).trimmed();
+    }
+    QString customPowerLevelKey(const QString &) const override
+    {
+        return row(QStringLiteral("Custom PowerLevel")).value(KeyColumn).trimmed();
+    }
+    QString commandItem(const QString &, int column, const QString &key) const override
+    {
+        for (const QStringList &r : rows)
+            if (r.size() > column && r.at(KeyColumn).trimmed() == key)
+                return r.at(column);
+        return QString();
+    }
+};
+
 } // namespace
 
 class tst_ColourLogic : public QObject
@@ -80,6 +115,8 @@ private slots:
     void statsAreStrictAndKeepRegionIndexes();
     void correction_data();
     void correction();
+    void correctionWindows();
+    void measurementChecks();
     void requests();
     void measurementWindows_data();
     void measurementWindows();
@@ -95,6 +132,7 @@ private slots:
     void targetsAndCommands();
     void applySteps();
     void resetSteps();
+    void startEntriesOfTheShippedModels();
     void runWithThreeProjectors();
     void runFailureBranches();
 };
@@ -291,6 +329,77 @@ void tst_ColourLogic::correction()
     QCOMPARE(c.value, newValue);
     QCOMPARE(c.letter, letter);
     QCOMPARE(c.whiteGain, step == 0);
+}
+
+// Each setting keeps to the window of its own range: the brightest is
+// lowered only above the window, the dimmest raised only below it; a
+// difference nothing can close finishes the step marked as limited.
+void tst_ColourLogic::correctionWindows()
+{
+    QCOMPARE(correctionWindow(0, 200, 7).low, 84);
+    QCOMPARE(correctionWindow(0, 200, 7).high, 100);
+    QCOMPARE(correctionWindow(0, 100, 7).low, 42);
+    QCOMPARE(correctionWindow(0, 100, 7).high, 50);
+    QCOMPARE(correctionWindow(-99, 99, 7).low, -16);
+    QCOMPARE(correctionWindow(-99, 99, 7).high, 0);
+    QCOMPARE(correctionWindow(5, 5, 37).low, 37); // no range: the setting stays
+    QCOMPARE(correctionWindow(5, 5, 37).high, 37);
+
+    QVector<ProjectorWindows> windows(2);
+    for (ProjectorWindows &w : windows)
+        w.gain.fill(correctionWindow(0, 100, 50));
+    const MeasurementStats redApart = measurementStats({rgb(100, 0, 0), rgb(104, 0, 0)});
+    HsgTable t = table(2, 50);
+    Correction c = correctionStep(redApart, CameraPath::Network, Red, t, windows);
+    QCOMPARE(c.projector, 1);
+    QCOMPARE(c.value, 49);
+    t[1][Red][2] = 42; // at the bottom of its window; the dimmest at the top
+    c = correctionStep(redApart, CameraPath::Network, Red, t, windows);
+    QVERIFY(c.finishStep);
+    QVERIFY(c.limited);
+    // Balanced: finished, nothing left.
+    c = correctionStep(measurementStats({rgb(100, 0, 0), rgb(101, 0, 0)}), CameraPath::Network, Red, t, windows);
+    QVERIFY(c.finishStep);
+    QVERIFY(!c.limited);
+    // Without windows the fixed limits hold: 42 is below 84, so the dimmest is raised.
+    c = correctionStep(redApart, CameraPath::Network, Red, t);
+    QCOMPARE(c.projector, 0);
+    QCOMPARE(c.value, 51);
+}
+
+// What a measurement is worth: does it show the colour asked for (a late
+// output still shows the one before), is it clipped, and how far apart are
+// the projectors in it.
+void tst_ColourLogic::measurementChecks()
+{
+    const QVector<Levels> white{rgb(200, 210, 190), rgb(180, 190, 200)};
+    const QVector<Levels> dark{rgb(40, 40, 40), rgb(42, 41, 40)};
+    QVERIFY(showsColour({rgb(190, 60, 50), rgb(170, 55, 45)}, Red, white, dark));
+    QVERIFY(!showsColour(white, Red, white, dark));                                     // still white
+    QVERIFY(!showsColour({rgb(190, 60, 50), rgb(45, 190, 45)}, Red, white, dark));      // one still green
+    QVERIFY(showsColour({rgb(45, 200, 180), rgb(44, 180, 190)}, Cyan, white, dark));
+    QVERIFY(!showsColour({rgb(45, 200, 50), rgb(44, 180, 50)}, Cyan, white, dark));     // green, no blue yet
+    QVERIFY(!showsColour({rgb(190, 60, 50)}, Red, white, dark));                        // a region short
+
+    QVERIFY(!clipped(white));
+    QVERIFY(clipped({rgb(100, 100, 100), rgb(250, 100, 100)}));
+    Levels saturated = rgb(240, 200, 200);
+    saturated.saturated = true;
+    QVERIFY(clipped({rgb(100, 100, 100), saturated}));
+    Levels gone = rgb(255, 255, 255);
+    gone.measured = false;
+    QVERIFY(!clipped({rgb(100, 100, 100), gone}));
+
+    // The projectors' own light: less the dark, over the share the camera keeps.
+    const QVector<Levels> light = projectorLight({rgb(140, 140, 140), rgb(132, 132, 132)}, dark, {1.0, 0.9});
+    QCOMPARE(light[0].r, 100.0);
+    QCOMPARE(light[1].r, 100.0);
+    QCOMPARE(light[1].g, 91.0 / 0.9);
+    // White: the worst channel; a colour: the sum of its channels.
+    QCOMPARE(differencePercent({rgb(100, 100, 100), rgb(100, 96, 99)}, White), 4.0);
+    QCOMPARE(differencePercent({rgb(100, 50, 50), rgb(90, 50, 50)}, Red), 10.0);
+    QCOMPARE(differencePercent({rgb(0, 100, 100), rgb(0, 90, 70)}, Cyan), 20.0);
+    QCOMPARE(differencePercent({rgb(100, 100, 100)}, White), 0.0);
 }
 
 void tst_ColourLogic::requests()
@@ -560,12 +669,17 @@ void tst_ColourLogic::resetSteps()
     QCOMPARE(resetLastStep(1), 24);
     QCOMPARE(resetLastStep(2), 3);
     QCOMPARE(resetLastStep(0), -1);
-    QVERIFY(!resetStep(1, 3, 128, 50));
+    // A start entry whose every setting has a value of its own.
+    QList<QList<int>> start;
+    for (int e = 0; e < 8; ++e)
+        start << QList<int>{10 * e + 1, 10 * e + 2, 10 * e + 3};
+    QVERIFY(!resetStep(1, 3, start));
 
-    // Family 1: white gains red, blue, green at W; hue, saturation, gain of each colour at H.
+    // Family 1: white gains red, blue, green; hue, saturation, gain of each
+    // colour; each to its own value.
     QString walk;
     for (int step = 0; step <= 24; ++step) {
-        const auto s = resetStep(step, 1, 128, 50);
+        const auto s = resetStep(step, 1, start);
         QVERIFY(s);
         switch (s->kind) {
         case RunStep::Shutter: walk += QLatin1String("S "); break;
@@ -578,19 +692,67 @@ void tst_ColourLogic::resetSteps()
         default: walk += QLatin1String("? "); break;
         }
     }
-    QCOMPARE(walk, QStringLiteral("S Wr128 Wb128 Wg128 Hr50 Sr50 Gr50 Hg50 Sg50 Gg50 Hb50 Sb50 Gb50 "
-                                  "Hc50 Sc50 Gc50 Hm50 Sm50 Gm50 Hy50 Sy50 Gy50 T L P "));
-    QVERIFY(!resetStep(25, 1, 128, 50));
+    QCOMPARE(walk, QStringLiteral("S Wr1 Wb3 Wg2 Hr11 Sr12 Gr13 Hg21 Sg22 Gg23 Hb31 Sb32 Gb33 "
+                                  "Hc41 Sc42 Gc43 Hm51 Sm52 Gm53 Hy61 Sy62 Gy63 T L P "));
+    QVERIFY(!resetStep(25, 1, start));
 
-    QCOMPARE(resetStep(1, 2, 128, 50)->kind, RunStep::HsgReset);
-    QCOMPARE(resetStep(2, 2, 128, 50)->kind, RunStep::LightPowerCustom);
-    QCOMPARE(resetStep(3, 2, 128, 50)->kind, RunStep::CustomPowerLevelMax);
-    QVERIFY(!resetStep(4, 2, 128, 50));
+    QCOMPARE(resetStep(1, 2, start)->kind, RunStep::HsgReset);
+    QCOMPARE(resetStep(2, 2, start)->kind, RunStep::LightPowerCustom);
+    QCOMPARE(resetStep(3, 2, start)->kind, RunStep::CustomPowerLevelMax);
+    QVERIFY(!resetStep(4, 2, start));
+}
 
-    const QList<int> w{128, 128, 128};
-    const QList<int> half{50, 50, 50};
-    QCOMPARE(startEntry(1, 128), (QList<QList<int>>{w, half, half, half, half, half, half, w}));
-    QCOMPARE(startEntry(2, 128), (QList<QList<int>>{w, w, w, w, w, w, w, w}));
+// Every shipped model: the start entry holds each setting at the middle of
+// its own range (a hue of -99..99 at 0, a gain of 0..200 at 100), the light
+// at the custom power level's maximum, and the correction's windows lie
+// around it.
+void tst_ColourLogic::startEntriesOfTheShippedModels()
+{
+    QTemporaryDir dir;
+    QVERIFY(copyShippedCatalogues(dir.path()));
+    int models = 0;
+    for (const QString &file : QDir(dir.path()).entryList({QStringLiteral("*.csv")})) {
+        RowsLookup lookup;
+        QVERIFY(Catalogue::readCatalogueFile(dir.filePath(file), &lookup.rows));
+        const QString model = file.chopped(4);
+        const QList<QList<int>> entry = startEntry(lookup, QStringLiteral("10.0.0.2"));
+        QCOMPARE(entry.size(), 8);
+        if (lookup.row(QStringLiteral("HSG Red Hue")).isEmpty())
+            continue; // a model without colour settings
+        ++models;
+        const auto mid = [&](const QString &function) {
+            const QStringList row = lookup.row(function);
+            return rangeMid(row.value(MinColumn).toInt(), row.value(MaxColumn).toInt());
+        };
+        const char *const channels[] = {"Red", "Green", "Blue"};
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(entry[0][c], mid(QStringLiteral("HSG White %1Gain").arg(QLatin1String(channels[c]))));
+        const char *const colours[] = {"Red", "Green", "Blue", "Cyan", "Magenta", "Yellow"};
+        const char *const settings[] = {"Hue", "Saturation", "Gain"};
+        for (int c = 0; c < 6; ++c)
+            for (int k = 0; k < 3; ++k)
+                QCOMPARE(entry[c + 1][k],
+                         mid(QStringLiteral("HSG %1 %2").arg(QLatin1String(colours[c]), QLatin1String(settings[k]))));
+        const int power = lookup.row(QStringLiteral("Custom PowerLevel")).value(MaxColumn).toInt();
+        QCOMPARE(entry[7], (QList<int>{power, power, power}));
+        // The loop may lower each gain from where it starts.
+        const QStringList gain = lookup.row(QStringLiteral("HSG Red Gain"));
+        const KeyWindow w = correctionWindow(gain.value(MinColumn).toInt(), gain.value(MaxColumn).toInt(), 0);
+        QCOMPARE(w.high, entry[1][2]);
+        QVERIFY(w.low < w.high);
+        if (model == QLatin1String("QT-4K750")) {
+            QCOMPARE(entry[1], (QList<int>{0, 0, 100})); // hue and saturation -99..99, gain 0..200
+            QCOMPARE(w.low, 84);
+        }
+        if (model == QLatin1String("QX-W9000")) {
+            QCOMPARE(entry[1], (QList<int>{50, 50, 50})); // all three 0..100
+            QCOMPARE(w.low, 42);
+        }
+        // The reset sends exactly these.
+        QCOMPARE(resetStep(4, 1, entry)->value, QString::number(entry[1][0]));
+        QCOMPARE(resetStep(2, 1, entry)->value, QString::number(entry[0][2]));
+    }
+    QVERIFY(models >= 4);
 }
 
 void tst_ColourLogic::runWithThreeProjectors()

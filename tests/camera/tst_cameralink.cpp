@@ -28,6 +28,7 @@ private slots:
     void answerInPiecesIsWhole();
     void silentCameraIsReleased();
     void noCameraAtAll();
+    void everyAnswerNamesItsRequest();
 };
 
 void tst_CameraLink::answersOfTheCamera()
@@ -98,6 +99,36 @@ void tst_CameraLink::noCameraAtAll()
     QCOMPARE(missed.at(0).at(1).toString(), QStringLiteral("Connect"));
     QCOMPARE(link.openConnections(), 0);
     QCOMPARE(answered.count(), 0);
+}
+
+// Answers that come late and out of order each carry the number of the
+// request they answer; a request that gets none ends unanswered, once.
+void tst_CameraLink::everyAnswerNamesItsRequest()
+{
+    CameraSimProcess sim;
+    QVERIFY(sim.start(CameraSimProcess::randomAddress(), {"--split-answers", "600", "--poll", "0", "--source", "black"}));
+    CameraCommandLink link;
+    QSignalSpy answered(&link, &CameraCommandLink::answered);
+    QSignalSpy unanswered(&link, &CameraCommandLink::unanswered);
+    const quint64 first = link.send(sim.address, QStringLiteral("getparam"), CommandPort, ReplyControl);
+    const quint64 second = link.send(sim.address, QStringLiteral("Connect"), CommandPort, ReplyControl);
+    QVERIFY(first != 0 && second > first);
+    QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 2, 10000);
+    QHash<quint64, QString> byRequest;
+    for (const QList<QVariant> &args : answered)
+        byRequest.insert(args.at(2).toULongLong(), args.at(1).toString());
+    QCOMPARE(byRequest.value(first), QStringLiteral("wbrgb=60,100,5"));
+    QCOMPARE(byRequest.value(second), QStringLiteral("Connect"));
+    // "stop" is answered by a closed connection without a word.
+    const quint64 third = link.send(sim.address, QStringLiteral("stop"), CommandPort, ReplyControl);
+    QTRY_COMPARE_WITH_TIMEOUT(unanswered.count(), 1, 10000);
+    QCOMPARE(unanswered.first().at(2).toULongLong(), third);
+    QCOMPARE(unanswered.first().at(1).toString(), QStringLiteral("stop"));
+    // Nobody there at all.
+    const quint64 fourth = link.send(CameraSimProcess::randomAddress(), QStringLiteral("getsum=1,1"), CommandPort, ReplyControl);
+    QTRY_COMPARE_WITH_TIMEOUT(unanswered.count(), 2, 5000);
+    QCOMPARE(unanswered.last().at(2).toULongLong(), fourth);
+    QCOMPARE(answered.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_CameraLink)

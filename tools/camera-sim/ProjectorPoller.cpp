@@ -60,10 +60,7 @@ ProjectorPoller::ProjectorPoller(const QList<CameraSim::ProjectorSetup> &project
 
 double ProjectorPoller::lightFactor(int value, int min, int max)
 {
-    if (max <= min)
-        return 1.0;
-    const int mid = (min + max + 1) / 2;
-    return 1.0 + double(value - mid) / (2.0 * (max - min));
+    return CameraSim::settingLight(value, min, max);
 }
 
 void ProjectorPoller::start()

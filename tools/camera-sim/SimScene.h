@@ -77,6 +77,17 @@ struct ProjectorState
     cv::Mat warpY;
 };
 
+// The light factor of a projector's colour setting (a white gain or a
+// colour's gain) at `value` in its catalogue range: 1 at the range's middle,
+// a quarter more or less at its ends.
+inline double settingLight(int value, int min, int max)
+{
+    if (max <= min)
+        return 1.0;
+    const int mid = (min + max + 1) / 2;
+    return 1.0 + double(value - mid) / (2.0 * (max - min));
+}
+
 // The panel maps of a warp table whose nodes lie `pitch` panel pixels apart
 // (columns x rows, [row * columns + column]), interpolated between nodes.
 void warpMaps(const std::vector<float> &x, const std::vector<float> &y, int columns, int rows, int pitch,
