@@ -1352,6 +1352,10 @@ Lower the camera&apos;s exposure, then start again.</source>
         <source>%1 did not take a colour setting put back.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

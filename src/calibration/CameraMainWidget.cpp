@@ -329,7 +329,7 @@ void CameraMainWidget::setWizardButtonsEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
-void CameraMainWidget::showMessage(const QString &title, const QString &text)
+void CameraMainWidget::showMessage(const QString &title, const QString &text, bool listing)
 {
     if (gMessageOpen)
         return;
@@ -339,11 +339,15 @@ void CameraMainWidget::showMessage(const QString &title, const QString &text)
     mMsgBox->setModal(true);
     mMsgBox->setTitle(title);
     mMsgBox->setText(text);
-    mMsgBox->setTextAlignment(Qt::AlignCenter);
+    // A listing (one item per line) reads from the left, the box as large
+    // as its lines need.
+    mMsgBox->setTextAlignment(listing ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
     mMsgBox->setMinimizeButtonVisible(false);
     mMsgBox->setMaximizeButtonVisible(false);
     mMsgBox->resize(400, 200);
+    if (listing)
+        mMsgBox->resize(mMsgBox->sizeHint().expandedTo(QSize(400, 200)));
     mMsgBox->exec();
     gMessageOpen = false;
     if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)

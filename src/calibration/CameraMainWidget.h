@@ -103,7 +103,7 @@ public:
     void updateMethodImages(int method);
     void updateTitleImage(int step);
     void setWizardButtonsEnabled(bool enabled);
-    void showMessage(const QString &title, const QString &text);
+    void showMessage(const QString &title, const QString &text, bool listing = false);
     void showNetworkErrors();
 
     void refreshProjectorGroups();

@@ -395,10 +395,13 @@ QString CameraMainWidget::colourMatchReport() const
             line += QStringLiteral(" - ") + tr("the correction did not settle");
         lines << line;
     }
-    if (mColourReport.falloff.measured)
+    if (mColourReport.falloff.measured && mColourReport.falloffPercent >= 0.5)
         lines << tr("The camera's fall-off toward its picture's edges was measured and taken out (up to %1 % in the "
                     "regions measured).")
                      .arg(QString::number(mColourReport.falloffPercent, 'f', 1));
+    else if (mColourReport.falloff.measured)
+        lines << tr("The camera's fall-off toward its picture's edges was measured: under 0.5 % in the regions "
+                    "measured.");
     else
         lines << tr("The camera's fall-off toward its picture's edges could not be measured: part of a difference "
                     "may be the camera's.");
@@ -445,6 +448,6 @@ void CameraMainWidget::finishColourMeasurement()
     QPointer<CameraMainWidget> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self)
-            self->showMessage(self->tr("Colour Matching"), self->mColourReportText);
+            self->showMessage(self->tr("Colour Matching"), self->mColourReportText, true);
     });
 }

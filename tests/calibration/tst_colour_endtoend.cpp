@@ -1,10 +1,10 @@
-// Colour matching end to end: two simulated projectors with their own
-// colour errors, the network camera simulator looking at them, and the
-// calibration panel between. The panel resets the projectors' colours,
-// finds each projector's screen region, runs "Auto" (the camera computing
-// the sums itself, or the panel measuring the streamed pictures) and writes
-// the results. The pattern windows' pictures reach the camera simulator as
-// files (the display outputs that feed the projectors).
+// Colour matching end to end: simulated projectors with their own colour
+// errors, the network camera simulator looking at them, and the calibration
+// panel between. The panel resets the projectors' colours, finds each
+// projector's screen region, runs "Auto" (the camera computing the sums
+// itself, or the panel measuring the streamed pictures) and writes the
+// results. The pattern windows' pictures reach the camera simulator as
+// files (the display outputs that feed the projectors), on time or late.
 
 #include <QtTest>
 
@@ -17,6 +17,7 @@
 #include "project/Project.h"
 
 #include "../support/CameraSimProcess.h"
+#include "../support/ColourTruth.h"
 #include "../support/SimProcess.h"
 
 #include <QApplication>
@@ -55,18 +56,198 @@ QList<std::array<double, 3>> cameraLevels(const QString &camera, const QList<QPo
     return levels;
 }
 
+// The display outputs: each pattern window's picture becomes the file its
+// projector's picture is read from, `delayMs` after it appeared.
+class Outputs : public QObject
+{
+public:
+    Outputs(std::function<QList<QLabel *>()> windows, const QString &dir, int count, int delayMs)
+        : mWindows(std::move(windows)), mDir(dir), mShown(size_t(count), 0), mDelayMs(delayMs)
+    {
+        connect(&mTimer, &QTimer::timeout, this, [this] { look(); });
+        mTimer.start(20);
+    }
+    void stop() { mTimer.stop(); }
+    // Every output shows what its window shows now.
+    bool current() const
+    {
+        const QList<QLabel *> windows = mWindows();
+        for (size_t n = 0; n < mShown.size(); ++n)
+            if (int(n) >= windows.size() || windows.at(int(n))->pixmap(Qt::ReturnByValue).cacheKey() != mWritten.value(int(n)))
+                return false;
+        return true;
+    }
+
+private:
+    void look()
+    {
+        const QList<QLabel *> windows = mWindows();
+        for (size_t n = 0; n < mShown.size() && int(n) < windows.size(); ++n) {
+            const QPixmap pixmap = windows.at(int(n))->pixmap(Qt::ReturnByValue);
+            if (pixmap.isNull() || pixmap.cacheKey() == mShown[n])
+                continue;
+            mShown[n] = pixmap.cacheKey();
+            const QString file = mDir + QStringLiteral("/out%1.png").arg(n);
+            const QImage image = pixmap.scaled(480, 300).toImage();
+            const qint64 key = pixmap.cacheKey();
+            QTimer::singleShot(mDelayMs, this, [this, file, image, key, n] {
+                image.save(file + QStringLiteral(".new.png"));
+                QFile::remove(file);
+                QFile::rename(file + QStringLiteral(".new.png"), file);
+                mWritten.insert(int(n), key);
+            });
+        }
+    }
+
+    std::function<QList<QLabel *>()> mWindows;
+    QString mDir;
+    std::vector<qint64> mShown;
+    QHash<int, qint64> mWritten;
+    int mDelayMs;
+    QTimer mTimer;
+};
+
 } // namespace
 
 class tst_ColourEndToEnd : public QObject
 {
     Q_OBJECT
 
+    // A wall of simulated projectors in front of the camera simulator.
+    struct Wall
+    {
+        bool fastCompute = true;
+        QStringList projectorFields; // per projector: ",brightness=...,colour=...,gains=..."
+        QStringList cameraArgs;      // further camera arguments
+        int outputDelayMs = 0;       // the display outputs this late
+        int intervalMs = 1500;
+    };
+
+    // Runs the colour road on the wall up to the end of "Auto": reset,
+    // region search, the match, its report answered (mReport).
+    void runToFinish(const Wall &w)
+    {
+        const int count = w.projectorFields.size();
+        QVERIFY(mProjectors.start(count,
+                                  {"--model", model(), "--plugin-dir", BEAMDESK_BIN_DIR "/pluginPJ", "--no-tftp",
+                                   "--state", "2"},
+                                  SimProcess::randomPort()));
+        mIps = mProjectors.addresses;
+        const QString port = QString::number(mProjectors.port);
+        QStringList args;
+        for (int i = 0; i < count; ++i)
+            args << "--projector"
+                 << mIps.at(i) + ":" + port + ",model=" + model() + ",source=watch:"
+                        + mDir.filePath(QStringLiteral("out%1.png").arg(i)) + w.projectorFields.at(i);
+        args << "--colour-model" << "--poll" << "100" << "--fps" << "5" << "--plugin-dir" << BEAMDESK_BIN_DIR "/pluginPJ"
+             << w.cameraArgs;
+        QVERIFY(mCamera.start(CameraSimProcess::randomAddress(), args));
+
+        mHost.forward = true;
+        mHost.port = mProjectors.port;
+        mHost.root = mDir.path();
+        projectFile = mDir.filePath(QStringLiteral("wall.bdp"));
+        QVERIFY(Project::createProjectFile(projectFile));
+        CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{}; });
+        mPanel = std::make_unique<CameraMainWidget>(&mHost);
+        CameraMainWidget &p = *mPanel;
+        p.show();
+        p.initRoruzUviruv();
+        auto *stack = child<QStackedWidget>(&p, "stackedWidget_Calibration");
+        stack->setCurrentIndex(CameraMainWidget::PageControl);
+        answerAddress(mCamera.address, w.fastCompute);
+        child<QComboBox>(&p, "comboBox_Cam")->setCurrentIndex(1); // the network camera
+        QTRY_VERIFY_WITH_TIMEOUT(p.isCameraRunning(), 15000);
+        QCOMPARE(p.mRemoteCamera, w.fastCompute);
+
+        // The display outputs: each pattern window's picture is what its
+        // projector shows.
+        mOutputs = std::make_unique<Outputs>([&p] { return p.mPatternWindows; }, mDir.path(), count, w.outputDelayMs);
+
+        // The group and the colour reset (family 1), as the wizard starts it.
+        p.mProjectorIPs = mIps;
+        p.mCalibIPs = mIps;
+        p.mGroupTag = QStringLiteral("wall");
+        p.mMethod = 3;
+        p.mMethodName = QStringLiteral("Color");
+        p.mModelType = 1;
+        p.mCalibrationStarted = true;
+        p.mDisplayGeometry.clear();
+        for (int i = 0; i < count; ++i)
+            p.mDisplayGeometry << QList<int>{i, 1920 * i, 0, 1920, 1200};
+        p.mTargetIP = mIps.at(1);
+        p.mTargetIndex = 1;
+        stack->setCurrentIndex(CameraMainWidget::PageEnvironment);
+        p.cameraCommands()->setFunctionIndex(CameraCommands::ResetColor);
+        p.beginColourReset();
+        for (const QString &ip : qAsConst(mIps))
+            p.cameraCommands()->sendShutter(ip, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageControl), 30000);
+        QCOMPARE(p.mPatternWindows.size(), count);
+        mStart = p.hsgValues();
+
+        // The region search: one projector at a time.
+        p.setColourIntervals(w.intervalMs, w.intervalMs);
+        child<QSpinBox>(&p, "spinBox_Threshold")->setValue(100);
+        stack->setCurrentIndex(CameraMainWidget::PageSmartPhone);
+        p.startRegionDetection();
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageColour), 120000);
+        QCOMPARE(p.mRegionQuads.size(), count);
+        for (int i = 1; i < count; ++i)
+            QVERIFY2(p.mRegionCentres.at(i - 1).x < p.mRegionCentres.at(i).x, "the regions in projector order");
+        QCOMPARE(mCamera.said(QStringLiteral("cmd 127.0.0.1 \"getregion=100,255\"")), w.fastCompute);
+
+        // "Auto": to its end, where the user is told how close the
+        // projectors now are.
+        takeBoxTexts(&mReport);
+        child<QPushButton>(&p, "pushButton_auto")->click();
+        QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageRunning));
+        QTRY_VERIFY_WITH_TIMEOUT(!mReport.isEmpty(), 600000);
+        QCOMPARE(child<QLabel>(&p, "label_run")->text(), QStringLiteral(" Finish "));
+        QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageColour));
+    }
+
+    // The value the projector simulator holds for a key (its last accepted set).
+    QString held(const QString &ip, const QString &key)
+    {
+        QString value;
+        const QString head = QStringLiteral("set %1:%2 %3 = ").arg(ip).arg(mProjectors.port).arg(key);
+        for (const QString &l : mProjectors.lines())
+            if (l.startsWith(head))
+                value = l.mid(head.size());
+        return value;
+    }
+
+    QTemporaryDir mDir;
+    SimProcess mProjectors;
+    CameraSimProcess mCamera;
+    CatalogueHost mHost;
+    std::unique_ptr<CameraMainWidget> mPanel;
+    std::unique_ptr<Outputs> mOutputs;
+    QStringList mIps;
+    ColourMeasurement::HsgTable mStart;
+    QString mReport;
+
 private slots:
+    void cleanup();
     void autoMatchesTheColours_data();
     void autoMatchesTheColours();
+    void lateAnswersAndOutputs();
     void faultySumsChangeNothing_data();
     void faultySumsChangeNothing();
 };
+
+void tst_ColourEndToEnd::cleanup()
+{
+    if (mPanel)
+        mPanel->slot_StopCamera();
+    mOutputs.reset();
+    mPanel.reset();
+    mProjectors.stop();
+    mCamera.stop();
+    mHost = CatalogueHost();
+    mReport.clear();
+}
 
 void tst_ColourEndToEnd::autoMatchesTheColours_data()
 {
@@ -78,95 +259,19 @@ void tst_ColourEndToEnd::autoMatchesTheColours_data()
 void tst_ColourEndToEnd::autoMatchesTheColours()
 {
     QFETCH(bool, fastCompute);
-    QTemporaryDir dir;
-    SimProcess projectors;
-    QVERIFY(projectors.start(2,
-                             {"--model", model(), "--plugin-dir", BEAMDESK_BIN_DIR "/pluginPJ", "--no-tftp", "--state", "2"},
-                             SimProcess::randomPort()));
-    const QStringList ips = projectors.addresses;
     // Projector 1 is too little red and too blue; its red is weak and its
-    // magenta strong.
-    const QString port = QString::number(projectors.port);
-    CameraSimProcess camera;
-    QVERIFY(camera.start(CameraSimProcess::randomAddress(),
-                         {"--projector", ips.at(0) + ":" + port + ",model=" + model() + ",brightness=0.7,source=watch:"
-                                             + dir.filePath("out0.png"),
-                          "--projector", ips.at(1) + ":" + port + ",model=" + model() + ",brightness=0.7,source=watch:"
-                                             + dir.filePath("out1.png") + ",colour=0.975:1:1.02,gains=0.97:1:1:1:1.03:1",
-                          "--colour-model", "--poll", "100", "--vignetting", "0", "--fps", "5", "--plugin-dir",
-                          BEAMDESK_BIN_DIR "/pluginPJ"}));
-
-    CatalogueHost host;
-    host.forward = true;
-    host.port = projectors.port;
-    host.root = dir.path();
-    projectFile = dir.filePath(QStringLiteral("wall.bdp"));
-    QVERIFY(Project::createProjectFile(projectFile));
-    CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{}; });
-    CameraMainWidget p(&host);
-    p.show();
-    p.initRoruzUviruv();
-    auto *stack = child<QStackedWidget>(&p, "stackedWidget_Calibration");
-    stack->setCurrentIndex(CameraMainWidget::PageControl);
-    answerAddress(camera.address, fastCompute);
-    child<QComboBox>(&p, "comboBox_Cam")->setCurrentIndex(1); // the network camera
-    QTRY_VERIFY_WITH_TIMEOUT(p.isCameraRunning(), 15000);
-    QCOMPARE(p.mRemoteCamera, fastCompute);
-
-    // The display outputs: each pattern window's picture is what its
-    // projector shows.
-    QTimer outputs;
-    qint64 shown[2] = {0, 0};
-    connect(&outputs, &QTimer::timeout, this, [&] {
-        for (int n = 0; n < 2 && n < p.mPatternWindows.size(); ++n) {
-            const QPixmap pixmap = p.mPatternWindows.at(n)->pixmap(Qt::ReturnByValue);
-            if (pixmap.isNull() || pixmap.cacheKey() == shown[n])
-                continue;
-            shown[n] = pixmap.cacheKey();
-            const QString file = dir.filePath(QStringLiteral("out%1.png").arg(n));
-            pixmap.scaled(480, 300).save(file + QStringLiteral(".new.png"));
-            QFile::remove(file);
-            QFile::rename(file + QStringLiteral(".new.png"), file);
-        }
-    });
-    outputs.start(20);
-
-    // The group and the colour reset (family 1), as the wizard starts it.
-    p.mProjectorIPs = ips;
-    p.mCalibIPs = ips;
-    p.mGroupTag = QStringLiteral("wall");
-    p.mMethod = 3;
-    p.mMethodName = QStringLiteral("Color");
-    p.mModelType = 1;
-    p.mCalibrationStarted = true;
-    p.mDisplayGeometry = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
-    p.mTargetIP = ips.at(1);
-    p.mTargetIndex = 1;
-    stack->setCurrentIndex(CameraMainWidget::PageEnvironment);
-    p.cameraCommands()->setFunctionIndex(CameraCommands::ResetColor);
-    p.beginColourReset();
-    for (const QString &ip : ips)
-        p.cameraCommands()->sendShutter(ip, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageControl), 30000);
-    QCOMPARE(p.mPatternWindows.size(), 2);
-
-    // The region search: one projector at a time.
-    // The usual interval: a new colour reaches the camera's pictures well
-    // within it, also on a loaded machine.
-    p.setColourIntervals(1500, 1500);
-    child<QSpinBox>(&p, "spinBox_Threshold")->setValue(100);
-    stack->setCurrentIndex(CameraMainWidget::PageSmartPhone);
-    p.startRegionDetection();
-    QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageColour), 60000);
-    QCOMPARE(p.mRegionQuads.size(), 2);
-    QVERIFY2(p.mRegionCentres.at(0).x < p.mRegionCentres.at(1).x, "the regions in projector order");
-    QCOMPARE(camera.said(QStringLiteral("cmd 127.0.0.1 \"getregion=100,255\"")), fastCompute);
-
-    // "Auto": the colours converge.
-    child<QPushButton>(&p, "pushButton_auto")->click();
-    QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageRunning));
-    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&p, "label_run")->text(), QStringLiteral(" Finish "), 300000);
-    QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageColour));
+    // magenta strong. The camera keeps its light evenly.
+    Wall w;
+    w.fastCompute = fastCompute;
+    w.projectorFields = QStringList{",brightness=0.7", ",brightness=0.7,colour=0.975:1:1.02,gains=0.97:1:1:1:1.03:1"};
+    w.cameraArgs = QStringList{"--vignetting", "0"};
+    runToFinish(w);
+    if (QTest::currentTestFailed())
+        return;
+    CameraMainWidget &p = *mPanel;
+    const QStringList &ips = mIps;
+    CameraSimProcess &camera = mCamera;
+    // After the loop the camera was asked at the centres only.
     QCOMPARE(camera.said(QStringLiteral("cmd 127.0.0.1 \"getsum=%1,%2,%3,%4\"")
                              .arg(p.mRegionCentres.at(0).x)
                              .arg(p.mRegionCentres.at(0).y)
@@ -189,14 +294,7 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
         p.showSolidColor(c.r, c.g, c.b);
         // Both outputs hold the new picture (the camera renders each answer
         // from the files as they are then).
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (int n = 0; n < 2; ++n)
-                    if (p.mPatternWindows.at(n)->pixmap(Qt::ReturnByValue).cacheKey() != shown[n])
-                        return false;
-                return true;
-            }(),
-            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(mOutputs->current(), 10000);
         const auto levels = cameraLevels(camera.address, centres);
         QCOMPARE(levels.size(), 2);
         const auto quantity = [&](int k) {
@@ -215,21 +313,21 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
                      qPrintable(QStringLiteral("%1: %2 and %3").arg(c.name).arg(quantity(0)).arg(quantity(1))));
         }
     }
-    // The corrections went where the errors are.
+    // The corrections went where the errors are: each brighter one came
+    // down within its setting's window (gains of this model 0..100: from
+    // 50 down to 42).
     QVERIFY(p.hsgValues().at(0).at(0).at(0) < 100); // projector 0's red white gain lowered
     QVERIFY(p.hsgValues().at(1).at(0).at(2) < 100); // projector 1's blue white gain lowered
-    QVERIFY(p.hsgValues().at(1).at(1).at(2) > 50);  // projector 1's red gain raised
-    QVERIFY(p.hsgValues().at(0).at(5).at(2) > 50);  // projector 0's magenta gain raised
+    QVERIFY(p.hsgValues().at(0).at(1).at(2) < 50);  // projector 0's red gain lowered
+    QVERIFY(p.hsgValues().at(1).at(5).at(2) < 50);  // projector 1's magenta gain lowered
+    QVERIFY(p.hsgValues().at(0).at(1).at(2) >= 42);
+    // What the user was told: white closer than before, nothing put back.
+    const ColourMatch::Figure white = p.mColourReport.colours[0];
+    QVERIFY2(white.after < white.before, qPrintable(mReport));
+    QVERIFY2(mReport.contains(QStringLiteral("How far apart the projectors are")), qPrintable(mReport));
+    QVERIFY2(!mReport.contains(QStringLiteral("put back")), qPrintable(mReport));
 
     // The simulator holds the table's values.
-    const auto held = [&projectors](const QString &ip, const QString &key) {
-        QString value;
-        const QString head = QStringLiteral("set %1:%2 %3 = ").arg(ip).arg(projectors.port).arg(key);
-        for (const QString &l : projectors.lines())
-            if (l.startsWith(head))
-                value = l.mid(head.size());
-        return value;
-    };
     const char *const colours[] = {"Red", "Green", "Blue", "Cyan", "Magenta", "Yellow"};
     for (int k = 0; k < 2; ++k) {
         const char *const channels[] = {"Red", "Green", "Blue"};
@@ -248,11 +346,11 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
     QTRY_COMPARE_WITH_TIMEOUT(held(ips.at(1), QStringLiteral("pic.HSGWhiteGreenGain")), QStringLiteral("96"), 10000);
 
     // Next: the results of each projector in its file and in the project.
-    outputs.stop();
+    mOutputs->stop();
     p.finishColourRoad();
     for (int k = 0; k < 2; ++k) {
-        QFile f(dir.filePath(QStringLiteral("RoruzUviruv/wall/Color") + QString(ips.at(k)).remove('.')
-                             + QStringLiteral(".txt")));
+        QFile f(mDir.filePath(QStringLiteral("RoruzUviruv/wall/Color") + QString(ips.at(k)).remove('.')
+                              + QStringLiteral(".txt")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QStringList values = QString::fromLatin1(f.readAll()).split(',');
         QCOMPARE(values.size(), 24);
@@ -263,8 +361,73 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
         QCOMPARE(stored.value(QStringLiteral("HSG_Magenta_Gain")).value, values.at(17));
         QCOMPARE(stored.value(QStringLiteral("HSG_Magenta_Gain")).category, QStringLiteral("Picture"));
     }
-    QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageEnvironment));
-    p.slot_StopCamera();
+    QCOMPARE(child<QStackedWidget>(&p, "stackedWidget_Calibration")->currentIndex(),
+             int(CameraMainWidget::PageEnvironment));
+}
+
+// Three projectors whose colours the gains can bring together, a camera
+// that loses 30 % of the light in its corners, with noise and room light,
+// answering every command 1.2 s late, and display outputs 1.2 s late: every
+// answer belongs to its request and every measurement to its colour, so the
+// match ends as it would on time. What counts is the truth: the colours the
+// projectors show, compared in CIEDE2000.
+void tst_ColourEndToEnd::lateAnswersAndOutputs()
+{
+    Wall w;
+    w.projectorFields = QStringList{",brightness=0.7,colour=1:0.98:1.02,gains=1:0.98:1:1.02:1:0.98",
+                         ",brightness=0.7,colour=0.97:1:1,gains=0.97:1:1.02:1:1:1",
+                         ",brightness=0.7,colour=1:1.02:0.98,gains=1:1:0.98:1:0.97:1"};
+    w.cameraArgs = QStringList{"--vignetting", "0.3", "--noise", "4", "--ambient", "40", "--split-answers", "1200"};
+    w.outputDelayMs = 1200;
+    w.intervalMs = 700; // every answer and every new picture at least a tick late
+    runToFinish(w);
+    if (QTest::currentTestFailed())
+        return;
+    CameraMainWidget &p = *mPanel;
+    // The truth, from the camera simulator's light model and the values the
+    // projector simulator holds.
+    const double colourErrors[3][3] = {{1, 0.98, 1.02}, {0.97, 1, 1}, {1, 1.02, 0.98}};
+    const double gainErrors[3][6] = {{1, 0.98, 1, 1.02, 1, 0.98}, {0.97, 1, 1.02, 1, 1, 1}, {1, 1, 0.98, 1, 0.97, 1}};
+    const ColourTruth::ModelRanges ranges{{0, 200}, {0, 100}};
+    const auto lightOf = [&](int k, const ColourMeasurement::HsgTable &table, const int rgb[3]) {
+        CameraSim::ProjectorSetup s;
+        s.brightness = 0.7;
+        for (size_t c = 0; c < 3; ++c)
+            s.colourError[c] = colourErrors[k][c];
+        for (size_t c = 0; c < 6; ++c)
+            s.colourGainError[c] = gainErrors[k][c];
+        std::array<int, 3> white{};
+        std::array<int, 6> gains{};
+        for (size_t c = 0; c < 3; ++c)
+            white[c] = table[k][0][int(c)];
+        for (size_t c = 0; c < 6; ++c)
+            gains[c] = table[k][int(c) + 1][2];
+        return ColourTruth::light(s, ColourTruth::stateOf(white, gains, ranges), rgb[0], rgb[1], rgb[2]);
+    };
+    // The table is what the projectors hold.
+    const char *const channels[] = {"Red", "Green", "Blue"};
+    for (int k = 0; k < 3; ++k)
+        for (int v = 0; v < 3; ++v)
+            QCOMPARE(held(mIps.at(k), QStringLiteral("pic.HSGWhite%1Gain").arg(QLatin1String(channels[v]))),
+                     QString::number(p.hsgValues().at(k).at(0).at(v)));
+    const int colours[5][3] = {{255, 255, 255}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {128, 128, 128}};
+    for (const auto &c : colours) {
+        double before = 0;
+        double after = 0;
+        for (int i = 0; i < 3; ++i)
+            for (int j = i + 1; j < 3; ++j) {
+                before = std::max(before, ColourTruth::deltaE2000(lightOf(i, mStart, c), lightOf(j, mStart, c)));
+                after = std::max(after,
+                                 ColourTruth::deltaE2000(lightOf(i, p.hsgValues(), c), lightOf(j, p.hsgValues(), c)));
+            }
+        const QString what = QStringLiteral("(%1,%2,%3): %4 -> %5").arg(c[0]).arg(c[1]).arg(c[2]).arg(before).arg(after);
+        QVERIFY2(after <= 2.0, qPrintable(what + QLatin1Char('\n') + mReport));
+        QVERIFY2(after <= before + 0.05, qPrintable(what + QLatin1Char('\n') + mReport));
+    }
+    // The camera's fall-off was told apart, and said so.
+    QVERIFY(p.mColourReport.falloff.measured);
+    QVERIFY2(std::fabs(p.mColourReport.falloff.k - 0.3) < 0.08, qPrintable(QString::number(p.mColourReport.falloff.k)));
+    QVERIFY2(mReport.contains(QStringLiteral("was measured and taken out")), qPrintable(mReport));
 }
 
 // Sums for more or fewer regions than projectors, or beyond 255, are failed

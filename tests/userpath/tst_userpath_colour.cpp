@@ -5,7 +5,7 @@
 // selected projector, and Finish. The projector simulator holds the colour
 // settings; the camera simulator sees them (the pattern windows' pictures
 // reach it as files, the display outputs that feed the projectors).
-#include "CalibrationPath.h"
+#include "ColourPath.h"
 
 #include "calibration/CameraMainWidget.h"
 
@@ -24,13 +24,15 @@ class tst_UserPathColour : public QObject
 
 private slots:
     void imageMatchingFromTheRibbon();
+    void lateAnswersLateOutputsAndTheCamerasFallOff();
 };
 
 void tst_UserPathColour::imageMatchingFromTheRibbon()
 {
     Session s;
     // A box no step answers fails the test with its text.
-    const UnansweredBoxes unanswered;
+    // (The report box stays open while its looks are taken.)
+    const UnansweredBoxes unanswered(120000);
     s.configLines << QStringLiteral("DisplayOutputs=1920x1200+0+0 1920x1200+1920+0");
     QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QX-W9000,state=2"),
                      QStringLiteral("127.0.0.3,model=QX-W9000,state=2")}));
@@ -116,14 +118,35 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
     QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageColour), 60000);
     QVERIFY(camera.said(QStringLiteral("cmd 127.0.0.1 \"getregion=100,255\"")));
 
-    // The selected projector's colour page; "Auto".
+    // The selected projector's colour page; "Auto". At its end a box tells
+    // how close the projectors now are.
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.3")));
+    QString report;
+    QStringList reportLooks;
+    whenDialogOpensMatching([](QWidget *m) { return buttonByText(m, QStringLiteral("Ok")) != nullptr; },
+                            [&](QWidget *m) {
+                                for (QLabel *l : m->findChildren<QLabel *>())
+                                    report += l->text() + QLatin1Char('\n');
+                                // The box in every theme and font size: every line whole.
+                                QPointer<QAbstractButton> ok = buttonByText(m, QStringLiteral("Ok"));
+                                reportLooks = lookInEveryTheme(s.w.get(), QStringLiteral("colour-report"), m);
+                                if (ok)
+                                    QTest::mouseClick(ok, Qt::LeftButton);
+                                else
+                                    m->close();
+                            },
+                            300000);
     QTest::mouseClick(buttonByText(panel, QStringLiteral("Auto")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageRunning), 5000);
     QTRY_VERIFY2_WITH_TIMEOUT(
         panel->findChild<QLabel *>(QStringLiteral("label_run"))->text() == QStringLiteral(" Finish ") || !unanswered.none(),
         qPrintable(panel->findChild<QLabel *>(QStringLiteral("label_run"))->text()), 300000);
+    QTRY_VERIFY_WITH_TIMEOUT(!report.isEmpty(), 10000);
     QVERIFY2(unanswered.none(), qPrintable(unanswered.texts()));
+    QVERIFY2(report.contains(QStringLiteral("How far apart the projectors are (camera, before and after):")),
+             qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("White: ")), qPrintable(report));
+    QVERIFY2(reportLooks.isEmpty(), qPrintable(reportLooks.join(QLatin1Char('\n'))));
     QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageColour));
     // 127.0.0.2's red white gain came down to meet 127.0.0.3's weaker red.
     QVERIFY(heldValue(s, QStringLiteral("127.0.0.2"), QStringLiteral("pic.HSGWhiteRedGain")).toInt() < 100);
@@ -167,6 +190,58 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
     QVERIFY(result.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLatin1(result.readAll()).split(',').value(8), QStringLiteral("57"));
     QVERIFY2(unanswered.none(), qPrintable(unanswered.texts()));
+}
+
+// Three projectors whose white balance is off by 3 to 7 % and whose colour
+// gains by up to 10 %, a camera that loses 30 % of the light in its corners,
+// with noise and room light, answering every command 1.5 s late, and the
+// display outputs 1.5 s late. By the truth (the colours the projectors show)
+// no colour ends further apart than it began, every pair ends within
+// CIEDE2000 2 unless the box said that the gains' range cannot close the
+// rest of that colour, and the box says that the camera's fall-off was
+// measured and taken out.
+void tst_UserPathColour::lateAnswersLateOutputsAndTheCamerasFallOff()
+{
+    Session s;
+    const UnansweredBoxes unanswered(60000);
+    ColourWall w;
+    w.projectors = {WallProjector{0.7, {1.0, 0.96, 1.03}, {1.0, 0.93, 1.0, 1.05, 1.0, 0.95}},
+                    WallProjector{0.7, {0.95, 1.0, 1.0}, {0.94, 1.0, 1.06, 1.0, 1.0, 1.0}},
+                    WallProjector{0.7, {1.0, 1.03, 0.96}, {1.0, 1.0, 0.92, 1.0, 0.95, 1.1}}};
+    w.cameraArgs = QStringList{"--vignetting", "0.3", "--noise", "4", "--ambient", "40", "--split-answers", "1500"};
+    w.outputDelayMs = 1500;
+    CameraSimProcess camera;
+    QVERIFY(startColourWall(s, camera, w));
+    ColourRoadResult r;
+    std::unique_ptr<WallOutputs> outputs;
+    QString why;
+    QVERIFY2(runColourRoad(s, camera, w, &r, &outputs, &why), qPrintable(why + QLatin1Char('\n') + unanswered.texts()));
+    QVERIFY2(unanswered.none(), qPrintable(unanswered.texts()));
+    QVERIFY2(r.report.contains(QStringLiteral("was measured and taken out")), qPrintable(r.report));
+    struct Colour
+    {
+        const char *line; // the report's line that speaks of it
+        int r, g, b;
+    };
+    const Colour colours[] = {{"White", 255, 255, 255}, {"Red", 255, 0, 0}, {"Green", 0, 255, 0},
+                              {"Blue", 0, 0, 255},      {"White", 128, 128, 128}};
+    for (const Colour &c : colours) {
+        QString line;
+        for (const QString &l : r.report.split(QLatin1Char('\n')))
+            if (l.startsWith(QLatin1String(c.line) + QStringLiteral(": ")))
+                line = l;
+        const bool toldLimited = line.contains(QStringLiteral("cannot close"));
+        for (int i = 0; i < 3; ++i)
+            for (int j = i + 1; j < 3; ++j) {
+                const double before = wallDelta(w, r.before, i, j, c.r, c.g, c.b);
+                const double after = wallDelta(w, r.after, i, j, c.r, c.g, c.b);
+                const QString what = QStringLiteral("(%1,%2,%3) %4-%5: %6 -> %7\n%8")
+                                         .arg(c.r).arg(c.g).arg(c.b).arg(i).arg(j).arg(before).arg(after).arg(r.report);
+                QVERIFY2(after <= before + 0.05, qPrintable(what));
+                QVERIFY2(after <= 2.0 || toldLimited, qPrintable(what));
+            }
+    }
+    outputs->stop();
 }
 
 QTEST_MAIN(tst_UserPathColour)
