@@ -1360,6 +1360,15 @@ Lower the camera&apos;s exposure, then start again.</source>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
+Check the camera, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projectors&apos; white differs more than their white gains can make up: the light power of the brighter ones, on this page, brings them closer.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

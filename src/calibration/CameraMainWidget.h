@@ -705,6 +705,7 @@ private:
     quint64 mRegionRequest = 0;         // the "getregion=" waited for (0: none)
     quint64 mRegionScene = 0;
     int mUnansweredRequests = 0;        // camera requests in a row that got no answer
+    int mFaultyAnswers = 0;             // measurements in a row that did not fit the request
     int mPendingSettings = 0;           // colour settings sent and not yet answered
     quint64 mSettingsRun = 0;           // answers to settings of an ended run do nothing
     int mCameraLightStep = -1;          // step of dimmerCameraSettings in force (-1: none)

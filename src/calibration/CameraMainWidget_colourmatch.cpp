@@ -88,6 +88,7 @@ void CameraMainWidget::on_pushButton_auto_clicked()
     mPendingSettings = 0;
     mMeasureRequest = 0;
     mUnansweredRequests = 0;
+    mFaultyAnswers = 0;
     mTicksWithoutPicture = 0;
     showMatchColour(White);
     if (mColorTimer)
@@ -184,8 +185,12 @@ void CameraMainWidget::takeSumReply(const QStringList &parts, quint64 request)
     const auto levels = parseSum(parts, mMeasurePoints.size());
     if (!levels) {
         ++mRetryCount;
+        if (++mFaultyAnswers >= 5)
+            stopColourMatch(tr("The camera's measurements do not fit what was asked (a level beyond 255, or "
+                               "another number of points).\nCheck the camera, then start again."));
         return;
     }
+    mFaultyAnswers = 0;
     takeColourMeasurement(*levels);
 }
 
@@ -395,6 +400,10 @@ QString CameraMainWidget::colourMatchReport() const
             line += QStringLiteral(" - ") + tr("the correction did not settle");
         lines << line;
     }
+    const ColourMatch::Figure &white = mColourReport.colours[size_t(White)];
+    if (white.limited && white.after > 8.0)
+        lines << tr("The projectors' white differs more than their white gains can make up: the light power of the "
+                    "brighter ones, on this page, brings them closer.");
     if (mColourReport.falloff.measured && mColourReport.falloffPercent >= 0.5)
         lines << tr("The camera's fall-off toward its picture's edges was measured and taken out (up to %1 % in the "
                     "regions measured).")

@@ -233,6 +233,7 @@ private slots:
     void autoMatchesTheColours_data();
     void autoMatchesTheColours();
     void lateAnswersAndOutputs();
+    void aClippingCameraTakesInLessLight();
     void faultySumsChangeNothing_data();
     void faultySumsChangeNothing();
 };
@@ -430,8 +431,29 @@ void tst_ColourEndToEnd::lateAnswersAndOutputs()
     QVERIFY2(mReport.contains(QStringLiteral("was measured and taken out")), qPrintable(mReport));
 }
 
-// Sums for more or fewer regions than projectors, or beyond 255, are failed
-// measurements: counted, and no colour value changes.
+// Projectors at full light in a lit room: the camera's white reaches 255.
+// No clipped level is used: the camera's ISO comes down, everything is
+// measured again, and the box says so.
+void tst_ColourEndToEnd::aClippingCameraTakesInLessLight()
+{
+    Wall w;
+    w.projectorFields = QStringList{",brightness=1.0", ",brightness=1.0,colour=0.97:1:1"};
+    w.cameraArgs = QStringList{"--vignetting", "0", "--ambient", "40"};
+    w.intervalMs = 500;
+    runToFinish(w);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(mCamera.said(QStringLiteral("set iso=80")));
+    QVERIFY2(mReport.contains(QStringLiteral("The camera clipped at 255: its light was lowered to 60 Hz, ISO 80.")),
+             qPrintable(mReport));
+    // Matched on the measurements in the lower light: projector 0's red came down.
+    QVERIFY(mPanel->hsgValues().at(0).at(0).at(0) < 100);
+    QCOMPARE(child<QComboBox>(mPanel.get(), "comboBox_ISO")->currentText(), QStringLiteral("80"));
+}
+
+// Sums for more or fewer points than asked, or beyond 255, are failed
+// measurements: counted, no colour value changes, and five in a row stop the
+// match with a word why.
 void tst_ColourEndToEnd::faultySumsChangeNothing_data()
 {
     QTest::addColumn<QString>("fault");
@@ -464,9 +486,14 @@ void tst_ColourEndToEnd::faultySumsChangeNothing()
     const auto before = p.mHsgValues;
     p.mRetryCount = 0;
     p.setColourIntervals(300, 300);
+    QString told;
+    takeBoxTexts(&told);
     child<QPushButton>(&p, "pushButton_auto")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(p.mRetryCount >= 3, 20000);
-    p.mColorTimer->stop();
+    // Five in a row: the match stops and says why.
+    QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 30000);
+    QVERIFY2(told.contains(QStringLiteral("The camera's measurements do not fit what was asked")), qPrintable(told));
+    QCOMPARE(p.mRetryCount, 5);
+    QVERIFY(!p.mColorTimer->isActive());
     QCOMPARE(p.mColorStep, 0);
     QCOMPARE(p.mHsgValues, before);
     p.slot_StopCamera();
