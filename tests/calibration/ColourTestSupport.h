@@ -122,6 +122,19 @@ public:
     std::shared_ptr<QObject> owner = std::make_shared<QObject>();
 };
 
+// The value a projector simulator holds for a key of `ip` (its last accepted
+// set); "" when none was set.
+template <typename Sim>
+QString heldBy(Sim &sim, const QString &ip, const QString &key)
+{
+    QString value;
+    const QString head = QStringLiteral("set %1:%2 %3 = ").arg(ip).arg(sim.port).arg(key);
+    for (const QString &l : sim.lines())
+        if (l.startsWith(head))
+            value = l.mid(head.size());
+    return value;
+}
+
 // The next box the panel shows: its texts kept in `text` (joined by
 // newlines), then closed with OK.
 inline void takeBoxTexts(QString *text, int ceilingMs = 600000)

@@ -71,15 +71,7 @@ class tst_CalibrationColour : public QObject
         return lines;
     }
     // The value the simulator holds for a key (its last accepted set).
-    QString held(const QString &ip, const QString &key)
-    {
-        QString value;
-        const QString head = QStringLiteral("set %1:%2 %3 = ").arg(ip).arg(mSim.port).arg(key);
-        for (const QString &l : mSim.lines())
-            if (l.startsWith(head))
-                value = l.mid(head.size());
-        return value;
-    }
+    QString held(const QString &ip, const QString &key) { return heldBy(mSim, ip, key); }
     bool startSim(int count, const QStringList &extra = {})
     {
         if (!mSim.start(count,

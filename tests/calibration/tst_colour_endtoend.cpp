@@ -18,6 +18,7 @@
 
 #include "../support/CameraSimProcess.h"
 #include "../support/ColourTruth.h"
+#include "../support/PatternOutputs.h"
 #include "../support/SimProcess.h"
 
 #include <QApplication>
@@ -55,57 +56,6 @@ QList<std::array<double, 3>> cameraLevels(const QString &camera, const QList<QPo
                        values.at(i + 2).toDouble() / 10000});
     return levels;
 }
-
-// The display outputs: each pattern window's picture becomes the file its
-// projector's picture is read from, `delayMs` after it appeared.
-class Outputs : public QObject
-{
-public:
-    Outputs(std::function<QList<QLabel *>()> windows, const QString &dir, int count, int delayMs)
-        : mWindows(std::move(windows)), mDir(dir), mShown(size_t(count), 0), mDelayMs(delayMs)
-    {
-        connect(&mTimer, &QTimer::timeout, this, [this] { look(); });
-        mTimer.start(20);
-    }
-    void stop() { mTimer.stop(); }
-    // Every output shows what its window shows now.
-    bool current() const
-    {
-        const QList<QLabel *> windows = mWindows();
-        for (size_t n = 0; n < mShown.size(); ++n)
-            if (int(n) >= windows.size() || windows.at(int(n))->pixmap(Qt::ReturnByValue).cacheKey() != mWritten.value(int(n)))
-                return false;
-        return true;
-    }
-
-private:
-    void look()
-    {
-        const QList<QLabel *> windows = mWindows();
-        for (size_t n = 0; n < mShown.size() && int(n) < windows.size(); ++n) {
-            const QPixmap pixmap = windows.at(int(n))->pixmap(Qt::ReturnByValue);
-            if (pixmap.isNull() || pixmap.cacheKey() == mShown[n])
-                continue;
-            mShown[n] = pixmap.cacheKey();
-            const QString file = mDir + QStringLiteral("/out%1.png").arg(n);
-            const QImage image = pixmap.scaled(480, 300).toImage();
-            const qint64 key = pixmap.cacheKey();
-            QTimer::singleShot(mDelayMs, this, [this, file, image, key, n] {
-                image.save(file + QStringLiteral(".new.png"));
-                QFile::remove(file);
-                QFile::rename(file + QStringLiteral(".new.png"), file);
-                mWritten.insert(int(n), key);
-            });
-        }
-    }
-
-    std::function<QList<QLabel *>()> mWindows;
-    QString mDir;
-    std::vector<qint64> mShown;
-    QHash<int, qint64> mWritten;
-    int mDelayMs;
-    QTimer mTimer;
-};
 
 } // namespace
 
@@ -162,7 +112,10 @@ class tst_ColourEndToEnd : public QObject
 
         // The display outputs: each pattern window's picture is what its
         // projector shows.
-        mOutputs = std::make_unique<Outputs>([&p] { return p.mPatternWindows; }, mDir.path(), count, w.outputDelayMs);
+        QStringList files;
+        for (int i = 0; i < count; ++i)
+            files << mDir.filePath(QStringLiteral("out%1.png").arg(i));
+        mOutputs = std::make_unique<PatternOutputs>([&p] { return p.mPatternWindows; }, files, w.outputDelayMs);
 
         // The group and the colour reset (family 1), as the wizard starts it.
         p.mProjectorIPs = mIps;
@@ -208,22 +161,14 @@ class tst_ColourEndToEnd : public QObject
     }
 
     // The value the projector simulator holds for a key (its last accepted set).
-    QString held(const QString &ip, const QString &key)
-    {
-        QString value;
-        const QString head = QStringLiteral("set %1:%2 %3 = ").arg(ip).arg(mProjectors.port).arg(key);
-        for (const QString &l : mProjectors.lines())
-            if (l.startsWith(head))
-                value = l.mid(head.size());
-        return value;
-    }
+    QString held(const QString &ip, const QString &key) { return heldBy(mProjectors, ip, key); }
 
     QTemporaryDir mDir;
     SimProcess mProjectors;
     CameraSimProcess mCamera;
     CatalogueHost mHost;
     std::unique_ptr<CameraMainWidget> mPanel;
-    std::unique_ptr<Outputs> mOutputs;
+    std::unique_ptr<PatternOutputs> mOutputs;
     QStringList mIps;
     ColourMeasurement::HsgTable mStart;
     QString mReport;

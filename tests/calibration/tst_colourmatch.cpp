@@ -141,6 +141,23 @@ struct Wall
     }
 };
 
+// Two projectors, the second's red and green weaker, a camera that reports
+// the second `gain` times brighter when colour `step` is checked after the
+// loop (so that it looks no closer than before).
+std::unique_ptr<Wall> checkedBrighter(int step, double gain)
+{
+    auto wall = std::make_unique<Wall>(2);
+    wall->scene.camera.vignetting = 0;
+    wall->scene.projectors[1].colourGainError = {0.96, 1, 1, 1, 1, 1};
+    wall->scene.projectors[1].colourError = {1.0, 0.97, 1.0};
+    wall->build();
+    wall->bias = [step, gain](const ColourMatch &m) {
+        const bool checked = m.phase() == ColourMatch::Phase::Check && m.step() == step;
+        return QVector<double>{1.0, checked ? gain : 1.0};
+    };
+    return wall;
+}
+
 // Runs a match to its end; the kinds of result it gave, counted. A clipped
 // measurement lowers the camera's light and starts the match again, as the
 // panel does with the network camera.
@@ -286,21 +303,13 @@ void tst_ColourMatch::wallsComeCloserAndNeverWorse()
 // colour is measured again, the others stay.
 void tst_ColourMatch::aColourNotCloserGetsItsValuesBack()
 {
-    Wall wall(2);
-    wall.scene.camera.vignetting = 0;
-    wall.scene.projectors[1].colourGainError = {0.96, 1, 1, 1, 1, 1};
-    wall.scene.projectors[1].colourError = {1.0, 0.97, 1.0};
-    wall.build();
-    wall.bias = [](const ColourMatch &m) {
-        const bool redChecked = m.phase() == ColourMatch::Phase::Check && m.step() == Red;
-        return QVector<double>{1.0, redChecked ? 1.06 : 1.0};
-    };
-    ColourMatch m(wall.setup());
+    const std::unique_ptr<Wall> wall = checkedBrighter(Red, 1.06);
+    ColourMatch m(wall->setup());
     const HsgTable start = m.table();
     int restores = 0;
     for (int i = 0; i < 600 && !m.finished(); ++i) {
         const ColourMatch::Phase phase = m.phase();
-        const ColourMatch::Result r = m.take(wall.measure(m));
+        const ColourMatch::Result r = m.take(wall->measure(m));
         if (phase == ColourMatch::Phase::Check && !r.changes.isEmpty()) {
             ++restores;
             for (const ColourMatch::Change &c : r.changes) {
@@ -325,18 +334,10 @@ void tst_ColourMatch::aColourNotCloserGetsItsValuesBack()
 // White no closer: its gains go back, and so do the colours matched on it.
 void tst_ColourMatch::aWhiteNotCloserTakesTheColoursBackToo()
 {
-    Wall wall(2);
-    wall.scene.camera.vignetting = 0;
-    wall.scene.projectors[1].colourGainError = {0.96, 1, 1, 1, 1, 1};
-    wall.scene.projectors[1].colourError = {1.0, 0.97, 1.0};
-    wall.build();
-    wall.bias = [](const ColourMatch &m) {
-        const bool whiteChecked = m.phase() == ColourMatch::Phase::Check && m.step() == White;
-        return QVector<double>{1.0, whiteChecked ? 1.08 : 1.0};
-    };
-    ColourMatch m(wall.setup());
+    const std::unique_ptr<Wall> wall = checkedBrighter(White, 1.08);
+    ColourMatch m(wall->setup());
     const HsgTable start = m.table();
-    run(m, wall);
+    run(m, *wall);
     QCOMPARE(m.phase(), ColourMatch::Phase::Done);
     QVERIFY(m.report().colours[White].restored);
     QVERIFY(m.report().colours[Red].restored);

@@ -11,6 +11,7 @@
 #include "CalibrationPath.h"
 
 #include "../support/ColourTruth.h"
+#include "../support/PatternOutputs.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -91,6 +92,16 @@ inline std::array<double, 3> wallLight(const WallProjector &p, const HeldColours
     return ColourTruth::light(setup, ColourTruth::stateOf(h.white, h.gains, ranges), r, g, b);
 }
 
+// The line of the box at the end of "Auto" that speaks of colour `name`
+// ("White", "Red", ...); "" when none does.
+inline QString reportLine(const QString &report, const QString &name)
+{
+    for (const QString &l : report.split(QLatin1Char('\n')))
+        if (l.startsWith(name + QStringLiteral(": ")))
+            return l;
+    return QString();
+}
+
 // The CIEDE2000 between projectors i and j showing (r, g, b).
 inline double wallDelta(const ColourWall &w, const QList<HeldColours> &held, int i, int j, int r, int g, int b)
 {
@@ -98,48 +109,18 @@ inline double wallDelta(const ColourWall &w, const QList<HeldColours> &held, int
                                    wallLight(w.projectors.at(j), held.at(j), r, g, b));
 }
 
-// The display outputs: what each pattern window shows reaches its file
-// `delayMs` later.
-class WallOutputs : public QObject
+// The pattern windows on the screen, left to right.
+inline QList<QLabel *> fullScreenWindows()
 {
-public:
-    WallOutputs(const QStringList &files, int delayMs) : mFiles(files), mKeys(files.size(), 0), mDelayMs(delayMs)
-    {
-        connect(&mTimer, &QTimer::timeout, this, [this] { look(); });
-        mTimer.start(20);
+    QList<QLabel *> windows;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *label = qobject_cast<QLabel *>(top);
+        if (label && label->isVisible() && label->isFullScreen())
+            windows << label;
     }
-    void stop() { mTimer.stop(); }
-
-private:
-    void look()
-    {
-        QList<QLabel *> windows;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            auto *label = qobject_cast<QLabel *>(top);
-            if (label && label->isVisible() && label->isFullScreen())
-                windows << label;
-        }
-        std::sort(windows.begin(), windows.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
-        for (int n = 0; n < mFiles.size() && n < windows.size(); ++n) {
-            const QPixmap pixmap = windows.at(n)->pixmap(Qt::ReturnByValue);
-            if (pixmap.isNull() || pixmap.cacheKey() == mKeys[n])
-                continue;
-            mKeys[n] = pixmap.cacheKey();
-            const QImage image = pixmap.scaled(480, 300).toImage();
-            const QString file = mFiles.at(n);
-            QTimer::singleShot(mDelayMs, this, [file, image] {
-                image.save(file + QStringLiteral(".new.png"));
-                QFile::remove(file);
-                QFile::rename(file + QStringLiteral(".new.png"), file);
-            });
-        }
-    }
-
-    QStringList mFiles;
-    QVector<qint64> mKeys;
-    int mDelayMs;
-    QTimer mTimer;
-};
+    std::sort(windows.begin(), windows.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+    return windows;
+}
 
 // Starts the session on the wall's projectors (QX-W9000) and its camera.
 inline bool startColourWall(Session &s, CameraSimProcess &camera, const ColourWall &w)
@@ -174,7 +155,7 @@ inline bool startColourWall(Session &s, CameraSimProcess &camera, const ColourWa
 // The colour road through the window up to the box at the end of "Auto";
 // false (with `why`) when a step did not come. The outputs keep running.
 inline bool runColourRoad(Session &s, CameraSimProcess &camera, const ColourWall &w, ColourRoadResult *out,
-                          std::unique_ptr<WallOutputs> *outputs, QString *why)
+                          std::unique_ptr<PatternOutputs> *outputs, QString *why)
 {
     const int count = w.projectors.size();
     const auto fail = [why](const QString &text) {
@@ -193,7 +174,7 @@ inline bool runColourRoad(Session &s, CameraSimProcess &camera, const ColourWall
     QStringList files;
     for (int i = 0; i < count; ++i)
         files << s.dir.filePath(QStringLiteral("out%1.png").arg(i));
-    *outputs = std::make_unique<WallOutputs>(files, w.outputDelayMs);
+    *outputs = std::make_unique<PatternOutputs>(fullScreenWindows, files, w.outputDelayMs);
 
     if (!tickAllOutputs(panel, count))
         return fail(QStringLiteral("outputs not ticked"));

@@ -77,7 +77,7 @@ void bench_ColourMatch::walls()
     CameraSimProcess camera;
     QVERIFY(startColourWall(s, camera, wall));
     ColourRoadResult r;
-    std::unique_ptr<WallOutputs> outputs;
+    std::unique_ptr<PatternOutputs> outputs;
     QString why;
     const bool ran = runColourRoad(s, camera, wall, &r, &outputs, &why);
     std::printf("\n== %s\n", qPrintable(wall.name));
@@ -101,11 +101,7 @@ void bench_ColourMatch::walls()
     int told = 0;
     int missed = 0;
     for (const Colour &c : colours) {
-        QString line;
-        for (const QString &l : r.report.split(QLatin1Char('\n')))
-            if (l.startsWith(QLatin1String(c.line) + QStringLiteral(": ")))
-                line = l;
-        const bool toldLimited = line.contains(QStringLiteral("cannot close"));
+        const bool toldLimited = reportLine(r.report, QLatin1String(c.line)).contains(QStringLiteral("cannot close"));
         for (int i = 0; i < wall.projectors.size(); ++i)
             for (int j = i + 1; j < wall.projectors.size(); ++j) {
                 const double before = wallDelta(wall, r.before, i, j, c.r, c.g, c.b);

@@ -59,29 +59,7 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
 
     // The display outputs: what each pattern window shows is what its
     // projector gets.
-    QTimer outputs;
-    qint64 shownKey[2] = {0, 0};
-    QList<QLabel *> windows;
-    connect(&outputs, &QTimer::timeout, this, [&] {
-        windows.clear();
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            auto *label = qobject_cast<QLabel *>(top);
-            if (label && label->isVisible() && label->isFullScreen())
-                windows << label;
-        }
-        std::sort(windows.begin(), windows.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
-        for (int n = 0; n < 2 && n < windows.size(); ++n) {
-            const QPixmap pixmap = windows.at(n)->pixmap(Qt::ReturnByValue);
-            if (pixmap.isNull() || pixmap.cacheKey() == shownKey[n])
-                continue;
-            shownKey[n] = pixmap.cacheKey();
-            const QString file = n == 0 ? out0 : out1;
-            pixmap.scaled(480, 300).save(file + QStringLiteral(".new.png"));
-            QFile::remove(file);
-            QFile::rename(file + QStringLiteral(".new.png"), file);
-        }
-    });
-    outputs.start(20);
+    PatternOutputs outputs(fullScreenWindows, {out0, out1}, 0);
 
     // Both outputs ticked; the network camera computing itself ("Fast
     // Compute").
@@ -213,7 +191,7 @@ void tst_UserPathColour::lateAnswersLateOutputsAndTheCamerasFallOff()
     CameraSimProcess camera;
     QVERIFY(startColourWall(s, camera, w));
     ColourRoadResult r;
-    std::unique_ptr<WallOutputs> outputs;
+    std::unique_ptr<PatternOutputs> outputs;
     QString why;
     QVERIFY2(runColourRoad(s, camera, w, &r, &outputs, &why), qPrintable(why + QLatin1Char('\n') + unanswered.texts()));
     QVERIFY2(unanswered.none(), qPrintable(unanswered.texts()));
@@ -226,11 +204,7 @@ void tst_UserPathColour::lateAnswersLateOutputsAndTheCamerasFallOff()
     const Colour colours[] = {{"White", 255, 255, 255}, {"Red", 255, 0, 0}, {"Green", 0, 255, 0},
                               {"Blue", 0, 0, 255},      {"White", 128, 128, 128}};
     for (const Colour &c : colours) {
-        QString line;
-        for (const QString &l : r.report.split(QLatin1Char('\n')))
-            if (l.startsWith(QLatin1String(c.line) + QStringLiteral(": ")))
-                line = l;
-        const bool toldLimited = line.contains(QStringLiteral("cannot close"));
+        const bool toldLimited = reportLine(r.report, QLatin1String(c.line)).contains(QStringLiteral("cannot close"));
         for (int i = 0; i < 3; ++i)
             for (int j = i + 1; j < 3; ++j) {
                 const double before = wallDelta(w, r.before, i, j, c.r, c.g, c.b);
