@@ -8,11 +8,14 @@
 
 #include "calibration/CameraMainWidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace UserPath {
 
@@ -26,6 +29,19 @@ inline QString heldValue(Session &s, const QString &ip, const QString &key)
         if (l.startsWith(head))
             value = l.mid(head.size());
     return value;
+}
+
+// The pattern windows on the display outputs, left to right.
+inline QList<QLabel *> patternWindows()
+{
+    QList<QLabel *> windows;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *label = qobject_cast<QLabel *>(top);
+        if (label && label->isVisible() && label->isFullScreen())
+            windows << label;
+    }
+    std::sort(windows.begin(), windows.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+    return windows;
 }
 
 // The camera simulator looking at the wall of 127.0.0.2 and 127.0.0.3 showing

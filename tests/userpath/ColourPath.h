@@ -109,19 +109,6 @@ inline double wallDelta(const ColourWall &w, const QList<HeldColours> &held, int
                                    wallLight(w.projectors.at(j), held.at(j), r, g, b));
 }
 
-// The pattern windows on the screen, left to right.
-inline QList<QLabel *> fullScreenWindows()
-{
-    QList<QLabel *> windows;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        auto *label = qobject_cast<QLabel *>(top);
-        if (label && label->isVisible() && label->isFullScreen())
-            windows << label;
-    }
-    std::sort(windows.begin(), windows.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
-    return windows;
-}
-
 // Starts the session on the wall's projectors (QX-W9000) and its camera.
 inline bool startColourWall(Session &s, CameraSimProcess &camera, const ColourWall &w)
 {
@@ -174,7 +161,7 @@ inline bool runColourRoad(Session &s, CameraSimProcess &camera, const ColourWall
     QStringList files;
     for (int i = 0; i < count; ++i)
         files << s.dir.filePath(QStringLiteral("out%1.png").arg(i));
-    *outputs = std::make_unique<PatternOutputs>(fullScreenWindows, files, w.outputDelayMs);
+    *outputs = std::make_unique<PatternOutputs>(patternWindows, files, w.outputDelayMs);
 
     if (!tickAllOutputs(panel, count))
         return fail(QStringLiteral("outputs not ticked"));

@@ -75,19 +75,6 @@ Detection::PointMap gridOver(const QList<cv::Point2f> &q)
     return grid;
 }
 
-// The pattern windows on the display outputs, left to right.
-QList<QLabel *> patternWindows()
-{
-    QList<QLabel *> windows;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        auto *label = qobject_cast<QLabel *>(top);
-        if (label && label->isVisible() && label->isFullScreen())
-            windows << label;
-    }
-    std::sort(windows.begin(), windows.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
-    return windows;
-}
-
 bool storeBlending(const QString &ip, const QByteArray &widths)
 {
     return writeFile(resultFolder() + QStringLiteral("/ScreenAlignment_Blending_") + withoutDots(ip)

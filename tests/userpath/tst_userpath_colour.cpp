@@ -59,7 +59,7 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
 
     // The display outputs: what each pattern window shows is what its
     // projector gets.
-    PatternOutputs outputs(fullScreenWindows, {out0, out1}, 0);
+    PatternOutputs outputs(patternWindows, {out0, out1}, 0);
 
     // Both outputs ticked; the network camera computing itself ("Fast
     // Compute").
