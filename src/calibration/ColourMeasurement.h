@@ -206,7 +206,9 @@ struct ProjectorWindows
 // One correction step for step `step` (0 White to 6 Yellow) on the table's
 // current values. A projector whose table entry is missing cannot be
 // corrected. Steps outside 0..6 finish. Without windows every setting keeps
-// to LowerAbove and RaiseBelow; a new value never leaves its window.
+// to LowerAbove and RaiseBelow. A value is changed only while it lies inside
+// its window; a step of 3 may end up to 2 past the window's edge (85 becomes
+// 82).
 Correction correctionStep(const MeasurementStats &stats, CameraPath path, int step,
                           const HsgTable &table, const QVector<ProjectorWindows> &windows = {});
 
