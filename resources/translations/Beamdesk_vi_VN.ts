@@ -1260,6 +1260,7 @@ Check that the camera is on and sends its pictures, then start again.</source>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Checking the colours</source>
