@@ -16,7 +16,7 @@
 #include <QUdpSocket>
 
 #include <opencv2/imgproc.hpp>
-#include <opencv2/videoio.hpp>
+#include <opencv2/videoio.hpp> // property numbers only: the capture is in its plug-in
 
 #include <exception>
 #include <type_traits>

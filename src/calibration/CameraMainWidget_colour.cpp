@@ -14,6 +14,7 @@
 #include "calibration/ColourRun.h"
 #include "calibration/ColourSettings.h"
 #include "camera/CameraCommands.h"
+#include "camera/PictureFiles.h"
 #include "detection/TestPatterns.h"
 #include "log/QsLog.h"
 #include "project/Project.h"
@@ -31,7 +32,6 @@
 
 #include <memory>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 using namespace ColourMeasurement;
@@ -566,12 +566,8 @@ void CameraMainWidget::slot_DetectRegion()
     const cv::Mat mask = thresholdMask(mCameraImage.clone(), ui->spinBox_Threshold->value());
     // The mask of the last search is kept in the run's folder for a look.
     const QString folder = runFolder();
-    if (!mask.empty() && !folder.isEmpty() && QDir().mkpath(folder)) {
-        try {
-            cv::imwrite(squareMaskPath(folder, mSquareCount).toStdString(), mask);
-        } catch (const cv::Exception &) {
-        }
-    }
+    if (!mask.empty() && !folder.isEmpty() && QDir().mkpath(folder))
+        PictureFiles::write(mask, squareMaskPath(folder, mSquareCount));
     findSquares(mask.clone());
 }
 

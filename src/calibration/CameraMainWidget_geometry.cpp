@@ -10,6 +10,7 @@
 
 #include "calibration/CalibrationHost.h"
 #include "calibration/CalibrationWarp.h"
+#include "camera/PictureFiles.h"
 #include "detection/CircleFeatures.h"
 #include "detection/FeatureMaps.h"
 #include "detection/TestPatterns.h"
@@ -20,7 +21,6 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -172,9 +172,9 @@ void CameraMainWidget::saveJudgeImages()
     Detection::Judgement judged;
     try {
         if (!frame.empty()) {
-            cv::imwrite(judgeImagePath(QStringLiteral("JudgeImage")).toUtf8().toStdString(), frame);
+            PictureFiles::write(frame, judgeImagePath(QStringLiteral("JudgeImage")));
             const cv::Mat mask = Detection::dotMask(frame, t);
-            cv::imwrite(judgeImagePath(QStringLiteral("FilterImage")).toUtf8().toStdString(), mask);
+            PictureFiles::write(mask, judgeImagePath(QStringLiteral("FilterImage")));
             judged = Detection::judgeIdentificationGrid(mask, frame, mRoiPoints, ui->doubleSpinBox_CM->value(),
                                                         ui->doubleSpinBox_radius->value(),
                                                         mCalibIPs.size() == mDisplayGeometry.size());
@@ -198,11 +198,8 @@ void CameraMainWidget::saveJudgeImages()
         for (int c = 0; c < 2; ++c)
             cv::circle(drawing, cv::Point(cvRound(judged.grid[r][c].x), cvRound(judged.grid[r][c].y)), 3,
                        cv::Scalar(0, 255, 0), -1);
-    try {
-        cv::imwrite(judgeImagePath(QStringLiteral("GetParam3x3")).toUtf8().toStdString(), drawing);
-    } catch (const cv::Exception &) {
-        // The picture is for the user's eyes; the run goes on without it.
-    }
+    // The picture is for the user's eyes; the run goes on without it.
+    PictureFiles::write(drawing, judgeImagePath(QStringLiteral("GetParam3x3")));
     mDetectParams = judged.params;
     logStep(QStringLiteral("$S00008 - Finish arrange judgement features."));
     logStep(QStringLiteral("$S00009 - Index - ") + QString::number(mCurrentIndex)

@@ -4,13 +4,13 @@
 #include "ui_CameraMainWidget.h"
 
 #include "camera/CameraCommandLink.h"
+#include "camera/PictureFiles.h"
 
 #include <QDebug>
 #include <QTimer>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 using namespace NetworkCamera;
@@ -102,8 +102,7 @@ void CameraMainWidget::handleDatagram()
         }
         try {
             const QByteArray picture = mDatagramBuffer.takePicture();
-            const cv::Mat bytes(1, picture.size(), CV_8UC1, const_cast<char *>(picture.constData()));
-            const cv::Mat decoded = cv::imdecode(bytes, cv::IMREAD_COLOR);
+            const cv::Mat decoded = PictureFiles::decode(picture);
             if (decoded.empty())
                 continue;
             // The camera's own analyses ("region=", "getsum=") are in its

@@ -1,14 +1,58 @@
 #include "camera/LocalCamera.h"
 
-#include <QCameraInfo>
+#include "log/QsLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
 #include <QRegularExpression>
+
+#include <dlfcn.h>
+
+namespace {
+
+bool gPluginLoaded = false;
+
+// The folder of the program or library that holds this code: the capture
+// plug-in is built and installed beside it.
+QString ownFolder()
+{
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&LocalCamera::v4l2Index), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    return QString();
+}
+
+} // namespace
+
+CapturePlugin *LocalCamera::plugin()
+{
+    static CapturePlugin *const loaded = [] () -> CapturePlugin * {
+        QPluginLoader loader(QDir(ownFolder()).filePath(QStringLiteral("libbeamdesk_capture.so")));
+        // Loaded once for the life of the process: its objects live as long.
+        QObject *instance = loader.instance();
+        CapturePlugin *p = qobject_cast<CapturePlugin *>(instance);
+        if (!p) {
+            QLOG_WARN() << "The camera capture cannot be loaded:" << loader.errorString();
+        }
+        gPluginLoaded = p != nullptr;
+        return p;
+    }();
+    return loaded;
+}
+
+bool LocalCamera::pluginLoaded()
+{
+    return gPluginLoaded;
+}
+
+LocalCamera::LocalCamera() = default;
+LocalCamera::~LocalCamera() = default;
 
 QList<CameraDevice> LocalCamera::systemDevices()
 {
-    QList<CameraDevice> devices;
-    for (const QCameraInfo &info : QCameraInfo::availableCameras())
-        devices.append({info.description(), info.deviceName()});
-    return devices;
+    CapturePlugin *p = plugin();
+    return p ? p->systemDevices() : QList<CameraDevice>();
 }
 
 int LocalCamera::v4l2Index(const QString &device)
@@ -20,24 +64,46 @@ int LocalCamera::v4l2Index(const QString &device)
 
 bool LocalCamera::open(const QString &device)
 {
-    mCapture.release();
+    release();
+    if (!mSource) {
+        CapturePlugin *p = plugin();
+        if (!p)
+            return false;
+        mSource.reset(p->newSource());
+    }
     const int index = v4l2Index(device);
     if (index >= 0)
-        return mCapture.open(index, cv::CAP_V4L2);
-    return mCapture.open(device.toStdString());
+        return mSource->openV4l2(index);
+    return mSource->openFile(device.toStdString());
+}
+
+bool LocalCamera::isOpened() const
+{
+    return mSource && mSource->isOpened();
+}
+
+void LocalCamera::release()
+{
+    if (mSource)
+        mSource->release();
+}
+
+double LocalCamera::get(int property) const
+{
+    return mSource ? mSource->get(property) : 0.0;
 }
 
 bool LocalCamera::set(int property, double value)
 {
-    if (!mCapture.isOpened())
+    if (!isOpened())
         return false;
-    return mCapture.set(property, value);
+    return mSource->set(property, value);
 }
 
 cv::Mat LocalCamera::read()
 {
     cv::Mat frame;
-    if (mCapture.isOpened())
-        mCapture.read(frame);
+    if (isOpened())
+        mSource->read(frame);
     return frame;
 }

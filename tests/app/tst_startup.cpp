@@ -239,6 +239,24 @@ private slots:
         QVERIFY(readAll(box.logFile()).contains("Starting UDP RX..."));
     }
 
+    // The camera's capture and its video back ends are loaded when the
+    // calibration first asks for a camera, never by a start.
+    void startLoadsNoCameraCapture()
+    {
+        Sandbox box;
+        QProcess p;
+        box.start(p);
+        QVERIFY(waitForText(box.logFile(), "Starting UDP RX..."));
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(p.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QString mapped = QString::fromLocal8Bit(maps.readAll());
+        stop(p);
+        QVERIFY(mapped.contains("libQt5Widgets"));
+        for (const char *library : {"libopencv_videoio", "libopencv_imgcodecs", "libQt5Multimedia",
+                                    "libbeamdesk_capture", "libgst", "libavcodec"})
+            QVERIFY2(!mapped.contains(library), library);
+    }
+
     void loginFlagEndsWithoutWindow_data()
     {
         QTest::addColumn<QString>("value");
