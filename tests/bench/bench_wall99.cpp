@@ -4,6 +4,8 @@
 // peak resident memory, and the time to the first painted frame against a
 // bare QMainWindow measured in the same run, and the time the layout editor
 // of a 99-projector wall takes to its first frame.
+// Each figure is printed beside its goal ("holds" or "MISSES"); goals are
+// never asserted, as timings depend on the machine and its load.
 // Start-up is measured twice: whole processes (the real program and a bare
 // QMainWindow program started side by side, each from its start until its
 // first frame is painted, libraries, platform plugin and fonts included) and
@@ -167,10 +169,8 @@ long peakRssKb()
     return -1;
 }
 
-// Starts a program with BEAMDESK_EXIT_AT_FIRST_FRAME=1 in folders of its own
-// and returns the milliseconds from its start until it reported its first
-// painted frame ("first-frame NS" on the same monotonic clock), or -1.
-double processFirstFrameMs(const QString &program, const QString &root)
+// The environment of a program started in folders of its own below `root`.
+QProcessEnvironment programEnvironment(const QString &root)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     const QStringList dirs = {QStringLiteral("tmp"), QStringLiteral("pub"), QStringLiteral("xdg-data"),
@@ -182,6 +182,15 @@ double processFirstFrameMs(const QString &program, const QString &root)
     env.insert(QStringLiteral("PUBLIC"), root + QStringLiteral("/pub"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/xdg-data"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/xdg-config"));
+    return env;
+}
+
+// Starts a program with BEAMDESK_EXIT_AT_FIRST_FRAME=1 in folders of its own
+// and returns the milliseconds from its start until it reported its first
+// painted frame ("first-frame NS" on the same monotonic clock), or -1.
+double processFirstFrameMs(const QString &program, const QString &root)
+{
+    QProcessEnvironment env = programEnvironment(root);
     env.insert(QStringLiteral("BEAMDESK_EXIT_AT_FIRST_FRAME"), QStringLiteral("1"));
     QProcess p;
     p.setProcessEnvironment(env);
@@ -200,6 +209,42 @@ double processFirstFrameMs(const QString &program, const QString &root)
             return (line.mid(12).trimmed().toLongLong() - startNs) / 1e6;
     }
     return -1;
+}
+
+// Starts a program in folders of its own and returns its resident memory
+// (MB) three seconds later, or -1; the program is ended then.
+double residentAfterStartMb(const QString &program, const QString &root)
+{
+    QProcess p;
+    p.setProcessEnvironment(programEnvironment(root));
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(program, QStringList());
+    if (!p.waitForStarted(10000))
+        return -1;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 3000 && p.state() == QProcess::Running)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    double mb = -1;
+    QFile f(QStringLiteral("/proc/%1/status").arg(p.processId()));
+    if (p.state() == QProcess::Running && f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : f.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                mb = line.mid(6).trimmed().split(' ').value(0).toLong() / 1024.0;
+    }
+    p.terminate();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    return mb;
+}
+
+// "holds" or "misses" for a figure against its goal.
+const char *verdict(bool holds)
+{
+    return holds ? "holds" : "MISSES";
 }
 
 struct Runs
@@ -229,6 +274,16 @@ int main(int argc, char *argv[])
     netLocalInfo::setInterfaceSource([] { return QList<InterfaceRecord>(); });
     Startup::applyDefaultStyleSheet(app);
 
+    // Resident memory 3 s after the start, before any projector is there to
+    // be found (taking turns, median of three).
+    const QString bareProgram = QStringLiteral(BEAMDESK_BIN_DIR "/../tests/bin/bench_bare_window");
+    const QString mainProgram = QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk");
+    Runs bareRss, mainRss;
+    for (int i = 0; i < 3; ++i) {
+        bareRss.ms.push_back(residentAfterStartMb(bareProgram, dir.filePath(QStringLiteral("rss-bare"))));
+        mainRss.ms.push_back(residentAfterStartMb(mainProgram, dir.filePath(QStringLiteral("rss-main"))));
+    }
+
     SimProcess sim;
     if (!sim.startNoTftp({QStringLiteral("--count"), QString::number(kProjectors)})) {
         std::fprintf(stderr, "the simulator did not start\n");
@@ -238,8 +293,6 @@ int main(int argc, char *argv[])
     // Whole processes, taking turns, after one unmeasured start of each
     // (which also fills the program's configuration folder, as after a
     // first start).
-    const QString bareProgram = QStringLiteral(BEAMDESK_BIN_DIR "/../tests/bin/bench_bare_window");
-    const QString mainProgram = QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk");
     constexpr int kProcessRuns = 7;
     Runs bareRuns, mainRuns;
     int failedRuns = 0;
@@ -336,26 +389,37 @@ int main(int argc, char *argv[])
     delete editor;
 
     const long rssKb = peakRssKb();
+    const double peakMb = rssKb / 1024.0;
+    const double processRatio = bareRuns.median() > 0 ? mainRuns.median() / bareRuns.median() : -1.0;
+    const double inProcessRatio = bareMs > 0 ? mainMs / bareMs : -1.0;
+    const double rssRatio = bareRss.median() > 0 ? mainRss.median() / bareRss.median() : -1.0;
+    const double worstStall = std::max({discoveryStall, repeatStall, checkStall, refreshStall});
     std::printf("projectors listed                : %d of %d%s\n", listed, kProjectors, all ? "" : " (not all)");
     std::printf("time to list all (from probe)    : %.0f ms\n", all ? listedMs : -1.0);
-    std::printf("worst stall, discovery + checks  : %.1f ms\n", discoveryStall);
+    std::printf("worst stall, discovery + checks  : %.1f ms   goal < 50 ms: %s\n", discoveryStall,
+                verdict(discoveryStall < 50));
     std::printf("  (it ended at monotonic %.3f s)\n", discoveryStallEnd);
-    std::printf("worst stall, repeated probes     : %.1f ms\n", repeatStall);
-    std::printf("worst stall, full status check   : %.1f ms\n", checkStall);
-    std::printf("worst stall, Refresh status      : %.1f ms%s\n", refreshStall,
-                button ? "" : " (button not found)");
-    std::printf("peak resident memory             : %.1f MB\n", rssKb / 1024.0);
+    std::printf("worst stall, repeated probes     : %.1f ms   goal < 50 ms: %s\n", repeatStall, verdict(repeatStall < 50));
+    std::printf("worst stall, full status check   : %.1f ms   goal < 50 ms: %s\n", checkStall, verdict(checkStall < 50));
+    std::printf("worst stall, Refresh status      : %.1f ms%s   goal < 50 ms: %s\n", refreshStall,
+                button ? "" : " (button not found)", verdict(refreshStall < 50));
+    std::printf("peak resident memory (99 listed) : %.1f MB   goal <= 110 MB: %s\n", peakMb, verdict(peakMb <= 110));
     std::printf("process start to first frame, bare QMainWindow program: best %.1f ms, median %.1f ms\n",
                 bareRuns.best(), bareRuns.median());
     std::printf("process start to first frame, beamdesk               : best %.1f ms, median %.1f ms\n",
                 mainRuns.best(), mainRuns.median());
-    std::printf("process-level ratio main/bare    : %.2f (medians), %.2f (best runs); %d runs each%s\n",
-                bareRuns.median() > 0 ? mainRuns.median() / bareRuns.median() : -1.0,
-                bareRuns.best() > 0 ? mainRuns.best() / bareRuns.best() : -1.0, kProcessRuns,
-                failedRuns ? " (some runs gave no figure)" : "");
+    std::printf("process-level ratio main/bare    : %.2f (medians), %.2f (best runs); %d runs each%s"
+                "   goal <= 2: %s\n",
+                processRatio, bareRuns.best() > 0 ? mainRuns.best() / bareRuns.best() : -1.0, kProcessRuns,
+                failedRuns ? " (some runs gave no figure)" : "", verdict(processRatio > 0 && processRatio <= 2));
     std::printf("first frame: bare QMainWindow    : %.1f ms\n", bareMs);
     std::printf("first frame: main window         : %.1f ms\n", mainMs);
-    std::printf("first frame ratio main/bare      : %.2f (in-process)\n", bareMs > 0 ? mainMs / bareMs : -1.0);
+    std::printf("first frame ratio main/bare      : %.2f (in-process)   goal <= 5: %s\n", inProcessRatio,
+                verdict(inProcessRatio > 0 && inProcessRatio <= 5));
+    std::printf("resident 3 s after start         : bare %.1f MB, beamdesk %.1f MB (medians of 3)\n", bareRss.median(),
+                mainRss.median());
+    std::printf("resident ratio main/bare         : %.2f   goal <= 1.3: %s\n", rssRatio,
+                verdict(rssRatio > 0 && rssRatio <= 1.3));
     std::printf("layout editor, 99 placed (%d cells): %.1f ms, %.2f x bare\n", editorCells, editorMs,
                 bareMs > 0 ? editorMs / bareMs : -1.0);
     std::fflush(stdout);
