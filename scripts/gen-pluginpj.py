@@ -8,15 +8,17 @@ table or the model descriptions below:
 
     python3 scripts/gen-pluginpj.py
 
-Only the Python 3 standard library is used.
+Only the Python 3 standard library is used; the model pictures come from
+scripts/model_picture.py.
 """
 
 import json
 import os
 import re
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import model_picture  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TABLE = os.path.join(ROOT, "src", "catalogue", "captiontable_data.cpp")
@@ -442,66 +444,6 @@ def write_csv(path, header, rows):
             f.write(",".join(row) + "\r\n")
 
 
-def write_png(path, width, height, colour):
-    rows = []
-    for y in range(height):
-        band = y > height * 2 // 3
-        rows.append([(255, 255, 255) if band else tuple(colour)] * width)
-    write_rgb_png(path, rows)
-
-
-def write_projector_png(path, width, height, colour):
-    """Start-page picture of a model: a projector body with its lens on the
-    model's colour."""
-    body = (225, 228, 232)
-    edge = (120, 124, 130)
-    lens = (30, 32, 36)
-    glint = (150, 190, 240)
-    x0, x1 = width // 5, width * 4 // 5
-    y0, y1 = height * 3 // 10, height * 3 // 4
-    radius = height // 10
-    cx, cy, lr = x0 + (x1 - x0) // 4, (y0 + y1) // 2, (y1 - y0) * 3 // 8
-    rows = []
-    for y in range(height):
-        row = []
-        for x in range(width):
-            pixel = tuple(colour)
-            inside = x0 <= x < x1 and y0 <= y < y1
-            if inside:
-                # Rounded corners of the body.
-                qx = min(max(x, x0 + radius), x1 - 1 - radius)
-                qy = min(max(y, y0 + radius), y1 - 1 - radius)
-                if (x - qx) ** 2 + (y - qy) ** 2 > radius ** 2:
-                    inside = False
-            if inside:
-                pixel = body
-                if y >= y1 - 4 or x < x0 + 2 or x >= x1 - 2 or y < y0 + 2:
-                    pixel = edge
-                d2 = (x - cx) ** 2 + (y - cy) ** 2
-                if d2 <= lr ** 2:
-                    pixel = edge if d2 > (lr - 3) ** 2 else lens
-                    if (x - cx + lr // 3) ** 2 + (y - cy + lr // 3) ** 2 <= (lr // 4) ** 2:
-                        pixel = glint
-                if x1 - (x1 - x0) // 3 <= x < x1 - 12 and (y - y0) % 8 < 3 and y0 + 10 <= y < y1 - 10:
-                    pixel = edge  # vents
-            row.append(pixel)
-        rows.append(row)
-    write_rgb_png(path, rows)
-
-
-def write_rgb_png(path, rows):
-    height, width = len(rows), len(rows[0])
-    raw = b"".join(b"\x00" + b"".join(bytes(p) for p in row) for row in rows)
-
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
-
-
 CONSOLE_ROWS = [
     ["Power", "Power On", "power.on", "", "=", "", ""],
     ["Power", "Power Off", "power.off", "", "=", "", ""],
@@ -538,10 +480,10 @@ def main():
             if keys.setdefault(row[2].lower(), row[1]) != row[1]:
                 raise SystemExit("%s: key %s used by %s and %s" % (model["name"], row[2], keys[row[2].lower()], row[1]))
         write_csv(os.path.join(OUT, model["name"] + ".csv"), HEADER, rows)
-        write_png(os.path.join(OUT, model["photo"]), 160, 90, model["colour"])
-        # The command console dialog shows the picture named after the
-        # catalogue file's model.
-        write_projector_png(os.path.join(OUT, model["name"] + ".png"), 320, 180, model["colour"])
+        # The console page shows the series picture, the command console
+        # dialog the one named after the catalogue file's model.
+        model_picture.write(os.path.join(OUT, model["photo"]), 320, 180, model["colour"])
+        model_picture.write(os.path.join(OUT, model["name"] + ".png"), 320, 180, model["colour"])
 
     # The console reads its file's first line as a row; the tilde keeps the
     # header out of the table. Quoted fields are written as they are.
@@ -549,7 +491,7 @@ def main():
         f.write("~Category,Function Name,OP Command,Value,Access,Minimum,Maximum,Labels\r\n")
         for row in CONSOLE_ROWS:
             f.write(",".join(row) + "\r\n")
-    write_png(os.path.join(OUT, "default.png"), 160, 90, (90, 90, 90))
+    model_picture.write(os.path.join(OUT, "default.png"), 320, 180, (120, 124, 130))
 
     os.makedirs(TEST_OUT, exist_ok=True)
     for name in os.listdir(TEST_OUT):
