@@ -48,6 +48,28 @@ CategoryList readCategories(const QString &path, CategoryText mode)
     return result;
 }
 
+// The categories of the shipped catalogues, shown translated; a category
+// of another catalogue shows as it is written.
+static const char *const KnownCategories[] = {
+    QT_TRANSLATE_NOOP("CommandConsole", "Basic"),        QT_TRANSLATE_NOOP("CommandConsole", "Input"),
+    QT_TRANSLATE_NOOP("CommandConsole", "Picture"),      QT_TRANSLATE_NOOP("CommandConsole", "Lens"),
+    QT_TRANSLATE_NOOP("CommandConsole", "3D"),           QT_TRANSLATE_NOOP("CommandConsole", "Control"),
+    QT_TRANSLATE_NOOP("CommandConsole", "Installation"), QT_TRANSLATE_NOOP("CommandConsole", "EdgeBlend"),
+    QT_TRANSLATE_NOOP("CommandConsole", "Geometry"),     QT_TRANSLATE_NOOP("CommandConsole", "Masking"),
+    QT_TRANSLATE_NOOP("CommandConsole", "Service"),      QT_TRANSLATE_NOOP("CommandConsole", "CustomLogo"),
+    QT_TRANSLATE_NOOP("CommandConsole", "Property"),     QT_TRANSLATE_NOOP("CommandConsole", "Status"),
+    QT_TRANSLATE_NOOP("CommandConsole", "Power"),        QT_TRANSLATE_NOOP("CommandConsole", "Shutter"),
+    QT_TRANSLATE_NOOP("CommandConsole", "Test")};
+
+QString categoryCaption(const QString &category)
+{
+    const QString trimmed = category.trimmed();
+    for (const char *known : KnownCategories)
+        if (trimmed == QLatin1String(known))
+            return QCoreApplication::translate("CommandConsole", known);
+    return category;
+}
+
 QString baseName(const QString &path)
 {
     return QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0);
@@ -146,6 +168,19 @@ void CommandConsole::connectWidgets()
     connect(mW.tableViewCmd, &QTableView::clicked, this, &CommandConsole::rowClicked);
     connect(mW.tableViewCmd, &QTableView::doubleClicked, this, &CommandConsole::rowDoubleClicked);
     connect(mW.pushButton_SendCmd, &QPushButton::clicked, this, &CommandConsole::sendClicked);
+    // The category buttons follow the language.
+    mW.buttonBox->installEventFilter(this);
+}
+
+bool CommandConsole::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mW.buttonBox && event->type() == QEvent::LanguageChange) {
+        for (QAbstractButton *b : mW.buttonBox->buttons())
+            if (b->accessibleName() == QLatin1String("btnCmdCategory"))
+                b->setText(Console::categoryCaption(b->property("category").toString()));
+        fitButtonRow();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QString CommandConsole::traceTag() const
@@ -154,6 +189,13 @@ QString CommandConsole::traceTag() const
 }
 
 // ------------------------------------------------------------------ buttons
+
+QPushButton *CommandConsole::addCategoryButton(const QString &category)
+{
+    QPushButton *button = addButton(Console::categoryCaption(category), "btnCmdCategory", true);
+    button->setProperty("category", category);
+    return button;
+}
 
 QPushButton *CommandConsole::addButton(const QString &caption, const char *accessibleName, bool setPolicy)
 {
@@ -204,7 +246,7 @@ void CommandConsole::buildConsoleFileButtons(const QString &path)
     model->setProperty("csv", base);
     model->setChecked(true);
     for (const QString &category : list.categories)
-        addButton(category, "btnCmdCategory", true);
+        addCategoryButton(category);
     createProxy();
 }
 
@@ -229,7 +271,7 @@ void CommandConsole::buildProjectorButtons(const QString &csvName, const QString
         for (const QString &category : list.categories) {
             if (category == QLatin1String("Beamtools"))
                 continue;
-            addButton(category, "btnCmdCategory", true);
+            addCategoryButton(category);
         }
     }
     model->click();
@@ -244,7 +286,7 @@ QString CommandConsole::buildDialogButtons(const QString &path)
     QPushButton *model = addButton(base, "btnCmdModel", true);
     model->setChecked(true);
     for (const QString &category : list.categories)
-        addButton(category, "btnCmdCategory", true);
+        addCategoryButton(category);
     createProxy();
     const QList<QAbstractButton *> buttons = mW.buttonBox->buttons();
     if (!buttons.isEmpty())
@@ -283,7 +325,9 @@ void CommandConsole::buttonClicked(QAbstractButton *button)
     if (!button)
         return;
     qDebug().noquote() << traceTag() << "on_buttonBox_clicked" << button->text();
-    mCmdCategory = button->text();
+    // A category button filters by the category as the catalogue writes it.
+    const bool isCategory = button->accessibleName() == QLatin1String("btnCmdCategory");
+    mCmdCategory = isCategory ? button->property("category").toString() : button->text();
     const QList<QAbstractButton *> buttons = mW.buttonBox->buttons();
     for (QAbstractButton *b : buttons)
         b->setChecked(false);
@@ -312,7 +356,7 @@ void CommandConsole::buttonClicked(QAbstractButton *button)
         address = mContext.selectedIp ? mContext.selectedIp() : QString();
         byAddress = replies > 0;
     }
-    const QString caption = button->text();
+    const QString caption = mCmdCategory;
     mCmdFilterModel->setFilterFixedString(byAddress ? address + QLatin1Char(':') + caption : caption);
 
     if (caption.contains(QLatin1String("Feature"))) {

@@ -40,6 +40,9 @@ CategoryList readCategories(const QString &path, CategoryText mode);
 
 // The file name of a path without its folder, up to its first dot.
 QString baseName(const QString &path);
+// The caption of a category's filter button: translated for the categories
+// of the shipped catalogues, else the category as written.
+QString categoryCaption(const QString &category);
 
 // What a double click on a command-table row puts into the name and command
 // lines. rowTexts: the row's cells (1 function name, 2 command key, 4 access);
@@ -180,9 +183,13 @@ signals:
     void commandComposed(const QString &opCmd);
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void placeButtonRowInScrollArea();
     void fitButtonRow();
     QPushButton *addButton(const QString &caption, const char *accessibleName, bool setPolicy);
+    // A category's filter button: the category translated when it is one of
+    // the shipped catalogues', the category itself kept for the filter.
+    QPushButton *addCategoryButton(const QString &category);
     void createProxy();
     QString traceTag() const;
 
