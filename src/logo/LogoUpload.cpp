@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QHash>
 #include <QTime>
 
 namespace {
@@ -71,6 +72,8 @@ QString LogoUpload::tftpErrorText(int err)
         return QCoreApplication::translate("OthersWidget", "Operation timed out");
     case 2:
         return QCoreApplication::translate("OthersWidget", "Failed to bind socket\nMaybe it's already bound or you need root privileges");
+    case 3:
+        return QCoreApplication::translate("OthersWidget", "File Error");
     case 4:
         return QCoreApplication::translate("OthersWidget", "Network Error");
     case 5:
@@ -80,6 +83,35 @@ QString LogoUpload::tftpErrorText(int err)
     default:
         return QCoreApplication::translate("OthersWidget", "Error");
     }
+}
+
+QString LogoUpload::tftpAdvice(int err)
+{
+    switch (err) {
+    case 1:
+        return QCoreApplication::translate("OthersWidget", "The projector did not take the file in time. Check the network connection to the projector, then write the logo again.");
+    case 2:
+        return QCoreApplication::translate("OthersWidget", "Close the program that uses the file transfer port, then write the logo again.");
+    case 3:
+        return QCoreApplication::translate("OthersWidget", "The logo file could not be read. Open the logo again, then write it to the projector.");
+    case 4:
+        return QCoreApplication::translate("OthersWidget", "Check the network connection to the projector, then write the logo again.");
+    case 5:
+        return QString();
+    case 6:
+        return QCoreApplication::translate("OthersWidget", "The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.");
+    default:
+        return QCoreApplication::translate("OthersWidget", "Write the logo again; if it fails again, switch the projector off and on.");
+    }
+}
+
+QString LogoUpload::stepFunction(const char *objectName)
+{
+    static const QHash<QByteArray, const char *> names = {
+        {NetMode, "Network Mode"},       {IpAddress, "Network IP Address"}, {LogoWrite, "Custom Logo Write"},
+        {LogoSend, "Custom Logo Send"},  {LogoPlay, "Custom Logo Play"},    {ActiveWarp, "Active Warp"},
+        {DbfSend, "DBF Send"},           {WarpWrite, "Custom Warp Write"}};
+    return QLatin1String(names.value(QByteArray(objectName), objectName));
 }
 
 void LogoUpload::log(const QString &line)
@@ -111,7 +143,7 @@ QString LogoUpload::stepKeyUpper(const char *objectName) const
 
 void LogoUpload::send(const QString &objectName, const QString &line, bool longTimeout)
 {
-    Q_UNUSED(objectName)
+    mStep = objectName.toLatin1();
     const quint64 batch = ++mBatch;
     MyTcpSocket::sendLine(
         this, mProjIP, mPort, line, longTimeout ? LongTimeoutMs : mOrdinaryTimeout,
@@ -123,7 +155,8 @@ bool LogoUpload::sendStep(const char *objectName, int value, bool longTimeout)
 {
     const QString key = mHost.commandKey ? mHost.commandKey(QLatin1String(objectName), mProjIP) : QString();
     if (key.isEmpty()) {
-        abort(QCoreApplication::translate("OthersWidget", "This projector has no command for a step of the logo upload (%1).").arg(QLatin1String(objectName)));
+        abort(QCoreApplication::translate("OthersWidget", "The projector's command file has no \"%1\" command, which the logo upload needs.").arg(stepFunction(objectName)),
+              QCoreApplication::translate("OthersWidget", "Update the command files (Config, OTA), or write the logo with a tool of the projector's maker."));
         return false;
     }
     send(QLatin1String(objectName), QStringLiteral("op %1 = %2").arg(key).arg(value), longTimeout);
@@ -148,7 +181,8 @@ bool LogoUpload::start()
         emit progress(10, QCoreApplication::translate("OthersWidget", "Start programing"));
         const QString line = mHost.queryLine ? mHost.queryLine(QLatin1String(IpAddress), mProjIP) : QString();
         if (line.isEmpty()) {
-            abort(QCoreApplication::translate("OthersWidget", "This projector cannot tell the address for the logo upload."), false);
+            abort(QCoreApplication::translate("OthersWidget", "The projector's command file has no \"%1\" query, so the address for the upload is unknown.").arg(stepFunction(IpAddress)),
+                  QCoreApplication::translate("OthersWidget", "Update the command files (Config, OTA), then write the logo again."), false);
             return true;
         }
         send(QLatin1String(IpAddress), line, false);
@@ -164,10 +198,10 @@ void LogoUpload::cancel()
     mCancelled = true;
     mTftp.abort();
     if (wasActive)
-        abort(tftpErrorText(QTftp::StoppedError), true);
+        abort(tftpErrorText(QTftp::StoppedError), QString(), true);
 }
 
-void LogoUpload::abort(const QString &message, bool sendExit)
+void LogoUpload::abort(const QString &message, const QString &todo, bool sendExit)
 {
     const bool wasActive = mState != Idle;
     ++mRun;
@@ -191,7 +225,12 @@ void LogoUpload::abort(const QString &message, bool sendExit)
     ++mBatch; // no reply of this run counts any more
     if (wasActive && !message.isEmpty()) {
         log(QStringLiteral("#") + message + QStringLiteral(" <LogoItem>"));
-        emit finished(false, message);
+        // What failed, where, and what the user can do about it.
+        QString text = QCoreApplication::translate("OthersWidget", "Writing the custom logo to %1 failed.").arg(mProjIP)
+                       + QLatin1Char('\n') + message;
+        if (!todo.isEmpty())
+            text += QLatin1Char('\n') + todo;
+        emit finished(false, text);
     }
 }
 
@@ -244,7 +283,8 @@ void LogoUpload::onBatchEnded(quint64 batch, int error, const QString &message)
     if (error <= 900 || batch != mBatch || mState == Idle)
         return;
     log(QStringLiteral("#") + message);
-    abort(QCoreApplication::translate("OthersWidget", "The projector did not answer a step of the logo upload."));
+    abort(QCoreApplication::translate("OthersWidget", "The projector did not answer the \"%1\" command.").arg(stepFunction(mStep.constData())),
+          QCoreApplication::translate("OthersWidget", "Check that the projector is on and reachable, then write the logo again."));
 }
 
 void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result)
@@ -272,7 +312,8 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
         const QString key = stepKeyUpper(IpAddress);
         const QString address = ProjectorReplies::transferAddress(v);
         if (refused || key.isEmpty() || !k.contains(key) || address.isEmpty()) {
-            abort(QCoreApplication::translate("OthersWidget", "The projector gave no valid address for the logo upload (%1).").arg(result.simplified()));
+            abort(QCoreApplication::translate("OthersWidget", "The projector gave no valid address for the logo upload (%1).").arg(result.simplified()),
+                  QCoreApplication::translate("OthersWidget", "Check the projector's network settings, then write the logo again."));
             return;
         }
         mServiceIP = address;
@@ -281,7 +322,8 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
     }
     case SendModeRequested:
         if (refused) {
-            abort(QCoreApplication::translate("OthersWidget", "The projector refused the logo send mode."));
+            abort(QCoreApplication::translate("OthersWidget", "The projector refused the logo send mode."),
+                  QCoreApplication::translate("OthersWidget", "Wait until no other transfer runs to the projector and it shows a picture, then write the logo again."));
             return;
         }
         setState(FileInTransfer);
@@ -305,7 +347,8 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
     case WriteRequested:
         qDebug() << "<LogoWrite>";
         if (refused) {
-            abort(QCoreApplication::translate("OthersWidget", "The projector refused to write the logo."));
+            abort(QCoreApplication::translate("OthersWidget", "The projector refused to write the logo."),
+                  QCoreApplication::translate("OthersWidget", "Open a logo the projector takes (a bitmap of its native resolution), then write it again."));
             return;
         }
         emit progress(90, QCoreApplication::translate("OthersWidget", "Please wait for writing."));
@@ -354,7 +397,8 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
         if (v.contains(QLatin1String("NA")) || refused) {
             qDebug() << "&&&*** ERR Dbf Sned.";
             emit progress(100, QCoreApplication::translate("OthersWidget", "Programming Eror."));
-            abort(QCoreApplication::translate("OthersWidget", "The projector refused the DBF send mode."));
+            abort(QCoreApplication::translate("OthersWidget", "The projector refused the DBF send mode."),
+                  QCoreApplication::translate("OthersWidget", "Wait until no blend file transfer runs to the projector, then write the logo again."));
             return;
         }
         setState(WarpWriteRequested);
@@ -389,7 +433,8 @@ void LogoUpload::onReply(quint64 batch, const QString &ip, const QString &result
         mWarpChanged = false;
         if (mNotSupported) {
             emit progress(100, QCoreApplication::translate("OthersWidget", "Failed. Projector is not supported."));
-            abort(QCoreApplication::translate("OthersWidget", "Not support DBF Send. (Please check CSV)"), false);
+            abort(QCoreApplication::translate("OthersWidget", "Not support DBF Send. (Please check CSV)"),
+                  QCoreApplication::translate("OthersWidget", "Update the command files (Config, OTA), then write the logo again."), false);
             return;
         }
         finishOk(1000);
@@ -421,5 +466,5 @@ void LogoUpload::onTftpError(int err)
     qDebug() << "[OthersWidget] qftp err = " << err;
     if (err == 0 || mState == Idle)
         return;
-    abort(tftpErrorText(err));
+    abort(tftpErrorText(err), tftpAdvice(err));
 }

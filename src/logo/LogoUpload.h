@@ -87,11 +87,17 @@ public:
     static int writeWaitLoops(qint64 fileSize);
     static int writeWaitProgress(qint64 elapsedMs, int tickMs, int loops);
     static int transferProgress(int percent) { return int(percent * 0.5 + 10); }
+    // The short text of a transfer error (the console log's) and what the
+    // user can do about it.
     static QString tftpErrorText(int err);
+    static QString tftpAdvice(int err);
+    // The catalogue function a step's object name stands for.
+    static QString stepFunction(const char *objectName);
 
 signals:
     void progress(int percent, QString text);
-    // The upload is over: ok when the projector took the logo.
+    // The upload is over: ok when the projector took the logo; otherwise
+    // the message says what failed and what to do.
     void finished(bool ok, QString message);
 
 private:
@@ -106,7 +112,9 @@ private:
     void startFilePhase();
     void startWriteWait();
     void finishOk(int delayMs);
-    void abort(const QString &message, bool sendExit = true);
+    // Ends the upload as failed: `message` (what failed) goes to the console
+    // log, the finished message adds the projector and `todo`.
+    void abort(const QString &message, const QString &todo, bool sendExit = true);
     void later(int ms, std::function<void()> action);
     void log(const QString &line);
     QString stepKeyUpper(const char *objectName) const;
@@ -121,6 +129,7 @@ private:
     int mState = Idle;
     bool mCancelled = true;
     quint64 mBatch = 0;     // id of the batch whose reply is awaited
+    QByteArray mStep;       // object name of the step sent last
     quint64 mRun = 0;       // changes at every start and end: stale timers do nothing
     bool mSendModeOn = false;
     bool mDbfOn = false;

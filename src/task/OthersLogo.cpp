@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -173,40 +174,77 @@ QString OthersLogo::pickLogoFile()
     return candidate;
 }
 
-void OthersLogo::openLogo()
+QSize OthersLogo::pictureSize(const QString &path)
 {
-    const QString path = pickLogoFile();
-    if (path.isEmpty() || !checkLogoFile(path))
-        return;
-    mLogoFile = path;
+    const BmpFormat bmp(path);
+    if (bmp.isValid())
+        return QSize(bmp.infoHeader.width, bmp.rows());
+    return QImageReader(path).size();
+}
+
+QString OthersLogo::sizeNote(const QString &path) const
+{
+    const QSize size = pictureSize(path);
+    if (!size.isValid() || size == mNative || !mNative.isValid())
+        return QString();
+    return QCoreApplication::translate("OthersWidget", "The logo is %1 x %2 pixels, the projector's native resolution is %3 x %4: the projector may not show it across the whole screen.")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(mNative.width())
+        .arg(mNative.height());
+}
+
+bool OthersLogo::makeLogoFile(const QString &path)
+{
     QString why;
+    QString title = QCoreApplication::translate("OthersWidget", "Custom Logo");
+    QString text;
     if (mKEM == 2) {
         const bool compressed =
             !mHost.upload.intValue || mHost.upload.intValue(mProjIP, QStringLiteral("Logo Compressed"), 1) != 0;
-        if (!compressed) {
-            emit sigCustomLogo_selected(path);
-            return;
-        }
+        if (!compressed)
+            return true; // the picture itself is sent
         switch (LogoPreparation::prepareNetworkLogo(path, &why)) {
         case LogoPreparation::Result::Ok:
-            emit sigCustomLogo_selected(path);
-            return;
+            return true;
         case LogoPreparation::Result::TooLarge:
             sizeMessage(5);
-            return;
+            return false;
         case LogoPreparation::Result::NotBitmap:
             showBox(QCoreApplication::translate("OthersWidget", "Warning"), QCoreApplication::translate("OthersWidget", "Wrong file format (It should be BMP file)"));
-            return;
+            return false;
         case LogoPreparation::Result::Failed:
-            showBox(QCoreApplication::translate("OthersWidget", "Error"), why);
-            return;
+            break;
         }
-        return;
+    } else {
+        if (LogoPreparation::compressLogoToSplash(path, &why) == LogoPreparation::Result::Ok)
+            return true;
+        title = QCoreApplication::translate("OthersWidget", "Error");
+        text = QCoreApplication::translate("OthersWidget", "load bmp error") + QLatin1Char('\n');
     }
-    if (LogoPreparation::compressLogoToSplash(path, &why) != LogoPreparation::Result::Ok) {
-        showBox(QCoreApplication::translate("OthersWidget", "Error"), QCoreApplication::translate("OthersWidget", "load bmp error"));
+    text += QCoreApplication::translate("OthersWidget", "The logo %1 could not be prepared for the projector: %2.")
+                .arg(QDir::toNativeSeparators(path), why)
+            + QLatin1Char('\n')
+            + QCoreApplication::translate("OthersWidget", "Open another picture, or free space in %1 and try again.")
+                  .arg(QDir::toNativeSeparators(dataDir));
+    showBox(title, text);
+    return false;
+}
+
+void OthersLogo::openLogo()
+{
+    const QString path = pickLogoFile();
+    if (path.isEmpty())
         return;
-    }
+    if (mHost.resolution && !mProjIP.isEmpty())
+        mNative = mHost.resolution(mProjIP);
+    if (!checkLogoFile(path) || !makeLogoFile(path))
+        return;
+    // The view shows the logo, and a write sends it, only once it is made.
+    mLogoFile = path;
+    const QString note = mKEM == 2 ? sizeNote(path) : QString();
+    if (!note.isEmpty())
+        showBox(QCoreApplication::translate("OthersWidget", "Custom Logo"), note);
     emit sigCustomLogo_selected(path);
 }
 
@@ -266,9 +304,24 @@ void OthersLogo::writeLogo()
     qDebug() << "******* on_pushButton_WriteLogo_clicked: mKEM = " << mKEM << ", mProjIP = " << mProjIP;
     if (mProjIP.isEmpty() || mUpload->isActive() || mUsbModePending)
         return;
-    if (!confirm(QCoreApplication::translate("OthersWidget", "Write Custom Logo"), QCoreApplication::translate("OthersWidget", "Are you sure you want to write custom logo to the projector ?")))
+    if (mHost.resolution)
+        mNative = mHost.resolution(mProjIP);
+    QString question = QCoreApplication::translate("OthersWidget", "Are you sure you want to write custom logo to the projector ?");
+    const QString note = mKEM == 2 ? sizeNote(mLogoFile) : QString();
+    if (!note.isEmpty())
+        question += QStringLiteral("\n\n") + note;
+    if (!confirm(QCoreApplication::translate("OthersWidget", "Write Custom Logo"), question))
         return;
-    if (!checkLogoFile(mLogoFile))
+    if (mLogoFile.isEmpty() || !QFileInfo(mLogoFile).isReadable()) {
+        showBox(QCoreApplication::translate("OthersWidget", "Custom Logo"),
+                QCoreApplication::translate("OthersWidget", "The logo file %1 cannot be read any more.").arg(QDir::toNativeSeparators(mLogoFile))
+                    + QLatin1Char('\n') + QCoreApplication::translate("OthersWidget", "Open the logo again, then write it to the projector."));
+        return;
+    }
+    // The file the projector takes is made anew for the projector it goes
+    // to: the one made when the logo was opened may be for another line, or
+    // gone.
+    if (!checkLogoFile(mLogoFile) || !makeLogoFile(mLogoFile))
         return;
     holdStatusPoll();
     if (mKEM == 2) {
@@ -300,9 +353,11 @@ void OthersLogo::requestUsbWrite()
             return;
         if (!answered) {
             mUsbModePending = false;
-            showBox(QCoreApplication::translate("OthersWidget", "Error"), QCoreApplication::translate("OthersWidget", "The projector did not switch on its USB mode."), false);
+            const QString text = QCoreApplication::translate("OthersWidget", "The projector did not switch on its USB mode.");
+            showBox(QCoreApplication::translate("OthersWidget", "Error"),
+                    text + QLatin1Char('\n') + QCoreApplication::translate("OthersWidget", "Check that the projector is on and reachable, then write the logo again."), false);
             releaseStatusPoll();
-            emit logoWriteEnded(false, QCoreApplication::translate("OthersWidget", "The projector did not switch on its USB mode."));
+            emit logoWriteEnded(false, text);
             return;
         }
         reportProgress(0, QCoreApplication::translate("OthersWidget", "Start programing"));
@@ -336,7 +391,9 @@ void OthersLogo::slotWriteKEM1_Logo()
         showBox(QCoreApplication::translate("OthersWidget", "Error"), QCoreApplication::translate("OthersWidget", "The logo file is missing or damaged. Open the logo again."));
         break;
     case UsbLogoWriter::Outcome::Failed:
-        showBox(QCoreApplication::translate("OthersWidget", "Error"), result.message);
+        showBox(QCoreApplication::translate("OthersWidget", "Error"),
+                result.message + QLatin1Char('\n')
+                    + QCoreApplication::translate("OthersWidget", "Write the logo again. If it fails again, switch the projector off and on, then try once more."));
         break;
     }
     if (mHost.upload.logLine && result.outcome != UsbLogoWriter::Outcome::Finished)
@@ -398,7 +455,9 @@ void OthersLogo::clearLogo()
         sendOne(QStringLiteral("op %1 = %2").arg(key).arg(mLogoSlot), [this](bool answered) {
             mClearLogoPending = false;
             if (!answered)
-                showBox(QCoreApplication::translate("OthersWidget", "Clear Custom Logo"), QCoreApplication::translate("OthersWidget", "The projector did not answer."), false);
+                showBox(QCoreApplication::translate("OthersWidget", "Clear Custom Logo"),
+                        QCoreApplication::translate("OthersWidget", "The projector did not answer the clear command.") + QLatin1Char('\n')
+                            + QCoreApplication::translate("OthersWidget", "Check that the projector is on and reachable, then clear the logo again."), false);
             emit logoWriteEnded(answered, QString());
         });
         waitWhile([this] { return mClearLogoPending; });
@@ -412,8 +471,7 @@ void OthersLogo::clearLogo()
         return;
     }
     holdStatusPoll();
-    if (LogoPreparation::compressLogoToSplash(mLogoFile) != LogoPreparation::Result::Ok) {
-        showBox(QCoreApplication::translate("OthersWidget", "Error"), QCoreApplication::translate("OthersWidget", "load bmp error"));
+    if (!makeLogoFile(mLogoFile)) {
         releaseStatusPoll();
         return;
     }

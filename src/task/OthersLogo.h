@@ -48,6 +48,8 @@ public:
     // Checks a chosen file for the selected projector's line (USB line: a
     // bitmap of exactly the native resolution).
     bool checkLogoFile(const QString &path);
+    // Width and height of a picture file (invalid when it cannot be read).
+    static QSize pictureSize(const QString &path);
     // The default logo of a native resolution ("" when there is none),
     // drawn into the data folder when missing.
     static QString defaultLogoFor(QSize nativeSize);
@@ -70,6 +72,13 @@ private:
     void showBox(const QString &title, const QString &text, bool modal = true);
     bool confirm(const QString &title, const QString &text);
     void sizeMessage(int number);
+    // Makes from a picture the file the selected projector's line takes
+    // ("$TMP_BMP565.bmp" or the splash file; nothing when the picture itself
+    // is sent); says what went wrong and what to do when it cannot.
+    bool makeLogoFile(const QString &path);
+    // On the network line a logo of another size than the projector's panel
+    // is taken, with this note ("" when it fits or its size is unknown).
+    QString sizeNote(const QString &path) const;
     QString pickLogoFile();
     void sendOne(const QString &line, std::function<void(bool answered)> done);
     void requestUsbWrite();
