@@ -651,6 +651,7 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
         mProjectorTree->setDelProjEnabled(true);
         if (mTabToolbar)
             mTabToolbar->SetPageEnabled(TaskSwitcher::PageAdjust, true);
+        mProjectorTree->setAdjustUsable(true);
     } else if (isGroup) {
         _currGroup = g;
         ui->comboboxIP->setCurrentIndex(-1);
@@ -666,6 +667,7 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
         mProjectorTree->setDelGroupEnabled(g != kFound);
         if (mTabToolbar)
             mTabToolbar->SetPageEnabled(TaskSwitcher::PageAdjust, false);
+        mProjectorTree->setAdjustUsable(false);
     }
     // The link's view of the click: the clicked projector gets the longer
     // wait before its refresh, and schedules are looked up for its group.

@@ -16,6 +16,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -71,6 +72,51 @@ ProjectorTreeWidget::ProjectorTreeWidget(ProjectorTreeHost *host, QWidget *paren
     ui->treeWidget->setStyleSheet(QStringLiteral(
         "QTreeWidget#treeWidget{    padding: 0 0 0 12px;}"
         "QTreeWidget#treeWidget::item{    margin: 2 0 2 0px;}"));
+
+    mNextStep = new QLabel(ui->frameBackground);
+    mNextStep->setObjectName(QStringLiteral("label_NextStep"));
+    mNextStep->setWordWrap(true);
+    mNextStep->setContentsMargins(12, 6, 8, 8);
+    ui->verticalLayout_2->addWidget(mNextStep);
+    QAbstractItemModel *model = ui->treeWidget->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ProjectorTreeWidget::updateNextStepHint);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ProjectorTreeWidget::updateNextStepHint);
+    connect(model, &QAbstractItemModel::modelReset, this, &ProjectorTreeWidget::updateNextStepHint);
+    updateNextStepHint();
+}
+
+void ProjectorTreeWidget::setAdjustUsable(bool usable)
+{
+    mAdjustUsable = usable;
+    updateNextStepHint();
+}
+
+QString ProjectorTreeWidget::nextStepHint() const
+{
+    if (mAdjustUsable)
+        return QString();
+    bool found = false;
+    bool grouped = false;
+    for (int g = 0; g < ui->treeWidget->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem *group = ui->treeWidget->topLevelItem(g);
+        if (group->childCount() == 0)
+            continue;
+        (isFoundGroup(group) ? found : grouped) = true;
+    }
+    if (grouped)
+        return tr("Next step: click a projector of a group to work on it on the \"Adjust\" page.");
+    if (found)
+        return tr("Next step: drag the projectors from \"Found\" onto a group. To make a group, right-click "
+                  "\"Found\" and choose \"Add a Group\".");
+    return tr("No projector found yet: check the network card in the ribbon's corner (\"Local IP Interface\"); "
+              "Beamdesk searches again once it is changed.");
+}
+
+void ProjectorTreeWidget::updateNextStepHint()
+{
+    const QString hint = nextStepHint();
+    mNextStep->setText(hint);
+    mNextStep->setVisible(!hint.isEmpty());
 }
 
 ProjectorTreeWidget::~ProjectorTreeWidget()
@@ -881,8 +927,10 @@ void ProjectorTreeWidget::resizeEvent(QResizeEvent *event)
 
 void ProjectorTreeWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        updateNextStepHint();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -16,6 +16,7 @@
 class QMenu;
 class QProgressBar;
 class QProgressDialog;
+class QLabel;
 class QTreeWidgetItem;
 class MyTreeIP;
 
@@ -77,6 +78,10 @@ public:
     void setDiscoverEnabled(bool enabled);
     void setDelProjEnabled(bool enabled);
     void setFontPixelSize(int pixelSize);
+    // Whether the "Adjust" page can be used (a projector of a group is
+    // selected); while it cannot, a line under the tree tells the next step.
+    void setAdjustUsable(bool usable);
+    QString nextStepHint() const;
     void refreshStatus(const QString &ip, const QString &name, const QString &value);
     void checkFoundGroup(const QStringList &ips);
     void cleanUpFoundGroup(const QStringList &connectedIPs);
@@ -162,6 +167,7 @@ private:
     void setProjectorState(QTreeWidgetItem *item, int code, bool setMarker);
     bool runTransfer(const QStringList &ips, const QString &title, bool read, bool pausePolling);
     void syncEntriesFromTree();
+    void updateNextStepHint();
 
     // entry list
     bool containsEntryIP(const QString &ip) const;
@@ -187,6 +193,8 @@ private:
     bool mFinishingEdit = false;
     QList<ProjectorEntry> mEntries;
     bool mClickEnabled = true;
+    bool mAdjustUsable = false;
+    QLabel *mNextStep = nullptr; // the next step while "Adjust" cannot be used
     QProgressDialog *mDiscoverProgress = nullptr;
     QProgressBar *mDiscoverBar = nullptr;
     int mTheme = 0;
