@@ -10,6 +10,7 @@
 #include "project/SettingsRunDialog.h"
 #include "task/OthersWidget.h"
 #include "tasks/TaskSwitcher.h"
+#include "common/DesktopUrl.h"
 #include "widgets/CMsgBox.h"
 
 #include <QLabel>
@@ -56,6 +57,7 @@ class tst_UserPathDialogs : public QObject
 private slots:
     void projectDialogs();
     void configAndHelpDialogs();
+    void helpOpensTheShippedGuide();
     void treeDialogs();
     void saveAsReadsTheProjectors();
     void commandConsoleAndLayoutEditor();
@@ -159,6 +161,57 @@ void tst_UserPathDialogs::configAndHelpDialogs()
     QVERIFY2(helpSaid.first().contains(appDir + QStringLiteral("/doc")), qPrintable(helpSaid.first()));
     QVERIFY2(updateSaid.first().contains(QLatin1String("No update server is configured")), qPrintable(updateSaid.first()));
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+// The build ships the user guide beside the program; "Help" opens its
+// folder, and the guide there covers every page and task of the ribbon.
+void tst_UserPathDialogs::helpOpensTheShippedGuide()
+{
+    Session s;
+    QVERIFY(s.start({}));
+    // The program's folder as the build leaves it.
+    const QDir shipped(QStringLiteral(BEAMDESK_BIN_DIR "/doc"));
+    const QStringList guides = shipped.entryList({QStringLiteral("*.html")}, QDir::Files);
+    QVERIFY2(!guides.isEmpty(), qPrintable(shipped.path()));
+    QVERIFY(QDir().mkpath(appDir + QStringLiteral("/doc")));
+    for (const QString &f : guides)
+        QVERIFY(QFile::copy(shipped.filePath(f), appDir + QStringLiteral("/doc/") + f));
+
+    QList<QUrl> opened;
+    setDesktopUrlHandler([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    QStringList boxes;
+    whenDialogOpens([&boxes](QWidget *d) {
+        boxes << textOf(d);
+        d->close();
+    }, nullptr, 3000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Help"), QStringLiteral("Help")));
+    QTRY_COMPARE(opened.size(), 1);
+    setDesktopUrlHandler({});
+    QCOMPARE(opened.first(), QUrl::fromLocalFile(appDir + QStringLiteral("/doc")));
+    QTest::qWait(500);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+
+    // The guide names what the user meets: every page of the ribbon and
+    // every button of the Adjust page, as the window shows them.
+    QFile guide(appDir + QStringLiteral("/doc/") + guides.first());
+    QVERIFY(guide.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(guide.readAll()).replace(QLatin1String("&amp;"), QLatin1String("&"));
+    QVERIFY(text.contains(QLatin1String("<title>")));
+    QStringList names;
+    QTabBar *bar = s.w->tabToolbar()->TabBar();
+    for (int i = 0; i < bar->count(); ++i)
+        names << shown(bar->tabText(i));
+    for (const char *task : {"actionPicture", "actionLens", "actionEdgeBlend", "actionGeometry2", "actionMasking",
+                             "actionColor", "actionOthers", "actionCamera"})
+        names << shown(s.w->ribbonAction(QLatin1String(task))->text());
+    QCOMPARE(names.size(), bar->count() + 8);
+    for (const QString &n : qAsConst(names))
+        QVERIFY2(text.contains(QStringLiteral(">") + n + QStringLiteral("<")), qPrintable(n));
+    for (const char *step : {"Found", "Add a Group", "Layout Editor", "Save && Close"})
+        QVERIFY2(text.contains(QLatin1String(step)), step);
 }
 
 void tst_UserPathDialogs::treeDialogs()
