@@ -2193,6 +2193,77 @@ Check the camera, then start again.</source>
     </message>
 </context>
 <context>
+    <name>CommandConsole</name>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished">입력</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished">영상</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation type="unfinished">렌즈</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation type="unfinished">3D</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EdgeBlend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished">지오메트리</translation>
+    </message>
+    <message>
+        <source>Masking</source>
+        <translation type="unfinished">마스킹</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished">서비스</translation>
+    </message>
+    <message>
+        <source>CustomLogo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">상태</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation type="unfinished">셔터</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommonSettingsWidget</name>
     <message>
         <source>Form</source>
@@ -6661,7 +6732,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>This projector has no command for a step of the logo upload (%1).</source>
-        <translation>이 프로젝터에는 로고 업로드 단계에 대한 명령이 없습니다(%1).</translation>
+        <translation type="vanished">이 프로젝터에는 로고 업로드 단계에 대한 명령이 없습니다(%1).</translation>
     </message>
     <message>
         <source>Start programing</source>
@@ -6669,7 +6740,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>This projector cannot tell the address for the logo upload.</source>
-        <translation>이 프로젝터는 로고 업로드 주소를 알려 줄 수 없습니다.</translation>
+        <translation type="vanished">이 프로젝터는 로고 업로드 주소를 알려 줄 수 없습니다.</translation>
     </message>
     <message>
         <source>Programming finished.</source>
@@ -6677,7 +6748,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The projector did not answer a step of the logo upload.</source>
-        <translation>프로젝터가 로고 업로드 단계에 응답하지 않았습니다.</translation>
+        <translation type="vanished">프로젝터가 로고 업로드 단계에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>The projector gave no valid address for the logo upload (%1).</source>
@@ -6825,11 +6896,115 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The projector did not answer.</source>
-        <translation>프로젝터가 응답하지 않았습니다.</translation>
+        <translation type="vanished">프로젝터가 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>File not found.</source>
         <translation>파일을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logo %1 could not be prepared for the projector: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open another picture, or free space in %1 and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logo file %1 cannot be read any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the logo again, then write it to the projector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then write the logo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector did not answer the clear command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then clear the logo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the program that uses the file transfer port, then write the logo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then write the logo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the logo again; if it fails again, switch the projector off and on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the command files (Config, OTA), then write the logo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the custom logo to %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then write the logo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7341,6 +7516,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Write Settings to Projector</source>
         <translation>프로젝터에 설정 쓰기</translation>
+    </message>
+    <message>
+        <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
