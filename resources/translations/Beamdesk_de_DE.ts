@@ -1774,7 +1774,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation>Offen</translation>
     </message>
     <message>
         <source>Other, see model</source>
@@ -2196,71 +2196,71 @@ Check the camera, then start again.</source>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundeinstellungen</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">Eingang</translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished">Bild</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">Objektiv</translation>
+        <translation>Objektiv</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished">3D</translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation</translation>
     </message>
     <message>
         <source>EdgeBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge Blending</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished">Geometrie</translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Maskierung</translation>
+        <translation>Maskierung</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished">Service</translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>CustomLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Logo</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromversorgung</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Shutter</translation>
+        <translation>Shutter</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
@@ -5584,17 +5584,17 @@ Jetzt neu starten?</translation>
     <name>MaskPage</name>
     <message>
         <source>The mask is written to memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maske wird in Speicher %1 des Projektors %2 geschrieben.</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Maskierung</translation>
+        <translation>Maskierung</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Maske in die Projektoren geschrieben.</numerusform>
+            <numerusform>%n Masken in die Projektoren geschrieben.</numerusform>
         </translation>
     </message>
 </context>
@@ -6129,12 +6129,13 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Achtung</translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
 Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maske wurde gezeichnet, während Speicher auf „Aus“ steht: Kein Speicher behält sie.
+Als Maske von „%1“ behalten? (Nein: Sie wird verworfen und „%1“ zeigt seine eigene Maske.)</translation>
     </message>
 </context>
 <context>
@@ -6732,24 +6733,12 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>This projector has no command for a step of the logo upload (%1).</source>
-        <translation type="vanished">Dieser Projektor hat keinen Befehl für einen Schritt des Logo-Uploads (%1).</translation>
-    </message>
-    <message>
         <source>Start programing</source>
         <translation>Programmierung starten</translation>
     </message>
     <message>
-        <source>This projector cannot tell the address for the logo upload.</source>
-        <translation type="vanished">Dieser Projektor kann die Adresse für den Logo-Upload nicht angeben.</translation>
-    </message>
-    <message>
         <source>Programming finished.</source>
         <translation>Programmierung abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>The projector did not answer a step of the logo upload.</source>
-        <translation type="vanished">Der Projektor hat auf einen Schritt des Logo-Uploads nicht geantwortet.</translation>
     </message>
     <message>
         <source>The projector gave no valid address for the logo upload (%1).</source>
@@ -6896,116 +6885,112 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <translation>Möchten Sie das eigene Logo des Projektors wirklich löschen?</translation>
     </message>
     <message>
-        <source>The projector did not answer.</source>
-        <translation type="vanished">Der Projektor hat nicht geantwortet.</translation>
-    </message>
-    <message>
         <source>File not found.</source>
         <translation>Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logo hat %1 x %2 Pixel, die native Auflösung des Projektors ist %3 x %4: Der Projektor zeigt es möglicherweise nicht über den ganzen Bildschirm.</translation>
     </message>
     <message>
         <source>The logo %1 could not be prepared for the projector: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logo %1 konnte nicht für den Projektor vorbereitet werden: %2.</translation>
     </message>
     <message>
         <source>Open another picture, or free space in %1 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie ein anderes Bild oder schaffen Sie Platz in %1 und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The logo file %1 cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Logodatei %1 kann nicht mehr gelesen werden.</translation>
     </message>
     <message>
         <source>Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie das Logo erneut und schreiben Sie es dann in den Projektor.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob der Projektor eingeschaltet und erreichbar ist, und schreiben Sie das Logo dann erneut.</translation>
     </message>
     <message>
         <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben Sie das Logo erneut. Schlägt es wieder fehl, schalten Sie den Projektor aus und wieder ein und versuchen Sie es noch einmal.</translation>
     </message>
     <message>
         <source>The projector did not answer the clear command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor hat auf den Löschbefehl nicht geantwortet.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then clear the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob der Projektor eingeschaltet und erreichbar ist, und löschen Sie das Logo dann erneut.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler</translation>
     </message>
     <message>
         <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor hat die Datei nicht rechtzeitig angenommen. Prüfen Sie die Netzwerkverbindung zum Projektor und schreiben Sie das Logo dann erneut.</translation>
     </message>
     <message>
         <source>Close the program that uses the file transfer port, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie das Programm, das den Dateiübertragungsport belegt, und schreiben Sie das Logo dann erneut.</translation>
     </message>
     <message>
         <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Logodatei konnte nicht gelesen werden. Öffnen Sie das Logo erneut und schreiben Sie es dann in den Projektor.</translation>
     </message>
     <message>
         <source>Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Netzwerkverbindung zum Projektor und schreiben Sie das Logo dann erneut.</translation>
     </message>
     <message>
         <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor hat die Datei abgelehnt. Öffnen Sie ein Logo, das der Projektor annimmt (eine Bitmap in seiner nativen Auflösung), und schreiben Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Write the logo again; if it fails again, switch the projector off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben Sie das Logo erneut; schlägt es wieder fehl, schalten Sie den Projektor aus und wieder ein.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Befehlsdatei des Projektors hat keinen Befehl „%1“, den der Logo-Upload braucht.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren Sie die Befehlsdateien (Config, OTA) oder schreiben Sie das Logo mit einem Werkzeug des Projektorherstellers.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Befehlsdatei des Projektors hat keine Abfrage „%1“, daher ist die Adresse für den Upload unbekannt.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren Sie die Befehlsdateien (Config, OTA) und schreiben Sie das Logo dann erneut.</translation>
     </message>
     <message>
         <source>Writing the custom logo to %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben des eigenen Logos in %1 ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The projector did not answer the &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor hat auf den Befehl „%1“ nicht geantwortet.</translation>
     </message>
     <message>
         <source>Check the projector&apos;s network settings, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Netzwerkeinstellungen des Projektors und schreiben Sie das Logo dann erneut.</translation>
     </message>
     <message>
         <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten Sie, bis keine andere Übertragung zum Projektor läuft und er ein Bild zeigt, und schreiben Sie das Logo dann erneut.</translation>
     </message>
     <message>
         <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie ein Logo, das der Projektor annimmt (eine Bitmap in seiner nativen Auflösung), und schreiben Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten Sie, bis keine Blend-Datei-Übertragung zum Projektor läuft, und schreiben Sie das Logo dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -7520,15 +7505,15 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
     <message>
         <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Schritt: Klicken Sie auf einen Projektor einer Gruppe, um ihn auf der Seite „Anpassen“ zu bearbeiten.</translation>
     </message>
     <message>
         <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Schritt: Ziehen Sie die Projektoren aus „Found“ auf eine Gruppe. Für eine neue Gruppe klicken Sie mit der rechten Maustaste auf „Found“ und wählen „Gruppe hinzufügen“.</translation>
     </message>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Projektor gefunden: Prüfen Sie die Netzwerkkarte in der Ecke des Menübands („Lokale IP-Schnittstelle“); Beamdesk sucht erneut, sobald sie geändert wird.</translation>
     </message>
 </context>
 <context>
@@ -7670,7 +7655,7 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
     <message>
         <source>Imaging</source>
-        <translation>Bildgebung</translation>
+        <translation>Projektion</translation>
     </message>
     <message>
         <source>Cooling</source>

@@ -2196,71 +2196,71 @@ Check the camera, then start again.</source>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Básico</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">Entrada</translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished">Imagen</translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">Objetivo</translation>
+        <translation>Objetivo</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished">3D</translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación</translation>
     </message>
     <message>
         <source>EdgeBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusión de bordes</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished">Geometría</translation>
+        <translation>Geometría</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Enmascaramiento</translation>
+        <translation>Enmascaramiento</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished">Servicio</translation>
+        <translation>Servicio</translation>
     </message>
     <message>
         <source>CustomLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo personalizado</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Obturador</translation>
+        <translation>Obturador</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
 </context>
 <context>
@@ -5584,17 +5584,17 @@ Do you want to restart now?</source>
     <name>MaskPage</name>
     <message>
         <source>The mask is written to memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La máscara se escribe en la memoria %1 del proyector %2.</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Enmascaramiento</translation>
+        <translation>Enmascaramiento</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n máscara escrita en los proyectores.</numerusform>
+            <numerusform>%n máscaras escritas en los proyectores.</numerusform>
         </translation>
     </message>
 </context>
@@ -6129,12 +6129,13 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Atención</translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
 Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
-        <translation type="unfinished"></translation>
+        <translation>La máscara se dibujó con Memoria en «Apagado»: ninguna memoria la guarda.
+¿Guardarla como máscara de «%1»? (No: se descarta y «%1» muestra su propia máscara.)</translation>
     </message>
 </context>
 <context>
@@ -6732,24 +6733,12 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>This projector has no command for a step of the logo upload (%1).</source>
-        <translation type="vanished">Este proyector no tiene comando para un paso del envío del logotipo (%1).</translation>
-    </message>
-    <message>
         <source>Start programing</source>
         <translation>Iniciar programación</translation>
     </message>
     <message>
-        <source>This projector cannot tell the address for the logo upload.</source>
-        <translation type="vanished">Este proyector no puede indicar la dirección para el envío del logotipo.</translation>
-    </message>
-    <message>
         <source>Programming finished.</source>
         <translation>Programación terminada.</translation>
-    </message>
-    <message>
-        <source>The projector did not answer a step of the logo upload.</source>
-        <translation type="vanished">El proyector no ha respondido a un paso del envío del logotipo.</translation>
     </message>
     <message>
         <source>The projector gave no valid address for the logo upload (%1).</source>
@@ -6896,116 +6885,112 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>¿Seguro que desea borrar el logotipo personalizado del proyector?</translation>
     </message>
     <message>
-        <source>The projector did not answer.</source>
-        <translation type="vanished">El proyector no ha respondido.</translation>
-    </message>
-    <message>
         <source>File not found.</source>
         <translation>Archivo no encontrado.</translation>
     </message>
     <message>
         <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo mide %1 x %2 píxeles y la resolución nativa del proyector es %3 x %4: puede que el proyector no lo muestre en toda la pantalla.</translation>
     </message>
     <message>
         <source>The logo %1 could not be prepared for the projector: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar el logotipo %1 para el proyector: %2.</translation>
     </message>
     <message>
         <source>Open another picture, or free space in %1 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra otra imagen o libere espacio en %1 y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The logo file %1 cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de logotipo %1 ya no se puede leer.</translation>
     </message>
     <message>
         <source>Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra de nuevo el logotipo y después escríbalo en el proyector.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que el proyector está encendido y accesible y después vuelva a escribir el logotipo.</translation>
     </message>
     <message>
         <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a escribir el logotipo. Si vuelve a fallar, apague y encienda el proyector e inténtelo una vez más.</translation>
     </message>
     <message>
         <source>The projector did not answer the clear command.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector no respondió a la orden de borrado.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then clear the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que el proyector está encendido y accesible y después vuelva a borrar el logotipo.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo</translation>
     </message>
     <message>
         <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector no recibió el archivo a tiempo. Compruebe la conexión de red con el proyector y después vuelva a escribir el logotipo.</translation>
     </message>
     <message>
         <source>Close the program that uses the file transfer port, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre el programa que usa el puerto de transferencia de archivos y después vuelva a escribir el logotipo.</translation>
     </message>
     <message>
         <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de logotipo. Abra de nuevo el logotipo y después escríbalo en el proyector.</translation>
     </message>
     <message>
         <source>Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la conexión de red con el proyector y después vuelva a escribir el logotipo.</translation>
     </message>
     <message>
         <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector rechazó el archivo. Abra un logotipo que el proyector acepte (un mapa de bits de su resolución nativa) y vuelva a escribirlo.</translation>
     </message>
     <message>
         <source>Write the logo again; if it fails again, switch the projector off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a escribir el logotipo; si vuelve a fallar, apague y encienda el proyector.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de órdenes del proyector no tiene la orden «%1», que la carga del logotipo necesita.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualice los archivos de órdenes (Config, OTA) o escriba el logotipo con una herramienta del fabricante del proyector.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de órdenes del proyector no tiene la consulta «%1», así que la dirección para la carga es desconocida.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualice los archivos de órdenes (Config, OTA) y después vuelva a escribir el logotipo.</translation>
     </message>
     <message>
         <source>Writing the custom logo to %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura del logotipo personalizado en %1.</translation>
     </message>
     <message>
         <source>The projector did not answer the &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector no respondió a la orden «%1».</translation>
     </message>
     <message>
         <source>Check the projector&apos;s network settings, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la configuración de red del proyector y después vuelva a escribir el logotipo.</translation>
     </message>
     <message>
         <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere a que no haya otra transferencia en curso hacia el proyector y a que muestre una imagen, y después vuelva a escribir el logotipo.</translation>
     </message>
     <message>
         <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra un logotipo que el proyector acepte (un mapa de bits de su resolución nativa) y vuelva a escribirlo.</translation>
     </message>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere a que no haya ninguna transferencia de archivo de fusión hacia el proyector y después vuelva a escribir el logotipo.</translation>
     </message>
 </context>
 <context>
@@ -7520,15 +7505,15 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
     <message>
         <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente paso: haga clic en un proyector de un grupo para trabajar con él en la página «Ajustar».</translation>
     </message>
     <message>
         <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente paso: arrastre los proyectores de «Found» a un grupo. Para crear un grupo, haga clic con el botón derecho en «Found» y elija «Añadir un grupo».</translation>
     </message>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha encontrado ningún proyector: compruebe la tarjeta de red en la esquina de la cinta («Interfaz IP local»); Beamdesk vuelve a buscar en cuanto se cambia.</translation>
     </message>
 </context>
 <context>

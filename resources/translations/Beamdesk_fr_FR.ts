@@ -2196,71 +2196,71 @@ Check the camera, then start again.</source>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">Entrée</translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">Objectif</translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished">3D</translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation</translation>
     </message>
     <message>
         <source>EdgeBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion des bords</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished">Géométrie</translation>
+        <translation>Géométrie</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Masquage</translation>
+        <translation>Masquage</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished">Service</translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>CustomLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo personnalisé</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">État</translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Obturateur</translation>
+        <translation>Obturateur</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
@@ -5584,17 +5584,17 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     <name>MaskPage</name>
     <message>
         <source>The mask is written to memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le masque est écrit dans la mémoire %1 du projecteur %2.</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Masquage</translation>
+        <translation>Masquage</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n masque écrit dans les projecteurs.</numerusform>
+            <numerusform>%n masques écrits dans les projecteurs.</numerusform>
         </translation>
     </message>
 </context>
@@ -6129,12 +6129,13 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Attention</translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
 Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le masque a été dessiné alors que Mémoire est sur « Arrêt » : aucune mémoire ne le conserve.
+Le conserver comme masque de « %1 » ? (Non : il est abandonné et « %1 » affiche son propre masque.)</translation>
     </message>
 </context>
 <context>
@@ -6732,24 +6733,12 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>This projector has no command for a step of the logo upload (%1).</source>
-        <translation type="vanished">Ce projecteur n&apos;a pas de commande pour une étape de l&apos;envoi du logo (%1).</translation>
-    </message>
-    <message>
         <source>Start programing</source>
         <translation>Démarrer la programmation</translation>
     </message>
     <message>
-        <source>This projector cannot tell the address for the logo upload.</source>
-        <translation type="vanished">Ce projecteur ne peut pas indiquer l&apos;adresse pour l&apos;envoi du logo.</translation>
-    </message>
-    <message>
         <source>Programming finished.</source>
         <translation>Programmation terminée.</translation>
-    </message>
-    <message>
-        <source>The projector did not answer a step of the logo upload.</source>
-        <translation type="vanished">Le projecteur n&apos;a pas répondu à une étape de l&apos;envoi du logo.</translation>
     </message>
     <message>
         <source>The projector gave no valid address for the logo upload (%1).</source>
@@ -6896,116 +6885,112 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>Voulez-vous vraiment effacer le logo personnalisé du projecteur&#xa0;?</translation>
     </message>
     <message>
-        <source>The projector did not answer.</source>
-        <translation type="vanished">Le projecteur n&apos;a pas répondu.</translation>
-    </message>
-    <message>
         <source>File not found.</source>
         <translation>Fichier introuvable.</translation>
     </message>
     <message>
         <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logo fait %1 x %2 pixels, la résolution native du projecteur est %3 x %4 : le projecteur risque de ne pas l&apos;afficher sur tout l&apos;écran.</translation>
     </message>
     <message>
         <source>The logo %1 could not be prepared for the projector: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logo %1 n&apos;a pas pu être préparé pour le projecteur : %2.</translation>
     </message>
     <message>
         <source>Open another picture, or free space in %1 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez une autre image ou libérez de l&apos;espace dans %1, puis réessayez.</translation>
     </message>
     <message>
         <source>The logo file %1 cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier logo %1 ne peut plus être lu.</translation>
     </message>
     <message>
         <source>Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez de nouveau le logo, puis écrivez-le dans le projecteur.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que le projecteur est allumé et joignable, puis écrivez de nouveau le logo.</translation>
     </message>
     <message>
         <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez de nouveau le logo. S&apos;il échoue encore, éteignez puis rallumez le projecteur et réessayez une dernière fois.</translation>
     </message>
     <message>
         <source>The projector did not answer the clear command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur n&apos;a pas répondu à la commande d&apos;effacement.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then clear the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que le projecteur est allumé et joignable, puis effacez de nouveau le logo.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier</translation>
     </message>
     <message>
         <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur n&apos;a pas reçu le fichier à temps. Vérifiez la connexion réseau avec le projecteur, puis écrivez de nouveau le logo.</translation>
     </message>
     <message>
         <source>Close the program that uses the file transfer port, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez le programme qui utilise le port de transfert de fichiers, puis écrivez de nouveau le logo.</translation>
     </message>
     <message>
         <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier logo n&apos;a pas pu être lu. Ouvrez de nouveau le logo, puis écrivez-le dans le projecteur.</translation>
     </message>
     <message>
         <source>Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez la connexion réseau avec le projecteur, puis écrivez de nouveau le logo.</translation>
     </message>
     <message>
         <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur a refusé le fichier. Ouvrez un logo que le projecteur accepte (une image bitmap à sa résolution native), puis écrivez-le de nouveau.</translation>
     </message>
     <message>
         <source>Write the logo again; if it fails again, switch the projector off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez de nouveau le logo ; s&apos;il échoue encore, éteignez puis rallumez le projecteur.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de commandes du projecteur ne contient pas la commande « %1 » nécessaire à l&apos;envoi du logo.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez à jour les fichiers de commandes (Config, OTA) ou écrivez le logo avec un outil du fabricant du projecteur.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de commandes du projecteur ne contient pas la requête « %1 » : l&apos;adresse d&apos;envoi est donc inconnue.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez à jour les fichiers de commandes (Config, OTA), puis écrivez de nouveau le logo.</translation>
     </message>
     <message>
         <source>Writing the custom logo to %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture du logo personnalisé dans %1 a échoué.</translation>
     </message>
     <message>
         <source>The projector did not answer the &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur n&apos;a pas répondu à la commande « %1 ».</translation>
     </message>
     <message>
         <source>Check the projector&apos;s network settings, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les paramètres réseau du projecteur, puis écrivez de nouveau le logo.</translation>
     </message>
     <message>
         <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendez qu&apos;aucun autre transfert vers le projecteur ne soit en cours et qu&apos;il affiche une image, puis écrivez de nouveau le logo.</translation>
     </message>
     <message>
         <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un logo que le projecteur accepte (une image bitmap à sa résolution native), puis écrivez-le de nouveau.</translation>
     </message>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendez qu&apos;aucun transfert de fichier de fusion vers le projecteur ne soit en cours, puis écrivez de nouveau le logo.</translation>
     </message>
 </context>
 <context>
@@ -7520,15 +7505,15 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
     <message>
         <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape suivante : cliquez sur un projecteur d&apos;un groupe pour le régler dans la page « Ajuster ».</translation>
     </message>
     <message>
         <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape suivante : faites glisser les projecteurs de « Found » vers un groupe. Pour créer un groupe, cliquez avec le bouton droit sur « Found » et choisissez « Ajouter un groupe ».</translation>
     </message>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun projecteur trouvé pour l&apos;instant : vérifiez la carte réseau dans le coin du ruban (« Interface IP locale ») ; Beamdesk relance la recherche dès qu&apos;elle change.</translation>
     </message>
 </context>
 <context>

@@ -2196,71 +2196,71 @@ Check the camera, then start again.</source>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">Ingresso</translation>
+        <translation>Ingresso</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished">Immagine</translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">Obiettivo</translation>
+        <translation>Obiettivo</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished">3D</translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Installazione</translation>
     </message>
     <message>
         <source>EdgeBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusione bordi</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished">Geometria</translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Mascheramento</translation>
+        <translation>Mascheramento</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished">Assistenza</translation>
+        <translation>Assistenza</translation>
     </message>
     <message>
         <source>CustomLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo personalizzato</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Stato</translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentazione</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Otturatore</translation>
+        <translation>Otturatore</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
@@ -5584,17 +5584,17 @@ Riavviare ora?</translation>
     <name>MaskPage</name>
     <message>
         <source>The mask is written to memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La maschera viene scritta nella memoria %1 del proiettore %2.</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Mascheramento</translation>
+        <translation>Mascheramento</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n maschera scritta nei proiettori.</numerusform>
+            <numerusform>%n maschere scritte nei proiettori.</numerusform>
         </translation>
     </message>
 </context>
@@ -6129,12 +6129,13 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Attenzione</translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
 Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
-        <translation type="unfinished"></translation>
+        <translation>La maschera è stata disegnata con Memoria su &quot;Spento&quot;: nessuna memoria la conserva.
+Conservarla come maschera di &quot;%1&quot;? (No: viene scartata e &quot;%1&quot; mostra la propria maschera.)</translation>
     </message>
 </context>
 <context>
@@ -6732,24 +6733,12 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>Errore</translation>
     </message>
     <message>
-        <source>This projector has no command for a step of the logo upload (%1).</source>
-        <translation type="vanished">Questo proiettore non ha un comando per un passaggio dell&apos;invio del logo (%1).</translation>
-    </message>
-    <message>
         <source>Start programing</source>
         <translation>Avvia programmazione</translation>
     </message>
     <message>
-        <source>This projector cannot tell the address for the logo upload.</source>
-        <translation type="vanished">Questo proiettore non può indicare l&apos;indirizzo per l&apos;invio del logo.</translation>
-    </message>
-    <message>
         <source>Programming finished.</source>
         <translation>Programmazione completata.</translation>
-    </message>
-    <message>
-        <source>The projector did not answer a step of the logo upload.</source>
-        <translation type="vanished">Il proiettore non ha risposto a un passaggio dell&apos;invio del logo.</translation>
     </message>
     <message>
         <source>The projector gave no valid address for the logo upload (%1).</source>
@@ -6896,116 +6885,112 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>Cancellare il logo personalizzato del proiettore?</translation>
     </message>
     <message>
-        <source>The projector did not answer.</source>
-        <translation type="vanished">Il proiettore non ha risposto.</translation>
-    </message>
-    <message>
         <source>File not found.</source>
         <translation>File non trovato.</translation>
     </message>
     <message>
         <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il logo è di %1 x %2 pixel, la risoluzione nativa del proiettore è %3 x %4: il proiettore potrebbe non mostrarlo su tutto lo schermo.</translation>
     </message>
     <message>
         <source>The logo %1 could not be prepared for the projector: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare il logo %1 per il proiettore: %2.</translation>
     </message>
     <message>
         <source>Open another picture, or free space in %1 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire un&apos;altra immagine o liberare spazio in %1 e riprovare.</translation>
     </message>
     <message>
         <source>The logo file %1 cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del logo %1 non è più leggibile.</translation>
     </message>
     <message>
         <source>Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire di nuovo il logo, poi scriverlo nel proiettore.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare che il proiettore sia acceso e raggiungibile, poi scrivere di nuovo il logo.</translation>
     </message>
     <message>
         <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivere di nuovo il logo. Se non riesce ancora, spegnere e riaccendere il proiettore e riprovare un&apos;ultima volta.</translation>
     </message>
     <message>
         <source>The projector did not answer the clear command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore non ha risposto al comando di cancellazione.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then clear the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare che il proiettore sia acceso e raggiungibile, poi cancellare di nuovo il logo.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del file</translation>
     </message>
     <message>
         <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore non ha ricevuto il file in tempo. Verificare la connessione di rete con il proiettore, poi scrivere di nuovo il logo.</translation>
     </message>
     <message>
         <source>Close the program that uses the file transfer port, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere il programma che usa la porta di trasferimento file, poi scrivere di nuovo il logo.</translation>
     </message>
     <message>
         <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file del logo. Aprire di nuovo il logo, poi scriverlo nel proiettore.</translation>
     </message>
     <message>
         <source>Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare la connessione di rete con il proiettore, poi scrivere di nuovo il logo.</translation>
     </message>
     <message>
         <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore ha rifiutato il file. Aprire un logo che il proiettore accetta (una bitmap alla sua risoluzione nativa), poi scriverlo di nuovo.</translation>
     </message>
     <message>
         <source>Write the logo again; if it fails again, switch the projector off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivere di nuovo il logo; se non riesce ancora, spegnere e riaccendere il proiettore.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei comandi del proiettore non contiene il comando &quot;%1&quot;, necessario per caricare il logo.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornare i file dei comandi (Config, OTA) oppure scrivere il logo con uno strumento del produttore del proiettore.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei comandi del proiettore non contiene la richiesta &quot;%1&quot;, quindi l&apos;indirizzo per il caricamento è sconosciuto.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornare i file dei comandi (Config, OTA), poi scrivere di nuovo il logo.</translation>
     </message>
     <message>
         <source>Writing the custom logo to %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del logo personalizzato in %1 non riuscita.</translation>
     </message>
     <message>
         <source>The projector did not answer the &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore non ha risposto al comando &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Check the projector&apos;s network settings, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare le impostazioni di rete del proiettore, poi scrivere di nuovo il logo.</translation>
     </message>
     <message>
         <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere che non sia in corso nessun altro trasferimento verso il proiettore e che questo mostri un&apos;immagine, poi scrivere di nuovo il logo.</translation>
     </message>
     <message>
         <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire un logo che il proiettore accetta (una bitmap alla sua risoluzione nativa), poi scriverlo di nuovo.</translation>
     </message>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere che non sia in corso nessun trasferimento di file di fusione verso il proiettore, poi scrivere di nuovo il logo.</translation>
     </message>
 </context>
 <context>
@@ -7520,15 +7505,15 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
     <message>
         <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo successivo: fare clic su un proiettore di un gruppo per lavorarci nella pagina &quot;Regola&quot;.</translation>
     </message>
     <message>
         <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo successivo: trascinare i proiettori da &quot;Found&quot; su un gruppo. Per creare un gruppo, fare clic con il tasto destro su &quot;Found&quot; e scegliere &quot;Aggiungi un gruppo&quot;.</translation>
     </message>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun proiettore trovato: verificare la scheda di rete nell&apos;angolo della barra multifunzione (&quot;Interfaccia IP locale&quot;); Beamdesk cerca di nuovo appena viene cambiata.</translation>
     </message>
 </context>
 <context>

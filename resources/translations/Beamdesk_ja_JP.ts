@@ -1734,15 +1734,15 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Memory 1</source>
-        <translation>Memory 1</translation>
+        <translation>メモリー 1</translation>
     </message>
     <message>
         <source>Memory 2</source>
-        <translation>Memory 2</translation>
+        <translation>メモリー 2</translation>
     </message>
     <message>
         <source>Memory 3</source>
-        <translation>Memory 3</translation>
+        <translation>メモリー 3</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -2196,71 +2196,71 @@ Check the camera, then start again.</source>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">入力</translation>
+        <translation>入力</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished">画質</translation>
+        <translation>画質</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">レンズ</translation>
+        <translation>レンズ</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished">3D</translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>制御</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>設置</translation>
     </message>
     <message>
         <source>EdgeBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>エッジブレンディング</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished">ジオメトリ</translation>
+        <translation>ジオメトリ</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">マスキング</translation>
+        <translation>マスキング</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished">サービス</translation>
+        <translation>サービス</translation>
     </message>
     <message>
         <source>CustomLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムロゴ</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">ステータス</translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>電源</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">シャッター</translation>
+        <translation>シャッター</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト</translation>
     </message>
 </context>
 <context>
@@ -5584,16 +5584,16 @@ Do you want to restart now?</source>
     <name>MaskPage</name>
     <message>
         <source>The mask is written to memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>マスクをプロジェクター %2 のメモリー %1 に書き込みます。</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">マスキング</translation>
+        <translation>マスキング</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のマスクをプロジェクターに書き込みました。</numerusform>
         </translation>
     </message>
 </context>
@@ -6128,12 +6128,13 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">注意</translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
 Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリーが「オフ」の間に描いたマスクは、どのメモリーにも保持されません。
+「%1」のマスクとして保持しますか？（いいえ: 破棄され、「%1」は自身のマスクを表示します。）</translation>
     </message>
 </context>
 <context>
@@ -6731,24 +6732,12 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <source>This projector has no command for a step of the logo upload (%1).</source>
-        <translation type="vanished">このプロジェクターにはロゴアップロードの手順用コマンドがありません（%1）。</translation>
-    </message>
-    <message>
         <source>Start programing</source>
         <translation>書き込みを開始</translation>
     </message>
     <message>
-        <source>This projector cannot tell the address for the logo upload.</source>
-        <translation type="vanished">このプロジェクターはロゴアップロード用のアドレスを返せません。</translation>
-    </message>
-    <message>
         <source>Programming finished.</source>
         <translation>書き込みが完了しました。</translation>
-    </message>
-    <message>
-        <source>The projector did not answer a step of the logo upload.</source>
-        <translation type="vanished">ロゴアップロードの手順にプロジェクターが応答しませんでした。</translation>
     </message>
     <message>
         <source>The projector gave no valid address for the logo upload (%1).</source>
@@ -6895,116 +6884,112 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>プロジェクターのカスタムロゴを消去しますか？</translation>
     </message>
     <message>
-        <source>The projector did not answer.</source>
-        <translation type="vanished">プロジェクターが応答しませんでした。</translation>
-    </message>
-    <message>
         <source>File not found.</source>
         <translation>ファイルが見つかりません。</translation>
     </message>
     <message>
         <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロゴは %1 x %2 ピクセルで、プロジェクターのネイティブ解像度は %3 x %4 です。画面全体に表示されない場合があります。</translation>
     </message>
     <message>
         <source>The logo %1 could not be prepared for the projector: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロゴ %1 をプロジェクター用に準備できませんでした: %2。</translation>
     </message>
     <message>
         <source>Open another picture, or free space in %1 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>別の画像を開くか、%1 の空き容量を確保してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The logo file %1 cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロゴファイル %1 を読み込めなくなりました。</translation>
     </message>
     <message>
         <source>Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロゴをもう一度開いてから、プロジェクターに書き込んでください。</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターの電源が入っていて接続できることを確認してから、ロゴをもう一度書き込んでください。</translation>
     </message>
     <message>
         <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロゴをもう一度書き込んでください。再び失敗した場合は、プロジェクターの電源を入れ直してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The projector did not answer the clear command.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターが消去コマンドに応答しませんでした。</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then clear the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターの電源が入っていて接続できることを確認してから、ロゴをもう一度消去してください。</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルエラー</translation>
     </message>
     <message>
         <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターが時間内にファイルを受け取りませんでした。プロジェクターとのネットワーク接続を確認してから、ロゴをもう一度書き込んでください。</translation>
     </message>
     <message>
         <source>Close the program that uses the file transfer port, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル転送ポートを使用しているプログラムを終了してから、ロゴをもう一度書き込んでください。</translation>
     </message>
     <message>
         <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロゴファイルを読み込めませんでした。ロゴをもう一度開いてから、プロジェクターに書き込んでください。</translation>
     </message>
     <message>
         <source>Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターとのネットワーク接続を確認してから、ロゴをもう一度書き込んでください。</translation>
     </message>
     <message>
         <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターがファイルを拒否しました。プロジェクターが受け付けるロゴ（ネイティブ解像度のビットマップ）を開いてから、もう一度書き込んでください。</translation>
     </message>
     <message>
         <source>Write the logo again; if it fails again, switch the projector off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロゴをもう一度書き込んでください。再び失敗した場合は、プロジェクターの電源を入れ直してください。</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターのコマンドファイルに、ロゴのアップロードに必要な「%1」コマンドがありません。</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドファイルを更新する（Config、OTA）か、プロジェクターメーカーのツールでロゴを書き込んでください。</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターのコマンドファイルに「%1」の問い合わせがないため、アップロード先のアドレスが分かりません。</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドファイルを更新（Config、OTA）してから、ロゴをもう一度書き込んでください。</translation>
     </message>
     <message>
         <source>Writing the custom logo to %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 へのカスタムロゴの書き込みに失敗しました。</translation>
     </message>
     <message>
         <source>The projector did not answer the &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターが「%1」コマンドに応答しませんでした。</translation>
     </message>
     <message>
         <source>Check the projector&apos;s network settings, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターのネットワーク設定を確認してから、ロゴをもう一度書き込んでください。</translation>
     </message>
     <message>
         <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターへの他の転送が終わり、映像が表示されるまで待ってから、ロゴをもう一度書き込んでください。</translation>
     </message>
     <message>
         <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターが受け付けるロゴ（ネイティブ解像度のビットマップ）を開いてから、もう一度書き込んでください。</translation>
     </message>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターへのブレンドファイルの転送が終わるまで待ってから、ロゴをもう一度書き込んでください。</translation>
     </message>
 </context>
 <context>
@@ -7519,15 +7504,15 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>次の手順: グループ内のプロジェクターをクリックすると、「調整」ページで操作できます。</translation>
     </message>
     <message>
         <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>次の手順: プロジェクターを「Found」からグループへドラッグします。グループを作るには「Found」を右クリックし、「グループを追加」を選びます。</translation>
     </message>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターはまだ見つかっていません: リボンの隅にあるネットワークカード（「ローカル IP インターフェース」）を確認してください。変更すると Beamdesk は再度検索します。</translation>
     </message>
 </context>
 <context>
@@ -7669,7 +7654,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Imaging</source>
-        <translation>イメージング</translation>
+        <translation>投写中</translation>
     </message>
     <message>
         <source>Cooling</source>

@@ -2196,71 +2196,71 @@ Check the camera, then start again.</source>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>기본</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">입력</translation>
+        <translation>입력</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished">영상</translation>
+        <translation>영상</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">렌즈</translation>
+        <translation>렌즈</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished">3D</translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>제어</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>설치</translation>
     </message>
     <message>
         <source>EdgeBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>엣지 블렌딩</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished">지오메트리</translation>
+        <translation>지오메트리</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">마스킹</translation>
+        <translation>마스킹</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished">서비스</translation>
+        <translation>서비스</translation>
     </message>
     <message>
         <source>CustomLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 로고</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>속성</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">상태</translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>전원</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">셔터</translation>
+        <translation>셔터</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>테스트</translation>
     </message>
 </context>
 <context>
@@ -5584,16 +5584,16 @@ Do you want to restart now?</source>
     <name>MaskPage</name>
     <message>
         <source>The mask is written to memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>마스크를 프로젝터 %2의 메모리 %1에 씁니다.</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">마스킹</translation>
+        <translation>마스킹</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>마스크 %n개를 프로젝터에 썼습니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -6128,12 +6128,13 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">주의</translation>
+        <translation>주의</translation>
     </message>
     <message>
         <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
 Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
-        <translation type="unfinished"></translation>
+        <translation>메모리가 &quot;끄기&quot;일 때 그린 마스크는 어떤 메모리에도 보관되지 않습니다.
+&quot;%1&quot;의 마스크로 보관하시겠습니까? (아니요: 버려지고 &quot;%1&quot;은(는) 자체 마스크를 표시합니다.)</translation>
     </message>
 </context>
 <context>
@@ -6731,24 +6732,12 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>오류</translation>
     </message>
     <message>
-        <source>This projector has no command for a step of the logo upload (%1).</source>
-        <translation type="vanished">이 프로젝터에는 로고 업로드 단계에 대한 명령이 없습니다(%1).</translation>
-    </message>
-    <message>
         <source>Start programing</source>
         <translation>프로그래밍 시작</translation>
     </message>
     <message>
-        <source>This projector cannot tell the address for the logo upload.</source>
-        <translation type="vanished">이 프로젝터는 로고 업로드 주소를 알려 줄 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Programming finished.</source>
         <translation>프로그래밍을 완료했습니다.</translation>
-    </message>
-    <message>
-        <source>The projector did not answer a step of the logo upload.</source>
-        <translation type="vanished">프로젝터가 로고 업로드 단계에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>The projector gave no valid address for the logo upload (%1).</source>
@@ -6895,116 +6884,112 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>프로젝터의 사용자 지정 로고를 지우시겠습니까?</translation>
     </message>
     <message>
-        <source>The projector did not answer.</source>
-        <translation type="vanished">프로젝터가 응답하지 않았습니다.</translation>
-    </message>
-    <message>
         <source>File not found.</source>
         <translation>파일을 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>로고는 %1 x %2 픽셀이고 프로젝터의 기본 해상도는 %3 x %4입니다. 프로젝터가 화면 전체에 표시하지 못할 수 있습니다.</translation>
     </message>
     <message>
         <source>The logo %1 could not be prepared for the projector: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>로고 %1을(를) 프로젝터용으로 준비하지 못했습니다: %2.</translation>
     </message>
     <message>
         <source>Open another picture, or free space in %1 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 그림을 열거나 %1의 공간을 확보한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>The logo file %1 cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>로고 파일 %1을(를) 더 이상 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>로고를 다시 연 후 프로젝터에 쓰십시오.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터가 켜져 있고 연결되는지 확인한 후 로고를 다시 쓰십시오.</translation>
     </message>
     <message>
         <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>로고를 다시 쓰십시오. 다시 실패하면 프로젝터를 껐다 켠 후 한 번 더 시도하십시오.</translation>
     </message>
     <message>
         <source>The projector did not answer the clear command.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터가 지우기 명령에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then clear the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터가 켜져 있고 연결되는지 확인한 후 로고를 다시 지우십시오.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 오류</translation>
     </message>
     <message>
         <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터가 제시간에 파일을 받지 않았습니다. 프로젝터와의 네트워크 연결을 확인한 후 로고를 다시 쓰십시오.</translation>
     </message>
     <message>
         <source>Close the program that uses the file transfer port, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 전송 포트를 사용하는 프로그램을 닫은 후 로고를 다시 쓰십시오.</translation>
     </message>
     <message>
         <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>로고 파일을 읽을 수 없습니다. 로고를 다시 연 후 프로젝터에 쓰십시오.</translation>
     </message>
     <message>
         <source>Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터와의 네트워크 연결을 확인한 후 로고를 다시 쓰십시오.</translation>
     </message>
     <message>
         <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터가 파일을 거부했습니다. 프로젝터가 받는 로고(기본 해상도의 비트맵)를 연 후 다시 쓰십시오.</translation>
     </message>
     <message>
         <source>Write the logo again; if it fails again, switch the projector off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>로고를 다시 쓰십시오. 다시 실패하면 프로젝터를 껐다 켜십시오.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터의 명령 파일에 로고 업로드에 필요한 &quot;%1&quot; 명령이 없습니다.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>명령 파일(Config, OTA)을 업데이트하거나 프로젝터 제조사의 도구로 로고를 쓰십시오.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터의 명령 파일에 &quot;%1&quot; 조회가 없어 업로드 주소를 알 수 없습니다.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>명령 파일(Config, OTA)을 업데이트한 후 로고를 다시 쓰십시오.</translation>
     </message>
     <message>
         <source>Writing the custom logo to %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 사용자 지정 로고를 쓰지 못했습니다.</translation>
     </message>
     <message>
         <source>The projector did not answer the &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터가 &quot;%1&quot; 명령에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>Check the projector&apos;s network settings, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터의 네트워크 설정을 확인한 후 로고를 다시 쓰십시오.</translation>
     </message>
     <message>
         <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터로 다른 전송이 진행 중이지 않고 프로젝터가 영상을 표시할 때까지 기다린 후 로고를 다시 쓰십시오.</translation>
     </message>
     <message>
         <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터가 받는 로고(기본 해상도의 비트맵)를 연 후 다시 쓰십시오.</translation>
     </message>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터로 블렌드 파일 전송이 끝날 때까지 기다린 후 로고를 다시 쓰십시오.</translation>
     </message>
 </context>
 <context>
@@ -7519,15 +7504,15 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 단계: 그룹의 프로젝터를 클릭하면 &quot;조정&quot; 페이지에서 작업할 수 있습니다.</translation>
     </message>
     <message>
         <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 단계: 프로젝터를 &quot;Found&quot;에서 그룹으로 끌어 놓으십시오. 그룹을 만들려면 &quot;Found&quot;를 마우스 오른쪽 버튼으로 클릭하고 &quot;그룹 추가&quot;를 선택하십시오.</translation>
     </message>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 찾은 프로젝터가 없습니다: 리본 모서리의 네트워크 카드(&quot;로컬 IP 인터페이스&quot;)를 확인하십시오. 변경하면 Beamdesk가 다시 검색합니다.</translation>
     </message>
 </context>
 <context>

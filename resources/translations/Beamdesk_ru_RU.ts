@@ -2196,71 +2196,71 @@ Check the camera, then start again.</source>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">Вход</translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished">Изображение</translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">Объектив</translation>
+        <translation>Объектив</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished">3D</translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка</translation>
     </message>
     <message>
         <source>EdgeBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведение краёв</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished">Геометрия</translation>
+        <translation>Геометрия</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Маскирование</translation>
+        <translation>Маскирование</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished">Сервис</translation>
+        <translation>Сервис</translation>
     </message>
     <message>
         <source>CustomLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский логотип</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Состояние</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Питание</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Затвор</translation>
+        <translation>Затвор</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
 </context>
 <context>
@@ -5584,18 +5584,18 @@ Do you want to restart now?</source>
     <name>MaskPage</name>
     <message>
         <source>The mask is written to memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска записывается в память %1 проектора %2.</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Маскирование</translation>
+        <translation>Маскирование</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n маска записана в проекторы.</numerusform>
+            <numerusform>%n маски записаны в проекторы.</numerusform>
+            <numerusform>%n масок записано в проекторы.</numerusform>
         </translation>
     </message>
 </context>
@@ -6130,12 +6130,13 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Внимание</translation>
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
 Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска нарисована, когда для памяти выбрано «Выкл.»: ни одна память её не хранит.
+Сохранить её как маску «%1»? (Нет: она будет отброшена, и «%1» покажет свою маску.)</translation>
     </message>
 </context>
 <context>
@@ -6733,24 +6734,12 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>This projector has no command for a step of the logo upload (%1).</source>
-        <translation type="vanished">У этого проектора нет команды для шага загрузки логотипа (%1).</translation>
-    </message>
-    <message>
         <source>Start programing</source>
         <translation>Начать программирование</translation>
     </message>
     <message>
-        <source>This projector cannot tell the address for the logo upload.</source>
-        <translation type="vanished">Этот проектор не может сообщить адрес для загрузки логотипа.</translation>
-    </message>
-    <message>
         <source>Programming finished.</source>
         <translation>Программирование завершено.</translation>
-    </message>
-    <message>
-        <source>The projector did not answer a step of the logo upload.</source>
-        <translation type="vanished">Проектор не ответил на шаг загрузки логотипа.</translation>
     </message>
     <message>
         <source>The projector gave no valid address for the logo upload (%1).</source>
@@ -6897,116 +6886,112 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>Удалить пользовательский логотип проектора?</translation>
     </message>
     <message>
-        <source>The projector did not answer.</source>
-        <translation type="vanished">Проектор не ответил.</translation>
-    </message>
-    <message>
         <source>File not found.</source>
         <translation>Файл не найден.</translation>
     </message>
     <message>
         <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Логотип имеет размер %1 x %2 пикселей, собственное разрешение проектора — %3 x %4: проектор может показать его не на весь экран.</translation>
     </message>
     <message>
         <source>The logo %1 could not be prepared for the projector: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подготовить логотип %1 для проектора: %2.</translation>
     </message>
     <message>
         <source>Open another picture, or free space in %1 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте другое изображение или освободите место в %1 и повторите попытку.</translation>
     </message>
     <message>
         <source>The logo file %1 cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл логотипа %1 больше не читается.</translation>
     </message>
     <message>
         <source>Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте логотип снова, затем запишите его в проектор.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что проектор включён и доступен, затем запишите логотип снова.</translation>
     </message>
     <message>
         <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запишите логотип снова. Если снова не удастся, выключите и включите проектор и попробуйте ещё раз.</translation>
     </message>
     <message>
         <source>The projector did not answer the clear command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор не ответил на команду удаления.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then clear the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что проектор включён и доступен, затем удалите логотип снова.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка файла</translation>
     </message>
     <message>
         <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор не принял файл вовремя. Проверьте сетевое подключение к проектору, затем запишите логотип снова.</translation>
     </message>
     <message>
         <source>Close the program that uses the file transfer port, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закройте программу, которая использует порт передачи файлов, затем запишите логотип снова.</translation>
     </message>
     <message>
         <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл логотипа. Откройте логотип снова, затем запишите его в проектор.</translation>
     </message>
     <message>
         <source>Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте сетевое подключение к проектору, затем запишите логотип снова.</translation>
     </message>
     <message>
         <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор отклонил файл. Откройте логотип, который проектор принимает (точечный рисунок в его собственном разрешении), затем запишите его снова.</translation>
     </message>
     <message>
         <source>Write the logo again; if it fails again, switch the projector off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запишите логотип снова; если снова не удастся, выключите и включите проектор.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле команд проектора нет команды «%1», нужной для загрузки логотипа.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновите файлы команд (Config, OTA) или запишите логотип программой производителя проектора.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле команд проектора нет запроса «%1», поэтому адрес для загрузки неизвестен.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновите файлы команд (Config, OTA), затем запишите логотип снова.</translation>
     </message>
     <message>
         <source>Writing the custom logo to %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать пользовательский логотип в %1.</translation>
     </message>
     <message>
         <source>The projector did not answer the &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор не ответил на команду «%1».</translation>
     </message>
     <message>
         <source>Check the projector&apos;s network settings, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте сетевые настройки проектора, затем запишите логотип снова.</translation>
     </message>
     <message>
         <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дождитесь, пока к проектору не будет идти другая передача и он покажет изображение, затем запишите логотип снова.</translation>
     </message>
     <message>
         <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте логотип, который проектор принимает (точечный рисунок в его собственном разрешении), затем запишите его снова.</translation>
     </message>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дождитесь окончания передачи файла сведения на проектор, затем запишите логотип снова.</translation>
     </message>
 </context>
 <context>
@@ -7521,15 +7506,15 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий шаг: щёлкните проектор в группе, чтобы работать с ним на странице «Настройка».</translation>
     </message>
     <message>
         <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий шаг: перетащите проекторы из «Found» в группу. Чтобы создать группу, щёлкните «Found» правой кнопкой и выберите «Добавить группу».</translation>
     </message>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проекторы пока не найдены: проверьте сетевую карту в углу ленты («Локальный IP-интерфейс»); Beamdesk снова начнёт поиск, как только она будет изменена.</translation>
     </message>
 </context>
 <context>

@@ -2196,71 +2196,71 @@ Check the camera, then start again.</source>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Perus</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">Tulo</translation>
+        <translation>Tulo</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished">Kuva</translation>
+        <translation>Kuva</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">Objektiivi</translation>
+        <translation>Objektiivi</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished">3D</translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohjaus</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Asennus</translation>
     </message>
     <message>
         <source>EdgeBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunahäivytys</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished">Geometria</translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Maskaus</translation>
+        <translation>Maskaus</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished">Huolto</translation>
+        <translation>Huolto</translation>
     </message>
     <message>
         <source>CustomLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu logo</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Ominaisuudet</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Tila</translation>
+        <translation>Tila</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Virta</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Suljin</translation>
+        <translation>Suljin</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testi</translation>
     </message>
 </context>
 <context>
@@ -5584,17 +5584,17 @@ Haluatko käynnistää sen nyt?</translation>
     <name>MaskPage</name>
     <message>
         <source>The mask is written to memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maski kirjoitetaan projektorin %2 muistiin %1.</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Maskaus</translation>
+        <translation>Maskaus</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n maski kirjoitettu projektoreihin.</numerusform>
+            <numerusform>%n maskia kirjoitettu projektoreihin.</numerusform>
         </translation>
     </message>
 </context>
@@ -6129,12 +6129,13 @@ Haluatko käynnistää sen nyt?</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Huomio</translation>
+        <translation>Huomio</translation>
     </message>
     <message>
         <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
 Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maski piirrettiin, kun Muisti on &quot;Pois&quot;: mikään muisti ei säilytä sitä.
+Säilytetäänkö se kohteen &quot;%1&quot; maskina? (Ei: se hylätään ja &quot;%1&quot; näyttää oman maskinsa.)</translation>
     </message>
 </context>
 <context>
@@ -6732,24 +6733,12 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <translation>Virhe</translation>
     </message>
     <message>
-        <source>This projector has no command for a step of the logo upload (%1).</source>
-        <translation type="vanished">Tällä projektorilla ei ole komentoa logon lähetyksen vaiheeseen (%1).</translation>
-    </message>
-    <message>
         <source>Start programing</source>
         <translation>Aloita ohjelmointi</translation>
     </message>
     <message>
-        <source>This projector cannot tell the address for the logo upload.</source>
-        <translation type="vanished">Tämä projektori ei voi ilmoittaa logon lähetyksen osoitetta.</translation>
-    </message>
-    <message>
         <source>Programming finished.</source>
         <translation>Ohjelmointi valmis.</translation>
-    </message>
-    <message>
-        <source>The projector did not answer a step of the logo upload.</source>
-        <translation type="vanished">Projektori ei vastannut logon lähetyksen vaiheeseen.</translation>
     </message>
     <message>
         <source>The projector gave no valid address for the logo upload (%1).</source>
@@ -6896,116 +6885,112 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <translation>Haluatko varmasti tyhjentää projektorin mukautetun logon?</translation>
     </message>
     <message>
-        <source>The projector did not answer.</source>
-        <translation type="vanished">Projektori ei vastannut.</translation>
-    </message>
-    <message>
         <source>File not found.</source>
         <translation>Tiedostoa ei löytynyt.</translation>
     </message>
     <message>
         <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo on %1 x %2 pikseliä, projektorin natiivitarkkuus on %3 x %4: projektori ei ehkä näytä sitä koko ruudulla.</translation>
     </message>
     <message>
         <source>The logo %1 could not be prepared for the projector: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logoa %1 ei voitu valmistella projektorille: %2.</translation>
     </message>
     <message>
         <source>Open another picture, or free space in %1 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa toinen kuva tai vapauta tilaa kohteessa %1 ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>The logo file %1 cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotiedostoa %1 ei voi enää lukea.</translation>
     </message>
     <message>
         <source>Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa logo uudelleen ja kirjoita se sitten projektoriin.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista, että projektori on päällä ja tavoitettavissa, ja kirjoita logo sitten uudelleen.</translation>
     </message>
     <message>
         <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita logo uudelleen. Jos se epäonnistuu taas, sammuta projektori ja käynnistä se uudelleen ja yritä vielä kerran.</translation>
     </message>
     <message>
         <source>The projector did not answer the clear command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori ei vastannut tyhjennyskomentoon.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then clear the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista, että projektori on päällä ja tavoitettavissa, ja tyhjennä logo sitten uudelleen.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostovirhe</translation>
     </message>
     <message>
         <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori ei vastaanottanut tiedostoa ajoissa. Tarkista verkkoyhteys projektoriin ja kirjoita logo sitten uudelleen.</translation>
     </message>
     <message>
         <source>Close the program that uses the file transfer port, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulje ohjelma, joka käyttää tiedostonsiirtoporttia, ja kirjoita logo sitten uudelleen.</translation>
     </message>
     <message>
         <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotiedostoa ei voitu lukea. Avaa logo uudelleen ja kirjoita se sitten projektoriin.</translation>
     </message>
     <message>
         <source>Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista verkkoyhteys projektoriin ja kirjoita logo sitten uudelleen.</translation>
     </message>
     <message>
         <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori hylkäsi tiedoston. Avaa logo, jonka projektori hyväksyy (bittikartta sen natiivitarkkuudella), ja kirjoita se sitten uudelleen.</translation>
     </message>
     <message>
         <source>Write the logo again; if it fails again, switch the projector off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita logo uudelleen; jos se epäonnistuu taas, sammuta projektori ja käynnistä se uudelleen.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorin komentotiedostossa ei ole komentoa &quot;%1&quot;, jota logon lähetys tarvitsee.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitä komentotiedostot (Config, OTA) tai kirjoita logo projektorin valmistajan työkalulla.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorin komentotiedostossa ei ole kyselyä &quot;%1&quot;, joten lähetyksen osoite on tuntematon.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitä komentotiedostot (Config, OTA) ja kirjoita logo sitten uudelleen.</translation>
     </message>
     <message>
         <source>Writing the custom logo to %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautetun logon kirjoittaminen kohteeseen %1 epäonnistui.</translation>
     </message>
     <message>
         <source>The projector did not answer the &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori ei vastannut komentoon &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Check the projector&apos;s network settings, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista projektorin verkkoasetukset ja kirjoita logo sitten uudelleen.</translation>
     </message>
     <message>
         <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odota, kunnes projektoriin ei ole käynnissä muuta siirtoa ja se näyttää kuvaa, ja kirjoita logo sitten uudelleen.</translation>
     </message>
     <message>
         <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa logo, jonka projektori hyväksyy (bittikartta sen natiivitarkkuudella), ja kirjoita se sitten uudelleen.</translation>
     </message>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odota, kunnes projektoriin ei ole käynnissä häivytystiedoston siirtoa, ja kirjoita logo sitten uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -7520,15 +7505,15 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuraava vaihe: napsauta ryhmän projektoria, niin voit käsitellä sitä sivulla &quot;Säätö&quot;.</translation>
     </message>
     <message>
         <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuraava vaihe: vedä projektorit kohdasta &quot;Found&quot; ryhmään. Luo ryhmä napsauttamalla &quot;Found&quot; hiiren oikealla painikkeella ja valitsemalla &quot;Lisää ryhmä&quot;.</translation>
     </message>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektoreita ei ole vielä löytynyt: tarkista verkkokortti valintanauhan kulmassa (&quot;Paikallinen IP-liitäntä&quot;); Beamdesk hakee uudelleen heti, kun sitä muutetaan.</translation>
     </message>
 </context>
 <context>

@@ -2196,71 +2196,71 @@ Check the camera, then start again.</source>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundläggande</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">Ingång</translation>
+        <translation>Ingång</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished">Bild</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">Objektiv</translation>
+        <translation>Objektiv</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished">3D</translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Styrning</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation</translation>
     </message>
     <message>
         <source>EdgeBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantblandning</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished">Geometri</translation>
+        <translation>Geometri</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Maskering</translation>
+        <translation>Maskering</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished">Service</translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>CustomLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassad logotyp</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaper</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Ström</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Slutare</translation>
+        <translation>Slutare</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
@@ -5584,17 +5584,17 @@ Vill du starta om nu?</translation>
     <name>MaskPage</name>
     <message>
         <source>The mask is written to memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken skrivs till minne %1 i projektorn %2.</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">Maskering</translation>
+        <translation>Maskering</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mask skriven till projektorerna.</numerusform>
+            <numerusform>%n masker skrivna till projektorerna.</numerusform>
         </translation>
     </message>
 </context>
@@ -6129,12 +6129,13 @@ Vill du starta om nu?</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">Observera</translation>
+        <translation>Observera</translation>
     </message>
     <message>
         <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
 Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken ritades medan Minne är &quot;Av&quot;: inget minne behåller den.
+Behålla den som mask för &quot;%1&quot;? (Nej: den kastas och &quot;%1&quot; visar sin egen mask.)</translation>
     </message>
 </context>
 <context>
@@ -6732,24 +6733,12 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>Fel</translation>
     </message>
     <message>
-        <source>This projector has no command for a step of the logo upload (%1).</source>
-        <translation type="vanished">Den här projektorn saknar kommando för ett steg i logotypöverföringen (%1).</translation>
-    </message>
-    <message>
         <source>Start programing</source>
         <translation>Starta programmering</translation>
     </message>
     <message>
-        <source>This projector cannot tell the address for the logo upload.</source>
-        <translation type="vanished">Den här projektorn kan inte ange adressen för logotypöverföringen.</translation>
-    </message>
-    <message>
         <source>Programming finished.</source>
         <translation>Programmeringen är klar.</translation>
-    </message>
-    <message>
-        <source>The projector did not answer a step of the logo upload.</source>
-        <translation type="vanished">Projektorn svarade inte på ett steg i logotypöverföringen.</translation>
     </message>
     <message>
         <source>The projector gave no valid address for the logo upload (%1).</source>
@@ -6896,116 +6885,112 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>Vill du rensa projektorns anpassade logotyp?</translation>
     </message>
     <message>
-        <source>The projector did not answer.</source>
-        <translation type="vanished">Projektorn svarade inte.</translation>
-    </message>
-    <message>
         <source>File not found.</source>
         <translation>Filen hittades inte.</translation>
     </message>
     <message>
         <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotypen är %1 x %2 pixlar, projektorns inbyggda upplösning är %3 x %4: projektorn kanske inte visar den över hela skärmen.</translation>
     </message>
     <message>
         <source>The logo %1 could not be prepared for the projector: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotypen %1 kunde inte förberedas för projektorn: %2.</translation>
     </message>
     <message>
         <source>Open another picture, or free space in %1 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en annan bild eller frigör utrymme i %1 och försök igen.</translation>
     </message>
     <message>
         <source>The logo file %1 cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotypfilen %1 kan inte längre läsas.</translation>
     </message>
     <message>
         <source>Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna logotypen igen och skriv den sedan till projektorn.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera att projektorn är på och nåbar och skriv sedan logotypen igen.</translation>
     </message>
     <message>
         <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv logotypen igen. Om det misslyckas igen, stäng av och slå på projektorn och försök en gång till.</translation>
     </message>
     <message>
         <source>The projector did not answer the clear command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn svarade inte på rensningskommandot.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then clear the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera att projektorn är på och nåbar och rensa sedan logotypen igen.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Filfel</translation>
     </message>
     <message>
         <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn tog inte emot filen i tid. Kontrollera nätverksanslutningen till projektorn och skriv sedan logotypen igen.</translation>
     </message>
     <message>
         <source>Close the program that uses the file transfer port, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng programmet som använder filöverföringsporten och skriv sedan logotypen igen.</translation>
     </message>
     <message>
         <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotypfilen kunde inte läsas. Öppna logotypen igen och skriv den sedan till projektorn.</translation>
     </message>
     <message>
         <source>Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera nätverksanslutningen till projektorn och skriv sedan logotypen igen.</translation>
     </message>
     <message>
         <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn avvisade filen. Öppna en logotyp som projektorn tar emot (en bitmapp i dess inbyggda upplösning) och skriv den sedan igen.</translation>
     </message>
     <message>
         <source>Write the logo again; if it fails again, switch the projector off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv logotypen igen; om det misslyckas igen, stäng av och slå på projektorn.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorns kommandofil saknar kommandot &quot;%1&quot;, som uppladdningen av logotypen behöver.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera kommandofilerna (Config, OTA) eller skriv logotypen med ett verktyg från projektorns tillverkare.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorns kommandofil saknar frågan &quot;%1&quot;, så adressen för uppladdningen är okänd.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera kommandofilerna (Config, OTA) och skriv sedan logotypen igen.</translation>
     </message>
     <message>
         <source>Writing the custom logo to %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skriva den anpassade logotypen till %1.</translation>
     </message>
     <message>
         <source>The projector did not answer the &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn svarade inte på kommandot &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Check the projector&apos;s network settings, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera projektorns nätverksinställningar och skriv sedan logotypen igen.</translation>
     </message>
     <message>
         <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänta tills ingen annan överföring pågår till projektorn och den visar en bild, och skriv sedan logotypen igen.</translation>
     </message>
     <message>
         <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en logotyp som projektorn tar emot (en bitmapp i dess inbyggda upplösning) och skriv den sedan igen.</translation>
     </message>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänta tills ingen överföring av blandningsfiler pågår till projektorn och skriv sedan logotypen igen.</translation>
     </message>
 </context>
 <context>
@@ -7520,15 +7505,15 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa steg: klicka på en projektor i en grupp för att arbeta med den på sidan &quot;Justera&quot;.</translation>
     </message>
     <message>
         <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa steg: dra projektorerna från &quot;Found&quot; till en grupp. Högerklicka på &quot;Found&quot; och välj &quot;Lägg till grupp&quot; för att skapa en grupp.</translation>
     </message>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen projektor hittad ännu: kontrollera nätverkskortet i menyfliksområdets hörn (&quot;Lokalt IP-gränssnitt&quot;); Beamdesk söker igen så snart det ändras.</translation>
     </message>
 </context>
 <context>

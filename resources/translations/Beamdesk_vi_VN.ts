@@ -551,7 +551,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ống kính</translation>
     </message>
     <message>
         <source>Step</source>
@@ -663,7 +663,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn trập</translation>
     </message>
     <message>
         <source>Verify</source>
@@ -2193,71 +2193,71 @@ Check the camera, then start again.</source>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cơ bản</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu vào</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ống kính</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều khiển</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Lắp đặt</translation>
     </message>
     <message>
         <source>EdgeBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Hòa trộn cạnh</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình học</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished"></translation>
+        <translation>Che mặt nạ</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch vụ</translation>
     </message>
     <message>
         <source>CustomLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo tùy chỉnh</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuộc tính</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn trập</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra</translation>
     </message>
 </context>
 <context>
@@ -2968,7 +2968,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Chú ý</translation>
     </message>
     <message>
         <source>The resolution may cause the existing warp to be modified.</source>
@@ -3024,7 +3024,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình học</translation>
     </message>
 </context>
 <context>
@@ -3212,7 +3212,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Chú ý</translation>
     </message>
     <message>
         <source>Please select a day.</source>
@@ -3732,7 +3732,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Chú ý</translation>
     </message>
     <message>
         <source>Transferring in progress...</source>
@@ -3775,7 +3775,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Chú ý</translation>
     </message>
     <message>
         <source>The DBF file is damaged (%1).</source>
@@ -4303,7 +4303,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ống kính</translation>
     </message>
     <message>
         <source>Cover</source>
@@ -4528,7 +4528,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Chú ý</translation>
     </message>
     <message>
         <source>Save changes to projector before leaving ?</source>
@@ -4680,7 +4680,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu vào</translation>
     </message>
 </context>
 <context>
@@ -4723,7 +4723,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Chú ý</translation>
     </message>
     <message>
         <source>must be less than or equal to</source>
@@ -4993,11 +4993,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>MainWindow</name>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ống kính</translation>
     </message>
     <message>
         <source>Edge Blend</source>
@@ -5005,7 +5005,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình học</translation>
     </message>
     <message>
         <source>Color Matching</source>
@@ -5013,7 +5013,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished"></translation>
+        <translation>Che mặt nạ</translation>
     </message>
     <message>
         <source>Others</source>
@@ -5189,7 +5189,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu vào</translation>
     </message>
     <message>
         <source>Signal</source>
@@ -5217,7 +5217,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <source>Error</source>
@@ -5401,7 +5401,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Chú ý</translation>
     </message>
     <message>
         <source>Searching</source>
@@ -5577,16 +5577,16 @@ Do you want to restart now?</source>
     <name>MaskPage</name>
     <message>
         <source>The mask is written to memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt nạ được ghi vào bộ nhớ %1 của máy chiếu %2.</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished"></translation>
+        <translation>Che mặt nạ</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Đã ghi %n mặt nạ vào các máy chiếu.</numerusform>
         </translation>
     </message>
 </context>
@@ -5809,7 +5809,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished"></translation>
+        <translation>Che mặt nạ</translation>
     </message>
 </context>
 <context>
@@ -6121,12 +6121,13 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Chú ý</translation>
     </message>
     <message>
         <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
 Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt nạ được vẽ khi Memory đang là &quot;Off&quot;: không bộ nhớ nào giữ nó.
+Giữ nó làm mặt nạ của &quot;%1&quot;? (Không: nó bị bỏ đi và &quot;%1&quot; hiển thị mặt nạ của chính nó.)</translation>
     </message>
 </context>
 <context>
@@ -6425,7 +6426,7 @@ Do you want to continue now?</source>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>3D Format</source>
@@ -6497,7 +6498,7 @@ Do you want to continue now?</source>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch vụ</translation>
     </message>
     <message>
         <source>Cooling Condition</source>
@@ -6878,107 +6879,107 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo có kích thước %1 x %2 điểm ảnh, độ phân giải gốc của máy chiếu là %3 x %4: máy chiếu có thể không hiển thị nó trên toàn màn hình.</translation>
     </message>
     <message>
         <source>The logo %1 could not be prepared for the projector: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể chuẩn bị logo %1 cho máy chiếu: %2.</translation>
     </message>
     <message>
         <source>Open another picture, or free space in %1 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy mở ảnh khác hoặc giải phóng dung lượng trong %1 rồi thử lại.</translation>
     </message>
     <message>
         <source>The logo file %1 cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp logo %1 nữa.</translation>
     </message>
     <message>
         <source>Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy mở lại logo, sau đó ghi nó vào máy chiếu.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra máy chiếu đã bật và kết nối được, sau đó ghi lại logo.</translation>
     </message>
     <message>
         <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy ghi lại logo. Nếu vẫn thất bại, hãy tắt rồi bật máy chiếu và thử thêm một lần nữa.</translation>
     </message>
     <message>
         <source>The projector did not answer the clear command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chiếu không trả lời lệnh xóa.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then clear the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra máy chiếu đã bật và kết nối được, sau đó xóa lại logo.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi tệp</translation>
     </message>
     <message>
         <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chiếu không nhận tệp kịp thời. Hãy kiểm tra kết nối mạng tới máy chiếu, sau đó ghi lại logo.</translation>
     </message>
     <message>
         <source>Close the program that uses the file transfer port, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đóng chương trình đang dùng cổng truyền tệp, sau đó ghi lại logo.</translation>
     </message>
     <message>
         <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp logo. Hãy mở lại logo, sau đó ghi nó vào máy chiếu.</translation>
     </message>
     <message>
         <source>Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra kết nối mạng tới máy chiếu, sau đó ghi lại logo.</translation>
     </message>
     <message>
         <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chiếu đã từ chối tệp. Hãy mở một logo mà máy chiếu chấp nhận (ảnh bitmap theo độ phân giải gốc của nó), sau đó ghi lại.</translation>
     </message>
     <message>
         <source>Write the logo again; if it fails again, switch the projector off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy ghi lại logo; nếu vẫn thất bại, hãy tắt rồi bật máy chiếu.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp lệnh của máy chiếu không có lệnh &quot;%1&quot; mà việc tải logo lên cần đến.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy cập nhật các tệp lệnh (Config, OTA) hoặc ghi logo bằng công cụ của nhà sản xuất máy chiếu.</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp lệnh của máy chiếu không có truy vấn &quot;%1&quot;, nên không biết địa chỉ để tải lên.</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy cập nhật các tệp lệnh (Config, OTA), sau đó ghi lại logo.</translation>
     </message>
     <message>
         <source>Writing the custom logo to %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi logo tùy chỉnh vào %1 không thành công.</translation>
     </message>
     <message>
         <source>The projector did not answer the &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chiếu không trả lời lệnh &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Check the projector&apos;s network settings, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra cài đặt mạng của máy chiếu, sau đó ghi lại logo.</translation>
     </message>
     <message>
         <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đợi đến khi không còn lần truyền nào khác tới máy chiếu và máy chiếu hiển thị hình, sau đó ghi lại logo.</translation>
     </message>
     <message>
         <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy mở một logo mà máy chiếu chấp nhận (ảnh bitmap theo độ phân giải gốc của nó), sau đó ghi lại.</translation>
     </message>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đợi đến khi không còn truyền tệp hòa trộn tới máy chiếu, sau đó ghi lại logo.</translation>
     </message>
 </context>
 <context>
@@ -7492,15 +7493,15 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước tiếp theo: bấm vào một máy chiếu trong nhóm để làm việc với nó trên trang &quot;Adjust&quot;.</translation>
     </message>
     <message>
         <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước tiếp theo: kéo các máy chiếu từ &quot;Found&quot; vào một nhóm. Để tạo nhóm, bấm chuột phải vào &quot;Found&quot; và chọn &quot;Add a Group&quot;.</translation>
     </message>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa tìm thấy máy chiếu nào: hãy kiểm tra card mạng ở góc thanh ribbon (&quot;Local IP Interface&quot;); Beamdesk sẽ tìm lại ngay khi nó được thay đổi.</translation>
     </message>
 </context>
 <context>

@@ -2196,71 +2196,71 @@ Check the camera, then start again.</source>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">输入</translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished">图像</translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">镜头</translation>
+        <translation>镜头</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished">3D</translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>控制</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>安装</translation>
     </message>
     <message>
         <source>EdgeBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>边缘融合</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished">几何校正</translation>
+        <translation>几何校正</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">遮罩</translation>
+        <translation>遮罩</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished">服务</translation>
+        <translation>服务</translation>
     </message>
     <message>
         <source>CustomLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义 Logo</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>电源</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">快门</translation>
+        <translation>快门</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
 </context>
 <context>
@@ -5584,16 +5584,16 @@ Do you want to restart now?</source>
     <name>MaskPage</name>
     <message>
         <source>The mask is written to memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>遮罩将写入投影机 %2 的存储区 %1。</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">遮罩</translation>
+        <translation>遮罩</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已将 %n 个遮罩写入投影机。</numerusform>
         </translation>
     </message>
 </context>
@@ -6128,12 +6128,13 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">注意</translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
 Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
-        <translation type="unfinished"></translation>
+        <translation>该遮罩是在存储区为“关”时绘制的：没有存储区保存它。
+将其保留为“%1”的遮罩吗？（否：将丢弃它，“%1”显示其自身的遮罩。）</translation>
     </message>
 </context>
 <context>
@@ -6731,24 +6732,12 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>错误</translation>
     </message>
     <message>
-        <source>This projector has no command for a step of the logo upload (%1).</source>
-        <translation type="vanished">此投影机没有 Logo 上传某个步骤的命令（%1）。</translation>
-    </message>
-    <message>
         <source>Start programing</source>
         <translation>开始编程</translation>
     </message>
     <message>
-        <source>This projector cannot tell the address for the logo upload.</source>
-        <translation type="vanished">此投影机无法提供 Logo 上传地址。</translation>
-    </message>
-    <message>
         <source>Programming finished.</source>
         <translation>编程完成。</translation>
-    </message>
-    <message>
-        <source>The projector did not answer a step of the logo upload.</source>
-        <translation type="vanished">投影机未应答 Logo 上传的某个步骤。</translation>
     </message>
     <message>
         <source>The projector gave no valid address for the logo upload (%1).</source>
@@ -6895,116 +6884,112 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>确定要清除投影机的自定义 Logo 吗？</translation>
     </message>
     <message>
-        <source>The projector did not answer.</source>
-        <translation type="vanished">投影机无应答。</translation>
-    </message>
-    <message>
         <source>File not found.</source>
         <translation>找不到文件。</translation>
     </message>
     <message>
         <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo 为 %1 x %2 像素，投影机的原生分辨率为 %3 x %4：投影机可能无法全屏显示它。</translation>
     </message>
     <message>
         <source>The logo %1 could not be prepared for the projector: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为投影机准备 Logo %1：%2。</translation>
     </message>
     <message>
         <source>Open another picture, or free space in %1 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请打开其他图片，或在 %1 中释放空间，然后重试。</translation>
     </message>
     <message>
         <source>The logo file %1 cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo 文件 %1 已无法读取。</translation>
     </message>
     <message>
         <source>Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新打开 Logo，然后将其写入投影机。</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认投影机已开机且可以连接，然后重新写入 Logo。</translation>
     </message>
     <message>
         <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新写入 Logo。如果再次失败，请关闭并重新打开投影机，然后再试一次。</translation>
     </message>
     <message>
         <source>The projector did not answer the clear command.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机未响应清除命令。</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then clear the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认投影机已开机且可以连接，然后重新清除 Logo。</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>文件错误</translation>
     </message>
     <message>
         <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机未能及时接收文件。请检查与投影机的网络连接，然后重新写入 Logo。</translation>
     </message>
     <message>
         <source>Close the program that uses the file transfer port, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请关闭占用文件传输端口的程序，然后重新写入 Logo。</translation>
     </message>
     <message>
         <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 Logo 文件。请重新打开 Logo，然后将其写入投影机。</translation>
     </message>
     <message>
         <source>Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查与投影机的网络连接，然后重新写入 Logo。</translation>
     </message>
     <message>
         <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机拒绝了该文件。请打开投影机可接受的 Logo（其原生分辨率的位图），然后重新写入。</translation>
     </message>
     <message>
         <source>Write the logo again; if it fails again, switch the projector off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新写入 Logo；如果再次失败，请关闭并重新打开投影机。</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机的命令文件中没有上传 Logo 所需的“%1”命令。</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>请更新命令文件（Config、OTA），或使用投影机制造商的工具写入 Logo。</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机的命令文件中没有“%1”查询，因此上传地址未知。</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请更新命令文件（Config、OTA），然后重新写入 Logo。</translation>
     </message>
     <message>
         <source>Writing the custom logo to %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>向 %1 写入自定义 Logo 失败。</translation>
     </message>
     <message>
         <source>The projector did not answer the &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机未响应“%1”命令。</translation>
     </message>
     <message>
         <source>Check the projector&apos;s network settings, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查投影机的网络设置，然后重新写入 Logo。</translation>
     </message>
     <message>
         <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请等待投影机没有其他传输进行且显示图像后，再重新写入 Logo。</translation>
     </message>
     <message>
         <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请打开投影机可接受的 Logo（其原生分辨率的位图），然后重新写入。</translation>
     </message>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请等待投影机的融合文件传输结束，然后重新写入 Logo。</translation>
     </message>
 </context>
 <context>
@@ -7519,15 +7504,15 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步：点击组中的一台投影机，即可在“调整”页面上对其进行操作。</translation>
     </message>
     <message>
         <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步：将投影机从“Found”拖到一个组中。要创建组，请右键单击“Found”并选择“添加组”。</translation>
     </message>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未找到投影机：请检查功能区角落中的网卡（“本地 IP 接口”）；更改后 Beamdesk 会重新搜索。</translation>
     </message>
 </context>
 <context>

@@ -2196,71 +2196,71 @@ Check the camera, then start again.</source>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">輸入</translation>
+        <translation>輸入</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished">影像</translation>
+        <translation>影像</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">鏡頭</translation>
+        <translation>鏡頭</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished">3D</translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>控制</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝</translation>
     </message>
     <message>
         <source>EdgeBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>邊緣融合</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished">幾何校正</translation>
+        <translation>幾何校正</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">遮罩</translation>
+        <translation>遮罩</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished">服務</translation>
+        <translation>服務</translation>
     </message>
     <message>
         <source>CustomLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂 Logo</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>屬性</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">狀態</translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>電源</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">快門</translation>
+        <translation>快門</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>測試</translation>
     </message>
 </context>
 <context>
@@ -5584,16 +5584,16 @@ Do you want to restart now?</source>
     <name>MaskPage</name>
     <message>
         <source>The mask is written to memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>遮罩將寫入投影機 %2 的儲存區 %1。</translation>
     </message>
     <message>
         <source>Masking</source>
-        <translation type="unfinished">遮罩</translation>
+        <translation>遮罩</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已將 %n 個遮罩寫入投影機。</numerusform>
         </translation>
     </message>
 </context>
@@ -6128,12 +6128,13 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished">注意</translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>The mask was drawn while Memory is &quot;Off&quot;: no memory keeps it.
 Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; shows its own mask.)</source>
-        <translation type="unfinished"></translation>
+        <translation>此遮罩是在儲存區為「關」時繪製的：沒有儲存區保存它。
+要將其保留為「%1」的遮罩嗎？（否：將捨棄它，「%1」顯示其自身的遮罩。）</translation>
     </message>
 </context>
 <context>
@@ -6731,24 +6732,12 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <source>This projector has no command for a step of the logo upload (%1).</source>
-        <translation type="vanished">此投影機沒有 Logo 上傳某個步驟的指令（%1）。</translation>
-    </message>
-    <message>
         <source>Start programing</source>
         <translation>開始燒錄</translation>
     </message>
     <message>
-        <source>This projector cannot tell the address for the logo upload.</source>
-        <translation type="vanished">此投影機無法提供 Logo 上傳位址。</translation>
-    </message>
-    <message>
         <source>Programming finished.</source>
         <translation>燒錄完成。</translation>
-    </message>
-    <message>
-        <source>The projector did not answer a step of the logo upload.</source>
-        <translation type="vanished">投影機未應答 Logo 上傳的某個步驟。</translation>
     </message>
     <message>
         <source>The projector gave no valid address for the logo upload (%1).</source>
@@ -6895,116 +6884,112 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>確定要清除投影機的自訂 Logo 嗎？</translation>
     </message>
     <message>
-        <source>The projector did not answer.</source>
-        <translation type="vanished">投影機無應答。</translation>
-    </message>
-    <message>
         <source>File not found.</source>
         <translation>找不到檔案。</translation>
     </message>
     <message>
         <source>The logo is %1 x %2 pixels, the projector&apos;s native resolution is %3 x %4: the projector may not show it across the whole screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo 為 %1 x %2 像素，投影機的原生解析度為 %3 x %4：投影機可能無法全螢幕顯示。</translation>
     </message>
     <message>
         <source>The logo %1 could not be prepared for the projector: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法為投影機準備 Logo %1：%2。</translation>
     </message>
     <message>
         <source>Open another picture, or free space in %1 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請開啟其他圖片，或在 %1 中釋放空間，然後再試一次。</translation>
     </message>
     <message>
         <source>The logo file %1 cannot be read any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo 檔案 %1 已無法讀取。</translation>
     </message>
     <message>
         <source>Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新開啟 Logo，然後將其寫入投影機。</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認投影機已開機且可以連線，然後重新寫入 Logo。</translation>
     </message>
     <message>
         <source>Write the logo again. If it fails again, switch the projector off and on, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新寫入 Logo。如果再次失敗，請關閉並重新開啟投影機，然後再試一次。</translation>
     </message>
     <message>
         <source>The projector did not answer the clear command.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機未回應清除命令。</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then clear the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認投影機已開機且可以連線，然後重新清除 Logo。</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案錯誤</translation>
     </message>
     <message>
         <source>The projector did not take the file in time. Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機未能及時接收檔案。請檢查與投影機的網路連線，然後重新寫入 Logo。</translation>
     </message>
     <message>
         <source>Close the program that uses the file transfer port, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請關閉佔用檔案傳輸連接埠的程式，然後重新寫入 Logo。</translation>
     </message>
     <message>
         <source>The logo file could not be read. Open the logo again, then write it to the projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 Logo 檔案。請重新開啟 Logo，然後將其寫入投影機。</translation>
     </message>
     <message>
         <source>Check the network connection to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查與投影機的網路連線，然後重新寫入 Logo。</translation>
     </message>
     <message>
         <source>The projector refused the file. Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機拒絕了該檔案。請開啟投影機可接受的 Logo（其原生解析度的點陣圖），然後重新寫入。</translation>
     </message>
     <message>
         <source>Write the logo again; if it fails again, switch the projector off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新寫入 Logo；如果再次失敗，請關閉並重新開啟投影機。</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; command, which the logo upload needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機的命令檔中沒有上傳 Logo 所需的「%1」命令。</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), or write the logo with a tool of the projector&apos;s maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>請更新命令檔（Config、OTA），或使用投影機製造商的工具寫入 Logo。</translation>
     </message>
     <message>
         <source>The projector&apos;s command file has no &quot;%1&quot; query, so the address for the upload is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機的命令檔中沒有「%1」查詢，因此上傳位址不明。</translation>
     </message>
     <message>
         <source>Update the command files (Config, OTA), then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請更新命令檔（Config、OTA），然後重新寫入 Logo。</translation>
     </message>
     <message>
         <source>Writing the custom logo to %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>向 %1 寫入自訂 Logo 失敗。</translation>
     </message>
     <message>
         <source>The projector did not answer the &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機未回應「%1」命令。</translation>
     </message>
     <message>
         <source>Check the projector&apos;s network settings, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查投影機的網路設定，然後重新寫入 Logo。</translation>
     </message>
     <message>
         <source>Wait until no other transfer runs to the projector and it shows a picture, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請等待投影機沒有其他傳輸進行且顯示影像後，再重新寫入 Logo。</translation>
     </message>
     <message>
         <source>Open a logo the projector takes (a bitmap of its native resolution), then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請開啟投影機可接受的 Logo（其原生解析度的點陣圖），然後重新寫入。</translation>
     </message>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請等待投影機的融合檔案傳輸結束，然後重新寫入 Logo。</translation>
     </message>
 </context>
 <context>
@@ -7519,15 +7504,15 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Next step: click a projector of a group to work on it on the &quot;Adjust&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步：按一下群組中的一台投影機，即可在「調整」頁面上操作。</translation>
     </message>
     <message>
         <source>Next step: drag the projectors from &quot;Found&quot; onto a group. To make a group, right-click &quot;Found&quot; and choose &quot;Add a Group&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步：將投影機從「Found」拖曳到群組中。若要建立群組，請在「Found」上按滑鼠右鍵並選擇「新增群組」。</translation>
     </message>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未找到投影機：請檢查功能區角落中的網路卡（「本機 IP 介面」）；變更後 Beamdesk 會重新搜尋。</translation>
     </message>
 </context>
 <context>
