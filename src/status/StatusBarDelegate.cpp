@@ -10,6 +10,13 @@
 #include <QStyleOptionProgressBar>
 #include <climits>
 
+namespace {
+// The bar: in from the cell's sides, up from its foot, and its height.
+constexpr int BarInset = 8;
+constexpr int BarBottom = 4;
+constexpr int BarHeight = 5;
+} // namespace
+
 StatusBarDelegate::StatusBarDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
 StatusBarDelegate::~StatusBarDelegate() = default;
@@ -22,6 +29,14 @@ void StatusBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
+
+    // The cell itself as every other cell of its row draws it (selection,
+    // hover), without its text: the hours are written above a slim bar.
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    cell.text.clear();
+    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
 
     // Hours and life may carry units or thousands separators; the bar uses
     // the number they start with.
@@ -42,10 +57,14 @@ void StatusBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         ? index.data(Qt::DisplayRole).toString()
         : TableModelStatus::hoursNumberText(index.data(Qt::DisplayRole).toString());
 
+    // A slim bar along the foot of the cell, so that the cell reads as a
+    // value of the row, not as a field to type into.
+    const QRect area = option.rect;
     QStyleOptionProgressBar bar;
     if (option.widget)
         bar.initFrom(option.widget);
-    bar.rect = option.rect;
+    bar.rect = QRect(area.left() + BarInset, area.bottom() + 1 - BarBottom - BarHeight, area.width() - 2 * BarInset,
+                     BarHeight);
     bar.minimum = 0;
     bar.maximum = int(qMin(life, double(INT_MAX)));
     bar.progress = int(qBound(0.0, hours, double(INT_MAX)));
@@ -60,8 +79,9 @@ void StatusBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     QFont font;
     font.setPixelSize(mFontPixelSize > 0 ? mFontPixelSize : 13);
     painter->setFont(font);
-    painter->setPen(numberColour());
-    painter->drawText(option.rect, Qt::AlignCenter, bar.text);
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->setPen(selected ? cell.palette.color(QPalette::HighlightedText) : numberColour());
+    painter->drawText(area.adjusted(0, 0, 0, -(BarBottom + BarHeight)), Qt::AlignCenter, bar.text);
     painter->restore();
 }
 

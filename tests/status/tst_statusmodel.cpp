@@ -82,7 +82,7 @@ private slots:
     void hoursParse();
     void delegateDrawsBars_data();
     void delegateDrawsBars();
-    void hourNumbersStandOutOfTheirBars();
+    void lightHourCellsFollowTheRowSelection();
 
 private:
     TableModelStatus *makeModel(const QStringList &ips);
@@ -450,56 +450,75 @@ void TestStatusModel::delegateDrawsBars()
         return;
     }
 
-    // A bar was drawn; pixels well inside the filled part share the chunk
-    // colour, pixels well beyond it the groove colour. Probe near the top,
-    // away from the number written in the middle.
-    const int y = 6;
-    const QRgb groove = image.pixel(width - 10, y);
+    // A slim bar along the foot of the cell (8 px in from its sides, 4 px
+    // up from its bottom, 5 px high), the number above it: pixels well
+    // inside the filled part share the chunk colour, pixels well beyond it
+    // the groove colour. Probe the bar's middle row.
+    const int y = 35 - 4 - 3;
+    const int left = 8;
+    const int barWidth = width - 16;
+    const QRgb groove = image.pixel(left + barWidth - 10, y);
     QVERIFY(groove != background);
+    // Above the bar, away from the number, the cell is left as it was.
+    QCOMPARE(image.pixel(left + 4, 6), background);
     if (filledPercent == 0) {
-        QCOMPARE(image.pixel(width / 10, y), groove);
+        QCOMPARE(image.pixel(left + barWidth / 10, y), groove);
         return;
     }
-    const int inside = width * (filledPercent - 15) / 100;
-    const int beyond = width * (filledPercent + 15) / 100;
+    const int inside = left + barWidth * (filledPercent - 15) / 100;
+    const int beyond = left + barWidth * (filledPercent + 15) / 100;
     QVERIFY(image.pixel(inside, y) != groove);
     QCOMPARE(image.pixel(beyond, y), groove);
-    QCOMPARE(image.pixel(width / 20, y), image.pixel(inside, y));
+    QCOMPARE(image.pixel(left + barWidth / 20, y), image.pixel(inside, y));
 }
 
-// In each theme, with its style sheet in force, the hours written over a
-// half-filled bar stand out 4.5:1 from the filled and from the empty part.
-void TestStatusModel::hourNumbersStandOutOfTheirBars()
+// In each theme, with its style sheet in force: a light-hour cell takes the
+// row's selection as every other cell of the row does (it is no field of its
+// own), and its hours stand out 4.5:1 from an unselected cell.
+void TestStatusModel::lightHourCellsFollowTheRowSelection()
 {
-    makeModel({"10.0.0.1"});
-    setCell(0, StatusColumns::LightHours1, QStringLiteral("1000"));
-    setCell(0, StatusColumns::Life, QStringLiteral("2000"));
+    makeModel({"10.0.0.1", "10.0.0.2"});
+    for (int row = 0; row < 2; ++row) {
+        setCell(row, StatusColumns::Name, QStringLiteral("Hall"));
+        setCell(row, StatusColumns::LightHours1, QStringLiteral("1000"));
+        setCell(row, StatusColumns::Life, QStringLiteral("2000"));
+    }
+    mView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mView->horizontalHeader()->setDefaultSectionSize(120);
+    mView->resize(1700, 200);
     for (int theme = 0; theme < 3; ++theme) {
         qApp->setStyleSheet(Theme::readStyleSheet(theme));
-        StatusBarDelegate delegate(mView);
-        delegate.slotChangeTheme(theme);
-        const int width = 400;
-        QImage image(width, 35, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        QStyleOptionViewItem option;
-        option.initFrom(mView);
-        option.widget = mView;
-        option.rect = QRect(0, 0, width, 35);
-        delegate.paint(&painter, option, mModel->index(0, StatusColumns::LightHours1));
-        painter.end();
-        // Flat fills away from the number and the rounded corners.
-        const QColor filled = image.pixelColor(width / 8, 17);
-        const QColor empty = image.pixelColor(width - width / 8, 17);
-        QCOMPARE(filled.alpha(), 255);
-        QCOMPARE(empty.alpha(), 255);
-        for (const QColor &part : {filled, empty}) {
-            const double ratio = LookChecks::contrast(delegate.numberColour(), part);
-            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("theme %1: %2 on %3 is %4:1")
+        auto *delegate = new StatusBarDelegate(mView);
+        delegate->slotChangeTheme(theme);
+        mView->setItemDelegate(delegate);
+        mView->show();
+        mView->selectRow(0);
+        QVERIFY(QTest::qWaitForWindowExposed(mView));
+        const QImage image = mView->viewport()->grab().toImage();
+        for (int row = 0; row < 2; ++row) {
+            const QRect hours = mView->visualRect(mModel->index(row, StatusColumns::LightHours1));
+            const QRect name = mView->visualRect(mModel->index(row, StatusColumns::Name));
+            // A corner of each cell, away from texts and the bar.
+            const QColor cell = image.pixelColor(hours.topLeft() + QPoint(3, 3));
+            const QColor rowColour = image.pixelColor(name.topLeft() + QPoint(3, 3));
+            QVERIFY2(cell == rowColour, qPrintable(QStringLiteral("theme %1 row %2: %3 beside %4")
+                                                       .arg(theme)
+                                                       .arg(row)
+                                                       .arg(cell.name(), rowColour.name())));
+            // The selected row writes white in every cell (the style sheet's
+            // selection); the hours of the others stand out from the cell.
+            if (row == 0)
+                continue;
+            const QColor number = delegate->numberColour();
+            const double ratio = LookChecks::contrast(number, cell);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("theme %1 row %2: %3 on %4 is %5:1")
                                                   .arg(theme)
-                                                  .arg(delegate.numberColour().name(), part.name())
+                                                  .arg(row)
+                                                  .arg(number.name(), cell.name())
                                                   .arg(ratio)));
         }
+        mView->setItemDelegate(nullptr);
+        delete delegate;
     }
     qApp->setStyleSheet(QString());
 }
