@@ -121,6 +121,9 @@ CommandConsole::CommandConsole(Kind kind, const Widgets &widgets, QObject *paren
 {
     Q_ASSERT(mW.isComplete());
     placeButtonRowInScrollArea();
+    // The rows are filtered out of the whole catalogue: its row numbers
+    // (which start anywhere) mean nothing to the user.
+    mW.tableViewCmd->verticalHeader()->hide();
 }
 
 // A catalogue may have many categories: the row of filter buttons scrolls
@@ -201,6 +204,7 @@ QPushButton *CommandConsole::addButton(const QString &caption, const char *acces
 {
     auto *button = new QPushButton(caption);
     button->setAccessibleName(QString::fromLatin1(accessibleName));
+    button->setObjectName(QString::fromLatin1(accessibleName));
     button->setCheckable(true);
     if (setPolicy)
         button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);

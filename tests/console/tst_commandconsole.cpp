@@ -6,6 +6,7 @@
 #include "console/CommandConsole.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@ private slots:
     void init();
     void cleanup();
     void consoleFileButtons();
+    void noCatalogueRowNumbers();
     void projectorButtons();
     void unreadableCatalogue_data();
     void unreadableCatalogue();
@@ -115,6 +117,19 @@ void TestCommandConsole::doubleClickRow(int row)
     const QPoint at = view->visualRect(view->model()->index(row, 1)).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The main window's form leaves the table's row header on: a category shows
+// rows from deep inside the catalogue, whose numbers mean nothing.
+void TestCommandConsole::noCatalogueRowNumbers()
+{
+    page->widgets().tableViewCmd->verticalHeader()->show();
+    owner.photoMap.insert("console", "console.png");
+    makeConsole(CommandConsole::Kind::MainPage);
+    console->buildConsoleFileButtons(plugin->path("QZ-100.csv"));
+    QTest::mouseClick(button("Picture"), Qt::LeftButton);
+    QCOMPARE(page->widgets().stackedWidgetCmd->currentIndex(), 1);
+    QVERIFY(!page->widgets().tableViewCmd->verticalHeader()->isVisible());
 }
 
 void TestCommandConsole::consoleFileButtons()
