@@ -62,6 +62,14 @@ LayoutEditor::LayoutEditor(QWidget *parent) : CDialog(parent), ui(new Ui::Layout
     ui->horizontalLayout_Buttons->addWidget(grip, 0, Qt::AlignBottom | Qt::AlignRight);
     ui->horizontalLayout_Buttons->setContentsMargins(12, 0, 2, 2);
 
+    // The hint stays while the list holds projectors without a cell.
+    QAbstractItemModel *list = ui->treeWidget->model();
+    auto updateHint = [this] { ui->labelDragHint->setVisible(ui->treeWidget->topLevelItemCount() > 0); };
+    connect(list, &QAbstractItemModel::rowsInserted, this, updateHint);
+    connect(list, &QAbstractItemModel::rowsRemoved, this, updateHint);
+    connect(list, &QAbstractItemModel::modelReset, this, updateHint);
+    updateHint();
+
     ui->spinBoxCol->setKeyboardTracking(false);
     ui->spinBoxRow->setKeyboardTracking(false);
     ui->pushButtonSave->setEnabled(false);

@@ -11,10 +11,12 @@
 #include "common/DesktopUrl.h"
 #include "layout/LayoutWidget.h"
 #include "mainwindow/StepTrace.h"
+#include "tasks/TaskSwitcher.h"
 #include "widgets/MyTreeIP.h"
 
 #include <QLabel>
 #include <QSpinBox>
+#include <QTreeWidget>
 
 using namespace UserPath;
 
@@ -44,6 +46,13 @@ void dragBelow(QTreeWidget *tree, QTreeWidgetItem *dragged, QTreeWidgetItem *tar
 
 } // namespace
 
+// The line under the projector list, as the user sees it ("" when hidden).
+QString nextStep(Session &s)
+{
+    auto *line = s.w->findChild<QLabel *>(QStringLiteral("label_NextStep"));
+    return line && line->isVisible() ? line->text() : QString();
+}
+
 class tst_UserPathLayout : public QObject
 {
     Q_OBJECT
@@ -52,6 +61,7 @@ private slots:
     void dragProjectorIntoAnotherGroup();
     void deleteGroupReachesTheMaskView();
     void exportStatusTable();
+    void theNextStepIsNamedUntilAdjustOpens();
 };
 
 void tst_UserPathLayout::layoutEditorFromTheLayoutView()
@@ -169,6 +179,53 @@ void tst_UserPathLayout::exportStatusTable()
     QVERIFY(text.contains(QLatin1String("127.0.0.2")));
     QVERIFY(text.contains(QLatin1String("127.0.0.3")));
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(dataDir)});
+}
+
+// A newcomer is told the next step: drag the found projectors onto a group,
+// click one of a group (the "Adjust" page opens up and the line goes), and in
+// the layout editor drag the projectors without a cell into the grid.
+void tst_UserPathLayout::theNextStepIsNamedUntilAdjustOpens()
+{
+    {
+        Session s;
+        QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750")}, "Group, Select, IP, Name, Col, Row, Port, Model\n"));
+        QVERIFY(s.waitConnected(1));
+        QTRY_VERIFY2(nextStep(s).contains(QLatin1String("drag the projectors from \"Found\" onto a group")),
+                     qPrintable(nextStep(s)));
+        QVERIFY(nextStep(s).contains(QLatin1String("\"Add a Group\"")));
+        QVERIFY(!s.w->tabToolbar()->IsPageEnabled(TaskSwitcher::PageAdjust));
+    }
+    Session s;
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750"), QStringLiteral("127.0.0.3,model=QT-4K750")},
+                    "Group, Select, IP, Name, Col, Row, Port, Model\n"
+                    "Wall,1,,,2,1\n"
+                    " ,1,127.0.0.2,Left,0,0,7000,\n"
+                    " ,1,127.0.0.3,Right,,,7000,\n"));
+    QVERIFY(s.waitConnected(2));
+    QTRY_VERIFY2(nextStep(s).contains(QLatin1String("click a projector of a group")), qPrintable(nextStep(s)));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY(s.w->tabToolbar()->IsPageEnabled(TaskSwitcher::PageAdjust));
+    QTRY_COMPARE(nextStep(s), QString());
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QTRY_VERIFY2(nextStep(s).contains(QLatin1String("click a projector of a group")), qPrintable(nextStep(s)));
+
+    // "Right" has no cell yet: the editor says what to do with the list.
+    auto *edit = s.w->layoutView()->findChild<QToolButton *>(QStringLiteral("toolButton_Edit"));
+    QVERIFY(edit);
+    QTRY_VERIFY(edit->isEnabled());
+    QString hint;
+    bool listed = false;
+    whenDialogOpens([&](QWidget *d) {
+        auto *label = d->findChild<QLabel *>(QStringLiteral("labelDragHint"));
+        hint = label && label->isVisible() ? label->text() : QStringLiteral("<no hint>");
+        auto *list = d->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+        listed = list && list->topLevelItemCount() == 1 && list->topLevelItem(0)->text(1) == QLatin1String("127.0.0.3");
+        QTest::mouseClick(buttonByText(d, QStringLiteral("Cancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!hint.isEmpty(), 10000);
+    QVERIFY(listed);
+    QVERIFY2(hint.contains(QLatin1String("Drag each projector from the list into a cell")), qPrintable(hint));
 }
 
 QTEST_MAIN(tst_UserPathLayout)
