@@ -210,7 +210,7 @@ void tst_UserPathDialogs::helpOpensTheShippedGuide()
     QCOMPARE(names.size(), bar->count() + 8);
     for (const QString &n : qAsConst(names))
         QVERIFY2(text.contains(QStringLiteral(">") + n + QStringLiteral("<")), qPrintable(n));
-    for (const char *step : {"Found", "Add a Group", "Layout Editor", "Save && Close"})
+    for (const char *step : {"Found", "Add a Group", "Layout Editor", "Save & Close"})
         QVERIFY2(text.contains(QLatin1String(step)), step);
 }
 
