@@ -4747,6 +4747,10 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>The file could not be read.</source>
         <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Drag each projector from the list into a cell of the layout.</source>
+        <translation>Ziehen Sie jeden Projektor aus der Liste in eine Zelle des Layouts.</translation>
+    </message>
 </context>
 <context>
     <name>LayoutEditorProjWidget</name>

@@ -4747,6 +4747,10 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>The file could not be read.</source>
         <translation>No se ha podido leer el archivo.</translation>
     </message>
+    <message>
+        <source>Drag each projector from the list into a cell of the layout.</source>
+        <translation>Arrastre cada proyector de la lista a una celda de la disposición.</translation>
+    </message>
 </context>
 <context>
     <name>LayoutEditorProjWidget</name>

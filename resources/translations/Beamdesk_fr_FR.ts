@@ -4747,6 +4747,10 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>The file could not be read.</source>
         <translation>Le fichier n&apos;a pas pu être lu.</translation>
     </message>
+    <message>
+        <source>Drag each projector from the list into a cell of the layout.</source>
+        <translation>Faites glisser chaque projecteur de la liste dans une cellule de la disposition.</translation>
+    </message>
 </context>
 <context>
     <name>LayoutEditorProjWidget</name>

@@ -4747,6 +4747,10 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>The file could not be read.</source>
         <translation>Impossibile leggere il file.</translation>
     </message>
+    <message>
+        <source>Drag each projector from the list into a cell of the layout.</source>
+        <translation>Trascinare ogni proiettore dall&apos;elenco in una cella del layout.</translation>
+    </message>
 </context>
 <context>
     <name>LayoutEditorProjWidget</name>

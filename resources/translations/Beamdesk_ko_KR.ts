@@ -4747,6 +4747,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The file could not be read.</source>
         <translation>파일을 읽을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Drag each projector from the list into a cell of the layout.</source>
+        <translation>목록의 각 프로젝터를 레이아웃의 셀로 끌어 놓으십시오.</translation>
+    </message>
 </context>
 <context>
     <name>LayoutEditorProjWidget</name>

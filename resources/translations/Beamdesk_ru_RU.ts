@@ -4747,6 +4747,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The file could not be read.</source>
         <translation>Не удалось прочитать файл.</translation>
     </message>
+    <message>
+        <source>Drag each projector from the list into a cell of the layout.</source>
+        <translation>Перетащите каждый проектор из списка в ячейку раскладки.</translation>
+    </message>
 </context>
 <context>
     <name>LayoutEditorProjWidget</name>

@@ -4747,6 +4747,10 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <source>The file could not be read.</source>
         <translation>Tiedostoa ei voitu lukea.</translation>
     </message>
+    <message>
+        <source>Drag each projector from the list into a cell of the layout.</source>
+        <translation>Vedä jokainen projektori luettelosta asettelun soluun.</translation>
+    </message>
 </context>
 <context>
     <name>LayoutEditorProjWidget</name>

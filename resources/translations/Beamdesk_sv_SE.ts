@@ -4747,6 +4747,10 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>The file could not be read.</source>
         <translation>Filen kunde inte läsas.</translation>
     </message>
+    <message>
+        <source>Drag each projector from the list into a cell of the layout.</source>
+        <translation>Dra varje projektor från listan till en cell i layouten.</translation>
+    </message>
 </context>
 <context>
     <name>LayoutEditorProjWidget</name>

@@ -2209,7 +2209,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>3D</source>
-        <translation>3D</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Control</source>
@@ -4742,6 +4742,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The file could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Drag each projector from the list into a cell of the layout.</source>
+        <translation>Kéo từng máy chiếu từ danh sách vào một ô của bố cục.</translation>
+    </message>
 </context>
 <context>
     <name>LayoutEditorProjWidget</name>
@@ -6426,7 +6430,7 @@ Do you want to continue now?</source>
     </message>
     <message>
         <source>3D</source>
-        <translation>3D</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3D Format</source>

@@ -4747,6 +4747,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The file could not be read.</source>
         <translation>无法读取文件。</translation>
     </message>
+    <message>
+        <source>Drag each projector from the list into a cell of the layout.</source>
+        <translation>将列表中的每台投影机拖到布局的一个单元格中。</translation>
+    </message>
 </context>
 <context>
     <name>LayoutEditorProjWidget</name>

@@ -4747,6 +4747,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The file could not be read.</source>
         <translation>無法讀取檔案。</translation>
     </message>
+    <message>
+        <source>Drag each projector from the list into a cell of the layout.</source>
+        <translation>將清單中的每台投影機拖曳到版面配置的一個儲存格中。</translation>
+    </message>
 </context>
 <context>
     <name>LayoutEditorProjWidget</name>
