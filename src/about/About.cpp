@@ -10,7 +10,9 @@
 #include "common/globals.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #ifndef BEAMDESK_VERSION_STRING
 #define BEAMDESK_VERSION_STRING "0"
@@ -53,6 +55,7 @@ About::About(QWidget *parent, const QString &pluginDir) : CDialog(parent), ui(ne
 
     ui->label_Version->setText(QStringLiteral(BEAMDESK_VERSION_STRING));
     ui->label_Copyright->setText(tr("Copyright \u00A9 Corvane. All rights reserved."));
+    mBuilt = true;
 }
 
 About::~About()
@@ -63,6 +66,41 @@ About::~About()
 QString About::linkHtml(const QString &url, const QString &text)
 {
     return QStringLiteral("<a href=%1 style=color:#0CC9E2; text-decoration:none>%2</a>").arg(url, text);
+}
+
+bool About::event(QEvent *event)
+{
+    const bool done = CDialog::event(event);
+    if (!mBuilt)
+        return done;
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LanguageChange:
+        fitNotice();
+        break;
+    default:
+        break;
+    }
+    return done;
+}
+
+void About::fitNotice()
+{
+    QPlainTextEdit *notice = ui->plainTextEdit_About;
+    const int margin = int(notice->document()->documentMargin());
+    const int width = notice->viewport()->width() - 2 * margin;
+    if (width <= 0)
+        return;
+    const QRect text = notice->fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap,
+                                                          notice->toPlainText());
+    // The design's 90 pixels are the least; a larger font or a longer
+    // translation makes the box taller rather than cut.
+    const int height = qMax(90, text.height() + 2 * margin + 2 * notice->frameWidth() + notice->fontMetrics().descent());
+    if (notice->height() != height)
+        notice->setFixedHeight(height);
 }
 
 void About::loadSupportedModels()

@@ -26,7 +26,14 @@ public:
 public slots:
     void on_pushButton_Ok_clicked();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    // The legal notice is shown whole, whatever the font size.
+    void fitNotice();
+
     Ui::About *ui;
     QString mPluginDir;
+    bool mBuilt = false; // the form is set up (events come during setupUi)
 };

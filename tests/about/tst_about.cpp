@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,6 +38,7 @@ private slots:
     void cases();
     void missingFolderGivesNothing();
     void dialogShowsModelsVersionAndCredits();
+    void noticeShownWholeAtTheLargestFont();
 };
 
 void TestAbout::fixtureFolderText()
@@ -115,6 +117,21 @@ void TestAbout::dialogShowsModelsVersionAndCredits()
     QTest::mouseClick(about.findChild<QPushButton *>("pushButton_Ok"), Qt::LeftButton);
     QCOMPARE(about.result(), int(QDialog::Rejected));
     QVERIFY(!about.isVisible());
+}
+
+// At the largest font, in any language, the legal notice is not cut: its
+// box has nothing to scroll.
+void TestAbout::noticeShownWholeAtTheLargestFont()
+{
+    About about(nullptr, QStringLiteral(BEAMDESK_TEST_DATA_DIR "/pluginPJ"));
+    about.setStyleSheet(QStringLiteral("* { font: 18px; }"));
+    about.resize(560, about.sizeHint().height());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto *notice = about.findChild<QPlainTextEdit *>("plainTextEdit_About");
+    QVERIFY(notice);
+    QCOMPARE(notice->font().pixelSize(), 18);
+    QTRY_COMPARE(notice->verticalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestAbout)
