@@ -77,6 +77,8 @@ LayoutEditor::LayoutEditor(QWidget *parent) : CDialog(parent), ui(new Ui::Layout
 
 LayoutEditor::~LayoutEditor()
 {
+    // The list empties itself while it goes: the hint is left alone then.
+    disconnect(ui->treeWidget->model(), nullptr, this, nullptr);
     delete ui;
 }
 

@@ -7,6 +7,7 @@
 #include "UserPath.h"
 
 #include "layout/LayoutWidget.h"
+#include "project/ProjectMessages.h"
 #include "project/SettingsRunDialog.h"
 #include "task/OthersWidget.h"
 #include "tasks/TaskSwitcher.h"
@@ -182,16 +183,17 @@ void tst_UserPathDialogs::helpOpensTheShippedGuide()
         opened << url;
         return true;
     });
+    // No box says the help is missing.
     QStringList boxes;
-    whenDialogOpens([&boxes](QWidget *d) {
-        boxes << textOf(d);
-        d->close();
-    }, nullptr, 3000);
+    setProjectMessageHandler([&boxes](QWidget *, const ProjectMessage &m) {
+        boxes << m.text;
+        return int(QMessageBox::Ok);
+    });
     QVERIFY(s.clickRibbon(QStringLiteral("Help"), QStringLiteral("Help")));
     QTRY_COMPARE(opened.size(), 1);
     setDesktopUrlHandler({});
+    setProjectMessageHandler({});
     QCOMPARE(opened.first(), QUrl::fromLocalFile(appDir + QStringLiteral("/doc")));
-    QTest::qWait(500);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
 
     // The guide names what the user meets: every page of the ribbon and

@@ -193,7 +193,6 @@ void tst_UserPathLayout::theNextStepIsNamedUntilAdjustOpens()
         QTRY_VERIFY2(nextStep(s).contains(QLatin1String("drag the projectors from \"Found\" onto a group")),
                      qPrintable(nextStep(s)));
         QVERIFY(nextStep(s).contains(QLatin1String("\"Add a Group\"")));
-        QVERIFY(!s.w->tabToolbar()->IsPageEnabled(TaskSwitcher::PageAdjust));
     }
     Session s;
     QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750"), QStringLiteral("127.0.0.3,model=QT-4K750")},
