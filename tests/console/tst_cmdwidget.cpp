@@ -93,7 +93,9 @@ void TestCmdWidget::catalogueChoice_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<bool>("picture");
 
-    const QStringList qz{"QZ-100", "Picture", " Basic ", "Beamtools", "Feature", "IR controller", "\"Quoted\"",
+    // A known category is shown by its (translated) name, without the
+    // catalogue's blanks around it; others as written.
+    const QStringList qz{"QZ-100", "Picture", "Basic", "Beamtools", "Feature", "IR controller", "\"Quoted\"",
                          "Spaced ", "   ", "Basic"};
     QTest::newRow("model's own file") << "QZ-100" << "" << "QZ-100 Command" << qz << true;
     QTest::newRow("alias through the model map") << "QZ-100B" << "QZ-100.csv" << "QZ-100 Command" << qz << true;

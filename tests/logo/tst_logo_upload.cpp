@@ -230,7 +230,10 @@ void TestLogoUpload::transferErrorLeavesSendMode()
     QVERIFY(up.start());
     QVERIFY(waitUntil([&] { return probe.done; }, 60000));
     QVERIFY(!probe.ok);
-    QCOMPARE(probe.message, LogoUpload::tftpErrorText(6));
+    // What failed, at which projector, and what to do.
+    QVERIFY2(probe.message.startsWith(QStringLiteral("Writing the custom logo to %1 failed.\n").arg(mSim.addresses.first()))
+                 && probe.message.contains(LogoUpload::tftpErrorText(6)) && probe.message.endsWith(LogoUpload::tftpAdvice(6)),
+             qPrintable(probe.message));
     QVERIFY(waitUntil([&] { return commands().size() == 4; }, 10000));
     QCOMPARE(commands(), (QStringList{"op network.mode = 1", "op network.ip.address ?", "op custom.logo.send = 1",
                                       "op custom.logo.send = 0"}));
@@ -276,7 +279,7 @@ void TestLogoUpload::cancelStopsTimersAndLeavesModes()
     QCOMPARE(sent.mid(5), (QStringList{"op dbf.send = 0", "op active.warp = 0"}));
     QVERIFY(probe.done);
     QVERIFY(!probe.ok);
-    QCOMPARE(probe.message, LogoUpload::tftpErrorText(5));
+    QVERIFY2(probe.message.endsWith(QLatin1Char('\n') + LogoUpload::tftpErrorText(5)), qPrintable(probe.message));
 }
 
 void TestLogoUpload::numbers()

@@ -38,6 +38,24 @@ QPushButton *buttonWithText(QWidget *parent, const QString &text)
     return nullptr;
 }
 
+QString lastNote;
+
+// The note that follows an opened logo of another size than the panel: its
+// text kept, then OK; given up after `tries` polls.
+void answerNote(int tries)
+{
+    QTimer::singleShot(100, [tries] {
+        if (auto *box = qobject_cast<CMsgBox *>(QApplication::activeModalWidget())) {
+            for (QLabel *l : box->findChildren<QLabel *>())
+                lastNote += l->text();
+            if (auto *bb = box->findChild<QDialogButtonBox *>())
+                bb->button(QDialogButtonBox::Ok)->click();
+        } else if (tries > 0) {
+            answerNote(tries - 1);
+        }
+    });
+}
+
 // Answers the next modal dialog: a file dialog gets the file name typed in,
 // a message box its OK (its text is printed when a file dialog was expected).
 void answerNextDialog(const QString &file)
@@ -52,6 +70,7 @@ void answerNextDialog(const QString &file)
             }
             edit->setText(file);
             QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
+            answerNote(100);
         } else if (auto *box = qobject_cast<CMsgBox *>(modal)) {
             if (!file.isEmpty())
                 qWarning() << "unexpected message:" << box->findChild<QLabel *>(QStringLiteral("label"))
@@ -123,6 +142,8 @@ void TestLogoWindow::writesALogoOverTheNetwork()
     QTest::mouseClick(buttonWithText(w->mCustomLogoMainWidget, QStringLiteral("Open")), Qt::LeftButton);
     QTRY_VERIFY(write->isEnabled());
     QCOMPARE(QFileInfo(logo->logoFile()).canonicalFilePath(), QFileInfo(pic).canonicalFilePath());
+    // The picture is not of the projector's size: the user is told.
+    QVERIFY2(lastNote.contains(QLatin1String("48 x 30")), qPrintable(lastNote));
 
     QSignalSpy ended(logo, &OthersLogo::logoWriteEnded);
     w->_bEnableStatusPoll = true;
