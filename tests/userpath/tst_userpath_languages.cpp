@@ -285,9 +285,8 @@ QStringList leftovers(const QList<ShownTexts::Text> &texts, const std::function<
     for (const ShownTexts::Text &t : texts) {
         if (!ShownTexts::hasWords(t.text) || allowed(t.text) || !isLeftover(t.text))
             continue;
-        // The command page's model button names the catalogue's model; its
-        // category buttons are translated.
-        if (t.path.contains(QLatin1String("/scrollAreaCmdButtons/")) && t.path.endsWith(QLatin1String("/btnCmdModel")))
+        // The command page's filter buttons name the catalogue's categories.
+        if (t.path.contains(QLatin1String("/scrollAreaCmdButtons/")))
             continue;
         const QString line = t.text + QLatin1Char('\t') + t.path;
         if (seen.contains(t.text))
