@@ -49,13 +49,6 @@ QColor crossBase() { return QColor(86, 153, 214); }
 WarpScene::WarpScene(MaskingAlignWarpWidget *view) : QGraphicsScene(view), mView(view)
 {
     mFit = PanelFit();
-    for (int i = 0; i < 4; ++i) {
-        mWarpedPoints << QList<QPointF>();
-        mHandleItems << QList<QGraphicsRectItem *>();
-        mFrameItems << QList<QGraphicsRectItem *>();
-        mPointOutlineIndex << QList<int>();
-        mPointSelected << QList<bool>();
-    }
 }
 
 WarpScene::~WarpScene()
@@ -157,8 +150,6 @@ void WarpScene::setMaskEdges(const QList<MaskEdge *> &edges)
     mHitEdgeIndex = -1;
     for (int i = 0; i < 4; ++i) {
         clearPerPointItems(i);
-        mPointSelected[i].clear();
-        mPointOutlineIndex[i].clear();
         mEdgeHighlighted[i] = false;
         if (mHighlightStrokes[i])
             mHighlightStrokes[i]->hide();
@@ -297,20 +288,50 @@ MaskOutline WarpScene::currentOutline() const
 
 bool WarpScene::editPointsMode() const { return MaskingAlignWarpWidget::editPointsMode(); }
 
+const WarpScene::PointRecord *WarpScene::pointRecord(int edge, int point) const
+{
+    if (edge < 0 || edge >= 4 || point < 0 || point >= mPoints[edge].size())
+        return nullptr;
+    return &mPoints[edge].at(point);
+}
+
 QGraphicsRectItem *WarpScene::handleItem(int edge, int point) const
 {
-    return mHandleItems.value(edge).value(point, nullptr);
+    const PointRecord *r = pointRecord(edge, point);
+    return r ? r->handle : nullptr;
+}
+
+bool WarpScene::isPointSelected(int edge, int point) const
+{
+    const PointRecord *r = pointRecord(edge, point);
+    return r && r->selected;
+}
+
+QList<QPointF> WarpScene::warpedPoints(int edge) const
+{
+    QList<QPointF> out;
+    if (edge >= 0 && edge < 4)
+        for (const PointRecord &r : mPoints[edge])
+            out << r.warped;
+    return out;
+}
+
+QList<int> WarpScene::pointOutlineIndex(int edge) const
+{
+    QList<int> out;
+    if (edge >= 0 && edge < 4)
+        for (const PointRecord &r : mPoints[edge])
+            out << r.outlineIndex;
+    return out;
 }
 
 void WarpScene::clearPerPointItems(int edge)
 {
-    for (QGraphicsRectItem *item : qAsConst(mHandleItems[edge]))
-        delete item;
-    for (QGraphicsRectItem *item : qAsConst(mFrameItems[edge]))
-        delete item;
-    mHandleItems[edge].clear();
-    mFrameItems[edge].clear();
-    mWarpedPoints[edge].clear();
+    for (const PointRecord &r : qAsConst(mPoints[edge])) {
+        delete r.handle;
+        delete r.frame;
+    }
+    mPoints[edge].clear();
 }
 
 // The mask as the projector's warp moves it, at the fit's resolution: each
@@ -405,29 +426,27 @@ void WarpScene::redrawMask(bool keep)
 
     for (int i = 0; i < mEdges.size(); ++i) {
         MaskEdge *edge = mEdges.at(i);
+        QList<bool> wasSelected;
+        for (const PointRecord &r : qAsConst(mPoints[i]))
+            wasSelected << r.selected;
         clearPerPointItems(i);
         const QPen pen = MaskEdge::outlinePen(edge->color());
         const QBrush brush(edge->handleColor());
         const QList<QPoint> &points = edge->controlPoints();
         for (const QPoint &p : points) {
-            const QPointF w = mWarpMesh->mapPoint(p);
-            mWarpedPoints[i] << w;
-            const QPointF s = toScene.map(w);
+            PointRecord record;
+            record.warped = mWarpMesh->mapPoint(p);
+            const QPointF s = toScene.map(record.warped);
             const QRectF r(s.x() - 8, s.y() - 8, 16, 16);
-            QGraphicsRectItem *handle = addRect(r, pen, brush);
-            handle->setZValue(3);
-            mHandleItems[i] << handle;
-            QGraphicsRectItem *frame = addRect(r, pen, brush);
-            frame->setZValue(3);
-            frame->hide();
-            mFrameItems[i] << frame;
+            record.handle = addRect(r, pen, brush);
+            record.handle->setZValue(3);
+            record.frame = addRect(r, pen, brush);
+            record.frame->setZValue(3);
+            record.frame->hide();
+            mPoints[i] << record;
         }
-        QList<bool> flags;
         for (int j = 0; j < points.size(); ++j)
-            flags << (keep ? mPointSelected[i].value(j, false) : false);
-        mPointSelected[i] = flags;
-        for (int j = 0; j < points.size(); ++j)
-            setPointSelected(i, j, flags.at(j));
+            setPointSelected(i, j, keep && wasSelected.value(j, false));
     }
     for (int i = 0; i < mCrossPoints.size() && i < 4; ++i) {
         placeCrossPointItem(i);
@@ -457,11 +476,12 @@ void WarpScene::redrawMask(bool keep)
             }
         }
         mHighlightStrokes[i]->setPath(path);
-        mPointOutlineIndex[i].clear();
-        for (const QPointF &w : qAsConst(mWarpedPoints[i])) {
+        for (PointRecord &point : mPoints[i]) {
+            const QPointF &w = point.warped;
+            point.outlineIndex = -1;
             for (const auto &r : qAsConst(warpedRaster)) {
                 if (std::hypot(r.first.x() - w.x(), r.first.y() - w.y()) <= 4.0) {
-                    mPointOutlineIndex[i] << r.second;
+                    point.outlineIndex = r.second;
                     break;
                 }
             }
@@ -510,10 +530,10 @@ void WarpScene::refreshItems()
     }
     const QTransform toScene = mFit.panelToScene();
     for (int i = 0; i < mEdges.size(); ++i) {
-        for (int j = 0; j < mWarpedPoints[i].size() && j < mHandleItems[i].size(); ++j) {
-            const QPointF s = toScene.map(mWarpedPoints[i].at(j));
-            mHandleItems[i].at(j)->setRect(QRectF(s.x() - 8, s.y() - 8, 16, 16));
-            mHandleItems[i].at(j)->setVisible(handlesShown);
+        for (const PointRecord &point : qAsConst(mPoints[i])) {
+            const QPointF s = toScene.map(point.warped);
+            point.handle->setRect(QRectF(s.x() - 8, s.y() - 8, 16, 16));
+            point.handle->setVisible(handlesShown);
         }
     }
     const QRectF r = sceneRect();
@@ -573,13 +593,12 @@ void WarpScene::clearSelection()
 
 void WarpScene::setPointSelected(int edge, int point, bool on)
 {
-    if (edge < 0 || edge >= mEdges.size() || point < 0 || point >= mPointSelected[edge].size())
+    if (edge >= mEdges.size() || !pointRecord(edge, point))
         return;
-    mPointSelected[edge][point] = on;
-    QGraphicsRectItem *handle = mHandleItems[edge].value(point, nullptr);
-    QGraphicsRectItem *frame = mFrameItems[edge].value(point, nullptr);
-    if (!handle || !frame)
-        return;
+    PointRecord &record = mPoints[edge][point];
+    record.selected = on;
+    QGraphicsRectItem *handle = record.handle;
+    QGraphicsRectItem *frame = record.frame;
     const QColor color = mEdges.at(edge)->color();
     if (on) {
         QColor half = MaskEdge::halfValueBrush(color).color();
@@ -599,8 +618,8 @@ void WarpScene::setPointSelected(int edge, int point, bool on)
 
 void WarpScene::clearPointSelections()
 {
-    for (int i = 0; i < mPointSelected.size(); ++i)
-        for (int j = 0; j < mPointSelected[i].size(); ++j)
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < mPoints[i].size(); ++j)
             setPointSelected(i, j, false);
 }
 
@@ -636,8 +655,8 @@ void WarpScene::selectPointsInBand()
         if (e->isLocked())
             continue;
         e->clearMultiSelection();
-        for (int j = 0; j < mHandleItems[i].size(); ++j) {
-            const QRectF r = mHandleItems[i].at(j)->rect();
+        for (int j = 0; j < mPoints[i].size(); ++j) {
+            const QRectF r = mPoints[i].at(j).handle->rect();
             const QPoint centre(roundUp(r.x() + r.width() / 2), roundUp(r.y() + r.height() / 2));
             const bool inside = band.contains(centre);
             if (inside) {
@@ -735,13 +754,10 @@ void WarpScene::removeControlPoint(int edge, int point)
     if (!e || point < 0 || point >= e->controlPointCount())
         return;
     mMultiSelection.removeOne({edge, point});
-    if (point < mHandleItems[edge].size()) {
-        delete mHandleItems[edge].takeAt(point);
-        delete mFrameItems[edge].takeAt(point);
-        if (point < mWarpedPoints[edge].size())
-            mWarpedPoints[edge].removeAt(point);
-        if (point < mPointSelected[edge].size())
-            mPointSelected[edge].removeAt(point);
+    if (point < mPoints[edge].size()) {
+        const PointRecord gone = mPoints[edge].takeAt(point);
+        delete gone.handle;
+        delete gone.frame;
     }
     e->clearMultiSelection();
     e->removeControlPoint(point);

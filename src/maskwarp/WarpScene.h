@@ -8,9 +8,10 @@
 // mask and the mask sent to the projector follow at once.
 //
 // The scene position of a panel point is the fit of the warped point
-// (WarpMesh::mapPoint). The per-point lists (warped positions, handles,
-// frames, outline indexes, selection flags) are rebuilt by redrawMask, which
-// runs after every change of an edge's number of points.
+// (WarpMesh::mapPoint). Each control point of an edge has one record (warped
+// position, handle, frame, place along the warped outline, selection), so a
+// point removed takes all of it along; redrawMask rebuilds the records after
+// every change of an edge's number of points.
 //
 // Source files: WarpScene.cpp (items, fit, drawing, editing) and
 // WarpSceneInput.cpp (mouse, hit tests, snapshots).
@@ -141,9 +142,11 @@ public:
     int hitEdgeIndex() const { return mHitEdgeIndex; }
     const QList<MaskEdge *> &edges() const { return mEdges; }
     const QList<MaskCrossPoint *> &crossPoints() const { return mCrossPoints; }
-    QList<QPointF> warpedPoints(int edge) const { return mWarpedPoints.value(edge); }
-    QList<int> pointOutlineIndex(int edge) const { return mPointOutlineIndex.value(edge); }
-    bool isPointSelected(int edge, int point) const { return mPointSelected.value(edge).value(point, false); }
+    QList<QPointF> warpedPoints(int edge) const;
+    // Per point, the index of the outline line it lies on (-1 for a point
+    // the warped outline does not pass).
+    QList<int> pointOutlineIndex(int edge) const;
+    bool isPointSelected(int edge, int point) const;
     bool isEdgeHighlighted(int edge) const { return edge >= 0 && edge < 4 && mEdgeHighlighted[edge]; }
     QGraphicsRectItem *handleItem(int edge, int point) const;
     QGraphicsPixmapItem *maskImageItem() const { return mMaskImageItem; }
@@ -161,6 +164,17 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    // What the scene holds of one control point of an edge.
+    struct PointRecord
+    {
+        QPointF warped;                       // panel position after the warp
+        QGraphicsRectItem *handle = nullptr;  // owned by the scene
+        QGraphicsRectItem *frame = nullptr;   // the selection frame, owned by the scene
+        int outlineIndex = -1;                // see pointOutlineIndex
+        bool selected = false;
+    };
+    const PointRecord *pointRecord(int edge, int point) const;
+
     void press(const QPointF &pos, Qt::MouseButton button);
     void move(const QPointF &pos);
     void release(const QPointF &pos, Qt::MouseButton button);
@@ -197,11 +211,7 @@ private:
     QList<MaskEdge *> mEdges;
     QList<MaskCrossPoint *> mCrossPoints;
     QGraphicsEllipseItem *mCrossItems[4] = {nullptr, nullptr, nullptr, nullptr};
-    QList<QList<QPointF>> mWarpedPoints;
-    QList<QList<QGraphicsRectItem *>> mHandleItems;
-    QList<QList<QGraphicsRectItem *>> mFrameItems;
-    QList<QList<int>> mPointOutlineIndex;
-    QList<QList<bool>> mPointSelected;
+    QVector<PointRecord> mPoints[4];
     bool mCrossSelected[4] = {false, false, false, false};
     int mHitCrossIndex = -1;
     bool mEdgeHighlighted[4] = {false, false, false, false};

@@ -103,7 +103,13 @@ int WarpScene::insertIndexAt(int edge, int outlineIndex) const
     const MaskEdge *e = mEdges.value(edge);
     if (!e)
         return 0;
-    return WarpRaster::insertIndexAt(e->side(), mPointOutlineIndex.value(edge), outlineIndex);
+    // A point off the warped outline has no place along it and is not counted.
+    QList<int> along;
+    for (int index : pointOutlineIndex(edge)) {
+        if (index >= 0)
+            along << index;
+    }
+    return WarpRaster::insertIndexAt(e->side(), along, outlineIndex);
 }
 
 bool WarpScene::buttonUnder(CustomGraphicsToolButton *button, const QPointF &pos) const

@@ -34,6 +34,7 @@ private slots:
     void dragPointsUndoRedo();
     void dragEdgeAndCrossUndoRedo();
     void addAndDeletePointKeepListsInStep();
+    void removingAPointKeepsItsRecordsInStep();
     void rightPressEnablesActions();
     void fullScreenMenuAtTheTop();
     void warpedMaskImageFollowsTheWarp();
@@ -313,6 +314,37 @@ void tst_WarpScene::addAndDeletePointKeepListsInStep()
     QCOMPARE(f.top()->controlPointCount(), 2);
     QCOMPARE(f.scene->warpedPoints(Masking::Top).size(), 2);
     QCOMPARE(f.top()->controlPoints().at(0), QPoint(960, 300));
+}
+
+// Removing a point takes its handle, frame, warped place, outline place and
+// selection together, before any redraw: what is left still describes the
+// remaining points, and a point added on the outline lands between them.
+void tst_WarpScene::removingAPointKeepsItsRecordsInStep()
+{
+    Fixture f;
+    f.rightPress(f.scene->sceneOf(QPointF(1440, 150)));
+    f.align.addPointAct()->trigger();
+    QCOMPARE(f.top()->controlPointCount(), 2);
+    const QList<QPointF> warped = f.scene->warpedPoints(Masking::Top);
+    const QList<int> along = f.scene->pointOutlineIndex(Masking::Top);
+    QCOMPARE(warped.size(), 2);
+    QCOMPARE(along.size(), 2);
+    QVERIFY(along.at(0) >= 0 && along.at(1) > along.at(0));
+    f.scene->setPointSelected(Masking::Top, 1, true);
+    const QRectF secondHandle = f.scene->handleItem(Masking::Top, 1)->rect();
+
+    f.scene->removeControlPoint(Masking::Top, 0);
+    QCOMPARE(f.top()->controlPointCount(), 1);
+    QCOMPARE(f.scene->warpedPoints(Masking::Top), QList<QPointF>{warped.at(1)});
+    QCOMPARE(f.scene->pointOutlineIndex(Masking::Top), QList<int>{along.at(1)});
+    QVERIFY(f.scene->handleItem(Masking::Top, 0));
+    QCOMPARE(f.scene->handleItem(Masking::Top, 0)->rect(), secondHandle);
+    QVERIFY(!f.scene->handleItem(Masking::Top, 1));
+    QVERIFY(f.scene->isPointSelected(Masking::Top, 0));
+    QVERIFY(!f.scene->isPointSelected(Masking::Top, 1));
+    // Before the one point left goes in at 0, beyond it at 1.
+    QCOMPARE(f.scene->insertIndexAt(Masking::Top, along.at(1) - 1), 0);
+    QCOMPARE(f.scene->insertIndexAt(Masking::Top, along.at(1) + 1), 1);
 }
 
 void tst_WarpScene::rightPressEnablesActions()
