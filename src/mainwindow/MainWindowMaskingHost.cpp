@@ -22,6 +22,12 @@ PanelHost *MainWindowMaskingHost::panelHost() { return MainWindowPanelHost::of(m
 QWidget *MainWindowMaskingHost::dialogParent() { return mWindow; }
 int MainWindowMaskingHost::themeIndex() const { return mWindow->_iTheme; }
 QSize MainWindowMaskingHost::effectiveResolution(const QString &ip) { return mWindow->getEffectiveResolution(ip); }
+QSize MainWindowMaskingHost::editedMaskPanel()
+{
+    // The alignment view is given the panel of the active page's current view.
+    MaskView *view = mWindow->activeMaskPage()->currentView();
+    return view ? view->panelSize() : MaskingHost::editedMaskPanel();
+}
 QString MainWindowMaskingHost::currentGroup() const { return mWindow->_currGroup; }
 QStringList MainWindowMaskingHost::discoveredIPs() const { return mWindow->slConnectedIP; }
 

@@ -18,6 +18,7 @@ public:
     QWidget *dialogParent() override;
     int themeIndex() const override;
     QSize effectiveResolution(const QString &ip) override;
+    QSize editedMaskPanel() override;
     QString currentGroup() const override;
     QStringList discoveredIPs() const override;
     bool hasUnkeptMask(const QString &ip) override;

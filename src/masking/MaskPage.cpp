@@ -123,8 +123,6 @@ void MaskPage::notice(const QString &text)
 void MaskPage::setCurrent(MaskView *view)
 {
     mCurMaskView = view;
-    if (view)
-        setMaskPanelSize(view->panelSize().width(), view->panelSize().height());
 }
 
 void MaskPage::updateCommonByView(MaskView *view)
@@ -145,8 +143,6 @@ void MaskPage::updateCommonByView(MaskView *view)
         common.edgeLineType[side] = s.edgeLineType[side];
         common.edgeLocked[side] = s.edgeLocked[side];
     }
-    if (view == mCurMaskView)
-        setMaskPanelSize(view->panelSize().width(), view->panelSize().height());
     emit sigRefreshMaskEdit();
 }
 

@@ -143,7 +143,7 @@ protected:
     MaskView *createMaskView(const QString &objectName, const QString &ip);
     void connectMaskView(MaskView *view);
     void updateCommonByView(MaskView *view);
-    // Makes the view current: the panel's limits follow its panel size.
+    // Makes the view current (the one the panel edits while the page is active).
     void setCurrent(MaskView *view);
     MaskView *findMaskViewAt(int row, int col);
     // The first view whose address is the selected one.

@@ -5,15 +5,6 @@
 
 #include "common/globals.h"
 
-int maskPanelWidth = 1920;
-int maskPanelHeight = 1200;
-
-void setMaskPanelSize(int width, int height)
-{
-    maskPanelWidth = width;
-    maskPanelHeight = height;
-}
-
 bool naturalCubicSpline(int count, const int *xs, const float *ys, float *out, int outSize)
 {
     const int n = count;
@@ -121,8 +112,6 @@ QPoint &clampToPanel(QPoint &point, const QSize &panel)
     point.setY(std::max(0, std::min(point.y(), panel.height() - 1)));
     return point;
 }
-
-QPoint &clampToPanel(QPoint &point) { return clampToPanel(point, maskPanelSize()); }
 
 const QMap<int, QString> &lineTypeNames()
 {

@@ -2,7 +2,7 @@
 
 // Small helpers every masking class shares: the natural cubic spline the mask
 // edges sample their curves with, the twelve edge colours, colour darkening,
-// the panel size of the mask being edited and the clamp to it, the names of
+// the panel size a mask starts with and the clamp to a panel, the names of
 // sides and line types in masking-project files, and the temporary files masks
 // travel through.
 
@@ -15,12 +15,9 @@
 
 #include "masking/MaskingTypes.h"
 
-// Panel size of the projector whose mask was bound or loaded last (1920 x 1200
-// at start). New mask scenes start with it; each scene then keeps its own size.
-extern int maskPanelWidth;
-extern int maskPanelHeight;
-void setMaskPanelSize(int width, int height);
-inline QSize maskPanelSize() { return QSize(maskPanelWidth, maskPanelHeight); }
+// The panel a mask is drawn for until its projector's is known. Each mask
+// scene keeps its own panel size; nothing else holds one.
+inline QSize defaultMaskPanelSize() { return QSize(1920, 1200); }
 
 // Largest number of nodes (start, control points, end) the spline takes.
 constexpr int maxSplineNodes = 33;
@@ -42,8 +39,6 @@ QColor scaleColorValue(const QColor &source, float factor);
 
 // Clamps the point into the panel (0..width-1, 0..height-1) in place.
 QPoint &clampToPanel(QPoint &point, const QSize &panel);
-// The same against the current mask panel size.
-QPoint &clampToPanel(QPoint &point);
 
 // "Linear", "Nature", "Bezier" by LineType; "Left", "Top", "Right", "Bottom" by EdgeType.
 const QMap<int, QString> &lineTypeNames();

@@ -304,7 +304,7 @@ void MaskView::setProjectorIP(const QString &ip)
     if (ip != mProjectorIP)
         mMaskingCmd->clearServiceIP();
     mProjectorIP = ip;
-    const QSize panel = mHost ? mHost->effectiveResolution(ip) : maskPanelSize();
+    const QSize panel = mHost ? mHost->effectiveResolution(ip) : defaultMaskPanelSize();
     if (panel.isValid() && !panel.isEmpty() && panel != mScene->panelSize()) {
         // The snapshots hold the old panel's positions.
         mScene->setPanelSize(panel);

@@ -2,8 +2,8 @@
 
 // What the masking panel, pages and views ask of the main window: the
 // projectors' catalogue lookups and control refreshes, the window that owns
-// their dialogs, the theme, a projector's panel size, the group shown and the
-// projectors found on the network. Every function but the first two has a
+// their dialogs, the theme, a projector's panel size, the panel of the mask
+// being edited, the group shown and the projectors found on the network. Every function but the first two has a
 // harmless default, so that the parts also work on their own (tests, demos).
 
 #include <QSize>
@@ -29,6 +29,8 @@ public:
         Q_UNUSED(ip);
         return QSize(1920, 1200);
     }
+    // The panel of the mask the masking panel edits (its view's own size).
+    virtual QSize editedMaskPanel() { return QSize(1920, 1200); }
     // The projector group the grid page lays out ("Found": the discovered ones).
     virtual QString currentGroup() const { return QString(); }
     virtual QStringList discoveredIPs() const { return QStringList(); }

@@ -36,9 +36,11 @@ MaskingWidget::MaskingWidget(MaskingHost *host, QWidget *parent)
         mEdgeColors.insert(side, maskEdgeColor(maskingCommon().edgeColor[side]));
     applyTheme();
 
-    mMarkerRange = {0, maskPanelWidth - 1, 0, maskPanelHeight - 1};
+    // Until a view reports a selection: the panel a mask starts with.
+    const QSize panel = defaultMaskPanelSize();
+    mMarkerRange = {0, panel.width() - 1, 0, panel.height() - 1};
     mBitmapPosRange = mMarkerRange;
-    mBitmapSizeRange = {1, maskPanelWidth, 1, maskPanelHeight};
+    mBitmapSizeRange = {1, panel.width(), 1, panel.height()};
     mNeedWrite = false;
     mEditRegExp.setPattern(QStringLiteral("^(-){0,1}([0-9]{1,7})$"));
 
@@ -75,6 +77,8 @@ MaskingWidget::MaskingWidget(MaskingHost *host, QWidget *parent)
 MaskingWidget::~MaskingWidget() { delete ui; }
 
 PanelHost *MaskingWidget::panel() const { return mHost ? mHost->panelHost() : nullptr; }
+
+QSize MaskingWidget::editedPanelSize() const { return mHost ? mHost->editedMaskPanel() : defaultMaskPanelSize(); }
 
 QColor MaskingWidget::swatchColor(Masking::EdgeType side) const
 {
@@ -114,7 +118,8 @@ void MaskingWidget::slotPosYEditFinish(QLineEdit *lineEdit, int &editItemValue)
 void MaskingWidget::slotBitmapPosXEditFinish(QLineEdit *lineEdit, int &editItemValue)
 {
     const MaskingCommon &c = maskingCommon();
-    mBitmapPosRange = {0, maskPanelWidth - c.bitmapW, 0, maskPanelHeight - c.bitmapH};
+    const QSize panel = editedPanelSize();
+    mBitmapPosRange = {0, panel.width() - c.bitmapW, 0, panel.height() - c.bitmapH};
     if (finishEdit(lineEdit, editItemValue, mBitmapPosRange.minX, mBitmapPosRange.maxX))
         emit sigBitmapXEditChanged(editItemValue);
 }
@@ -122,7 +127,8 @@ void MaskingWidget::slotBitmapPosXEditFinish(QLineEdit *lineEdit, int &editItemV
 void MaskingWidget::slotBitmapPosYEditFinish(QLineEdit *lineEdit, int &editItemValue)
 {
     const MaskingCommon &c = maskingCommon();
-    mBitmapPosRange = {0, maskPanelWidth - c.bitmapW, 0, maskPanelHeight - c.bitmapH};
+    const QSize panel = editedPanelSize();
+    mBitmapPosRange = {0, panel.width() - c.bitmapW, 0, panel.height() - c.bitmapH};
     if (finishEdit(lineEdit, editItemValue, mBitmapPosRange.minY, mBitmapPosRange.maxY))
         emit sigBitmapYEditChanged(editItemValue);
 }
@@ -130,7 +136,8 @@ void MaskingWidget::slotBitmapPosYEditFinish(QLineEdit *lineEdit, int &editItemV
 void MaskingWidget::slotBitmapSizeWEditFinish(QLineEdit *lineEdit, int &editItemValue)
 {
     const MaskingCommon &c = maskingCommon();
-    mBitmapSizeRange = {1, maskPanelWidth - c.bitmapX, 1, maskPanelHeight - c.bitmapY};
+    const QSize panel = editedPanelSize();
+    mBitmapSizeRange = {1, panel.width() - c.bitmapX, 1, panel.height() - c.bitmapY};
     if (finishEdit(lineEdit, editItemValue, mBitmapSizeRange.minX, mBitmapSizeRange.maxX))
         emit sigBitmapWEditChanged(editItemValue);
 }
@@ -138,7 +145,8 @@ void MaskingWidget::slotBitmapSizeWEditFinish(QLineEdit *lineEdit, int &editItem
 void MaskingWidget::slotBitmapSizeHEditFinish(QLineEdit *lineEdit, int &editItemValue)
 {
     const MaskingCommon &c = maskingCommon();
-    mBitmapSizeRange = {1, maskPanelWidth - c.bitmapX, 1, maskPanelHeight - c.bitmapY};
+    const QSize panel = editedPanelSize();
+    mBitmapSizeRange = {1, panel.width() - c.bitmapX, 1, panel.height() - c.bitmapY};
     if (finishEdit(lineEdit, editItemValue, mBitmapSizeRange.minY, mBitmapSizeRange.maxY))
         emit sigBitmapHEditChanged(editItemValue);
 }

@@ -214,6 +214,8 @@ private:
     void saved() { emit sigSaveJsonStrToBDK(); }
     QString defaultDir() const;
     PanelHost *panel() const;
+    // The panel of the mask being edited, which bounds the bitmap fields.
+    QSize editedPanelSize() const;
 
     MaskingHost *mHost = nullptr;
     Ui::MaskingWidget *ui = nullptr;

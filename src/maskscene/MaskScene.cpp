@@ -16,10 +16,9 @@
 #include "maskscene/MaskStyles.h"
 #include "maskwarp/WarpMesh.h"
 
-MaskScene::MaskScene(MaskSceneHost *host, QObject *parent)
-    : QGraphicsScene(parent), mHost(host), mPanelRect(QPoint(0, 0), maskPanelSize()),
-      mTopEdge(Masking::Top, maskPanelSize()), mLeftEdge(Masking::Left, maskPanelSize()),
-      mRightEdge(Masking::Right, maskPanelSize()), mBottomEdge(Masking::Bottom, maskPanelSize())
+MaskScene::MaskScene(MaskSceneHost *host, QObject *parent, const QSize &panel)
+    : QGraphicsScene(parent), mHost(host), mPanelRect(QPoint(0, 0), panel), mTopEdge(Masking::Top, panel),
+      mLeftEdge(Masking::Left, panel), mRightEdge(Masking::Right, panel), mBottomEdge(Masking::Bottom, panel)
 {
     const MaskingCommon &common = maskingCommon();
     mBitmapActive = common.bitmapActive;

@@ -25,6 +25,7 @@
 #include <QVector>
 #include <QVector4D>
 
+#include "masking/MaskUtils.h"
 #include "masking/MaskingTypes.h"
 #include "maskscene/MaskBitmapItem.h"
 #include "maskscene/MaskCrossPoint.h"
@@ -83,8 +84,9 @@ public:
     static constexpr int defaultMarginX = 75;
     static constexpr int defaultMarginY = 50;
 
-    // The panel size is the current mask panel size (maskPanelWidth/Height).
-    explicit MaskScene(MaskSceneHost *host, QObject *parent = nullptr);
+    // A scene for a mask on a panel of the given size (setPanelSize changes it).
+    explicit MaskScene(MaskSceneHost *host, QObject *parent = nullptr,
+                       const QSize &panel = defaultMaskPanelSize());
     ~MaskScene() override;
 
     void initItems();

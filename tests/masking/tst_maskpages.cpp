@@ -46,11 +46,13 @@ public:
     PanelHost *panelHost() override { return nullptr; }
     QWidget *dialogParent() override { return nullptr; }
     QSize effectiveResolution(const QString &ip) override { return panels.value(ip, QSize(1920, 1200)); }
+    QSize editedMaskPanel() override { return edited; }
     QString currentGroup() const override { return group; }
     int themeIndex() const override { return theme; }
     QString group = QStringLiteral("Wall");
     int theme = 0;
     QMap<QString, QSize> panels;
+    QSize edited{1920, 1200};
 };
 
 const QByteArray kList = "Group, Select, IP, Name, Col, Row, Port, Model\n"
@@ -68,6 +70,17 @@ QString xpath(const QString &path)
     p.start(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), path, projectFile});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The panel shows a bitmap at 10, 20 of 100 x 50 as selected.
+void selectBitmap(MaskingWidget &panel)
+{
+    MaskingCommon &c = maskingCommon();
+    c.bitmapX = 10;
+    c.bitmapY = 20;
+    c.bitmapW = 100;
+    c.bitmapH = 50;
+    panel.slotFineTuneBitmapSelect();
 }
 
 } // namespace
@@ -92,6 +105,7 @@ private slots:
     void refusedFileLeavesTheView();
     void panelEdits_data();
     void panelEdits();
+    void bitmapFieldsFollowTheEditedPanel();
     void arrowSteps();
     void colourPickerGeometry();
     void panelLooks_data();
@@ -115,7 +129,6 @@ void tst_MaskPages::init()
     list.write(kList);
     list.close();
     mHost = TestHost();
-    setMaskPanelSize(1920, 1200);
 }
 
 void tst_MaskPages::cleanup()
@@ -478,13 +491,8 @@ void tst_MaskPages::panelEdits()
     QFETCH(QString, shown);
     QFETCH(int, emitted);
     MaskingWidget panel(&mHost);
-    MaskingCommon &c = maskingCommon();
-    c.bitmapX = 10;
-    c.bitmapY = 20;
-    c.bitmapW = 100;
-    c.bitmapH = 50;
     panel.slotFineTuneSelect(QPoint(5, 5), Masking::MarkerMoveRange{0, 1919, 0, 1199});
-    panel.slotFineTuneBitmapSelect();
+    selectBitmap(panel);
     QLineEdit *line = panel.findChild<QLineEdit *>(edit);
     QVERIFY(line && line->isEnabled());
     QSignalSpy x(&panel, &MaskingWidget::sigFineTuneXEditChanged);
@@ -504,6 +512,28 @@ void tst_MaskPages::panelEdits()
         QVERIFY(all.isEmpty());
     else
         QCOMPARE(all, QList<QVariant>{emitted});
+}
+
+// The bitmap fields are bounded by the panel of the mask being edited, as it
+// is when the user types, not by one seen earlier.
+void tst_MaskPages::bitmapFieldsFollowTheEditedPanel()
+{
+    MaskingWidget panel(&mHost);
+    selectBitmap(panel);
+    auto *width = panel.findChild<QLineEdit *>(QStringLiteral("lineEdit_BitmapW"));
+    auto *y = panel.findChild<QLineEdit *>(QStringLiteral("lineEdit_BitmapY"));
+    QVERIFY(width && y);
+    const auto type = [](QLineEdit *line, const QString &text) {
+        line->setText(text);
+        emit line->editingFinished();
+        return line->text();
+    };
+    mHost.edited = QSize(3840, 2160);
+    QCOMPARE(type(width, QStringLiteral("99999")), QStringLiteral("3830"));
+    QCOMPARE(type(y, QStringLiteral("99999")), QStringLiteral("2110"));
+    mHost.edited = QSize(1280, 800);
+    QCOMPARE(type(width, QStringLiteral("99999")), QStringLiteral("1270"));
+    maskingCommon() = MaskingCommon();
 }
 
 void tst_MaskPages::arrowSteps()

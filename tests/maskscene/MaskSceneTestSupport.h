@@ -74,8 +74,7 @@ struct SceneFixture
 
     explicit SceneFixture(const QSize &panel = QSize(1920, 1200), const QSize &viewSize = QSize(1000, 700))
     {
-        setMaskPanelSize(panel.width(), panel.height());
-        scene = new MaskScene(&host, &view);
+        scene = new MaskScene(&host, &view, panel);
         host.scene = scene;
         scene->initItems();
         view.setFrameShape(QFrame::NoFrame);
@@ -92,7 +91,6 @@ struct SceneFixture
     {
         view.setScene(nullptr);
         delete scene;
-        setMaskPanelSize(1920, 1200);
     }
 
     QPointF at(const QPoint &panelPoint) const { return scene->panelToScene().map(QPointF(panelPoint)); }

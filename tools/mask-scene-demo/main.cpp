@@ -70,9 +70,10 @@ QPixmap samplePicture(int w, int h, bool ellipse)
 class DemoMaskView : public MaskingViewWidget, public MaskSceneHost
 {
 public:
-    explicit DemoMaskView(QWidget *parent = nullptr) : MaskingViewWidget(parent), mSettings(maskingCommon())
+    explicit DemoMaskView(const QSize &panel, QWidget *parent = nullptr)
+        : MaskingViewWidget(parent), mSettings(maskingCommon())
     {
-        mScene = new MaskScene(this, this);
+        mScene = new MaskScene(this, this, panel);
         mScene->initItems();
         graphicsView->setScene(mScene);
         graphicsView->setFrameShape(QFrame::NoFrame);
@@ -308,7 +309,6 @@ int main(int argc, char *argv[])
     parser.process(app);
     const int theme = qBound(0, parser.value(QStringLiteral("theme")).toInt(), 2);
     const int panelIndex = qBound(0, parser.value(QStringLiteral("panel")).toInt(), 2);
-    setMaskPanelSize(kPanels[panelIndex].width(), kPanels[panelIndex].height());
     app.setStyleSheet(Theme::readStyleSheet(theme));
 
     QWidget window;
@@ -316,7 +316,7 @@ int main(int argc, char *argv[])
     auto *layout = new QVBoxLayout(&window);
     auto *tools = new QHBoxLayout();
     layout->addLayout(tools);
-    auto *view = new DemoMaskView(&window);
+    auto *view = new DemoMaskView(kPanels[panelIndex], &window);
     layout->addWidget(view, 1);
     auto *status = new QLabel(&window);
     layout->addWidget(status);
