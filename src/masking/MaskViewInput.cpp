@@ -495,15 +495,7 @@ void MaskView::redoAction()
 {
     if (!mHistory || !mHistory->canRedo())
         return;
-    MaskMemento *m = mHistory->popRedo();
-    mHistory->pushUndo(mScene->createRedoMememto(m));
-    const bool ok = mScene->restoreFromMemento(m);
-    const bool addedBitmap = m->kind == MaskMemento::BitmapAdded;
-    delete m;
-    if (!ok || addedBitmap) {
-        qDebug() << "Redo status: force terminate.";
-        mHistory->clearRedo();
-    }
+    mScene->redo(*mHistory);
     updateUndoRedo();
     emit sigSaveJsonStrToBDK();
 }

@@ -250,6 +250,8 @@ public:
     MaskMemento *createRedoMememto(const MaskMemento *m);
     bool restoreFromMemento(const MaskMemento *m);
     // Undo / redo one step of the history (the owning view's Undo and Redo).
+    // A redo that fails, or that takes out a bitmap again, empties the redo
+    // stack.
     bool undo(EditHistory &history);
     bool redo(EditHistory &history);
 

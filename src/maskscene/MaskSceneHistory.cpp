@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <QDebug>
+
 #include "masking/MaskingCommon.h"
 #include "maskscene/MaskScene.h"
 #include "maskscene/MaskSceneHost.h"
@@ -390,6 +392,13 @@ bool MaskScene::redo(EditHistory &history)
         return false;
     history.pushUndo(createRedoMememto(m));
     const bool ok = restoreFromMemento(m);
+    const bool addedBitmap = m->kind == MaskMemento::BitmapAdded;
     delete m;
+    // A step that did not apply, or a bitmap taken out again, ends the redo
+    // chain: the steps after it were recorded against another stack.
+    if (!ok || addedBitmap) {
+        qDebug() << "Redo status: force terminate.";
+        history.clearRedo();
+    }
     return ok;
 }

@@ -97,6 +97,7 @@ private slots:
     void viewsArePooledWithTheirHistory();
     void copyAndPasteView();
     void undoAndRedoADrag();
+    void redoStopsAtARemovedBitmap();
     void eachViewKeepsItsPanel();
     void storedTextAndSlotInTheProject();
     void uploadWritesTheSlotFilesFirst();
@@ -281,6 +282,37 @@ void tst_MaskPages::undoAndRedoADrag()
     QCOMPARE(MaskingJson::storeText(MaskingJson::toObject(left->document())), after);
     // The other view's history is its own.
     QVERIFY(!page.findMaskViewByIP(QStringLiteral("10.0.0.3"))->editHistory()->canUndo());
+}
+
+// Redo as the user gives it (the context menu's Redo, Ctrl+Y): a bitmap
+// taken out again ends the redo chain, and the action goes grey.
+void tst_MaskPages::redoStopsAtARemovedBitmap()
+{
+    MaskView view(&mHost);
+    view.setProjectorIP(QStringLiteral("10.0.0.2"));
+    view.setEditHistory(new EditHistory());
+    const QString picture = mDir->filePath(QStringLiteral("half.bmp"));
+    QImage image(80, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QVERIFY(image.save(picture));
+    view.slotImportBitmap(picture);
+    QCOMPARE(view.scene()->bitmaps().size(), 1);
+    view.slotRemoveBitmap();
+    view.slotImportBitmap(picture);
+    QCOMPARE(view.scene()->bitmaps().size(), 1);
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(view.scene()->bitmaps().isEmpty());
+    view.action(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(view.scene()->bitmaps().size(), 1);
+    QCOMPARE(view.editHistory()->redoCount(), 2);
+    QVERIFY(view.action(QStringLiteral("Redo"))->isEnabled());
+    view.action(QStringLiteral("Redo"))->trigger();
+    QVERIFY(view.scene()->bitmaps().isEmpty());
+    QVERIFY(!view.editHistory()->canRedo());
+    QVERIFY(!view.action(QStringLiteral("Redo"))->isEnabled());
+    QTest::keyClick(&view, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(view.scene()->bitmaps().isEmpty());
+    QVERIFY(view.editHistory()->canUndo());
 }
 
 void tst_MaskPages::eachViewKeepsItsPanel()

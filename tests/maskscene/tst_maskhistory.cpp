@@ -67,6 +67,7 @@ private slots:
     void stackingSnapshots();
     void deletedPointsOrder();
     void staleBitmapSnapshot();
+    void redoEndsAtARemovedBitmap();
 };
 
 void TestMaskHistory::stacksKeepTwentyOne()
@@ -344,6 +345,39 @@ void TestMaskHistory::staleBitmapSnapshot()
     QVERIFY(!scene->restoreFromMemento(nullptr));
     QVERIFY(scene->createMemento(20) == nullptr);
     delete m;
+}
+
+// The scene's redo is the one every caller takes (the view's Redo action and
+// Ctrl+Y, the demo): taking a bitmap out again, or a step that no longer
+// applies, drops the steps recorded after it.
+void TestMaskHistory::redoEndsAtARemovedBitmap()
+{
+    SceneFixture f;
+    MaskScene *scene = f.scene;
+    EditHistory &history = f.host.history;
+    QVERIFY(scene->addBitmapFromPixmap(testPicture(50, 20), 100, 100));
+    scene->selectBitmap(0);
+    f.host.pushUndo(scene->createMemento(MaskMemento::BitmapDeleted));
+    scene->removeSelectedBitmap();
+    f.host.pushUndo(scene->createMemento(MaskMemento::RotatedRight));
+    scene->rotateRight();
+    QVERIFY(scene->undo(history));
+    QVERIFY(scene->undo(history));
+    QCOMPARE(scene->bitmaps().size(), 1);
+    QCOMPARE(history.redoCount(), 2);
+    QVERIFY(scene->redo(history));
+    QVERIFY(scene->bitmaps().isEmpty());
+    QVERIFY(!history.canRedo());
+
+    // A redo step that finds nothing to apply to ends the chain as well.
+    QVERIFY(scene->addBitmapFromPixmap(testPicture(50, 20), 100, 100));
+    auto *stale = scene->createMemento(MaskMemento::BitmapMoved);
+    auto *later = scene->createMemento(MaskMemento::RotatedRight);
+    scene->removeSelectedBitmap();
+    history.pushRedo(later);
+    history.pushRedo(stale);
+    QVERIFY(!scene->redo(history));
+    QVERIFY(!history.canRedo());
 }
 
 QTEST_MAIN(TestMaskHistory)
