@@ -64,6 +64,11 @@ public:
         PressAlignWarp = 55
     };
     enum EdgePart { PartStart = 3, PartEnd = 4, PartPoint = 5, PartPointDrag = 6, PartStroke = 7, PartStrokeDrag = 8 };
+    // The press code of a part of the edge on a side.
+    static constexpr int edgeCodesPerSide = 11;
+    static constexpr int edgePressCode(int side, EdgePart part) { return edgeCodesPerSide * side + part; }
+    // The side and part an edge press code names; false for any other code.
+    static bool decodeEdgePress(int code, int &side, EdgePart &part);
     // The current selection.
     enum SelectionKind {
         SelectStart = 0,

@@ -13,9 +13,17 @@
 #include "maskscene/MaskScene.h"
 #include "maskscene/MaskSceneHost.h"
 
-namespace {
-int sidePressBase(const MaskEdge *edge) { return 11 * int(edge->side()); }
-} // namespace
+bool MaskScene::decodeEdgePress(int code, int &side, EdgePart &part)
+{
+    if (code < edgePressCode(Masking::Left, PartStart) || code > edgePressCode(Masking::Bottom, PartStrokeDrag))
+        return false;
+    const int p = code % edgeCodesPerSide;
+    if (p < PartStart || p > PartStrokeDrag)
+        return false;
+    side = code / edgeCodesPerSide;
+    part = EdgePart(p);
+    return true;
+}
 
 // ---- point selection bookkeeping ------------------------------------------------
 
@@ -407,10 +415,9 @@ void MaskScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void MaskScene::leftPress(const QPointF &p, bool ctrl)
 {
-    bool handled = false;
-    bool crossGrabbed = false;
-    bool viaPoints = false;
-    bool pointPress = false;
+    // What the press took hold of before strokes and bitmap bodies are tried.
+    enum class Grab { Nothing, WarpButton, Marker, CrossPoint, BitmapHandle, Tangent, ControlPoint };
+    Grab grab = Grab::Nothing;
     pruneStaleSelection();
 
     if (buttonAt(p, mViewWarpButton)) {
@@ -425,7 +432,7 @@ void MaskScene::leftPress(const QPointF &p, bool ctrl)
             mViewWarp = true;
             mViewWarpButton->setState(4);
         }
-        handled = true;
+        grab = Grab::WarpButton;
     } else if (buttonAt(p, mAlignWarpButton) && mViewWarp) {
         mPressCode = PressAlignWarp;
         if (mAlignWarp) {
@@ -435,7 +442,7 @@ void MaskScene::leftPress(const QPointF &p, bool ctrl)
             mAlignWarp = true;
             mAlignWarpButton->setState(4);
         }
-        handled = true;
+        grab = Grab::WarpButton;
     } else {
         clearSelection();
         deselectBitmaps();
@@ -448,8 +455,8 @@ void MaskScene::leftPress(const QPointF &p, bool ctrl)
                 selectStartMarker(edge);
             else
                 selectEndMarker(edge);
-            mPressCode = sidePressBase(edge) + (isStart ? PartStart : PartEnd);
-            handled = true;
+            mPressCode = edgePressCode(edge->side(), isStart ? PartStart : PartEnd);
+            grab = Grab::Marker;
         } else if ((crossIndex = crossPointIndexAt(p)) >= 0) {
             mSelectedCrossIndex = crossIndex;
             selectCrossPoint(mCrossPoints[crossIndex]);
@@ -459,21 +466,20 @@ void MaskScene::leftPress(const QPointF &p, bool ctrl)
                 redrawMask();
             }
             mPressCode = PressCrossPoint;
-            handled = true;
-            crossGrabbed = true;
+            grab = Grab::CrossPoint;
         }
     }
 
-    if (!crossGrabbed) {
+    if (grab != Grab::CrossPoint) {
         clearCrossHighlights();
-        if (!handled) {
+        if (grab == Grab::Nothing) {
             int index = -1;
             MaskEdge *edge = nullptr;
             int which = 0;
             if (bitmapHandleAt(p, index)) {
                 selectBitmap(index);
                 mPressCode = PressBitmapHandle;
-                handled = true;
+                grab = Grab::BitmapHandle;
             } else if (mEditPoints && tangentHandleAt(p, edge, index, which)) {
                 mPressCode = PressTangent;
                 mLastEdge = edge;
@@ -482,12 +488,11 @@ void MaskScene::leftPress(const QPointF &p, bool ctrl)
                 selectControlPoint(edge, index);
                 edge->setBezierHandlesVisible(true);
                 mHost->setViewCursor(Qt::CrossCursor);
-                handled = true;
-                viaPoints = true;
+                grab = Grab::Tangent;
             } else if (mEditPoints && controlPointAt(p, edge, index)) {
                 mLastEdge = edge;
                 mLastPointIndex = index;
-                mPressCode = sidePressBase(edge) + PartPoint;
+                mPressCode = edgePressCode(edge->side(), PartPoint);
                 for (MaskEdge *other : qAsConst(mEdges))
                     if (other != edge)
                         other->setBezierHandlesVisible(false);
@@ -512,30 +517,28 @@ void MaskScene::leftPress(const QPointF &p, bool ctrl)
                     edge->setPointMultiSelected(true, index);
                     selectControlPoint(edge, index);
                 }
-                handled = true;
-                viaPoints = true;
-                pointPress = true;
+                grab = Grab::ControlPoint;
             }
         }
     }
 
-    if (!viaPoints)
+    if (grab != Grab::Tangent && grab != Grab::ControlPoint)
         hideOrphanTangents();
-    if (crossGrabbed) {
+    if (grab == Grab::CrossPoint) {
         clearPointSelection();
-    } else if (!(ctrl || (pointPress && !mPointSelection.isEmpty()))) {
+    } else if (!(ctrl || (grab == Grab::ControlPoint && !mPointSelection.isEmpty()))) {
         clearSelection();
         clearPointSelection();
     }
 
-    if (!handled) {
+    if (grab == Grab::Nothing) {
         MaskEdge *edge = nullptr;
         int segment = 0;
         QPointF foot;
         int body = -1;
         if (edgeAt(p, edge, segment, foot)) {
             mLastEdge = edge;
-            mPressCode = sidePressBase(edge) + PartStroke;
+            mPressCode = edgePressCode(edge->side(), PartStroke);
             edge->setSelected(true);
             mHost->setViewCursor(Qt::ClosedHandCursor);
         } else if ((body = bitmapBodyAt(p)) >= 0) {
@@ -560,9 +563,9 @@ void MaskScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     const int pdx = pointsDelta(shift.x(), mFit.scaleX);
     const int pdy = pointsDelta(shift.y(), mFit.scaleY);
     const int code = mPressCode;
-    const int part = code % 11;
-    const int side = code / 11;
-    const bool edgeCode = code >= 3 && code <= 41 && side <= 3;
+    int side = 0;
+    EdgePart part = PartStart;
+    const bool edgeCode = decodeEdgePress(code, side, part);
 
     if (code == PressTangent || code == DragTangent) {
         if (code == PressTangent) {
@@ -587,13 +590,13 @@ void MaskScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         }
     } else if (edgeCode && (part == PartPoint || part == PartPointDrag)) {
         if (part == PartPoint) {
-            mPressCode = code + 1;
+            mPressCode = edgePressCode(side, PartPointDrag);
             pushSnapshot(MaskMemento::PointsMoved);
         }
         dragPoints(pdx, pdy);
     } else if (edgeCode && (part == PartStroke || part == PartStrokeDrag)) {
         if (part == PartStroke) {
-            mPressCode = code + 1;
+            mPressCode = edgePressCode(side, PartStrokeDrag);
             mLastEdge = mEdges[side];
             pushSnapshot(MaskMemento::EdgeMoved);
         }
@@ -758,9 +761,11 @@ void MaskScene::hover(const QPointF &p)
         if (strokeHit)
             return;
     }
-    const int dragged = (mPressCode == 8 || mPressCode == 19 || mPressCode == 30 || mPressCode == 41)
-                            ? mPressCode / 11
-                            : -1;
+    // The edge being dragged keeps its highlight.
+    int dragged = -1;
+    EdgePart part = PartStart;
+    if (!decodeEdgePress(mPressCode, dragged, part) || part != PartStrokeDrag)
+        dragged = -1;
     bool changed = false;
     for (MaskEdge *e : {static_cast<MaskEdge *>(&mTopEdge), static_cast<MaskEdge *>(&mLeftEdge),
                         static_cast<MaskEdge *>(&mRightEdge), static_cast<MaskEdge *>(&mBottomEdge)}) {
