@@ -111,45 +111,15 @@ void EdgeMainWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-// --- relays: the multi view's selected item, then the single item ---
-
-#define PAGE_RELAY(slot, type)                                                                                          \
-    void EdgeMainWidget::slot(type value)                                                                              \
-    {                                                                                                                  \
-        mMulti->slot(value);                                                                                           \
-        mSingle->slot(value);                                                                                          \
-    }
-#define PAGE_RELAY2(slot)                                                                                               \
-    void EdgeMainWidget::slot(int value, bool check)                                                                   \
-    {                                                                                                                  \
-        mMulti->slot(value, check);                                                                                    \
-        mSingle->slot(value, check);                                                                                   \
-    }
-
-PAGE_RELAY2(slotBlendTop)
-PAGE_RELAY2(slotBlendRight)
-PAGE_RELAY2(slotBlendBottom)
-PAGE_RELAY2(slotBlendLeft)
-PAGE_RELAY2(slotStartTop)
-PAGE_RELAY2(slotStartRight)
-PAGE_RELAY2(slotStartBottom)
-PAGE_RELAY2(slotStartLeft)
-PAGE_RELAY(slotLevelTop, int)
-PAGE_RELAY(slotLevelRight, int)
-PAGE_RELAY(slotLevelBottom, int)
-PAGE_RELAY(slotLevelLeft, int)
-PAGE_RELAY(slotLevelTopLeft, QPointF)
-PAGE_RELAY(slotLevelTopRight, QPointF)
-PAGE_RELAY(slotLevelBottomLeft, QPointF)
-PAGE_RELAY(slotLevelBottomRight, QPointF)
-PAGE_RELAY(slotGainRed, int)
-PAGE_RELAY(slotGainGreen, int)
-PAGE_RELAY(slotGainBlue, int)
-PAGE_RELAY(slotLevelMode_changed, int)
-PAGE_RELAY(slotAlignPattern_changed, bool)
-
-#undef PAGE_RELAY
-#undef PAGE_RELAY2
+// The panel's values go to the multi view's selected item, then to the single item.
+QVector<EdgeMainItem *> EdgeMainWidget::relayTargets() const
+{
+    QVector<EdgeMainItem *> targets;
+    if (EdgeMainItem *selected = mMulti->selectedItem())
+        targets << selected;
+    targets << mSingle;
+    return targets;
+}
 
 void EdgeMainWidget::slotChangeTheme(int theme)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EdgeBlendRelay.h"
 #include "EdgeBlendRules.h"
 
 #include <QList>
@@ -22,8 +23,8 @@ class QTreeWidgetItem;
 // The edge-blend page: a single view with one preview of the selected
 // projector, and a multi view with the previews of the current group. Every
 // value of the panel reaches the multi view's selected item and the single
-// item; a click on an item selects its projector.
-class EdgeMainWidget : public QWidget
+// item (EdgeBlendRelay); a click on an item selects its projector.
+class EdgeMainWidget : public QWidget, public EdgeBlendRelay
 {
     Q_OBJECT
 public:
@@ -78,27 +79,6 @@ public:
     }
 
 public slots:
-    void slotBlendTop(int top, bool check);
-    void slotBlendRight(int right, bool check);
-    void slotBlendBottom(int bottom, bool check);
-    void slotBlendLeft(int left, bool check);
-    void slotStartTop(int top, bool check);
-    void slotStartRight(int right, bool check);
-    void slotStartBottom(int bottom, bool check);
-    void slotStartLeft(int left, bool check);
-    void slotLevelTop(int top);
-    void slotLevelRight(int right);
-    void slotLevelBottom(int bottom);
-    void slotLevelLeft(int left);
-    void slotLevelTopLeft(QPointF topLeft);
-    void slotLevelTopRight(QPointF topRight);
-    void slotLevelBottomLeft(QPointF bottomLeft);
-    void slotLevelBottomRight(QPointF bottomRight);
-    void slotGainRed(int red);
-    void slotGainGreen(int green);
-    void slotGainBlue(int blue);
-    void slotLevelMode_changed(int levelMode);
-    void slotAlignPattern_changed(bool enabled);
     // The panel size of projector `ip`: its multi-view preview, and the
     // single view, which shows the panel's projector.
     void slotChangeDimensions(const QString &ip, QSize dimensions);
@@ -146,6 +126,7 @@ private:
     bool transferTargetFits(const QString &ip);
     void showGainPicture(const QString &ip, const QPixmap &picture);
     void showBiasPicture(const QString &ip, const QPixmap &picture);
+    QVector<EdgeMainItem *> relayTargets() const override;
 
     Ui::EdgeMainWidget *ui;
     EdgeBlendHost *mHost;

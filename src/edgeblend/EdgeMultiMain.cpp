@@ -283,43 +283,12 @@ void EdgeMultiMain::slotChangeDimensions(const QString &ip, QSize dimensions)
             item->setPanelSize(dimensions.width(), dimensions.height());
 }
 
-#define EDGE_RELAY(slot, type)                                                                                          \
-    void EdgeMultiMain::slot(type value)                                                                               \
-    {                                                                                                                  \
-        if (mSelected)                                                                                                 \
-            mSelected->slot(value);                                                                                    \
-    }
-#define EDGE_RELAY2(slot)                                                                                               \
-    void EdgeMultiMain::slot(int value, bool check)                                                                    \
-    {                                                                                                                  \
-        if (mSelected)                                                                                                 \
-            mSelected->slot(value, check);                                                                             \
-    }
-
-EDGE_RELAY2(slotBlendTop)
-EDGE_RELAY2(slotBlendRight)
-EDGE_RELAY2(slotBlendBottom)
-EDGE_RELAY2(slotBlendLeft)
-EDGE_RELAY2(slotStartTop)
-EDGE_RELAY2(slotStartRight)
-EDGE_RELAY2(slotStartBottom)
-EDGE_RELAY2(slotStartLeft)
-EDGE_RELAY(slotLevelTop, int)
-EDGE_RELAY(slotLevelRight, int)
-EDGE_RELAY(slotLevelBottom, int)
-EDGE_RELAY(slotLevelLeft, int)
-EDGE_RELAY(slotLevelTopLeft, QPointF)
-EDGE_RELAY(slotLevelTopRight, QPointF)
-EDGE_RELAY(slotLevelBottomLeft, QPointF)
-EDGE_RELAY(slotLevelBottomRight, QPointF)
-EDGE_RELAY(slotGainRed, int)
-EDGE_RELAY(slotGainGreen, int)
-EDGE_RELAY(slotGainBlue, int)
-EDGE_RELAY(slotLevelMode_changed, int)
-EDGE_RELAY(slotAlignPattern_changed, bool)
-
-#undef EDGE_RELAY
-#undef EDGE_RELAY2
+QVector<EdgeMainItem *> EdgeMultiMain::relayTargets() const
+{
+    if (mSelected)
+        return {mSelected.data()};
+    return {};
+}
 
 void EdgeMultiMain::slotUIServable_checked(QString sIP, int status, int ebMode, int DBFSetupMode, int curTaskPage)
 {

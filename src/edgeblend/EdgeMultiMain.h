@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include "EdgeBlendRelay.h"
+
 namespace Ui {
 class EdgeMultiMain;
 }
@@ -17,9 +19,9 @@ class QTreeWidgetItem;
 // The multi-projector edge-blend view: a scrollable grid with one preview
 // item per projector of the current group, at the cells the saved layout
 // gives (or two per row for the discovered projectors). The panel's values
-// go to the selected item; the items' blend widths, levels and gains can be
-// restored from the project.
-class EdgeMultiMain : public QWidget
+// go to the selected item (EdgeBlendRelay); the items' blend widths, levels
+// and gains can be restored from the project.
+class EdgeMultiMain : public QWidget, public EdgeBlendRelay
 {
     Q_OBJECT
 public:
@@ -61,27 +63,6 @@ public slots:
     // The panel size of a projector: its preview takes it, and so does a
     // preview of it built later (a rebuild of the grid), whichever is selected.
     void slotChangeDimensions(const QString &ip, QSize dimensions);
-    void slotBlendTop(int top, bool check);
-    void slotBlendRight(int right, bool check);
-    void slotBlendBottom(int bottom, bool check);
-    void slotBlendLeft(int left, bool check);
-    void slotStartTop(int top, bool check);
-    void slotStartRight(int right, bool check);
-    void slotStartBottom(int bottom, bool check);
-    void slotStartLeft(int left, bool check);
-    void slotLevelTop(int top);
-    void slotLevelRight(int right);
-    void slotLevelBottom(int bottom);
-    void slotLevelLeft(int left);
-    void slotLevelTopLeft(QPointF topLeft);
-    void slotLevelTopRight(QPointF topRight);
-    void slotLevelBottomLeft(QPointF bottomLeft);
-    void slotLevelBottomRight(QPointF bottomRight);
-    void slotGainRed(int red);
-    void slotGainGreen(int green);
-    void slotGainBlue(int blue);
-    void slotLevelMode_changed(int levelMode);
-    void slotAlignPattern_changed(bool enabled);
     void slotUIServable_checked(QString sIP, int status, int ebMode, int DBFSetupMode, int curTaskPage);
     void slotEdgeBlendEnable_changed(QString sIP, bool enabled, int pjStatus, int ebMode, int DBFSetupMode,
                                      int curTaskPage);
@@ -105,6 +86,7 @@ private:
     void applySize();
     // Shrinks (or grows back) the cells so that the grid fits the view's width.
     void fitToView();
+    QVector<EdgeMainItem *> relayTargets() const override;
 
     Ui::EdgeMultiMain *ui;
     EdgeBlendHost *mHost;

@@ -73,17 +73,22 @@ void MainWindow::connectEdgeBlendSignals()
     if (!panel || !page)
         return;
     connect(panel, &EdgeWidget::sigChangeDimensions, page, &EdgeMainWidget::slotChangeDimensions);
-    connect(panel, &EdgeWidget::sigBlendTop, page, &EdgeMainWidget::slotBlendTop);
-    connect(panel, &EdgeWidget::sigBlendLeft, page, &EdgeMainWidget::slotBlendLeft);
-    connect(panel, &EdgeWidget::sigBlendRight, page, &EdgeMainWidget::slotBlendRight);
-    connect(panel, &EdgeWidget::sigBlendBottom, page, &EdgeMainWidget::slotBlendBottom);
+    // The value slots are the page's relay base's; as the page's members
+    // they connect like its own.
+    using WidthSlot = void (EdgeMainWidget::*)(int, bool);
+    connect(panel, &EdgeWidget::sigBlendTop, page, WidthSlot(&EdgeMainWidget::slotBlendTop));
+    connect(panel, &EdgeWidget::sigBlendLeft, page, WidthSlot(&EdgeMainWidget::slotBlendLeft));
+    connect(panel, &EdgeWidget::sigBlendRight, page, WidthSlot(&EdgeMainWidget::slotBlendRight));
+    connect(panel, &EdgeWidget::sigBlendBottom, page, WidthSlot(&EdgeMainWidget::slotBlendBottom));
     connect(panel, &EdgeWidget::sigEdgeBlendEnable_changed, page, &EdgeMainWidget::slotEdgeBlendEnable_changed);
-    connect(panel, &EdgeWidget::sigLevelMode_changed, page, &EdgeMainWidget::slotLevelMode_changed);
-    connect(panel, &EdgeWidget::sigAlignPattern_changed, page, &EdgeMainWidget::slotAlignPattern_changed);
-    connect(panel, &EdgeWidget::sigStartTop, page, &EdgeMainWidget::slotStartTop);
-    connect(panel, &EdgeWidget::sigStartLeft, page, &EdgeMainWidget::slotStartLeft);
-    connect(panel, &EdgeWidget::sigStartRight, page, &EdgeMainWidget::slotStartRight);
-    connect(panel, &EdgeWidget::sigStartBottom, page, &EdgeMainWidget::slotStartBottom);
+    connect(panel, &EdgeWidget::sigLevelMode_changed, page,
+            static_cast<void (EdgeMainWidget::*)(int)>(&EdgeMainWidget::slotLevelMode_changed));
+    connect(panel, &EdgeWidget::sigAlignPattern_changed, page,
+            static_cast<void (EdgeMainWidget::*)(bool)>(&EdgeMainWidget::slotAlignPattern_changed));
+    connect(panel, &EdgeWidget::sigStartTop, page, WidthSlot(&EdgeMainWidget::slotStartTop));
+    connect(panel, &EdgeWidget::sigStartLeft, page, WidthSlot(&EdgeMainWidget::slotStartLeft));
+    connect(panel, &EdgeWidget::sigStartRight, page, WidthSlot(&EdgeMainWidget::slotStartRight));
+    connect(panel, &EdgeWidget::sigStartBottom, page, WidthSlot(&EdgeMainWidget::slotStartBottom));
     connect(page, &EdgeMainWidget::sigEdgeItemSelected, panel, &EdgeWidget::slotIP_Selected);
     connect(page, &EdgeMainWidget::sigEdgeItemSelected, this, &MainWindow::slotSelectProjectorTreeItem);
     connect(panel, &EdgeWidget::sigTriggerMainUpdateGUI, page, &EdgeMainWidget::slotTriggerMainUpdateGUI);
