@@ -115,7 +115,15 @@ class tst_ColourEndToEnd : public QObject
         QStringList files;
         for (int i = 0; i < count; ++i)
             files << mDir.filePath(QStringLiteral("out%1.png").arg(i));
-        mOutputs = std::make_unique<PatternOutputs>([&p] { return p.mPatternWindows; }, files, w.outputDelayMs);
+        mOutputs = std::make_unique<PatternOutputs>(
+            [&p] {
+                QList<QLabel *> shown;
+                for (const QPointer<QLabel> &window : p.mPatternWindows)
+                    if (window)
+                        shown << window.data();
+                return shown;
+            },
+            files, w.outputDelayMs);
 
         // The group and the colour reset (family 1), as the wizard starts it.
         p.mProjectorIPs = mIps;
