@@ -3,6 +3,7 @@
 #include "UserPath.h"
 
 #include "mainwindow/StepTrace.h"
+#include "layout/LayoutWidget.h"
 #include "status/StatusBarDelegate.h"
 
 #include <QHeaderView>
@@ -65,6 +66,20 @@ bool pickFromCornerMenu(MainWindow *w, const QString &button, const QString &ent
     return pick->wait();
 }
 
+// The ribbon button of the action named `action` on page `page`, whatever
+// language its text is in.
+QToolButton *ribbonButtonOf(Session &s, int page, const char *action)
+{
+    QTabBar *bar = s.w->tabToolbar()->TabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    if (!QTest::qWaitFor([bar, page] { return bar->currentIndex() == page; }, 5000))
+        return nullptr;
+    for (QToolButton *b : s.w->tabToolbar()->findChildren<QToolButton *>())
+        if (b->isVisible() && b->defaultAction() && b->defaultAction()->objectName() == QLatin1String(action))
+            return b;
+    return nullptr;
+}
+
 } // namespace
 
 class tst_UserPathLooks : public QObject
@@ -75,6 +90,8 @@ private slots:
     void languageChangeRetranslatesHeadersAndCorner();
     void fontSizeReachesTreeAndStatusNumbers();
     void newSearchSetsTheCornerAgain();
+    void translatedTextsFitAtTheLargestFont_data();
+    void translatedTextsFitAtTheLargestFont();
 };
 
 void tst_UserPathLooks::splashFollowsTheStartUpSearch()
@@ -163,6 +180,72 @@ void tst_UserPathLooks::newSearchSetsTheCornerAgain()
     QTRY_VERIFY_WITH_TIMEOUT(s.probes() > before, 15000);
     QVERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::retranslateRibbonLabels")));
     QCOMPARE(cornerAddressText(s.w.get()), QStringLiteral("Local IP Interface : 127.0.0.1"));
+}
+
+void tst_UserPathLooks::translatedTextsFitAtTheLargestFont_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("German") << QStringLiteral("de_DE");
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP");
+}
+
+// The longest texts of a language at the largest font: the status table's
+// captions and the layout editor's buttons, after the language and the font
+// are switched as a user does.
+void tst_UserPathLooks::translatedTextsFitAtTheLargestFont()
+{
+    QFETCH(QString, code);
+    Session s;
+    // A look by hand in another theme than the dark one (BEAMDESK_TEST_THEME=1 or 2).
+    if (const QString theme = qEnvironmentVariable("BEAMDESK_TEST_THEME"); !theme.isEmpty())
+        s.configLines << QStringLiteral("Theme=") + theme;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+
+    const auto pick = whenMenuOpens([code](QAction *a) { return a->data().toString() == code; });
+    QTest::mouseClick(cornerButton(s.w.get(), QStringLiteral("btnLanguage")), Qt::LeftButton);
+    QVERIFY(pick->wait());
+    QTRY_COMPARE(iniValue(QStringLiteral("Language")), code);
+    putFontSizeInForce(s.w.get(), 2);
+    QTRY_COMPARE(iniValue(QStringLiteral("FontSizeLevel")), QStringLiteral("2"));
+    keepLookSize(s.w.get());
+    settleLayout();
+
+    QStringList faults;
+
+    // The status table's captions (the monitor page).
+    QToolButton *monitor = ribbonButtonOf(s, 0, "actionMonitor");
+    QVERIFY(monitor);
+    QTest::mouseClick(monitor, Qt::LeftButton);
+    QTableView *table = statusTable(s.w.get());
+    QTRY_VERIFY(table->isVisible());
+    settleLayout();
+    QStringList tableFaults;
+    QTest::qWaitFor([&] { return (tableFaults = LookChecks::clippedTexts(table)).isEmpty(); }, 3000);
+    faults += tableFaults;
+    if (const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR"); !shots.isEmpty())
+        table->grab().save(shots + QStringLiteral("/status-") + code + QStringLiteral(".png"));
+
+    // The layout editor's buttons.
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    auto *edit = s.w->layoutView()->findChild<QToolButton *>(QStringLiteral("toolButton_Edit"));
+    QVERIFY(edit);
+    QTRY_VERIFY(edit->isEnabled());
+    QStringList editorFaults;
+    bool looked = false;
+    whenDialogOpens([&](QWidget *d) {
+        settleLayout();
+        QTest::qWaitFor([&] { return (editorFaults = LookChecks::clippedTexts(d)).isEmpty(); }, 3000);
+        if (const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR"); !shots.isEmpty())
+            d->grab().save(shots + QStringLiteral("/editor-") + code + QStringLiteral(".png"));
+        looked = true;
+        if (auto *cancel = d->findChild<QPushButton *>(QStringLiteral("pushButtonCancel")))
+            QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(looked, 10000);
+    faults += editorFaults;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(tst_UserPathLooks)
