@@ -1,8 +1,9 @@
 // The network camera's picture stream: datagrams from the camera or from
-// another host, assembled into pictures.
+// another host, assembled into pictures and decoded as the panel decodes them.
 #include "../FuzzSupport.h"
 
 #include "camera/NetworkCameraProtocol.h"
+#include "camera/PictureFiles.h"
 
 using namespace NetworkCamera;
 
@@ -36,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const int trailer = PictureAssembler::trailerPosition(body, &count);
             FUZZ_CHECK(trailer >= 0 && count == picture.size());
             FUZZ_CHECK(picture.endsWith(body.left(trailer)));
+            // What the panel shows: no picture, or a whole 8-bit colour one.
+            const cv::Mat decoded = PictureFiles::decode(picture);
+            FUZZ_CHECK(decoded.empty()
+                       || (decoded.type() == CV_8UC3 && decoded.rows > 0 && decoded.cols > 0 && decoded.isContinuous()));
         }
     }
     return 0;
