@@ -6,6 +6,7 @@
 #include "panelcycle/PanelHost.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CToolBox.h"
+#include "widgets/ComboWidth.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -52,6 +53,10 @@ ColorWidget::ColorWidget(PanelHost *host, QWidget *parent)
     ui->pushButtonGetTCGD2->hide();
     // The gain of the MCGD green steps like the other gains.
     ui->doublespinboxMCGDGG->setSingleStep(0.001);
+    // Choices read longer in other languages ("Manual Color Matching"):
+    // the panel widens for them rather than cut them off.
+    for (QComboBox *box : findChildren<QComboBox *>())
+        keepComboWideForEntries(box);
 
     mMapRules.skipPrefixes = QStringList{QStringLiteral("spinBox"), QStringLiteral("spinboxMCGD"),
                                          QStringLiteral("spinboxTCGD"), QStringLiteral("pushButton"),

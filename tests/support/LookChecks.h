@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QHeaderView>
 #include <QLayout>
 #include <QAbstractSpinBox>
@@ -424,6 +425,52 @@ inline int blockTop(const QRect &area, Qt::Alignment align, int blockHeight)
     return area.top() + (area.height() - blockHeight) / 2;
 }
 
+// What is wrong with `shown` as the entry a combo box shows (its edit field
+// clips it), or nothing when it fits.
+inline QString clippedComboEntry(QComboBox *combo, const QString &shown, const QIcon &icon = QIcon())
+{
+    const int slack = 1;
+    if (shown.isEmpty() || combo->isEditable())
+        return QString();
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.currentText = shown;
+    opt.editable = false;
+    opt.frame = combo->hasFrame();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    const QFontMetrics fm(combo->font());
+    const int width = fm.horizontalAdvance(shown) + (icon.isNull() ? 0 : combo->iconSize().width() + 4);
+    const int blockHeight = fm.height();
+    const InkBand ink = inkBand(fm, shown, shown, blockHeight);
+    const int top = blockTop(field, Qt::AlignVCenter, blockHeight);
+    if (width <= field.width() + slack && top + ink.top >= field.top() - slack
+        && top + ink.bottom <= field.bottom() + slack)
+        return QString();
+    return QStringLiteral("%1: entry \"%2\" needs %3 px wide, ink rows %4..%5; field shows %6 px, rows %7..%8 of %9x%10")
+        .arg(describe(combo), shown)
+        .arg(width)
+        .arg(top + ink.top)
+        .arg(top + ink.bottom)
+        .arg(field.width())
+        .arg(field.top())
+        .arg(field.bottom())
+        .arg(combo->width())
+        .arg(combo->height());
+}
+
+// Every entry of a combo box as it shows when chosen: the entries whose
+// text its edit field clips.
+inline QStringList clippedComboEntries(QComboBox *combo)
+{
+    QStringList faults;
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString fault = clippedComboEntry(combo, combo->itemText(i), combo->itemIcon(i));
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    return faults;
+}
+
 // Labels whose text is wider or taller than the label, and buttons whose
 // caption does not fit between their borders and padding.
 inline QStringList clippedTexts(QWidget *root)
@@ -560,30 +607,9 @@ inline QStringList clippedTexts(QWidget *root)
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
             // With no entry chosen the box shows its placeholder, if any.
             const QString shown = combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
-            if (shown.isEmpty() || combo->isEditable())
-                continue;
-            QStyleOptionComboBox opt;
-            opt.initFrom(combo);
-            opt.currentText = shown;
-            opt.editable = false;
-            opt.frame = combo->hasFrame();
-            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-            const QFontMetrics fm(combo->font());
-            const int width = fm.horizontalAdvance(shown)
-                + (combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4);
-            const int blockHeight = fm.height();
-            const InkBand ink = inkBand(fm, shown, shown, blockHeight);
-            const int top = blockTop(field, Qt::AlignVCenter, blockHeight);
-            if (width > field.width() + slack || top + ink.top < field.top() - slack
-                || top + ink.bottom > field.bottom() + slack)
-                faults << QStringLiteral("%1: entry \"%2\" needs %3 px wide, ink rows %4..%5; field shows %6 px of %7x%8")
-                              .arg(describe(w), shown)
-                              .arg(width)
-                              .arg(top + ink.top)
-                              .arg(top + ink.bottom)
-                              .arg(field.width())
-                              .arg(combo->width())
-                              .arg(combo->height());
+            const QString fault = clippedComboEntry(combo, shown, combo->itemIcon(combo->currentIndex()));
+            if (!fault.isEmpty())
+                faults << fault;
             continue;
         }
         auto *button = qobject_cast<QAbstractButton *>(w);

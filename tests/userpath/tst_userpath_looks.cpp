@@ -4,8 +4,10 @@
 
 #include "mainwindow/StepTrace.h"
 #include "layout/LayoutWidget.h"
+#include "catalogue/cataloguelabels.h"
 #include "status/StatusBarDelegate.h"
 
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QSettings>
 #include <QSplashScreen>
@@ -185,13 +187,15 @@ void tst_UserPathLooks::newSearchSetsTheCornerAgain()
 void tst_UserPathLooks::translatedTextsFitAtTheLargestFont_data()
 {
     QTest::addColumn<QString>("code");
+    QTest::newRow("English") << QStringLiteral("en_US");
     QTest::newRow("German") << QStringLiteral("de_DE");
     QTest::newRow("Japanese") << QStringLiteral("ja_JP");
 }
 
-// The longest texts of a language at the largest font: the status table's
-// captions and the layout editor's buttons, after the language and the font
-// are switched as a user does.
+// The longest texts of a language at the largest font: the colour page's
+// colour modes, the status table's captions and the layout editor's
+// buttons, after the language and the font are switched as a user does
+// (the colour page was shown before, in English).
 void tst_UserPathLooks::translatedTextsFitAtTheLargestFont()
 {
     QFETCH(QString, code);
@@ -201,6 +205,15 @@ void tst_UserPathLooks::translatedTextsFitAtTheLargestFont()
         s.configLines << QStringLiteral("Theme=") + theme;
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+
+    // The colour page, first seen in English at the normal font.
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(openAdjustTask(s, QStringLiteral("Color"), QStringLiteral("127.0.0.2")));
+    auto *modes = s.w->findChild<ColorWidget *>()->findChild<QComboBox *>(QStringLiteral("comboboxColorMode"));
+    QVERIFY(modes);
+    QTRY_VERIFY(modes->isVisible() && CatalogueLabels::findLabel(modes, QStringLiteral("Manual Color Matching")) >= 0);
 
     const auto pick = whenMenuOpens([code](QAction *a) { return a->data().toString() == code; });
     QTest::mouseClick(cornerButton(s.w.get(), QStringLiteral("btnLanguage")), Qt::LeftButton);
@@ -213,6 +226,46 @@ void tst_UserPathLooks::translatedTextsFitAtTheLargestFont()
 
     QStringList faults;
 
+    // The colour modes, each as the box shows it when chosen, in every
+    // theme; the box lies whole inside the dock that shows it.
+    QToolButton *colourTask = ribbonButtonOf(s, 1, "actionColor");
+    QVERIFY(colourTask && colourTask->isEnabled());
+    QTest::mouseClick(colourTask, Qt::LeftButton);
+    QTRY_VERIFY(modes->isVisible());
+    QDockWidget *dock = nullptr;
+    for (QWidget *p = modes->parentWidget(); p && !dock; p = p->parentWidget())
+        dock = qobject_cast<QDockWidget *>(p);
+    QVERIFY(dock);
+    const int startTheme = s.w->_iTheme;
+    const QList<int> themes{0, 1, 2, startTheme};
+    for (int i = 0; i < themes.size(); ++i) {
+        const int theme = themes.at(i);
+        putThemeInForce(s.w.get(), theme);
+        settleLayout();
+        QStringList found;
+        const auto fits = [&] {
+            keepLookSize(s.w.get());
+            found = LookChecks::clippedComboEntries(modes) + LookChecks::overflows(dock);
+            const QRect inDock(modes->mapTo(dock, QPoint(0, 0)), modes->size());
+            if (!shownWhole(modes) || !dock->rect().contains(inDock))
+                found << QStringLiteral("the colour modes (%1,%2 %3x%4) are cut off by the dock (%5x%6)")
+                             .arg(inDock.x())
+                             .arg(inDock.y())
+                             .arg(inDock.width())
+                             .arg(inDock.height())
+                             .arg(dock->width())
+                             .arg(dock->height());
+            if (!shownWhole(dock))
+                found << QStringLiteral("the dock is cut off by the window");
+            return found.isEmpty();
+        };
+        QTest::qWaitFor(fits, 5000);
+        for (const QString &f : qAsConst(found))
+            faults << QStringLiteral("theme %1: ").arg(theme) + f;
+        if (!shots.isEmpty() && i < 3)
+            s.w->grab().save(QStringLiteral("%1/colour-%2-theme%3.png").arg(shots, code).arg(theme));
+    }
+
     // The status table's captions (the monitor page).
     QToolButton *monitor = ribbonButtonOf(s, 0, "actionMonitor");
     QVERIFY(monitor);
@@ -223,7 +276,7 @@ void tst_UserPathLooks::translatedTextsFitAtTheLargestFont()
     QStringList tableFaults;
     QTest::qWaitFor([&] { return (tableFaults = LookChecks::clippedTexts(table)).isEmpty(); }, 3000);
     faults += tableFaults;
-    if (const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR"); !shots.isEmpty())
+    if (!shots.isEmpty())
         table->grab().save(shots + QStringLiteral("/status-") + code + QStringLiteral(".png"));
 
     // The layout editor's buttons.
@@ -236,7 +289,7 @@ void tst_UserPathLooks::translatedTextsFitAtTheLargestFont()
     whenDialogOpens([&](QWidget *d) {
         settleLayout();
         QTest::qWaitFor([&] { return (editorFaults = LookChecks::clippedTexts(d)).isEmpty(); }, 3000);
-        if (const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR"); !shots.isEmpty())
+        if (!shots.isEmpty())
             d->grab().save(shots + QStringLiteral("/editor-") + code + QStringLiteral(".png"));
         looked = true;
         if (auto *cancel = d->findChild<QPushButton *>(QStringLiteral("pushButtonCancel")))
