@@ -56,7 +56,7 @@ QString MainWindowCustomWarpHost::catalogueValue(const QString &ip, const QStrin
     return mWindow->getCMDitemByColumnKeyByIP(ip, 3, function, 1);
 }
 
-GeoWidget *MainWindowCustomWarpHost::geometryPage() { return mWindow->mGeoWidget; }
+GeoWidget *MainWindowCustomWarpHost::geometryPage() { return mWindow->geoWidget(); }
 QString MainWindowCustomWarpHost::cmdName2queryByIP(const QString &function, const QString &ip)
 {
     return mWindow->cmdName2queryByIP(function, ip);
@@ -68,4 +68,4 @@ QString MainWindowCustomWarpHost::getCmdValueByObjectName(const QString &ip, con
 QStringList MainWindowCustomWarpHost::connectedIPs() { return mWindow->slConnectedIP; }
 QString MainWindowCustomWarpHost::currentGroup() { return mWindow->_currGroup; }
 bool MainWindowCustomWarpHost::maskWarpOverlay() { return mWindow->mMaskWarpOverlay; }
-BasicWarpWidget *MainWindowCustomWarpHost::basicWarpPanel() { return mWindow->mBasicWarpWidget; }
+BasicWarpWidget *MainWindowCustomWarpHost::basicWarpPanel() { return mWindow->basicWarpWidget(); }

@@ -149,12 +149,6 @@ MainWindow::MainWindow(QWidget *parent)
     QTimer::singleShot(1000, this, [this] { refreshStatusNamesAndSelectTree(); });
     QTimer::singleShot(2000, this, [this] { emit sigNewCheckStatus(true); });
 
-    mKeystoneWarpModel = std::make_unique<KeystoneWarpModel>(mBasicWarpWidget);
-    mFourCornersWarpModel = std::make_unique<FourCornersWarpModel>(mBasicWarpWidget);
-    mRotationWarpModel = std::make_unique<RotationWarpModel>(mBasicWarpWidget);
-    mPinBarelWarpModel = std::make_unique<PinBarelWarpModel>(mBasicWarpWidget);
-    mArcWarpModel = std::make_unique<ArcWarpModel>(mBasicWarpWidget);
-
     createMainViews();
 
     connectViewsAndPanels();

@@ -145,9 +145,19 @@ public:
     LensMainWidget *lensMainWidget();
     // The calibration panel, built on first use (mainwindow_calibration.cpp).
     CameraMainWidget *cameraMainWidget();
+    // The lens panel, the group settings panel and the geometry panel with
+    // its two warp panels (and the basic warp models, which read the basic
+    // warp panel's values) are built on first use too.
+    LensWidget *lensWidget();
+    GroupSettingsWidget *groupSettingsWidget();
+    GeoWidget *geoWidget();
+    BasicWarpWidget *basicWarpWidget();
+    CustomWarpWidget *customWarpWidget();
 
 private:
     void createMainViews();
+    // Puts a task panel built on first use into its place in the settings stack.
+    void insertSettingsPanel(QWidget *panel);
     void slotStatusPollTick();
     void connectColourPair();
     void connectPicturePair();
@@ -392,7 +402,8 @@ private:
     void connectPowerButton();                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
     void updateCommonSettingsByStatus();       // the common settings panel follows the selected projector's state
     void connectOthersMainView();              // OthersWidget::sigPageChanged -> slotOthersPageChanged, slotSetTable
-    void connectWarpWidgets();                 // custom-warp panel, geometry views, main window
+    void connectWarpViews();                   // geometry views -> main window and the custom-warp panel once built
+    void connectWarpWidgets();                 // custom-warp and geometry panels -> geometry views, main window
 
 public slots:
     void slotUploadWarps();

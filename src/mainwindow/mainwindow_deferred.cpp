@@ -8,16 +8,28 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "customwarp/CustomWarpWidget.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
+#include "geometry/BasicWarpWidget.h"
+#include "geometry/GeoWidget.h"
+#include "mainwindow/MainWindowGeometryHost.h"
 #include "mainwindow/MainWindowPanelHost.h"
+#include "masking/MaskingWidget.h"
 #include "task/ColorWidget.h"
+#include "task/LensWidget.h"
 #include "task/OthersWidget.h"
 #include "task/PictureWidget.h"
 #include "update/CustomLogoMainWidget.h"
 #include "views/ColorMainWidget.h"
 #include "views/LensMainWidget.h"
 #include "views/PictureMainWidget.h"
+#include "warp/ArcWarpModel.h"
+#include "warp/FourCornersWarpModel.h"
+#include "warp/KeystoneWarpModel.h"
+#include "warp/PinBarelWarpModel.h"
+#include "warp/RotationWarpModel.h"
+#include "widgets/HiddenLayouts.h"
 
 #include <QStackedWidget>
 
@@ -32,6 +44,23 @@ void insertBefore(QStackedWidget *stack, QWidget *page, QWidget *before)
 }
 
 } // namespace
+
+// A task panel built later takes the place in the settings stack it had when
+// every panel was built at once: behind the ones that come before it.
+void MainWindow::insertSettingsPanel(QWidget *panel)
+{
+    const QList<QWidget *> order = {mPictureWidget, mLensWidget,    mEdgeWidget,  mGeoWidget,
+                                    mMaskingWidget, mColorWidget, mOthersWidget};
+    int at = 0;
+    for (QWidget *built : order) {
+        if (built == panel)
+            break;
+        const int index = built ? mSettingsStack->indexOf(built) : -1;
+        if (index >= 0)
+            at = index + 1;
+    }
+    mSettingsStack->insertWidget(at, panel);
+}
 
 // The panel drives its view: building the panel builds the view first.
 PictureWidget *MainWindow::pictureWidget()
@@ -160,6 +189,76 @@ LensMainWidget *MainWindow::lensMainWidget()
             view->slotIP_Selected(*mTreeItemIP);
     }
     return mLensMainWidget;
+}
+
+LensWidget *MainWindow::lensWidget()
+{
+    if (!mLensWidget && mSettingsStack) {
+        auto *panel = new LensWidget(MainWindowPanelHost::of(this), mSettingsStack);
+        mLensWidget = panel;
+        insertSettingsPanel(panel);
+        panel->slotChangeTheme(_iTheme);
+        if (mTreeItemIP)
+            panel->slotIP_Selected(*mTreeItemIP);
+        connect(panel, &LensWidget::sigTriggerMainUpdateGUI, this, [this] {
+            if (LensMainWidget *view = lensMainWidget())
+                view->slotTriggerMainUpdateGUI();
+        });
+        connect(panel, &LensWidget::sigUIServable_checked, this, [this](int status) {
+            if (LensMainWidget *view = lensMainWidget())
+                view->slotUIServable_checked(status);
+        });
+    }
+    return mLensWidget;
+}
+
+// The geometry panel with its two warp panels (pages of its selector, made
+// there directly) and the basic warp models, which read the basic warp
+// panel's values.
+GeoWidget *MainWindow::geoWidget()
+{
+    if (mGeoWidget || !mSettingsStack)
+        return mGeoWidget;
+    GeometryHost *const geometry = MainWindowGeometryHost::of(this);
+    auto *geo = new GeoWidget(MainWindowPanelHost::of(this), geometry, mSettingsStack);
+    mGeoWidget = geo;
+    insertSettingsPanel(geo);
+    auto *basic = new BasicWarpWidget(MainWindowPanelHost::of(this), geometry, geo->warpPageParent());
+    auto *custom = new CustomWarpWidget(MainWindowPanelHost::of(this), geo->warpPageParent());
+    mBasicWarpWidget = basic;
+    mCustomWarpWidget = custom;
+    geo->addWarpPage(basic, QStringLiteral("BasicWarp"));
+    geo->addWarpPage(custom, QStringLiteral("CustomWarp"));
+    if (auto *warpPages = qobject_cast<QStackedWidget *>(geo->warpPageParent()))
+        sizeStackByCurrentPage(warpPages);
+    mKeystoneWarpModel = std::make_unique<KeystoneWarpModel>(basic);
+    mFourCornersWarpModel = std::make_unique<FourCornersWarpModel>(basic);
+    mRotationWarpModel = std::make_unique<RotationWarpModel>(basic);
+    mPinBarelWarpModel = std::make_unique<PinBarelWarpModel>(basic);
+    mArcWarpModel = std::make_unique<ArcWarpModel>(basic);
+
+    basic->slotChangeTheme(_iTheme);
+    custom->slotChangeTheme(_iTheme);
+    if (mTreeItemIP) {
+        basic->slotIP_Selected(*mTreeItemIP);
+        geo->slotIP_Selected(*mTreeItemIP);
+    }
+    if (!mSelectedIP.isEmpty()) {
+        basic->slotSelectedIP_Changed(mSelectedIP);
+        custom->slotSelectedIP_Changed(mSelectedIP);
+    }
+    connectWarpWidgets();
+    return mGeoWidget;
+}
+
+BasicWarpWidget *MainWindow::basicWarpWidget()
+{
+    return geoWidget() ? mBasicWarpWidget : nullptr;
+}
+
+CustomWarpWidget *MainWindow::customWarpWidget()
+{
+    return geoWidget() ? mCustomWarpWidget : nullptr;
 }
 
 void MainWindow::connectPicturePair()

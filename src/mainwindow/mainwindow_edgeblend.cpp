@@ -38,8 +38,8 @@ void MainWindow::buildEdgeBlendPair()
     ui->stackedWidget->insertWidget(next ? ui->stackedWidget->indexOf(next) : -1, page);
     mEdgeMainWidget = page;
     auto *panel = new EdgeWidget(host, mSettingsStack);
-    mSettingsStack->insertWidget(mGeoWidget ? mSettingsStack->indexOf(mGeoWidget) : -1, panel);
     mEdgeWidget = panel;
+    insertSettingsPanel(panel);
     panel->slotChangeTheme(_iTheme);
     page->slotChangeTheme(_iTheme);
     connect(this, &MainWindow::sigChangeTheme, panel, &EdgeWidget::slotChangeTheme);

@@ -201,9 +201,9 @@ void MainWindow::setupDocks()
     mCommonSettingsStack = new QStackedWidget(mDockCommonSettings);
     mCommonSettingsStack->setObjectName(QStringLiteral("stackedWidgetCommonSettings"));
     mCommonSettingsWidget = new CommonSettingsWidget(MainWindowPanelHost::of(this), mCommonSettingsStack);
-    mGroupSettingsWidget = new GroupSettingsWidget(MainWindowPanelHost::of(this), mCommonSettingsStack);
     mCommonSettingsStack->addWidget(mCommonSettingsWidget);
-    mCommonSettingsStack->addWidget(mGroupSettingsWidget);
+    // The group settings panel joins behind it when a group is first
+    // selected (groupSettingsWidget()).
     mDockCommonSettings->setWidget(mCommonSettingsStack);
     connectPowerButton();
     addDockWidget(Qt::RightDockWidgetArea, mDockCommonSettings);
@@ -213,27 +213,11 @@ void MainWindow::setupDocks()
     mDockSettings->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     mSettingsStack = new QStackedWidget(mDockSettings);
     mSettingsStack->setObjectName(QStringLiteral("stackedWidgetSettings"));
-    // Panels are made inside their stack: moving a styled widget to another
-    // parent restyles all of it again, and these are large.
-    // The two warp panels are pages of the geometry panel's selector, made
-    // there directly.
-    mLensWidget = new LensWidget(MainWindowPanelHost::of(this), mSettingsStack);
-    mGeoWidget = new GeoWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this), mSettingsStack);
-    mBasicWarpWidget = new BasicWarpWidget(MainWindowPanelHost::of(this), MainWindowGeometryHost::of(this),
-                                           mGeoWidget->warpPageParent());
-    mCustomWarpWidget = new CustomWarpWidget(MainWindowPanelHost::of(this), mGeoWidget->warpPageParent());
-    // The picture panel joins before these, the edge-blend panel before the
-    // geometry panel, the masking, the colour and the others panel behind
-    // them, when they are built.
-    const QList<QWidget *> panels = {mLensWidget, mGeoWidget};
-    for (QWidget *panel : panels)
-        mSettingsStack->addWidget(panel);
-    mGeoWidget->addWarpPage(mBasicWarpWidget, QStringLiteral("BasicWarp"));
-    mGeoWidget->addWarpPage(mCustomWarpWidget, QStringLiteral("CustomWarp"));
+    // Every task panel is built on first use, inside this stack (moving a
+    // styled widget to another parent restyles all of it again), in its
+    // place (insertSettingsPanel()).
     // The dock is as wide as the task shown needs, not as the widest task.
     sizeStackByCurrentPage(mSettingsStack);
-    if (auto *warpPages = qobject_cast<QStackedWidget *>(mGeoWidget->warpPageParent()))
-        sizeStackByCurrentPage(warpPages);
     mDockSettings->setWidget(mSettingsStack);
     addDockWidget(Qt::RightDockWidgetArea, mDockSettings);
 

@@ -9,6 +9,7 @@
 #include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
 #include "geometry/WarpViewRules.h"
+#include "mainwindow/BuiltPart.h"
 #include "mainwindow/MainWindowGeometryHost.h"
 #include "project/Project.h"
 #include "projectors/ProjectorTreeWidget.h"
@@ -75,9 +76,13 @@ GeometryHost *MainWindow::geometryHost()
 
 void MainWindow::connectGeometryPanels()
 {
-    connect(this, &MainWindow::sigTreeItemIPSelected, mBasicWarpWidget, &BasicWarpWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mGeoWidget, &GeoWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigChangeTheme, mBasicWarpWidget, &BasicWarpWidget::slotChangeTheme);
+    // The panels are built on first use (geoWidget()) and take the latest
+    // selection and the theme then.
+    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mBasicWarpWidget,
+                       &BasicWarpWidget::slotIP_Selected);
+    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mGeoWidget, &GeoWidget::slotIP_Selected);
+    connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mBasicWarpWidget,
+                       &BasicWarpWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mBasicWarpSingleMain, &BasicWarpSingleMain::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mBasicWarpSingleMain->preview(), &DMeshWidget::slotChangeTheme);
     // The view modes and the active-warp answer are wired with the custom warp
@@ -120,8 +125,12 @@ void showRebuilt(int viewMode, QStackedWidget *stack, BasicWarpSingleMain *singl
 }
 } // namespace
 
+// The basic warp models read the basic warp panel's values: a rebuild
+// builds the panel (and the models with it) first.
 void MainWindow::slotBuildKeystone(QString ip, float keyStoneScale, float opticalAxisValue)
 {
+    if (!basicWarpWidget())
+        return;
     showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
                 mKeystoneWarpModel.get(), keyStoneScale, opticalAxisValue, &BasicWarpSingleMain::slotBuildKeystone,
                 &GeoMultiMain::slotBuildKeystone);
@@ -129,6 +138,8 @@ void MainWindow::slotBuildKeystone(QString ip, float keyStoneScale, float optica
 
 void MainWindow::slotBuildCorner(QString ip)
 {
+    if (!basicWarpWidget())
+        return;
     showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
                 mFourCornersWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildCorner,
                 &GeoMultiMain::slotBuildCorner);
@@ -136,6 +147,8 @@ void MainWindow::slotBuildCorner(QString ip)
 
 void MainWindow::slotBuildRotation(QString ip)
 {
+    if (!basicWarpWidget())
+        return;
     showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
                 mRotationWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildRotation,
                 &GeoMultiMain::slotBuildRotation);
@@ -143,6 +156,8 @@ void MainWindow::slotBuildRotation(QString ip)
 
 void MainWindow::slotBuildPinBarel(QString ip)
 {
+    if (!basicWarpWidget())
+        return;
     showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
                 mPinBarelWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildPinBarel,
                 &GeoMultiMain::slotBuildPinBarel);
@@ -150,6 +165,8 @@ void MainWindow::slotBuildPinBarel(QString ip)
 
 void MainWindow::slotBuildArc(QString ip)
 {
+    if (!basicWarpWidget())
+        return;
     showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
                 mArcWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildArc, &GeoMultiMain::slotBuildArc);
 }
@@ -162,6 +179,8 @@ void MainWindow::slotBlankingChanged(QString ip, int top, int right, int bottom,
 
 void MainWindow::slotSetWarpPanel(QString ip)
 {
+    if (!basicWarpWidget())
+        return;
     const QSize size = getEffectiveResolution(ip);
     const int pitch = warpPitchFor(size.width(), size.height());
     mBasicWarpSingleMain->setPanelSize(size.width(), size.height(), pitch);
@@ -190,13 +209,13 @@ void MainWindow::slotBuildGeometryLayout(bool doDownload)
     for (const QString &ip : getCurrentGroupIPs()) {
         if (!slConnectedIP.contains(ip))
             continue;
-        mGeoWidget->refreshActiveWarp(ip);
+        geoWidget()->refreshActiveWarp(ip);
         for (int i = 0; i < 20; ++i) {
             delayMs(300);
             if (!self)
                 return;
             delay += 300;
-            if (mGeoWidget->cmdMode() == GeoWidget::CmdModeNone)
+            if (geoWidget()->cmdMode() == GeoWidget::CmdModeNone)
                 break;
         }
     }
@@ -227,13 +246,15 @@ void MainWindow::buildGeometryLayoutDeferred()
 {
     mGeoMultiMain->initBasicWarps();
     const QString ip = mSelectedIP;
-    mGeoWidget->setProjectorIP(ip);
-    mGeoWidget->updateGUI();
+    GeoWidget *const geo = geoWidget();
+    geo->setProjectorIP(ip);
+    geo->updateGUI();
     // Address, leading, port and panel size of the panel change together.
-    mBasicWarpWidget->slotIP_Selected(ip);
-    mBasicWarpWidget->setActiveWarp(mGeoWidget->activeWarp());
+    BasicWarpWidget *const basic = basicWarpWidget();
+    basic->slotIP_Selected(ip);
+    basic->setActiveWarp(geo->activeWarp());
     if (slConnectedIP.contains(ip))
-        mBasicWarpWidget->updateGUI();
+        basic->updateGUI();
     mGeoMultiMain->selectProjector(ip);
 }
 
@@ -254,7 +275,7 @@ void MainWindow::slotRefreshSpWithCmd()
 void MainWindow::slotCustomWarpSingle()
 {
     mCustomWarpViewMode = 0;
-    mGeoWidget->refresh();
+    geoWidget()->refresh();
 }
 
 void MainWindow::slotCustomWarpMulti()

@@ -485,7 +485,7 @@ void MainWindow::showTaskViews(int task)
         break;
     case TaskSwitcher::Lens:
         central = lensMainWidget();
-        panel = mLensWidget;
+        panel = lensWidget();
         if (mLensMainWidget)
             mLensMainWidget->reconnectControls();
         if (mLensWidget)
@@ -497,7 +497,7 @@ void MainWindow::showTaskViews(int task)
         showEdgeBlendTask();
         break;
     case TaskSwitcher::Geometry:
-        panel = mGeoWidget;
+        panel = geoWidget();
         if (mCustomWarpViewMode != 0) {
             central = mGeoMultiMain;
             // A project opened while the view was hidden left its grid to be built.

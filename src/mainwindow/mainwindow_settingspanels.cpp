@@ -2,12 +2,16 @@
 // window feeds them and what they call back.
 #include "mainwindow.h"
 
+#include "mainwindow/BuiltPart.h"
+#include "mainwindow/MainWindowPanelHost.h"
+
 #include "projectors/ProjectorEntry.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "task/CommonSettingsWidget.h"
 #include "task/GroupSettingsWidget.h"
 
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTimer>
 
 void MainWindow::connectPowerButton()
@@ -15,7 +19,8 @@ void MainWindow::connectPowerButton()
     traceStep("connectPowerButton");
     connect(mCommonSettingsWidget, &CommonSettingsWidget::sigPowerButtonClicked, this, &MainWindow::slotSetPower);
     connect(this, &MainWindow::sigChangeTheme, mCommonSettingsWidget, &CommonSettingsWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, mGroupSettingsWidget, &GroupSettingsWidget::slotChangeTheme);
+    connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mGroupSettingsWidget,
+                       &GroupSettingsWidget::slotChangeTheme);
 
     // A status check that timed out for the clicked projector.
     linkHooks.setSignalControlsEnabled = [this](bool on) {
@@ -35,6 +40,18 @@ void MainWindow::connectPowerButton()
         if (self && mCommonSettingsWidget)
             mCommonSettingsWidget->updateGUI();
     };
+}
+
+// Shown when a group is selected in the tree; built then, behind the common
+// settings panel, with the theme in force.
+GroupSettingsWidget *MainWindow::groupSettingsWidget()
+{
+    if (mGroupSettingsWidget || !mCommonSettingsStack)
+        return mGroupSettingsWidget;
+    auto *panel = new GroupSettingsWidget(MainWindowPanelHost::of(this), mCommonSettingsStack);
+    mCommonSettingsStack->addWidget(panel);
+    mGroupSettingsWidget = panel;
+    panel->slotChangeTheme(_iTheme);
 
     GroupSettingsWidget::Actions actions;
     actions.members = [this](const QString &group) {
@@ -51,7 +68,8 @@ void MainWindow::connectPowerButton()
     actions.powerOff = [this] { powerOffCurrentGroup(); };
     actions.setInput = [this](const QString &name) { setInputOfSelectedIPs(name); };
     actions.setShutter = [this](int value) { setShutterOfSelectedIPs(value); };
-    mGroupSettingsWidget->setActions(actions);
+    panel->setActions(actions);
+    return mGroupSettingsWidget;
 }
 
 void MainWindow::updateCommonSettingsByStatus()

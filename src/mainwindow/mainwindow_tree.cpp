@@ -659,9 +659,9 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
             mDockSettings->hide();
         if (mDockCommonSettings)
             mDockCommonSettings->setWindowTitle(tr("Common Settings"));
-        if (mCommonSettingsStack && mGroupSettingsWidget) {
-            mCommonSettingsStack->setCurrentWidget(mGroupSettingsWidget);
-            mGroupSettingsWidget->slotGroup_Selected(g);
+        if (GroupSettingsWidget *panel = groupSettingsWidget()) {
+            mCommonSettingsStack->setCurrentWidget(panel);
+            panel->slotGroup_Selected(g);
         }
         mProjectorTree->setDelProjEnabled(false);
         mProjectorTree->setDelGroupEnabled(g != kFound);

@@ -5,6 +5,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/BuiltPart.h"
+
 #include "calibration/CameraMainWidget.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
@@ -52,21 +54,6 @@ void MainWindow::connectScheduler()
             &SchedulerWidget2::slotScheduleTableDataChanged);
 }
 
-namespace {
-
-// Connects a window signal to a slot of a part the window builds on first
-// use: the call reaches the part once it is built, and nothing before.
-template <typename Signal, typename Part, typename Owner, typename Arg>
-void connectToBuiltPart(MainWindow *window, Signal signal, Part *MainWindow::*part, void (Owner::*slot)(Arg))
-{
-    QObject::connect(window, signal, window, [window, part, slot](Arg value) {
-        if (Part *built = window->*part)
-            (built->*slot)(value);
-    });
-}
-
-} // namespace
-
 void MainWindow::connectViewsAndPanels()
 {
     // The latest selection, for the panels and views built later.
@@ -85,7 +72,9 @@ void MainWindow::connectViewsAndPanels()
 
     // The edge-blend panel and page are built on first use and wired then
     // (mainwindow_edgeblend.cpp).
-    connectWarpWidgets();
+    // The geometry panel and its two warp panels are built on first use and
+    // wired then (geoWidget()); the views reach the window from the start.
+    connectWarpViews();
     connectGeometryPanels();
 
     // The masking panel and pages are built on first use and wired then
@@ -95,13 +84,9 @@ void MainWindow::connectViewsAndPanels()
     // Warp parameters.
     connect(mGeoMultiMain, &GeoMultiMain::sigSetWarpParm, this, &MainWindow::slotSetWarpParm);
     connect(mGeoMultiMain, &GeoMultiMain::sigSetDefWarpParm, this, &MainWindow::slotSetDefWarpParm);
-    connect(mCustomWarpWidget, &CustomWarpWidget::sigWarpParamChanged, mGeoMultiMain,
-            &GeoMultiMain::slotWarpParamChanged);
     connect(mCustomWarpSingleMain, &CustomWarpSingleMain::sigSetWarpParm, this, &MainWindow::slotSetWarpParm);
     connect(mCustomWarpSingleMain, &CustomWarpSingleMain::sigSetDefWarpParm, this,
             &MainWindow::slotSetDefWarpParm);
-    connect(mCustomWarpWidget, &CustomWarpWidget::sigWarpParamChanged, mCustomWarpSingleMain,
-            &CustomWarpSingleMain::slotWarpParamChanged);
 
     // Projector tree, second part: group and projector edits reach the
     // scheduler before the masking layout.
@@ -124,12 +109,10 @@ void MainWindow::connectViewsAndPanels()
     // (they take the latest one then, see mainwindow_deferred.cpp).
     connectToBuiltPart(this, &MainWindow::sigSelectedIP_Changed, &MainWindow::mPictureWidget,
                        &PictureWidget::slotSelectedIP_Changed);
-    connect(this, &MainWindow::sigSelectedIP_Changed, mBasicWarpWidget, &BasicWarpWidget::slotSelectedIP_Changed);
-    connect(this, &MainWindow::sigSelectedIP_Changed, mCustomWarpWidget, &CustomWarpWidget::slotSelectedIP_Changed);
-    connect(mLensWidget, &LensWidget::sigTriggerMainUpdateGUI, this, [this] {
-        if (LensMainWidget *view = lensMainWidget())
-            view->slotTriggerMainUpdateGUI();
-    });
+    connectToBuiltPart(this, &MainWindow::sigSelectedIP_Changed, &MainWindow::mBasicWarpWidget,
+                       &BasicWarpWidget::slotSelectedIP_Changed);
+    connectToBuiltPart(this, &MainWindow::sigSelectedIP_Changed, &MainWindow::mCustomWarpWidget,
+                       &CustomWarpWidget::slotSelectedIP_Changed);
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mCustomLogoMainWidget,
                        &CustomLogoMainWidget::slotIP_Selected);
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mPictureWidget,
@@ -141,10 +124,11 @@ void MainWindow::connectViewsAndPanels()
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mColorWidget,
                        &ColorWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mCommonSettingsWidget, &CommonSettingsWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mLensWidget, &LensWidget::slotIP_Selected);
+    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mLensWidget,
+                       &LensWidget::slotIP_Selected);
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mLensMainWidget,
                        &LensMainWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigChangeTheme, mLensWidget, &LensWidget::slotChangeTheme);
+    connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mLensWidget, &LensWidget::slotChangeTheme);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mLensMainWidget,
                        &LensMainWidget::slotChangeTheme);
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mColorMainWidget,
@@ -155,13 +139,10 @@ void MainWindow::connectViewsAndPanels()
                        &ColorWidget::slotSelectedIP_Changed);
     // A colour panel built later takes the theme in force when it is built.
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mColorWidget, &ColorWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, mCustomWarpWidget, &CustomWarpWidget::slotChangeTheme);
+    connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mCustomWarpWidget,
+                       &CustomWarpWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mCustomWarpSingleMain, &CustomWarpSingleMain::slotChangeTheme);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mPictureWidget, &PictureWidget::slotChangeTheme);
-    connect(mLensWidget, &LensWidget::sigUIServable_checked, this, [this](int status) {
-        if (LensMainWidget *view = lensMainWidget())
-            view->slotUIServable_checked(status);
-    });
     connectLayoutEditDecision();
 
     // Themes and languages.
@@ -218,7 +199,8 @@ void MainWindow::slotLayout()
 
 void MainWindow::slotLensMainChanged(QWidget *wgt)
 {
-    mLensWidget->slotLensMainChanged(wgt);
+    if (LensWidget *panel = lensWidget())
+        panel->slotLensMainChanged(wgt);
 }
 
 void MainWindow::slotColorMainChanged(QWidget *wgt)

@@ -141,7 +141,7 @@ void tst_GeometrySlots::rebuildPagesFollowViewMode()
     // The projector's active warp is the custom warp: a rebuild (a late read
     // of the hidden basic page) updates the previews and leaves the custom
     // warp's editor up.
-    auto *selector = w.mGeoWidget->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
+    auto *selector = w.geoWidget()->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
     QVERIFY(selector);
     {
         const QSignalBlocker quiet(selector);
@@ -150,7 +150,7 @@ void tst_GeometrySlots::rebuildPagesFollowViewMode()
         selector->setCurrentIndex(1);
         selector->setEnabled(true);
     }
-    QCOMPARE(w.mGeoWidget->activeWarp(), QStringLiteral("Custom Warp"));
+    QCOMPARE(w.geoWidget()->activeWarp(), QStringLiteral("Custom Warp"));
     w.ui->stackedWidget->setCurrentWidget(w.mCustomWarpSingleMain);
     w.slotBuildKeystone(QStringLiteral("10.0.0.5"), 1.0f);
     QCOMPARE(w.ui->stackedWidget->currentWidget(), w.mCustomWarpSingleMain);
@@ -212,9 +212,9 @@ void tst_GeometrySlots::layoutBuildOnlyInMultiView()
     QTRY_COMPARE(w.mGeoMultiMain->currentEditor(), editor);
     QCOMPARE(w.mGeoMultiMain->currentPreview()->mIp, QStringLiteral("10.0.0.8"));
     // The basic panel took the selected projector as a whole.
-    QCOMPARE(w.mBasicWarpWidget->selectedIP(), QStringLiteral("10.0.0.8"));
-    QCOMPARE(w.mBasicWarpWidget->cmdLeading(), QStringLiteral("op "));
-    QCOMPARE(w.mBasicWarpWidget->activeWarp(), QStringLiteral("NA"));
+    QCOMPARE(w.basicWarpWidget()->selectedIP(), QStringLiteral("10.0.0.8"));
+    QCOMPARE(w.basicWarpWidget()->cmdLeading(), QStringLiteral("op "));
+    QCOMPARE(w.basicWarpWidget()->activeWarp(), QStringLiteral("NA"));
 }
 
 void tst_GeometrySlots::viewModeButtons()
@@ -274,7 +274,7 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView()
         w.ui->stackedWidget->setCurrentIndex(0);
     QWidget *before = w.ui->stackedWidget->currentWidget();
     w.consoleLines.clear();
-    emit w.mGeoWidget->sigGetSetActiveWarpCompleted(QStringLiteral("10.0.0.4"), answer);
+    emit w.geoWidget()->sigGetSetActiveWarpCompleted(QStringLiteral("10.0.0.4"), answer);
     QWidget *expected = page == QLatin1String("custom") ? static_cast<QWidget *>(w.mCustomWarpSingleMain)
                         : page == QLatin1String("basic") ? static_cast<QWidget *>(w.mBasicWarpSingleMain)
                                                          : before;
@@ -319,7 +319,7 @@ void tst_GeometrySlots::leavingWritesTheWarpsOfTheViewInUse()
     // A warp was changed and not written; the task was entered again from
     // the projector list, whose view is still shown: the single view comes
     // up only when the projector's active warp has been read back.
-    w.mGeoWidget->slotSetNeedWrite(true);
+    w.geoWidget()->slotSetNeedWrite(true);
     w.ui->stackedWidget->setCurrentWidget(w.ui->pageProjListView);
     w.mTaskSwitcher->hooks().ask = [](const QString &, const QString &) { return int(QMessageBox::Yes); };
     QCOMPARE(w.mTaskSwitcher->askSaveBeforeLeaving(), int(QMessageBox::Yes));

@@ -331,7 +331,7 @@ void tst_MainWindow::constructionOrder()
         "MainWindow::startDiscoveryReceiver",
         "MainWindow::createOthersMainView",
         "MainWindow::connectProjectorTreeAndLayout",
-        "MainWindow::connectWarpWidgets",
+        "MainWindow::connectWarpViews",
         "MainWindow::connectProjectorTreeEdits",
         "MainWindow::connectLayoutAndCamera",
         "MainWindow::connectStatusColumns",
@@ -351,6 +351,10 @@ void tst_MainWindow::constructionOrder()
     // there yet.
     QVERIFY(!trace.contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
     QVERIFY(!w.mOthersWidget);
+    // The warp panels' own wiring comes with them.
+    QVERIFY(!trace.contains(QStringLiteral("MainWindow::connectWarpWidgets")));
+    // Nor is the group settings panel: it shows when a group is selected.
+    QVERIFY(!w.mGroupSettingsWidget && !w.mLensWidget);
     QCOMPARE(w.mMaxProjectors, 99);
     QVERIFY(w.isVisible());
     QVERIFY(w.ui->comboboxIP->isHidden());
@@ -359,6 +363,10 @@ void tst_MainWindow::constructionOrder()
     QVERIFY(w.ui->pushButton_DebugTCP->isHidden());
     QCOMPARE(w.ui->lineEditErrCode->inputMask(), QStringLiteral("HHHH"));
     QCOMPARE(w.ui->lineEditErrCode->placeholderText(), QStringLiteral("0000"));
+    // The geometry panel, its warp panels and the basic warp models are
+    // built on first use; the models then read the basic warp panel.
+    QVERIFY(!w.mGeoWidget && !w.mBasicWarpWidget && !w.mCustomWarpWidget && !w.mKeystoneWarpModel);
+    QVERIFY(w.basicWarpWidget());
     QCOMPARE(w.mKeystoneWarpModel->panel(), w.mBasicWarpWidget);
     QCOMPARE(w.mArcWarpModel->panel(), w.mBasicWarpWidget);
     // The masking panel and pages are built on first use.
@@ -374,7 +382,8 @@ void tst_MainWindow::centralPagesAndDocks()
     // the lens view and the custom-logo view join when first used.
     QVERIFY(!w.mCustomLogoMainWidget);
     QVERIFY(w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget()
-            && w.lensMainWidget() && w.edgeWidget() && w.customLogoMainWidget() && w.cameraMainWidget());
+            && w.lensMainWidget() && w.edgeWidget() && w.customLogoMainWidget() && w.cameraMainWidget()
+            && w.lensWidget() && w.geoWidget() && w.groupSettingsWidget());
     QCOMPARE(stack->count(), 15);
     // Once shown, the window opens on the monitor view.
     QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
@@ -396,8 +405,8 @@ void tst_MainWindow::centralPagesAndDocks()
     QCOMPARE(w.mSettingsStack->count(), panels.size());
     for (int i = 0; i < panels.size(); ++i)
         QCOMPARE(w.mSettingsStack->widget(i), panels.at(i));
-    QVERIFY(w.mGeoWidget->isAncestorOf(w.mBasicWarpWidget));
-    QVERIFY(w.mGeoWidget->isAncestorOf(w.mCustomWarpWidget));
+    QVERIFY(w.geoWidget()->isAncestorOf(w.mBasicWarpWidget));
+    QVERIFY(w.geoWidget()->isAncestorOf(w.mCustomWarpWidget));
     QCOMPARE(w.mCommonSettingsStack->widget(0), w.mCommonSettingsWidget);
     QCOMPARE(w.mCommonSettingsStack->widget(1), w.mGroupSettingsWidget);
     QCOMPARE(w.mDockCommonSettings->features(), QDockWidget::NoDockWidgetFeatures);
@@ -469,11 +478,11 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     // on first use).
     QCOMPARE(w.colorWidget()->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.colorMainWidget()->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mBasicWarpWidget->selectedIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mGeoWidget->selectedIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.basicWarpWidget()->selectedIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.geoWidget()->selectedIP(), QStringLiteral("10.0.0.9"));
     // So do the common settings and lens panels and the lens view.
     QCOMPARE(w.mCommonSettingsWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mLensWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.lensWidget()->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.lensMainWidget()->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.othersWidget()->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.pictureWidget()->currentIP(), QStringLiteral("10.0.0.9"));
@@ -483,7 +492,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
     QCOMPARE(causedEntries(), QStringList());
     // The custom warp panel works on the chosen projector.
-    QCOMPARE(w.mCustomWarpWidget->projectorIP(), QStringLiteral("10.0.0.7"));
+    QCOMPARE(w.customWarpWidget()->projectorIP(), QStringLiteral("10.0.0.7"));
 
     StepTrace::clear();
     emit w.sigOpenProject_clicked();
@@ -514,11 +523,12 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
         return !w.mPictureWidget && !w.mPictureMainWidget && !w.mColorWidget && !w.mColorMainWidget
                && !w.mOthersWidget && !w.mLensMainWidget && !w.mEdgeWidget && !w.mEdgeMainWidget
                && !w.mCustomLogoMainWidget && !w.mCameraMainWidget && !w.mMaskingWidget && !w.mMaskLayoutWidget
-               && !w.mMaskSingleWidget;
+               && !w.mMaskSingleWidget && !w.mLensWidget && !w.mGeoWidget && !w.mBasicWarpWidget
+               && !w.mCustomWarpWidget && !w.mKeystoneWarpModel;
     };
     QVERIFY(noneBuilt());
     QCOMPARE(stack->count(), 9);
-    QCOMPARE(w.mSettingsStack->count(), 2);
+    QCOMPARE(w.mSettingsStack->count(), 0);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
 
@@ -532,8 +542,9 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QVERIFY(noneBuilt());
     QCOMPARE(stack->currentWidget(), current);
 
+    // Out of their order: each still takes its place.
     QVERIFY(w.maskingWidget() && w.edgeMainWidget() && w.pictureWidget() && w.colorWidget() && w.colorMainWidget()
-            && w.othersWidget() && w.lensMainWidget() && w.cameraMainWidget());
+            && w.othersWidget() && w.lensMainWidget() && w.cameraMainWidget() && w.geoWidget() && w.lensWidget());
     QCOMPARE(stack->widget(4), w.mPictureMainWidget);
     QCOMPARE(stack->widget(5), w.mLensMainWidget);
     QCOMPARE(stack->widget(6), w.mEdgeMainWidget);
@@ -547,6 +558,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.mSettingsStack->widget(0), w.mPictureWidget);
     QCOMPARE(w.mSettingsStack->widget(1), w.mLensWidget);
     QCOMPARE(w.mSettingsStack->widget(2), w.mEdgeWidget);
+    QCOMPARE(w.mSettingsStack->widget(3), w.mGeoWidget);
     QCOMPARE(w.mSettingsStack->widget(4), w.mMaskingWidget);
     QCOMPARE(w.mSettingsStack->widget(5), w.mColorWidget);
     QCOMPARE(w.mSettingsStack->widget(6), w.mOthersWidget);
@@ -554,8 +566,9 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     for (QWidget *part : std::initializer_list<QWidget *>{w.mPictureWidget, w.mPictureMainWidget, w.mColorWidget,
                                                          w.mColorMainWidget, w.mOthersWidget, w.mLensMainWidget,
                                                          w.mEdgeWidget, w.mEdgeMainWidget, w.mCameraMainWidget,
-                                                         w.mMaskingWidget, w.mMaskLayoutWidget, w.mMaskSingleWidget})
-        QVERIFY(part->isHidden());
+                                                         w.mMaskingWidget, w.mMaskLayoutWidget, w.mMaskSingleWidget,
+                                                         w.mLensWidget, w.mGeoWidget})
+        QVERIFY(!part->isVisible());
     // Each works on the latest selection.
     QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
@@ -564,8 +577,14 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mEdgeWidget->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.mEdgeMainWidget->selectedIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mLensWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mGeoWidget->selectedIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(w.mBasicWarpWidget->selectedIP(), QStringLiteral("10.0.0.9"));
     // Later selections reach them directly.
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.10"));
+    QCOMPARE(w.mLensWidget->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(w.mGeoWidget->selectedIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(w.mBasicWarpWidget->selectedIP(), QStringLiteral("10.0.0.10"));
     QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.10"));
     QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.10"));
     QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.10"));
@@ -583,6 +602,10 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.mEdgeWidget->toolBox()->theme(), 1);
     QCOMPARE(w.mEdgeWidget->themeIndex(), 1);
     QCOMPARE(w.mMaskingWidget->theme(), 1);
+    for (QWidget *panel : std::initializer_list<QWidget *>{w.mLensWidget, w.mBasicWarpWidget, w.mCustomWarpWidget})
+        QCOMPARE(panel->findChild<CToolBox *>()->theme(), 1);
+    // The basic warp models read the basic warp panel built with them.
+    QCOMPARE(w.mKeystoneWarpModel->panel(), w.mBasicWarpWidget);
     QCOMPARE(w.mMaskingAlignWarpWidget->editHistory(), w.mMaskEditHistory);
     const auto calibrationTitle = [&w] {
         return w.mCameraMainWidget->findChild<QFrame *>(QStringLiteral("frame_Title"))->styleSheet();
@@ -628,7 +651,11 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.findChildren<EdgeMainWidget *>().size(), 1);
     QCOMPARE(w.findChildren<MaskLayoutWidget *>().size(), 1);
     QCOMPARE(w.mSettingsStack->count(), 7);
+    QCOMPARE(w.geoWidget(), w.mGeoWidget);
+    QCOMPARE(w.findChildren<BasicWarpWidget *>().size(), 1);
+    QCOMPARE(w.findChildren<CustomWarpWidget *>().size(), 1);
     emit w.sigChangeTheme(2);
+    QCOMPARE(w.mCustomWarpWidget->findChild<CToolBox *>()->theme(), 2);
     QCOMPARE(w.mColorWidget->toolBox()->theme(), 2);
     QCOMPARE(w.mColorMainWidget->currentTheme(), 2);
     QCOMPARE(w.mOthersWidget->toolBox()->theme(), 2);
@@ -661,7 +688,7 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
     emit w.mPictureWidget->sigHueChanged(160);
     QVERIFY(!before.isNull());
     QVERIFY(w.mPictureMainWidget->imageView()->workingImage() != before);
-    emit w.mCustomWarpWidget->sigWarpParamChanged();
+    emit w.customWarpWidget()->sigWarpParamChanged();
     // The masking page shows no warp grid: an editor's change goes nowhere.
     QCOMPARE(warps.count() + singleWarps.count(), 0);
 }

@@ -126,7 +126,7 @@ void tst_WarpWiring::relaysReachOnlyTheShownEditor()
 
     const CustomWarpData before = editor->data();
     const QColor lineBefore = editor->meshScene()->lineColor();
-    CustomWarpWidget *panel = w.mCustomWarpWidget;
+    CustomWarpWidget *panel = w.customWarpWidget();
     const int columns = before.mMeshColumns == 5 ? 6 : 5;
     const int rows = before.mMeshRows == 4 ? 3 : 4;
     const ScreenType otherType = before.mScreenType == ScreenType::Flat ? ScreenType::Curved : ScreenType::Flat;
@@ -170,7 +170,7 @@ void tst_WarpWiring::chosenEditorReachesPanelBeforeTree()
     w.show();
     // The tree follows a chosen editor while the multi view is shown.
     w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
-    CustomWarpWidget *panel = w.mCustomWarpWidget;
+    CustomWarpWidget *panel = w.customWarpWidget();
     panel->slotIP_Selected(QStringLiteral("127.0.0.2"));
     QTreeWidget *tree = w.mProjectorTree->treeView();
     QStringList panelTargetWhenTreeMoved;
@@ -200,13 +200,13 @@ void tst_WarpWiring::readBackUsesTheSelectedProjector()
     // (Its catalogue has no warp memory here, which the read reports.)
     const QString read = QStringLiteral("127.0.0.3: the projector has no custom warp memory, nothing was read.");
     w.consoleLines.clear();
-    emit w.mCustomWarpWidget->sigDownloadWarpProject(CustomWarp::SlotUser2);
+    emit w.customWarpWidget()->sigDownloadWarpProject(CustomWarp::SlotUser2);
     QCOMPARE(linesWith(w, QStringLiteral("custom warp memory")), QStringList{read});
 
     // The multi view reads the same projector.
     w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
     w.consoleLines.clear();
-    emit w.mCustomWarpWidget->sigDownloadWarpProject(CustomWarp::SlotUser1);
+    emit w.customWarpWidget()->sigDownloadWarpProject(CustomWarp::SlotUser1);
     QCOMPARE(linesWith(w, QStringLiteral("custom warp memory")), QStringList{read});
 }
 
@@ -221,14 +221,14 @@ void tst_WarpWiring::groupButtonsRunOnceThroughTheShownView()
     int multiShows = 0;
     ShowCounter singleCounter(w.mCustomWarpSingleMain->sequence()->progressDialog(), &singleShows);
     ShowCounter multiCounter(w.mGeoMultiMain->sequence()->progressDialog(), &multiShows);
-    QTest::mouseClick(w.mCustomWarpWidget->form()->toolButton_GroupRead, Qt::LeftButton);
-    QTest::mouseClick(w.mCustomWarpWidget->form()->toolButton_GroupWrite, Qt::LeftButton);
+    QTest::mouseClick(w.customWarpWidget()->form()->toolButton_GroupRead, Qt::LeftButton);
+    QTest::mouseClick(w.customWarpWidget()->form()->toolButton_GroupWrite, Qt::LeftButton);
     QCOMPARE(singleShows, 2);
     QCOMPARE(multiShows, 0);
 
     w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
-    QTest::mouseClick(w.mCustomWarpWidget->form()->toolButton_GroupRead, Qt::LeftButton);
-    QTest::mouseClick(w.mCustomWarpWidget->form()->toolButton_GroupWrite, Qt::LeftButton);
+    QTest::mouseClick(w.customWarpWidget()->form()->toolButton_GroupRead, Qt::LeftButton);
+    QTest::mouseClick(w.customWarpWidget()->form()->toolButton_GroupWrite, Qt::LeftButton);
     QCOMPARE(singleShows, 2);
     QCOMPARE(multiShows, 2);
 }
@@ -239,7 +239,7 @@ void tst_WarpWiring::editorReportsReachPanelAndGeometryPage()
     w.show();
     w.mCustomWarpSingleMain->setProjectorIP(QStringLiteral("127.0.0.2"));
     CustomWarpItem *editor = w.mCustomWarpSingleMain->currentEditor();
-    QAbstractButton *upload = w.mCustomWarpWidget->form()->toolButton_UploadToProjector;
+    QAbstractButton *upload = w.customWarpWidget()->form()->toolButton_UploadToProjector;
 
     emit editor->sigEnableWarpControls(false);
     QVERIFY(!upload->isEnabled());
@@ -249,7 +249,7 @@ void tst_WarpWiring::editorReportsReachPanelAndGeometryPage()
     // A played warp is not written yet: the geometry page knows, and the
     // panel's memory change offers to write it first.
     emit editor->sigSetNeedWrite(true);
-    QVERIFY(w.mGeoWidget->needWrite());
+    QVERIFY(w.geoWidget()->needWrite());
     QString question;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -264,12 +264,12 @@ void tst_WarpWiring::editorReportsReachPanelAndGeometryPage()
                 b->click();
     });
     poll.start(50);
-    emit w.mCustomWarpWidget->sigVerifyWriteWarps();
+    emit w.customWarpWidget()->sigVerifyWriteWarps();
     poll.stop();
     QCOMPARE(question, QStringLiteral("Save changes to projector before leaving ?"));
 
     emit editor->sigSetNeedWrite(false);
-    QVERIFY(!w.mGeoWidget->needWrite());
+    QVERIFY(!w.geoWidget()->needWrite());
 
     // The editor's grid size and modes, as a click on the editor reports
     // them, reach the panel's boxes.
@@ -279,7 +279,7 @@ void tst_WarpWiring::editorReportsReachPanelAndGeometryPage()
     editor->ChgSnapMode(2);
     editor->ChgSpreadMode(3);
     editor->updateControlPanel();
-    auto *form = w.mCustomWarpWidget->form();
+    auto *form = w.customWarpWidget()->form();
     QCOMPARE(form->comboBoxWarpGrid->currentText(), QStringLiteral("17 x 17"));
     QCOMPARE(form->comboBoxScreenType->currentIndex(), 0);
     QCOMPARE(form->comboBoxSymmetric->currentIndex(), 1);
