@@ -17,6 +17,10 @@ struct SimProjectorConfig
     int warmUpMs = 2000;    // warming up -> imaging
     int coolDownMs = 2000;  // cooling -> standby
     QList<QPair<QString, QString>> presets; // key -> start value, laid over the catalogue
+    // Set commands this projector does not carry out, by "key" or
+    // "key=value" (lower case, no blanks): "nack", "na" or "unknown" refuse
+    // them, "silent" never answers.
+    QHash<QString, QString> refusedSets;
 };
 
 // The state of one simulated projector: its keys and values and its power

@@ -127,6 +127,14 @@ void SimTcpServer::onReadyRead(QTcpSocket *s)
             continue;
         if (mMis.answerLimit >= 0 && it->answered >= mMis.answerLimit)
             continue;
+        QByteArray refusal;
+        if (refusedSet(QString::fromLatin1(line), &refusal)) {
+            if (!refusal.isEmpty()) {
+                ++it->answered;
+                sendReply(s, refusal + "\r\n");
+            }
+            continue;
+        }
         ++it->answered;
 
         // The command acts at once; only its answer is late.
@@ -191,6 +199,31 @@ void SimTcpServer::sendReply(QTcpSocket *s, const QByteArray &reply)
                 guard->disconnectFromHost();
         });
     }
+}
+
+bool SimTcpServer::refusedSet(const QString &line, QByteArray *reply) const
+{
+    const auto &refused = mProjector->config().refusedSets;
+    const QString rest = line.trimmed();
+    const int eq = rest.indexOf(QLatin1Char('='));
+    if (refused.isEmpty() || eq < 0 || !rest.startsWith(QLatin1String("op "), Qt::CaseInsensitive))
+        return false;
+    const QString key = commandKey(rest);
+    const QString value = rest.mid(eq + 1).trimmed();
+    QString mode = refused.value(key.toLower() + QLatin1Char('=') + value.toLower());
+    if (mode.isEmpty())
+        mode = refused.value(key.toLower());
+    if (mode.isEmpty())
+        return false;
+    printLine(QStringLiteral("refused %1 %2 = %3 %4").arg(endpoint(), key.toLower(), value, mode));
+    reply->clear();
+    if (mode == QLatin1String("unknown"))
+        *reply = "Unknown Command";
+    else if (mode == QLatin1String("na"))
+        *reply = QStringLiteral("OP %1 = NA").arg(key.toUpper()).toLatin1();
+    else if (mode == QLatin1String("nack"))
+        *reply = QStringLiteral("nack %1 = %2").arg(key.toUpper(), value).toLatin1();
+    return true;
 }
 
 QString SimTcpServer::commandKey(const QString &line)

@@ -56,6 +56,9 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *s);
     void sendReply(QTcpSocket *s, const QByteArray &reply);
+    // A set command the projector was told not to carry out: reported, and
+    // `reply` is its refusal ("" for one never answered).
+    bool refusedSet(const QString &line, QByteArray *reply) const;
 
     SimProjector *mProjector;
     SimMisbehaviour mMis;

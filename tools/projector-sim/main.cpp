@@ -37,7 +37,7 @@ bool isLoopback(const QString &address)
     return a.setAddress(address) && a.protocol() == QAbstractSocket::IPv4Protocol && a.isLoopback();
 }
 
-// "ADDR[:PORT][,model=NAME][,state=N]"
+// "ADDR[:PORT][,model=NAME][,state=N][,refuse=KEY[=VALUE]:MODE]..."
 bool parseProjectorOption(const QString &entry, SimProjectorConfig *cfg)
 {
     const QStringList parts = entry.split(QLatin1Char(','));
@@ -60,6 +60,15 @@ bool parseProjectorOption(const QString &entry, SimProjectorConfig *cfg)
             cfg->initialState = value.toInt(&ok);
             if (!ok)
                 return false;
+        } else if (name == QLatin1String("refuse")) {
+            // KEY or KEY=VALUE (only that value is refused).
+            const QString key = value.section(QLatin1Char(':'), 0, 0).remove(QLatin1Char(' ')).toLower();
+            const QString mode = value.section(QLatin1Char(':'), 1).trimmed().toLower();
+            static const QStringList modes{QStringLiteral("nack"), QStringLiteral("na"), QStringLiteral("unknown"),
+                                           QStringLiteral("silent")};
+            if (key.isEmpty() || !modes.contains(mode))
+                return false;
+            cfg->refusedSets.insert(key, mode);
         } else {
             return false;
         }
@@ -91,7 +100,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("discovery-port"), QStringLiteral("UDP port of the discovery probe (default 35070)."), QStringLiteral("port")},
         {QStringLiteral("discovery-reply-port"), QStringLiteral("UDP port the replies go to (default 35069; 0: the probe's source port)."), QStringLiteral("port")},
         {QStringLiteral("state"), QStringLiteral("Power state at start: 0 standby, 2 imaging, 4 error."), QStringLiteral("n")},
-        {QStringLiteral("projector"), QStringLiteral("One projector, ADDR[:PORT][,model=NAME][,state=N]; repeatable, replaces --count."), QStringLiteral("entry")},
+        {QStringLiteral("projector"), QStringLiteral("One projector, ADDR[:PORT][,model=NAME][,state=N][,refuse=KEY[=VALUE]:MODE]; repeatable, replaces --count. refuse: the projector does not carry out a command that sets KEY (to VALUE; reads answer as usual): MODE nack, na or unknown refuses it, silent never answers it; each is reported as \"refused ADDRESS:PORT KEY = VALUE MODE\" (repeatable)."), QStringLiteral("entry")},
         {QStringLiteral("warm-up"), QStringLiteral("Warm-up time in ms (default 2000)."), QStringLiteral("ms")},
         {QStringLiteral("cool-down"), QStringLiteral("Cool-down time in ms (default 2000)."), QStringLiteral("ms")},
         {QStringLiteral("silent"), QStringLiteral("Never answer.")},
