@@ -1369,6 +1369,18 @@ Check the camera, then start again.</source>
         <source>The projectors&apos; white differs more than their white gains can make up: the light power of the brighter ones, on this page, brings them closer.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

@@ -32,6 +32,7 @@
 #include "detection/AreaMapping.h"
 #include "detection/FeatureMaps.h"
 
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QList>
@@ -195,8 +196,13 @@ public:
     void sendEdgeBlendWhiteLevelBottom(const QString &ip, const QString &value) { sendEdgeBlendWhiteLevel(SideBottom, ip, value); }
     void sendEdgeBlend(const QString &ip, int value);
     void sendEdgeBlendAlignPattern(const QString &ip, int value);
+    // Sets a projector's shutter (0 open, 1 closed) on a connection of its
+    // own and waits for its answer (CameraMainWidget_shutters.cpp).
     void sendShutter(const QString &ip, int value);
     void setShutterAll(const QString &value);
+    // True while a projector has not yet confirmed the shutter state it was
+    // last told.
+    bool shuttersPending() const;
 
     // Checks before a run (CameraMainWidget_checks.cpp).
     void checkBeforeCalibration();
@@ -744,6 +750,37 @@ private:
     bool mResultPreviewActive = false;
     bool mStepFailed = false;
     int mChainDelayMs = 2000;
+
+    // ---- The run's shutters (CameraMainWidget_shutters.cpp) ----
+    // A capture or a measurement waits until every projector confirmed the
+    // shutter state it was last told; one that refuses it or does not answer
+    // stops the step that waits, and the user is told which projector.
+    enum ShutterStatus { ShutterPending, ShutterSet, ShutterFailed };
+    struct ShutterState
+    {
+        int wanted = 0;      // 0 open, 1 closed
+        quint64 command = 0; // the latest command: only its answer counts
+        ShutterStatus status = ShutterPending;
+    };
+    struct ShutterWaiter
+    {
+        std::function<void()> step;   // runs once every shutter is set
+        std::function<void()> failed; // puts the step back when one is not
+    };
+    // Runs `step` once every projector confirmed its shutter (at once when
+    // none is on its way); a shutter that failed before is sent again first.
+    void afterShutters(std::function<void()> step, std::function<void()> failed);
+    // Shutter commands that `send` sends `ms` from now: captures wait for
+    // them as for those on their way.
+    void shuttersLater(int ms, std::function<void()> send);
+    void shutterAnswered(const QString &ip, quint64 command, bool taken);
+    void shutterFailed(const QString &ip, int value);
+    // Runs the waiting steps when every shutter is set.
+    void runShutterWaiters();
+    QHash<QString, ShutterState> mShutters;
+    quint64 mShutterCommands = 0;
+    int mShuttersScheduled = 0;
+    QList<ShutterWaiter> mShutterWaiters;
 
     // ---- Set-up of this implementation ----
     bool mRunObjectsCreated = false;

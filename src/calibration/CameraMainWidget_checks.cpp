@@ -280,7 +280,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
             --mCurrentIndex;
             ui->pushButton_verifyTP->setEnabled(true);
             showTestPattern(Detection::VerificationGrid);
-            after(500, [this] { showCurrentProjector(); });
+            shuttersLater(500, [this] { showCurrentProjector(); });
         } else {
             mShowFeatureOverlay = false;
             mShowFeatures = false;
@@ -302,7 +302,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
         ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Next") + QStringLiteral(" "));
         showTestPattern(Detection::VerificationGrid);
-        after(900, [this] { showLastProjectorOnly(); });
+        shuttersLater(900, [this] { showLastProjectorOnly(); });
         after(1400, [this] {
             edgeBlendAll(mCalibIPs, 0);
             updateStepUi();

@@ -533,6 +533,9 @@ void CameraMainWidget::slot_DetectRegion()
             w->raise();
         return;
     }
+    // The search looks only once every shutter is as it was told.
+    if (shuttersPending())
+        return;
     if (mSquareCount >= mCalibIPs.size()) {
         finishRegionCheck();
         return;

@@ -138,8 +138,9 @@ void CameraMainWidget::slot_SingleColorCorrection()
             mColorTimer->stop();
         return;
     }
-    // A measurement asked for, or a setting not yet taken: this tick waits.
-    if (mMeasureRequest != 0 || mPendingSettings > 0)
+    // A measurement asked for, a setting or a shutter not yet taken: this
+    // tick waits.
+    if (mMeasureRequest != 0 || mPendingSettings > 0 || shuttersPending())
         return;
     const int colour = mColourMatch->colour();
     if (colour < 0) {

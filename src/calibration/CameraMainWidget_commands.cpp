@@ -111,11 +111,6 @@ void CameraMainWidget::sendEdgeBlendAlignPattern(const QString &ip, int value)
     sendCatalogueCommand(QStringLiteral("EdgeBlend AlignPattern"), ip, QString::number(value));
 }
 
-void CameraMainWidget::sendShutter(const QString &ip, int value)
-{
-    sendCatalogueCommand(QStringLiteral("Shutter"), ip, QString::number(value));
-}
-
 void CameraMainWidget::setShutterAll(const QString &value)
 {
     bool ok = false;

@@ -101,7 +101,14 @@ void CameraMainWidget::on_pushButton_verifyTP_clicked()
     ui->pushButton_Back->setEnabled(false);
     mReplyReceived = true;
     mCalibrationRunning = true;
-    after(mChainDelayMs, [this] { emit SigJudgePosition(); });
+    // The judgement sees only the projector being calibrated: it starts
+    // once every shutter is as the run told it.
+    afterShutters([this] { after(mChainDelayMs, [this] { emit SigJudgePosition(); }); },
+                  [this] {
+                      mCalibrationRunning = false;
+                      ui->pushButton_verifyTP->setEnabled(true);
+                      ui->pushButton_Back->setEnabled(true);
+                  });
 }
 
 QString CameraMainWidget::parameterMessage() const
@@ -503,7 +510,7 @@ void CameraMainWidget::buildMaps()
         ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
         ++mCurrentIndex;
         updateStepUi();
-        after(scaled(500), [this] {
+        shuttersLater(scaled(500), [this] {
             if (mCurrentIndex < mCalibIPs.size())
                 sendShutter(mCalibIPs.at(mCurrentIndex), 0);
         });

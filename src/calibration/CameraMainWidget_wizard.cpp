@@ -165,6 +165,9 @@ void CameraMainWidget::nextOnEnvironment()
         return;
 
     mCalibIPs = mProjectorIPs;
+    // The shutters of an earlier run tell nothing about this one.
+    mShutters.clear();
+    mShutterWaiters.clear();
     if (!ensureRunFolders())
         return;
 
@@ -283,7 +286,15 @@ void CameraMainWidget::nextOnGeometryFilter()
     setRunLabel(tr("Collect the calibration parameters"));
     ui->pushButton_Back->hide();
     ui->pushButton_Next->hide();
-    after(mChainDelayMs, [this] { emit SigCollectFeature1(); });
+    afterShutters([this] { after(mChainDelayMs, [this] { emit SigCollectFeature1(); }); },
+                  [this] {
+                      mCalibrationRunning = false;
+                      ui->pushButton_Next->setEnabled(true);
+                      ui->pushButton_Back->setEnabled(true);
+                      ui->pushButton_Next->show();
+                      ui->pushButton_Back->show();
+                      returnToFilterPage(true);
+                  });
 }
 
 void CameraMainWidget::nextOnResult()

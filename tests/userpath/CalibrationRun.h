@@ -98,6 +98,7 @@ struct WallSetup
     QStringList quads;      // per projector its panel's corners TL TR BR BL in the camera, "x:y:x:y:x:y:x:y"
     double curve = 0.0;     // the screen's sag at the camera picture's edges
     QStringList camera;     // further camera simulator arguments
+    QStringList simOptions; // per projector further options of its simulator entry (",refuse=...")
     int count() const { return quads.size(); }
     QString address(int i) const { return QStringLiteral("127.0.0.%1").arg(2 + i); }
     QStringList addresses() const
@@ -353,7 +354,8 @@ inline CameraMainWidget *openWall(Session &s, CameraSimProcess &camera, const Wa
     s.configLines << QStringLiteral("DisplayOutputs=") + wall.outputs().join(QLatin1Char(' '));
     QStringList projectors;
     for (const QString &ip : wall.addresses())
-        projectors << QStringLiteral("%1,model=%2,state=2").arg(ip, QLatin1String(kCalibrationModel));
+        projectors << QStringLiteral("%1,model=%2,state=2").arg(ip, QLatin1String(kCalibrationModel))
+                          + wall.simOptions.value(projectors.size());
     if (!s.start(projectors, wall.projectorList()) || !s.waitConnected(wall.count())
         || !modelsRead(s, wall.addresses(), QLatin1String(kCalibrationModel)))
         return nullptr;
@@ -386,13 +388,11 @@ inline CameraMainWidget *openWall(Session &s, CameraSimProcess &camera, const Wa
     return panel;
 }
 
-// From page 0 through every projector's Verify and Next to the end of the
-// geometry run (the result page, or the upload of a hard run started); the
-// pages' looks taken on the way when `looks`.
-inline void runWizard(Session &s, CameraMainWidget *panel, BoxAnswerer &boxes, const WallSetup &wall, bool looks)
+// From page 0 with the wall's method through the question before a run and
+// the lens page to the first projector's detection page.
+inline void startGeometryRun(Session &s, CameraMainWidget *panel, BoxAnswerer &boxes, const WallSetup &wall)
 {
     auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
-    QSignalSpy finished(panel, &CameraMainWidget::sig_GeometryFinished);
     QVERIFY(chooseMethod(panel, wall.method));
 
     // Next: the question before a run, the wall reset, the lens page.
@@ -412,6 +412,18 @@ inline void runWizard(Session &s, CameraMainWidget *panel, BoxAnswerer &boxes, c
                              20000);
     QTest::mouseClick(buttonByText(panel, QStringLiteral(" Next ")), Qt::LeftButton);
     QTRY_COMPARE(pages->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
+}
+
+// From page 0 through every projector's Verify and Next to the end of the
+// geometry run (the result page, or the upload of a hard run started); the
+// pages' looks taken on the way when `looks`.
+inline void runWizard(Session &s, CameraMainWidget *panel, BoxAnswerer &boxes, const WallSetup &wall, bool looks)
+{
+    auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
+    QSignalSpy finished(panel, &CameraMainWidget::sig_GeometryFinished);
+    startGeometryRun(s, panel, boxes, wall);
+    if (QTest::currentTestFailed())
+        return;
 
     // Each projector: Verify, then Next (the last one's is "Start to
     // calibrate", asked once more), the collection on the running page.

@@ -57,6 +57,8 @@ private slots:
     void softTiledWall();
     void hardStack();
     void hardTiledWallOnTheOperatorsScreen();
+    void shutterNotSetStopsTheStep_data();
+    void shutterNotSetStopsTheStep();
     void cleanupTestCase() { stopXvfb(); }
 };
 
@@ -192,6 +194,54 @@ void tst_UserPathCalibrationRun::hardTiledWallOnTheOperatorsScreen()
                               QStringLiteral("200"), 30000);
     QCOMPARE(heldValue(s, wall.address(0), QStringLiteral("edgeblend.whitelevelleft")), QStringLiteral("0"));
     QCOMPARE(heldValue(s, wall.address(1), QStringLiteral("edgeblend.whitelevelright")), QStringLiteral("0"));
+}
+
+void tst_UserPathCalibrationRun::shutterNotSetStopsTheStep_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("refused") << QStringLiteral("nack");
+    QTest::newRow("unanswered") << QStringLiteral("silent");
+}
+
+// The second projector of a tiled wall does not close its shutter: it
+// refuses the command, or never answers it (as a starved projector that
+// times out). The first projector's judgement must not start with both
+// lit: the wizard names the projector and its shutter (not the camera
+// settings), captures nothing, and offers Verify again.
+void tst_UserPathCalibrationRun::shutterNotSetStopsTheStep()
+{
+    QFETCH(QString, mode);
+    Session s;
+    QTemporaryDir dir;
+    WallSetup wall;
+    wall.quads = WallQuads::texts(WallQuads::tiled(1, 2, 0.25, 1550, 0.0, 0.006));
+    wall.simOptions = QStringList{QString(), QStringLiteral(",refuse=shutter=1:") + mode};
+    CameraSimProcess camera;
+    CameraMainWidget *panel = openWall(s, camera, wall, dir.filePath(QStringLiteral("truth.json")));
+    QVERIFY(panel);
+    BoxAnswerer boxes;
+    startGeometryRun(s, panel, boxes, wall);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        s.sim.lines().contains(QStringLiteral("refused 127.0.0.3:7000 shutter = 1 ") + mode), 30000);
+
+    // Verify, unless the wizard has told already.
+    auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
+    QAbstractButton *verify = buttonByText(panel, QStringLiteral("Verify"));
+    QVERIFY(verify);
+    QTRY_VERIFY_WITH_TIMEOUT(verify->isEnabled() || !boxes.refusal.isEmpty(), 30000);
+    if (boxes.refusal.isEmpty())
+        QTest::mouseClick(verify, Qt::LeftButton);
+    QAbstractButton *next = buttonByText(panel, QStringLiteral(" Next "));
+    QVERIFY(next);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.refusal.isEmpty() || next->isEnabled(), 90000);
+    QVERIFY2(boxes.refusal.contains(QLatin1String("127.0.0.3 did not close its shutter")), qPrintable(boxes.refusal));
+    QVERIFY2(!boxes.refusal.contains(QLatin1String("#S00016")), qPrintable(boxes.refusal));
+    QVERIFY2(!QFile::exists(panel->runFolder() + QStringLiteral("/JudgeImage-0.png")), "a picture was judged");
+    QTRY_VERIFY(verify->isEnabled());
+    QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
+    QVERIFY(!next->isEnabled());
 }
 
 int main(int argc, char *argv[])
