@@ -36,8 +36,11 @@ void TestLinkGuard::heldCallIsSentWithNewestPayload()
     QCOMPARE(sent, QStringList{QStringLiteral("1")});
     QCOMPARE(guard.heldCount(QStringLiteral("A")), 1);
     QTRY_COMPARE_WITH_TIMEOUT(sent, (QStringList{QStringLiteral("1"), QStringLiteral("3")}), 10000);
-    QTest::qWait(500);
-    QCOMPARE(sent.size(), 2); // sent once, not again
+    // A later call of the address goes out behind anything held before it:
+    // the newest value was sent once, not again.
+    call(QStringLiteral("4"));
+    QTRY_VERIFY_WITH_TIMEOUT(sent.contains(QStringLiteral("4")), 10000);
+    QCOMPARE(sent, (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")}));
 }
 
 void TestLinkGuard::otherAddressesPassAndSameSettingIsNotRepeated()
@@ -51,7 +54,10 @@ void TestLinkGuard::otherAddressesPassAndSameSettingIsNotRepeated()
     // The same command again right away: held back and, being what was just
     // sent, not sent a second time.
     QVERIFY(!guard.admit(QStringLiteral("A"), QStringLiteral("s"), QStringLiteral("1"), noop));
-    QTest::qWait(600);
+    // A held call of another value goes out behind it.
+    bool other = false;
+    QVERIFY(!guard.admit(QStringLiteral("A"), QStringLiteral("t"), QStringLiteral("2"), [&other] { other = true; }));
+    QTRY_VERIFY_WITH_TIMEOUT(other, 10000);
     QCOMPARE(later, 0);
 }
 
@@ -75,9 +81,11 @@ void TestLinkGuard::heldSettingsOfOneAddressGoOutOneByOne()
 void TestLinkGuard::callAfterGuardTimePasses()
 {
     SendGuard guard(nullptr, 300);
+    qint64 t = 0;
+    guard.setClock([&t] { return t; });
     auto noop = [] {};
     QVERIFY(guard.admit(QStringLiteral("A"), QStringLiteral("s"), QStringLiteral("1"), noop));
-    QTest::qWait(450);
+    t = 450;
     QVERIFY(guard.admit(QStringLiteral("A"), QStringLiteral("s"), QStringLiteral("2"), noop));
 }
 

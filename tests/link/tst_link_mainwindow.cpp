@@ -136,13 +136,14 @@ void TestLinkMainWindow::fastSeriesEndsWithNewestValue()
         QTest::qWait(30);
     }
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 50\r\n"); }, 5000));
-    QTest::qWait(500);
-    const QList<QByteArray> sets = matching(sim.received(ip), "op brightness =");
-    QCOMPARE(sets.first(), QByteArray("op brightness = 5\r\n"));
-    QCOMPARE(sets.last(), QByteArray("op brightness = 50\r\n"));
+    // The read goes out behind anything still held: after it, the newest
+    // value was the last one set.
     replies.clear();
     w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->_iTcpPort);
     QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
+    const QList<QByteArray> sets = matching(sim.received(ip), "op brightness =");
+    QCOMPARE(sets.first(), QByteArray("op brightness = 5\r\n"));
+    QCOMPARE(sets.last(), QByteArray("op brightness = 50\r\n"));
     QCOMPARE(replies, QStringList{QStringLiteral("OP BRIGHTNESS = 50\r\n")});
 }
 
@@ -285,8 +286,10 @@ void TestLinkMainWindow::scheduledGroupAsksBeforePower()
         return answer;
     };
     w->slotSetPower(ip, true);
-    QTest::qWait(700);
-    QVERIFY(sim.received(ip).isEmpty());
+    // A line sent through the same sender afterwards is the first to arrive.
+    w->sendMyTcpCmd(ip, QStringLiteral("op model ?"), w->_iTcpPort);
+    QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
+    QCOMPARE(sim.received(ip), QList<QByteArray>{"op model ?\r\n"});
     QCOMPARE(groupsAsked, QStringList{QStringLiteral("Hall")});
     QCOMPARE(questions.size(), 1);
     QVERIFY(questions[0].startsWith(QLatin1String("Power On|Scheduling is on.\r\nAre you sure you want to turn on this projector ?\n")));
@@ -389,17 +392,16 @@ void TestLinkMainWindow::shutterAndInput()
     w->_iTcpPort = sim.port;
     w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
     w->sendShutterToIPs({ip, ip}, 1); // the same address twice: sent once
-    QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
-    QTest::qWait(700); // a second copy would follow within the guard's time
-    QCOMPARE(sim.received(ip), QList<QByteArray>{"op shutter = 1\r\n"});
-    // The catalogue's labels: HDMI 1, HDMI 2, DisplayPort, ...
+    // The catalogue's labels: HDMI 1, HDMI 2, DisplayPort, ... A later
+    // command of the address goes out after a second copy would have.
     w->sendInputSelect(ip, QStringLiteral("DisplayPort 1"));
-    QVERIFY(waitUntil([&] { return sim.received(ip).size() == 2; }, 15000));
-    QCOMPARE(sim.received(ip).last(), QByteArray("op input.select = 2\r\n"));
-    QTest::qWait(400);
+    QVERIFY(waitUntil([&] { return sim.received(ip).contains("op input.select = 2\r\n"); }, 15000));
+    QCOMPARE(sim.received(ip), (QList<QByteArray>{"op shutter = 1\r\n", "op input.select = 2\r\n"}));
     w->sendInputSelect(ip, QStringLiteral("SDI")); // no such label: nothing sent
-    QTest::qWait(400);
-    QCOMPARE(sim.received(ip).size(), 2);
+    w->sendInputSelect(ip, QStringLiteral("HDMI 1"));
+    QVERIFY(waitUntil([&] { return sim.received(ip).size() >= 3; }, 15000));
+    QCOMPARE(sim.received(ip),
+             (QList<QByteArray>{"op shutter = 1\r\n", "op input.select = 2\r\n", "op input.select = 0\r\n"}));
 }
 
 void TestLinkMainWindow::uncataloguedProjectorGetsNothing()
@@ -414,8 +416,10 @@ void TestLinkMainWindow::uncataloguedProjectorGetsNothing()
     w->sendShutter(ip, 1);
     w->sendInputSelect(ip, QStringLiteral("HDMI 1"));
     w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(), {QStringLiteral("Model Name"), QStringLiteral("Projector Status")});
-    QTest::qWait(700);
-    QVERIFY(sim.received(ip).isEmpty());
+    // A line sent through the same sender afterwards is the first to arrive.
+    w->sendMyTcpCmd(ip, QStringLiteral("op model ?"), sim.port);
+    QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
+    QCOMPARE(sim.received(ip), QList<QByteArray>{"op model ?\r\n"});
     // Its check-all task was registered, but no batch was made for it.
     QCOMPARE(w->consoleLog()->listTasks().size(), 1);
 }

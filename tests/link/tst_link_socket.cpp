@@ -314,10 +314,11 @@ void TestLinkSocket::threeCommandProgress()
     QCOMPARE(run->endings[2].value(3).toString(),
              ip + QStringLiteral(">\r\nOP STATUS = 0\r\nOP MODEL = SIM-K1\r\nOP BRIGHTNESS = 50\r\n"));
     QCOMPARE(run->scripts, QStringList{QStringLiteral("###")});
-    // The finished batch must not end again with a time-out later.
-    QTest::qWait(900);
+    // The finished batch must not end again with a time-out later: once the
+    // socket is gone no watchdog of it can fire.
+    QVERIFY(waitUntil([&] { return run->sock.isNull(); }, 6000));
     QVERIFY(!hasError(*run, 999));
-    QVERIFY(run->sock.isNull());
+    QCOMPARE(run->endings.size(), 3);
 }
 
 void TestLinkSocket::timeoutAfterFirstOfThree()
@@ -366,8 +367,11 @@ void TestLinkSocket::droppedCommandsAreNeverSent()
     QVERIFY(waitUntil([&] { return run->disconnected; }, 5000));
     QCOMPARE(run->results, QStringList{QStringLiteral("OP STATUS = 0\r\n")});
     QVERIFY(!hasError(*run, 999));
-    QTest::qWait(400);
-    QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n"}));
+    // A later command reaches the projector only after anything the batch
+    // still wrote before it ended.
+    std::unique_ptr<Run> marker(startBatch(ip, sim.port, {QStringLiteral("op brightness = 51")}, 5000));
+    QVERIFY(waitUntil([&] { return marker->disconnected; }, 8000));
+    QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n", "op brightness = 51\r\n"}));
 }
 
 void TestLinkSocket::unreachableProjectorEndsAndIsReleased()

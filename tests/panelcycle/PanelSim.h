@@ -3,7 +3,10 @@
 // program's own catalogue files, on an address block of its own.
 #include "SimProcess.h"
 
+#include "panelcycle/PanelCommandCycle.h"
+
 #include <QRegularExpression>
+#include <QtTest>
 
 inline bool startImagingProjector(SimProcess &sim, const QStringList &extra = {})
 {
@@ -41,4 +44,22 @@ inline QStringList commandsReceived(SimProcess &sim, const QString &address)
     for (const QByteArray &b : sim.received(address))
         lines << QString::fromLatin1(b).trimmed();
     return lines;
+}
+
+// A read of a setting of its own sent through `cycle`, waited for until the
+// projector at `address` received it: whatever the cycle sent or held for
+// the address before it has reached the projector then. Its line is
+// kPanelMarker.
+constexpr const char *kPanelMarker = "op color.max ?";
+inline bool sendMarker(SimProcess &sim, PanelCommandCycle *cycle, const QString &address)
+{
+    PanelBatch b;
+    b.kind = CmdProcReadAll;
+    b.ip = address;
+    b.port = sim.port;
+    b.commands = QStringList{QLatin1String(kPanelMarker)};
+    if (cycle->send(b, QStringLiteral("marker")) == PanelCommandCycle::Nothing)
+        return false;
+    return QTest::qWaitFor([&] { return commandsReceived(sim, address).contains(QLatin1String(kPanelMarker)); },
+                           10000);
 }

@@ -381,7 +381,7 @@ void TstColourPanels::viewSliderDragEndsOnTheLastValue()
     slider->setSliderDown(false); // released
     QTRY_VERIFY_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")).value(0) == QStringLiteral("1"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")).last(), QStringLiteral("40"), 5000);
-    QTest::qWait(800);
+    QVERIFY(sendMarker(sim, panel->cycle(), ip));
     const QStringList values = valuesSet(sim, ip, QStringLiteral("hsg.red.hue"));
     QCOMPARE(values.last(), QStringLiteral("40"));
     QVERIFY2(values.size() < 10, qPrintable(values.join(QLatin1Char(' '))));
@@ -400,8 +400,8 @@ void TstColourPanels::viewSpinBoxSendsOnce()
     spin->setValue(150);
     QCOMPARE(view->findChild<QSlider *>(QStringLiteral("sliderHSG_RedGain"))->value(), 150);
     QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.gain")), QStringList{"150"}, 10000);
-    QTest::qWait(700);
-    QCOMPARE(commandsReceived(sim, ip), QStringList{"op hsg.red.gain = 150"});
+    QVERIFY(sendMarker(sim, panel->cycle(), ip));
+    QCOMPARE(commandsReceived(sim, ip), (QStringList{"op hsg.red.gain = 150", kPanelMarker}));
 }
 
 void TstColourPanels::resetsAskAndReadBack()
@@ -415,8 +415,8 @@ void TstColourPanels::resetsAskAndReadBack()
     // Cancelled: nothing goes out.
     answerConfirmation(QDialogButtonBox::Cancel);
     pictureReset->click();
-    QTest::qWait(400);
-    QVERIFY(commandsReceived(sim, ip).isEmpty());
+    QVERIFY(sendMarker(sim, panel->cycle(), ip));
+    QCOMPARE(commandsReceived(sim, ip), QStringList{kPanelMarker});
 
     // In manual colour matching, a value first, then the colour reset: the
     // projector goes back to its default and the panel reads everything again.

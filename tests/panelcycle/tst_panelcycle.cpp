@@ -157,8 +157,9 @@ void TstPanelCycle::guardSendsTheNewestHeldBatchOncePerSlot()
                              QStringLiteral("hue")),
                  PanelCommandCycle::Held);
     QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")), (QStringList{"1", "6"}), 10000);
-    QTest::qWait(400);
-    QCOMPARE(commandsReceived(sim, ip), (QStringList{"op hsg.red.hue = 1", "op hsg.red.hue = 6"}));
+    // A later batch goes out after everything held before it.
+    QVERIFY(sendMarker(sim, cycle, ip));
+    QCOMPARE(commandsReceived(sim, ip), (QStringList{"op hsg.red.hue = 1", "op hsg.red.hue = 6", kPanelMarker}));
 }
 
 void TstPanelCycle::guardKeepsDifferentSettings()
@@ -268,8 +269,8 @@ void TstPanelCycle::stopCutsTheEarlierBatchShort()
     QCOMPARE(cycle->send(stop, QStringLiteral("red")), PanelCommandCycle::Held);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
     QCOMPARE(done.at(0).at(0).value<PanelBatch>().commands, QStringList{"op hsg.red.hue = 1"});
-    QTest::qWait(400);
-    QCOMPARE(commandsReceived(sim, ip), (QStringList{"op hsg.red.hue = 1", "op hsg.red.hue = 0"}));
+    QVERIFY(sendMarker(sim, cycle, ip));
+    QCOMPARE(commandsReceived(sim, ip), (QStringList{"op hsg.red.hue = 1", "op hsg.red.hue = 0", kPanelMarker}));
 }
 
 void TstPanelCycle::readOfANewSequenceIsNoRepeat()
