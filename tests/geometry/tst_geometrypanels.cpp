@@ -446,7 +446,7 @@ void TstGeometryPanels::languageChange()
     // Before the caption table exists the event is not passed on.
     fx.host->map.clear();
     QCoreApplication::sendEvent(panel.get(), &change);
-    QTest::qWait(400);
+    QVERIFY(sendMarker(fx.sim, panel->cycle(), fx.ip));
     QCOMPARE(fx.received().count(QStringLiteral("op warp.arc.top ?")), 1);
 }
 
@@ -520,8 +520,8 @@ void TstGeometryPanels::resetBatches()
     panel->findChild<QPushButton *>(button)->click();
     QCOMPARE(slider->value(), 0);
     if (lines.isEmpty()) {
-        QTest::qWait(700);
-        QCOMPARE(fx.received(), QStringList());
+        QVERIFY(sendMarker(fx.sim, panel->cycle(), fx.ip));
+        QCOMPARE(fx.received(), QStringList{kPanelMarker});
         return;
     }
     QVERIFY(waitUntil([&] { return fx.received().size() >= lines.size(); }, 8000));
