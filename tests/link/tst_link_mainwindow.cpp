@@ -287,9 +287,9 @@ void TestLinkMainWindow::scheduledGroupAsksBeforePower()
     };
     w->slotSetPower(ip, true);
     // A line sent through the same sender afterwards is the first to arrive.
-    w->sendMyTcpCmd(ip, QStringLiteral("op model ?"), w->_iTcpPort);
+    w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->_iTcpPort);
     QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
-    QCOMPARE(sim.received(ip), QList<QByteArray>{"op model ?\r\n"});
+    QCOMPARE(sim.received(ip), QList<QByteArray>{"op brightness ?\r\n"});
     QCOMPARE(groupsAsked, QStringList{QStringLiteral("Hall")});
     QCOMPARE(questions.size(), 1);
     QVERIFY(questions[0].startsWith(QLatin1String("Power On|Scheduling is on.\r\nAre you sure you want to turn on this projector ?\n")));
@@ -416,12 +416,12 @@ void TestLinkMainWindow::uncataloguedProjectorGetsNothing()
     w->sendShutter(ip, 1);
     w->sendInputSelect(ip, QStringLiteral("HDMI 1"));
     w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(), {QStringLiteral("Model Name"), QStringLiteral("Projector Status")});
-    // A line sent through the same sender afterwards is the first to arrive.
-    w->sendMyTcpCmd(ip, QStringLiteral("op model ?"), sim.port);
-    QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
-    QCOMPARE(sim.received(ip), QList<QByteArray>{"op model ?\r\n"});
     // Its check-all task was registered, but no batch was made for it.
     QCOMPARE(w->consoleLog()->listTasks().size(), 1);
+    // A line sent through the same sender afterwards is the first to arrive.
+    w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), sim.port);
+    QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
+    QCOMPARE(sim.received(ip), QList<QByteArray>{"op brightness ?\r\n"});
 }
 
 void TestLinkMainWindow::checkAllEndedByTimeout()
