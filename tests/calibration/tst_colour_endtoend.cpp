@@ -164,7 +164,8 @@ class tst_ColourEndToEnd : public QObject
         child<QPushButton>(&p, "pushButton_auto")->click();
         QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageRunning));
         QTRY_VERIFY_WITH_TIMEOUT(!mReport.isEmpty(), 600000);
-        QCOMPARE(child<QLabel>(&p, "label_run")->text(), QStringLiteral(" Finish "));
+        // A match that stopped says why in its box.
+        QVERIFY2(child<QLabel>(&p, "label_run")->text() == QStringLiteral(" Finish "), qPrintable(mReport));
         QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageColour));
     }
 
