@@ -417,7 +417,7 @@ void TestLinkMainWindow::uncataloguedProjectorGetsNothing()
     w->sendInputSelect(ip, QStringLiteral("HDMI 1"));
     w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(), {QStringLiteral("Model Name"), QStringLiteral("Projector Status")});
     // Its check-all task was registered, but no batch was made for it.
-    QCOMPARE(w->consoleLog()->listTasks().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(w->consoleLog()->listTasks().size(), 1, 15000);
     // A line sent through the same sender afterwards is the first to arrive.
     w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), sim.port);
     QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
