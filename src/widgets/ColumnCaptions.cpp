@@ -3,8 +3,11 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -27,8 +30,32 @@ public:
             return;
         connect(model, &QAbstractItemModel::headerDataChanged, this, &CaptionWatcher::schedule);
         if (room == ColumnCaptions::Room::CaptionsAndCells) {
-            connect(model, &QAbstractItemModel::dataChanged, this, &CaptionWatcher::schedule);
-            connect(model, &QAbstractItemModel::rowsInserted, this, &CaptionWatcher::schedule);
+            // Changed cells only ask for their own room: a table of many rows
+            // that takes a stream of replies measures each changed cell once
+            // per turn of the event loop, not every cell of every column.
+            connect(model, &QAbstractItemModel::dataChanged, this,
+                    [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                        if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.parent().isValid())
+                            return;
+                        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                            mChangedRows.insert(row);
+                        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+                            mChangedColumns.insert(column);
+                        scheduleCells();
+                    });
+            connect(model, &QAbstractItemModel::rowsInserted, this,
+                    [this](const QModelIndex &parent, int first, int last) {
+                        if (parent.isValid())
+                            return;
+                        for (int row = first; row <= last; ++row)
+                            mChangedRows.insert(row);
+                        mAllColumns = true;
+                        scheduleCells();
+                    });
+            // Rows that move or go take the recorded row numbers with them.
+            connect(model, &QAbstractItemModel::rowsRemoved, this, &CaptionWatcher::forgetCells);
+            connect(model, &QAbstractItemModel::rowsMoved, this, &CaptionWatcher::forgetCells);
+            connect(model, &QAbstractItemModel::layoutChanged, this, &CaptionWatcher::schedule);
             connect(model, &QAbstractItemModel::modelReset, this, &CaptionWatcher::schedule);
         }
     }
@@ -50,21 +77,52 @@ public:
     }
 
 private:
+    // Everything is measured again (a font, a style, captions, a new model).
     void schedule()
+    {
+        mWhole = true;
+        post();
+    }
+
+    void scheduleCells() { post(); }
+
+    void forgetCells()
+    {
+        // Rows shifted: what was recorded no longer names the changed cells.
+        if (!mChangedRows.isEmpty())
+            mWhole = true;
+        post();
+    }
+
+    void post()
     {
         if (mPending)
             return;
         mPending = true;
         QTimer::singleShot(0, this, [this] {
             mPending = false;
-            if (mView)
+            const bool whole = mWhole;
+            const bool allColumns = mAllColumns;
+            const QSet<int> rows = std::exchange(mChangedRows, {});
+            const QSet<int> columns = std::exchange(mChangedColumns, {});
+            mWhole = false;
+            mAllColumns = false;
+            if (!mView)
+                return;
+            if (whole)
                 ColumnCaptions::fit(mView, mRoom);
+            else if (!rows.isEmpty())
+                ColumnCaptions::fitCells(mView, rows, allColumns ? QSet<int>() : columns);
         });
     }
 
     QPointer<QTableView> mView;
     ColumnCaptions::Room mRoom;
     bool mPending = false;
+    bool mWhole = false;
+    bool mAllColumns = false;
+    QSet<int> mChangedRows;
+    QSet<int> mChangedColumns;
 };
 
 const char StretchesLast[] = "columnCaptionsStretchesLast";
@@ -137,6 +195,41 @@ void fit(QTableView *view, Room room)
             header->resizeSection(column, need);
     }
     fitStretchedSection(view, header, room);
+}
+
+void fitCells(QTableView *view, const QSet<int> &rows, const QSet<int> &columns)
+{
+    QHeaderView *header = view ? view->horizontalHeader() : nullptr;
+    QAbstractItemModel *model = view ? view->model() : nullptr;
+    if (!header || !model)
+        return;
+    view->ensurePolished();
+    const int count = header->count();
+    const int rowCount = model->rowCount();
+    const int stretched = header->stretchLastSection() ? count - 1 : count;
+    const int lastShown = lastShownColumn(header);
+    const int grid = view->showGrid() ? 1 : 0;
+    bool lastTouched = false;
+    for (int column = 0; column < count; ++column) {
+        if (!columns.isEmpty() && !columns.contains(column))
+            continue;
+        lastTouched = lastTouched || column == lastShown;
+        const int width = header->sectionSize(column);
+        if (column >= stretched || width <= 0 || header->isSectionHidden(column)
+            || header->sectionResizeMode(column) == QHeaderView::Stretch)
+            continue;
+        int need = 0;
+        for (int row : rows) {
+            if (row < rowCount && !view->isRowHidden(row))
+                need = qMax(need, view->sizeHintForIndex(model->index(row, column)).width() + grid);
+        }
+        if (width < need) {
+            header->resizeSection(column, need);
+            lastTouched = true; // the stretched column has less room now
+        }
+    }
+    if (lastTouched)
+        fitStretchedSection(view, header, Room::CaptionsAndCells);
 }
 
 void keepFitted(QTableView *view, Room room)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 class QTableView;
 
 // Table columns as wide as their header captions (and, when asked, their
@@ -17,9 +19,15 @@ enum class Room { Captions, CaptionsAndCells };
 // table scrolls sideways) until the other columns leave it room again.
 void fit(QTableView *view, Room room = Room::Captions);
 
+// Widens the shown columns among `columns` (every column when empty) that
+// are narrower than the text of a cell in `rows`; the other cells were
+// fitted before. The stretched last column is judged as fit() does when it
+// is among them.
+void fitCells(QTableView *view, const QSet<int> &rows, const QSet<int> &columns);
+
 // fit() now and again whenever the header's font or style changes or its
 // captions are set anew (a language switch); with CaptionsAndCells also when
-// the cells change.
+// cells change or rows come (then only those cells are measured).
 void keepFitted(QTableView *view, Room room = Room::Captions);
 
 } // namespace ColumnCaptions

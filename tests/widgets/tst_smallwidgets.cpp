@@ -105,6 +105,7 @@ private slots:
     void columnsFollowTheirCaptions();
     void columnsFollowTheirCells();
     void lastColumnScrollsRatherThanCuts();
+    void everyCellOfABurstFits();
 };
 
 void TestSmallWidgets::treeDrop_data()
@@ -448,6 +449,42 @@ void TestSmallWidgets::lastColumnScrollsRatherThanCuts()
 
     view.resize(320, 200);
     QTRY_VERIFY(whole());
+}
+
+// Many cells changed in one turn of the event loop, rows far below what the
+// table shows among them, and a row added with them: every one of them fits
+// its column once the refit ran, and the stretched last column keeps its
+// text whole too.
+void TestSmallWidgets::everyCellOfABurstFits()
+{
+    QStandardItemModel model(60, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("Address"), QStringLiteral("SN"), QStringLiteral("Input")});
+    QTableView view;
+    view.setModel(&model);
+    view.horizontalHeader()->setStretchLastSection(true);
+    view.resize(320, 160);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    ColumnCaptions::keepFitted(&view, ColumnCaptions::Room::CaptionsAndCells);
+    QCoreApplication::processEvents();
+
+    const QList<QPair<int, int>> cells = {{0, 0}, {30, 1}, {59, 0}, {45, 1}, {59, 2}, {60, 1}};
+    model.setData(model.index(0, 0), QStringLiteral("192.168.100.200"));
+    model.setData(model.index(30, 1), QStringLiteral("QT750K1000123"));
+    model.setData(model.index(59, 0), QStringLiteral("10.0.0.1 (backup address of the wall)"));
+    model.setData(model.index(45, 1), QStringLiteral("QT750K1000123456789012"));
+    model.setData(model.index(59, 2), QStringLiteral("HDMI 2 / DisplayPort 1 (loop-through of the blend)"));
+    model.appendRow({new QStandardItem, new QStandardItem(QStringLiteral("SERIAL-OF-A-ROW-ADDED-LAST-0001")),
+                     new QStandardItem});
+    const auto fits = [&] {
+        for (const auto &cell : cells) {
+            const int need = view.sizeHintForIndex(model.index(cell.first, cell.second)).width();
+            if (view.columnWidth(cell.second) < need)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(fits());
 }
 
 QTEST_MAIN(TestSmallWidgets)
