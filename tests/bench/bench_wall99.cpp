@@ -46,7 +46,9 @@ namespace {
 constexpr int kProjectors = 99;
 
 // A 5 ms timer; its worst lateness is the longest time the event loop was
-// busy with something else.
+// busy with something else. Every lateness is kept, so that a high
+// percentile tells a lone spike (the machine was busy elsewhere) from
+// stalls that come again and again.
 class StallMeter : public QObject
 {
 public:
@@ -58,6 +60,7 @@ public:
             const qint64 now = mClock.nsecsElapsed();
             const double late = (now - mLast) / 1e6 - 5.0;
             mLast = now;
+            mLate.push_back(late);
             if (late > mWorst) {
                 mWorst = late;
                 timespec ts;
@@ -71,11 +74,21 @@ public:
     void start()
     {
         mWorst = 0;
+        mLate.clear();
         mClock.start();
         mLast = mClock.nsecsElapsed();
         mTimer.start();
     }
     double worst() const { return mWorst; }
+    // The lateness that `fraction` of the ticks stayed below.
+    double percentile(double fraction) const
+    {
+        if (mLate.empty())
+            return 0;
+        std::vector<double> s = mLate;
+        std::sort(s.begin(), s.end());
+        return s[std::min(s.size() - 1, size_t(fraction * (s.size() - 1) + 0.5))];
+    }
     // When the worst stall ended (CLOCK_MONOTONIC seconds), to find it in a profile.
     double worstEnd() const { return mWorstEndS; }
     std::function<void()> onTick;
@@ -86,6 +99,36 @@ private:
     qint64 mLast = 0;
     double mWorst = 0;
     double mWorstEndS = 0;
+    std::vector<double> mLate;
+};
+
+// The stalls of one phase over its rounds: the worst of each round and the
+// 99th percentile of every tick's lateness in all of them.
+struct PhaseStalls
+{
+    std::vector<double> worstPerRound;
+    std::vector<double> p99PerRound;
+    double worstEnd = 0;
+    void add(const StallMeter &m)
+    {
+        if (worstPerRound.empty() || m.worst() > worst())
+            worstEnd = m.worstEnd();
+        worstPerRound.push_back(m.worst());
+        p99PerRound.push_back(m.percentile(0.99));
+    }
+    double worst() const
+    {
+        return worstPerRound.empty() ? -1 : *std::max_element(worstPerRound.begin(), worstPerRound.end());
+    }
+    double p99() const { return p99PerRound.empty() ? -1 : *std::max_element(p99PerRound.begin(), p99PerRound.end()); }
+    void print(const char *name) const
+    {
+        QString rounds;
+        for (double w : worstPerRound)
+            rounds += QString::number(w, 'f', 1) + QLatin1Char(' ');
+        std::printf("worst stall, %-21s: %5.1f ms, p99 %4.1f ms (round worsts: %s)  goal < 50 ms: %s\n", name,
+                    worst(), p99(), qPrintable(rounds.trimmed()), worst() < 50 ? "holds" : "MISSES");
+    }
 };
 
 // Lets the event loop run until the condition holds or the time is up.
@@ -274,12 +317,16 @@ int main(int argc, char *argv[])
     netLocalInfo::setInterfaceSource([] { return QList<InterfaceRecord>(); });
     Startup::applyDefaultStyleSheet(app);
 
+    // "--stalls" measures the stalls with 99 projectors only (start-up and
+    // memory left out), for a quick look while working on them.
+    const bool stallsOnly = QCoreApplication::arguments().contains(QStringLiteral("--stalls"));
+
     // Resident memory 3 s after the start, before any projector is there to
     // be found (taking turns, median of three).
     const QString bareProgram = QStringLiteral(BEAMDESK_BIN_DIR "/../tests/bin/bench_bare_window");
     const QString mainProgram = QStringLiteral(BEAMDESK_BIN_DIR "/beamdesk");
     Runs bareRss, mainRss;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3 && !stallsOnly; ++i) {
         bareRss.ms.push_back(residentAfterStartMb(bareProgram, dir.filePath(QStringLiteral("rss-bare"))));
         mainRss.ms.push_back(residentAfterStartMb(mainProgram, dir.filePath(QStringLiteral("rss-main"))));
     }
@@ -296,9 +343,11 @@ int main(int argc, char *argv[])
     constexpr int kProcessRuns = 7;
     Runs bareRuns, mainRuns;
     int failedRuns = 0;
-    processFirstFrameMs(bareProgram, dir.filePath(QStringLiteral("proc-bare")));
-    processFirstFrameMs(mainProgram, dir.filePath(QStringLiteral("proc-main")));
-    for (int i = 0; i < kProcessRuns; ++i) {
+    if (!stallsOnly) {
+        processFirstFrameMs(bareProgram, dir.filePath(QStringLiteral("proc-bare")));
+        processFirstFrameMs(mainProgram, dir.filePath(QStringLiteral("proc-main")));
+    }
+    for (int i = 0; i < kProcessRuns && !stallsOnly; ++i) {
         const double b = processFirstFrameMs(bareProgram, dir.filePath(QStringLiteral("proc-bare")));
         const double m = processFirstFrameMs(mainProgram, dir.filePath(QStringLiteral("proc-main")));
         if (b > 0)
@@ -329,37 +378,41 @@ int main(int argc, char *argv[])
         },
         &made);
 
-    // Discovery: every projector in the tree.
+    // Discovery: every projector in the tree (a first discovery happens
+    // once per window: one round).
+    PhaseStalls discovery, repeat, check, refreshPhase;
     meter.start();
     const bool all = runUntil([&] { return listedProjectors(w) >= kProjectors; }, 90000);
     const double listedMs = sinceProbe.isValid() ? sinceProbe.nsecsElapsed() / 1e6 : -1;
     const int listed = listedProjectors(w);
     runFor(8000); // the forced status check and the start-up sweep
-    const double discoveryStall = meter.worst();
-    const double discoveryStallEnd = meter.worstEnd();
+    discovery.add(meter);
 
     // Later probes: every projector answers again.
-    meter.start();
     for (int i = 0; i < 3; ++i) {
+        meter.start();
         QMetaObject::invokeMethod(w, "slotStartUdpBroadcast");
         runFor(3000);
+        repeat.add(meter);
     }
-    const double repeatStall = meter.worst();
 
-    // The full status check ("Refresh" of the status table).
-    meter.start();
-    if (QAction *refresh = w->findChild<QAction *>(QStringLiteral("actionRefreshStatus")))
+    // The full status check ("Refresh" of the status table), three rounds.
+    QAction *refresh = w->findChild<QAction *>(QStringLiteral("actionRefreshStatus"));
+    for (int i = 0; i < 3 && refresh; ++i) {
+        meter.start();
         refresh->trigger();
-    runFor(10000);
-    const double checkStall = meter.worst();
+        runFor(10000);
+        check.add(meter);
+    }
 
-    // "Refresh status" on the ribbon, as a user clicks it.
-    meter.start();
+    // "Refresh status" on the ribbon, as a user clicks it, three rounds.
     QAbstractButton *button = buttonByText(w, QStringLiteral("Refresh status"));
-    if (button)
+    for (int i = 0; i < 3 && button; ++i) {
+        meter.start();
         button->click();
-    runFor(15000);
-    const double refreshStall = meter.worst();
+        runFor(12000);
+        refreshPhase.add(meter);
+    }
 
     // The layout editor of a 10 x 10 wall holding 99 projectors, to its
     // first frame.
@@ -393,16 +446,18 @@ int main(int argc, char *argv[])
     const double processRatio = bareRuns.median() > 0 ? mainRuns.median() / bareRuns.median() : -1.0;
     const double inProcessRatio = bareMs > 0 ? mainMs / bareMs : -1.0;
     const double rssRatio = bareRss.median() > 0 ? mainRss.median() / bareRss.median() : -1.0;
-    const double worstStall = std::max({discoveryStall, repeatStall, checkStall, refreshStall});
     std::printf("projectors listed                : %d of %d%s\n", listed, kProjectors, all ? "" : " (not all)");
     std::printf("time to list all (from probe)    : %.0f ms\n", all ? listedMs : -1.0);
-    std::printf("worst stall, discovery + checks  : %.1f ms   goal < 50 ms: %s\n", discoveryStall,
-                verdict(discoveryStall < 50));
-    std::printf("  (it ended at monotonic %.3f s)\n", discoveryStallEnd);
-    std::printf("worst stall, repeated probes     : %.1f ms   goal < 50 ms: %s\n", repeatStall, verdict(repeatStall < 50));
-    std::printf("worst stall, full status check   : %.1f ms   goal < 50 ms: %s\n", checkStall, verdict(checkStall < 50));
-    std::printf("worst stall, Refresh status      : %.1f ms%s   goal < 50 ms: %s\n", refreshStall,
-                button ? "" : " (button not found)", verdict(refreshStall < 50));
+    discovery.print("discovery + checks");
+    std::printf("  (it ended at monotonic %.3f s)\n", discovery.worstEnd);
+    repeat.print("repeated probes");
+    check.print(refresh ? "full status check" : "full status check (no action)");
+    refreshPhase.print(button ? "Refresh status" : "Refresh (no button)");
+    if (stallsOnly) {
+        std::fflush(stdout);
+        delete w;
+        return 0;
+    }
     std::printf("peak resident memory (99 listed) : %.1f MB   goal <= 110 MB: %s\n", peakMb, verdict(peakMb <= 110));
     std::printf("process start to first frame, bare QMainWindow program: best %.1f ms, median %.1f ms\n",
                 bareRuns.best(), bareRuns.median());
