@@ -102,7 +102,11 @@ void LayoutWidget::updateEditIcon()
 
 QList<LayoutPreviewIconWidget *> LayoutWidget::tiles() const
 {
-    return findChildren<LayoutPreviewIconWidget *>();
+    // Every tile is a child of the grid's widget (see tileParent); a search
+    // through every descendant cost each status reply a walk over all tiles'
+    // own labels.
+    return ui->scrollAreaWidgetContents->findChildren<LayoutPreviewIconWidget *>(QString(),
+                                                                                 Qt::FindDirectChildrenOnly);
 }
 
 // Tiles are made inside the widget that holds the grid: moving a styled

@@ -59,6 +59,15 @@ QModelIndex findIndex(const QTableView *view, int column, const QString &text)
     const QAbstractItemModel *model = view ? view->model() : nullptr;
     if (!model)
         return QModelIndex();
+    if (column == 0) {
+        // The address column itself: the last row that holds it.
+        for (int row = model->rowCount() - 1; row >= 0; --row) {
+            const QModelIndex first = model->index(row, 0);
+            if (first.data(Qt::DisplayRole).toString() == text)
+                return first;
+        }
+        return QModelIndex();
+    }
     QModelIndex found;
     for (int row = 0; row < model->rowCount(); ++row) {
         if (!model->index(row, column).data(Qt::DisplayRole).toString().contains(text))

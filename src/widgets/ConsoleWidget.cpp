@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextStream>
+#include <QTimer>
 
 ConsoleWidget::ConsoleWidget(QWidget *mainWindow, QWidget *parent)
     : QWidget(parent), ui(new Ui::ConsoleWidget), m_mainWindow(mainWindow)
@@ -63,10 +64,19 @@ void ConsoleWidget::recolourLines(const std::function<QColor(const QString &line
 void ConsoleWidget::appendText(const QString &text)
 {
     ui->plainTextConsole->appendPlainText(text);
-    QTextCursor cursor = ui->plainTextConsole->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    ui->plainTextConsole->setTextCursor(cursor);
-    ui->plainTextConsole->ensureCursorVisible();
+    // The text is there at once; moving the caret to the end and scrolling
+    // to it happen once per turn of the event loop, however many lines came
+    // in it (a reply from each of a hundred projectors).
+    if (mScrollPending)
+        return;
+    mScrollPending = true;
+    QTimer::singleShot(0, this, [this] {
+        mScrollPending = false;
+        QTextCursor cursor = ui->plainTextConsole->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        ui->plainTextConsole->setTextCursor(cursor);
+        ui->plainTextConsole->ensureCursorVisible();
+    });
 }
 
 void ConsoleWidget::setFunctionNameMap(const QMap<QString, QString> *objectName2FuncName)

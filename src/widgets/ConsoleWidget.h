@@ -59,4 +59,5 @@ private:
     QWidget *m_mainWindow;
     const QMap<QString, QString> *m_funcNameMap = nullptr;
     QMenu *m_menu;
+    bool mScrollPending = false;
 };

@@ -89,11 +89,14 @@ void TestConsoleWidget::appendKeepsFormatAndScrollsToEnd()
     QCOMPARE(pane->document()->lastBlock().begin().fragment().charFormat().foreground().color(),
              QColor(Qt::red));
 
-    // The user scrolls up; the next line brings the view back to the end.
+    // The user scrolls up; the next line brings the view back to the end
+    // (from the event loop's next turn, once for all lines that came).
     QScrollBar *bar = pane->verticalScrollBar();
     bar->setValue(0);
     console.appendText(QStringLiteral("newest"));
-    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(pane->document()->lastBlock().text(), QStringLiteral("newest"));
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->value() > 0);
     QVERIFY(!pane->textCursor().hasSelection());
     QVERIFY(pane->textCursor().atEnd());
 }
