@@ -1,5 +1,6 @@
 // The real main window against a wall of 99 simulated projectors on loopback.
-// Prints: the worst event-loop stall (lateness of a 5 ms timer) in each phase,
+// Prints: the worst event-loop stall (lateness of a 5 ms timer) in each phase
+// over its rounds, with the 99th percentile of the timer's lateness,
 // the time from the first probe until all 99 projectors are in the tree, the
 // peak resident memory, and the time to the first painted frame against a
 // bare QMainWindow measured in the same run, and the time the layout editor
