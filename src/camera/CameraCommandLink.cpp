@@ -80,7 +80,9 @@ quint64 CameraCommandLink::send(const QString &host, const QString &text, quint1
         emit notConnected(p->replyType, p->text, p->request);
         finish(p, false);
     });
-    connect(p->answerTimer, &QTimer::timeout, this, [this, p] { finish(p, !p->buffer.isEmpty()); });
+    // An answer still without its line end when the wait is over was cut
+    // short (a camera late in writing it): the piece is not an answer.
+    connect(p->answerTimer, &QTimer::timeout, this, [this, p] { finish(p, false); });
     connect(p->socket, &QTcpSocket::connected, this, [this, p] {
         p->connectTimer->stop();
         p->connected = true;
@@ -103,7 +105,7 @@ quint64 CameraCommandLink::send(const QString &host, const QString &text, quint1
             return; // disconnected() follows
         if (!p->connected)
             emit notConnected(p->replyType, p->text, p->request);
-        finish(p, !p->buffer.isEmpty());
+        finish(p, false); // broken off before a whole answer came
     });
 
     const quint64 request = p->request;

@@ -13,9 +13,10 @@
 // number send() gave the request, when a line end arrives or when the peer
 // closes; then the connection is released. A connection that is never made
 // is released after its connect wait; one that never completes its answer
-// is released after the answer wait, handing on what came, if anything.
-// Every request ends in exactly one of answered() and unanswered(), so that
-// a caller waiting for one request knows when to stop waiting.
+// (no line end, no close, before the answer wait ends, or broken off) is
+// released unanswered: a piece of an answer is never handed on as a whole
+// one. Every request ends in exactly one of answered() and unanswered(), so
+// that a caller waiting for one request knows when to stop waiting.
 class CameraCommandLink : public QObject
 {
     Q_OBJECT
@@ -48,8 +49,8 @@ signals:
     void answered(int replyType, QString answer, quint64 request);
     // The connection was not made within its wait; nothing was written.
     void notConnected(int replyType, QString text, quint64 request);
-    // The request ended without an answer (not connected, closed or timed
-    // out with nothing received).
+    // The request ended without a whole answer (not connected, closed with
+    // nothing received, or timed out or broken off before a line end).
     void unanswered(int replyType, QString text, quint64 request);
 
 private:

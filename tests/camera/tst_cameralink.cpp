@@ -6,6 +6,8 @@
 #include "camera/NetworkCameraProtocol.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 using namespace NetworkCamera;
@@ -26,6 +28,7 @@ class tst_CameraLink : public QObject
 private slots:
     void answersOfTheCamera();
     void answerInPiecesIsWhole();
+    void answerCutOffByTheWaitIsNone();
     void silentCameraIsReleased();
     void noCameraAtAll();
     void everyAnswerNamesItsRequest();
@@ -70,6 +73,45 @@ void tst_CameraLink::answerInPiecesIsWhole()
     QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 2, 10000);
     QCOMPARE(answers(answered), (QList<QPair<int, QString>>{{ReplyCamera, "Connect"}, {ReplyCamera, "wbrgb=60,100,5"}}));
     QCOMPARE(link.openConnections(), 0);
+}
+
+// A camera still writing its answer when the answer wait ends: the piece
+// that came is not an answer (a "sum=" cut short reads as fewer points than
+// asked), and the rest, coming later, is not one either.
+void tst_CameraLink::answerCutOffByTheWaitIsNone()
+{
+    QTcpServer camera;
+    QVERIFY(camera.listen(QHostAddress::LocalHost));
+    QPointer<QTcpSocket> peer;
+    QByteArray heard;
+    connect(&camera, &QTcpServer::newConnection, this, [&] {
+        peer = camera.nextPendingConnection();
+        connect(peer, &QTcpSocket::readyRead, this, [&] {
+            heard += peer->readAll();
+            if (heard.endsWith("\r\n"))
+                peer->write("sum=1200000,1100000,1000000,1200"); // and the rest only later
+        });
+    });
+    CameraCommandLink link;
+    CameraCommandLink::Timing timing;
+    timing.answerWaitMs = 1000;
+    link.setTiming(timing);
+    QSignalSpy answered(&link, &CameraCommandLink::answered);
+    QSignalSpy unanswered(&link, &CameraCommandLink::unanswered);
+    const quint64 request = link.send(QStringLiteral("127.0.0.1"), QStringLiteral("getsum=10,10,30,30"),
+                                      camera.serverPort(), ReplyControl);
+    QTRY_COMPARE_WITH_TIMEOUT(link.openConnections(), 0, 10000);
+    QVERIFY2(answered.isEmpty(), qPrintable(answered.value(0).value(1).toString()));
+    QCOMPARE(unanswered.count(), 1);
+    QCOMPARE(unanswered.first().at(2).toULongLong(), request);
+    QCOMPARE(heard, QByteArray("getsum=10,10,30,30\r\n"));
+    // The rest of the answer, after the link gave up on it.
+    QVERIFY(peer);
+    peer->write("000,1100000,1000000\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!peer || peer->state() != QAbstractSocket::ConnectedState, 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(answered.count(), 0);
+    QCOMPARE(unanswered.count(), 1);
 }
 
 void tst_CameraLink::silentCameraIsReleased()
