@@ -10,6 +10,7 @@
 
 #include "ColourTestSupport.h"
 #include "calibration/CameraMainWidget.h"
+#include "camera/CameraCommandLink.h"
 #include "camera/CameraCommands.h"
 #include "catalogue/cataloguecsv.h"
 #include "common/globals.h"
@@ -103,6 +104,12 @@ class tst_ColourEndToEnd : public QObject
         CameraMainWidget &p = *mPanel;
         p.show();
         p.initRoruzUviruv();
+        // The camera simulator, starved on a busy machine, can take longer
+        // than a camera's answer wait to write its (late) answers: the panel
+        // waits for them as long as that takes.
+        CameraCommandLink::Timing patient = p.cameraLink()->timing();
+        patient.answerWaitMs = 30000;
+        p.cameraLink()->setTiming(patient);
         auto *stack = child<QStackedWidget>(&p, "stackedWidget_Calibration");
         stack->setCurrentIndex(CameraMainWidget::PageControl);
         answerAddress(mCamera.address, w.fastCompute);

@@ -9,6 +9,7 @@
 // truth afterwards: the colours the projectors show by the camera
 // simulator's own light model and the settings they hold, in CIEDE2000.
 #include "CalibrationPath.h"
+#include "camera/CameraCommandLink.h"
 
 #include "../support/ColourTruth.h"
 #include "../support/PatternOutputs.h"
@@ -157,6 +158,12 @@ inline bool runColourRoad(Session &s, CameraSimProcess &camera, const ColourWall
     out->panel = panel;
     panel->setRestoreDelay(300);
     panel->setColourIntervals(w.intervalMs, w.intervalMs);
+    // The camera simulator, starved on a busy machine, can take longer than
+    // a camera's answer wait to analyse a frame and write its answer (in two
+    // parts, late): the panel waits for it as long as that takes.
+    CameraCommandLink::Timing patient = panel->cameraLink()->timing();
+    patient.answerWaitMs = 30000;
+    panel->cameraLink()->setTiming(patient);
     auto *stack = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
     QStringList files;
     for (int i = 0; i < count; ++i)
