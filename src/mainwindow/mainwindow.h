@@ -107,15 +107,9 @@ class MainWindow;
 class MainWindow : public MainWindowBase, public ConsoleHost
 {
     Q_OBJECT
-    friend class tst_MainWindow;
-    friend class tst_GeometrySlots;
-    friend class TestConsoleE2E;
-    friend class TestLinkMainWindow;
-    friend class TestLogoWindow;
     friend class MainWindowTreeHost;
-    friend class tst_MainWindowTree;
-    friend class tst_StatusCycle;
-    friend class TestDiscoveryMainWindow;
+    // What tests may reach of the inside (and nothing more).
+    friend class MainWindowTestAccess;
 
     // ---- mainwindow.cpp: construction, splash screen, main views, status poll ----
 public:
@@ -1028,7 +1022,6 @@ private:
     // ---- mainwindow_masking.cpp: masking panel and pages (built on first use), their wiring and slots ----
 public:
     friend class MainWindowMaskingHost;
-    friend class tst_MaskingWindow;
     MaskingWidget *maskingWidget();
     MaskLayoutWidget *maskLayoutWidget();
     MaskSingleWidget *maskSingleWidget();
@@ -1100,7 +1093,6 @@ private:
 public:
     friend class MainWindowGeometryHost;
     friend class MainWindowCustomWarpHost;
-    friend class tst_WarpWiring;
     class GeometryHost *geometryHost();
     // 1 while the geometry task shows the multi-projector view.
     int geoMultiView() const { return mCustomWarpViewMode; }

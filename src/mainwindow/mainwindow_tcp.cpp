@@ -38,8 +38,11 @@ QString guardSlot(const QString &cmd)
 
 void MainWindow::initCommandLink()
 {
+    // Named, as the window's other parts are, so that they can be found.
     mCmdGuard = new SendGuard(this);
+    mCmdGuard->setObjectName(QStringLiteral("commandGuard"));
     mCmdsGuard = new SendGuard(this);
+    mCmdsGuard->setObjectName(QStringLiteral("batchGuard"));
     // The projector's own catalogue decides: a function it does not list is
     // not sent to that projector.
     linkHooks.cmdName2opByIP = [this](const QString &name, const QString &ip) { return cmdName2opByIP(name, ip); };

@@ -10,6 +10,9 @@
 #include "discovery/UdpReply.h"
 #include "link/SendGuard.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/MainWindowTestAccess.h"
+#include "link/SendGuard.h"
+#include "../support/WindowParts.h"
 #include "widgets/CMsgBox.h"
 
 #include <QLabel>
@@ -422,7 +425,7 @@ void TestDiscoveryMainWindow::clickRightAfterAStatusPoll()
     addTreeItem(ip, QString());
     // The link's guard time stands still: the click comes within it however
     // long the poll's reply takes.
-    w->mCmdGuard->setClock([] { return qint64(0); });
+    partNamed<SendGuard>(w.get(), QStringLiteral("commandGuard"))->setClock([] { return qint64(0); });
     QSignalSpy statusSpy(w.get(), &MainWindow::sigGotReturnStatusValue);
     w->mCheckStatusState[ip] = 2;
     QVERIFY(w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port));
@@ -432,7 +435,7 @@ void TestDiscoveryMainWindow::clickRightAfterAStatusPoll()
     calls.clear();
 
     w->clickedIP = ip;
-    w->runTreeClickStatusQuery(ip);
+    MainWindowTestAccess::treeClickStatusQuery(*w, ip);
     QCOMPARE(w->mClickTreeState, 0);
     QVERIFY(std::any_of(calls.begin(), calls.end(),
                         [&](const Call &c) { return c.what == QLatin1String("panel") && c.ip == ip; }));

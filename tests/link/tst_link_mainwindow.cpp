@@ -7,7 +7,8 @@
 #include "consolelog/ConsoleLog.h"
 #include "link/SendGuard.h"
 #include "mainwindow/mainwindow.h"
-#include "ui_mainwindow.h"
+#include "../support/WindowParts.h"
+#include "link/SendGuard.h"
 #include "widgets/CMsgBox.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -86,7 +88,7 @@ void TestLinkMainWindow::init()
     QDir().mkpath(logDir);
     w.reset(new MainWindow);
     // The blocking status query asks only while a projector is connected.
-    w->ui->pushButton_SendCmd->setEnabled(true);
+    partNamed<QPushButton>(w.get(), QStringLiteral("pushButton_SendCmd"))->setEnabled(true);
     replies.clear();
     w->linkHooks.cmdResult = [this](const QString &, const QString &r) { replies << r; };
 }
@@ -342,7 +344,7 @@ void TestLinkMainWindow::batchesThatNeverRunEndTheirTasks()
     w->_iTcpPort = sim.port;
     w->slConnectedIP = sim.addresses;
     qint64 clock = 1000;
-    w->mCmdsGuard->setClock([&clock] { return clock; });
+    partNamed<SendGuard>(w.get(), QStringLiteral("batchGuard"))->setClock([&clock] { return clock; });
     ConsoleLog *console = w->consoleLog();
     const auto task = [console] {
         return QTime::fromString(console->beginTask(QStringLiteral("--- Batch ---")).section(QLatin1Char('@'), 1),

@@ -10,11 +10,12 @@
 #include "customwarp/CustomWarpWidget.h"
 #include "task/PictureWidget.h"
 #include "task/OthersWidget.h"
-#include "ui_mainwindow.h"
+#include "../support/WindowParts.h"
 #include "update/CustomLogoMainWidget.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CToolBox.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -124,7 +126,7 @@ void TestLogoWindow::writesALogoOverTheNetwork()
     QCOMPARE(others->text(), QStringLiteral("Common"));
     others->trigger();
     w->othersWidget()->toolBox()->setCurrentIndex(OthersWidget::PageLogo);
-    QCOMPARE(w->ui->stackedWidget->currentWidget(), static_cast<QWidget *>(w->mCustomLogoMainWidget));
+    QCOMPARE(centralPages(w.get())->currentWidget(), static_cast<QWidget *>(onlyPart<CustomLogoMainWidget>(w.get())));
 
     QImage img(48, 30, QImage::Format_RGB32);
     img.fill(qRgb(20, 120, 220));
@@ -133,13 +135,13 @@ void TestLogoWindow::writesALogoOverTheNetwork()
     const QString pic = mDir.filePath(QStringLiteral("mylogo.bmp"));
     QVERIFY(img.save(pic));
 
-    QPushButton *write = buttonWithText(w->mCustomLogoMainWidget, QStringLiteral("Write to projector"));
+    QPushButton *write = buttonWithText(onlyPart<CustomLogoMainWidget>(w.get()), QStringLiteral("Write to projector"));
     QVERIFY(write);
     QVERIFY(!write->isEnabled());
     // The file dialog opens in the working folder, where the picture lies.
     QDir::setCurrent(mDir.path());
     answerNextDialog(QStringLiteral("mylogo.bmp"));
-    QTest::mouseClick(buttonWithText(w->mCustomLogoMainWidget, QStringLiteral("Open")), Qt::LeftButton);
+    QTest::mouseClick(buttonWithText(onlyPart<CustomLogoMainWidget>(w.get()), QStringLiteral("Open")), Qt::LeftButton);
     QTRY_VERIFY(write->isEnabled());
     QCOMPARE(QFileInfo(logo->logoFile()).canonicalFilePath(), QFileInfo(pic).canonicalFilePath());
     // The picture is not of the projector's size: the user is told.

@@ -5,7 +5,9 @@
 #include "../support/ProgramFolders.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
-#include "ui_mainwindow.h"
+#include "../support/WindowParts.h"
+#include "mainwindow/MainWindowTestAccess.h"
+#include "tasks/TaskSwitcher.h"
 
 #include "customwarp/CustomWarpItem.h"
 #include "geometry/BasicWarpSingleMain.h"
@@ -23,7 +25,9 @@
 
 #include "geometry/WarpSlotSequence.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QFile>
 #include <QStackedWidget>
@@ -116,27 +120,27 @@ void tst_GeometrySlots::rebuildPagesFollowViewMode()
 {
     MainWindow w;
     QCOMPARE(w.geoMultiView(), 1);
-    gridOf(w.mGeoMultiMain, QStringLiteral("10.0.0.5"));
-    QWidget *before = w.ui->stackedWidget->currentWidget();
+    gridOf(onlyPart<GeoMultiMain>(&w), QStringLiteral("10.0.0.5"));
+    QWidget *before = centralPages(&w)->currentWidget();
     // Multi view: the rebuilt model reaches both views' previews of the
     // projector, the page stays.
     w.slotBuildCorner(QStringLiteral("10.0.0.5"));
-    QCOMPARE(w.ui->stackedWidget->currentWidget(), before);
-    QCOMPARE(w.mGeoMultiMain->previews().first()->warpModel(), w.mFourCornersWarpModel.get());
-    QCOMPARE(w.mBasicWarpSingleMain->preview()->warpModel(), w.mFourCornersWarpModel.get());
+    QCOMPARE(centralPages(&w)->currentWidget(), before);
+    QCOMPARE(onlyPart<GeoMultiMain>(&w)->previews().first()->warpModel(), MainWindowTestAccess::warpModels(w).fourCorners);
+    QCOMPARE(onlyPart<BasicWarpSingleMain>(&w)->preview()->warpModel(), MainWindowTestAccess::warpModels(w).fourCorners);
     // Another projector's model leaves the preview alone.
     w.slotBuildArc(QStringLiteral("10.0.0.6"));
-    QCOMPARE(w.mGeoMultiMain->previews().first()->warpModel(), w.mFourCornersWarpModel.get());
+    QCOMPARE(onlyPart<GeoMultiMain>(&w)->previews().first()->warpModel(), MainWindowTestAccess::warpModels(w).fourCorners);
 
     // Single view: every rebuild brings the basic single view up, also from
     // the custom single view.
-    w.mCustomWarpViewMode = 0;
-    w.ui->stackedWidget->setCurrentWidget(w.mCustomWarpSingleMain);
+    MainWindowTestAccess::setGeometryViewMode(w, 0);
+    centralPages(&w)->setCurrentWidget(onlyPart<CustomWarpSingleMain>(&w));
     w.slotBuildKeystone(QStringLiteral("10.0.0.5"), 1.0f);
-    QCOMPARE(w.ui->stackedWidget->currentWidget(), w.mBasicWarpSingleMain);
-    QCOMPARE(w.mBasicWarpSingleMain->preview()->warpModel(), w.mKeystoneWarpModel.get());
+    QCOMPARE(centralPages(&w)->currentWidget(), onlyPart<BasicWarpSingleMain>(&w));
+    QCOMPARE(onlyPart<BasicWarpSingleMain>(&w)->preview()->warpModel(), MainWindowTestAccess::warpModels(w).keystone);
     w.slotBuildArc(QStringLiteral("10.0.0.5"));
-    QCOMPARE(w.mBasicWarpSingleMain->preview()->warpModel(), w.mArcWarpModel.get());
+    QCOMPARE(onlyPart<BasicWarpSingleMain>(&w)->preview()->warpModel(), MainWindowTestAccess::warpModels(w).arc);
 
     // The projector's active warp is the custom warp: a rebuild (a late read
     // of the hidden basic page) updates the previews and leaves the custom
@@ -151,29 +155,29 @@ void tst_GeometrySlots::rebuildPagesFollowViewMode()
         selector->setEnabled(true);
     }
     QCOMPARE(w.geoWidget()->activeWarp(), QStringLiteral("Custom Warp"));
-    w.ui->stackedWidget->setCurrentWidget(w.mCustomWarpSingleMain);
+    centralPages(&w)->setCurrentWidget(onlyPart<CustomWarpSingleMain>(&w));
     w.slotBuildKeystone(QStringLiteral("10.0.0.5"), 1.0f);
-    QCOMPARE(w.ui->stackedWidget->currentWidget(), w.mCustomWarpSingleMain);
-    QCOMPARE(w.mBasicWarpSingleMain->preview()->warpModel(), w.mKeystoneWarpModel.get());
+    QCOMPARE(centralPages(&w)->currentWidget(), onlyPart<CustomWarpSingleMain>(&w));
+    QCOMPARE(onlyPart<BasicWarpSingleMain>(&w)->preview()->warpModel(), MainWindowTestAccess::warpModels(w).keystone);
     // Back on a basic warp, a rebuild brings the basic single view up again.
     {
         const QSignalBlocker quiet(selector);
         selector->setCurrentIndex(0);
     }
     w.slotBuildCorner(QStringLiteral("10.0.0.5"));
-    QCOMPARE(w.ui->stackedWidget->currentWidget(), w.mBasicWarpSingleMain);
+    QCOMPARE(centralPages(&w)->currentWidget(), onlyPart<BasicWarpSingleMain>(&w));
 }
 
 void tst_GeometrySlots::blankingNeverChangesThePage()
 {
     MainWindow w;
-    w.mCustomWarpViewMode = 0;
-    gridOf(w.mGeoMultiMain, QStringLiteral("10.0.0.5"));
-    QWidget *before = w.ui->stackedWidget->currentWidget();
+    MainWindowTestAccess::setGeometryViewMode(w, 0);
+    gridOf(onlyPart<GeoMultiMain>(&w), QStringLiteral("10.0.0.5"));
+    QWidget *before = centralPages(&w)->currentWidget();
     w.slotBlankingChanged(QStringLiteral("10.0.0.5"), 32, 64, 16, 48);
-    QCOMPARE(w.ui->stackedWidget->currentWidget(), before);
+    QCOMPARE(centralPages(&w)->currentWidget(), before);
     // The amounts reach both previews in their order: top, bottom, left, right.
-    for (DMeshWidget *preview : {w.mBasicWarpSingleMain->preview(), w.mGeoMultiMain->previews().first().data()}) {
+    for (DMeshWidget *preview : {onlyPart<BasicWarpSingleMain>(&w)->preview(), onlyPart<GeoMultiMain>(&w)->previews().first().data()}) {
         const DMeshWidget::Bands b = preview->bands();
         QCOMPARE(b.topRow, 2);
         QCOMPARE(preview->nodeRows() - b.bottomRow, 4);
@@ -191,26 +195,26 @@ void tst_GeometrySlots::layoutBuildOnlyInMultiView()
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write("Group, Select, IP, Name, Col, Row, Port, Model\nfound,1,,,2,1\n ,1,10.0.0.8,Left,1,0,7000,\n");
     list.close();
-    w.mCustomWarpViewMode = 0;
+    MainWindowTestAccess::setGeometryViewMode(w, 0);
     w._currGroup = QStringLiteral("found");
     w.slotBuildGeometryLayout(false);
     QTest::qWait(50);
-    QVERIFY(w.mGeoMultiMain->editors().isEmpty());
+    QVERIFY(onlyPart<GeoMultiMain>(&w)->editors().isEmpty());
 
     // No connected projector in the group: no wait, the deferred step on
     // the next pass of the event loop selects the projector.
-    w.mCustomWarpViewMode = 1;
+    MainWindowTestAccess::setGeometryViewMode(w, 1);
     w.mSelectedIP = QStringLiteral("10.0.0.8");
     w.slotBuildGeometryLayout(false);
-    QCOMPARE(w.mGeoMultiMain->editors().size(), 1);
-    CustomWarpItem *editor = w.mGeoMultiMain->editors().first();
+    QCOMPARE(onlyPart<GeoMultiMain>(&w)->editors().size(), 1);
+    CustomWarpItem *editor = onlyPart<GeoMultiMain>(&w)->editors().first();
     QCOMPARE(editor->data().mProjIP, QStringLiteral("10.0.0.8"));
     QCOMPARE(editor->data().mGridColumn, 1);
     // The quiet load is over.
-    QVERIFY(!w.mGeoMultiMain->loadingFromProject);
+    QVERIFY(!onlyPart<GeoMultiMain>(&w)->loadingFromProject);
     QVERIFY(!editor->data().mSuppressGridCmd);
-    QTRY_COMPARE(w.mGeoMultiMain->currentEditor(), editor);
-    QCOMPARE(w.mGeoMultiMain->currentPreview()->mIp, QStringLiteral("10.0.0.8"));
+    QTRY_COMPARE(onlyPart<GeoMultiMain>(&w)->currentEditor(), editor);
+    QCOMPARE(onlyPart<GeoMultiMain>(&w)->currentPreview()->mIp, QStringLiteral("10.0.0.8"));
     // The basic panel took the selected projector as a whole.
     QCOMPARE(w.basicWarpWidget()->selectedIP(), QStringLiteral("10.0.0.8"));
     QCOMPARE(w.basicWarpWidget()->cmdLeading(), QStringLiteral("op "));
@@ -221,20 +225,20 @@ void tst_GeometrySlots::viewModeButtons()
 {
     MainWindow w;
     w.show();
-    w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
-    auto *single = w.mGeoMultiMain->findChild<QPushButton *>(QStringLiteral("pushButton_Single"));
+    centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));
+    auto *single = onlyPart<GeoMultiMain>(&w)->findChild<QPushButton *>(QStringLiteral("pushButton_Single"));
     QVERIFY(single);
     QCOMPARE(single->text(), QStringLiteral("Single View"));
     QTest::mouseClick(single, Qt::LeftButton);
     QCOMPARE(w.geoMultiView(), 0);
-    w.ui->stackedWidget->setCurrentWidget(w.mBasicWarpSingleMain);
-    w.mGeometryLayoutStale = false;
-    auto *multi = w.mBasicWarpSingleMain->findChild<QPushButton *>(QStringLiteral("pushButton_Multi"));
+    centralPages(&w)->setCurrentWidget(onlyPart<BasicWarpSingleMain>(&w));
+    MainWindowTestAccess::setGeometryLayoutStale(w, false);
+    auto *multi = onlyPart<BasicWarpSingleMain>(&w)->findChild<QPushButton *>(QStringLiteral("pushButton_Multi"));
     QTest::mouseClick(multi, Qt::LeftButton);
     QCOMPARE(w.geoMultiView(), 1);
-    QCOMPARE(w.ui->stackedWidget->currentWidget(), w.mGeoMultiMain);
+    QCOMPARE(centralPages(&w)->currentWidget(), onlyPart<GeoMultiMain>(&w));
     // The multi view's own button shows its mode.
-    auto *own = w.mGeoMultiMain->findChild<QPushButton *>(QStringLiteral("pushButton_Multi"));
+    auto *own = onlyPart<GeoMultiMain>(&w)->findChild<QPushButton *>(QStringLiteral("pushButton_Multi"));
     QVERIFY(w._iTheme == 2 || own->isChecked());
 }
 
@@ -264,38 +268,38 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView()
     QFETCH(QString, page);
     MainWindow w;
     w.show();
-    w.mCustomWarpViewMode = mode;
+    MainWindowTestAccess::setGeometryViewMode(w, mode);
     // The geometry task is entered first (its own read finds no connected
     // projector), then the window goes where the row says.
     w.ribbonAction(QStringLiteral("actionGeometry2"))->trigger();
     if (shown != QLatin1String("actionGeometry2"))
         w.ribbonAction(shown)->trigger();
     else
-        w.ui->stackedWidget->setCurrentIndex(0);
-    QWidget *before = w.ui->stackedWidget->currentWidget();
+        centralPages(&w)->setCurrentIndex(0);
+    QWidget *before = centralPages(&w)->currentWidget();
     w.consoleLines.clear();
     emit w.geoWidget()->sigGetSetActiveWarpCompleted(QStringLiteral("10.0.0.4"), answer);
-    QWidget *expected = page == QLatin1String("custom") ? static_cast<QWidget *>(w.mCustomWarpSingleMain)
-                        : page == QLatin1String("basic") ? static_cast<QWidget *>(w.mBasicWarpSingleMain)
+    QWidget *expected = page == QLatin1String("custom") ? static_cast<QWidget *>(onlyPart<CustomWarpSingleMain>(&w))
+                        : page == QLatin1String("basic") ? static_cast<QWidget *>(onlyPart<BasicWarpSingleMain>(&w))
                                                          : before;
-    QCOMPARE(w.ui->stackedWidget->currentWidget(), expected);
+    QCOMPARE(centralPages(&w)->currentWidget(), expected);
     if (page == QLatin1String("custom")) {
         // The custom single view's editor is bound to the answering
         // projector and holds its stored memory (none in a new project); the
         // quiet load is over. A projector whose catalogue has no address
         // query gives no transfer address: that is reported, and the wait
         // for the query does not run its course.
-        CustomWarpItem *editor = w.mCustomWarpSingleMain->currentEditor();
+        CustomWarpItem *editor = onlyPart<CustomWarpSingleMain>(&w)->currentEditor();
         QVERIFY(editor);
-        QCOMPARE(w.mCustomWarpSingleMain->projectorIP(), QStringLiteral("10.0.0.4"));
+        QCOMPARE(onlyPart<CustomWarpSingleMain>(&w)->projectorIP(), QStringLiteral("10.0.0.4"));
         QCOMPARE(editor->data().mWarpSlot, int(CustomWarp::SlotOff));
-        QVERIFY(!w.mCustomWarpSingleMain->loadingFromProject);
+        QVERIFY(!onlyPart<CustomWarpSingleMain>(&w)->loadingFromProject);
         QVERIFY(!editor->data().mSuppressGridCmd);
-        QCOMPARE(w.mCustomWarpSingleMain->queryStep(), 0);
+        QCOMPARE(onlyPart<CustomWarpSingleMain>(&w)->queryStep(), 0);
         QTRY_VERIFY(w.consoleLines.contains(QStringLiteral("IP Empty <WarpMain>")));
     } else if (page == QLatin1String("unchanged") && mode == 0) {
         // Nor is the custom view bound to the projector behind the user's back.
-        QVERIFY(w.mCustomWarpSingleMain->projectorIP() != QStringLiteral("10.0.0.4"));
+        QVERIFY(onlyPart<CustomWarpSingleMain>(&w)->projectorIP() != QStringLiteral("10.0.0.4"));
     }
 }
 
@@ -311,18 +315,18 @@ void tst_GeometrySlots::leavingWritesTheWarpsOfTheViewInUse()
     QFETCH(int, mode);
     MainWindow w;
     w.show();
-    ShowCounter multiDialog(w.mGeoMultiMain->sequence()->progressDialog());
-    ShowCounter singleDialog(w.mCustomWarpSingleMain->sequence()->progressDialog());
-    w.mCustomWarpViewMode = mode;
-    w.mCustomWarpSingleMain->setProjectorIP(QStringLiteral("10.0.0.2"));
-    gridOf(w.mGeoMultiMain, QStringLiteral("10.0.0.3"));
+    ShowCounter multiDialog(onlyPart<GeoMultiMain>(&w)->sequence()->progressDialog());
+    ShowCounter singleDialog(onlyPart<CustomWarpSingleMain>(&w)->sequence()->progressDialog());
+    MainWindowTestAccess::setGeometryViewMode(w, mode);
+    onlyPart<CustomWarpSingleMain>(&w)->setProjectorIP(QStringLiteral("10.0.0.2"));
+    gridOf(onlyPart<GeoMultiMain>(&w), QStringLiteral("10.0.0.3"));
     // A warp was changed and not written; the task was entered again from
     // the projector list, whose view is still shown: the single view comes
     // up only when the projector's active warp has been read back.
     w.geoWidget()->slotSetNeedWrite(true);
-    w.ui->stackedWidget->setCurrentWidget(w.ui->pageProjListView);
-    w.mTaskSwitcher->hooks().ask = [](const QString &, const QString &) { return int(QMessageBox::Yes); };
-    QCOMPARE(w.mTaskSwitcher->askSaveBeforeLeaving(), int(QMessageBox::Yes));
+    centralPages(&w)->setCurrentWidget(partNamed<QWidget>(&w, QStringLiteral("pageProjListView")));
+    w.taskSwitcher()->hooks().ask = [](const QString &, const QString &) { return int(QMessageBox::Yes); };
+    QCOMPARE(w.taskSwitcher()->askSaveBeforeLeaving(), int(QMessageBox::Yes));
     // The group write of the view in use ran (its progress came up).
     QCOMPARE(singleDialog.shows, mode == 0 ? 1 : 0);
     QCOMPARE(multiDialog.shows, mode == 0 ? 0 : 1);
@@ -332,24 +336,24 @@ void tst_GeometrySlots::transfersGoToTheShownView()
 {
     MainWindow w;
     w.show();
-    ShowCounter multiDialog(w.mGeoMultiMain->sequence()->progressDialog());
-    ShowCounter singleDialog(w.mCustomWarpSingleMain->sequence()->progressDialog());
+    ShowCounter multiDialog(onlyPart<GeoMultiMain>(&w)->sequence()->progressDialog());
+    ShowCounter singleDialog(onlyPart<CustomWarpSingleMain>(&w)->sequence()->progressDialog());
     auto notes = [&w](const QString &ip) {
         return w.consoleLines.filter(ip + QStringLiteral(": the projector has no custom warp memory"));
     };
     // The multi view is shown: its group read and its single write run (the
     // projector has no warp memory here, which each reports once).
-    w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
+    centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));
     w.slotDownloadWarps();
     w.slotUploadWarp(QStringLiteral("10.0.0.3"));
     QCOMPARE(multiDialog.shows, 2);
     QCOMPARE(singleDialog.shows, 0);
     QCOMPARE(notes(QStringLiteral("10.0.0.3")).size(), 1);
-    QVERIFY(!w.mGeoMultiMain->sequence()->progressDialog()->isVisible());
+    QVERIFY(!onlyPart<GeoMultiMain>(&w)->sequence()->progressDialog()->isVisible());
 
     // The custom single view is shown.
-    w.mCustomWarpSingleMain->setProjectorIP(QStringLiteral("10.0.0.2"));
-    w.ui->stackedWidget->setCurrentWidget(w.mCustomWarpSingleMain);
+    onlyPart<CustomWarpSingleMain>(&w)->setProjectorIP(QStringLiteral("10.0.0.2"));
+    centralPages(&w)->setCurrentWidget(onlyPart<CustomWarpSingleMain>(&w));
     w.consoleLines.clear();
     w.slotDownloadWarps();
     w.slotUploadWarps();
@@ -359,7 +363,7 @@ void tst_GeometrySlots::transfersGoToTheShownView()
     QCOMPARE(notes(QStringLiteral("10.0.0.3")), QStringList{"10.0.0.3: the projector has no custom warp memory, nothing was read."});
 
     // A page that is not a geometry view: nothing.
-    w.ui->stackedWidget->setCurrentWidget(w.mBasicWarpSingleMain);
+    centralPages(&w)->setCurrentWidget(onlyPart<BasicWarpSingleMain>(&w));
     w.consoleLines.clear();
     w.slotUploadWarps();
     w.slotDownloadWarp(QStringLiteral("10.0.0.3"));
@@ -371,14 +375,14 @@ void tst_GeometrySlots::restoreWithoutCommandOrItemDoesNothing()
 {
     MainWindow w;
     w.show();
-    w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
-    ShowCounter dialog(w.mGeoMultiMain->sequence()->progressDialog());
-    QWidget *before = w.ui->stackedWidget->currentWidget();
+    centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));
+    ShowCounter dialog(onlyPart<GeoMultiMain>(&w)->sequence()->progressDialog());
+    QWidget *before = centralPages(&w)->currentWidget();
     w.consoleLines.clear();
     w.slotRestoreWarp(QStringLiteral("10.9.9.9"));
     QCOMPARE(dialog.shows, 0);
     QVERIFY(w.consoleLines.filter(QStringLiteral("10.9.9.9")).isEmpty());
-    QCOMPARE(w.ui->stackedWidget->currentWidget(), before);
+    QCOMPARE(centralPages(&w)->currentWidget(), before);
 }
 
 QTEST_MAIN(tst_GeometrySlots)

@@ -4,7 +4,9 @@
 #include "views/ColorMainWidget.h"
 #include "common/globals.h"
 #include "../support/ProgramFolders.h"
+#include "../support/WindowParts.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/MainWindowTestAccess.h"
 #include "task/CommonSettingsWidget.h"
 #include "task/GroupSettingsWidget.h"
 #include "task/LensWidget.h"
@@ -12,7 +14,6 @@
 #include "views/ImgProcWidget.h"
 #include "mainwindow/StepTrace.h"
 #include "projectors/ProjectorTreeWidget.h"
-#include "ui_mainwindow.h"
 
 #include "calibration/CameraMainWidget.h"
 #include "edgeblend/EdgeMainWidget.h"
@@ -32,6 +33,7 @@
 #include "task/PictureWidget.h"
 #include "task/OthersWidget.h"
 #include "update/CustomLogoMainWidget.h"
+#include "maskwarp/MaskingAlignWarpWidget.h"
 #include "views/PictureMainWidget.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/KeystoneWarpModel.h"
@@ -48,6 +50,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -155,18 +158,18 @@ void tst_MainWindow::firstStartUsesDefaultsAndWritesNothing()
     QCOMPARE(w._iFontSizeLevel, 1);
     QVERIFY(w._bStatusModel && w._bStatusSerial && w._bStatusLight1 && w._bStatusLight2
             && w._bStatusFilter && w._bStatusInput && w._bStatusSignal);
-    QCOMPARE(w.mStatusPollTimer->interval(), 9 * 60000);
-    QVERIFY(w.mStatusPollTimer->isActive());
-    QCOMPARE(w.ui->lineEdit_Port->text(), QStringLiteral("7000"));
-    QVERIFY(w.ui->actionFontSizeNormal->isChecked());
-    QVERIFY(!w.ui->actionFontSizeSmall->isChecked() && !w.ui->actionFontSizeLarge->isChecked());
+    QCOMPARE(partNamed<QTimer>(&w, QStringLiteral("statusPollTimer"))->interval(), 9 * 60000);
+    QVERIFY(partNamed<QTimer>(&w, QStringLiteral("statusPollTimer"))->isActive());
+    QCOMPARE(partNamed<QLineEdit>(&w, QStringLiteral("lineEdit_Port"))->text(), QStringLiteral("7000"));
+    QVERIFY(partNamed<QAction>(&w, QStringLiteral("actionFontSizeNormal"))->isChecked());
+    QVERIFY(!partNamed<QAction>(&w, QStringLiteral("actionFontSizeSmall"))->isChecked() && !partNamed<QAction>(&w, QStringLiteral("actionFontSizeLarge"))->isChecked());
     // Reading writes nothing; the only key written is the project that the
     // start made current (a new untitled one).
     QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).allKeys(), QStringList{"Default/LastProject"});
     QCOMPARE(QFileInfo(w.mProjectFilePath).fileName(), QStringLiteral("Untitled.bdk"));
     // No projector connected: nothing may send commands.
-    QVERIFY(!w.ui->pushButton_SendCmd->isEnabled());
-    QVERIFY(!w.ui->comboboxIP->isEnabled());
+    QVERIFY(!partNamed<QPushButton>(&w, QStringLiteral("pushButton_SendCmd"))->isEnabled());
+    QVERIFY(!partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->isEnabled());
 }
 
 void tst_MainWindow::handEditedValuesAreMended_data()
@@ -195,18 +198,18 @@ void tst_MainWindow::handEditedValuesAreMended()
     w.readIni();
     QCOMPARE(w._iTcpPort, expectedPort);
     QCOMPARE(w._iStatusPoll, expectedPoll);
-    QCOMPARE(w.ui->lineEdit_Port->text(), QString::number(expectedPort));
+    QCOMPARE(partNamed<QLineEdit>(&w, QStringLiteral("lineEdit_Port"))->text(), QString::number(expectedPort));
 }
 
 void tst_MainWindow::pollIntervalFromFileIsClamped()
 {
     writeIni(QStringLiteral("[Default]\nStatusPoll=0\nEnableStatusPoll=false\nFontSizeLevel=3\n"));
     MainWindow w;
-    QCOMPARE(w.mStatusPollTimer->interval(), 60000);
+    QCOMPARE(partNamed<QTimer>(&w, QStringLiteral("statusPollTimer"))->interval(), 60000);
     QCOMPARE(w._bEnableStatusPoll, false);
     // Level 3 checks no font-size action.
-    QVERIFY(!w.ui->actionFontSizeSmall->isChecked() && !w.ui->actionFontSizeNormal->isChecked()
-            && !w.ui->actionFontSizeLarge->isChecked());
+    QVERIFY(!partNamed<QAction>(&w, QStringLiteral("actionFontSizeSmall"))->isChecked() && !partNamed<QAction>(&w, QStringLiteral("actionFontSizeNormal"))->isChecked()
+            && !partNamed<QAction>(&w, QStringLiteral("actionFontSizeLarge"))->isChecked());
 }
 
 void tst_MainWindow::commandLineArguments_data()
@@ -261,7 +264,7 @@ void tst_MainWindow::writersFlushAtOnce()
     if (writer == QLatin1String("project")) {
         QCOMPARE(projectFile, value);
         QCOMPARE(projectDir, QStringLiteral("/p/Untitled"));
-        QCOMPARE(w.mLabelProjectFile->text(), QStringLiteral("Untitled.bdk"));
+        QCOMPARE(partNamed<QLabel>(&w, QStringLiteral("label_ProjectFile"))->text(), QStringLiteral("Untitled.bdk"));
     }
 }
 
@@ -350,84 +353,84 @@ void tst_MainWindow::constructionOrder()
     // Nothing deferred has run during construction; the others panel is not
     // there yet.
     QVERIFY(!trace.contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
-    QVERIFY(!w.mOthersWidget);
+    QVERIFY(!onlyPart<OthersWidget>(&w));
     // The warp panels' own wiring comes with them.
     QVERIFY(!trace.contains(QStringLiteral("MainWindow::connectWarpWidgets")));
     // Nor is the group settings panel: it shows when a group is selected.
-    QVERIFY(!w.mGroupSettingsWidget && !w.mLensWidget);
+    QVERIFY(!onlyPart<GroupSettingsWidget>(&w) && !onlyPart<LensWidget>(&w));
     QCOMPARE(w.mMaxProjectors, 99);
     QVERIFY(w.isVisible());
-    QVERIFY(w.ui->comboboxIP->isHidden());
-    QVERIFY(w.ui->groupBox_ErrorCode->isHidden());
-    QVERIFY(w.ui->widgetCMD->isHidden());
-    QVERIFY(w.ui->pushButton_DebugTCP->isHidden());
-    QCOMPARE(w.ui->lineEditErrCode->inputMask(), QStringLiteral("HHHH"));
-    QCOMPARE(w.ui->lineEditErrCode->placeholderText(), QStringLiteral("0000"));
+    QVERIFY(partNamed<QWidget>(&w, QStringLiteral("comboboxIP"))->isHidden());
+    QVERIFY(partNamed<QWidget>(&w, QStringLiteral("groupBox_ErrorCode"))->isHidden());
+    QVERIFY(partNamed<QWidget>(&w, QStringLiteral("widgetCMD"))->isHidden());
+    QVERIFY(partNamed<QWidget>(&w, QStringLiteral("pushButton_DebugTCP"))->isHidden());
+    QCOMPARE(partNamed<QLineEdit>(&w, QStringLiteral("lineEditErrCode"))->inputMask(), QStringLiteral("HHHH"));
+    QCOMPARE(partNamed<QLineEdit>(&w, QStringLiteral("lineEditErrCode"))->placeholderText(), QStringLiteral("0000"));
     // The geometry panel, its warp panels and the basic warp models are
     // built on first use; the models then read the basic warp panel.
-    QVERIFY(!w.mGeoWidget && !w.mBasicWarpWidget && !w.mCustomWarpWidget && !w.mKeystoneWarpModel);
+    QVERIFY(!onlyPart<GeoWidget>(&w) && !onlyPart<BasicWarpWidget>(&w) && !onlyPart<CustomWarpWidget>(&w) && !MainWindowTestAccess::warpModels(w).keystone);
     QVERIFY(w.basicWarpWidget());
-    QCOMPARE(w.mKeystoneWarpModel->panel(), w.mBasicWarpWidget);
-    QCOMPARE(w.mArcWarpModel->panel(), w.mBasicWarpWidget);
+    QCOMPARE(MainWindowTestAccess::warpModels(w).keystone->panel(), onlyPart<BasicWarpWidget>(&w));
+    QCOMPARE(MainWindowTestAccess::warpModels(w).arc->panel(), onlyPart<BasicWarpWidget>(&w));
     // The masking panel and pages are built on first use.
-    QVERIFY(!w.mMaskLayoutWidget && !w.mMaskSingleWidget && !w.mMaskingWidget);
-    QCOMPARE(w.mSchedulerWidget->parentWidget(), w.ui->frame_Scheduling2);
+    QVERIFY(!onlyPart<MaskLayoutWidget>(&w) && !onlyPart<MaskSingleWidget>(&w) && !onlyPart<MaskingWidget>(&w));
+    QCOMPARE(w.schedulerWidget()->parentWidget(), partNamed<QWidget>(&w, QStringLiteral("frame_Scheduling2")));
 }
 
 void tst_MainWindow::centralPagesAndDocks()
 {
     MainWindow w;
-    QStackedWidget *stack = w.ui->stackedWidget;
+    QStackedWidget *stack = centralPages(&w);
     // The picture, colour and edge-blend views and panels, the others panel,
     // the lens view and the custom-logo view join when first used.
-    QVERIFY(!w.mCustomLogoMainWidget);
+    QVERIFY(!onlyPart<CustomLogoMainWidget>(&w));
     QVERIFY(w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget()
             && w.lensMainWidget() && w.edgeWidget() && w.customLogoMainWidget() && w.cameraMainWidget()
             && w.lensWidget() && w.geoWidget() && w.groupSettingsWidget());
     QCOMPARE(stack->count(), 15);
     // Once shown, the window opens on the monitor view.
-    QCOMPARE(stack->currentWidget(), w.ui->pageProjListView);
-    const QList<QWidget *> expected = {w.ui->pageLogo,         w.ui->pageCmd,
-                                       w.ui->pageKeystone,     w.ui->pageProjListView,
-                                       w.mPictureMainWidget,   w.mLensMainWidget,
-                                       w.mEdgeMainWidget,
-                                       w.mGeoMultiMain,        w.mBasicWarpSingleMain,
-                                       w.mCustomWarpSingleMain, w.mGeometryMain2,
-                                       w.mColorMainWidget,     w.mOthersMainView,
-                                       w.mCustomLogoMainWidget, w.mCameraMainWidget};
+    QCOMPARE(stack->currentWidget(), partNamed<QWidget>(&w, QStringLiteral("pageProjListView")));
+    const QList<QWidget *> expected = {partNamed<QWidget>(&w, QStringLiteral("pageLogo")),         partNamed<QWidget>(&w, QStringLiteral("pageCmd")),
+                                       partNamed<QWidget>(&w, QStringLiteral("pageKeystone")),     partNamed<QWidget>(&w, QStringLiteral("pageProjListView")),
+                                       onlyPart<PictureMainWidget>(&w),   onlyPart<LensMainWidget>(&w),
+                                       onlyPart<EdgeMainWidget>(&w),
+                                       onlyPart<GeoMultiMain>(&w),        onlyPart<BasicWarpSingleMain>(&w),
+                                       onlyPart<CustomWarpSingleMain>(&w), onlyPart<GeometryMain2>(&w),
+                                       onlyPart<ColorMainWidget>(&w),     partNamed<QWidget>(&w, QStringLiteral("othersMainView")),
+                                       onlyPart<CustomLogoMainWidget>(&w), onlyPart<CameraMainWidget>(&w)};
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(stack->widget(i), expected.at(i));
 
     QCOMPARE(dockNames(w), (QStringList{"CommonSettings", "Console", "Layout", "Projector_List", "Settings"}));
     // The basic and custom warp panels live in the geometry panel's own pages.
-    const QList<QWidget *> panels = {w.mPictureWidget, w.mLensWidget, w.mEdgeWidget, w.mGeoWidget,
-                                     w.mColorWidget, w.mOthersWidget};
-    QCOMPARE(w.mSettingsStack->count(), panels.size());
+    const QList<QWidget *> panels = {onlyPart<PictureWidget>(&w), onlyPart<LensWidget>(&w), onlyPart<EdgeWidget>(&w), onlyPart<GeoWidget>(&w),
+                                     onlyPart<ColorWidget>(&w), onlyPart<OthersWidget>(&w)};
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->count(), panels.size());
     for (int i = 0; i < panels.size(); ++i)
-        QCOMPARE(w.mSettingsStack->widget(i), panels.at(i));
-    QVERIFY(w.geoWidget()->isAncestorOf(w.mBasicWarpWidget));
-    QVERIFY(w.geoWidget()->isAncestorOf(w.mCustomWarpWidget));
-    QCOMPARE(w.mCommonSettingsStack->widget(0), w.mCommonSettingsWidget);
-    QCOMPARE(w.mCommonSettingsStack->widget(1), w.mGroupSettingsWidget);
-    QCOMPARE(w.mDockCommonSettings->features(), QDockWidget::NoDockWidgetFeatures);
-    QCOMPARE(w.mDockCommonSettings->allowedAreas(), Qt::RightDockWidgetArea);
-    QCOMPARE(w.dockWidgetArea(w.mDockProjectorList), Qt::LeftDockWidgetArea);
-    QCOMPARE(w.dockWidgetArea(w.mDockLayout), Qt::LeftDockWidgetArea);
-    QCOMPARE(w.dockWidgetArea(w.mDockSettings), Qt::RightDockWidgetArea);
-    QCOMPARE(w.dockWidgetArea(w.mDockConsole), Qt::RightDockWidgetArea);
-    QVERIFY(w.mDockConsole->isHidden());
+        QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(i), panels.at(i));
+    QVERIFY(w.geoWidget()->isAncestorOf(onlyPart<BasicWarpWidget>(&w)));
+    QVERIFY(w.geoWidget()->isAncestorOf(onlyPart<CustomWarpWidget>(&w)));
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetCommonSettings"))->widget(0), onlyPart<CommonSettingsWidget>(&w));
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetCommonSettings"))->widget(1), onlyPart<GroupSettingsWidget>(&w));
+    QCOMPARE(partNamed<QDockWidget>(&w, QStringLiteral("CommonSettings"))->features(), QDockWidget::NoDockWidgetFeatures);
+    QCOMPARE(partNamed<QDockWidget>(&w, QStringLiteral("CommonSettings"))->allowedAreas(), Qt::RightDockWidgetArea);
+    QCOMPARE(w.dockWidgetArea(partNamed<QDockWidget>(&w, QStringLiteral("Projector_List"))), Qt::LeftDockWidgetArea);
+    QCOMPARE(w.dockWidgetArea(partNamed<QDockWidget>(&w, QStringLiteral("Layout"))), Qt::LeftDockWidgetArea);
+    QCOMPARE(w.dockWidgetArea(partNamed<QDockWidget>(&w, QStringLiteral("Settings"))), Qt::RightDockWidgetArea);
+    QCOMPARE(w.dockWidgetArea(partNamed<QDockWidget>(&w, QStringLiteral("Console"))), Qt::RightDockWidgetArea);
+    QVERIFY(partNamed<QDockWidget>(&w, QStringLiteral("Console"))->isHidden());
     // The monitor view the window opens on hides the task panel's dock.
-    QVERIFY(w.mDockSettings->isHidden());
+    QVERIFY(partNamed<QDockWidget>(&w, QStringLiteral("Settings"))->isHidden());
     for (QDockWidget *d : w.findChildren<QDockWidget *>())
         QCOMPARE(d->contextMenuPolicy(), Qt::PreventContextMenu);
     // The status bar is kept up to date but never shown.
-    QVERIFY(w.ui->statusbar->isHidden());
-    QCOMPARE(w.mVersionLabel->text(), QStringLiteral("V ") + QCoreApplication::applicationVersion());
+    QVERIFY(w.statusBar()->isHidden());
+    QCOMPARE(partNamed<QLabel>(&w, QStringLiteral("versionLabel"))->text(), QStringLiteral("V ") + QCoreApplication::applicationVersion());
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvane Beamdesk"));
-    QCOMPARE(w.mLabelWindowTitle->text(), QStringLiteral("Beamdesk"));
+    QCOMPARE(partNamed<QLabel>(&w, QStringLiteral("main_label_WindowTitle"))->text(), QStringLiteral("Beamdesk"));
     // The new untitled project made current at start.
-    QCOMPARE(w.mLabelProjectFile->text(), QStringLiteral("Untitled.bdk"));
-    QCOMPARE(w.ui->actionRefreshNetwork->text(), QStringLiteral("Refresh\nstatus"));
+    QCOMPARE(partNamed<QLabel>(&w, QStringLiteral("label_ProjectFile"))->text(), QStringLiteral("Untitled.bdk"));
+    QCOMPARE(partNamed<QAction>(&w, QStringLiteral("actionRefreshNetwork"))->text(), QStringLiteral("Refresh\nstatus"));
 }
 
 void tst_MainWindow::deferredStartupSteps()
@@ -473,7 +476,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StepTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QCOMPARE(causedEntries(), QStringList());
-    QCOMPARE(w.mGeoMultiMain->selectedIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<GeoMultiMain>(&w)->selectedIP(), QStringLiteral("10.0.0.9"));
     // The colour panel and view work on the selected projector (built now,
     // on first use).
     QCOMPARE(w.colorWidget()->currentIP(), QStringLiteral("10.0.0.9"));
@@ -481,12 +484,12 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QCOMPARE(w.basicWarpWidget()->selectedIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.geoWidget()->selectedIP(), QStringLiteral("10.0.0.9"));
     // So do the common settings and lens panels and the lens view.
-    QCOMPARE(w.mCommonSettingsWidget->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<CommonSettingsWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.lensWidget()->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.lensMainWidget()->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.othersWidget()->currentIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(w.pictureWidget()->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mCustomWarpSingleMain->selectedIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<CustomWarpSingleMain>(&w)->selectedIP(), QStringLiteral("10.0.0.9"));
 
     StepTrace::clear();
     emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
@@ -502,13 +505,13 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
              // group to the calibration.
              (QStringList{"MainWindow::retranslateRibbonLabels"}));
     // The hidden multi view leaves its grid for the next visit.
-    QVERIFY(w.mGeoMultiMain->layoutPending());
+    QVERIFY(onlyPart<GeoMultiMain>(&w)->layoutPending());
 
     StepTrace::clear();
     emit w.sigChangeTheme(1);
     QCOMPARE(causedEntries(), (QStringList{"MainWindow::slotChangeTheme"}));
-    QCOMPARE(w.mSchedulerWidget->themeIndex(), 1);
-    QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
+    QCOMPARE(w.schedulerWidget()->themeIndex(), 1);
+    QCOMPARE(onlyPart<ColorMainWidget>(&w)->currentTheme(), 1);
 }
 
 // Nothing of the picture, colour and edge-blend tasks, no others panel and
@@ -518,17 +521,17 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
 {
     MainWindow w;
-    QStackedWidget *stack = w.ui->stackedWidget;
+    QStackedWidget *stack = centralPages(&w);
     const auto noneBuilt = [&w] {
-        return !w.mPictureWidget && !w.mPictureMainWidget && !w.mColorWidget && !w.mColorMainWidget
-               && !w.mOthersWidget && !w.mLensMainWidget && !w.mEdgeWidget && !w.mEdgeMainWidget
-               && !w.mCustomLogoMainWidget && !w.mCameraMainWidget && !w.mMaskingWidget && !w.mMaskLayoutWidget
-               && !w.mMaskSingleWidget && !w.mLensWidget && !w.mGeoWidget && !w.mBasicWarpWidget
-               && !w.mCustomWarpWidget && !w.mKeystoneWarpModel;
+        return !onlyPart<PictureWidget>(&w) && !onlyPart<PictureMainWidget>(&w) && !onlyPart<ColorWidget>(&w) && !onlyPart<ColorMainWidget>(&w)
+               && !onlyPart<OthersWidget>(&w) && !onlyPart<LensMainWidget>(&w) && !onlyPart<EdgeWidget>(&w) && !onlyPart<EdgeMainWidget>(&w)
+               && !onlyPart<CustomLogoMainWidget>(&w) && !onlyPart<CameraMainWidget>(&w) && !onlyPart<MaskingWidget>(&w) && !onlyPart<MaskLayoutWidget>(&w)
+               && !onlyPart<MaskSingleWidget>(&w) && !onlyPart<LensWidget>(&w) && !onlyPart<GeoWidget>(&w) && !onlyPart<BasicWarpWidget>(&w)
+               && !onlyPart<CustomWarpWidget>(&w) && !MainWindowTestAccess::warpModels(w).keystone;
     };
     QVERIFY(noneBuilt());
     QCOMPARE(stack->count(), 9);
-    QCOMPARE(w.mSettingsStack->count(), 0);
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->count(), 0);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
 
@@ -545,102 +548,102 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     // Out of their order: each still takes its place.
     QVERIFY(w.maskingWidget() && w.edgeMainWidget() && w.pictureWidget() && w.colorWidget() && w.colorMainWidget()
             && w.othersWidget() && w.lensMainWidget() && w.cameraMainWidget() && w.geoWidget() && w.lensWidget());
-    QCOMPARE(stack->widget(4), w.mPictureMainWidget);
-    QCOMPARE(stack->widget(5), w.mLensMainWidget);
-    QCOMPARE(stack->widget(6), w.mEdgeMainWidget);
-    QCOMPARE(stack->widget(7), w.mMaskLayoutWidget);
-    QCOMPARE(stack->widget(8), w.mMaskingAlignWarpWidget);
-    QCOMPARE(stack->widget(9), w.mMaskSingleWidget);
-    QCOMPARE(stack->widget(10), w.mGeoMultiMain);
-    QCOMPARE(stack->widget(14), w.mColorMainWidget);
-    QCOMPARE(stack->widget(15), w.mOthersMainView);
-    QCOMPARE(stack->widget(16), w.mCameraMainWidget);
-    QCOMPARE(w.mSettingsStack->widget(0), w.mPictureWidget);
-    QCOMPARE(w.mSettingsStack->widget(1), w.mLensWidget);
-    QCOMPARE(w.mSettingsStack->widget(2), w.mEdgeWidget);
-    QCOMPARE(w.mSettingsStack->widget(3), w.mGeoWidget);
-    QCOMPARE(w.mSettingsStack->widget(4), w.mMaskingWidget);
-    QCOMPARE(w.mSettingsStack->widget(5), w.mColorWidget);
-    QCOMPARE(w.mSettingsStack->widget(6), w.mOthersWidget);
+    QCOMPARE(stack->widget(4), onlyPart<PictureMainWidget>(&w));
+    QCOMPARE(stack->widget(5), onlyPart<LensMainWidget>(&w));
+    QCOMPARE(stack->widget(6), onlyPart<EdgeMainWidget>(&w));
+    QCOMPARE(stack->widget(7), onlyPart<MaskLayoutWidget>(&w));
+    QCOMPARE(stack->widget(8), onlyPart<MaskingAlignWarpWidget>(&w));
+    QCOMPARE(stack->widget(9), onlyPart<MaskSingleWidget>(&w));
+    QCOMPARE(stack->widget(10), onlyPart<GeoMultiMain>(&w));
+    QCOMPARE(stack->widget(14), onlyPart<ColorMainWidget>(&w));
+    QCOMPARE(stack->widget(15), partNamed<QWidget>(&w, QStringLiteral("othersMainView")));
+    QCOMPARE(stack->widget(16), onlyPart<CameraMainWidget>(&w));
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(0), onlyPart<PictureWidget>(&w));
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(1), onlyPart<LensWidget>(&w));
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(2), onlyPart<EdgeWidget>(&w));
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(3), onlyPart<GeoWidget>(&w));
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(4), onlyPart<MaskingWidget>(&w));
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(5), onlyPart<ColorWidget>(&w));
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(6), onlyPart<OthersWidget>(&w));
     QCOMPARE(stack->currentWidget(), current);
-    for (QWidget *part : std::initializer_list<QWidget *>{w.mPictureWidget, w.mPictureMainWidget, w.mColorWidget,
-                                                         w.mColorMainWidget, w.mOthersWidget, w.mLensMainWidget,
-                                                         w.mEdgeWidget, w.mEdgeMainWidget, w.mCameraMainWidget,
-                                                         w.mMaskingWidget, w.mMaskLayoutWidget, w.mMaskSingleWidget,
-                                                         w.mLensWidget, w.mGeoWidget})
+    for (QWidget *part : std::initializer_list<QWidget *>{onlyPart<PictureWidget>(&w), onlyPart<PictureMainWidget>(&w), onlyPart<ColorWidget>(&w),
+                                                         onlyPart<ColorMainWidget>(&w), onlyPart<OthersWidget>(&w), onlyPart<LensMainWidget>(&w),
+                                                         onlyPart<EdgeWidget>(&w), onlyPart<EdgeMainWidget>(&w), onlyPart<CameraMainWidget>(&w),
+                                                         onlyPart<MaskingWidget>(&w), onlyPart<MaskLayoutWidget>(&w), onlyPart<MaskSingleWidget>(&w),
+                                                         onlyPart<LensWidget>(&w), onlyPart<GeoWidget>(&w)})
         QVERIFY(!part->isVisible());
     // Each works on the latest selection.
-    QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mEdgeWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mEdgeMainWidget->selectedIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mLensWidget->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mGeoWidget->selectedIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(w.mBasicWarpWidget->selectedIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<PictureWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<LensMainWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<ColorWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<ColorMainWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<OthersWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<EdgeWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<EdgeMainWidget>(&w)->selectedIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<LensWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<GeoWidget>(&w)->selectedIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(onlyPart<BasicWarpWidget>(&w)->selectedIP(), QStringLiteral("10.0.0.9"));
     // Later selections reach them directly.
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.10"));
-    QCOMPARE(w.mLensWidget->currentIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(w.mGeoWidget->selectedIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(w.mBasicWarpWidget->selectedIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(w.mPictureWidget->currentIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(w.mLensMainWidget->currentIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(w.mColorWidget->currentIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(w.mColorMainWidget->currentIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(w.mOthersWidget->currentIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(w.mEdgeWidget->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(onlyPart<LensWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(onlyPart<GeoWidget>(&w)->selectedIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(onlyPart<BasicWarpWidget>(&w)->selectedIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(onlyPart<PictureWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(onlyPart<LensMainWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(onlyPart<ColorWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(onlyPart<ColorMainWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(onlyPart<OthersWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(onlyPart<EdgeWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
     // With the window's theme.
     const auto lensCentre = [&w] {
-        return w.mLensMainWidget->findChild<QPushButton *>(QStringLiteral("pushbuttonCenterLens"))->styleSheet();
+        return onlyPart<LensMainWidget>(&w)->findChild<QPushButton *>(QStringLiteral("pushbuttonCenterLens"))->styleSheet();
     };
     QVERIFY(lensCentre().contains(QStringLiteral("Lens_center_WB.png")));
-    QCOMPARE(w.mColorWidget->toolBox()->theme(), 1);
-    QCOMPARE(w.mColorMainWidget->currentTheme(), 1);
-    QCOMPARE(w.mOthersWidget->toolBox()->theme(), 1);
-    QCOMPARE(w.mEdgeWidget->toolBox()->theme(), 1);
-    QCOMPARE(w.mEdgeWidget->themeIndex(), 1);
-    QCOMPARE(w.mMaskingWidget->theme(), 1);
-    for (QWidget *panel : std::initializer_list<QWidget *>{w.mLensWidget, w.mBasicWarpWidget, w.mCustomWarpWidget})
+    QCOMPARE(onlyPart<ColorWidget>(&w)->toolBox()->theme(), 1);
+    QCOMPARE(onlyPart<ColorMainWidget>(&w)->currentTheme(), 1);
+    QCOMPARE(onlyPart<OthersWidget>(&w)->toolBox()->theme(), 1);
+    QCOMPARE(onlyPart<EdgeWidget>(&w)->toolBox()->theme(), 1);
+    QCOMPARE(onlyPart<EdgeWidget>(&w)->themeIndex(), 1);
+    QCOMPARE(onlyPart<MaskingWidget>(&w)->theme(), 1);
+    for (QWidget *panel : std::initializer_list<QWidget *>{onlyPart<LensWidget>(&w), onlyPart<BasicWarpWidget>(&w), onlyPart<CustomWarpWidget>(&w)})
         QCOMPARE(panel->findChild<CToolBox *>()->theme(), 1);
     // The basic warp models read the basic warp panel built with them.
-    QCOMPARE(w.mKeystoneWarpModel->panel(), w.mBasicWarpWidget);
-    QCOMPARE(w.mMaskingAlignWarpWidget->editHistory(), w.mMaskEditHistory);
+    QCOMPARE(MainWindowTestAccess::warpModels(w).keystone->panel(), onlyPart<BasicWarpWidget>(&w));
+    QCOMPARE(onlyPart<MaskingAlignWarpWidget>(&w)->editHistory(), w.alignWarpHistory());
     const auto calibrationTitle = [&w] {
-        return w.mCameraMainWidget->findChild<QFrame *>(QStringLiteral("frame_Title"))->styleSheet();
+        return onlyPart<CameraMainWidget>(&w)->findChild<QFrame *>(QStringLiteral("frame_Title"))->styleSheet();
     };
     QVERIFY(calibrationTitle().contains(QStringLiteral("CalibSteps_03.png")));
     // The others panel came with its logo work, its page hand-over and the
     // custom logo view's wiring.
-    QVERIFY(w.mOthersWidget->logo());
+    QVERIFY(onlyPart<OthersWidget>(&w)->logo());
     // A logo the panel picks builds the custom-logo view, which takes the
     // latest selection and the panel's state with it.
-    QVERIFY(!w.mCustomLogoMainWidget);
-    emit w.mOthersWidget->sigUIServable_checked(2);
-    emit w.mOthersWidget->sigCustomLogo_selected(QStringLiteral(":/images/CustomLogo_WUXGA.bmp"));
-    QVERIFY(w.mCustomLogoMainWidget && w.mCustomLogoMainWidget->logoChosen());
-    QCOMPARE(w.mCustomLogoMainWidget->findChild<QPushButton *>("pushButton_WriteLogo")->isEnabled(), true);
+    QVERIFY(!onlyPart<CustomLogoMainWidget>(&w));
+    emit onlyPart<OthersWidget>(&w)->sigUIServable_checked(2);
+    emit onlyPart<OthersWidget>(&w)->sigCustomLogo_selected(QStringLiteral(":/images/CustomLogo_WUXGA.bmp"));
+    QVERIFY(onlyPart<CustomLogoMainWidget>(&w) && onlyPart<CustomLogoMainWidget>(&w)->logoChosen());
+    QCOMPARE(onlyPart<CustomLogoMainWidget>(&w)->findChild<QPushButton *>("pushButton_WriteLogo")->isEnabled(), true);
     // It takes its place between the others view and the calibration panel.
-    QCOMPARE(stack->widget(16), w.mCustomLogoMainWidget);
-    QCOMPARE(stack->widget(17), w.mCameraMainWidget);
+    QCOMPARE(stack->widget(16), onlyPart<CustomLogoMainWidget>(&w));
+    QCOMPARE(stack->widget(17), onlyPart<CameraMainWidget>(&w));
     QCOMPARE(stack->currentWidget(), current);
     // The panels serve their views.
-    auto *openPicture = w.mPictureMainWidget->findChild<QPushButton *>(QStringLiteral("pushButton_Open"));
+    auto *openPicture = onlyPart<PictureMainWidget>(&w)->findChild<QPushButton *>(QStringLiteral("pushButton_Open"));
     QVERIFY(openPicture);
-    emit w.mPictureWidget->sigUIServable_checked(2);
+    emit onlyPart<PictureWidget>(&w)->sigUIServable_checked(2);
     QVERIFY(openPicture->isEnabled());
-    emit w.mPictureWidget->sigUIServable_checked(0);
+    emit onlyPart<PictureWidget>(&w)->sigUIServable_checked(0);
     QVERIFY(!openPicture->isEnabled());
-    emit w.mColorWidget->sigUIServable_checked(2);
-    QVERIFY(w.mColorMainWidget->isEnabled());
-    emit w.mColorWidget->sigUIServable_checked(0);
-    QVERIFY(!w.mColorMainWidget->isEnabled());
+    emit onlyPart<ColorWidget>(&w)->sigUIServable_checked(2);
+    QVERIFY(onlyPart<ColorMainWidget>(&w)->isEnabled());
+    emit onlyPart<ColorWidget>(&w)->sigUIServable_checked(0);
+    QVERIFY(!onlyPart<ColorMainWidget>(&w)->isEnabled());
 
     // Built once: a second use finds them.
-    ColorWidget *const panel = w.mColorWidget;
+    ColorWidget *const panel = onlyPart<ColorWidget>(&w);
     QCOMPARE(w.colorWidget(), panel);
-    QCOMPARE(w.maskingWidget(), w.mMaskingWidget);
+    QCOMPARE(w.maskingWidget(), onlyPart<MaskingWidget>(&w));
     QCOMPARE(stack->count(), 18);
     QCOMPARE(w.findChildren<PictureWidget *>().size(), 1);
     QCOMPARE(w.findChildren<PictureMainWidget *>().size(), 1);
@@ -650,18 +653,18 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.findChildren<LensMainWidget *>().size(), 1);
     QCOMPARE(w.findChildren<EdgeMainWidget *>().size(), 1);
     QCOMPARE(w.findChildren<MaskLayoutWidget *>().size(), 1);
-    QCOMPARE(w.mSettingsStack->count(), 7);
-    QCOMPARE(w.geoWidget(), w.mGeoWidget);
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->count(), 7);
+    QCOMPARE(w.geoWidget(), onlyPart<GeoWidget>(&w));
     QCOMPARE(w.findChildren<BasicWarpWidget *>().size(), 1);
     QCOMPARE(w.findChildren<CustomWarpWidget *>().size(), 1);
     emit w.sigChangeTheme(2);
-    QCOMPARE(w.mCustomWarpWidget->findChild<CToolBox *>()->theme(), 2);
-    QCOMPARE(w.mColorWidget->toolBox()->theme(), 2);
-    QCOMPARE(w.mColorMainWidget->currentTheme(), 2);
-    QCOMPARE(w.mOthersWidget->toolBox()->theme(), 2);
+    QCOMPARE(onlyPart<CustomWarpWidget>(&w)->findChild<CToolBox *>()->theme(), 2);
+    QCOMPARE(onlyPart<ColorWidget>(&w)->toolBox()->theme(), 2);
+    QCOMPARE(onlyPart<ColorMainWidget>(&w)->currentTheme(), 2);
+    QCOMPARE(onlyPart<OthersWidget>(&w)->toolBox()->theme(), 2);
     emit w.sigChangeTheme(0);
     QVERIFY(lensCentre().contains(QStringLiteral("Lens_center_BB.png")));
-    QCOMPARE(w.mOthersWidget->toolBox()->theme(), 0);
+    QCOMPARE(onlyPart<OthersWidget>(&w)->toolBox()->theme(), 0);
     QVERIFY(calibrationTitle().contains(QStringLiteral("Calib_Steps_03_BB.png")));
 }
 
@@ -681,13 +684,13 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
     QVERIFY(w.othersWidget()); // built on first use
     QVERIFY(w.pictureWidget());
     StepTrace::clear();
-    QSignalSpy warps(w.mGeoMultiMain, &GeoMultiMain::sigSetDefWarpParm);
-    QSignalSpy singleWarps(w.mCustomWarpSingleMain, &CustomWarpSingleMain::sigSetDefWarpParm);
+    QSignalSpy warps(onlyPart<GeoMultiMain>(&w), &GeoMultiMain::sigSetDefWarpParm);
+    QSignalSpy singleWarps(onlyPart<CustomWarpSingleMain>(&w), &CustomWarpSingleMain::sigSetDefWarpParm);
     // The picture panel's values reach the simulation view's picture.
-    const QImage before = w.mPictureMainWidget->imageView()->workingImage();
-    emit w.mPictureWidget->sigHueChanged(160);
+    const QImage before = onlyPart<PictureMainWidget>(&w)->imageView()->workingImage();
+    emit onlyPart<PictureWidget>(&w)->sigHueChanged(160);
     QVERIFY(!before.isNull());
-    QVERIFY(w.mPictureMainWidget->imageView()->workingImage() != before);
+    QVERIFY(onlyPart<PictureMainWidget>(&w)->imageView()->workingImage() != before);
     emit w.customWarpWidget()->sigWarpParamChanged();
     // The masking page shows no warp grid: an editor's change goes nowhere.
     QCOMPARE(warps.count() + singleWarps.count(), 0);
@@ -766,7 +769,7 @@ void tst_MainWindow::pollTickQueuesBroadcastAndCheck()
     StepTrace::clear();
     QElapsedTimer clock;
     clock.start();
-    w.slotStatusPollTick();
+    MainWindowTestAccess::statusPollTick(w);
     QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
     QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 15000);
     QCOMPARE(check.at(0).at(0).toBool(), false);
@@ -774,14 +777,13 @@ void tst_MainWindow::pollTickQueuesBroadcastAndCheck()
 
     // Geometry on the Adjust page: the tick does nothing.
     {
-        const QSignalBlocker quiet(w.mTabToolbar);
-        w.mTabToolbar->SetCurrentTab(1);
+        const QSignalBlocker quiet(w.tabToolbar());
+        w.tabToolbar()->SetCurrentTab(1);
     }
-    w.mCurrentRibbonPage = 1;
-    w.mCurrentTask = 5;
+    MainWindowTestAccess::setTaskState(w, 1, 5);
     check.clear();
     StepTrace::clear();
-    w.slotStatusPollTick();
+    MainWindowTestAccess::statusPollTick(w);
     QTest::qWait(2600);
     QCOMPARE(check.count(), 0);
     QVERIFY(!StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
@@ -806,31 +808,31 @@ void tst_MainWindow::statusMessageColourAndTime()
     QElapsedTimer shown;
     shown.start();
     w.displayStatusMessage(message);
-    QCOMPARE(w.ui->statusbar->styleSheet(), style);
-    QCOMPARE(w.ui->statusbar->currentMessage(), message);
+    QCOMPARE(w.statusBar()->styleSheet(), style);
+    QCOMPARE(w.statusBar()->currentMessage(), message);
     if (stays) {
         // Still there well after the others' three seconds.
         QTest::qWait(3600);
-        QCOMPARE(w.ui->statusbar->currentMessage(), message);
+        QCOMPARE(w.statusBar()->currentMessage(), message);
     } else {
         // Goes after three seconds, however late the bar gets to it.
-        QTRY_COMPARE_WITH_TIMEOUT(w.ui->statusbar->currentMessage(), QString(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.statusBar()->currentMessage(), QString(), 20000);
         // (A timer this long may run out up to 5 % early.)
         QVERIFY2(shown.elapsed() >= 2500, qPrintable(QString::number(shown.elapsed())));
     }
     w.displayStatusMessage(QStringLiteral("next"));
-    QCOMPARE(w.ui->statusbar->currentMessage(), QStringLiteral("next"));
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("next"));
 }
 
 void tst_MainWindow::projectLabelFollowsWidth()
 {
     MainWindow w;
-    QVERIFY(w.mShownOnce);
+    QVERIFY(MainWindowTestAccess::shownOnce(w));
     QTRY_VERIFY_WITH_TIMEOUT(w.isMaximized(), 15000); // the deferred maximise
     w.showNormal();
     w.resize(1400, 800);
     QTRY_COMPARE(w.width(), 1400);
-    QCOMPARE(w.mLabelProjectFile->width(), 850);
+    QCOMPARE(partNamed<QLabel>(&w, QStringLiteral("label_ProjectFile"))->width(), 850);
 }
 
 void tst_MainWindow::firstShowRunsOnceAndUpdateCheckFollowsSetting()
@@ -839,9 +841,9 @@ void tst_MainWindow::firstShowRunsOnceAndUpdateCheckFollowsSetting()
     MainWindow quiet;
     writeIni(QStringLiteral("[Default]\nOTA_OnStartup=true\n"));
     MainWindow checking;
-    QSignalSpy quietUpdate(quiet.ui->actionOTA_2, &QAction::triggered);
-    QSignalSpy update(checking.ui->actionOTA_2, &QAction::triggered);
-    QSignalSpy monitor(checking.ui->actionMonitor, &QAction::triggered);
+    QSignalSpy quietUpdate(partNamed<QAction>(&quiet, QStringLiteral("actionOTA_2")), &QAction::triggered);
+    QSignalSpy update(partNamed<QAction>(&checking, QStringLiteral("actionOTA_2")), &QAction::triggered);
+    QSignalSpy monitor(partNamed<QAction>(&checking, QStringLiteral("actionMonitor")), &QAction::triggered);
 
     // A later show (after hiding or minimising) is not a first show.
     checking.hide();
@@ -849,9 +851,9 @@ void tst_MainWindow::firstShowRunsOnceAndUpdateCheckFollowsSetting()
     QCOMPARE(monitor.count(), 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(update.count(), 1, 10000);
-    QVERIFY(checking.mSilentUpdateCheck);
+    QVERIFY(checking.silentUpdateCheck());
     QCOMPARE(quietUpdate.count(), 0);
-    QVERIFY(!quiet.mSilentUpdateCheck);
+    QVERIFY(!quiet.silentUpdateCheck());
     QTRY_VERIFY(checking.isMaximized());
 }
 
@@ -861,13 +863,13 @@ void tst_MainWindow::fullScreenHidesAndRestoresFurniture()
     const QList<QDockWidget *> docks = w.findChildren<QDockWidget *>();
     w.slotDoFullScreen(true);
     QVERIFY(w.isFullScreen());
-    QVERIFY(w.ui->menubar->isHidden());
-    QVERIFY(w.mRibbonArea->isHidden());
+    QVERIFY(w.menuBar()->isHidden());
+    QVERIFY(w.tabToolbar()->isHidden());
     for (QDockWidget *d : docks)
         QVERIFY(d->isHidden());
     w.slotDoFullScreen(false);
-    QVERIFY(!w.ui->menubar->isHidden());
-    QVERIFY(!w.mRibbonArea->isHidden());
+    QVERIFY(!w.menuBar()->isHidden());
+    QVERIFY(!w.tabToolbar()->isHidden());
     QVERIFY(w.isMaximized());
     for (QDockWidget *d : docks)
         QVERIFY(!d->isHidden());
@@ -891,11 +893,10 @@ void tst_MainWindow::closeSequence()
     QFETCH(QString, question);
     writeIni(QStringLiteral("[Default]\nTheme=1\n"));
     MainWindow w;
-    w.mCurrentRibbonPage = page;
-    w.mCurrentTask = task;
+    MainWindowTestAccess::setTaskState(w, page, task);
     // The calibration panel (built) closes its pattern windows.
     QSignalSpy calibrationClosed(w.cameraMainWidget(), &CameraMainWidget::sig_CloseProgress);
-    w.ui->actionStatus_Light2->setChecked(false);
+    partNamed<QAction>(&w, QStringLiteral("actionStatus_Light2"))->setChecked(false);
     StepTrace::clear();
     QVERIFY(w.close());
     QCOMPARE(calibrationClosed.count(), 1);
@@ -930,19 +931,19 @@ void tst_MainWindow::dockLayoutRoundTrip()
 {
     {
         MainWindow w;
-        QVERIFY(w.mDockConsole->isHidden());
-        w.mDockLayout->setFloating(true);
-        w.removeDockWidget(w.mDockSettings);
-        w.addDockWidget(Qt::LeftDockWidgetArea, w.mDockSettings);
-        w.mDockSettings->show();
+        QVERIFY(partNamed<QDockWidget>(&w, QStringLiteral("Console"))->isHidden());
+        partNamed<QDockWidget>(&w, QStringLiteral("Layout"))->setFloating(true);
+        w.removeDockWidget(partNamed<QDockWidget>(&w, QStringLiteral("Settings")));
+        w.addDockWidget(Qt::LeftDockWidgetArea, partNamed<QDockWidget>(&w, QStringLiteral("Settings")));
+        partNamed<QDockWidget>(&w, QStringLiteral("Settings"))->show();
         QVERIFY(w.close());
     }
     MainWindow again;
     // The console that starts hidden and the floating dock come back as saved.
-    QVERIFY(!again.mDockConsole->isHidden());
-    QVERIFY(again.mDockLayout->isFloating());
-    QCOMPARE(again.dockWidgetArea(again.mDockSettings), Qt::LeftDockWidgetArea);
-    QCOMPARE(again.dockWidgetArea(again.mDockCommonSettings), Qt::RightDockWidgetArea);
+    QVERIFY(!partNamed<QDockWidget>(&again, QStringLiteral("Console"))->isHidden());
+    QVERIFY(partNamed<QDockWidget>(&again, QStringLiteral("Layout"))->isFloating());
+    QCOMPARE(again.dockWidgetArea(partNamed<QDockWidget>(&again, QStringLiteral("Settings"))), Qt::LeftDockWidgetArea);
+    QCOMPARE(again.dockWidgetArea(partNamed<QDockWidget>(&again, QStringLiteral("CommonSettings"))), Qt::RightDockWidgetArea);
 }
 
 void tst_MainWindow::firstStartSplitsDocks()
@@ -950,12 +951,12 @@ void tst_MainWindow::firstStartSplitsDocks()
     MainWindow w;
     QCoreApplication::processEvents();
     // The task panel's dock shows again with its share once a task is chosen.
-    w.mDockSettings->show();
+    partNamed<QDockWidget>(&w, QStringLiteral("Settings"))->show();
     QCoreApplication::processEvents();
-    const double left = double(w.mDockProjectorList->height()) / w.mDockLayout->height();
-    const double right = double(w.mDockSettings->height()) / w.mDockCommonSettings->height();
+    const double left = double(partNamed<QDockWidget>(&w, QStringLiteral("Projector_List"))->height()) / partNamed<QDockWidget>(&w, QStringLiteral("Layout"))->height();
+    const double right = double(partNamed<QDockWidget>(&w, QStringLiteral("Settings"))->height()) / partNamed<QDockWidget>(&w, QStringLiteral("CommonSettings"))->height();
     // 3:1, unless the layout view's own minimum height already stops it.
-    const bool layoutAtMinimum = w.mDockLayout->height() <= w.mDockLayout->minimumSizeHint().height() + 2;
+    const bool layoutAtMinimum = partNamed<QDockWidget>(&w, QStringLiteral("Layout"))->height() <= partNamed<QDockWidget>(&w, QStringLiteral("Layout"))->minimumSizeHint().height() + 2;
     QVERIFY2((left > 2.5 && left < 3.5) || (left > 1.5 && layoutAtMinimum), qPrintable(QString::number(left)));
     QVERIFY2(right > 2.5 && right < 3.5, qPrintable(QString::number(right)));
 }
@@ -964,14 +965,14 @@ void tst_MainWindow::titleBarButtons()
 {
     MainWindow w;
     QTRY_VERIFY(w.isMaximized()); // the first show maximises
-    QVERIFY(w.btnMaxWin->isCheckable());
-    QTest::mouseClick(w.btnMaxWin, Qt::LeftButton);
+    QVERIFY(partNamed<QToolButton>(&w, QStringLiteral("btnMaxWin"))->isCheckable());
+    QTest::mouseClick(partNamed<QToolButton>(&w, QStringLiteral("btnMaxWin")), Qt::LeftButton);
     QTRY_VERIFY(!w.isMaximized());
-    QTest::mouseClick(w.btnMaxWin, Qt::LeftButton);
+    QTest::mouseClick(partNamed<QToolButton>(&w, QStringLiteral("btnMaxWin")), Qt::LeftButton);
     QTRY_VERIFY(w.isMaximized());
-    QVERIFY(w.btnMaxWin->isChecked());
+    QVERIFY(partNamed<QToolButton>(&w, QStringLiteral("btnMaxWin"))->isChecked());
 
-    QTest::mouseClick(w.btnCloseWin, Qt::LeftButton);
+    QTest::mouseClick(partNamed<QToolButton>(&w, QStringLiteral("btnCloseWin")), Qt::LeftButton);
     QTRY_VERIFY(!w.isVisible());
     QSettings ini(iniPath(), QSettings::IniFormat);
     QVERIFY(ini.contains(QStringLiteral("Dock/MainWindow.windowState")));

@@ -10,13 +10,16 @@
 #include "task/GroupSettingsWidget.h"
 #include "mainwindow/StepTrace.h"
 #include "projectors/ProjectorTreeWidget.h"
-#include "ui_mainwindow.h"
+#include "../support/WindowParts.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "task/PictureWidget.h"
 
 #include <QStackedWidget>
 
+#include <QApplication>
+#include <QPushButton>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
@@ -97,7 +100,7 @@ void tst_MainWindowTree::treeAndLayoutShowTheProjectGroups()
     QCOMPARE(tree->getGroupIPs(QStringLiteral("Hall")), (QStringList{"127.0.0.2", "127.0.0.3"}));
 
     // The status table has one row per tree projector, in tree order.
-    QCOMPARE(columnTexts(w.ui->tableViewStatus, 0), (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4"}));
+    QCOMPARE(columnTexts(partNamed<QTableView>(&w, QStringLiteral("tableViewStatus")), 0), (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4"}));
 
     auto *layoutDock = w.findChild<QDockWidget *>(QStringLiteral("Layout"));
     QVERIFY(layoutDock);
@@ -128,15 +131,15 @@ void tst_MainWindowTree::comboEntryFollowsTheClickedAddressText()
     MainWindow w;
     // The combo box lists the connected projectors in an order of its own.
     w.slConnectedIP = QStringList{"127.0.0.4", "127.0.0.2"};
-    w.ui->comboboxIP->clear();
-    w.ui->comboboxIP->addItems({"127.0.0.2", "127.0.0.4"});
-    w.ui->comboboxIP->setEnabled(true);
-    w.ui->pushButton_SendCmd->setEnabled(true);
+    partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->clear();
+    partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->addItems({"127.0.0.2", "127.0.0.4"});
+    partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->setEnabled(true);
+    partNamed<QPushButton>(&w, QStringLiteral("pushButton_SendCmd"))->setEnabled(true);
     QSignalSpy selected(&w, &MainWindow::sigTreeItemIPSelected);
 
     ProjectorTreeWidget *tree = w.projectorTree();
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
-    QCOMPARE(w.ui->comboboxIP->currentText(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->currentText(), QStringLiteral("127.0.0.2"));
     QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.2"));
     QVERIFY(!selected.isEmpty());
     QCOMPARE(selected.first().first().toString(), QStringLiteral("127.0.0.2"));
@@ -145,7 +148,7 @@ void tst_MainWindowTree::comboEntryFollowsTheClickedAddressText()
 
     // A projector that is not connected clears the selection.
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.3")), 1);
-    QCOMPARE(w.ui->comboboxIP->currentIndex(), -1);
+    QCOMPARE(partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->currentIndex(), -1);
     QCOMPARE(w.getSelectedIP(), QString());
 
     // A group click clears it too.
@@ -186,7 +189,7 @@ void tst_MainWindowTree::statusTableFillsFromStatusValues()
     MainWindow w;
     emit w.sigGotReturnStatusValue(QStringLiteral("127.0.0.3"), QStringLiteral("2"));
     emit w.sigGotReturnStatusValue(QStringLiteral("127.0.0.4"), QStringLiteral("-1"));
-    QAbstractItemModel *model = w.ui->tableViewStatus->model();
+    QAbstractItemModel *model = partNamed<QTableView>(&w, QStringLiteral("tableViewStatus"))->model();
     QCOMPARE(model->index(1, 4).data().toString(), QStringLiteral("2"));
     QCOMPARE(model->index(2, 4).data().toString(), QStringLiteral("-1"));
     QCOMPARE(model->index(0, 4).data().toString(), QString());
@@ -215,9 +218,9 @@ void tst_MainWindowTree::errorCodeBox()
     QFETCH(QString, code);
     QFETCH(bool, noError);
     MainWindow w;
-    w.ui->lineEditErrCode->setText(QStringLiteral("ffff"));
-    w.ui->lineEditErrCode->setText(code);
-    QLabel *label = w.ui->labelErrCodeText;
+    partNamed<QLineEdit>(&w, QStringLiteral("lineEditErrCode"))->setText(QStringLiteral("ffff"));
+    partNamed<QLineEdit>(&w, QStringLiteral("lineEditErrCode"))->setText(code);
+    QLabel *label = partNamed<QLabel>(&w, QStringLiteral("labelErrCodeText"));
     if (noError) {
         QCOMPARE(label->text(), QStringLiteral("- - -"));
         QVERIFY(label->styleSheet().contains(QStringLiteral("#A3E357")));
@@ -235,16 +238,25 @@ void tst_MainWindowTree::columnMenuFollowsSettings()
         ini.setValue(QStringLiteral("Default/Status_Signal"), true);
     }
     MainWindow w;
-    QTableView *view = w.ui->tableViewStatus;
-    QVERIFY(!w.ui->actionStatus_Model->isChecked());
+    QTableView *view = partNamed<QTableView>(&w, QStringLiteral("tableViewStatus"));
+    QVERIFY(!partNamed<QAction>(&w, QStringLiteral("actionStatus_Model"))->isChecked());
     QVERIFY(view->isColumnHidden(2));
     QVERIFY(!view->isColumnHidden(14));
-    QCOMPARE(w.mStatusColumnMenu->actions(),
-             (QList<QAction *>{w.ui->actionStatus_Model, w.ui->actionStatus_Serial, w.ui->actionStatus_Light1,
-                               w.ui->actionStatus_Signal}));
-    w.ui->actionStatus_Model->setChecked(true);
+    // The column menu, as a right click in the table opens it.
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QApplication::sendEvent(view->viewport(), &rightClick);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    const QList<QAction *> entries = menu->actions();
+    menu->close();
+    QCOMPARE(entries,
+             (QList<QAction *>{partNamed<QAction>(&w, QStringLiteral("actionStatus_Model")),
+                               partNamed<QAction>(&w, QStringLiteral("actionStatus_Serial")),
+                               partNamed<QAction>(&w, QStringLiteral("actionStatus_Light1")),
+                               partNamed<QAction>(&w, QStringLiteral("actionStatus_Signal"))}));
+    partNamed<QAction>(&w, QStringLiteral("actionStatus_Model"))->setChecked(true);
     QVERIFY(!view->isColumnHidden(2));
-    w.ui->actionStatus_Signal->setChecked(false);
+    partNamed<QAction>(&w, QStringLiteral("actionStatus_Signal"))->setChecked(false);
     QVERIFY(view->isColumnHidden(14));
 }
 
@@ -265,12 +277,12 @@ void tst_MainWindowTree::repliesReachTheTreeAndTheTable()
     w.discoveryHooks.ensureStatusRow(QStringLiteral("127.0.0.9"));
     w.discoveryHooks.ensureStatusRow(QStringLiteral("127.0.0.9"));
     w.discoveryHooks.setStatusCell(QStringLiteral("127.0.0.9"), 1, QStringLiteral("Found one"));
-    QCOMPARE(columnTexts(w.ui->tableViewStatus, 0),
+    QCOMPARE(columnTexts(partNamed<QTableView>(&w, QStringLiteral("tableViewStatus")), 0),
              (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.9"}));
-    QCOMPARE(columnTexts(w.ui->tableViewStatus, 1).last(), QStringLiteral("Found one"));
+    QCOMPARE(columnTexts(partNamed<QTableView>(&w, QStringLiteral("tableViewStatus")), 1).last(), QStringLiteral("Found one"));
 
     // Names come from the tree at the deferred start step.
-    QTRY_COMPARE_WITH_TIMEOUT(columnTexts(w.ui->tableViewStatus, 1).first(), QStringLiteral("Left"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(columnTexts(partNamed<QTableView>(&w, QStringLiteral("tableViewStatus")), 1).first(), QStringLiteral("Left"), 5000);
     // The "Found" group of discovered projectors is built from the connected list.
     w.discoveryHooks.checkFoundGroup({QStringLiteral("127.0.0.9")});
     QTreeWidgetItem *found = tree->findGroupItem(QStringLiteral("Found"));
@@ -285,18 +297,18 @@ void tst_MainWindowTree::settingsDockFollowsTheClick()
     MainWindow w;
     ProjectorTreeWidget *tree = w.projectorTree();
     tree->selectItem(tree->findGroupItem(QStringLiteral("Hall")), 0);
-    QVERIFY(w.mDockSettings->isHidden());
-    QCOMPARE(w.mCommonSettingsStack->currentWidget(), static_cast<QWidget *>(w.mGroupSettingsWidget));
+    QVERIFY(partNamed<QDockWidget>(&w, QStringLiteral("Settings"))->isHidden());
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetCommonSettings"))->currentWidget(), static_cast<QWidget *>(onlyPart<GroupSettingsWidget>(&w)));
 
     // A projector click with a task page open brings the task panel back.
     // (The ribbon makes the task actions checkable.)
-    w.ui->actionPicture->setCheckable(true);
-    w.ui->actionPicture->setChecked(true);
+    partNamed<QAction>(&w, QStringLiteral("actionPicture"))->setCheckable(true);
+    partNamed<QAction>(&w, QStringLiteral("actionPicture"))->setChecked(true);
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
-    QVERIFY(!w.mDockSettings->isHidden());
-    QCOMPARE(w.mCommonSettingsStack->currentWidget(), static_cast<QWidget *>(w.mCommonSettingsWidget));
+    QVERIFY(!partNamed<QDockWidget>(&w, QStringLiteral("Settings"))->isHidden());
+    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetCommonSettings"))->currentWidget(), static_cast<QWidget *>(onlyPart<CommonSettingsWidget>(&w)));
     // Not connected: the task panels are off.
-    QVERIFY(!w.mSettingsStack->isEnabled());
+    QVERIFY(!partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->isEnabled());
 }
 
 QTEST_MAIN(tst_MainWindowTree)

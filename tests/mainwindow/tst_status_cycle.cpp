@@ -6,7 +6,8 @@
 #include "../support/ProgramFolders.h"
 #include "mainwindow/mainwindow.h"
 #include "projectors/ProjectorTreeWidget.h"
-#include "ui_mainwindow.h"
+#include "../support/WindowParts.h"
+#include "mainwindow/MainWindowTestAccess.h"
 
 #include <QElapsedTimer>
 #include <QComboBox>
@@ -105,7 +106,7 @@ void tst_StatusCycle::staggeredCheckInTreeOrder()
     }
 
     // Replies fill the status column; the silent one reads "-1".
-    QTableView *view = w->ui->tableViewStatus;
+    QTableView *view = partNamed<QTableView>(w.get(), QStringLiteral("tableViewStatus"));
     auto cell = [view](const QString &ip) {
         for (int r = 0; r < view->model()->rowCount(); ++r)
             if (view->model()->index(r, 0).data().toString() == ip)
@@ -146,7 +147,7 @@ void tst_StatusCycle::fullCheckFillsTheTable()
                                  appDir + QStringLiteral("/pluginPJ")}));
     auto w = std::make_unique<MainWindow>();
     QCOMPARE(w->slConnectedIP, QStringList{"127.0.0.2"});
-    QTableView *view = w->ui->tableViewStatus;
+    QTableView *view = partNamed<QTableView>(w.get(), QStringLiteral("tableViewStatus"));
 
     // Without any discovery reply the check only reports.
     w->mUdpReplyCount = 0;
@@ -181,17 +182,17 @@ void tst_StatusCycle::rowClickSelectsTheProjector()
                                  appDir + QStringLiteral("/pluginPJ")}));
     auto w = std::make_unique<MainWindow>();
     QCOMPARE(w->slConnectedIP.size(), 2);
-    QTableView *view = w->ui->tableViewStatus;
+    QTableView *view = partNamed<QTableView>(w.get(), QStringLiteral("tableViewStatus"));
     for (int r = 0; r < 2; ++r)
         view->model()->setData(view->model()->index(r, 2), QStringLiteral("QT-4K750"));
     // The start's own later selection of the tree yields to the clicks below.
     // The combo box lists the projectors in reverse: the entry is found by its text.
-    w->ui->comboboxIP->clear();
-    w->ui->comboboxIP->addItems({"127.0.0.3", "127.0.0.2"});
+    partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->clear();
+    partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->addItems({"127.0.0.3", "127.0.0.2"});
 
     const QModelIndex second = view->model()->index(1, 0);
     w->on_tableViewStatus_clicked(second);
-    QCOMPARE(w->ui->comboboxIP->currentText(), QStringLiteral("127.0.0.3"));
+    QCOMPARE(partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->currentText(), QStringLiteral("127.0.0.3"));
     QCOMPARE(w->mSelectedIP, QStringLiteral("127.0.0.3"));
     QTreeWidgetItem *current = w->projectorTree()->currentItem();
     QVERIFY(current);
@@ -201,16 +202,14 @@ void tst_StatusCycle::rowClickSelectsTheProjector()
     // Repeat guard (the quick path of a selection made from the tree): the
     // same row again at once is ignored, another row is not.
     QTest::qWait(400);
-    w->mSelectFromTree = true;
     const QModelIndex first = view->model()->index(0, 0);
-    w->on_tableViewStatus_clicked(first);
-    QCOMPARE(w->ui->comboboxIP->currentText(), QStringLiteral("127.0.0.2"));
-    w->ui->comboboxIP->setCurrentIndex(-1);
-    w->on_tableViewStatus_clicked(first);
-    QCOMPARE(w->ui->comboboxIP->currentIndex(), -1);
-    w->on_tableViewStatus_clicked(second);
-    QCOMPARE(w->ui->comboboxIP->currentText(), QStringLiteral("127.0.0.3"));
-    w->mSelectFromTree = false;
+    MainWindowTestAccess::clickStatusRowFromTree(*w, first);
+    QCOMPARE(partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->currentText(), QStringLiteral("127.0.0.2"));
+    partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->setCurrentIndex(-1);
+    MainWindowTestAccess::clickStatusRowFromTree(*w, first);
+    QCOMPARE(partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->currentIndex(), -1);
+    MainWindowTestAccess::clickStatusRowFromTree(*w, second);
+    QCOMPARE(partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->currentText(), QStringLiteral("127.0.0.3"));
 }
 
 void tst_StatusCycle::treeClickConnectsAnImagingProjector()
@@ -261,13 +260,13 @@ void tst_StatusCycle::connectedListRebuiltByProbe()
     // Tree order, not address order.
     QCOMPARE(w->slConnectedIP, (QStringList{"127.0.0.3", "127.0.0.2"}));
     QVERIFY(w->hasConnectedProjector());
-    QCOMPARE(w->ui->comboboxIP->count(), 2);
+    QCOMPARE(partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->count(), 2);
 
     sim.reset();
     w->slotUpdateKem1Status();
     QVERIFY(w->slConnectedIP.isEmpty());
     QVERIFY(!w->hasConnectedProjector());
-    QVERIFY(!w->ui->comboboxIP->isEnabled());
+    QVERIFY(!partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->isEnabled());
     QCOMPARE(w->queryStatusBlocking(QStringLiteral("127.0.0.2"), 7000), -2);
 }
 

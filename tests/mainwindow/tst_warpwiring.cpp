@@ -8,7 +8,8 @@
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/StepTrace.h"
-#include "ui_mainwindow.h"
+#include "../support/WindowParts.h"
+#include "mainwindow/MainWindowTestAccess.h"
 
 #include "customwarp/CustomWarpItem.h"
 #include "customwarp/CustomWarpWidget.h"
@@ -114,14 +115,14 @@ void tst_WarpWiring::relaysReachOnlyTheShownEditor()
     QFETCH(bool, reaches);
     MainWindow w;
     w.show();
-    CustomWarpSingleMain *single = w.mCustomWarpSingleMain;
+    CustomWarpSingleMain *single = onlyPart<CustomWarpSingleMain>(&w);
     single->setProjectorIP(QStringLiteral("127.0.0.2"));
     CustomWarpItem *editor = single->currentEditor();
     QVERIFY(editor);
     QWidget *shown = page == QLatin1String("custom")  ? static_cast<QWidget *>(single)
-                     : page == QLatin1String("basic") ? static_cast<QWidget *>(w.mBasicWarpSingleMain)
-                                                      : static_cast<QWidget *>(w.mGeoMultiMain);
-    w.ui->stackedWidget->setCurrentWidget(shown);
+                     : page == QLatin1String("basic") ? static_cast<QWidget *>(onlyPart<BasicWarpSingleMain>(&w))
+                                                      : static_cast<QWidget *>(onlyPart<GeoMultiMain>(&w));
+    centralPages(&w)->setCurrentWidget(shown);
     QVERIFY(shown->isVisible());
 
     const CustomWarpData before = editor->data();
@@ -153,7 +154,7 @@ void tst_WarpWiring::relaysReachOnlyTheShownEditor()
     }
     // The move distances are kept by both views, shown or not, for later editors.
     QCOMPARE(single->distance1(), 2.5);
-    QCOMPARE(w.mGeoMultiMain->distance1(), 2.5);
+    QCOMPARE(onlyPart<GeoMultiMain>(&w)->distance1(), 2.5);
 }
 
 void tst_WarpWiring::chosenEditorReachesPanelBeforeTree_data()
@@ -169,16 +170,16 @@ void tst_WarpWiring::chosenEditorReachesPanelBeforeTree()
     MainWindow w;
     w.show();
     // The tree follows a chosen editor while the multi view is shown.
-    w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
+    centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));
     CustomWarpWidget *panel = w.customWarpWidget();
     panel->slotIP_Selected(QStringLiteral("127.0.0.2"));
-    QTreeWidget *tree = w.mProjectorTree->treeView();
+    QTreeWidget *tree = w.projectorTree()->treeView();
     QStringList panelTargetWhenTreeMoved;
     connect(tree, &QTreeWidget::currentItemChanged, this,
             [&] { panelTargetWhenTreeMoved << panel->projectorIP(); });
 
-    CustomWarpView *sender = view == QLatin1String("multi") ? static_cast<CustomWarpView *>(w.mGeoMultiMain)
-                                                            : static_cast<CustomWarpView *>(w.mCustomWarpSingleMain);
+    CustomWarpView *sender = view == QLatin1String("multi") ? static_cast<CustomWarpView *>(onlyPart<GeoMultiMain>(&w))
+                                                            : static_cast<CustomWarpView *>(onlyPart<CustomWarpSingleMain>(&w));
     emit sender->sigCustWarpItemSelected(QStringLiteral("127.0.0.3"));
 
     QVERIFY(!panelTargetWhenTreeMoved.isEmpty());
@@ -191,11 +192,11 @@ void tst_WarpWiring::readBackUsesTheSelectedProjector()
 {
     MainWindow w;
     w.show();
-    w.ui->stackedWidget->setCurrentWidget(w.mCustomWarpSingleMain);
+    centralPages(&w)->setCurrentWidget(onlyPart<CustomWarpSingleMain>(&w));
     // The selected projector as the window's address box of the connected
     // projectors names it; the panel names another memory.
-    w.ui->comboboxIP->addItems({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
-    w.ui->comboboxIP->setCurrentIndex(1);
+    partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->addItems({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
+    partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->setCurrentIndex(1);
     QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.3"));
     // (Its catalogue has no warp memory here, which the read reports.)
     const QString read = QStringLiteral("127.0.0.3: the projector has no custom warp memory, nothing was read.");
@@ -204,7 +205,7 @@ void tst_WarpWiring::readBackUsesTheSelectedProjector()
     QCOMPARE(linesWith(w, QStringLiteral("custom warp memory")), QStringList{read});
 
     // The multi view reads the same projector.
-    w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
+    centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));
     w.consoleLines.clear();
     emit w.customWarpWidget()->sigDownloadWarpProject(CustomWarp::SlotUser1);
     QCOMPARE(linesWith(w, QStringLiteral("custom warp memory")), QStringList{read});
@@ -214,19 +215,19 @@ void tst_WarpWiring::groupButtonsRunOnceThroughTheShownView()
 {
     MainWindow w;
     w.show();
-    w.mCustomWarpSingleMain->setProjectorIP(QStringLiteral("127.0.0.2"));
-    w.ui->stackedWidget->setCurrentWidget(w.mCustomWarpSingleMain);
+    onlyPart<CustomWarpSingleMain>(&w)->setProjectorIP(QStringLiteral("127.0.0.2"));
+    centralPages(&w)->setCurrentWidget(onlyPart<CustomWarpSingleMain>(&w));
     // Each group operation shows its view's progress dialog once.
     int singleShows = 0;
     int multiShows = 0;
-    ShowCounter singleCounter(w.mCustomWarpSingleMain->sequence()->progressDialog(), &singleShows);
-    ShowCounter multiCounter(w.mGeoMultiMain->sequence()->progressDialog(), &multiShows);
+    ShowCounter singleCounter(onlyPart<CustomWarpSingleMain>(&w)->sequence()->progressDialog(), &singleShows);
+    ShowCounter multiCounter(onlyPart<GeoMultiMain>(&w)->sequence()->progressDialog(), &multiShows);
     QTest::mouseClick(w.customWarpWidget()->form()->toolButton_GroupRead, Qt::LeftButton);
     QTest::mouseClick(w.customWarpWidget()->form()->toolButton_GroupWrite, Qt::LeftButton);
     QCOMPARE(singleShows, 2);
     QCOMPARE(multiShows, 0);
 
-    w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
+    centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));
     QTest::mouseClick(w.customWarpWidget()->form()->toolButton_GroupRead, Qt::LeftButton);
     QTest::mouseClick(w.customWarpWidget()->form()->toolButton_GroupWrite, Qt::LeftButton);
     QCOMPARE(singleShows, 2);
@@ -237,8 +238,8 @@ void tst_WarpWiring::editorReportsReachPanelAndGeometryPage()
 {
     MainWindow w;
     w.show();
-    w.mCustomWarpSingleMain->setProjectorIP(QStringLiteral("127.0.0.2"));
-    CustomWarpItem *editor = w.mCustomWarpSingleMain->currentEditor();
+    onlyPart<CustomWarpSingleMain>(&w)->setProjectorIP(QStringLiteral("127.0.0.2"));
+    CustomWarpItem *editor = onlyPart<CustomWarpSingleMain>(&w)->currentEditor();
     QAbstractButton *upload = w.customWarpWidget()->form()->toolButton_UploadToProjector;
 
     emit editor->sigEnableWarpControls(false);
@@ -291,8 +292,8 @@ void tst_WarpWiring::smoothPictureRebuildsTheMultiView()
 {
     MainWindow w;
     w.show();
-    w.mCustomWarpViewMode = 1;
-    w.ui->stackedWidget->setCurrentWidget(w.mGeoMultiMain);
+    MainWindowTestAccess::setGeometryViewMode(w, 1);
+    centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));
     LogCapture &log = LogCapture::install();
     auto rebuilds = [&log, seen = QStringList()]() mutable {
         seen += log.take();

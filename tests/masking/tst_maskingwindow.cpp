@@ -22,8 +22,9 @@
 #include <QGraphicsPolygonItem>
 #include "project/Project.h"
 #include "projectors/ProjectorTreeWidget.h"
-#include "ui_mainwindow.h"
+#include "../support/WindowParts.h"
 
+#include <QAction>
 #include <QGraphicsView>
 #include <QStackedWidget>
 #include <QtTest>
@@ -129,7 +130,7 @@ void tst_MaskingWindow::surfaces()
         gridOfWall(w, *mDir);
     else
         w.maskLayoutWidget();
-    QStackedWidget *stack = w.ui->stackedWidget;
+    QStackedWidget *stack = centralPages(&w);
     QWidget *const before = stack->currentWidget();
     for (const QString &step : steps.split(QLatin1Char(','))) {
         if (step == QLatin1String("single"))
@@ -143,9 +144,9 @@ void tst_MaskingWindow::surfaces()
     }
     QCOMPARE(maskSingleViewActive, single);
     QCOMPARE(maskAlignWarpOn, align);
-    const QMap<QString, QWidget *> surfaces = {{QStringLiteral("single"), w.mMaskSingleWidget},
-                                               {QStringLiteral("grid"), w.mMaskLayoutWidget},
-                                               {QStringLiteral("align"), w.mMaskingAlignWarpWidget},
+    const QMap<QString, QWidget *> surfaces = {{QStringLiteral("single"), w.maskSingleWidget()},
+                                               {QStringLiteral("grid"), w.maskLayoutWidget()},
+                                               {QStringLiteral("align"), w.maskingAlignWarpWidget()},
                                                {QStringLiteral("none"), before}};
     QCOMPARE(stack->currentWidget(), surfaces.value(front));
     if (front != QLatin1String("none"))
@@ -153,8 +154,8 @@ void tst_MaskingWindow::surfaces()
     if (align && withViews) {
         // The alignment view got the current mask: its edges, cross points,
         // panel and outline (no bitmaps: the outline is drawn, not the image).
-        MaskView *view = w.mMaskLayoutWidget->currentView();
-        WarpScene *scene = w.mMaskingAlignWarpWidget->scene();
+        MaskView *view = w.maskLayoutWidget()->currentView();
+        WarpScene *scene = w.maskingAlignWarpWidget()->scene();
         QCOMPARE(scene->edges(), view->edges());
         QCOMPARE(scene->crossPoints(), view->crossPoints());
         QCOMPARE(scene->panelSize(), view->panelSize());
@@ -173,8 +174,8 @@ void tst_MaskingWindow::warpParametersReachTheirView()
     QCOMPARE(maskWarpGrid, QSize(5, 5));
     // While the alignment view is in front it takes them instead.
     w.slotMaskAlignWarp(true);
-    WarpMesh *mesh = w.mMaskingAlignWarpWidget->scene()->warpMesh();
-    WarpMesh *viewMesh = w.mMaskLayoutWidget->findMaskViewByIP(QStringLiteral("10.0.0.3"))->scene()->warpMesh();
+    WarpMesh *mesh = w.maskingAlignWarpWidget()->scene()->warpMesh();
+    WarpMesh *viewMesh = w.maskLayoutWidget()->findMaskViewByIP(QStringLiteral("10.0.0.3"))->scene()->warpMesh();
     w.slotSetWarpParm(QStringLiteral("10.0.0.3"), ScreenType(0), QSize(1920, 1200), QSize(9, 9), corrections);
     QCOMPARE(mesh->gridColumns(), 9);
     QCOMPARE(viewMesh->gridColumns(), 5);
@@ -192,25 +193,25 @@ void tst_MaskingWindow::alignmentLetsGoOfARemovedView()
     gridOfWall(w, *mDir);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    MaskLayoutWidget *grid = w.mMaskLayoutWidget;
+    MaskLayoutWidget *grid = w.maskLayoutWidget();
     QPointer<MaskView> left = grid->currentView();
     MaskView *right = grid->findMaskViewByIP(QStringLiteral("10.0.0.3"));
     QVERIFY(left && right && left != right);
     w.slotMaskAlignWarp(true);
-    MaskingAlignWarpWidget *align = w.mMaskingAlignWarpWidget;
+    MaskingAlignWarpWidget *align = w.maskingAlignWarpWidget();
     WarpScene *warp = align->scene();
-    QCOMPARE(w.ui->stackedWidget->currentWidget(), align);
+    QCOMPARE(centralPages(&w)->currentWidget(), align);
     QTRY_VERIFY(warp->isReady());
     QCOMPARE(warp->edges(), left->edges());
     dragBottomRightCross(align, left, 30);
     QVERIFY(align->undoAct()->isEnabled());
     const QString rightBefore = maskText(right);
 
-    emit w.mProjectorTree->sigProjectorDeleted(QStringLiteral("10.0.0.2"), QStringLiteral("Left"));
+    emit w.projectorTree()->sigProjectorDeleted(QStringLiteral("10.0.0.2"), QStringLiteral("Left"));
     QVERIFY(warp->edges().isEmpty());
     QVERIFY(warp->crossPoints().isEmpty());
     QVERIFY(!maskAlignWarpOn);
-    QCOMPARE(w.ui->stackedWidget->currentWidget(), grid);
+    QCOMPARE(centralPages(&w)->currentWidget(), grid);
     QVERIFY(!align->undoAct()->isEnabled());
     QTRY_VERIFY(!left);
     const QRectF area = warp->sceneRect();
@@ -231,10 +232,10 @@ void tst_MaskingWindow::alignmentHistoryBelongsToTheAlignedView()
     gridOfWall(w, *mDir);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    MaskLayoutWidget *grid = w.mMaskLayoutWidget;
+    MaskLayoutWidget *grid = w.maskLayoutWidget();
     MaskView *left = grid->currentView();
     MaskView *right = grid->findMaskViewByIP(QStringLiteral("10.0.0.3"));
-    MaskingAlignWarpWidget *align = w.mMaskingAlignWarpWidget;
+    MaskingAlignWarpWidget *align = w.maskingAlignWarpWidget();
     WarpScene *warp = align->scene();
     const QString rightBefore = maskText(right);
 

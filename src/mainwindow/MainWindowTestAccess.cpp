@@ -1,0 +1,49 @@
+#include "mainwindow/MainWindowTestAccess.h"
+
+#include "mainwindow/mainwindow.h"
+#include "warp/ArcWarpModel.h"
+#include "warp/FourCornersWarpModel.h"
+#include "warp/KeystoneWarpModel.h"
+
+void MainWindowTestAccess::statusPollTick(MainWindow &window)
+{
+    window.slotStatusPollTick();
+}
+
+void MainWindowTestAccess::setTaskState(MainWindow &window, int ribbonPage, int task)
+{
+    window.mCurrentRibbonPage = ribbonPage;
+    window.mCurrentTask = task;
+}
+
+void MainWindowTestAccess::setGeometryViewMode(MainWindow &window, int mode)
+{
+    window.mCustomWarpViewMode = mode;
+}
+
+void MainWindowTestAccess::setGeometryLayoutStale(MainWindow &window, bool stale)
+{
+    window.mGeometryLayoutStale = stale;
+}
+
+bool MainWindowTestAccess::shownOnce(const MainWindow &window)
+{
+    return window.mShownOnce;
+}
+
+MainWindowTestAccess::WarpModels MainWindowTestAccess::warpModels(const MainWindow &window)
+{
+    return {window.mKeystoneWarpModel.get(), window.mFourCornersWarpModel.get(), window.mArcWarpModel.get()};
+}
+
+void MainWindowTestAccess::clickStatusRowFromTree(MainWindow &window, const QModelIndex &row)
+{
+    window.mSelectFromTree = true;
+    window.on_tableViewStatus_clicked(row);
+    window.mSelectFromTree = false;
+}
+
+void MainWindowTestAccess::treeClickStatusQuery(MainWindow &window, const QString &ip)
+{
+    window.runTreeClickStatusQuery(ip);
+}

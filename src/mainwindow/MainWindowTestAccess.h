@@ -1,0 +1,39 @@
+#pragma once
+
+class MainWindow;
+class QModelIndex;
+class QString;
+class WarpModel;
+
+// The few inner parts of the main window that tests reach which neither a
+// host interface nor the window's widgets (found by their object names, as
+// the user finds them) expose: each is named here, and nothing else of the
+// window's inside is open to a test.
+class MainWindowTestAccess
+{
+public:
+    // One tick of the status poll, now rather than when its timer runs out.
+    static void statusPollTick(MainWindow &window);
+    // The ribbon page and task the window takes as shown, set without the
+    // task switch (and what the switch does on the way).
+    static void setTaskState(MainWindow &window, int ribbonPage, int task);
+    // The geometry task's view mode (1 multi view, 0 single view) and
+    // whether its multi view waits for a rebuild, set without a switch.
+    static void setGeometryViewMode(MainWindow &window, int mode);
+    static void setGeometryLayoutStale(MainWindow &window, bool stale);
+    // Whether the window's first show has run.
+    static bool shownOnce(const MainWindow &window);
+    // The window's basic warp models, one of each kind.
+    struct WarpModels
+    {
+        WarpModel *keystone;
+        WarpModel *fourCorners;
+        WarpModel *arc;
+    };
+    static WarpModels warpModels(const MainWindow &window);
+    // A status table row clicked as a selection in the tree passes it on
+    // (the quick path, without a click back on the tree).
+    static void clickStatusRowFromTree(MainWindow &window, const QModelIndex &row);
+    // The status query of a click on the tree's projector `ip`, and its wait.
+    static void treeClickStatusQuery(MainWindow &window, const QString &ip);
+};
