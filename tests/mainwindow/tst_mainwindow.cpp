@@ -381,6 +381,7 @@ void tst_MainWindow::centralPagesAndDocks()
 {
     MainWindow w;
     QStackedWidget *stack = centralPages(&w);
+    QStackedWidget *settings = partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"));
     // The picture, colour and edge-blend views and panels, the others panel,
     // the lens view and the custom-logo view join when first used.
     QVERIFY(!onlyPart<CustomLogoMainWidget>(&w));
@@ -405,9 +406,9 @@ void tst_MainWindow::centralPagesAndDocks()
     // The basic and custom warp panels live in the geometry panel's own pages.
     const QList<QWidget *> panels = {onlyPart<PictureWidget>(&w), onlyPart<LensWidget>(&w), onlyPart<EdgeWidget>(&w), onlyPart<GeoWidget>(&w),
                                      onlyPart<ColorWidget>(&w), onlyPart<OthersWidget>(&w)};
-    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->count(), panels.size());
+    QCOMPARE(settings->count(), panels.size());
     for (int i = 0; i < panels.size(); ++i)
-        QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(i), panels.at(i));
+        QCOMPARE(settings->widget(i), panels.at(i));
     QVERIFY(w.geoWidget()->isAncestorOf(onlyPart<BasicWarpWidget>(&w)));
     QVERIFY(w.geoWidget()->isAncestorOf(onlyPart<CustomWarpWidget>(&w)));
     QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetCommonSettings"))->widget(0), onlyPart<CommonSettingsWidget>(&w));
@@ -522,6 +523,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
 {
     MainWindow w;
     QStackedWidget *stack = centralPages(&w);
+    QStackedWidget *settings = partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"));
     const auto noneBuilt = [&w] {
         return !onlyPart<PictureWidget>(&w) && !onlyPart<PictureMainWidget>(&w) && !onlyPart<ColorWidget>(&w) && !onlyPart<ColorMainWidget>(&w)
                && !onlyPart<OthersWidget>(&w) && !onlyPart<LensMainWidget>(&w) && !onlyPart<EdgeWidget>(&w) && !onlyPart<EdgeMainWidget>(&w)
@@ -531,7 +533,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     };
     QVERIFY(noneBuilt());
     QCOMPARE(stack->count(), 9);
-    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->count(), 0);
+    QCOMPARE(settings->count(), 0);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
 
@@ -558,13 +560,13 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(stack->widget(14), onlyPart<ColorMainWidget>(&w));
     QCOMPARE(stack->widget(15), partNamed<QWidget>(&w, QStringLiteral("othersMainView")));
     QCOMPARE(stack->widget(16), onlyPart<CameraMainWidget>(&w));
-    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(0), onlyPart<PictureWidget>(&w));
-    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(1), onlyPart<LensWidget>(&w));
-    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(2), onlyPart<EdgeWidget>(&w));
-    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(3), onlyPart<GeoWidget>(&w));
-    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(4), onlyPart<MaskingWidget>(&w));
-    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(5), onlyPart<ColorWidget>(&w));
-    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->widget(6), onlyPart<OthersWidget>(&w));
+    QCOMPARE(settings->widget(0), onlyPart<PictureWidget>(&w));
+    QCOMPARE(settings->widget(1), onlyPart<LensWidget>(&w));
+    QCOMPARE(settings->widget(2), onlyPart<EdgeWidget>(&w));
+    QCOMPARE(settings->widget(3), onlyPart<GeoWidget>(&w));
+    QCOMPARE(settings->widget(4), onlyPart<MaskingWidget>(&w));
+    QCOMPARE(settings->widget(5), onlyPart<ColorWidget>(&w));
+    QCOMPARE(settings->widget(6), onlyPart<OthersWidget>(&w));
     QCOMPARE(stack->currentWidget(), current);
     for (QWidget *part : std::initializer_list<QWidget *>{onlyPart<PictureWidget>(&w), onlyPart<PictureMainWidget>(&w), onlyPart<ColorWidget>(&w),
                                                          onlyPart<ColorMainWidget>(&w), onlyPart<OthersWidget>(&w), onlyPart<LensMainWidget>(&w),
@@ -572,28 +574,20 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
                                                          onlyPart<MaskingWidget>(&w), onlyPart<MaskLayoutWidget>(&w), onlyPart<MaskSingleWidget>(&w),
                                                          onlyPart<LensWidget>(&w), onlyPart<GeoWidget>(&w)})
         QVERIFY(!part->isVisible());
-    // Each works on the latest selection.
-    QCOMPARE(onlyPart<PictureWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(onlyPart<LensMainWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(onlyPart<ColorWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(onlyPart<ColorMainWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(onlyPart<OthersWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(onlyPart<EdgeWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
+    // Each works on the latest selection; later selections reach them directly.
+    const auto selections = [&w] {
+        return QStringList{onlyPart<PictureWidget>(&w)->currentIP(),   onlyPart<LensMainWidget>(&w)->currentIP(),
+                           onlyPart<ColorWidget>(&w)->currentIP(),     onlyPart<ColorMainWidget>(&w)->currentIP(),
+                           onlyPart<OthersWidget>(&w)->currentIP(),    onlyPart<EdgeWidget>(&w)->currentIP(),
+                           onlyPart<LensWidget>(&w)->currentIP(),      onlyPart<GeoWidget>(&w)->selectedIP(),
+                           onlyPart<BasicWarpWidget>(&w)->selectedIP()};
+    };
+    for (const QString &ip : selections())
+        QCOMPARE(ip, QStringLiteral("10.0.0.9"));
     QCOMPARE(onlyPart<EdgeMainWidget>(&w)->selectedIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(onlyPart<LensWidget>(&w)->currentIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(onlyPart<GeoWidget>(&w)->selectedIP(), QStringLiteral("10.0.0.9"));
-    QCOMPARE(onlyPart<BasicWarpWidget>(&w)->selectedIP(), QStringLiteral("10.0.0.9"));
-    // Later selections reach them directly.
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.10"));
-    QCOMPARE(onlyPart<LensWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(onlyPart<GeoWidget>(&w)->selectedIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(onlyPart<BasicWarpWidget>(&w)->selectedIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(onlyPart<PictureWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(onlyPart<LensMainWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(onlyPart<ColorWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(onlyPart<ColorMainWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(onlyPart<OthersWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
-    QCOMPARE(onlyPart<EdgeWidget>(&w)->currentIP(), QStringLiteral("10.0.0.10"));
+    for (const QString &ip : selections())
+        QCOMPARE(ip, QStringLiteral("10.0.0.10"));
     // With the window's theme.
     const auto lensCentre = [&w] {
         return onlyPart<LensMainWidget>(&w)->findChild<QPushButton *>(QStringLiteral("pushbuttonCenterLens"))->styleSheet();
@@ -653,7 +647,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(w.findChildren<LensMainWidget *>().size(), 1);
     QCOMPARE(w.findChildren<EdgeMainWidget *>().size(), 1);
     QCOMPARE(w.findChildren<MaskLayoutWidget *>().size(), 1);
-    QCOMPARE(partNamed<QStackedWidget>(&w, QStringLiteral("stackedWidgetSettings"))->count(), 7);
+    QCOMPARE(settings->count(), 7);
     QCOMPARE(w.geoWidget(), onlyPart<GeoWidget>(&w));
     QCOMPARE(w.findChildren<BasicWarpWidget *>().size(), 1);
     QCOMPARE(w.findChildren<CustomWarpWidget *>().size(), 1);
