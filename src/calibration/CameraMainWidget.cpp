@@ -189,7 +189,7 @@ void CameraMainWidget::initRoruzUviruv()
     mCornerDragging = mPointSelected = mFineTuneReady = false;
     mKeyMoveMode = mKeySelectMode = mKeyFineStep = false;
     mCameraConnected = mSquareFound = mShowRegion = false;
-    mColorStep = mRetryCount = mCurrentIndex = mCollectStage = 0;
+    mColorStep = mRetryCount = currentProjector = mCollectStage = 0;
     mSelectedCornerX = mSelectedCornerY = 99;
     mBlendingWidth = 384;
     mBlendingHeight = 240;
@@ -215,7 +215,7 @@ void CameraMainWidget::updateStepUi()
         mFineTuneReady = false;
         mFollowLayoutGroup = true;
         mShowRegion = false;
-        mShowFeatures = false;
+        showThresholdPreview = false;
         closePatternWindows();
         ui->pushButton_Back->hide();
         ui->pushButton_Export->hide();
@@ -244,10 +244,10 @@ void CameraMainWidget::updateStepUi()
     case PageGeometryFilter:
         ui->pushButton_Next->setEnabled(false);
         ui->pushButton_Back->setEnabled(true);
-        mShowFeatures = true;
+        showThresholdPreview = true;
         mShowFeatureOverlay = true;
         updateTitleImage(2);
-        if (!mCalibIPs.isEmpty() && mCurrentIndex == mCalibIPs.size() - 1)
+        if (!mCalibIPs.isEmpty() && currentProjector == mCalibIPs.size() - 1)
             ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Start to calibrate") + QStringLiteral(" "));
         else
             ui->pushButton_Next->setText(next);
@@ -256,14 +256,14 @@ void CameraMainWidget::updateStepUi()
         updateTitleImage(3);
         ui->pushButton_Next->setText(next);
         ui->pushButton_Export->hide();
-        mShowFeatures = mShowFeatureOverlay = false;
+        showThresholdPreview = mShowFeatureOverlay = false;
         break;
     case PageResult:
         updateTitleImage(4);
         ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Finish") + QStringLiteral(" "));
         ui->pushButton_Export->show();
         ui->pushButton_Next->setEnabled(true);
-        mShowFeatures = mShowFeatureOverlay = false;
+        showThresholdPreview = mShowFeatureOverlay = false;
         break;
     case PageColour:
         updateTitleImage(4);
@@ -403,7 +403,7 @@ void CameraMainWidget::on_comboBox_Method_currentIndexChanged(int index)
 
 void CameraMainWidget::on_pushButton_Mask_clicked()
 {
-    _CameraMasking dialog(mCameraImage, this);
+    _CameraMasking dialog(cameraFrame, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     mRoiPoints = dialog.corners;

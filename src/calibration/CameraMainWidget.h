@@ -593,8 +593,8 @@ private:
 
     // ---- Camera ----
     LocalCamera mCapture;
-    cv::Mat mFrame;       // the frame the live view draws on
-    cv::Mat mCameraImage; // the untouched latest camera picture (1920 x 1080)
+    cv::Mat displayFrame;          // the frame the live view draws on
+    cv::Mat cameraFrame;           // the untouched latest camera picture (1920 x 1080)
     quint64 mCameraPictures = 0;   // pictures taken in so far
     quint64 mFreshFromPicture = 0; // the first picture a measurement may use
     bool mCameraConnected = false; // pictures arrive
@@ -628,15 +628,15 @@ private:
     // ---- Detection and mapping (overlays of the live view) ----
     QList<std::vector<cv::Point>> mRegionQuads;
     QList<cv::Point> mRegionCentres;
-    int mSquareCount = 0;
+    int regionIndex = 0;
     bool mSquareFound = false;
     bool mShowRegion = false;
-    bool mShowFeatures = false;       // threshold picture
-    bool mShowFeatureOverlay = false; // detected map points
+    bool showThresholdPreview = false; // threshold picture
+    bool mShowFeatureOverlay = false;  // detected map points
     bool mMapsFlag = true;
     QList<std::vector<std::vector<cv::Point2f>>> mFeatureMaps; // per projector, rows of points
     int mRetryCount = 0;
-    int mCurrentIndex = 0;
+    int currentProjector = 0;
     int mCollectStage = 0;
     bool mCalibrationRunning = true;
 

@@ -289,7 +289,7 @@ void CameraMainWidget::slot_UpdateWindow()
         // A grab that returned nothing is skipped: the last picture stays.
         if (display.empty() || camera.empty())
             return;
-        mFrame = display;
+        displayFrame = display;
         takeCameraPicture(camera);
         processFrame();
     } catch (const cv::Exception &) {
@@ -299,20 +299,20 @@ void CameraMainWidget::slot_UpdateWindow()
 
 void CameraMainWidget::takeCameraPicture(const cv::Mat &picture)
 {
-    mCameraImage = picture;
+    cameraFrame = picture;
     ++mCameraPictures;
 }
 
 CameraOverlays CameraMainWidget::currentOverlays() const
 {
     CameraOverlays o;
-    o.showThreshold = mShowFeatures;
+    o.showThreshold = showThresholdPreview;
     o.method = mMethod;
     o.colourThreshold = ui->Slider_ColorThreshold->value();
     o.geometryThreshold = int(ui->doubleSpinBox_Threshold->value());
-    o.showMap = mShowFeatureOverlay && mCurrentIndex >= 0 && mCurrentIndex < mFeatureMaps.size();
+    o.showMap = mShowFeatureOverlay && currentProjector >= 0 && currentProjector < mFeatureMaps.size();
     if (o.showMap)
-        o.mapRows = mFeatureMaps.at(mCurrentIndex);
+        o.mapRows = mFeatureMaps.at(currentProjector);
     o.showRegions = mShowRegion;
     o.regions = mRegionQuads;
     o.regionLabels = mCalibIPs;
@@ -333,10 +333,10 @@ CameraOverlays CameraMainWidget::currentOverlays() const
 
 void CameraMainWidget::processFrame()
 {
-    if (mFrame.empty())
+    if (displayFrame.empty())
         return;
-    CameraFrameView::drawOverlays(mFrame, currentOverlays());
-    mViewImage = CameraFrameView::compose(mFrame, ui->label_CamView->size(), CameraFrameView::background());
+    CameraFrameView::drawOverlays(displayFrame, currentOverlays());
+    mViewImage = CameraFrameView::compose(displayFrame, ui->label_CamView->size(), CameraFrameView::background());
     if (!mViewImage.isNull())
         ui->label_CamView->setPixmap(QPixmap::fromImage(mViewImage));
 }

@@ -275,15 +275,15 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         updateStepUi();
         break;
     case PageGeometryFilter:
-        if (mCurrentIndex > 0 && mCurrentIndex < mCalibIPs.size()) {
-            sendShutter(mCalibIPs.at(mCurrentIndex), 1);
-            --mCurrentIndex;
+        if (currentProjector > 0 && currentProjector < mCalibIPs.size()) {
+            sendShutter(mCalibIPs.at(currentProjector), 1);
+            --currentProjector;
             ui->pushButton_verifyTP->setEnabled(true);
             showTestPattern(Detection::VerificationGrid);
             shuttersLater(500, [this] { showCurrentProjector(); });
         } else {
             mShowFeatureOverlay = false;
-            mShowFeatures = false;
+            showThresholdPreview = false;
             setShutterAll(QStringLiteral("0"));
             showTestPattern(Detection::BlendGuidePattern);
             ui->stackedWidget_Calibration->setCurrentIndex(PageControl);

@@ -376,7 +376,7 @@ void CameraMainWidget::stopForMissingPictures(bool regionSearch)
         mRegionTimer->stop();
     mTicksWithoutPicture = 0;
     logStep(QStringLiteral("No pictures from the camera: the run stopped."));
-    mShowFeatures = false;
+    showThresholdPreview = false;
     const QString why = tr("No pictures arrive from the camera.\nCheck that the camera is on and sends its "
                            "pictures, then start again.");
     if (!regionSearch) {
@@ -445,7 +445,7 @@ void CameraMainWidget::takeRegionReply(const QStringList &parts, quint64 request
             return;
         }
     }
-    ++mSquareCount;
+    ++regionIndex;
     mSquareFound = true;
     std::vector<cv::Point> quad;
     for (const QPoint &p : region->quad)
@@ -469,12 +469,12 @@ void CameraMainWidget::applyPointsReply(const QStringList &parts, bool *refused)
     }
     mJudgeList = result.judge;
     if (!result.judge.isEmpty()) {
-        if (mCurrentIndex >= 0 && mCurrentIndex < mDetectedFeatures.size())
-            mDetectedFeatures[mCurrentIndex] = result.rows;
+        if (currentProjector >= 0 && currentProjector < mDetectedFeatures.size())
+            mDetectedFeatures[currentProjector] = result.rows;
         else
             mDetectedFeatures << result.rows;
     }
-    const QList<QList<QPointF>> stored = mDetectedFeatures.value(mCurrentIndex);
+    const QList<QList<QPointF>> stored = mDetectedFeatures.value(currentProjector);
     if (mJudgeList.size() >= 4 && mJudgeList.size() <= 7 && stored.size() == 3 && stored.first().size() == 3) {
         ++mCollectStage;
         mRetryCount = 0;
@@ -487,7 +487,7 @@ void CameraMainWidget::applyPointsReply(const QStringList &parts, bool *refused)
 void CameraMainWidget::startRegionDetection()
 {
     mRetryCount = 0;
-    mSquareCount = 0;
+    regionIndex = 0;
     mSquareFound = false;
     mShowRegion = false;
     mShowFeatureOverlay = false;
@@ -517,7 +517,7 @@ void CameraMainWidget::slot_DetectRegion()
         ui->pushButton_Next->setEnabled(true);
         ui->pushButton_Back->setEnabled(true);
         ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
-        mShowFeatures = false;
+        showThresholdPreview = false;
         mMsgBox = new CMsgBox(this);
         mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
         mMsgBox->setTitle(tr("Noise Error"));
@@ -536,16 +536,16 @@ void CameraMainWidget::slot_DetectRegion()
     // The search looks only once every shutter is as it was told.
     if (shuttersPending())
         return;
-    if (mSquareCount >= mCalibIPs.size()) {
+    if (regionIndex >= mCalibIPs.size()) {
         finishRegionCheck();
         return;
     }
     if (mSquareFound) {
-        if (mSquareCount == 0) {
+        if (regionIndex == 0) {
             sendShutter(mCalibIPs.first(), 0);
         } else {
-            sendShutter(mCalibIPs.at(mSquareCount - 1), 1);
-            sendShutter(mCalibIPs.at(mSquareCount), 0);
+            sendShutter(mCalibIPs.at(regionIndex - 1), 1);
+            sendShutter(mCalibIPs.at(regionIndex), 0);
             mRetryCount = 0;
         }
         mSquareFound = false;
@@ -566,11 +566,11 @@ void CameraMainWidget::slot_DetectRegion()
     // The search looks at a picture taken after the shutters moved.
     if (!freshPictureForTick(mRegionIntervalMs, true))
         return;
-    const cv::Mat mask = thresholdMask(mCameraImage.clone(), ui->spinBox_Threshold->value());
+    const cv::Mat mask = thresholdMask(cameraFrame.clone(), ui->spinBox_Threshold->value());
     // The mask of the last search is kept in the run's folder for a look.
     const QString folder = runFolder();
     if (!mask.empty() && !folder.isEmpty() && QDir().mkpath(folder))
-        PictureFiles::write(mask, squareMaskPath(folder, mSquareCount));
+        PictureFiles::write(mask, squareMaskPath(folder, regionIndex));
     findSquares(mask.clone());
 }
 
@@ -594,7 +594,7 @@ void CameraMainWidget::findSquares(const cv::Mat &mask)
             return;
         }
     }
-    ++mSquareCount;
+    ++regionIndex;
     mSquareFound = true;
     mRegionQuads << std::vector<cv::Point>(search.corners.begin(), search.corners.end());
     std::array<QPoint, 4> quad;

@@ -50,8 +50,8 @@ ColourMatch::Setup CameraMainWidget::colourMatchSetup() const
     } else {
         for (const auto &quad : qAsConst(s.quads))
             s.centres << quadCentre(quad);
-        if (!mCameraImage.empty())
-            s.frame = mCameraImage.size();
+        if (!cameraFrame.empty())
+            s.frame = cameraFrame.size();
         s.windowHalfSide = WindowHalfSide;
     }
     // Each setting the loop changes keeps to a window of its own range.
@@ -165,7 +165,7 @@ void CameraMainWidget::slot_SingleColorCorrection()
     // this tick waits for a newer picture.
     if (!freshPictureForTick(mColourIntervalMs, false))
         return;
-    takeColourMeasurement(measurePoints(mCameraImage, points));
+    takeColourMeasurement(measurePoints(cameraFrame, points));
 }
 
 void CameraMainWidget::takeSumReply(const QStringList &parts, quint64 request)

@@ -164,7 +164,7 @@ void CameraMainWidget::gridOffAfterReset()
     }
     mFineTuneReady = false;
     mSelectedCornerX = mSelectedCornerY = 99;
-    mShowFeatures = true;
+    showThresholdPreview = true;
     mShowFeatureOverlay = true;
 }
 
@@ -179,8 +179,8 @@ void CameraMainWidget::showLastProjectorOnly()
 
 void CameraMainWidget::showCurrentProjector()
 {
-    if (mCurrentIndex >= 0 && mCurrentIndex < mCalibIPs.size())
-        sendShutter(mCalibIPs.at(mCurrentIndex), 0);
+    if (currentProjector >= 0 && currentProjector < mCalibIPs.size())
+        sendShutter(mCalibIPs.at(currentProjector), 0);
 }
 
 void CameraMainWidget::restoreWhiteLevels(Side side)

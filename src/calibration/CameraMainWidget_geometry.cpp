@@ -64,13 +64,13 @@ void CameraMainWidget::connectGeometryChain()
 
 QString CameraMainWidget::judgeImagePath(const QString &name) const
 {
-    return runFolder() + QLatin1Char('/') + name + QLatin1Char('-') + QString::number(mCurrentIndex)
+    return runFolder() + QLatin1Char('/') + name + QLatin1Char('-') + QString::number(currentProjector)
            + QStringLiteral(".png");
 }
 
 void CameraMainWidget::setRunLabel(const QString &text)
 {
-    ui->label_run->setText(mCalibIPs.value(mCurrentIndex) + QStringLiteral(" - ") + text);
+    ui->label_run->setText(mCalibIPs.value(currentProjector) + QStringLiteral(" - ") + text);
 }
 
 // ---- Judgement ------------------------------------------------------------------
@@ -127,7 +127,7 @@ QString CameraMainWidget::parameterMessage() const
 void CameraMainWidget::returnToFilterPage(bool thresholdPreview)
 {
     ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
-    mShowFeatures = thresholdPreview;
+    showThresholdPreview = thresholdPreview;
     mShowFeatureOverlay = true;
 }
 
@@ -175,7 +175,7 @@ void CameraMainWidget::slot_VerifyPosition()
 void CameraMainWidget::saveJudgeImages()
 {
     const int t = int(ui->doubleSpinBox_Threshold->value());
-    const cv::Mat frame = mCameraImage.clone();
+    const cv::Mat frame = cameraFrame.clone();
     Detection::Judgement judged;
     try {
         if (!frame.empty()) {
@@ -209,15 +209,15 @@ void CameraMainWidget::saveJudgeImages()
     PictureFiles::write(drawing, judgeImagePath(QStringLiteral("GetParam3x3")));
     mDetectParams = judged.params;
     logStep(QStringLiteral("$S00008 - Finish arrange judgement features."));
-    logStep(QStringLiteral("$S00009 - Index - ") + QString::number(mCurrentIndex)
+    logStep(QStringLiteral("$S00009 - Index - ") + QString::number(currentProjector)
             + QStringLiteral(" - Finish judgement processs."));
     logStep(QStringLiteral("$S00010 - Index - ") + QString::number(mOutputIndices.size())
             + QStringLiteral(" - Finish judgement processs."));
     if (mCalibIPs.size() == mDisplayGeometry.size())
-        storeAt(mOutputIndices, mCurrentIndex, judged.yellow);
+        storeAt(mOutputIndices, currentProjector, judged.yellow);
     // The grid belongs to the projector being calibrated, also when it is
     // judged again after a failure.
-    storeAt(mJudgeGrids, mCurrentIndex, judged.grid);
+    storeAt(mJudgeGrids, currentProjector, judged.grid);
 
     showTestPattern(Detection::VerificationGrid);
     mRetryCount = 0;
@@ -231,7 +231,7 @@ void CameraMainWidget::verifyCapture()
     const int t = int(ui->doubleSpinBox_Threshold->value());
     Detection::VerificationCircles v;
     try {
-        const cv::Mat frame = mCameraImage.clone();
+        const cv::Mat frame = cameraFrame.clone();
         if (!frame.empty())
             v = Detection::detectFeatureCircles(Detection::dotMask(frame, t), mDetectParams,
                                                 ui->doubleSpinBox_radius->value(), mRoiPoints, frame);
@@ -262,14 +262,14 @@ void CameraMainWidget::verifyCapture()
     }
     logStep(QStringLiteral("$S00014 - Start to analysis maps."));
     logStep(QStringLiteral("$S00015 - Finish get the maps."));
-    if (mCurrentIndex < 0 || mCurrentIndex >= mJudgeGrids.size()) {
+    if (currentProjector < 0 || currentProjector >= mJudgeGrids.size()) {
         ++mRetryCount;
         emit SigVerifyPosition();
         return;
     }
     Detection::PointMap temp;
     try {
-        temp = Detection::analyseMaps(v.circles, mDetectParams, v.judgeIndex, mJudgeGrids.at(mCurrentIndex));
+        temp = Detection::analyseMaps(v.circles, mDetectParams, v.judgeIndex, mJudgeGrids.at(currentProjector));
     } catch (const cv::Exception &) {
         ++mRetryCount;
         emit SigVerifyPosition();
@@ -289,10 +289,10 @@ void CameraMainWidget::analyseVerification(const Detection::PointMap &temp)
     mShowFeatureOverlay = true;
     if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
         w->raise();
-    storeAt(mTempMaps, mCurrentIndex, temp);
-    storeAt(mFeatureMaps, mCurrentIndex, toRows(temp));
-    storeAt(mProjectorParams, mCurrentIndex, mDetectParams);
-    storeAt(mFilterSettings, mCurrentIndex,
+    storeAt(mTempMaps, currentProjector, temp);
+    storeAt(mFeatureMaps, currentProjector, toRows(temp));
+    storeAt(mProjectorParams, currentProjector, mDetectParams);
+    storeAt(mFilterSettings, currentProjector,
             QList<double>{ui->doubleSpinBox_CM->value(), ui->doubleSpinBox_Threshold->value(),
                           ui->doubleSpinBox_radius->value()});
 }
@@ -369,17 +369,17 @@ void CameraMainWidget::collectCapture(int n)
     const int e = 30 * (n - 1);
     ui->CameraAsistProgressBar->setValue(qMax(0, e - 25));
     setRunLabel(tr("Collect the parameters"));
-    if (mCurrentIndex < 0 || mCurrentIndex >= mProjectorParams.size() || mCurrentIndex >= mJudgeGrids.size()
-        || mCameraImage.empty()) {
+    if (currentProjector < 0 || currentProjector >= mProjectorParams.size() || currentProjector >= mJudgeGrids.size()
+        || cameraFrame.empty()) {
         logStep(QStringLiteral("#S00021 - Detect feature is not enough."));
         retry();
         return;
     }
-    const QList<double> params = mProjectorParams.at(mCurrentIndex);
+    const QList<double> params = mProjectorParams.at(currentProjector);
     Detection::PatternMap m;
     try {
         const int t = int(ui->doubleSpinBox_Threshold->value());
-        const cv::Mat frame = mCameraImage.clone();
+        const cv::Mat frame = cameraFrame.clone();
         logStep(QStringLiteral("$S00020 - Start to filter the feature at first time."));
         const Detection::CollectionCircles c =
             Detection::filterFeaturesFirst(Detection::dotMask(frame, t), frame, params, mRoiPoints);
@@ -389,7 +389,7 @@ void CameraMainWidget::collectCapture(int n)
             logStep(QStringLiteral("$S00021 - Start to filter the feature at second time."));
             setRunLabel(tr("Filter Features"));
         }
-        m = Detection::filterFeaturesSecond(c.circles, params, c.judgePoint, n, mJudgeGrids.at(mCurrentIndex));
+        m = Detection::filterFeaturesSecond(c.circles, params, c.judgePoint, n, mJudgeGrids.at(currentProjector));
     } catch (const cv::Exception &) {
         m.status = Detection::PatternMap::TooFewCircles;
     }
@@ -417,7 +417,7 @@ void CameraMainWidget::collectCapture(int n)
     logStep(QStringLiteral("$S00024 - rearrange first true map."));
     mRetryCount = 0;
     ui->CameraAsistProgressBar->setValue(e);
-    ui->label_run->setText(tr("%1 - Finish TP%2 Map").arg(mCalibIPs.value(mCurrentIndex)).arg(n));
+    ui->label_run->setText(tr("%1 - Finish TP%2 Map").arg(mCalibIPs.value(currentProjector)).arg(n));
     logStep(QStringLiteral("$S00025 - finish TP") + QString::number(n) + QStringLiteral("map."));
     storePatternMap(n, m.map);
 }
@@ -445,7 +445,7 @@ void CameraMainWidget::storePatternMap(int n, const Detection::PointMap &map)
 // stood apart from the others, and how far.
 QString CameraMainWidget::disagreementText(const Detection::ProjectorMaps &maps) const
 {
-    const QString ip = mCalibIPs.value(mCurrentIndex);
+    const QString ip = mCalibIPs.value(currentProjector);
     QString text;
     if (maps.agreement.pattern > 0)
         text = tr("The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.")
@@ -465,8 +465,8 @@ void CameraMainWidget::buildMaps()
     logStep(QStringLiteral("$S00028 - Collect enforce map at second time."));
     logStep(QStringLiteral("$S00029 - build tranformation formular."));
     Detection::ProjectorMaps maps;
-    if (mPatternMaps.size() >= 3 && mCurrentIndex >= 0 && mCurrentIndex < mTempMaps.size()) {
-        maps = Detection::buildMaps(mTempMaps.at(mCurrentIndex), mPatternMaps.at(0), mPatternMaps.at(1),
+    if (mPatternMaps.size() >= 3 && currentProjector >= 0 && currentProjector < mTempMaps.size()) {
+        maps = Detection::buildMaps(mTempMaps.at(currentProjector), mPatternMaps.at(0), mPatternMaps.at(1),
                                     mPatternMaps.at(2), Detection::projectorNodeGrid());
     }
     if (maps.status != Detection::ProjectorMaps::Ok) {
@@ -493,26 +493,26 @@ void CameraMainWidget::buildMaps()
     if (agreement.status == Detection::PatternAgreement::Corrected)
         logStep(QStringLiteral("$S00030 - Pattern %1 of %2 was numbered %3 rows and %4 columns off; moved back.")
                     .arg(agreement.pattern)
-                    .arg(mCalibIPs.value(mCurrentIndex))
+                    .arg(mCalibIPs.value(currentProjector))
                     .arg(agreement.rowShift)
                     .arg(agreement.columnShift));
     if (maps.strayNodes > 0)
         logStep(QStringLiteral("$S00030 - %1 dots off the surface of the others were left out.").arg(maps.strayNodes));
     logStep(QStringLiteral("$S00030 - Finish build whole map."));
-    storeAt(mProjectorMaps, mCurrentIndex, maps.projectorMap);
-    storeAt(mCameraMaps, mCurrentIndex, maps.cameraMap);
+    storeAt(mProjectorMaps, currentProjector, maps.projectorMap);
+    storeAt(mCameraMaps, currentProjector, maps.cameraMap);
     ui->pushButton_Back->show();
     ui->pushButton_Next->show();
 
-    if (mCurrentIndex < mCalibIPs.size() - 1) {
+    if (currentProjector < mCalibIPs.size() - 1) {
         logStep(QStringLiteral("$S00031 - Switch next projector."));
-        sendShutter(mCalibIPs.at(mCurrentIndex), 1);
+        sendShutter(mCalibIPs.at(currentProjector), 1);
         ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
-        ++mCurrentIndex;
+        ++currentProjector;
         updateStepUi();
         shuttersLater(scaled(500), [this] {
-            if (mCurrentIndex < mCalibIPs.size())
-                sendShutter(mCalibIPs.at(mCurrentIndex), 0);
+            if (currentProjector < mCalibIPs.size())
+                sendShutter(mCalibIPs.at(currentProjector), 0);
         });
         return;
     }
@@ -610,7 +610,7 @@ void CameraMainWidget::slot_BuildTiling()
     if (mCameraMaps.size() < 2)
         return;
     logStep(QStringLiteral("$S00031 - Build BoundingBox and blending edges."));
-    const cv::Size frame = mCameraImage.empty() ? cv::Size(1920, 1080) : mCameraImage.size();
+    const cv::Size frame = cameraFrame.empty() ? cv::Size(1920, 1080) : cameraFrame.size();
     const Detection::TilingLayout layout = Detection::tileWall(mCameraMaps, frame);
     logStep(QStringLiteral("$S00031 - Calculate minimal area of projection."));
     logStep(QStringLiteral("$S00032 - Try to define blending area."));

@@ -111,7 +111,7 @@ void CameraMainWidget::handleDatagram()
             cv::Mat frame;
             cv::resize(decoded, frame, cv::Size(1920, 1080), 0, 0, cv::INTER_LINEAR);
             takeCameraPicture(frame);
-            mFrame = frame.clone();
+            displayFrame = frame.clone();
             processFrame();
         } catch (const cv::Exception &) {
             qDebug() << "Can not update image";

@@ -558,8 +558,8 @@ void CameraMainWidget::fineTuneKey(QKeyEvent *event, bool press)
 
 void CameraMainWidget::fineTuneMouse(QMouseEvent *event)
 {
-    const QSize picture = mCameraImage.empty() ? QSize(FineTuning::PictureWidth, FineTuning::PictureHeight)
-                                               : QSize(mCameraImage.cols, mCameraImage.rows);
+    const QSize picture = cameraFrame.empty() ? QSize(FineTuning::PictureWidth, FineTuning::PictureHeight)
+                                               : QSize(cameraFrame.cols, cameraFrame.rows);
     const cv::Point2f at = FineTuning::labelToPicture(ui->label_CamView->size(), picture, event->pos());
     if (event->type() == QEvent::MouseButtonPress) {
         if (event->button() != Qt::LeftButton)

@@ -142,7 +142,7 @@ void CameraMainWidget::shutterFailed(const QString &ip, int value)
     if (mRegionTimer && mRegionTimer->isActive()) {
         // Back where the region search was started from.
         mRegionTimer->stop();
-        mShowFeatures = false;
+        showThresholdPreview = false;
         ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
         updateStepUi();
         ui->pushButton_Next->setEnabled(true);

@@ -229,8 +229,8 @@ void CameraMainWidget::nextOnControl()
     mFeatureMaps.clear();
     mProjectorParams.clear();
     mFilterSettings.clear();
-    mShowFeatures = false;
-    mCurrentIndex = 0;
+    showThresholdPreview = false;
+    currentProjector = 0;
 
     showTestPattern(Detection::VerificationGrid);
     mReplyReceived = true;
@@ -259,7 +259,7 @@ void CameraMainWidget::nextOnSmartPhone()
 
 void CameraMainWidget::nextOnGeometryFilter()
 {
-    if (mCurrentIndex == mCalibIPs.size() - 1) {
+    if (currentProjector == mCalibIPs.size() - 1) {
         mMsgBox = new CMsgBox(this);
         mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
         mMsgBox->setTitle(tr("Warning"));
@@ -279,7 +279,7 @@ void CameraMainWidget::nextOnGeometryFilter()
     mTargetGrids.clear();
     buildFeatureGrid(1920, 1200);
     mCalibrationRunning = true;
-    mShowFeatures = false;
+    showThresholdPreview = false;
     ui->pushButton_Next->setEnabled(false);
     ui->pushButton_Back->setEnabled(true);
     ui->CameraAsistProgressBar->setValue(0);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "customwarp/CustomWarpPanelHost.h"
-#include "task/SelectedProjectorHost.h"
+#include "settings/SelectedProjectorHost.h"
 #include "update/CustomLogoHost.h"
 
 #include <QObject>

@@ -14,11 +14,11 @@
 #include "masking/MaskSingleWidget.h"
 #include "masking/MaskingState.h"
 #include "masking/masking_parts.h"
-#include "task/PictureWidget.h"
-#include "task/OthersWidget.h"
+#include "picture/PictureWidget.h"
+#include "others/OthersWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
-#include "task/ColorWidget.h"
-#include "task/CommonSettingsWidget.h"
+#include "colour/ColorWidget.h"
+#include "settings/CommonSettingsWidget.h"
 #include "widgets/HiddenLayouts.h"
 
 #include <QAction>

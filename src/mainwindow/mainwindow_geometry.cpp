@@ -13,7 +13,7 @@
 #include "mainwindow/MainWindowGeometryHost.h"
 #include "project/Project.h"
 #include "projectors/ProjectorTreeWidget.h"
-#include "tasks/TaskSwitcher.h"
+#include "ribbon/TaskSwitcher.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/FourCornersWarpModel.h"
 #include "warp/KeystoneWarpModel.h"

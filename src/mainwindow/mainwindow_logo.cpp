@@ -1,10 +1,10 @@
 // The others panel's custom-logo work, fed by the window's lookups.
 #include "catalogue/captiontable.h"
 #include "mainwindow/mainwindow.h"
-#include "task/OthersLogo.h"
+#include "others/OthersLogo.h"
 #include "customwarp/CustomWarpWidget.h"
-#include "task/PictureWidget.h"
-#include "task/OthersWidget.h"
+#include "picture/PictureWidget.h"
+#include "others/OthersWidget.h"
 #include "widgets/CMsgBox.h"
 
 void MainWindow::createLogoWork()

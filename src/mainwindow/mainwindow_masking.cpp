@@ -19,8 +19,8 @@
 #include "maskscene/MaskMemento.h"
 #include "maskwarp/MaskingAlignWarpWidget.h"
 #include "projectors/ProjectorTreeWidget.h"
-#include "task/ColorWidget.h"
-#include "task/OthersWidget.h"
+#include "colour/ColorWidget.h"
+#include "others/OthersWidget.h"
 
 #include <QStackedWidget>
 #include <QTreeWidgetItem>

@@ -1,8 +1,8 @@
 // The others panel and its table of further settings, wired to the window.
 #include "mainwindow/mainwindow.h"
 
-#include "console/OthersMainWidget.h"
-#include "task/OthersWidget.h"
+#include "others/OthersMainWidget.h"
+#include "others/OthersWidget.h"
 
 void MainWindow::connectOthersMainView()
 {

@@ -7,8 +7,8 @@
 
 #include "projectors/ProjectorEntry.h"
 #include "projectors/ProjectorTreeWidget.h"
-#include "task/CommonSettingsWidget.h"
-#include "task/GroupSettingsWidget.h"
+#include "settings/CommonSettingsWidget.h"
+#include "settings/GroupSettingsWidget.h"
 
 #include <QPointer>
 #include <QStackedWidget>

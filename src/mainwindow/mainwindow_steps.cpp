@@ -5,7 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "mainwindow/StepTrace.h"
-#include "console/OthersMainWidget.h"
+#include "others/OthersMainWidget.h"
 #include "discovery/IPfinder.h"
 #include "geometry/GeoMultiMain.h"
 #include "discovery/MyUdpRX.h"

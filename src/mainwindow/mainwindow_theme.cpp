@@ -9,7 +9,7 @@
 #include "ribbon/TabToolbar.h"
 #include "scheduler/SchedulerTimer2.h"
 #include "scheduler/SchedulerWidget2.h"
-#include "tasks/TaskSwitcher.h"
+#include "ribbon/TaskSwitcher.h"
 #include "theme/Theme.h"
 #include "theme/ThemeManager.h"
 #include "widgets/HiddenLayouts.h"

@@ -17,7 +17,7 @@
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
-#include "task/PictureWidget.h"
+#include "picture/PictureWidget.h"
 
 void MainWindow::connectWarpViews()
 {

@@ -2,7 +2,7 @@
 #include "ui_CustomLogoMainWidget.h"
 
 #include "update/CustomLogoHost.h"
-#include "views/ImgProcWidget.h"
+#include "picture/ImgProcWidget.h"
 
 #include <QEvent>
 

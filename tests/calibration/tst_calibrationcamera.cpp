@@ -116,13 +116,13 @@ void tst_CalibrationCamera::localCameraShowsItsFrames()
     QVERIFY(child(&p, "frame_DCam")->isHidden() && child(&p, "frame_FilterSmart")->isHidden());
     QVERIFY(!child(&p, "frame_GeometryCamera")->isHidden());
     // The frames arrive in the view.
-    QTRY_VERIFY_WITH_TIMEOUT(!p.mCameraImage.empty(), 10000);
-    QCOMPARE(p.mCameraImage.size(), cv::Size(1920, 1080));
-    QCOMPARE(p.mCameraImage.at<cv::Vec3b>(500, 500)[1], uchar(200));
+    QTRY_VERIFY_WITH_TIMEOUT(!p.cameraFrame.empty(), 10000);
+    QCOMPARE(p.cameraFrame.size(), cv::Size(1920, 1080));
+    QCOMPARE(p.cameraFrame.at<cv::Vec3b>(500, 500)[1], uchar(200));
     QVERIFY(!child<QLabel>(&p, "label_CamView")->pixmap(Qt::ReturnByValue).isNull());
     // Past the last frame the grabs come back empty: skipped, the picture stays.
     QTest::qWait(300);
-    QVERIFY(!p.mCameraImage.empty());
+    QVERIFY(!p.cameraFrame.empty());
 
     // Stop: grey, the view's background.
     p.slot_StopCamera();
@@ -167,7 +167,7 @@ void tst_CalibrationCamera::refusedAndUnusableDevices()
     QTest::qWait(200);
     QVERIFY(seen.isEmpty());
     QVERIFY(!p.isCameraRunning() && !green(p));
-    QVERIFY(p.mCameraImage.empty());
+    QVERIFY(p.cameraFrame.empty());
 
     // A device that does not open, whatever the letter case of its name.
     for (int index : {3, 4}) {
@@ -212,7 +212,7 @@ void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
         cx += c.toArray().at(0).toDouble() / 4;
         cy += c.toArray().at(1).toDouble() / 4;
     }
-    const cv::Mat frame = p.mCameraImage.clone();
+    const cv::Mat frame = p.cameraFrame.clone();
     QCOMPARE(frame.size(), cv::Size(1920, 1080));
     const cv::Vec3b inside = frame.at<cv::Vec3b>(int(cy), int(cx));
     const cv::Vec3b outside = frame.at<cv::Vec3b>(20, 20);

@@ -191,7 +191,7 @@ void tst_CalibrationColour::analysisReplies()
 
     QCOMPARE(p->mRetryCount, retries);
     QCOMPARE(p->mRegionQuads.size(), regions);
-    QCOMPARE(p->mSquareCount, regions);
+    QCOMPARE(p->regionIndex, regions);
     if (regions) {
         QCOMPARE(p->mRegionCentres.first(), cv::Point(200, 175));
         const std::vector<cv::Point> quad{{300, 100}, {100, 100}, {100, 250}, {300, 250}};
@@ -259,7 +259,7 @@ void tst_CalibrationColour::pointsReply()
     for (int r = 0; r < 3; ++r)
         for (int c = 2; c >= 0; --c) // each row from the right
             nine << QString::number(100 + 50 * c) << QString::number(100 + 40 * r) << QStringLiteral("100");
-    p->mCurrentIndex = 1;
+    p->currentProjector = 1;
     p->mDetectedFeatures = {{}, {}};
     p->mRetryCount = 2;
     p->mCollectStage = 0;
@@ -301,12 +301,12 @@ void tst_CalibrationColour::regionSearch()
     // A 30 x 30 square is too small; a 40 x 40 one is found.
     camera(picture({{cv::Rect(500, 400, 30, 30), cv::Scalar::all(250)}}));
     p->slot_DetectRegion();
-    QCOMPARE(p->mSquareCount, 0);
+    QCOMPARE(p->regionIndex, 0);
     QCOMPARE(p->mRetryCount, 1);
     QVERIFY(mHost.log.contains(QStringLiteral("#S00071 - Can not detect the square.")));
     camera(picture({{cv::Rect(500, 400, 40, 40), cv::Scalar::all(250)}}));
     p->slot_DetectRegion();
-    QCOMPARE(p->mSquareCount, 1);
+    QCOMPARE(p->regionIndex, 1);
     QCOMPARE(p->mRegionQuads.first(),
              (std::vector<cv::Point>{{539, 400}, {500, 400}, {500, 439}, {539, 439}}));
     QCOMPARE(p->mRegionCentres.first(), cv::Point(519, 419));
@@ -321,11 +321,11 @@ void tst_CalibrationColour::regionSearch()
     // The last picture still shows the first projector's square: it is not
     // taken for the second one's.
     p->slot_DetectRegion();
-    QCOMPARE(p->mSquareCount, 1);
+    QCOMPARE(p->regionIndex, 1);
     QCOMPARE(p->mRetryCount, 0);
     camera(picture({{cv::Rect(1200, 400, 200, 150), cv::Scalar::all(250)}}));
     p->slot_DetectRegion();
-    QCOMPARE(p->mSquareCount, 2);
+    QCOMPARE(p->regionIndex, 2);
     QCOMPARE(p->mRegionCentres.last(), cv::Point(1299, 474));
     p->slot_DetectRegion(); // the shutters again
     mHost.sent.clear();

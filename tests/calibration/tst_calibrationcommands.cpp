@@ -309,10 +309,10 @@ void tst_CalibrationCommands::backPerPage()
 
     // Page 3 on the second projector: its shutter closes, the first opens.
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageGeometryFilter);
-    p->mCurrentIndex = 1;
+    p->currentProjector = 1;
     p->on_pushButton_Back_clicked();
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
-    QCOMPARE(p->mCurrentIndex, 0);
+    QCOMPARE(p->currentProjector, 0);
     QTRY_COMPARE_WITH_TIMEOUT(linesTo(b).last(), QStringLiteral("op shutter = 1"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(linesTo(a).last(), QStringLiteral("op shutter = 0"), 10000);
 

@@ -227,7 +227,7 @@ class tst_CalibrationGeometry : public QObject
         click(p, "pushButton_Next");
         QCOMPARE(page(p), 3);
         for (int i = 0; i < p->mCalibIPs.size(); ++i) {
-            QTRY_COMPARE_WITH_TIMEOUT(p->mCurrentIndex, i, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(p->currentProjector, i, 20000);
             QTRY_COMPARE(page(p), 3);
             QTRY_VERIFY(child<QPushButton>(p, "pushButton_verifyTP")->isEnabled());
             click(p, "pushButton_verifyTP");
@@ -239,7 +239,7 @@ class tst_CalibrationGeometry : public QObject
             click(p, "pushButton_Next");
             QCOMPARE(page(p), 4);
             if (!last)
-                QTRY_VERIFY_WITH_TIMEOUT(p->mCurrentIndex == i + 1, 60000);
+                QTRY_VERIFY_WITH_TIMEOUT(p->currentProjector == i + 1, 60000);
         }
     }
 
@@ -412,8 +412,8 @@ void tst_CalibrationGeometry::judgementStaysWithItsProjector()
     CameraSim::Scene scene = CameraSim::Scene::sideBySide(2, QStringLiteral("127.0.0.2"), 7000);
     CameraSim::SceneRenderer renderer(scene);
     const cv::Mat grid = Detection::createTestPattern(1920, 1200, Detection::IdentificationGrid, 2);
-    p->mCameraImage = renderer.render({cv::Mat(), grid}, {{true}, {false}}, 0);
-    p->mCurrentIndex = 1;
+    p->cameraFrame = renderer.render({cv::Mat(), grid}, {{true}, {false}}, 0);
+    p->currentProjector = 1;
     p->mJudgeGrids = {Detection::PointMap{{{1, 1}}}, Detection::PointMap{{{2, 2}}}}; // earlier judgements
     p->mOutputIndices = {0, 5};
     p->mFilterSettings = {{2, 110, 3}}; // one projector fully collected
@@ -434,7 +434,7 @@ void tst_CalibrationGeometry::patternsThatDisagreeAreRefused()
 {
     auto p = panel({QStringLiteral("127.0.0.2")}, 1);
     p->mCalibIPs = p->mProjectorIPs;
-    p->mCurrentIndex = 0;
+    p->currentProjector = 0;
     // The four partial maps of a slightly turned, shrunk panel: merged node
     // (r, c) is node (r / 2, c / 2) of pattern (r % 2) * 2 + c % 2.
     const Detection::PointMap nodes = Detection::projectorNodeGrid();
@@ -483,7 +483,7 @@ void tst_CalibrationGeometry::softTiledWall()
     scene.projectors[1].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q1);
     CameraMainWidget *raw = p.get();
     SceneCamera camera(scene, &mSim, [raw] { return QList<QLabel *>(raw->mPatternWindows.begin(), raw->mPatternWindows.end()); },
-                       [raw](const cv::Mat &f) { raw->mCameraImage = f; });
+                       [raw](const cv::Mat &f) { raw->cameraFrame = f; });
     QSignalSpy finished(p.get(), &CameraMainWidget::sig_GeometryFinished);
     runWizard(p.get(), 1);
     if (QTest::currentTestFailed())
@@ -526,7 +526,7 @@ void tst_CalibrationGeometry::hardStack()
     scene.projectors[1].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q1);
     CameraMainWidget *raw = p.get();
     SceneCamera camera(scene, &mSim, [raw] { return QList<QLabel *>(raw->mPatternWindows.begin(), raw->mPatternWindows.end()); },
-                       [raw](const cv::Mat &f) { raw->mCameraImage = f; });
+                       [raw](const cv::Mat &f) { raw->cameraFrame = f; });
     camera.outputs = {0, 0};
     QSignalSpy finished(p.get(), &CameraMainWidget::sig_GeometryFinished);
     runWizard(p.get(), 3);

@@ -347,7 +347,7 @@ void tst_CalibrationPanel::startToCalibrateOnTheLastProjector()
     CameraMainWidget p(&mHost);
     p.mCalibIPs = QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.3"};
     for (int i = 0; i < 3; ++i) {
-        p.mCurrentIndex = i;
+        p.currentProjector = i;
         setPage(p, 3);
         QCOMPARE(child<QPushButton>(&p, "pushButton_Next")->text(),
                  i == 2 ? QStringLiteral(" Start to calibrate ") : QStringLiteral(" Next "));
@@ -675,7 +675,7 @@ void tst_CalibrationPanel::regionOfInterest()
     p.show();
     p.initRoruzUviruv();
     setPage(p, 1);
-    p.mCameraImage = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(30, 30, 30));
+    p.cameraFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(30, 30, 30));
     auto *roi = child<QPushButton>(&p, "pushButton_Mask");
     QCOMPARE(roi->text(), QStringLiteral("ROI"));
     whenModal([](QWidget *m) {
@@ -690,9 +690,9 @@ void tst_CalibrationPanel::regionOfInterest()
     QCOMPARE(p.mRoiPoints, (std::vector<cv::Point>{{1400, 100}, {200, 100}, {200, 800}, {1400, 800}}));
     QCOMPARE(p.mRoiPolygon, QPolygon({{200, 100}, {1400, 100}, {1400, 800}, {200, 800}}));
     // The live view draws it while the set-up pages are shown.
-    p.mFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(0, 0, 0));
+    p.displayFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(0, 0, 0));
     p.processFrame();
-    QCOMPARE(p.mFrame.at<cv::Vec3b>(100, 800), cv::Vec3b(255, 255, 0));
+    QCOMPARE(p.displayFrame.at<cv::Vec3b>(100, 800), cv::Vec3b(255, 255, 0));
 
     // Cancel keeps it.
     whenModal([](QWidget *m) {
@@ -727,9 +727,9 @@ void tst_CalibrationPanel::pictures()
             setPage(p, pg);
             // A dim room with two lit projections; every page draws on a
             // fresh copy (the threshold page replaces the picture it draws).
-            p.mFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
-            cv::rectangle(p.mFrame, cv::Rect(200, 250, 800, 500), cv::Scalar(230, 230, 230), cv::FILLED);
-            cv::rectangle(p.mFrame, cv::Rect(920, 270, 800, 500), cv::Scalar(210, 225, 235), cv::FILLED);
+            p.displayFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
+            cv::rectangle(p.displayFrame, cv::Rect(200, 250, 800, 500), cv::Scalar(230, 230, 230), cv::FILLED);
+            cv::rectangle(p.displayFrame, cv::Rect(920, 270, 800, 500), cv::Scalar(210, 225, 235), cv::FILLED);
             p.processFrame();
             QTest::qWait(100);
             QVERIFY(p.grab().save(QStringLiteral("%1/calibration-page%2-theme%3.png").arg(shots).arg(pg).arg(theme)));

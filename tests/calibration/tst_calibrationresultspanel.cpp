@@ -814,7 +814,7 @@ void tst_CalibrationResultsPanel::mouseAndKeysOnTheCameraView()
     softResult(p.get(), &r, 3);
     p->mTargetCorners[0][0] = cv::Point2f(960, 540);
     p->mTargetCorners[0][1] = cv::Point2f(1400, 300);
-    p->mCameraImage = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(0, 0, 0));
+    p->cameraFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(0, 0, 0));
     auto *view = child<QLabel>(p.get(), "label_CamView");
     view->setMinimumSize(800, 600);
     view->setMaximumSize(800, 600);
@@ -877,8 +877,8 @@ void tst_CalibrationResultsPanel::pictures()
     for (int theme = 0; theme < 3; ++theme) {
         qApp->setStyleSheet(Theme::readStyleSheet(theme));
         p->slotChangeTheme(theme);
-        p->mFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
-        cv::rectangle(p->mFrame, cv::Rect(380, 230, 1140, 640), cv::Scalar(220, 220, 220), cv::FILLED);
+        p->displayFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
+        cv::rectangle(p->displayFrame, cv::Rect(380, 230, 1140, 640), cv::Scalar(220, 220, 220), cv::FILLED);
         p->processFrame();
         QTest::qWait(100);
         QVERIFY(p->grab().save(QStringLiteral("%1/calibration-result-theme%2.png").arg(shots).arg(theme)));

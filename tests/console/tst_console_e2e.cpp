@@ -7,7 +7,7 @@
 #include "console/CmdWidget.h"
 #include "console/CommandConsole.h"
 #include "mainwindow/mainwindow.h"
-#include "task/OthersWidget.h"
+#include "others/OthersWidget.h"
 #include "catalogue/commandtable.h"
 
 #include <QApplication>

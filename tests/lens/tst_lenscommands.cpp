@@ -1,8 +1,8 @@
 // The lens commands, speed levels, memory numbering, the test-pattern
 // pictures and the group model rule, without widgets.
-#include "task/GroupSettingsWidget.h"
-#include "task/LensCommands.h"
-#include "task/TestPatternPreview.h"
+#include "settings/GroupSettingsWidget.h"
+#include "lens/LensCommands.h"
+#include "settings/TestPatternPreview.h"
 
 #include <QtTest>
 

@@ -4,10 +4,10 @@
 #include "CataloguePanelHost.h"
 #include "PanelSim.h"
 
-#include "task/CommonSettingsWidget.h"
-#include "task/GroupSettingsWidget.h"
-#include "task/LensWidget.h"
-#include "views/LensMainWidget.h"
+#include "settings/CommonSettingsWidget.h"
+#include "settings/GroupSettingsWidget.h"
+#include "lens/LensWidget.h"
+#include "lens/LensMainWidget.h"
 #include "widgets/CMsgBox.h"
 
 #include <QCheckBox>

@@ -6,10 +6,10 @@
 
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
-#include "task/OthersLogo.h"
+#include "others/OthersLogo.h"
 #include "customwarp/CustomWarpWidget.h"
-#include "task/PictureWidget.h"
-#include "task/OthersWidget.h"
+#include "picture/PictureWidget.h"
+#include "others/OthersWidget.h"
 #include "../support/WindowParts.h"
 #include "update/CustomLogoMainWidget.h"
 #include "widgets/CMsgBox.h"

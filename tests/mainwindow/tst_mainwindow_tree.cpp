@@ -6,13 +6,13 @@
 #include "layout/LayoutPreviewIconWidget.h"
 #include "layout/LayoutWidget.h"
 #include "mainwindow/mainwindow.h"
-#include "task/CommonSettingsWidget.h"
-#include "task/GroupSettingsWidget.h"
+#include "settings/CommonSettingsWidget.h"
+#include "settings/GroupSettingsWidget.h"
 #include "mainwindow/StepTrace.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "../support/WindowParts.h"
 #include "customwarp/CustomWarpWidget.h"
-#include "task/PictureWidget.h"
+#include "picture/PictureWidget.h"
 
 #include <QStackedWidget>
 

@@ -21,7 +21,7 @@
 #include "geometry/WarpSlotSequence.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "widgets/MyTreeIP.h"
-#include "task/PictureWidget.h"
+#include "picture/PictureWidget.h"
 #include "ui_CustomWarpWidget.h"
 #include "warpeditor/MeshScene.h"
 

@@ -5,7 +5,7 @@
 // The rules run on OpenCV's thread pool; a second pass measures them on one
 // thread, for a machine whose other cores are busy, in the thread's own CPU
 // time (so that other programs taking turns on the core do not count).
-#include "views/PictureAdjust.h"
+#include "picture/PictureAdjust.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,9 +2,9 @@
 // the image adjustment view that applies them, and the picture simulation
 // view around it.
 #include "panelcycle/PanelHost.h"
-#include "views/ImgProcWidget.h"
-#include "views/PictureAdjust.h"
-#include "views/PictureMainWidget.h"
+#include "picture/ImgProcWidget.h"
+#include "picture/PictureAdjust.h"
+#include "picture/PictureMainWidget.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -8,8 +8,8 @@
 
 #include "common/globals.h"
 #include "project/Project.h"
-#include "task/PictureRules.h"
-#include "task/PictureWidget.h"
+#include "picture/PictureRules.h"
+#include "picture/PictureWidget.h"
 #include "widgets/CToolBox.h"
 
 #include <QApplication>

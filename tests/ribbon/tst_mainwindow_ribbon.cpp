@@ -7,7 +7,7 @@
 #include "masking/MaskingState.h"
 #include "mainwindow/StepTrace.h"
 #include "ribbon/TabToolbar.h"
-#include "tasks/TaskSwitcher.h"
+#include "ribbon/TaskSwitcher.h"
 #include "theme/Theme.h"
 
 #include <QAction>

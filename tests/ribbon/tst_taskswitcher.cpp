@@ -1,5 +1,5 @@
 #include "ribbon/TabToolbar.h"
-#include "tasks/TaskSwitcher.h"
+#include "ribbon/TaskSwitcher.h"
 
 #include <QAction>
 #include <QDockWidget>

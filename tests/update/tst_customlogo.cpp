@@ -3,7 +3,7 @@
 // the projector selection told it.
 #include "update/CustomLogoHost.h"
 #include "update/CustomLogoMainWidget.h"
-#include "views/ImgProcWidget.h"
+#include "picture/ImgProcWidget.h"
 
 #include <QApplication>
 #include <QLabel>

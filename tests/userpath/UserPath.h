@@ -16,9 +16,9 @@
 #include "widgets/ThemeColors.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TabToolbar.h"
-#include "task/ColorWidget.h"
-#include "task/LensWidget.h"
-#include "task/PictureWidget.h"
+#include "colour/ColorWidget.h"
+#include "lens/LensWidget.h"
+#include "picture/PictureWidget.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -4,7 +4,7 @@
 #include "CalibrationPath.h"
 
 #include "calibration/CameraMainWidget.h"
-#include "task/CommonSettingsWidget.h"
+#include "settings/CommonSettingsWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,8 +9,8 @@
 #include "layout/LayoutWidget.h"
 #include "project/ProjectMessages.h"
 #include "project/SettingsRunDialog.h"
-#include "task/OthersWidget.h"
-#include "tasks/TaskSwitcher.h"
+#include "others/OthersWidget.h"
+#include "ribbon/TaskSwitcher.h"
 #include "common/DesktopUrl.h"
 #include "widgets/CMsgBox.h"
 

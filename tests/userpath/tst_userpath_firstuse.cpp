@@ -6,9 +6,9 @@
 #include "customwarp/CustomWarpWidget.h"
 #include "geometry/BasicWarpWidget.h"
 #include "geometry/GeoWidget.h"
-#include "task/CommonSettingsWidget.h"
-#include "task/GroupSettingsWidget.h"
-#include "task/LensWidget.h"
+#include "settings/CommonSettingsWidget.h"
+#include "settings/GroupSettingsWidget.h"
+#include "lens/LensWidget.h"
 #include "widgets/CToolBox.h"
 
 using namespace UserPath;

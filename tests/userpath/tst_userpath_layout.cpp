@@ -11,7 +11,7 @@
 #include "common/DesktopUrl.h"
 #include "layout/LayoutWidget.h"
 #include "mainwindow/StepTrace.h"
-#include "tasks/TaskSwitcher.h"
+#include "ribbon/TaskSwitcher.h"
 #include "widgets/MyTreeIP.h"
 
 #include <QLabel>

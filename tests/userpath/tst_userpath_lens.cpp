@@ -3,10 +3,10 @@
 // button, the panels' buttons by their text and the keyboard on their lists.
 #include "UserPath.h"
 
-#include "task/CommonSettingsWidget.h"
-#include "task/GroupSettingsWidget.h"
-#include "task/LensWidget.h"
-#include "views/LensMainWidget.h"
+#include "settings/CommonSettingsWidget.h"
+#include "settings/GroupSettingsWidget.h"
+#include "lens/LensWidget.h"
+#include "lens/LensMainWidget.h"
 
 #include <QComboBox>
 #include <QPushButton>

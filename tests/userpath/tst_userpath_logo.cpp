@@ -5,8 +5,8 @@
 #include "UserPath.h"
 
 #include "../support/SimDlpController.h"
-#include "task/OthersLogo.h"
-#include "task/OthersWidget.h"
+#include "others/OthersLogo.h"
+#include "others/OthersWidget.h"
 #include "widgets/CMsgBox.h"
 
 #include <QDialogButtonBox>

@@ -5,8 +5,8 @@
 #include "UserPath.h"
 
 #include "panelcycle/PanelCommandCycle.h"
-#include "task/OthersWidget.h"
-#include "views/ImgProcWidget.h"
+#include "others/OthersWidget.h"
+#include "picture/ImgProcWidget.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

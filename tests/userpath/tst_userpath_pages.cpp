@@ -7,8 +7,8 @@
 
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
-#include "task/CommonSettingsWidget.h"
-#include "task/GroupSettingsWidget.h"
+#include "settings/CommonSettingsWidget.h"
+#include "settings/GroupSettingsWidget.h"
 #include "warpeditor/EditorColours.h"
 
 #include <QToolBox>

@@ -6,8 +6,8 @@
 #include "UserPath.h"
 
 #include "consolelog/ConsoleLog.h"
-#include "task/CommonSettingsWidget.h"
-#include "task/OthersWidget.h"
+#include "settings/CommonSettingsWidget.h"
+#include "others/OthersWidget.h"
 #include "widgets/CToolBox.h"
 
 #include <QDockWidget>

@@ -6,8 +6,8 @@
 #include "UserPath.h"
 
 #include "project/Project.h"
-#include "views/ImgProcWidget.h"
-#include "views/PictureMainWidget.h"
+#include "picture/ImgProcWidget.h"
+#include "picture/PictureMainWidget.h"
 
 #include <QComboBox>
 #include <QSlider>

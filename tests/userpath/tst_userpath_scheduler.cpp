@@ -16,7 +16,7 @@
 #include "scheduler/SchedulerTimer2.h"
 
 #include "../support/TestHelpers.h"
-#include "task/CommonSettingsWidget.h"
+#include "settings/CommonSettingsWidget.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "UserPath.h"
 
 #include "layout/LayoutWidget.h"
-#include "task/ColorWidget.h"
-#include "views/ColorMainWidget.h"
+#include "colour/ColorWidget.h"
+#include "colour/ColorMainWidget.h"
 
 using namespace UserPath;
 

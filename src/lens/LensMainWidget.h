@@ -1,6 +1,6 @@
 #pragma once
 
-#include "task/LensCommands.h"
+#include "lens/LensCommands.h"
 
 #include <QPointer>
 #include <QSignalMapper>

@@ -1,6 +1,6 @@
-#include "console/TableModelOthers.h"
+#include "others/TableModelOthers.h"
 
-#include "console/OthersTreeItem.h"
+#include "others/OthersTreeItem.h"
 
 TableModelOthers::TableModelOthers(const QStringList &headers, const QString &data, QObject *parent)
     : QAbstractItemModel(parent)

@@ -6,7 +6,7 @@
 
 #include "common/globals.h"
 #include "project/Project.h"
-#include "task/OthersWidget.h"
+#include "others/OthersWidget.h"
 #include "theme/ThemeManager.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CToolBox.h"

@@ -1,9 +1,9 @@
-#include "console/OthersMainWidget.h"
+#include "others/OthersMainWidget.h"
 
 #include "ui_OthersMainWidget.h"
 
-#include "console/OthersDelegate.h"
-#include "console/TableModelOthers.h"
+#include "others/OthersDelegate.h"
+#include "others/TableModelOthers.h"
 #include "console/ConsoleHost.h"
 
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "task/OthersLogo.h"
+#include "others/OthersLogo.h"
 
 #include "common/globals.h"
 #include "link/MyTcpSocket.h"

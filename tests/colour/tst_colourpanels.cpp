@@ -6,10 +6,10 @@
 
 #include "common/globals.h"
 #include "project/Project.h"
-#include "task/ColorWidget.h"
-#include "task/CoordinateSpinBox.h"
+#include "colour/ColorWidget.h"
+#include "widgets/CoordinateSpinBox.h"
 #include "theme/ThemeManager.h"
-#include "views/ColorMainWidget.h"
+#include "colour/ColorMainWidget.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CToolBox.h"
 

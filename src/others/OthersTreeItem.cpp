@@ -1,4 +1,4 @@
-#include "console/OthersTreeItem.h"
+#include "others/OthersTreeItem.h"
 
 OthersTreeItem::OthersTreeItem(const QVector<QVariant> &data, OthersTreeItem *parent)
     : itemData(data), parentItem(parent)

@@ -4,9 +4,9 @@
 #include "../userpath/UserPath.h"
 
 #include "mainwindow/MainWindowPanelHost.h"
-#include "task/InputWidget.h"
-#include "task/SelectedProjectorHost.h"
-#include "task/TestPatternWidget.h"
+#include "settings/InputWidget.h"
+#include "settings/SelectedProjectorHost.h"
+#include "settings/TestPatternWidget.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The table of further settings: its model under the model tester, the row
 // built for the selected projector and the column widths rule.
-#include "console/OthersMainWidget.h"
-#include "console/TableModelOthers.h"
+#include "others/OthersMainWidget.h"
+#include "others/TableModelOthers.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

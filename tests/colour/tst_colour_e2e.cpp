@@ -6,11 +6,11 @@
 #include "ProgramFolders.h"
 
 #include "mainwindow/mainwindow.h"
-#include "tasks/TaskSwitcher.h"
+#include "ribbon/TaskSwitcher.h"
 #include "project/Project.h"
 #include "ribbon/TabToolbar.h"
-#include "task/ColorWidget.h"
-#include "views/ColorMainWidget.h"
+#include "colour/ColorWidget.h"
+#include "colour/ColorMainWidget.h"
 
 #include <QComboBox>
 #include <QDockWidget>

@@ -5,7 +5,7 @@
 #include "common/NetworkAddress.h"
 #include "panelcycle/PanelCommands.h"
 #include "panelcycle/PanelHost.h"
-#include "task/OthersLogo.h"
+#include "others/OthersLogo.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CToolBox.h"
 

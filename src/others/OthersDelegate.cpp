@@ -1,4 +1,4 @@
-#include "console/OthersDelegate.h"
+#include "others/OthersDelegate.h"
 
 OthersDelegate::OthersDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
