@@ -174,6 +174,12 @@ private:
     bool mMaskWarpOverlay = false;
     bool mSilentUpdateCheck = false;
     bool mShownOnce = false;
+    // A first start splits the docks 3:1; the split is made again on the
+    // window's maximised size, which lands after the window is built.
+    bool mFirstStartSplitPending = false;
+    // The right pair is split only while the task dock shows (hidden docks
+    // keep their size): pending until it shows on the maximised window.
+    bool mFirstStartRightSplitPending = false;
 
     // Task panels (children of the docks).
     CommonSettingsWidget *mCommonSettingsWidget = nullptr;
@@ -227,6 +233,7 @@ public:
     void setupDocks();
     void setupStatusBar();
     void restoreDockState();
+    void applyFirstStartSplit();
     void saveDockState();
     void updateWindowTitle();
     void showStatusBar(const QString &name, const QStringList &items);

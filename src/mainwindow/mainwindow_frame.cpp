@@ -127,6 +127,12 @@ void MainWindow::updateWindowTitle()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     MainWindowBase::resizeEvent(event);
+    // The first maximised size is the one the user sees first: the split
+    // follows it, however late the maximise comes after the build.
+    if (mFirstStartSplitPending && isMaximized()) {
+        mFirstStartSplitPending = false;
+        applyFirstStartSplit();
+    }
     if (mShownOnce && btnMaxWin)
         btnMaxWin->setChecked(isMaximized());
     if (mShownOnce && mLabelProjectFile) {
@@ -245,14 +251,27 @@ void MainWindow::restoreDockState()
     settings.endGroup();
 
     if (geometry.isEmpty()) {
-        const int h = height();
-        resizeDocks({mDockProjectorList, mDockLayout}, {int(h * 0.75), int(h * 0.25)}, Qt::Vertical);
-        resizeDocks({mDockCommonSettings, mDockSettings}, {int(h * 0.25), int(h * 0.75)}, Qt::Vertical);
+        applyFirstStartSplit();
+        mFirstStartSplitPending = true;
+        mFirstStartRightSplitPending = true;
+        connect(mDockSettings, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+            if (visible && mFirstStartRightSplitPending && !mFirstStartSplitPending && isMaximized())
+                applyFirstStartSplit();
+        });
     } else {
         restoreGeometry(geometry);
     }
     if (!state.isEmpty())
         restoreState(state, 0);
+}
+
+void MainWindow::applyFirstStartSplit()
+{
+    const int h = height();
+    resizeDocks({mDockProjectorList, mDockLayout}, {int(h * 0.75), int(h * 0.25)}, Qt::Vertical);
+    resizeDocks({mDockCommonSettings, mDockSettings}, {int(h * 0.25), int(h * 0.75)}, Qt::Vertical);
+    if (isMaximized() && !mFirstStartSplitPending && mDockSettings->isVisible())
+        mFirstStartRightSplitPending = false;
 }
 
 void MainWindow::setupStatusBar()

@@ -180,6 +180,11 @@ void MainWindow::changeEvent(QEvent *event)
         // get their words back once every widget has had the change.
         QTimer::singleShot(0, this, [this] { CatalogueLabels::retranslateCombos(this); });
     }
+    // A window manager may report the maximised state after the resize that
+    // brought the maximised size: the first-start split follows it then.
+    // (Kept pending for the resize, which may also come after the state.)
+    if (event->type() == QEvent::WindowStateChange && mFirstStartSplitPending && isMaximized())
+        applyFirstStartSplit();
     MainWindowBase::changeEvent(event);
 }
 

@@ -943,16 +943,27 @@ void tst_MainWindow::dockLayoutRoundTrip()
 void tst_MainWindow::firstStartSplitsDocks()
 {
     MainWindow w;
-    QCoreApplication::processEvents();
+    // The split is judged on the size the user sees: the maximised one, which
+    // lands after the window is built (late on a busy machine).
+    QTRY_VERIFY(w.isMaximized());
     // The task panel's dock shows again with its share once a task is chosen.
-    partNamed<QDockWidget>(&w, QStringLiteral("Settings"))->show();
-    QCoreApplication::processEvents();
-    const double left = double(partNamed<QDockWidget>(&w, QStringLiteral("Projector_List"))->height()) / partNamed<QDockWidget>(&w, QStringLiteral("Layout"))->height();
-    const double right = double(partNamed<QDockWidget>(&w, QStringLiteral("Settings"))->height()) / partNamed<QDockWidget>(&w, QStringLiteral("CommonSettings"))->height();
-    // 3:1, unless the layout view's own minimum height already stops it.
-    const bool layoutAtMinimum = partNamed<QDockWidget>(&w, QStringLiteral("Layout"))->height() <= partNamed<QDockWidget>(&w, QStringLiteral("Layout"))->minimumSizeHint().height() + 2;
-    QVERIFY2((left > 2.5 && left < 3.5) || (left > 1.5 && layoutAtMinimum), qPrintable(QString::number(left)));
-    QVERIFY2(right > 2.5 && right < 3.5, qPrintable(QString::number(right)));
+    auto *const settings = partNamed<QDockWidget>(&w, QStringLiteral("Settings"));
+    auto *const commonSettings = partNamed<QDockWidget>(&w, QStringLiteral("CommonSettings"));
+    auto *const projectorList = partNamed<QDockWidget>(&w, QStringLiteral("Projector_List"));
+    auto *const layout = partNamed<QDockWidget>(&w, QStringLiteral("Layout"));
+    settings->show();
+    const auto leftRatio = [=] { return double(projectorList->height()) / layout->height(); };
+    const auto rightRatio = [=] { return double(settings->height()) / commonSettings->height(); };
+    // 3:1; on a short screen the layout view stops at its own minimum height
+    // and the projector list keeps the rest, the larger share.
+    const auto leftSplit = [=] {
+        const double left = leftRatio();
+        const bool layoutAtMinimum = layout->height() <= layout->minimumSizeHint().height() + 2;
+        return (left > 2.5 && left < 3.5) || (left > 1.0 && layoutAtMinimum);
+    };
+    // The shown dock takes its place on a later layout pass.
+    QTRY_VERIFY2(settings->isVisible() && leftSplit(), qPrintable(QString::number(leftRatio())));
+    QTRY_VERIFY2(rightRatio() > 2.5 && rightRatio() < 3.5, qPrintable(QString::number(rightRatio())));
 }
 
 void tst_MainWindow::titleBarButtons()
