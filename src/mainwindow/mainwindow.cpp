@@ -18,6 +18,7 @@
 #include "scheduler/SchedulerWidget2.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "picture/PictureWidget.h"
+#include "theme/Theme.h"
 #include "theme/ThemeManager.h"
 #include "picture/PictureMainWidget.h"
 #include "lens/LensMainWidget.h"
@@ -57,6 +58,15 @@ MainWindow::MainWindow(QWidget *parent)
              << ", _iPortUdpTx" << _iPortUdpTx;
     logLocalInterfaces();
 
+    // The theme's and the font size's style sheets are in force before the
+    // form is built: set on built widgets, each sheet would restyle all of
+    // them once more.
+    {
+        const Appearance appearance = readAppearance(QSettings(settingsFileInUse(), QSettings::IniFormat));
+        ThemeManager::applyApplicationStyleSheet(appearance.theme);
+        ThemeManager::applyFontStyleSheet(this, Theme::fontFamilyForLanguage(appearance.language),
+                                          appearance.fontSizeLevel);
+    }
     ui->setupUi(this);
 
     _bEnableStatusPoll = true;
@@ -85,8 +95,8 @@ MainWindow::MainWindow(QWidget *parent)
     LOG_INFO() << "Read INI";
     readIni();
     loadTranslators();
-    // The style sheets of the theme and font size, once, before most widgets
-    // are built (setting them later restyles every widget again).
+    // The same sheets as above unless the settings named another theme or
+    // size meanwhile (then they restyle what is built).
     ThemeManager::applyApplicationStyleSheet(_iTheme);
     _sFontStyleSheet = ThemeManager::applyFontStyleSheet(this, _sFontFamily, _iFontSizeLevel);
     setupTitleBar();
@@ -212,22 +222,61 @@ void MainWindow::createMainViews()
     // Every page is made inside the central stack: moving a built page into
     // it afterwards would restyle all of it once more.
     QStackedWidget *const stack = ui->stackedWidget;
-    mBasicWarpSingleMain = new BasicWarpSingleMain(_iTheme, stack);
-    mGeoMultiMain = new GeoMultiMain(MainWindowCustomWarpHost::of(this), stack);
-    mCustomWarpSingleMain = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, stack);
-    mGeometryMain2 = new GeometryMain2(stack);
     mOthersMainView = createOthersMainView();
     TaskLogger::instance().start();
 
-    // Pages of the central stack; the picture, the lens and the edge blend
-    // view join before the masking pages, the masking pages (with the warp
-    // alignment view) before the multi geometry view, the colour view before
+    // Pages of the central stack; the others view is there from the start.
+    // The picture, the lens and the edge blend view join before the masking
+    // pages, the masking pages (with the warp alignment view) before the
+    // geometry views, those before the colour view, the colour view before
     // the others view, the custom-logo view after it and the calibration
     // panel at the end when they are built.
-    const QList<QWidget *> pages = {mGeoMultiMain,        mBasicWarpSingleMain, mCustomWarpSingleMain,
-                                    mGeometryMain2,       mOthersMainView};
-    for (QWidget *page : pages)
-        stack->addWidget(page);
+    stack->addWidget(mOthersMainView);
+}
+
+void MainWindow::buildWarpViews()
+{
+    if (mGeoMultiMain || !ui)
+        return;
+    QStackedWidget *const stack = ui->stackedWidget;
+    auto *basic = new BasicWarpSingleMain(_iTheme, stack);
+    auto *multi = new GeoMultiMain(MainWindowCustomWarpHost::of(this), stack);
+    auto *single = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, stack);
+    auto *second = new GeometryMain2(stack);
+    mBasicWarpSingleMain = basic;
+    mGeoMultiMain = multi;
+    mCustomWarpSingleMain = single;
+    mGeometryMain2 = second;
+    for (QWidget *page : {static_cast<QWidget *>(multi), static_cast<QWidget *>(basic),
+                          static_cast<QWidget *>(single), static_cast<QWidget *>(second)})
+        insertCentralPage(page);
+    // Built late, they take the theme and the selection in force.
+    multi->slotChangeTheme(_iTheme);
+    basic->slotChangeTheme(_iTheme);
+    basic->preview()->slotChangeTheme(_iTheme);
+    if (mTreeItemIP) {
+        multi->slotIP_Selected(*mTreeItemIP);
+        single->slotIP_Selected(*mTreeItemIP);
+    }
+    connectWarpViews();
+}
+
+GeoMultiMain *MainWindow::geoMultiMain()
+{
+    buildWarpViews();
+    return mGeoMultiMain;
+}
+
+BasicWarpSingleMain *MainWindow::basicWarpSingleMain()
+{
+    buildWarpViews();
+    return mBasicWarpSingleMain;
+}
+
+CustomWarpSingleMain *MainWindow::customWarpSingleMain()
+{
+    buildWarpViews();
+    return mCustomWarpSingleMain;
 }
 
 MainWindow::PollTickAction MainWindow::pollTickAction(int ribbonTab, int currentTask,

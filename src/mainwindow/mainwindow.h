@@ -147,11 +147,19 @@ public:
     GeoWidget *geoWidget();
     BasicWarpWidget *basicWarpWidget();
     CustomWarpWidget *customWarpWidget();
+    // The geometry task's views (multi view, basic and custom single views),
+    // built together on first use; the geometry panel builds them first.
+    GeoMultiMain *geoMultiMain();
+    BasicWarpSingleMain *basicWarpSingleMain();
+    CustomWarpSingleMain *customWarpSingleMain();
 
 private:
     void createMainViews();
+    void buildWarpViews();
     // Puts a task panel built on first use into its place in the settings stack.
     void insertSettingsPanel(QWidget *panel);
+    // Puts a view built on first use into its place in the central stack.
+    void insertCentralPage(QWidget *page);
     void slotStatusPollTick();
     void connectColourPair();
     void connectPicturePair();
@@ -286,6 +294,18 @@ public:
     static QString configIniPath();
 
     void readIni();
+    // The theme, font size level and language the settings file chooses,
+    // with the defaults every reader uses.
+    struct Appearance
+    {
+        int theme = 0;
+        int fontSizeLevel = 1;
+        QString language;
+    };
+    static Appearance readAppearance(const QSettings &settings);
+    // The settings file read at start: the one named on the command line when
+    // it exists, else "Config.ini".
+    static QString settingsFileInUse();
 
     // One usable local IPv4 interface: its address, name and readable name.
     struct LocalInterface
@@ -1086,8 +1106,6 @@ private:
     // Undo and Redo of the current view and the warp alignment view follow the latter's history.
     void alignUndoRedo(MaskPage *page);
     void renewAlignBackdrop(bool renew);
-    // Where later pages go in the central stack: before the masking pages.
-    QWidget *maskingPagesAnchor() const;
 
     EditHistory *mMaskEditHistory = nullptr;
     // The view and projector the alignment (and its history) belongs to.

@@ -13,8 +13,8 @@ CameraMainWidget *MainWindow::cameraMainWidget()
 {
     if (!mCameraMainWidget && ui) {
         auto *panel = new CameraMainWidget(MainWindowCalibrationHost::of(this), ui->stackedWidget);
-        ui->stackedWidget->addWidget(panel);
         mCameraMainWidget = panel;
+        insertCentralPage(panel);
         panel->slotChangeTheme(_iTheme);
         connect(panel, &CameraMainWidget::sig_ChangeGroup, this, &MainWindow::slotClickGroupTreeItem);
         if (mLayoutWidget)

@@ -8,14 +8,21 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "calibration/CameraMainWidget.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
+#include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
 #include "mainwindow/MainWindowGeometryHost.h"
 #include "mainwindow/MainWindowPanelHost.h"
+#include "masking/MaskLayoutWidget.h"
+#include "masking/MaskSingleWidget.h"
 #include "masking/MaskingWidget.h"
+#include "maskwarp/MaskingAlignWarpWidget.h"
 #include "colour/ColorWidget.h"
 #include "lens/LensWidget.h"
 #include "others/OthersWidget.h"
@@ -44,6 +51,29 @@ void insertBefore(QStackedWidget *stack, QWidget *page, QWidget *before)
 }
 
 } // namespace
+
+// A view built later takes the place in the central stack it had when every
+// page was built at once: before the first built page that comes after it
+// (the form's own pages come before them all).
+void MainWindow::insertCentralPage(QWidget *page)
+{
+    const QList<QWidget *> order = {mPictureMainWidget,    mLensMainWidget,       mEdgeMainWidget,
+                                    mMaskLayoutWidget,     mMaskingAlignWarpWidget, mMaskSingleWidget,
+                                    mGeoMultiMain,         mBasicWarpSingleMain,  mCustomWarpSingleMain,
+                                    mGeometryMain2,        mColorMainWidget,      mOthersMainView,
+                                    mCustomLogoMainWidget, mCameraMainWidget};
+    QStackedWidget *const stack = ui->stackedWidget;
+    int at = -1;
+    const int own = order.indexOf(page);
+    for (int i = own + 1; own >= 0 && i < order.size(); ++i) {
+        const int index = order.at(i) ? stack->indexOf(order.at(i)) : -1;
+        if (index >= 0) {
+            at = index;
+            break;
+        }
+    }
+    stack->insertWidget(at, page);
+}
 
 // A task panel built later takes the place in the settings stack it had when
 // every panel was built at once: behind the ones that come before it.
@@ -82,11 +112,8 @@ PictureMainWidget *MainWindow::pictureMainWidget()
 {
     if (!mPictureMainWidget && ui) {
         auto *view = new PictureMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
-        QWidget *const next = mLensMainWidget ? static_cast<QWidget *>(mLensMainWidget)
-                              : mEdgeMainWidget ? static_cast<QWidget *>(mEdgeMainWidget)
-                                                : maskingPagesAnchor();
-        insertBefore(ui->stackedWidget, view, next);
         mPictureMainWidget = view;
+        insertCentralPage(view);
         if (mTreeItemIP)
             view->slotIP_Selected(*mTreeItemIP);
     }
@@ -112,8 +139,8 @@ ColorMainWidget *MainWindow::colorMainWidget()
     if (!mColorMainWidget && ui) {
         auto *view = new ColorMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
         view->setForwarder([this](QWidget *w) { slotColorMainChanged(w); });
-        insertBefore(ui->stackedWidget, view, mOthersMainView);
         mColorMainWidget = view;
+        insertCentralPage(view);
         view->slotChangeTheme(_iTheme);
         if (mTreeItemIP)
             view->slotIP_Selected(*mTreeItemIP);
@@ -151,10 +178,8 @@ CustomLogoMainWidget *MainWindow::customLogoMainWidget()
 {
     if (!mCustomLogoMainWidget && ui) {
         auto *view = new CustomLogoMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
-        // Right after the others view, the place it had when every page was built at once.
-        const int others = ui->stackedWidget->indexOf(mOthersMainView);
-        ui->stackedWidget->insertWidget(others < 0 ? ui->stackedWidget->count() : others + 1, view);
         mCustomLogoMainWidget = view;
+        insertCentralPage(view);
         if (mTreeItemIP)
             view->slotIP_Selected(*mTreeItemIP);
         if (mLogoServable)
@@ -181,9 +206,8 @@ LensMainWidget *MainWindow::lensMainWidget()
         auto *view = new LensMainWidget(MainWindowPanelHost::of(this), _iTheme, ui->stackedWidget);
         view->setForwarder([this](QWidget *w) { slotLensMainChanged(w); });
         view->setSender([this](const QString &ip, const QString &cmd) { sendMyTcpCmd(ip, cmd, _iTcpPort); });
-        insertBefore(ui->stackedWidget, view,
-                     mEdgeMainWidget ? static_cast<QWidget *>(mEdgeMainWidget) : maskingPagesAnchor());
         mLensMainWidget = view;
+        insertCentralPage(view);
         view->slotChangeTheme(_iTheme);
         if (mTreeItemIP)
             view->slotIP_Selected(*mTreeItemIP);
@@ -219,6 +243,8 @@ GeoWidget *MainWindow::geoWidget()
 {
     if (mGeoWidget || !mSettingsStack)
         return mGeoWidget;
+    // The views first: the panels are wired to them.
+    buildWarpViews();
     GeometryHost *const geometry = MainWindowGeometryHost::of(this);
     auto *geo = new GeoWidget(MainWindowPanelHost::of(this), geometry, mSettingsStack);
     mGeoWidget = geo;

@@ -32,11 +32,8 @@ void MainWindow::buildEdgeBlendPair()
         return;
     EdgeBlendHost *host = MainWindowEdgeBlendHost::of(this);
     auto *page = new EdgeMainWidget(host, ui->stackedWidget);
-    // Their places: the page before the masking pages, the panel before the
-    // geometry panel.
-    QWidget *const next = maskingPagesAnchor();
-    ui->stackedWidget->insertWidget(next ? ui->stackedWidget->indexOf(next) : -1, page);
     mEdgeMainWidget = page;
+    insertCentralPage(page);
     auto *panel = new EdgeWidget(host, mSettingsStack);
     mEdgeWidget = panel;
     insertSettingsPanel(panel);

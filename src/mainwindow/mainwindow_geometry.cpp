@@ -83,10 +83,9 @@ void MainWindow::connectGeometryPanels()
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mGeoWidget, &GeoWidget::slotIP_Selected);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mBasicWarpWidget,
                        &BasicWarpWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, mBasicWarpSingleMain, &BasicWarpSingleMain::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, mBasicWarpSingleMain->preview(), &DMeshWidget::slotChangeTheme);
-    // The view modes and the active-warp answer are wired with the custom warp
-    // panel (connectWarpWidgets).
+    // The views are wired when they are built (connectWarpViews), the view
+    // modes and the active-warp answer with the custom warp panel
+    // (connectWarpWidgets).
 }
 
 // ---------------------------------------------------------------- model rebuilds
@@ -131,7 +130,7 @@ void MainWindow::slotBuildKeystone(QString ip, float keyStoneScale, float optica
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip,
                 mKeystoneWarpModel.get(), keyStoneScale, opticalAxisValue, &BasicWarpSingleMain::slotBuildKeystone,
                 &GeoMultiMain::slotBuildKeystone);
 }
@@ -140,7 +139,7 @@ void MainWindow::slotBuildCorner(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip,
                 mFourCornersWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildCorner,
                 &GeoMultiMain::slotBuildCorner);
 }
@@ -149,7 +148,7 @@ void MainWindow::slotBuildRotation(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip,
                 mRotationWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildRotation,
                 &GeoMultiMain::slotBuildRotation);
 }
@@ -158,7 +157,7 @@ void MainWindow::slotBuildPinBarel(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip,
                 mPinBarelWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildPinBarel,
                 &GeoMultiMain::slotBuildPinBarel);
 }
@@ -167,14 +166,14 @@ void MainWindow::slotBuildArc(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, mBasicWarpSingleMain, mGeoMultiMain, ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip,
                 mArcWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildArc, &GeoMultiMain::slotBuildArc);
 }
 
 void MainWindow::slotBlankingChanged(QString ip, int top, int right, int bottom, int left)
 {
-    mBasicWarpSingleMain->slotBlankingChanged(ip, top, right, bottom, left);
-    mGeoMultiMain->slotBlankingChanged(ip, top, right, bottom, left);
+    basicWarpSingleMain()->slotBlankingChanged(ip, top, right, bottom, left);
+    geoMultiMain()->slotBlankingChanged(ip, top, right, bottom, left);
 }
 
 void MainWindow::slotSetWarpPanel(QString ip)
@@ -183,8 +182,8 @@ void MainWindow::slotSetWarpPanel(QString ip)
         return;
     const QSize size = getEffectiveResolution(ip);
     const int pitch = warpPitchFor(size.width(), size.height());
-    mBasicWarpSingleMain->setPanelSize(size.width(), size.height(), pitch);
-    mGeoMultiMain->setPanelSize(size.width(), size.height(), pitch);
+    basicWarpSingleMain()->setPanelSize(size.width(), size.height(), pitch);
+    geoMultiMain()->setPanelSize(size.width(), size.height(), pitch);
     for (WarpModel *model : std::initializer_list<WarpModel *>{mKeystoneWarpModel.get(), mFourCornersWarpModel.get(),
                                                                mRotationWarpModel.get(), mPinBarelWarpModel.get(),
                                                                mArcWarpModel.get()})
@@ -219,7 +218,7 @@ void MainWindow::slotBuildGeometryLayout(bool doDownload)
                 break;
         }
     }
-    mGeoMultiMain->clearProjectors();
+    geoMultiMain()->clearProjectors();
     if (_currGroup == QLatin1String("Found")) {
         QList<QTreeWidgetItem *> children;
         const QList<QTreeWidgetItem *> found =
@@ -230,21 +229,21 @@ void MainWindow::slotBuildGeometryLayout(bool doDownload)
                 children << found.first()->child(i);
         }
         if (!children.isEmpty())
-            mGeoMultiMain->createProjectorItems(children);
+            geoMultiMain()->createProjectorItems(children);
     } else {
-        mGeoMultiMain->loadLayout();
+        geoMultiMain()->loadLayout();
     }
-    mGeoMultiMain->downloadWarps(doDownload);
-    mGeoMultiMain->loadingFromProject = true;
-    mGeoMultiMain->loadSlotsFromProject();
-    mGeoMultiMain->loadingFromProject = false;
+    geoMultiMain()->downloadWarps(doDownload);
+    geoMultiMain()->loadingFromProject = true;
+    geoMultiMain()->loadSlotsFromProject();
+    geoMultiMain()->loadingFromProject = false;
     mGeometryBusy = false;
     QTimer::singleShot(delay, this, [this] { buildGeometryLayoutDeferred(); });
 }
 
 void MainWindow::buildGeometryLayoutDeferred()
 {
-    mGeoMultiMain->initBasicWarps();
+    geoMultiMain()->initBasicWarps();
     const QString ip = mSelectedIP;
     GeoWidget *const geo = geoWidget();
     geo->setProjectorIP(ip);
@@ -255,7 +254,7 @@ void MainWindow::buildGeometryLayoutDeferred()
     basic->setActiveWarp(geo->activeWarp());
     if (slConnectedIP.contains(ip))
         basic->updateGUI();
-    mGeoMultiMain->selectProjector(ip);
+    geoMultiMain()->selectProjector(ip);
 }
 
 void MainWindow::slotRefreshSp()
@@ -281,13 +280,13 @@ void MainWindow::slotCustomWarpSingle()
 void MainWindow::slotCustomWarpMulti()
 {
     mCustomWarpViewMode = 1;
-    ui->stackedWidget->setCurrentWidget(mGeoMultiMain);
-    mGeoMultiMain->slotViewModeChanged();
-    if (mGeometryLayoutStale || mGeoMultiMain->layoutPending()) {
+    ui->stackedWidget->setCurrentWidget(geoMultiMain());
+    geoMultiMain()->slotViewModeChanged();
+    if (mGeometryLayoutStale || geoMultiMain()->layoutPending()) {
         slotBuildGeometryLayout(false);
         mGeometryLayoutStale = false;
     } else {
-        mGeoMultiMain->loadSlotsFromProject();
+        geoMultiMain()->loadSlotsFromProject();
     }
 }
 
@@ -301,9 +300,9 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
     if (mTaskSwitcher && mTaskSwitcher->shownTask() != TaskSwitcher::Geometry)
         return;
     if (activeWarp.contains(QLatin1String("Custom"))) {
-        ui->stackedWidget->setCurrentWidget(mCustomWarpSingleMain);
-        mCustomWarpSingleMain->setProjectorIP(ip);
-        mCustomWarpSingleMain->startWarpSlotQuery();
+        ui->stackedWidget->setCurrentWidget(customWarpSingleMain());
+        customWarpSingleMain()->setProjectorIP(ip);
+        customWarpSingleMain()->startWarpSlotQuery();
         // The projector's transfer address is known once the query step is
         // back at 0 (at most 20 x 300 ms).
         QPointer<MainWindow> self(this);
@@ -311,17 +310,17 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
             delayMs(300);
             if (!self)
                 return;
-            if (mCustomWarpSingleMain->queryStep() == 0)
+            if (customWarpSingleMain()->queryStep() == 0)
                 break;
         }
-        mCustomWarpSingleMain->slotOpenProject_clicked();
-        mCustomWarpSingleMain->loadingFromProject = true;
-        mCustomWarpSingleMain->loadSlotFromProject();
-        mCustomWarpSingleMain->loadingFromProject = false;
+        customWarpSingleMain()->slotOpenProject_clicked();
+        customWarpSingleMain()->loadingFromProject = true;
+        customWarpSingleMain()->loadSlotFromProject();
+        customWarpSingleMain()->loadingFromProject = false;
     }
-    if (activeWarp == QLatin1String("Offline") && !mBasicWarpSingleMain->isVisible()
-        && !mCustomWarpSingleMain->isVisible())
-        ui->stackedWidget->setCurrentWidget(mBasicWarpSingleMain);
+    if (activeWarp == QLatin1String("Offline") && !(mBasicWarpSingleMain && mBasicWarpSingleMain->isVisible())
+        && !(mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible()))
+        ui->stackedWidget->setCurrentWidget(basicWarpSingleMain());
 }
 
 // ---------------------------------------------------------------- warp transfers
@@ -343,12 +342,12 @@ void MainWindow::slotDownloadWarps()
         return;
     }
     BusyScope busy(mGeometryBusy);
-    if (mGeoMultiMain->isVisible()) {
-        mGeoMultiMain->downloadWarps(true);
-        mGeoMultiMain->initBasicWarps();
+    if (mGeoMultiMain && mGeoMultiMain->isVisible()) {
+        geoMultiMain()->downloadWarps(true);
+        geoMultiMain()->initBasicWarps();
     }
-    if (mCustomWarpSingleMain->isVisible())
-        mCustomWarpSingleMain->downloadWarps(true);
+    if (mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible())
+        customWarpSingleMain()->downloadWarps(true);
 }
 
 void MainWindow::slotUploadWarps()
@@ -358,10 +357,10 @@ void MainWindow::slotUploadWarps()
         return;
     }
     BusyScope busy(mGeometryBusy);
-    if (mGeoMultiMain->isVisible())
-        mGeoMultiMain->uploadWarps();
-    if (mCustomWarpSingleMain->isVisible())
-        mCustomWarpSingleMain->uploadWarps();
+    if (mGeoMultiMain && mGeoMultiMain->isVisible())
+        geoMultiMain()->uploadWarps();
+    if (mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible())
+        customWarpSingleMain()->uploadWarps();
 }
 
 void MainWindow::uploadWarpsBeforeLeaving()
@@ -375,9 +374,9 @@ void MainWindow::uploadWarpsBeforeLeaving()
     // been read back after entering the task, so it may not be shown yet:
     // its editors hold the changes all the same.
     if (mCustomWarpViewMode != 0)
-        mGeoMultiMain->uploadWarps();
+        geoMultiMain()->uploadWarps();
     else
-        mCustomWarpSingleMain->uploadWarps();
+        customWarpSingleMain()->uploadWarps();
 }
 
 void MainWindow::slotDownloadWarp(QString ip)
@@ -387,10 +386,10 @@ void MainWindow::slotDownloadWarp(QString ip)
         return;
     }
     BusyScope busy(mGeometryBusy);
-    if (mGeoMultiMain->isVisible())
-        mGeoMultiMain->downloadWarp(ip);
-    if (mCustomWarpSingleMain->isVisible())
-        mCustomWarpSingleMain->downloadWarp(ip);
+    if (mGeoMultiMain && mGeoMultiMain->isVisible())
+        geoMultiMain()->downloadWarp(ip);
+    if (mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible())
+        customWarpSingleMain()->downloadWarp(ip);
 }
 
 void MainWindow::slotUploadWarp(QString ip)
@@ -400,10 +399,10 @@ void MainWindow::slotUploadWarp(QString ip)
         return;
     }
     BusyScope busy(mGeometryBusy);
-    if (mGeoMultiMain->isVisible())
-        mGeoMultiMain->uploadWarp(ip);
-    if (mCustomWarpSingleMain->isVisible())
-        mCustomWarpSingleMain->uploadWarp(ip);
+    if (mGeoMultiMain && mGeoMultiMain->isVisible())
+        geoMultiMain()->uploadWarp(ip);
+    if (mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible())
+        customWarpSingleMain()->uploadWarp(ip);
 }
 
 void MainWindow::slotRestoreWarp(QString ip)

@@ -55,11 +55,6 @@ MaskingAlignWarpWidget *MainWindow::maskingAlignWarpWidget()
     return mMaskingAlignWarpWidget;
 }
 
-QWidget *MainWindow::maskingPagesAnchor() const
-{
-    return mMaskLayoutWidget ? static_cast<QWidget *>(mMaskLayoutWidget) : static_cast<QWidget *>(mGeoMultiMain);
-}
-
 MaskPage *MainWindow::activeMaskPage()
 {
     buildMaskingParts();
@@ -83,21 +78,20 @@ void MainWindow::buildMaskingParts()
         return;
     MainWindowMaskingHost *host = MainWindowMaskingHost::of(this);
     QStackedWidget *stack = ui->stackedWidget;
-    // Their places: the pages before the multi geometry view, the panel
-    // before the colour and the others panel.
-    const int at = mGeoMultiMain ? stack->indexOf(mGeoMultiMain) : -1;
+    // Their places: the pages before the geometry views, the panel before
+    // the colour and the others panel.
     auto *grid = new MaskLayoutWidget(host, stack);
-    stack->insertWidget(at, grid);
     mMaskLayoutWidget = grid;
+    insertCentralPage(grid);
     auto *align = new MaskingAlignWarpWidget(host, stack);
-    stack->insertWidget(stack->indexOf(grid) + 1, align);
     mMaskingAlignWarpWidget = align;
+    insertCentralPage(align);
     mMaskEditHistory = new EditHistory();
     align->setEditHistory(mMaskEditHistory);
     align->setMaskOutline(&mMaskOutline);
     auto *single = new MaskSingleWidget(host, stack);
-    stack->insertWidget(stack->indexOf(align) + 1, single);
     mMaskSingleWidget = single;
+    insertCentralPage(single);
     auto *panel = new MaskingWidget(host, mSettingsStack);
     QWidget *next = mColorWidget ? static_cast<QWidget *>(mColorWidget) : static_cast<QWidget *>(mOthersWidget);
     mSettingsStack->insertWidget(next ? mSettingsStack->indexOf(next) : -1, panel);
@@ -390,13 +384,11 @@ void MainWindow::slotMaskAlignWarp(bool enabled)
         mMaskingAlignWarpWidget->setCrossPoints(view->crossPoints());
         // Drawn at once, also for a projector whose warp never arrives.
         mMaskingAlignWarpWidget->renewMaskControls();
-        if (mGeoMultiMain)
-            mGeoMultiMain->emitWarpParams(page->getCurMaskViewIP());
+        geoMultiMain()->emitWarpParams(page->getCurMaskViewIP());
         mMaskingAlignWarpWidget->fineTuneAction();
     } else {
         ui->stackedWidget->setCurrentWidget(page);
-        if (mGeoMultiMain)
-            mGeoMultiMain->emitWarpParams(page->getCurMaskViewIP());
+        geoMultiMain()->emitWarpParams(page->getCurMaskViewIP());
         view->redrawMask();
     }
 }
@@ -500,8 +492,8 @@ void MainWindow::slotRefreshMaskControls() { renewAlignBackdrop(false); }
 void MainWindow::slotMaskViewWarp(QString projIP, bool enabled)
 {
     mMaskWarpOverlay = enabled;
-    if (enabled && mGeoMultiMain)
-        mGeoMultiMain->emitWarpParams(projIP);
+    if (enabled)
+        geoMultiMain()->emitWarpParams(projIP);
 }
 
 void MainWindow::slotMaskViewWarp2(bool enabled)

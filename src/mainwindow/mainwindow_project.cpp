@@ -83,7 +83,6 @@ void MainWindow::setCurrentProject(const QString &path)
         settings.endGroup();
         settings.sync();
     }
-    QCoreApplication::processEvents();
     if (mProjectHooks.updateWindowTitle)
         mProjectHooks.updateWindowTitle();
 }

@@ -499,9 +499,9 @@ void MainWindow::showTaskViews(int task)
     case TaskSwitcher::Geometry:
         panel = geoWidget();
         if (mCustomWarpViewMode != 0) {
-            central = mGeoMultiMain;
+            central = geoMultiMain();
             // A project opened while the view was hidden left its grid to be built.
-            if (mGeometryLayoutStale || mGeoMultiMain->layoutPending()) {
+            if (mGeometryLayoutStale || geoMultiMain()->layoutPending()) {
                 mGeometryLayoutStale = false;
                 // The build waits with the event loop turning: it starts once
                 // the task switch has finished, so that nothing run during its

@@ -16,12 +16,13 @@
 void MainWindow::createScheduler()
 {
     traceStep("createScheduler");
-    mSchedulerWidget = new SchedulerWidget2(this);
+    // Made in its frame: a built panel moved there would be restyled once more.
+    auto *layout = new QVBoxLayout(ui->frame_Scheduling2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mSchedulerWidget = new SchedulerWidget2(ui->frame_Scheduling2);
     // Its times are written in the program's language, not the system's.
     mSchedulerWidget->setLocale(QLocale(_sLanguage));
     mSchedulerWidget->initTable();
-    auto *layout = new QVBoxLayout(ui->frame_Scheduling2);
-    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mSchedulerWidget);
     ui->splitter->setStretchFactor(0, 2);
     ui->splitter->setStretchFactor(1, 1);

@@ -62,16 +62,29 @@ QString MainWindow::iniFileFromArguments()
     return iniFileFromArgumentList(QCoreApplication::arguments());
 }
 
+QString MainWindow::settingsFileInUse()
+{
+    const QString named = iniFileFromArguments();
+    return (!named.isEmpty() && QFileInfo(named).isFile()) ? named : configIniPath();
+}
+
+MainWindow::Appearance MainWindow::readAppearance(const QSettings &settings)
+{
+    const QString group = GroupDefault + QLatin1Char('/');
+    Appearance a;
+    a.theme = settings.value(group + QStringLiteral("Theme"), 0).toInt();
+    a.fontSizeLevel = settings.value(group + QStringLiteral("FontSizeLevel"), 1).toInt();
+    a.language = settings.value(group + QStringLiteral("Language"), QStringLiteral("en_US")).toString();
+    return a;
+}
+
 void MainWindow::readIni()
 {
     _sIniFile = iniFileFromArguments();
-    QString path;
-    if (!_sIniFile.isEmpty() && QFileInfo(_sIniFile).isFile()) {
-        path = _sIniFile;
-    } else {
-        path = configIniPath();
+    const QString path = settingsFileInUse();
+    if (path != _sIniFile)
         LOG_INFO() << "INI file:" << path << (QFile::exists(path) ? "Exist!" : "Not Found!");
-    }
+    const Appearance appearance = readAppearance(QSettings(path, QSettings::IniFormat));
     // Only read: a settings object that changes nothing never writes the file.
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(GroupDefault);
@@ -83,7 +96,7 @@ void MainWindow::readIni()
         LOG_INFO() << "Default INI:" << keys << values;
     }
 
-    _sLanguage = settings.value(QStringLiteral("Language"), QStringLiteral("en_US")).toString();
+    _sLanguage = appearance.language;
     _sFontFamily = fontFamilyForLanguage();
 
     // An empty, zero or unusable port falls back to the usual command port.
@@ -121,9 +134,9 @@ void MainWindow::readIni()
     _sUpdateServer = settings.value(QLatin1String(Update::ServerKey)).toString().trimmed();
     _sUpdateCaCertificate = settings.value(QLatin1String(Update::CaCertificateKey)).toString().trimmed();
 
-    _iTheme = settings.value(QStringLiteral("Theme"), 0).toInt();
+    _iTheme = appearance.theme;
     applyThemeColorsStep(_iTheme);
-    _iFontSizeLevel = settings.value(QStringLiteral("FontSizeLevel"), 1).toInt();
+    _iFontSizeLevel = appearance.fontSizeLevel;
     settings.endGroup();
 
     const QLocale locale = QLocale::system();

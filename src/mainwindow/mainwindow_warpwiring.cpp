@@ -3,10 +3,10 @@
 // of the connections is the order in which receivers of one signal run: the
 // panel takes a chosen editor's projector before the tree selects it, and the
 // window's active-warp handler chooses the page before the multi view acts.
-// The geometry page and its warp panels are built on first use
-// (geoWidget()): the views are wired with the window, what they tell the
-// custom warp panel reaches it once it is built, and the panels' own
-// signals are wired when they are built.
+// The geometry views are built on first use (buildWarpViews(), which wires
+// them), before the geometry page and its warp panels (geoWidget()): what
+// the views tell the custom warp panel reaches it once it is built, and the
+// panels' own signals are wired when they are built.
 #include "mainwindow/mainwindow.h"
 
 #include "mainwindow/BuiltPart.h"
@@ -18,12 +18,28 @@
 #include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
 #include "picture/PictureWidget.h"
+#include "warpeditor/DMeshWidget.h"
 
 void MainWindow::connectWarpViews()
 {
     traceStep("connectWarpViews");
     GeoMultiMain *multi = mGeoMultiMain;
     CustomWarpSingleMain *single = mCustomWarpSingleMain;
+
+    // From the window: the theme, the selection and a newly opened project.
+    connect(this, &MainWindow::sigChangeTheme, mBasicWarpSingleMain, &BasicWarpSingleMain::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, mBasicWarpSingleMain->preview(), &DMeshWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, single, &CustomWarpSingleMain::slotChangeTheme);
+    connect(this, &MainWindow::sigTreeItemIPSelected, multi, &GeoMultiMain::slotIP_Selected);
+    connect(this, &MainWindow::sigTreeItemIPSelected, single, &CustomWarpSingleMain::slotIP_Selected);
+    connect(this, &MainWindow::sigOpenProject_clicked, multi, &GeoMultiMain::slotOpenProject_clicked);
+    connect(this, &MainWindow::sigOpenProject_clicked, single, &CustomWarpSingleMain::slotOpenProject_clicked);
+
+    // Warp parameters.
+    connect(multi, &GeoMultiMain::sigSetWarpParm, this, &MainWindow::slotSetWarpParm);
+    connect(multi, &GeoMultiMain::sigSetDefWarpParm, this, &MainWindow::slotSetDefWarpParm);
+    connect(single, &CustomWarpSingleMain::sigSetWarpParm, this, &MainWindow::slotSetWarpParm);
+    connect(single, &CustomWarpSingleMain::sigSetDefWarpParm, this, &MainWindow::slotSetDefWarpParm);
 
     // View mode.
     connect(multi, &GeoMultiMain::sigChangeViewMode, this, &MainWindow::slotCustomWarpSingle);

@@ -73,20 +73,12 @@ void MainWindow::connectViewsAndPanels()
     // The edge-blend panel and page are built on first use and wired then
     // (mainwindow_edgeblend.cpp).
     // The geometry panel and its two warp panels are built on first use and
-    // wired then (geoWidget()); the views reach the window from the start.
-    connectWarpViews();
+    // wired then (geoWidget()), the geometry views too (buildWarpViews()).
     connectGeometryPanels();
 
     // The masking panel and pages are built on first use and wired then
     // (mainwindow_masking.cpp); the panel's address follows every selection.
     connect(this, &MainWindow::sigTreeItemIPSelected, this, &MainWindow::slotMaskWidgetIPSelected);
-
-    // Warp parameters.
-    connect(mGeoMultiMain, &GeoMultiMain::sigSetWarpParm, this, &MainWindow::slotSetWarpParm);
-    connect(mGeoMultiMain, &GeoMultiMain::sigSetDefWarpParm, this, &MainWindow::slotSetDefWarpParm);
-    connect(mCustomWarpSingleMain, &CustomWarpSingleMain::sigSetWarpParm, this, &MainWindow::slotSetWarpParm);
-    connect(mCustomWarpSingleMain, &CustomWarpSingleMain::sigSetDefWarpParm, this,
-            &MainWindow::slotSetDefWarpParm);
 
     // Projector tree, second part: group and projector edits reach the
     // scheduler before the masking layout.
@@ -100,9 +92,6 @@ void MainWindow::connectViewsAndPanels()
     // Status columns and project reload.
     connectStatusColumns();
     connectOpenProjectTreeAndLayout();
-    connect(this, &MainWindow::sigOpenProject_clicked, mGeoMultiMain, &GeoMultiMain::slotOpenProject_clicked);
-    connect(this, &MainWindow::sigOpenProject_clicked, mCustomWarpSingleMain,
-            &CustomWarpSingleMain::slotOpenProject_clicked);
 
     // Selection fan-out.
     // Panels and views built on first use hear of a selection once built
@@ -119,8 +108,6 @@ void MainWindow::connectViewsAndPanels()
                        &PictureWidget::slotIP_Selected);
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mPictureMainWidget,
                        &PictureMainWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mGeoMultiMain, &GeoMultiMain::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mCustomWarpSingleMain, &CustomWarpSingleMain::slotIP_Selected);
     connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mColorWidget,
                        &ColorWidget::slotIP_Selected);
     connect(this, &MainWindow::sigTreeItemIPSelected, mCommonSettingsWidget, &CommonSettingsWidget::slotIP_Selected);
@@ -141,7 +128,6 @@ void MainWindow::connectViewsAndPanels()
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mColorWidget, &ColorWidget::slotChangeTheme);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mCustomWarpWidget,
                        &CustomWarpWidget::slotChangeTheme);
-    connect(this, &MainWindow::sigChangeTheme, mCustomWarpSingleMain, &CustomWarpSingleMain::slotChangeTheme);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mPictureWidget, &PictureWidget::slotChangeTheme);
     connectLayoutEditDecision();
 

@@ -119,6 +119,7 @@ void tst_GeometrySlots::pitchRule()
 void tst_GeometrySlots::rebuildPagesFollowViewMode()
 {
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     QCOMPARE(w.geoMultiView(), 1);
     gridOf(onlyPart<GeoMultiMain>(&w), QStringLiteral("10.0.0.5"));
     QWidget *before = centralPages(&w)->currentWidget();
@@ -171,6 +172,7 @@ void tst_GeometrySlots::rebuildPagesFollowViewMode()
 void tst_GeometrySlots::blankingNeverChangesThePage()
 {
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     MainWindowTestAccess::setGeometryViewMode(w, 0);
     gridOf(onlyPart<GeoMultiMain>(&w), QStringLiteral("10.0.0.5"));
     QWidget *before = centralPages(&w)->currentWidget();
@@ -189,6 +191,7 @@ void tst_GeometrySlots::blankingNeverChangesThePage()
 void tst_GeometrySlots::layoutBuildOnlyInMultiView()
 {
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     // The group's layout in the project's projector list.
     projectDir = mDir->path();
     QFile list(projectDir + QStringLiteral("/Projectors.csv"));
@@ -224,6 +227,7 @@ void tst_GeometrySlots::layoutBuildOnlyInMultiView()
 void tst_GeometrySlots::viewModeButtons()
 {
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     w.show();
     centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));
     auto *single = onlyPart<GeoMultiMain>(&w)->findChild<QPushButton *>(QStringLiteral("pushButton_Single"));
@@ -267,6 +271,7 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView()
     QFETCH(QString, shown);
     QFETCH(QString, page);
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     w.show();
     MainWindowTestAccess::setGeometryViewMode(w, mode);
     // The geometry task is entered first (its own read finds no connected
@@ -314,6 +319,7 @@ void tst_GeometrySlots::leavingWritesTheWarpsOfTheViewInUse()
 {
     QFETCH(int, mode);
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     w.show();
     ShowCounter multiDialog(onlyPart<GeoMultiMain>(&w)->sequence()->progressDialog());
     ShowCounter singleDialog(onlyPart<CustomWarpSingleMain>(&w)->sequence()->progressDialog());
@@ -335,6 +341,7 @@ void tst_GeometrySlots::leavingWritesTheWarpsOfTheViewInUse()
 void tst_GeometrySlots::transfersGoToTheShownView()
 {
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     w.show();
     ShowCounter multiDialog(onlyPart<GeoMultiMain>(&w)->sequence()->progressDialog());
     ShowCounter singleDialog(onlyPart<CustomWarpSingleMain>(&w)->sequence()->progressDialog());
@@ -374,6 +381,7 @@ void tst_GeometrySlots::transfersGoToTheShownView()
 void tst_GeometrySlots::restoreWithoutCommandOrItemDoesNothing()
 {
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     w.show();
     centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));
     ShowCounter dialog(onlyPart<GeoMultiMain>(&w)->sequence()->progressDialog());

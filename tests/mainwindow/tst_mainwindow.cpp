@@ -334,7 +334,6 @@ void tst_MainWindow::constructionOrder()
         "MainWindow::startDiscoveryReceiver",
         "MainWindow::createOthersMainView",
         "MainWindow::connectProjectorTreeAndLayout",
-        "MainWindow::connectWarpViews",
         "MainWindow::connectProjectorTreeEdits",
         "MainWindow::connectLayoutAndCamera",
         "MainWindow::connectStatusColumns",
@@ -354,8 +353,9 @@ void tst_MainWindow::constructionOrder()
     // there yet.
     QVERIFY(!trace.contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
     QVERIFY(!onlyPart<OthersWidget>(&w));
-    // The warp panels' own wiring comes with them.
+    // The warp panels' and the geometry views' own wiring comes with them.
     QVERIFY(!trace.contains(QStringLiteral("MainWindow::connectWarpWidgets")));
+    QVERIFY(!trace.contains(QStringLiteral("MainWindow::connectWarpViews")));
     // Nor is the group settings panel: it shows when a group is selected.
     QVERIFY(!onlyPart<GroupSettingsWidget>(&w) && !onlyPart<LensWidget>(&w));
     QCOMPARE(w.mMaxProjectors, 99);
@@ -477,7 +477,8 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     StepTrace::clear();
     emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
     QCOMPARE(causedEntries(), QStringList());
-    QCOMPARE(onlyPart<GeoMultiMain>(&w)->selectedIP(), QStringLiteral("10.0.0.9"));
+    // The geometry views, built now, take it too.
+    QCOMPARE(w.geoMultiMain()->selectedIP(), QStringLiteral("10.0.0.9"));
     // The colour panel and view work on the selected projector (built now,
     // on first use).
     QCOMPARE(w.colorWidget()->currentIP(), QStringLiteral("10.0.0.9"));
@@ -529,10 +530,11 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
                && !onlyPart<OthersWidget>(&w) && !onlyPart<LensMainWidget>(&w) && !onlyPart<EdgeWidget>(&w) && !onlyPart<EdgeMainWidget>(&w)
                && !onlyPart<CustomLogoMainWidget>(&w) && !onlyPart<CameraMainWidget>(&w) && !onlyPart<MaskingWidget>(&w) && !onlyPart<MaskLayoutWidget>(&w)
                && !onlyPart<MaskSingleWidget>(&w) && !onlyPart<LensWidget>(&w) && !onlyPart<GeoWidget>(&w) && !onlyPart<BasicWarpWidget>(&w)
-               && !onlyPart<CustomWarpWidget>(&w) && !MainWindowTestAccess::warpModels(w).keystone;
+               && !onlyPart<CustomWarpWidget>(&w) && !MainWindowTestAccess::warpModels(w).keystone
+               && !onlyPart<GeoMultiMain>(&w) && !onlyPart<CustomWarpSingleMain>(&w);
     };
     QVERIFY(noneBuilt());
-    QCOMPARE(stack->count(), 9);
+    QCOMPARE(stack->count(), 5);
     QCOMPARE(settings->count(), 0);
     QWidget *const current = stack->currentWidget();
     w._iTheme = 1;
@@ -557,6 +559,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(stack->widget(8), onlyPart<MaskingAlignWarpWidget>(&w));
     QCOMPARE(stack->widget(9), onlyPart<MaskSingleWidget>(&w));
     QCOMPARE(stack->widget(10), onlyPart<GeoMultiMain>(&w));
+    QCOMPARE(stack->widget(12), onlyPart<CustomWarpSingleMain>(&w));
     QCOMPARE(stack->widget(14), onlyPart<ColorMainWidget>(&w));
     QCOMPARE(stack->widget(15), partNamed<QWidget>(&w, QStringLiteral("othersMainView")));
     QCOMPARE(stack->widget(16), onlyPart<CameraMainWidget>(&w));
@@ -572,7 +575,8 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
                                                          onlyPart<ColorMainWidget>(&w), onlyPart<OthersWidget>(&w), onlyPart<LensMainWidget>(&w),
                                                          onlyPart<EdgeWidget>(&w), onlyPart<EdgeMainWidget>(&w), onlyPart<CameraMainWidget>(&w),
                                                          onlyPart<MaskingWidget>(&w), onlyPart<MaskLayoutWidget>(&w), onlyPart<MaskSingleWidget>(&w),
-                                                         onlyPart<LensWidget>(&w), onlyPart<GeoWidget>(&w)})
+                                                         onlyPart<LensWidget>(&w), onlyPart<GeoWidget>(&w),
+                                                         onlyPart<GeoMultiMain>(&w), onlyPart<CustomWarpSingleMain>(&w)})
         QVERIFY(!part->isVisible());
     // Each works on the latest selection; later selections reach them directly.
     const auto selections = [&w] {
@@ -580,7 +584,8 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
                            onlyPart<ColorWidget>(&w)->currentIP(),     onlyPart<ColorMainWidget>(&w)->currentIP(),
                            onlyPart<OthersWidget>(&w)->currentIP(),    onlyPart<EdgeWidget>(&w)->currentIP(),
                            onlyPart<LensWidget>(&w)->currentIP(),      onlyPart<GeoWidget>(&w)->selectedIP(),
-                           onlyPart<BasicWarpWidget>(&w)->selectedIP()};
+                           onlyPart<BasicWarpWidget>(&w)->selectedIP(), onlyPart<GeoMultiMain>(&w)->selectedIP(),
+                           onlyPart<CustomWarpSingleMain>(&w)->selectedIP()};
     };
     for (const QString &ip : selections())
         QCOMPARE(ip, QStringLiteral("10.0.0.9"));
@@ -598,6 +603,8 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(onlyPart<OthersWidget>(&w)->toolBox()->theme(), 1);
     QCOMPARE(onlyPart<EdgeWidget>(&w)->toolBox()->theme(), 1);
     QCOMPARE(onlyPart<EdgeWidget>(&w)->themeIndex(), 1);
+    QCOMPARE(onlyPart<GeoMultiMain>(&w)->theme(), 1);
+    QCOMPARE(onlyPart<CustomWarpSingleMain>(&w)->theme(), 1);
     QCOMPARE(onlyPart<MaskingWidget>(&w)->theme(), 1);
     for (QWidget *panel : std::initializer_list<QWidget *>{onlyPart<LensWidget>(&w), onlyPart<BasicWarpWidget>(&w), onlyPart<CustomWarpWidget>(&w)})
         QCOMPARE(panel->findChild<CToolBox *>()->theme(), 1);
@@ -678,8 +685,8 @@ void tst_MainWindow::groupDeleteAndMaskingRows()
     QVERIFY(w.othersWidget()); // built on first use
     QVERIFY(w.pictureWidget());
     StepTrace::clear();
-    QSignalSpy warps(onlyPart<GeoMultiMain>(&w), &GeoMultiMain::sigSetDefWarpParm);
-    QSignalSpy singleWarps(onlyPart<CustomWarpSingleMain>(&w), &CustomWarpSingleMain::sigSetDefWarpParm);
+    QSignalSpy warps(w.geoMultiMain(), &GeoMultiMain::sigSetDefWarpParm);
+    QSignalSpy singleWarps(w.customWarpSingleMain(), &CustomWarpSingleMain::sigSetDefWarpParm);
     // The picture panel's values reach the simulation view's picture.
     const QImage before = onlyPart<PictureMainWidget>(&w)->imageView()->workingImage();
     emit onlyPart<PictureWidget>(&w)->sigHueChanged(160);

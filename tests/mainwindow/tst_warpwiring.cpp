@@ -114,6 +114,7 @@ void tst_WarpWiring::relaysReachOnlyTheShownEditor()
     QFETCH(QString, page);
     QFETCH(bool, reaches);
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     w.show();
     CustomWarpSingleMain *single = onlyPart<CustomWarpSingleMain>(&w);
     single->setProjectorIP(QStringLiteral("127.0.0.2"));
@@ -168,6 +169,7 @@ void tst_WarpWiring::chosenEditorReachesPanelBeforeTree()
 {
     QFETCH(QString, view);
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     w.show();
     // The tree follows a chosen editor while the multi view is shown.
     centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));
@@ -191,6 +193,7 @@ void tst_WarpWiring::chosenEditorReachesPanelBeforeTree()
 void tst_WarpWiring::readBackUsesTheSelectedProjector()
 {
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     w.show();
     centralPages(&w)->setCurrentWidget(onlyPart<CustomWarpSingleMain>(&w));
     // The selected projector as the window's address box of the connected
@@ -214,6 +217,7 @@ void tst_WarpWiring::readBackUsesTheSelectedProjector()
 void tst_WarpWiring::groupButtonsRunOnceThroughTheShownView()
 {
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     w.show();
     onlyPart<CustomWarpSingleMain>(&w)->setProjectorIP(QStringLiteral("127.0.0.2"));
     centralPages(&w)->setCurrentWidget(onlyPart<CustomWarpSingleMain>(&w));
@@ -237,6 +241,7 @@ void tst_WarpWiring::groupButtonsRunOnceThroughTheShownView()
 void tst_WarpWiring::editorReportsReachPanelAndGeometryPage()
 {
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     w.show();
     onlyPart<CustomWarpSingleMain>(&w)->setProjectorIP(QStringLiteral("127.0.0.2"));
     CustomWarpItem *editor = onlyPart<CustomWarpSingleMain>(&w)->currentEditor();
@@ -291,6 +296,7 @@ void tst_WarpWiring::editorReportsReachPanelAndGeometryPage()
 void tst_WarpWiring::smoothPictureRebuildsTheMultiView()
 {
     MainWindow w;
+    w.geoMultiMain(); // the geometry views, built on first use
     w.show();
     MainWindowTestAccess::setGeometryViewMode(w, 1);
     centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));

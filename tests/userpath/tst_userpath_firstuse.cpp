@@ -5,6 +5,8 @@
 
 #include "customwarp/CustomWarpWidget.h"
 #include "geometry/BasicWarpWidget.h"
+#include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
 #include "settings/CommonSettingsWidget.h"
 #include "settings/GroupSettingsWidget.h"
@@ -50,6 +52,7 @@ void tst_UserPathFirstUse::panelsBuiltWhenTheirTaskOpens()
     QVERIFY(!w->findChild<GeoWidget *>());
     QVERIFY(!w->findChild<BasicWarpWidget *>());
     QVERIFY(!w->findChild<CustomWarpWidget *>());
+    QVERIFY(!w->findChild<GeoMultiMain *>() && !w->findChild<CustomWarpSingleMain *>());
     QVERIFY(s.waitConnected(2));
 
     // Another theme, and a projector, chosen before the panels exist.
@@ -65,7 +68,7 @@ void tst_UserPathFirstUse::panelsBuiltWhenTheirTaskOpens()
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.3")));
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
     QTRY_VERIFY_WITH_TIMEOUT(w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(!w->findChild<LensWidget *>() && !w->findChild<GeoWidget *>());
+    QVERIFY(!w->findChild<LensWidget *>() && !w->findChild<GeoWidget *>() && !w->findChild<GeoMultiMain *>());
 
     // "Lens": its panel is built now, on the chosen projector, in the chosen theme.
     QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Lens")));
@@ -89,6 +92,15 @@ void tst_UserPathFirstUse::panelsBuiltWhenTheirTaskOpens()
     QCOMPARE(basic->selectedIP(), QStringLiteral("127.0.0.2"));
     QCOMPARE(themeOf(basic), chosen);
     QCOMPARE(themeOf(custom), chosen);
+    // Its views too, the multi view shown.
+    auto *multi = w->findChild<GeoMultiMain *>();
+    auto *single = w->findChild<CustomWarpSingleMain *>();
+    QVERIFY(multi && single);
+    QTRY_VERIFY_WITH_TIMEOUT(multi->isVisible(), 10000);
+    QCOMPARE(multi->selectedIP(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(single->selectedIP(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(multi->theme(), chosen);
+    QCOMPARE(single->theme(), chosen);
     // It reads the projector's active warp and the basic warp values.
     QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("*warp.keystoneh ?")),
                              15000);
@@ -103,6 +115,8 @@ void tst_UserPathFirstUse::panelsBuiltWhenTheirTaskOpens()
     QCOMPARE(w->findChildren<LensWidget *>().size(), 1);
     QCOMPARE(w->findChildren<GeoWidget *>().size(), 1);
     QCOMPARE(w->findChildren<BasicWarpWidget *>().size(), 1);
+    QCOMPARE(w->findChildren<GeoMultiMain *>().size(), 1);
+    QCOMPARE(multi->theme(), common->toolBox()->theme());
 
     // Back on the monitor view, the group's settings: shown on a click on
     // the group, in the theme in force.
