@@ -5568,6 +5568,10 @@ Jetzt neu starten?</translation>
         <translation>Ein oder mehrere SSL-Fehler sind aufgetreten:
 %1</translation>
     </message>
+    <message>
+        <source>The calibration cannot be loaded: %1</source>
+        <translation>Die Kalibrierung kann nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -5568,6 +5568,10 @@ Do you want to restart now?</source>
         <translation>Se han producido uno o más errores SSL:
 %1</translation>
     </message>
+    <message>
+        <source>The calibration cannot be loaded: %1</source>
+        <translation>No se puede cargar la calibración: %1</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -5568,6 +5568,10 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
         <translation>Une ou plusieurs erreurs SSL se sont produites&#xa0;:
 %1</translation>
     </message>
+    <message>
+        <source>The calibration cannot be loaded: %1</source>
+        <translation>Impossible de charger l&apos;étalonnage : %1</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -5568,6 +5568,10 @@ Riavviare ora?</translation>
         <translation>Si sono verificati uno o più errori SSL:
 %1</translation>
     </message>
+    <message>
+        <source>The calibration cannot be loaded: %1</source>
+        <translation>Impossibile caricare la calibrazione: %1</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -5568,6 +5568,10 @@ Do you want to restart now?</source>
         <translation>SSL エラーが 1 つ以上発生しました:
 %1</translation>
     </message>
+    <message>
+        <source>The calibration cannot be loaded: %1</source>
+        <translation>キャリブレーションを読み込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -5568,6 +5568,10 @@ Do you want to restart now?</source>
         <translation>SSL 오류가 하나 이상 발생했습니다:
 %1</translation>
     </message>
+    <message>
+        <source>The calibration cannot be loaded: %1</source>
+        <translation>캘리브레이션을 불러올 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

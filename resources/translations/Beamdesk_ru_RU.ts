@@ -5568,6 +5568,10 @@ Do you want to restart now?</source>
         <translation>Произошла одна или несколько ошибок SSL:
 %1</translation>
     </message>
+    <message>
+        <source>The calibration cannot be loaded: %1</source>
+        <translation>Не удаётся загрузить калибровку: %1</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -5568,6 +5568,10 @@ Haluatko käynnistää sen nyt?</translation>
         <translation>Tapahtui yksi tai useampi SSL-virhe:
 %1</translation>
     </message>
+    <message>
+        <source>The calibration cannot be loaded: %1</source>
+        <translation>Kalibreringen kan inte läsas in: %1</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

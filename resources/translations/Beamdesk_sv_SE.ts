@@ -5568,6 +5568,10 @@ Vill du starta om nu?</translation>
         <translation>Ett eller flera SSL-fel har inträffat:
 %1</translation>
     </message>
+    <message>
+        <source>The calibration cannot be loaded: %1</source>
+        <translation>Kalibreringen kan inte läsas in: %1</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

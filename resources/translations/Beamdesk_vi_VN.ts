@@ -5561,6 +5561,10 @@ Do you want to restart now?</source>
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The calibration cannot be loaded: %1</source>
+        <translation>Không thể tải hiệu chuẩn: %1</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

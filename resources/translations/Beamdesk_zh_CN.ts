@@ -5568,6 +5568,10 @@ Do you want to restart now?</source>
         <translation>发生一个或多个 SSL 错误：
 %1</translation>
     </message>
+    <message>
+        <source>The calibration cannot be loaded: %1</source>
+        <translation>无法加载校准：%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -5568,6 +5568,10 @@ Do you want to restart now?</source>
         <translation>發生一個或多個 SSL 錯誤：
 %1</translation>
     </message>
+    <message>
+        <source>The calibration cannot be loaded: %1</source>
+        <translation>無法載入校正：%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -1,6 +1,6 @@
 # Translations: one Beamdesk_<code>.ts per language code beside this file.
 # The build keeps them up to date with lupdate from the sources of
-# beamdesk_core (BEAMDESK_LIB_SOURCES), compiles them with lrelease and links
+# beamdesk_core and beamdesk_calibration, compiles them with lrelease and links
 # them in as resources under ":/translations/" (Beamdesk_<code>.qm).
 # English is the language of the source texts and has no file.
 find_package(Qt5 5.15 REQUIRED COMPONENTS LinguistTools)
@@ -15,7 +15,7 @@ foreach(code IN LISTS BEAMDESK_TRANSLATION_CODES)
 endforeach()
 
 if(BEAMDESK_UPDATE_TRANSLATIONS)
-  qt5_create_translation(_bd_qm_files ${BEAMDESK_LIB_SOURCES} ${_bd_ts_files}
+  qt5_create_translation(_bd_qm_files ${BEAMDESK_LIB_SOURCES} ${BEAMDESK_CALIBRATION_SOURCES} ${_bd_ts_files}
     OPTIONS -locations none -silent)
 else()
   qt5_add_translation(_bd_qm_files ${_bd_ts_files})

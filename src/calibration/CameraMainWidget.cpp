@@ -450,6 +450,32 @@ void CameraMainWidget::raisePatternWindows()
             window->raise();
 }
 
+void CameraMainWidget::prepareToShow()
+{
+    initRoruzUviruv();
+    // A panel built on this entry missed the layout's group changes: it
+    // reads the groups now and stands on the layout's one.
+    refreshProjectorGroups();
+}
+
+void CameraMainWidget::setRequests(std::function<void(const QString &group)> chooseGroup,
+                                   std::function<void(bool editable)> layoutEditable)
+{
+    if (chooseGroup)
+        connect(this, &CameraMainWidget::sig_ChangeGroup, this,
+                [chooseGroup](const QString &group) { chooseGroup(group); });
+    if (layoutEditable)
+        connect(this, &CameraMainWidget::SwitchLayoutEditState, this,
+                [layoutEditable](bool editable) { layoutEditable(editable); });
+}
+
+void CameraMainWidget::leave()
+{
+    closePatternWindows();
+    if (isCameraRunning())
+        slot_StopCamera();
+}
+
 void CameraMainWidget::closePatternWindows()
 {
     // The pattern windows are the program's own frameless windows; no other

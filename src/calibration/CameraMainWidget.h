@@ -21,6 +21,7 @@
 //   CameraMainWidget_geometry.cpp the geometry run: judgement, verification,
 //                                 collection, maps, tiling, stacking, warp files
 
+#include "calibration/CalibrationPanel.h"
 #include "calibration/CalibrationRules.h"
 #include "calibration/ColourMatch.h"
 #include "calibration/ColourMeasurement.h"
@@ -70,7 +71,7 @@ namespace Ui {
 class CameraMainWidget;
 }
 
-class CameraMainWidget : public QWidget
+class CameraMainWidget : public QWidget, public CalibrationPanel
 {
     Q_OBJECT
     friend class tst_CalibrationPanel;
@@ -92,6 +93,17 @@ public:
 
     explicit CameraMainWidget(CalibrationHost *host, QWidget *parent = nullptr);
     ~CameraMainWidget() override;
+
+    // What the main window calls (CalibrationPanel).
+    QWidget *widget() override { return this; }
+    void setTheme(int theme) override { slotChangeTheme(theme); }
+    void setSelectedProjector(const QString &ip) override { slot_SetSelectedIP(ip); }
+    void setProjectorGroup(const QString &group) override { slot_SetProjectorIP(group); }
+    void prepareToShow() override;
+    void shown() override { refreshDisplayList(); }
+    void leave() override;
+    void setRequests(std::function<void(const QString &group)> chooseGroup,
+                     std::function<void(bool editable)> layoutEditable) override;
 
     // Prepares the panel each time the user enters the task.
     void initRoruzUviruv();

@@ -87,7 +87,8 @@ class CustomWarpSingleMain;
 class BasicWarpSingleMain;
 class GeometryMain2;
 class CustomLogoMainWidget;
-class CameraMainWidget;
+class CalibrationPanel;
+class CalibrationPlugin;
 class SchedulerWidget2;
 class SchedulerTimer2;
 class KeystoneWarpModel;
@@ -138,7 +139,10 @@ public:
     OthersWidget *othersWidget();
     LensMainWidget *lensMainWidget();
     // The calibration panel, built on first use (mainwindow_calibration.cpp).
-    CameraMainWidget *cameraMainWidget();
+    // (its library is loaded then; null, with the reason logged, when it
+    // cannot be).
+    CalibrationPanel *calibrationPanel();
+    static CalibrationPlugin *calibrationPlugin(QString *problem = nullptr);
     // The lens panel, the group settings panel and the geometry panel with
     // its two warp panels (and the basic warp models, which read the basic
     // warp panel's values) are built on first use too.
@@ -216,7 +220,7 @@ private:
     ColorMainWidget *mColorMainWidget = nullptr;
     QWidget *mOthersMainView = nullptr;
     CustomLogoMainWidget *mCustomLogoMainWidget = nullptr;
-    CameraMainWidget *mCameraMainWidget = nullptr;
+    CalibrationPanel *mCalibrationPanel = nullptr;
 
     // Scheduler and warp models (no Qt parent; held for the window's life).
     SchedulerWidget2 *mSchedulerWidget = nullptr;
@@ -569,7 +573,7 @@ private:
     void selectProjectorTreeItem(const QString &ip);  // MainWindow::slotSelectProjectorTreeItem
     void rebuildLayoutTiles();
     void connectProjectorTreeAndLayout();      // tree and layout rows: item click, saved, renew, edit
-    void connectLayoutAndCamera();             // LayoutWidget <-> CameraMainWidget, camera group -> tree
+    void connectLayoutAndCamera();             // LayoutWidget <-> calibration panel, camera group -> tree
     void connectOpenProjectTreeAndLayout();    // sigOpenProject_clicked -> tree, layout
     void connectProjectorTreeEdits();          // group rename/delete and projector edits -> scheduler, masking
     void wireTreeAndStatusHooks();

@@ -1,46 +1,91 @@
 // The calibration task of the main window: its panel, built on first use in
 // its place at the end of the central stack, and the wiring that reaches it.
+// The panel lives in the calibration library, loaded then.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "calibration/CameraMainWidget.h"
+#include "calibration/CalibrationPanel.h"
 #include "layout/LayoutWidget.h"
+#include "log/QsLog.h"
 #include "mainwindow/MainWindowCalibrationHost.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPluginLoader>
+#include <QPointer>
 #include <QStackedWidget>
 
-CameraMainWidget *MainWindow::cameraMainWidget()
+#include <dlfcn.h>
+
+namespace {
+
+// The folder of the library that holds this code: the calibration library
+// is built and installed beside it.
+QString ownFolder()
 {
-    if (!mCameraMainWidget && ui) {
-        auto *panel = new CameraMainWidget(MainWindowCalibrationHost::of(this), ui->stackedWidget);
-        mCameraMainWidget = panel;
-        insertCentralPage(panel);
-        panel->slotChangeTheme(_iTheme);
-        connect(panel, &CameraMainWidget::sig_ChangeGroup, this, &MainWindow::slotClickGroupTreeItem);
-        if (mLayoutWidget)
-            connect(panel, &CameraMainWidget::SwitchLayoutEditState, mLayoutWidget, &LayoutWidget::setEditEnabled);
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&MainWindow::calibrationPlugin), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    return QString();
+}
+
+} // namespace
+
+CalibrationPlugin *MainWindow::calibrationPlugin(QString *problem)
+{
+    // Loaded once for the life of the process: the panels it makes live as long.
+    static QString failure;
+    static CalibrationPlugin *const loaded = []() -> CalibrationPlugin * {
+        QPluginLoader loader(QDir(ownFolder()).filePath(QStringLiteral("libbeamdesk_calibration.so")));
+        auto *plugin = qobject_cast<CalibrationPlugin *>(loader.instance());
+        if (!plugin) {
+            failure = loader.errorString();
+            QLOG_ERROR() << "The calibration cannot be loaded:" << failure;
+        }
+        return plugin;
+    }();
+    if (problem)
+        *problem = failure;
+    return loaded;
+}
+
+CalibrationPanel *MainWindow::calibrationPanel()
+{
+    if (!mCalibrationPanel && ui) {
+        CalibrationPlugin *plugin = calibrationPlugin();
+        if (!plugin)
+            return nullptr;
+        CalibrationPanel *panel = plugin->createPanel(MainWindowCalibrationHost::of(this), ui->stackedWidget);
+        mCalibrationPanel = panel;
+        insertCentralPage(panel->widget());
+        panel->setTheme(_iTheme);
+        QPointer<LayoutWidget> layout = mLayoutWidget;
+        panel->setRequests([this](const QString &group) { slotClickGroupTreeItem(group); },
+                           [layout](bool editable) {
+                               if (layout)
+                                   layout->setEditEnabled(editable);
+                           });
     }
-    return mCameraMainWidget;
+    return mCalibrationPanel;
 }
 
 void MainWindow::enterCalibration()
 {
-    CameraMainWidget *panel = cameraMainWidget();
-    if (!panel)
+    CalibrationPanel *panel = calibrationPanel();
+    if (!panel) {
+        QString problem;
+        calibrationPlugin(&problem);
+        QMessageBox::warning(this, tr("Roruz Uviruv"), tr("The calibration cannot be loaded: %1").arg(problem));
         return;
-    panel->initRoruzUviruv();
-    // A panel built on this entry missed the layout's group changes: it
-    // reads the groups now and stands on the layout's one.
-    panel->refreshProjectorGroups();
-    ui->stackedWidget->setCurrentWidget(panel);
-    panel->refreshDisplayList();
+    }
+    panel->prepareToShow();
+    ui->stackedWidget->setCurrentWidget(panel->widget());
+    panel->shown();
 }
 
 void MainWindow::leaveCalibration()
 {
-    if (!mCameraMainWidget)
-        return;
-    mCameraMainWidget->closePatternWindows();
-    if (mCameraMainWidget->isCameraRunning())
-        mCameraMainWidget->slot_StopCamera();
+    if (mCalibrationPanel)
+        mCalibrationPanel->leave();
 }

@@ -8,7 +8,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "calibration/CameraMainWidget.h"
+#include "calibration/CalibrationPanel.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
@@ -61,7 +61,7 @@ void MainWindow::insertCentralPage(QWidget *page)
                                     mMaskLayoutWidget,     mMaskingAlignWarpWidget, mMaskSingleWidget,
                                     mGeoMultiMain,         mBasicWarpSingleMain,  mCustomWarpSingleMain,
                                     mGeometryMain2,        mColorMainWidget,      mOthersMainView,
-                                    mCustomLogoMainWidget, mCameraMainWidget};
+                                    mCustomLogoMainWidget, mCalibrationPanel ? mCalibrationPanel->widget() : nullptr};
     QStackedWidget *const stack = ui->stackedWidget;
     int at = -1;
     const int own = order.indexOf(page);

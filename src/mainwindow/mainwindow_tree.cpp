@@ -4,7 +4,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "calibration/CameraMainWidget.h"
+#include "calibration/CalibrationPanel.h"
 #include "discovery/IPfinder.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
@@ -262,11 +262,11 @@ void MainWindow::connectLayoutAndCamera()
     if (!mLayoutWidget)
         return;
     // The calibration panel is built on first use (its own signals are
-    // connected then, see cameraMainWidget()); the layout's group reaches
+    // connected then, see calibrationPanel()); the layout's group reaches
     // it once it exists.
     connect(mLayoutWidget, &LayoutWidget::sigChangeIPGroup, this, [this](QString group) {
-        if (mCameraMainWidget)
-            mCameraMainWidget->slot_SetProjectorIP(group);
+        if (mCalibrationPanel)
+            mCalibrationPanel->setProjectorGroup(group);
     });
 }
 

@@ -7,7 +7,7 @@
 
 #include "mainwindow/BuiltPart.h"
 
-#include "calibration/CameraMainWidget.h"
+#include "calibration/CalibrationPanel.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/BasicWarpSingleMain.h"
@@ -86,8 +86,10 @@ void MainWindow::connectViewsAndPanels()
 
     // Camera and layout.
     connectLayoutAndCamera();
-    connectToBuiltPart(this, &MainWindow::sigSelectedIP_Changed, &MainWindow::mCameraMainWidget,
-                       &CameraMainWidget::slot_SetSelectedIP);
+    connect(this, &MainWindow::sigSelectedIP_Changed, this, [this](QString ip) {
+        if (mCalibrationPanel)
+            mCalibrationPanel->setSelectedProjector(ip);
+    });
 
     // Status columns and project reload.
     connectStatusColumns();
@@ -138,8 +140,10 @@ void MainWindow::connectViewsAndPanels()
     connect(this, &MainWindow::sigChangeTheme, mSchedulerWidget, &SchedulerWidget2::slotChangeTheme);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mColorMainWidget,
                        &ColorMainWidget::slotChangeTheme);
-    connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mCameraMainWidget,
-                       &CameraMainWidget::slotChangeTheme);
+    connect(this, &MainWindow::sigChangeTheme, this, [this](int theme) {
+        if (mCalibrationPanel)
+            mCalibrationPanel->setTheme(theme);
+    });
     connect(this, &MainWindow::sigChangeLanguage, this, &MainWindow::slotChangeLanguage);
     connect(this, &MainWindow::sigSaveLanguage, this, &MainWindow::slotSaveLanguage);
     connect(this, &MainWindow::sigLanguageChanged, this, &MainWindow::slotLanguageChanged);

@@ -3,9 +3,12 @@
 #include <QColor>
 #include <QPainter>
 
-#include <opencv2/core/utility.hpp>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -55,8 +58,11 @@ bool usable(const QImage &source, const QImage *working)
 }
 
 // Runs rows(first, last) over the rows 0 .. height - 1; large pictures in
-// stripes on OpenCV's thread pool. More stripes than cores keep the work
-// balanced when other programs hold some of the cores.
+// stripes, on this thread and the idle threads of Qt's pool. More stripes
+// than cores keep the work balanced when other programs hold some of the
+// cores. Helpers only join when a pool thread is free at once, and this
+// thread works through the stripes itself, so that a busy pool never makes
+// it wait for a helper to start.
 template <typename F>
 void forRowBands(int height, int width, F rows)
 {
@@ -66,8 +72,25 @@ void forRowBands(int height, int width, F rows)
         rows(0, height);
         return;
     }
-    cv::parallel_for_(cv::Range(0, height), [&rows](const cv::Range &r) { rows(r.start, r.end); },
-                      std::min(16, height));
+    const int stripes = std::min(16, height);
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int s = next++; s < stripes; s = next++)
+            rows(int(qint64(height) * s / stripes), int(qint64(height) * (s + 1) / stripes));
+    };
+    QSemaphore finished;
+    int helpers = 0;
+    const int wanted = std::min(stripes, QThread::idealThreadCount()) - 1;
+    for (int i = 0; i < wanted; ++i) {
+        if (!QThreadPool::globalInstance()->tryStart([&] {
+                work();
+                finished.release();
+            }))
+            break;
+        ++helpers;
+    }
+    work();
+    finished.acquire(helpers);
 }
 
 // The working picture's pixels for writing from several threads. QImage

@@ -423,6 +423,7 @@ void ProjectorTreeWidget::slotDropped()
 
 void ProjectorTreeWidget::slotDiscover()
 {
+    createDiscoverProgress();
     mDiscoverProgress->reset(); // also keeps it from showing by itself
     mDiscoverBar->setFormat(QString());
     mDiscoverBar->setValue(0);
@@ -437,6 +438,8 @@ void ProjectorTreeWidget::slotDiscover()
 
 void ProjectorTreeWidget::slotCancelProgress()
 {
+    if (!mDiscoverProgress)
+        return;
     mDiscoverBar->setValue(0);
     mDiscoverBar->setFormat(QString());
     mDiscoverProgress->hide();

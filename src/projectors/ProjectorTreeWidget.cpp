@@ -51,7 +51,6 @@ ProjectorTreeWidget::ProjectorTreeWidget(ProjectorTreeHost *host, QWidget *paren
 {
     ui->setupUi(this);
     createContextMenus();
-    createDiscoverProgress();
     ui->treeWidget->viewport()->installEventFilter(this);
 
     connect(ui->actionAddGroup, &QAction::triggered, this, &ProjectorTreeWidget::slotAddGroup);
@@ -177,8 +176,11 @@ void ProjectorTreeWidget::createContextMenus()
     projMenu->addAction(ui->actionReadProjector);
 }
 
+// Made when a search first starts.
 void ProjectorTreeWidget::createDiscoverProgress()
 {
+    if (mDiscoverProgress)
+        return;
     mDiscoverProgress = new QProgressDialog(tr("Discovering in progress..."), tr("Cancel"), 0, 100, this,
                                             Qt::Dialog | Qt::FramelessWindowHint);
     mDiscoverProgress->setWindowTitle(tr("Discover"));
@@ -718,12 +720,13 @@ void ProjectorTreeWidget::slotFoundIP(QString ip, int state, int percent)
         mSomethingFound = true;
     }
     mHost->showSearchProgress(percent, mSomethingFound);
-    mDiscoverBar->setValue(percent);
+    if (mDiscoverBar)
+        mDiscoverBar->setValue(percent);
 }
 
 void ProjectorTreeWidget::slotFindCompleted()
 {
-    if (mDiscoverProgress->isVisible())
+    if (mDiscoverProgress && mDiscoverProgress->isVisible())
         mDiscoverProgress->close();
 }
 

@@ -239,8 +239,9 @@ private slots:
         QVERIFY(readAll(box.logFile()).contains("Starting UDP RX..."));
     }
 
-    // The camera's capture and its video back ends are loaded when the
-    // calibration first asks for a camera, never by a start.
+    // The calibration with OpenCV, and the camera's capture with its video
+    // back ends, are loaded when the calibration is first opened or first
+    // asks for a camera, never by a start.
     void startLoadsNoCameraCapture()
     {
         Sandbox box;
@@ -252,8 +253,8 @@ private slots:
         const QString mapped = QString::fromLocal8Bit(maps.readAll());
         stop(p);
         QVERIFY(mapped.contains("libQt5Widgets"));
-        for (const char *library : {"libopencv_videoio", "libopencv_imgcodecs", "libQt5Multimedia",
-                                    "libbeamdesk_capture", "libgst", "libavcodec"})
+        for (const char *library : {"libopencv_", "libQt5Multimedia", "libbeamdesk_capture",
+                                    "libbeamdesk_calibration", "liblapack", "libgst", "libavcodec"})
             QVERIFY2(!mapped.contains(library), library);
     }
 

@@ -386,7 +386,7 @@ void tst_MainWindow::centralPagesAndDocks()
     // the lens view and the custom-logo view join when first used.
     QVERIFY(!onlyPart<CustomLogoMainWidget>(&w));
     QVERIFY(w.pictureWidget() && w.colorWidget() && w.colorMainWidget() && w.othersWidget()
-            && w.lensMainWidget() && w.edgeWidget() && w.customLogoMainWidget() && w.cameraMainWidget()
+            && w.lensMainWidget() && w.edgeWidget() && w.customLogoMainWidget() && w.calibrationPanel()
             && w.lensWidget() && w.geoWidget() && w.groupSettingsWidget());
     QCOMPARE(stack->count(), 15);
     // Once shown, the window opens on the monitor view.
@@ -551,7 +551,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
 
     // Out of their order: each still takes its place.
     QVERIFY(w.maskingWidget() && w.edgeMainWidget() && w.pictureWidget() && w.colorWidget() && w.colorMainWidget()
-            && w.othersWidget() && w.lensMainWidget() && w.cameraMainWidget() && w.geoWidget() && w.lensWidget());
+            && w.othersWidget() && w.lensMainWidget() && w.calibrationPanel() && w.geoWidget() && w.lensWidget());
     QCOMPARE(stack->widget(4), onlyPart<PictureMainWidget>(&w));
     QCOMPARE(stack->widget(5), onlyPart<LensMainWidget>(&w));
     QCOMPARE(stack->widget(6), onlyPart<EdgeMainWidget>(&w));
@@ -896,7 +896,8 @@ void tst_MainWindow::closeSequence()
     MainWindow w;
     MainWindowTestAccess::setTaskState(w, page, task);
     // The calibration panel (built) closes its pattern windows.
-    QSignalSpy calibrationClosed(w.cameraMainWidget(), &CameraMainWidget::sig_CloseProgress);
+    QVERIFY(w.calibrationPanel());
+    QSignalSpy calibrationClosed(onlyPart<CameraMainWidget>(&w), &CameraMainWidget::sig_CloseProgress);
     partNamed<QAction>(&w, QStringLiteral("actionStatus_Light2"))->setChecked(false);
     StepTrace::clear();
     QVERIFY(w.close());

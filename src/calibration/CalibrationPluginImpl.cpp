@@ -1,0 +1,20 @@
+// The calibration library's entry, found by the main window's plug-in loader.
+#include "calibration/CalibrationPanel.h"
+#include "calibration/CameraMainWidget.h"
+
+#include <QObject>
+
+class CalibrationPluginImpl : public QObject, public CalibrationPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID CalibrationPlugin_iid)
+    Q_INTERFACES(CalibrationPlugin)
+
+public:
+    CalibrationPanel *createPanel(CalibrationHost *host, QWidget *parent) const override
+    {
+        return new CameraMainWidget(host, parent);
+    }
+};
+
+#include "CalibrationPluginImpl.moc"
