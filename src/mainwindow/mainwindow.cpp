@@ -221,7 +221,6 @@ void MainWindow::createMainViews()
 {
     // Every page is made inside the central stack: moving a built page into
     // it afterwards would restyle all of it once more.
-    QStackedWidget *const stack = ui->stackedWidget;
     mOthersMainView = createOthersMainView();
     TaskLogger::instance().start();
 
@@ -231,7 +230,7 @@ void MainWindow::createMainViews()
     // geometry views, those before the colour view, the colour view before
     // the others view, the custom-logo view after it and the calibration
     // panel at the end when they are built.
-    stack->addWidget(mOthersMainView);
+    insertCentralPage(mOthersMainView);
 }
 
 void MainWindow::buildWarpViews()

@@ -384,11 +384,13 @@ void MainWindow::slotMaskAlignWarp(bool enabled)
         mMaskingAlignWarpWidget->setCrossPoints(view->crossPoints());
         // Drawn at once, also for a projector whose warp never arrives.
         mMaskingAlignWarpWidget->renewMaskControls();
-        geoMultiMain()->emitWarpParams(page->getCurMaskViewIP());
+        if (GeoMultiMain *multi = geoMultiMain())
+            multi->emitWarpParams(page->getCurMaskViewIP());
         mMaskingAlignWarpWidget->fineTuneAction();
     } else {
         ui->stackedWidget->setCurrentWidget(page);
-        geoMultiMain()->emitWarpParams(page->getCurMaskViewIP());
+        if (GeoMultiMain *multi = geoMultiMain())
+            multi->emitWarpParams(page->getCurMaskViewIP());
         view->redrawMask();
     }
 }
@@ -492,8 +494,10 @@ void MainWindow::slotRefreshMaskControls() { renewAlignBackdrop(false); }
 void MainWindow::slotMaskViewWarp(QString projIP, bool enabled)
 {
     mMaskWarpOverlay = enabled;
-    if (enabled)
-        geoMultiMain()->emitWarpParams(projIP);
+    if (!enabled)
+        return;
+    if (GeoMultiMain *multi = geoMultiMain())
+        multi->emitWarpParams(projIP);
 }
 
 void MainWindow::slotMaskViewWarp2(bool enabled)
