@@ -462,11 +462,9 @@ void CameraMainWidget::setRequests(std::function<void(const QString &group)> cho
                                    std::function<void(bool editable)> layoutEditable)
 {
     if (chooseGroup)
-        connect(this, &CameraMainWidget::sig_ChangeGroup, this,
-                [chooseGroup](const QString &group) { chooseGroup(group); });
+        connect(this, &CameraMainWidget::sig_ChangeGroup, this, chooseGroup);
     if (layoutEditable)
-        connect(this, &CameraMainWidget::SwitchLayoutEditState, this,
-                [layoutEditable](bool editable) { layoutEditable(editable); });
+        connect(this, &CameraMainWidget::SwitchLayoutEditState, this, layoutEditable);
 }
 
 void CameraMainWidget::leave()

@@ -343,11 +343,11 @@ void MainWindow::slotDownloadWarps()
     }
     BusyScope busy(mGeometryBusy);
     if (mGeoMultiMain && mGeoMultiMain->isVisible()) {
-        geoMultiMain()->downloadWarps(true);
-        geoMultiMain()->initBasicWarps();
+        mGeoMultiMain->downloadWarps(true);
+        mGeoMultiMain->initBasicWarps();
     }
     if (mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible())
-        customWarpSingleMain()->downloadWarps(true);
+        mCustomWarpSingleMain->downloadWarps(true);
 }
 
 void MainWindow::slotUploadWarps()
@@ -358,9 +358,9 @@ void MainWindow::slotUploadWarps()
     }
     BusyScope busy(mGeometryBusy);
     if (mGeoMultiMain && mGeoMultiMain->isVisible())
-        geoMultiMain()->uploadWarps();
+        mGeoMultiMain->uploadWarps();
     if (mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible())
-        customWarpSingleMain()->uploadWarps();
+        mCustomWarpSingleMain->uploadWarps();
 }
 
 void MainWindow::uploadWarpsBeforeLeaving()
@@ -387,9 +387,9 @@ void MainWindow::slotDownloadWarp(QString ip)
     }
     BusyScope busy(mGeometryBusy);
     if (mGeoMultiMain && mGeoMultiMain->isVisible())
-        geoMultiMain()->downloadWarp(ip);
+        mGeoMultiMain->downloadWarp(ip);
     if (mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible())
-        customWarpSingleMain()->downloadWarp(ip);
+        mCustomWarpSingleMain->downloadWarp(ip);
 }
 
 void MainWindow::slotUploadWarp(QString ip)
@@ -400,9 +400,9 @@ void MainWindow::slotUploadWarp(QString ip)
     }
     BusyScope busy(mGeometryBusy);
     if (mGeoMultiMain && mGeoMultiMain->isVisible())
-        geoMultiMain()->uploadWarp(ip);
+        mGeoMultiMain->uploadWarp(ip);
     if (mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible())
-        customWarpSingleMain()->uploadWarp(ip);
+        mCustomWarpSingleMain->uploadWarp(ip);
 }
 
 void MainWindow::slotRestoreWarp(QString ip)
