@@ -5616,6 +5616,26 @@ Do you want to restart now?</source>
             <numerusform>已将 %n 个遮罩写入投影机。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask could not be written to memory %1 of the projector %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskSingleWidget</name>
@@ -5837,6 +5857,10 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>遮罩</translation>
+    </message>
+    <message>
+        <source>the mask&apos;s files could not be made</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "geometry/ViewModeButtons.h"
 #include "masking/EmptyView.h"
+#include "masking/MaskDrafts.h"
 #include "masking/MaskView.h"
 #include "masking/MaskingHost.h"
 #include "projectors/ProjectorGroupGrid.h"
@@ -411,6 +412,7 @@ void MaskLayoutWidget::removeProjector(const QString &name, const QString &ip)
     }
     if (!view)
         return;
+    MaskDrafts::of(mHost, this)->drop(ip);
     ui->gridLayout->removeWidget(view);
     view->hide();
     mMaskViews.removeAll(view);
@@ -422,6 +424,20 @@ void MaskLayoutWidget::removeProjector(const QString &name, const QString &ip)
     disconnect(view, nullptr, this, nullptr);
     view->deleteLater();
     ui->gridLayout->update();
+    emit sigProjectorRemoved(ip);
+}
+
+bool MaskLayoutWidget::selectFirstView()
+{
+    for (int r = 0; r < mProjectorLayout.mRows; ++r) {
+        for (int c = 0; c < mProjectorLayout.mCols; ++c) {
+            if (findMaskViewAt(r, c)) {
+                slotMaskViewClicked(r, c);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void MaskLayoutWidget::removeProjectors(const QStringList &names, const QStringList &ips)

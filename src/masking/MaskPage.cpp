@@ -102,22 +102,62 @@ void MaskPage::connectMaskView(MaskView *view)
     connect(view, &MaskView::sigUpdateViewRect, view, &MaskView::slotUpdateViewRect);
     connect(view, &MaskView::sigUpdateCommonByView, this, &MaskPage::slotUpdateCommonByView);
     connect(view, &MaskView::sigSetNeedWrite, this, &MaskPage::sigSetNeedWrite);
-    connect(view, &MaskView::sigMaskWritten, this, [this, view](int slot) { maskWritten(view, slot); });
+    connect(view, &MaskView::sigSetNeedWrite, this,
+            [this, view](bool write) { emit sigMaskNeedsWrite(view->projectorIP(), write); });
+    connect(view, &MaskView::sigWriteEnded, this,
+            [this, view](int slot, bool done, const QString &why) { writeEnded(view, slot, done, why); });
 }
 
-void MaskPage::maskWritten(MaskView *view, int slot)
+namespace {
+QString withReason(const QString &ip, const QString &why)
 {
+    return why.isEmpty() ? ip : QStringLiteral("%1 (%2)").arg(ip, why);
+}
+} // namespace
+
+void MaskPage::writeEnded(MaskView *view, int slot, bool done, const QString &why)
+{
+    const QString ip = view->projectorIP();
+    const bool off = slot == Masking::SlotNone;
     if (mGroupTransfer) {
-        ++mWrittenInGroup;
+        if (!done)
+            mGroupFailed << withReason(ip, why);
+        else if (off)
+            mGroupSwitchedOff << ip;
+        else
+            mGroupWritten << ip;
         return;
     }
-    notice(tr("The mask is written to memory %1 of the projector %2.").arg(slot).arg(view->projectorIP()));
+    if (off && done)
+        notice(tr("Memory \"Off\" is chosen for the projector %1: no mask is written, its masking is switched off.")
+                   .arg(ip));
+    else if (off)
+        problem(tr("The projector %1 could not be switched to memory \"Off\": %2").arg(ip, why));
+    else if (done)
+        notice(tr("The mask is written to memory %1 of the projector %2.").arg(slot).arg(ip));
+    else
+        problem(tr("The mask could not be written to memory %1 of the projector %2: %3").arg(slot).arg(ip, why));
 }
 
-void MaskPage::notice(const QString &text)
+QWidget *MaskPage::boxParent()
 {
-    QWidget *parent = mHost && mHost->dialogParent() ? mHost->dialogParent() : window();
-    CMsgBox::showNotice(parent, tr("Masking"), text, 3500, true);
+    return mHost && mHost->dialogParent() ? mHost->dialogParent() : window();
+}
+
+void MaskPage::notice(const QString &text) { CMsgBox::showNotice(boxParent(), tr("Masking"), text, 3500, true); }
+
+void MaskPage::problem(const QString &text)
+{
+    // Open, not run: the transfers and the rest of the window go on meanwhile.
+    auto *box = new CMsgBox(boxParent());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTitle(tr("Masking"));
+    box->setText(text);
+    box->setStandardButtons(QDialogButtonBox::Ok);
+    box->setMinimizeButtonVisible(false);
+    box->setMaximizeButtonVisible(false);
+    box->resize(460, 200);
+    box->open();
 }
 
 void MaskPage::setCurrent(MaskView *view)
@@ -491,7 +531,9 @@ void MaskPage::transferAll(bool upload)
     if (mGroupTransfer)
         return;
     mGroupTransfer = true;
-    mWrittenInGroup = 0;
+    mGroupWritten.clear();
+    mGroupSwitchedOff.clear();
+    mGroupFailed.clear();
     QPointer<MaskPage> self(this);
     const QList<QPointer<MaskView>> views(mMaskViews.cbegin(), mMaskViews.cend());
     for (const QPointer<MaskView> &view : views) {
@@ -508,8 +550,25 @@ void MaskPage::transferAll(bool upload)
     if (!self)
         return;
     mGroupTransfer = false;
-    if (upload && mWrittenInGroup > 0)
-        notice(tr("%n mask(s) written to the projectors.", nullptr, mWrittenInGroup));
+    if (!upload)
+        return;
+    // Every projector of the write is named: what was written, what only
+    // had its masking switched off (memory "Off"), what failed.
+    QStringList said;
+    if (!mGroupWritten.isEmpty())
+        said << tr("%n mask(s) written to the projectors.", nullptr, mGroupWritten.size());
+    if (!mGroupSwitchedOff.isEmpty())
+        said << tr("Memory \"Off\" is chosen for %1: no mask is written there, their masking is switched off.")
+                    .arg(mGroupSwitchedOff.join(QStringLiteral(", ")));
+    if (!mGroupFailed.isEmpty())
+        said << tr("Not written: %1").arg(mGroupFailed.join(QStringLiteral(", ")));
+    if (said.isEmpty())
+        return;
+    // All written: a box that closes by itself; anything else stays until read.
+    if (mGroupFailed.isEmpty() && mGroupSwitchedOff.isEmpty())
+        notice(said.join(QLatin1Char('\n')));
+    else
+        problem(said.join(QLatin1Char('\n')));
 }
 
 void MaskPage::syncViewsFromProject()

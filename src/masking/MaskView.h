@@ -93,6 +93,9 @@ public:
     void setBorderless();
     bool isBusy() const;
     void resetView();
+    // An empty mask with the switches a new mask starts with (what a memory
+    // that holds nothing shows).
+    void resetToEmptyMask();
     void clearHistory();
     void setUndoEnabled(bool on) override;
     void setRedoEnabled(bool on);
@@ -202,8 +205,11 @@ signals:
     void sigSaveJsonStrToBDK();
     void sigEditPoints_triggered(bool checked);
     void sigSetNeedWrite(bool write);
-    // The projector wrote the mask into the memory.
-    void sigMaskWritten(int slot);
+    // A write the view was asked for has ended: `done` says whether the
+    // projector holds the mask in memory `slot` now (slot 0, memory "Off":
+    // whether the projector switched its masking off); `why` is the
+    // transfer's error when there was one.
+    void sigWriteEnded(int slot, bool done, QString why);
 
 public slots:
     void slotFineTuneXEditChanged(int x);
@@ -269,6 +275,7 @@ private slots:
     void alignVertAction();
     void slotMaskSlotChangeFinish(int slot);
     void slotUploadSlotFinished(int slot, bool written);
+    void slotProcedureFinished(int type, int value, bool done);
     void slotDownloadStored();
 
 protected:
@@ -294,6 +301,16 @@ private:
     bool replaceMask(const QJsonObject &rootObj);
     // Applies a checked document to the scene and the settings copy.
     void applyDocument(const MaskDocument &doc);
+    // The switches and edge settings of a new mask, in the copy and the scene.
+    void resetMaskSettings();
+    // The settings copy's switches and edge settings, shown by the scene.
+    void applyMaskSettings();
+    // Shows the mask kept for the projector while its memory is "Off", or an
+    // empty one.
+    void showDraftOrEmpty();
+    // Reads a text the program stored itself in place of the mask.
+    bool replaceMaskWithText(const QString &text);
+    class MaskDrafts *drafts() const;
     QString refusal(MaskingJson::ReadResult result) const;
 
     MaskingHost *mHost = nullptr;
@@ -320,6 +337,8 @@ private:
     QPointF mHitScenePos;
     MaskCrossPoint *mHitCrossPoint = nullptr;
     bool mLastLoadOk = false; // the last project load replaced the mask
+    QString mLastTransferError; // the transfer client's last error
+    bool mOffWritePending = false; // a write of memory "Off" waits for the projector
 
     QMap<QString, QAction *> mActions; // by untranslated text
     QMenu *mContextMenu = nullptr;

@@ -41,7 +41,6 @@ MaskingWidget::MaskingWidget(MaskingHost *host, QWidget *parent)
     mMarkerRange = {0, panel.width() - 1, 0, panel.height() - 1};
     mBitmapPosRange = mMarkerRange;
     mBitmapSizeRange = {1, panel.width(), 1, panel.height()};
-    mNeedWrite = false;
     mEditRegExp.setPattern(QStringLiteral("^(-){0,1}([0-9]{1,7})$"));
 
     ui->toolButton_BitmapFullSize->setEnabled(false);
@@ -493,7 +492,29 @@ void MaskingWidget::updateGUI()
     slotRefresh();
 }
 
-void MaskingWidget::slotSetNeedWrite(bool v) { mNeedWrite = v; }
+void MaskingWidget::slotSetNeedWrite(bool v) { slotMaskNeedsWrite(mProjIP, v); }
+
+void MaskingWidget::slotMaskNeedsWrite(const QString &ip, bool write)
+{
+    if (write)
+        mUnwritten.insert(ip);
+    else
+        mUnwritten.remove(ip);
+}
+
+void MaskingWidget::forgetProjector(const QString &ip)
+{
+    mUnwritten.remove(ip);
+    if (ip.isEmpty() || ip != mProjIP)
+        return;
+    // Its memory is not shown for whatever comes next.
+    mProjIP.clear();
+    const bool blocked = ui->comboboxMaskingMemory->blockSignals(true);
+    ui->comboboxMaskingMemory->setCurrentIndex(0);
+    ui->comboboxMaskingMemory->blockSignals(blocked);
+    mMaskingSlot = Masking::SlotNone;
+    slotEnableMaskControls(false);
+}
 
 // ---- life ---------------------------------------------------------------------------------------------
 

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QToolButton>
 
@@ -128,6 +129,28 @@ bool openMasking(Session &s, Masking2 &m)
            }, 10000);
 }
 
+// Starts the program with two simulated projectors that keep the files they
+// receive (in "sim/ADDRESS" of the test's folder).
+bool startKeepingFiles(Session &s)
+{
+    s.simTftp = true;
+    s.simExtra = QStringList{QStringLiteral("--tftp-dir"), s.dir.filePath(QStringLiteral("sim"))};
+    return s.start() && s.waitConnected(2);
+}
+
+// The panel's page `page` opened and its button with the tool tip `tip`
+// shown there; null when there is none.
+QAbstractButton *panelTool(MaskingWidget *panel, const QString &page, const QString &tip)
+{
+    QAbstractButton *pageButton = buttonByText(panel, page);
+    if (!pageButton)
+        return nullptr;
+    QTest::mouseClick(pageButton, Qt::LeftButton);
+    QAbstractButton *tool = nullptr;
+    QTest::qWaitFor([&] { return (tool = buttonByToolTip(panel, tip)) != nullptr; }, 5000);
+    return tool;
+}
+
 bool sameImage(const QImage &a, const QImage &b)
 {
     return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
@@ -142,15 +165,13 @@ private slots:
     void editsStayWithTheirProjector();
     void panelFollowsOffAndWrite();
     void alignedProjectorDeleted();
+    void lineSwitchIsOneStateOfTheProjector();
 };
 
 void tst_UserPathMaskFollow::editsStayWithTheirProjector()
 {
     Session s;
-    s.simTftp = true;
-    s.simExtra = QStringList{QStringLiteral("--tftp-dir"), s.dir.filePath(QStringLiteral("sim"))};
-    QVERIFY(s.start());
-    QVERIFY(s.waitConnected(2));
+    QVERIFY(startKeepingFiles(s));
     MaskingWidget::setFileDialogs(openDialog, nullptr);
     MaskingWidget::setColorPicker(pickColour);
     gOpenAnswer = monoPicture(s.dir);
@@ -224,8 +245,27 @@ void tst_UserPathMaskFollow::editsStayWithTheirProjector()
     const QRect bitmap = one->bitmaps().first()->geometry();
     click(one, bitmap.center());
     QTRY_VERIFY(one->scene()->hasSelectedBitmap());
+    // The panel shows the selected bitmap and offers its tools ...
+    QList<QLineEdit *> bitmapFields;
+    for (const char *name : {"lineEdit_BitmapX", "lineEdit_BitmapY", "lineEdit_BitmapW", "lineEdit_BitmapH"})
+        bitmapFields << m.panel->findChild<QLineEdit *>(QLatin1String(name));
+    auto *trash = m.panel->findChild<QToolButton *>(QStringLiteral("toolButton_BitmapDel"));
+    QVERIFY(trash && !bitmapFields.contains(nullptr));
+    QTRY_VERIFY(trash->isEnabled() && bitmapFields.first()->isEnabled());
+    QCOMPARE(bitmapFields.at(2)->text(), QString::number(bitmap.width()));
+    QCOMPARE(bitmapFields.at(3)->text(), QString::number(bitmap.height()));
     QTest::keyClick(one, Qt::Key_Delete);
     QTRY_VERIFY(one->bitmaps().isEmpty());
+    // ... and once it is deleted, nothing of it.
+    QTRY_VERIFY(!trash->isEnabled());
+    for (QLineEdit *field : bitmapFields)
+        QVERIFY2(!field->isEnabled() && field->text().isEmpty(), qPrintable(field->objectName() + ": " + field->text()));
+    QVERIFY(!one->action(QStringLiteral("Cut"))->isVisible());
+    QAbstractButton *bitmapPage = buttonByText(m.panel, QStringLiteral("Bitmap Mask"));
+    QVERIFY(bitmapPage);
+    QTest::mouseClick(bitmapPage, Qt::LeftButton);
+    QTRY_VERIFY(trash->isVisible());
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("masking-bitmap-deleted")));
     const QString shownA = maskText(one);
     QTRY_COMPARE(stored(kA, 1), shownA);
 
@@ -268,10 +308,7 @@ void tst_UserPathMaskFollow::editsStayWithTheirProjector()
 void tst_UserPathMaskFollow::panelFollowsOffAndWrite()
 {
     Session s;
-    s.simTftp = true;
-    s.simExtra = QStringList{QStringLiteral("--tftp-dir"), s.dir.filePath(QStringLiteral("sim"))};
-    QVERIFY(s.start());
-    QVERIFY(s.waitConnected(2));
+    QVERIFY(startKeepingFiles(s));
     Masking2 m;
     QVERIFY(openMasking(s, m));
     auto *lineActive = m.panel->findChild<QCheckBox *>(QStringLiteral("checkBox_LineActive"));
@@ -339,11 +376,7 @@ void tst_UserPathMaskFollow::panelFollowsOffAndWrite()
         }
     } spy(&progressShown);
     progress->installEventFilter(&spy);
-    QAbstractButton *controlPage = buttonByText(m.panel, QStringLiteral("Masking Control"));
-    QVERIFY(controlPage);
-    QTest::mouseClick(controlPage, Qt::LeftButton);
-    QAbstractButton *write = nullptr;
-    QTRY_VERIFY((write = buttonByToolTip(m.panel, QStringLiteral("Write to projector"))));
+    QAbstractButton *write = panelTool(m.panel, QStringLiteral("Masking Control"), QStringLiteral("Write to projector"));
     QVERIFY(write && write->isEnabled());
     QTest::mouseClick(write, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(maskLines(s, kA).filter(QStringLiteral("written slot=101 ")).size() == 1, 60000);
@@ -365,7 +398,7 @@ void tst_UserPathMaskFollow::panelFollowsOffAndWrite()
 void tst_UserPathMaskFollow::alignedProjectorDeleted()
 {
     Session s;
-    QVERIFY(s.start());
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750,state=2"), QStringLiteral("127.0.0.3,model=QT-4K750,state=2")}));
     QVERIFY(s.waitConnected(2));
     Masking2 m;
     QVERIFY(openMasking(s, m));
@@ -414,10 +447,19 @@ void tst_UserPathMaskFollow::alignedProjectorDeleted()
     QVERIFY(!maskAlignWarpOn);
     QVERIFY(warp->edges().isEmpty());
     settleLayout();
-    QVERIFY(s.clickTree(kB));
+    // Masking again, nothing chosen in the tree since: no question on the
+    // way in; the remaining projector is the one shown, in the grid and in
+    // the panel, with its own memory.
+    const int askedBefore = noWrites.asked.size();
     QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")));
     QTRY_VERIFY(m.grid->isVisible());
+    QCOMPARE(noWrites.asked.size(), askedBefore);
     QVERIFY(!align->isVisible());
+    QTRY_COMPARE(m.grid->currentView(), m.right);
+    QVERIFY(m.right->isHighlighted());
+    QTRY_COMPARE(m.panel->projectorIP(), kB);
+    QTRY_COMPARE(m.memory->currentIndex(), 2);
+    QTRY_VERIFY(m.panel->isEnabled());
     // The mouse over the masking views and the alignment view, Ctrl+Z:
     // nothing breaks, nothing changes.
     for (QGraphicsView *g : {m.right->view(), static_cast<QGraphicsView *>(align->view())}) {
@@ -435,6 +477,126 @@ void tst_UserPathMaskFollow::alignedProjectorDeleted()
         QTest::keyClick(front, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(maskText(m.right), rightMask);
     QCOMPARE(stored(kB, 2), rightMask);
+}
+
+// "Line Active" off for a projector in the grid: its single view, the panel,
+// the project, what the projector receives and what is read back from it
+// after the program starts anew all say off.
+void tst_UserPathMaskFollow::lineSwitchIsOneStateOfTheProjector()
+{
+    Session s;
+    QVERIFY(startKeepingFiles(s));
+    Masking2 m;
+    QVERIFY(openMasking(s, m));
+    Answer noWrites(QStringLiteral("Save changes to projector"), QStringLiteral("No"));
+    auto *lineActive = m.panel->findChild<QCheckBox *>(QStringLiteral("checkBox_LineActive"));
+    QVERIFY(lineActive);
+
+    // Memory "User 1", the top edge drawn down: the line mask hides the top.
+    chooseSlot(m.memory, 1);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    drag(m.left, QPoint(960, 0), QPoint(960, 150));
+    QTRY_VERIFY(m.left->scene()->edge(Masking::Top)->startPoint().y() > 100);
+    const QPoint above(960, 40);
+    QCOMPARE(m.left->renderMaskedImage().pixelColor(above), QColor(Qt::black));
+
+    // "Line Active" off in the grid.
+    QAbstractButton *linePage = buttonByText(m.panel, QStringLiteral("Line Mask"));
+    QVERIFY(linePage);
+    QTest::mouseClick(linePage, Qt::LeftButton);
+    QTRY_VERIFY(lineActive->isVisible());
+    QTest::mouseClick(lineActive, Qt::LeftButton);
+    QTRY_VERIFY(!m.left->settings().lineActive);
+    QCOMPARE(m.left->renderMaskedImage().pixelColor(above), QColor(Qt::white));
+    QTRY_COMPARE(stored(kA, 1), maskText(m.left));
+    const QString shown = maskText(m.left);
+    // The right projector, on memory "Off" (no memory keeps its mask): its
+    // line mask inverted.
+    auto *lineInvert = m.panel->findChild<QCheckBox *>(QStringLiteral("checkBox_LineInvert"));
+    QVERIFY(lineInvert);
+    click(m.right, QPoint(900, 900));
+    QTRY_COMPARE(m.grid->currentView(), m.right);
+    QTRY_VERIFY(lineActive->isChecked());
+    QCOMPARE(m.right->slot(), Masking::SlotNone);
+    QTest::mouseClick(lineInvert, Qt::LeftButton);
+    QTRY_VERIFY(m.right->settings().lineInvert);
+    click(m.left, QPoint(900, 900));
+    QTRY_COMPARE(m.grid->currentView(), m.left);
+    QTRY_VERIFY(!lineActive->isChecked());
+    QVERIFY(!lineInvert->isChecked());
+
+    // The single view of the same projector: off, no line mask drawn.
+    QTest::mouseClick(m.grid->singleButton(), Qt::LeftButton);
+    MaskSingleWidget *single = s.w->maskSingleWidget();
+    QTRY_VERIFY(single->isVisible());
+    MaskView *one = single->currentView();
+    QVERIFY(one);
+    QTRY_VERIFY(one->scene()->isReady());
+    QCOMPARE(one->projectorIP(), kA);
+    QTRY_COMPARE(maskText(one), shown);
+    QVERIFY(!one->settings().lineActive);
+    QTRY_VERIFY(!lineActive->isChecked());
+    for (const MaskEdge *e : one->edges())
+        QVERIFY(!e->isEnabled());
+    QCOMPARE(one->renderMaskedImage().pixelColor(above), QColor(Qt::white));
+    // The right projector chosen in the tree: its own switches, then the left one's again.
+    QVERIFY(s.clickTree(kB));
+    QTRY_COMPARE(one->projectorIP(), kB);
+    QTRY_VERIFY(lineInvert->isChecked());
+    QVERIFY(lineActive->isChecked());
+    QVERIFY(one->settings().lineInvert && one->settings().lineActive);
+    QCOMPARE(maskText(one), maskText(m.right));
+    QVERIFY(s.clickTree(kA));
+    QTRY_COMPARE(one->projectorIP(), kA);
+    QTRY_VERIFY(!lineActive->isChecked());
+    QVERIFY(!lineInvert->isChecked());
+    QCOMPARE(maskText(one), shown);
+
+    // Back in the grid, written: the projector gets the picture without the
+    // line mask and a project that says so.
+    QTest::mouseClick(single->multiButton(), Qt::LeftButton);
+    QTRY_VERIFY(m.grid->isVisible());
+    QTRY_COMPARE(m.grid->currentView(), m.left);
+    QVERIFY(!lineActive->isChecked());
+    QAbstractButton *write = panelTool(m.panel, QStringLiteral("Masking Control"), QStringLiteral("Write to projector"));
+    QVERIFY(write);
+    QTest::mouseClick(write, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(s, kA).filter(QStringLiteral("written slot=101 ")).size() == 1, 60000);
+    const QString simA = s.dir.filePath(QStringLiteral("sim/127.0.0.2"));
+    const QImage sent(simA + QStringLiteral("/tmpmask1.bmp"));
+    QCOMPARE(sent.pixelColor(above), QColor(Qt::white));
+    QVERIFY(sameImage(sent, m.left->renderMaskedImage()));
+    QJsonObject written;
+    QVERIFY(MaskingJson::parseText(readAll(simA + QStringLiteral("/tmpmask1.json")), written));
+    QCOMPARE(MaskingJson::storeText(written), shown);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 15000);
+
+    // The program starts anew: the project's mask has the line mask off.
+    s.w.reset();
+    s.w = std::make_unique<MainWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(s.w.get()));
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(openMasking(s, m));
+    lineActive = m.panel->findChild<QCheckBox *>(QStringLiteral("checkBox_LineActive"));
+    QTRY_COMPARE(maskText(m.left), shown);
+    QTRY_VERIFY(!lineActive->isChecked());
+    // Reset here (the line mask on again), then read back from the
+    // projector: off again, the projector's very picture.
+    QAbstractButton *reset = panelTool(m.panel, QStringLiteral("Masking File"), QStringLiteral("Reset masking"));
+    QVERIFY(reset);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QTRY_VERIFY(m.left->settings().lineActive);
+    QTRY_VERIFY(lineActive->isChecked());
+    QAbstractButton *read = panelTool(m.panel, QStringLiteral("Masking Control"), QStringLiteral("Read from projector"));
+    QVERIFY(read && read->isEnabled());
+    QTest::mouseClick(read, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(s, kA).contains(QStringLiteral("serving file=DPM1.txt bytes=%1")
+                                                            .arg(readAll(simA + QStringLiteral("/tmpmask1.json")).size())),
+                             30000);
+    QTRY_COMPARE_WITH_TIMEOUT(maskText(m.left), shown, 15000);
+    QVERIFY(!m.left->settings().lineActive);
+    QTRY_VERIFY(!lineActive->isChecked());
+    QVERIFY(sameImage(m.left->renderMaskedImage(), sent));
 }
 
 QTEST_MAIN(tst_UserPathMaskFollow)

@@ -18,10 +18,12 @@
 #include "maskscene/MaskScene.h"
 #include "maskwarp/MaskingAlignWarpWidget.h"
 #include "maskwarp/WarpScene.h"
+#include "widgets/CMsgBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QToolButton>
 
 #include <algorithm>
@@ -86,6 +88,39 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The text of the masking box on the screen, empty while there is none.
+QString maskingBoxText()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<CMsgBox *>(top);
+        auto *title = box ? box->findChild<QLabel *>(QStringLiteral("label_WindowTitle")) : nullptr;
+        auto *text = box ? box->findChild<QLabel *>(QStringLiteral("label_Text")) : nullptr;
+        if (box && box->isVisible() && title && text && title->text() == QStringLiteral("Masking"))
+            return text->text();
+    }
+    return QString();
+}
+
+// Answers "No" to every "Save changes to projector" question while it lives.
+class DeclineWrites
+{
+public:
+    DeclineWrites()
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [] {
+            QWidget *m = QApplication::activeModalWidget();
+            auto *text = m ? m->findChild<QLabel *>(QStringLiteral("label_Text")) : nullptr;
+            if (text && text->text().contains(QLatin1String("Save changes to projector")))
+                if (QAbstractButton *no = buttonByText(m, QStringLiteral("No")))
+                    QTest::mouseClick(no, Qt::LeftButton);
+        });
+        mTimer.start(50);
+    }
+
+private:
+    QTimer mTimer;
+};
+
 } // namespace
 
 class tst_UserPathMaskTransfer : public QObject
@@ -93,6 +128,7 @@ class tst_UserPathMaskTransfer : public QObject
     Q_OBJECT
 private slots:
     void writeReadPreviewNodesAlign();
+    void groupWriteWithMemoryOff();
 };
 
 void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
@@ -241,6 +277,86 @@ void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
     QVERIFY(MaskingJson::parseText(readAll(simRoot + QStringLiteral("/tmpmask2.json")), written));
     QCOMPARE(MaskingJson::storeText(written), maskText(left));
     QCOMPARE(readAll(simRoot + QStringLiteral("/tmpmask1.json")), first);
+}
+
+// The grid's "Write to projectors" while a projector's memory is "Off": that
+// projector is told to show no mask (it has no memory to write), and the
+// program says so beside what it wrote; with every memory "Off" it says that
+// nothing was written.
+void tst_UserPathMaskTransfer::groupWriteWithMemoryOff()
+{
+    const QString a = QStringLiteral("127.0.0.2"), b = QStringLiteral("127.0.0.3");
+    Session s;
+    s.simTftp = true;
+    s.simExtra = QStringList{QStringLiteral("--tftp-dir"), s.dir.filePath(QStringLiteral("sim"))};
+    QVERIFY(s.start({a + QStringLiteral(",model=QT-4K750,state=2"), b + QStringLiteral(",model=QT-4K750,state=2")}));
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(a));
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")));
+    MaskLayoutWidget *grid = s.w->maskLayoutWidget();
+    MaskingWidget *panel = s.w->maskingWidget();
+    QTRY_VERIFY(grid->isVisible() && panel->isVisible());
+    MaskView *left = grid->findMaskViewByIP(a);
+    MaskView *right = grid->findMaskViewByIP(b);
+    QVERIFY(left && right);
+    QTRY_VERIFY(left->scene()->isReady() && right->scene()->isReady());
+    QTRY_COMPARE(grid->currentView(), left);
+    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboboxMaskingMemory"));
+    QVERIFY(memory);
+    DeclineWrites noQuestions;
+    auto maskLines = [&s](const QString &ip) {
+        QStringList r;
+        for (const QString &l : s.sim.lines())
+            if (l.startsWith(QStringLiteral("mask %1:").arg(ip)))
+                r << l.section(QLatin1Char(' '), 2);
+        return r;
+    };
+    QAbstractButton *groupWrite = buttonByToolTip(grid, QStringLiteral("Write to projectors"));
+    QVERIFY(groupWrite);
+
+    // The left projector on "User 1" with a mask, the right one on "Off".
+    memory->setFocus();
+    QTest::keyClick(memory, Qt::Key_Down);
+    QTRY_COMPARE(left->slot(), Masking::Slot1);
+    drag(left, QPoint(960, 0), QPoint(960, 150));
+    QTRY_VERIFY(left->scene()->edge(Masking::Top)->startPoint().y() > 100);
+    QCOMPARE(right->slot(), Masking::SlotNone);
+    QTest::mouseClick(groupWrite, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(a).filter(QStringLiteral("written slot=101 ")).size() == 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(b).contains(QStringLiteral("slot 0")), 30000);
+    QString said;
+    QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
+    QVERIFY2(said.contains(QLatin1String("1 mask")) && said.contains(QLatin1String("written to the projectors")) && said.contains(QLatin1String("\"Off\""))
+                 && said.contains(b) && !said.contains(a),
+             qPrintable(said));
+    QVERIFY(maskLines(b).filter(QStringLiteral("written")).isEmpty());
+    QWidget *box = QApplication::activeModalWidget();
+    QVERIFY(box);
+    QTest::mouseClick(buttonByText(box, QStringLiteral("Ok")), Qt::LeftButton);
+    QTRY_VERIFY(maskingBoxText().isEmpty());
+
+    // Both on "Off": both told, nothing written, and the program says so.
+    memory->setFocus();
+    QTest::keyClick(memory, Qt::Key_Up);
+    QTRY_COMPARE(left->slot(), Masking::SlotNone);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(a).contains(QStringLiteral("slot 0")), 30000);
+    const int offA = maskLines(a).count(QStringLiteral("slot 0")), offB = maskLines(b).count(QStringLiteral("slot 0"));
+    const int writes = maskLines(a).filter(QStringLiteral("written")).size();
+    QTest::mouseClick(groupWrite, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(maskLines(a).count(QStringLiteral("slot 0")), offA + 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(maskLines(b).count(QStringLiteral("slot 0")), offB + 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
+    QVERIFY2(said.contains(QLatin1String("no mask is written")) && said.contains(a) && said.contains(b)
+                 && !said.contains(QLatin1String("written to the projectors")),
+             qPrintable(said));
+    QCOMPARE(maskLines(a).filter(QStringLiteral("written")).size(), writes);
+    QVERIFY(maskLines(b).filter(QStringLiteral("written")).isEmpty());
+    box = QApplication::activeModalWidget();
+    QVERIFY(box);
+    const QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("masking-write-off"), box);
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+    QTest::mouseClick(buttonByText(box, QStringLiteral("Ok")), Qt::LeftButton);
+    QTRY_VERIFY(maskingBoxText().isEmpty());
 }
 
 QTEST_MAIN(tst_UserPathMaskTransfer)
