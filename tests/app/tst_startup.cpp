@@ -258,6 +258,20 @@ private slots:
             QVERIFY2(!mapped.contains(library), library);
     }
 
+    // The window's test access is built for the tests alone: the core the
+    // program ships defines none of it.
+    void shippedCoreHoldsNoTestAccess()
+    {
+        QProcess nm;
+        nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("-C"), QStringLiteral("--defined-only"),
+                                        QStringLiteral(BEAMDESK_BIN_DIR "/libbeamdesk_core.so")});
+        QVERIFY(nm.waitForFinished(60000));
+        QCOMPARE(nm.exitCode(), 0);
+        const QString symbols = QString::fromLatin1(nm.readAllStandardOutput());
+        QVERIFY(symbols.contains(QLatin1String("MainWindow::MainWindow(")));
+        QVERIFY(!symbols.contains(QLatin1String("MainWindowTestAccess")));
+    }
+
     void loginFlagEndsWithoutWindow_data()
     {
         QTest::addColumn<QString>("value");
