@@ -3081,22 +3081,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <translation>Neues Projekt</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>Projektname</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Erstellen in</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>Neues Projekt fehlgeschlagen</translation>
     </message>
@@ -3573,22 +3557,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>Save as</source>
         <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>Projektname</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Erstellen in</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7352,6 +7320,25 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Eine Einstellung der Kategorie „%1“ hat keinen Namen und kann nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>Erstellen in</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

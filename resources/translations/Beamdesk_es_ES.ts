@@ -3081,22 +3081,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>Nuevo proyecto</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>Nombre del proyecto</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Crear en</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>Error al crear el proyecto</translation>
     </message>
@@ -3573,22 +3557,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Save as</source>
         <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>Nombre del proyecto</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Crear en</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7352,6 +7320,25 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Un ajuste de la categoría «%1» no tiene nombre y no se puede guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>Crear en</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -3081,22 +3081,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>Nouveau projet</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>Nom du projet</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Créer dans</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>Échec du nouveau projet</translation>
     </message>
@@ -3573,22 +3557,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>Save as</source>
         <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>Nom du projet</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Créer dans</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7352,6 +7320,25 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Un réglage de la catégorie «&#xa0;%1&#xa0;» n&apos;a pas de nom et ne peut pas être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>Créer dans</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -3081,22 +3081,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>Nuovo progetto</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>Nome progetto</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Crea in</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>Creazione del progetto non riuscita</translation>
     </message>
@@ -3573,22 +3557,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Save as</source>
         <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>Nome progetto</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Crea in</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7352,6 +7320,25 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Un&apos;impostazione della categoria &quot;%1&quot; non ha nome e non può essere salvata.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>Nome progetto</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>Crea in</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -3081,22 +3081,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>新規プロジェクト</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>プロジェクト名</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>作成先</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>新規プロジェクトの作成に失敗しました</translation>
     </message>
@@ -3573,22 +3557,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save as</source>
         <translation>名前を付けて保存</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>プロジェクト名</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>作成先</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7351,6 +7319,25 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>カテゴリー「%1」の設定に名前がないため、保存できません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>プロジェクト名</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>作成先</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -3081,22 +3081,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>새 프로젝트</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>프로젝트 이름</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>만들 위치</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>새 프로젝트 만들기 실패</translation>
     </message>
@@ -3573,22 +3557,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save as</source>
         <translation>다른 이름으로 저장</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>프로젝트 이름</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>만들 위치</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7351,6 +7319,25 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>&quot;%1&quot; 범주의 설정에 이름이 없어 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>프로젝트 이름</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>만들 위치</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -3081,22 +3081,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>Новый проект</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>Имя проекта</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Создать в</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>Не удалось создать проект</translation>
     </message>
@@ -3573,22 +3557,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save as</source>
         <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>Имя проекта</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Создать в</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7353,6 +7321,25 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Настройка категории «%1» не имеет имени и не может быть сохранена.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>Имя проекта</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>Создать в</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

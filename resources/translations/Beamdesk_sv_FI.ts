@@ -3081,22 +3081,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <translation>Uusi projekti</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>Projektin nimi</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Luo kohteeseen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>Uuden projektin luonti epäonnistui</translation>
     </message>
@@ -3573,22 +3557,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>Save as</source>
         <translation>Tallenna nimellä</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>Projektin nimi</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Luo kohteeseen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7352,6 +7320,25 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Luokan ”%1” asetuksella ei ole nimeä, eikä sitä voi tallentaa.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>Projektin nimi</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>Luo kohteeseen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
     </message>
 </context>
 <context>

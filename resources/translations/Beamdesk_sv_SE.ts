@@ -3081,22 +3081,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>Nytt projekt</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>Projektnamn</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Skapa i</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>Nytt projekt misslyckades</translation>
     </message>
@@ -3573,22 +3557,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>Save as</source>
         <translation>Spara som</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>Projektnamn</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Skapa i</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7352,6 +7320,25 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>En inställning i kategorin ”%1” saknar namn och kan inte lagras.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>Projektnamn</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>Skapa i</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>

@@ -3081,22 +3081,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>新建项目</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>项目名称</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>创建位置</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>新建项目失败</translation>
     </message>
@@ -3573,22 +3557,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save as</source>
         <translation>另存为</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>项目名称</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>创建位置</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7351,6 +7319,25 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>类别“%1”中有一项设置没有名称，无法存储。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>创建位置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

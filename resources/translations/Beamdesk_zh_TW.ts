@@ -3081,22 +3081,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>新增專案</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>專案名稱</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>建立位置</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>新增專案失敗</translation>
     </message>
@@ -3573,22 +3557,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save as</source>
         <translation>另存為</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>專案名稱</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>建立位置</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7351,6 +7319,25 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>類別「%1」中有一項設定沒有名稱，無法儲存。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>專案名稱</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>建立位置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
