@@ -1381,6 +1381,110 @@ Check the camera, then start again.</source>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

@@ -32,6 +32,7 @@
 #include "camera/NetworkCameraProtocol.h"
 #include "detection/AreaMapping.h"
 #include "detection/FeatureMaps.h"
+#include "detection/Tiling.h"
 
 #include <QHash>
 #include <QImage>
@@ -111,6 +112,7 @@ public:
     // those open before) and closes them.
     void openPatternWindows();
     void closePatternWindows();
+    static void showOnOutput(QLabel *window, const QList<int> &output);
     // The look of the current wizard page.
     void updateStepUi();
     void updateMethodImages(int method);
@@ -551,7 +553,16 @@ private:
     void failJudgement(bool judge);
     QString parameterMessage() const;
     void returnToFilterPage(bool thresholdPreview);
+    // The failure box of a geometry step: its code's text and the line of
+    // the check that failed (checkLine()), which the program log gets too.
     void geometryWarning(const QString &code);
+    // The line of the check that failed last (what was found against what
+    // was expected, and on which projector), logged under `code` and
+    // cleared; empty when no check said anything.
+    QString takeCheckLine(const QString &code);
+    static QString withCheckLine(const QString &text, const QString &line);
+    QString mappingCheckLine(int i, int mapped) const;
+    QString cellCheckLine(const Detection::BlendingArea &area) const;
     void SetProMaps(int n, int w, int h);
     bool mapProjector(int i);
     bool writeWarpFileFor(int i);
@@ -758,6 +769,8 @@ private:
     Detection::PointMap mReferenceNodes;         // nominal 9 x 9 warp nodes of the panel
     QStringList mWarpFiles;                      // the last hard run's warp files
     QString mWarpWriteError;                     // the warp file that could not be written
+    QString mCheckLine;                          // the check that failed last (takeCheckLine())
+    Detection::WallOverlaps mWallOverlaps;       // the last tiled wall's narrowest overlaps
     int mDetectErrorCode = 0;
     bool mResultPreviewActive = false;
     bool mStepFailed = false;
