@@ -5014,6 +5014,50 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Are you sure you want to run &apos;Center Lens&apos; ?</source>
         <translation>「レンズセンター」を実行しますか？</translation>
     </message>
+    <message>
+        <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused the lens memory command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the lens memory command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A memory that holds no lens position cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Logo</name>
@@ -7106,6 +7150,34 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
         <translation>プロジェクターへのブレンドファイルの転送が終わるまで待ってから、ロゴをもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The custom logo was written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not leave its USB mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the projector off and on before you use it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector refused to switch on its USB mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom logo was written to %1 over USB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused to clear its custom logo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom logo of %1 was cleared.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -5014,6 +5014,50 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <source>Are you sure you want to run &apos;Center Lens&apos; ?</source>
         <translation>Haluatko varmasti suorittaa toiminnon ”Keskitä objektiivi”?</translation>
     </message>
+    <message>
+        <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused the lens memory command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the lens memory command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A memory that holds no lens position cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Logo</name>
@@ -7107,6 +7151,34 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
         <translation>Odota, kunnes projektoriin ei ole käynnissä häivytystiedoston siirtoa, ja kirjoita logo sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>The custom logo was written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not leave its USB mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the projector off and on before you use it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector refused to switch on its USB mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom logo was written to %1 over USB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused to clear its custom logo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom logo of %1 was cleared.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TabToolbar.h"
 #include "colour/ColorWidget.h"
+#include "edgeblend/EdgeWidget.h"
 #include "lens/LensWidget.h"
 #include "picture/PictureWidget.h"
 
@@ -811,6 +812,24 @@ inline bool openAdjustTask(Session &s, const QString &task, const QString &ip)
     if (!reads)
         reads = std::make_unique<PanelReads>(panel);
     return QTest::qWaitFor([panel] { return panel->isVisible(); }, 10000) && reads->wait(ip);
+}
+
+// The blend panel is shown, has read its projector's group and has nothing
+// on its way.
+inline bool blendSettled(const EdgeWidget *panel)
+{
+    return panel && panel->isVisible() && !panel->groupReadRunning() && !panel->busy();
+}
+
+// Clicks projector `ip` in the tree, then "Blend" on the "Adjust" page, and
+// waits until the panel has settled; the panel, or null when it did not.
+inline EdgeWidget *openBlendTask(Session &s, const QString &ip)
+{
+    if (!s.clickTree(ip) || !QTest::qWaitFor([&s] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000)
+        || !s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")))
+        return nullptr;
+    auto *panel = s.w->findChild<EdgeWidget *>();
+    return QTest::qWaitFor([panel] { return blendSettled(panel); }, 30000) ? panel : nullptr;
 }
 
 } // namespace UserPath
