@@ -198,6 +198,7 @@ void CameraMainWidget::takeSumReply(const QStringList &parts, quint64 request)
 void CameraMainWidget::onCameraUnanswered(int replyType, const QString &text, quint64 request)
 {
     Q_UNUSED(replyType)
+    stopEnded(request);
     if (request != 0 && request == mRegionRequest)
         mRegionRequest = 0; // the next tick asks again
     if (request == 0 || request != mMeasureRequest)
