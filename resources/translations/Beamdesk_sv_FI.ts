@@ -35,6 +35,10 @@
         <source>Copyright © Corvane. All rights reserved.</source>
         <translation>Copyright © Corvane. Kaikki oikeudet pidätetään.</translation>
     </message>
+    <message>
+        <source>The release notes cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BasicWarpSingleMain</name>
@@ -1325,30 +1329,6 @@ Lower the camera&apos;s exposure, then start again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a difference is left that the gains&apos; range cannot close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The camera still sees the region of the projector before.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1357,16 +1337,8 @@ Lower the camera&apos;s exposure, then start again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The projectors&apos; white differs more than their white gains can make up: the light power of the brighter ones, on this page, brings them closer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2306,6 +2278,125 @@ Check the camera, then start again.</source>
     <message>
         <source>Running</source>
         <translation>Käynnissä</translation>
+    </message>
+</context>
+<context>
+    <name>ColourMatch</name>
+    <message>
+        <source>White</source>
+        <translation type="unfinished">Valkoinen</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished">Punainen</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished">Vihreä</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished">Sininen</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished">Syaani</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished">Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished">Keltainen</translation>
+    </message>
+    <message>
+        <source>projector %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the red gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the green gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the blue gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the red gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the green gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the blue gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cyan gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the magenta gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yellow gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colour&apos;s gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not closer: the previous values were put back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the correction did not settle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far apart the projectors are (camera, before and after):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the matching windows cannot close the rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5558,11 +5649,11 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation>Ohjetta ei ole asennettu: kansiossa %1 ei ole asiakirjoja.</translation>
+        <translation type="vanished">Ohjetta ei ole asennettu: kansiossa %1 ei ole asiakirjoja.</translation>
     </message>
     <message>
         <source>No program on this computer can show the help folder %1.</source>
-        <translation>Mikään tämän tietokoneen ohjelma ei voi näyttää ohjekansiota %1.</translation>
+        <translation type="vanished">Mikään tämän tietokoneen ohjelma ei voi näyttää ohjekansiota %1.</translation>
     </message>
     <message>
         <source>Undo update</source>
@@ -5687,6 +5778,10 @@ Haluatko käynnistää sen nyt?</translation>
     <message>
         <source>The calibration cannot be loaded: %1</source>
         <translation>Kalibreringen kan inte läsas in: %1</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7837,6 +7932,17 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>Failed</source>
         <translation>Epäonnistui</translation>
+    </message>
+</context>
+<context>
+    <name>ShippedDocuments</name>
+    <message>
+        <source>No program on this computer can show %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document %1 is missing.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
         <source>Copyright © Corvane. All rights reserved.</source>
         <translation>Copyright © Corvane. 保留所有权利。</translation>
     </message>
+    <message>
+        <source>The release notes cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BasicWarpSingleMain</name>
@@ -1325,30 +1329,6 @@ Lower the camera&apos;s exposure, then start again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a difference is left that the gains&apos; range cannot close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The camera still sees the region of the projector before.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1357,16 +1337,8 @@ Lower the camera&apos;s exposure, then start again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The projectors&apos; white differs more than their white gains can make up: the light power of the brighter ones, on this page, brings them closer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2306,6 +2278,125 @@ Check the camera, then start again.</source>
     <message>
         <source>Running</source>
         <translation>运行中</translation>
+    </message>
+</context>
+<context>
+    <name>ColourMatch</name>
+    <message>
+        <source>White</source>
+        <translation type="unfinished">白色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished">红色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished">绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished">蓝色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished">青色</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished">品红</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished">黄色</translation>
+    </message>
+    <message>
+        <source>projector %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the red gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the green gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the blue gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the red gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the green gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the blue gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cyan gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the magenta gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yellow gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colour&apos;s gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not closer: the previous values were put back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the correction did not settle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far apart the projectors are (camera, before and after):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the matching windows cannot close the rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5558,11 +5649,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation>未安装帮助：文件夹 %1 中没有文档。</translation>
+        <translation type="vanished">未安装帮助：文件夹 %1 中没有文档。</translation>
     </message>
     <message>
         <source>No program on this computer can show the help folder %1.</source>
-        <translation>此计算机上没有可以显示帮助文件夹 %1 的程序。</translation>
+        <translation type="vanished">此计算机上没有可以显示帮助文件夹 %1 的程序。</translation>
     </message>
     <message>
         <source>Undo update</source>
@@ -5687,6 +5778,10 @@ Do you want to restart now?</source>
     <message>
         <source>The calibration cannot be loaded: %1</source>
         <translation>无法加载校准：%1</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7836,6 +7931,17 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Failed</source>
         <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>ShippedDocuments</name>
+    <message>
+        <source>No program on this computer can show %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document %1 is missing.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,7 @@ void CameraMainWidget::setRequests(std::function<void(const QString &group)> cho
 
 void CameraMainWidget::leave()
 {
+    mConnectAfterStop = false;
     closePatternWindows();
     if (isCameraRunning())
         slot_StopCamera();

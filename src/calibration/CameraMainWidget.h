@@ -425,6 +425,9 @@ private:
     void connectCameraChoice();
     void restartChosenCamera();
     void connectNetworkCamera(const QString &address, bool fastCompute);
+    void sendConnect();
+    void stopEnded(quint64 request);
+    void showChosenCamera();
     void startLocalCamera(int index);
     void showCameraStatus(bool green);
     void connectCameraPropertyControls();
@@ -469,6 +472,7 @@ private:
     void sendLensCommand();
     // The refusal boxes of the checks.
     void refuseStart(const QString &title, const QString &text);
+    bool resetRefused(bool runStarting);
     void showCheckBox(const QString &title, const QString &text, int width = 287, bool titleButtons = false);
     void resetColourStart();
     void resetGeometryStart();
@@ -641,6 +645,9 @@ private:
     // network camera's "Fast Compute" with it: started again when the task
     // is entered again.
     QString mChosenCamera;
+    quint64 mStopRequest = 0;      // the network camera's "stop" not yet answered
+    QString mStopAddress;          // where it went
+    bool mConnectAfterStop = false; // a "Connect" to that camera waits for it
     bool mChosenFastCompute = false;
     QImage mViewImage;
 

@@ -18,6 +18,7 @@
 #include "ribbon/TabToolbar.h"
 #include "colour/ColorWidget.h"
 #include "edgeblend/EdgeWidget.h"
+#include "layout/LayoutWidget.h"
 #include "lens/LensWidget.h"
 #include "picture/PictureWidget.h"
 
@@ -782,6 +783,27 @@ public:
         return out;
     }
 };
+
+// The layout editor opened with the layout view's "Edit": `change` works its
+// boxes, then "Save & Close" (or "Cancel" when saving is not offered, so
+// that the dialog closes). True once the layout was saved.
+inline bool editLayout(Session &s, const std::function<void(QWidget *)> &change)
+{
+    auto *edit = s.w->layoutView()->findChild<QToolButton *>(QStringLiteral("toolButton_Edit"));
+    if (!edit || !QTest::qWaitFor([edit] { return edit->isEnabled(); }, 5000))
+        return false;
+    auto saved = std::make_shared<bool>(false);
+    auto answered = std::make_shared<bool>(false);
+    whenDialogOpens([change, saved, answered](QWidget *d) {
+        change(d);
+        QAbstractButton *save = buttonByText(d, QStringLiteral("Save & Close"));
+        *saved = save && save->isEnabled();
+        *answered = true;
+        QTest::mouseClick(*saved ? save : buttonByText(d, QStringLiteral("Cancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(edit, Qt::LeftButton);
+    return QTest::qWaitFor([answered] { return *answered; }, 10000) && *saved;
+}
 
 // The panel of a task of the "Adjust" page, once made (the first click on
 // the task's ribbon button makes it).

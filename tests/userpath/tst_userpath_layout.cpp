@@ -75,22 +75,11 @@ void tst_UserPathLayout::layoutEditorFromTheLayoutView()
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
     QVERIFY(s.clickTree(QStringLiteral("Wall")));
-    auto *edit = s.w->layoutView()->findChild<QToolButton *>(QStringLiteral("toolButton_Edit"));
-    QVERIFY(edit);
-    QTRY_VERIFY(edit->isEnabled());
-
-    // One more row with the arrow key in the "H" box, then "Save & Close"
-    // (or "Cancel" when saving is not offered, so that the dialog closes).
-    bool edited = false;
-    whenDialogOpens([&edited](QWidget *d) {
+    // One more row with the arrow key in the "H" box, then "Save & Close".
+    QVERIFY(editLayout(s, [](QWidget *d) {
         if (auto *rows = d->findChild<QSpinBox *>(QStringLiteral("spinBoxRow")))
             QTest::keyClick(rows, Qt::Key_Up);
-        QAbstractButton *save = buttonByText(d, QStringLiteral("Save & Close"));
-        edited = save && save->isEnabled();
-        QTest::mouseClick(edited ? save : buttonByText(d, QStringLiteral("Cancel")), Qt::LeftButton);
-    });
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(edited, 10000);
+    }));
     QTRY_VERIFY(projectorList(s.w.get()).contains("\nWall,1,,,2,2\n"));
     // The placed projectors keep their cells.
     QVERIFY(projectorList(s.w.get()).contains(" ,1,127.0.0.2,Left,0,0,7000,"));
