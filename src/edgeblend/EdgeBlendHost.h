@@ -1,8 +1,5 @@
 #pragma once
 
-#include "EdgeBlendRules.h"
-
-#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -12,9 +9,9 @@ class QWidget;
 
 // What the edge-blend panel, page, grid and items need of the main window
 // beyond the task panels' lookups (panelHost()): the projector's model,
-// panel size and layout kind, the current group, the theme, and the three
-// forwards that carry black levels and colour gains from the panel to the
-// page. Every function but panelHost() has a harmless default (tests).
+// panel size and layout kind, the current group and the theme. Every
+// function but panelHost() has a harmless default (tests). The panel talks
+// to its page directly (EdgeBlendPair.h).
 class EdgeBlendHost
 {
 public:
@@ -36,11 +33,4 @@ public:
     virtual int themeIndex() const { return 0; }
     // Parent of the dialogs the page and its items open.
     virtual QWidget *dialogParent() { return nullptr; }
-
-    // The panel's black levels and gains on their way to the page.
-    virtual void levelChanged(EdgeBlend::Side side, int level) { Q_UNUSED(side); Q_UNUSED(level); }
-    // colour 0 red, 1 green, 2 blue.
-    virtual void gainChanged(int colour, int gain) { Q_UNUSED(colour); Q_UNUSED(gain); }
-    // corner 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
-    virtual void cornerLevelChanged(int corner, const QPointF &level) { Q_UNUSED(corner); Q_UNUSED(level); }
 };

@@ -109,7 +109,7 @@ void EdgeWidget::buildWiring()
         QSlider *slider;
         QSpinBox *spin;
         int *member;
-        void (EdgeWidget::*signal)();
+        void (EdgeWidget::*signal)(int);
     } levels[] = {
         {ui->sliderEB_BlackTop, ui->spinboxEB_BlackTop, &mLevelTop, &EdgeWidget::sigLevelTop},
         {ui->sliderEB_BlackRight, ui->spinboxEB_BlackRight, &mLevelRight, &EdgeWidget::sigLevelRight},
@@ -124,17 +124,10 @@ void EdgeWidget::buildWiring()
         auto signal = row.signal;
         connect(row.slider, &QSlider::valueChanged, this, [this, member, signal](int v) {
             *member = v;
-            emit(this->*signal)();
+            emit(this->*signal)(v);
         });
         pair(row.slider, row.spin);
     }
-    connect(this, &EdgeWidget::sigLevelTop, this, [this] { mEdgeHost->levelChanged(Top, mLevelTop); });
-    connect(this, &EdgeWidget::sigLevelRight, this, [this] { mEdgeHost->levelChanged(Right, mLevelRight); });
-    connect(this, &EdgeWidget::sigLevelBottom, this, [this] { mEdgeHost->levelChanged(Bottom, mLevelBottom); });
-    connect(this, &EdgeWidget::sigLevelLeft, this, [this] { mEdgeHost->levelChanged(Left, mLevelLeft); });
-    connect(this, &EdgeWidget::sigGainRed, this, [this] { mEdgeHost->gainChanged(0, mGainRed); });
-    connect(this, &EdgeWidget::sigGainGreen, this, [this] { mEdgeHost->gainChanged(1, mGainGreen); });
-    connect(this, &EdgeWidget::sigGainBlue, this, [this] { mEdgeHost->gainChanged(2, mGainBlue); });
 
     connect(ui->sliderEB_GainAll, &QSlider::valueChanged, ui->spinboxEB_GainAll, &QSpinBox::setValue);
     pair(ui->sliderEB_GainAll, ui->spinboxEB_GainAll);
@@ -143,33 +136,30 @@ void EdgeWidget::buildWiring()
         QSlider *x, *y;
         QSpinBox *sx, *sy;
         QPointF *member;
-        void (EdgeWidget::*signal)();
-        int corner;
+        void (EdgeWidget::*signal)(QPointF);
     } corners[] = {
         {ui->sliderEB_BlackTopLeftX, ui->sliderEB_BlackTopLeftY, ui->spinboxEB_BlackTopLeftX,
-         ui->spinboxEB_BlackTopLeftY, &mCornerTopLeft, &EdgeWidget::sigLevelTopLeft, 0},
+         ui->spinboxEB_BlackTopLeftY, &mCornerTopLeft, &EdgeWidget::sigLevelTopLeft},
         {ui->sliderEB_BlackTopRightX, ui->sliderEB_BlackTopRightY, ui->spinboxEB_BlackTopRightX,
-         ui->spinboxEB_BlackTopRightY, &mCornerTopRight, &EdgeWidget::sigLevelTopRight, 1},
+         ui->spinboxEB_BlackTopRightY, &mCornerTopRight, &EdgeWidget::sigLevelTopRight},
         {ui->sliderEB_BlackBottomLeftX, ui->sliderEB_BlackBottomLeftY, ui->spinboxEB_BlackBottomLeftX,
-         ui->spinboxEB_BlackBottomLeftY, &mCornerBottomLeft, &EdgeWidget::sigLevelBottomLeft, 2},
+         ui->spinboxEB_BlackBottomLeftY, &mCornerBottomLeft, &EdgeWidget::sigLevelBottomLeft},
         {ui->sliderEB_BlackBottomRightX, ui->sliderEB_BlackBottomRightY, ui->spinboxEB_BlackBottomRightX,
-         ui->spinboxEB_BlackBottomRightY, &mCornerBottomRight, &EdgeWidget::sigLevelBottomRight, 3},
+         ui->spinboxEB_BlackBottomRightY, &mCornerBottomRight, &EdgeWidget::sigLevelBottomRight},
     };
     for (const auto &c : corners) {
         QPointF *member = c.member;
         auto signal = c.signal;
         connect(c.x, &QSlider::valueChanged, this, [this, member, signal](int v) {
             member->setX(v);
-            emit(this->*signal)();
+            emit(this->*signal)(*member);
         });
         connect(c.y, &QSlider::valueChanged, this, [this, member, signal](int v) {
             member->setY(v);
-            emit(this->*signal)();
+            emit(this->*signal)(*member);
         });
         pair(c.x, c.sx);
         pair(c.y, c.sy);
-        const int corner = c.corner;
-        connect(this, signal, this, [this, member, corner] { mEdgeHost->cornerLevelChanged(corner, *member); });
     }
 
     // Widths and starts: the slider moves its spin box and tells the page.

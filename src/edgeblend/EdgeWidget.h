@@ -125,18 +125,19 @@ public slots:
     void on_toolButton_DBFBiasSaveFileAs_clicked();
 
 signals:
-    void sigLevelTop();
-    void sigLevelRight();
-    void sigLevelBottom();
-    void sigLevelLeft();
-    void sigLevelTopLeft();
-    void sigLevelTopRight();
-    void sigLevelBottomLeft();
-    void sigLevelBottomRight();
+    // Black levels per side and corner and the colour gains, as they change.
+    void sigLevelTop(int top);
+    void sigLevelRight(int right);
+    void sigLevelBottom(int bottom);
+    void sigLevelLeft(int left);
+    void sigLevelTopLeft(QPointF topLeft);
+    void sigLevelTopRight(QPointF topRight);
+    void sigLevelBottomLeft(QPointF bottomLeft);
+    void sigLevelBottomRight(QPointF bottomRight);
     void sigLevelMode_changed(int levelMode);
-    void sigGainRed();
-    void sigGainGreen();
-    void sigGainBlue();
+    void sigGainRed(int red);
+    void sigGainGreen(int green);
+    void sigGainBlue(int blue);
     void sigBlendTop(int top, bool check);
     void sigBlendRight(int right, bool check);
     void sigBlendLeft(int left, bool check);

@@ -260,10 +260,17 @@ void EdgeWidget::groupReadNext()
     const QString ip = mGroup.queue.takeFirst();
     // A panel of its own per projector, never shown: its read stores the
     // projector's settings in the project, and its refresh passes levels
-    // and gains on to the page.
+    // and gains on to the page as this panel's own.
     // Not a child of this panel: its controls carry the same names as ours.
     auto *panel = new EdgeWidget(mEdgeHost, nullptr);
     panel->setObjectName(QStringLiteral("groupReadPanel"));
+    for (auto level : {&EdgeWidget::sigLevelTop, &EdgeWidget::sigLevelRight, &EdgeWidget::sigLevelBottom,
+                       &EdgeWidget::sigLevelLeft, &EdgeWidget::sigGainRed, &EdgeWidget::sigGainGreen,
+                       &EdgeWidget::sigGainBlue})
+        connect(panel, level, this, level);
+    for (auto corner : {&EdgeWidget::sigLevelTopLeft, &EdgeWidget::sigLevelTopRight, &EdgeWidget::sigLevelBottomLeft,
+                        &EdgeWidget::sigLevelBottomRight})
+        connect(panel, corner, this, corner);
     panel->hide();
     panel->setWatchdogMs(mWatchdogMs);
     panel->slotIP_Selected(ip);

@@ -24,9 +24,6 @@ public:
     QString currentGroup() const override;
     int themeIndex() const override;
     QWidget *dialogParent() override;
-    void levelChanged(EdgeBlend::Side side, int level) override;
-    void gainChanged(int colour, int gain) override;
-    void cornerLevelChanged(int corner, const QPointF &level) override;
 
 private:
     explicit MainWindowEdgeBlendHost(MainWindow *window);

@@ -18,7 +18,6 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QPair>
-#include <QPointF>
 #include <QPointer>
 #include <QSettings>
 #include <QSharedPointer>
@@ -1024,21 +1023,9 @@ public slots:
     // Rebuilds the page's multi view for the current group, reads the
     // group's edge-blend settings back and restores the items from the project.
     void slotBuildEdgeLayout();
-    void slotEB_LevelTop(int top);
-    void slotEB_LevelRight(int right);
-    void slotEB_LevelBottom(int bottom);
-    void slotEB_LevelLeft(int left);
-    void slotEB_GainRed(int red);
-    void slotEB_GainGreen(int green);
-    void slotEB_GainBlue(int blue);
-    void slotEB_LevelTopLeft(QPointF topLeft);
-    void slotEB_LevelTopRight(QPointF topRight);
-    void slotEB_LevelBottomLeft(QPointF bottomLeft);
-    void slotEB_LevelBottomRight(QPointF bottomRight);
 
 private:
     void buildEdgeBlendPair();
-    void connectEdgeBlendSignals();            // edge-blend panel <-> page
     // The group shown may have changed: the multi view is stale, and is
     // rebuilt at once while it is on screen; otherwise when it next shows
     // (the task switch, or the page's "Multi View").

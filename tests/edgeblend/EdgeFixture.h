@@ -1,13 +1,14 @@
 #pragma once
 // The edge-blend panel and views without the main window: a catalogue host
 // that also answers what the edge-blend parts ask (model, panel size, group,
-// theme) and records what the panel forwards to the page; projectors played
+// theme) and records what a panel passes on to the page; projectors played
 // by the simulator with the program's or the test models' catalogues.
 #include "CataloguePanelHost.h"
 #include "PanelSim.h"
 
 #include "common/globals.h"
 #include "edgeblend/EdgeBlendHost.h"
+#include "edgeblend/EdgeWidget.h"
 #include "lookups/ProjectorLookups.h"
 #include "project/Project.h"
 
@@ -37,14 +38,37 @@ public:
     QStringList currentGroupIPs() const override { return groupIPs; }
     QString currentGroup() const override { return group; }
     int themeIndex() const override { return theme; }
-    void levelChanged(EdgeBlend::Side side, int level) override
+    // Levels and gains the panel passes on to its page, as "level SIDE V",
+    // "gain COLOUR V" and "corner CORNER X,Y".
+    void record(EdgeWidget *panel)
     {
-        forwarded << QStringLiteral("level %1 %2").arg(int(side)).arg(level);
-    }
-    void gainChanged(int colour, int gain) override { forwarded << QStringLiteral("gain %1 %2").arg(colour).arg(gain); }
-    void cornerLevelChanged(int corner, const QPointF &level) override
-    {
-        forwarded << QStringLiteral("corner %1 %2,%3").arg(corner).arg(level.x()).arg(level.y());
+        const struct {
+            void (EdgeWidget::*signal)(int);
+            QString text;
+        } values[] = {{&EdgeWidget::sigLevelTop, QStringLiteral("level %1 %2").arg(int(EdgeBlend::Top))},
+                      {&EdgeWidget::sigLevelRight, QStringLiteral("level %1 %2").arg(int(EdgeBlend::Right))},
+                      {&EdgeWidget::sigLevelBottom, QStringLiteral("level %1 %2").arg(int(EdgeBlend::Bottom))},
+                      {&EdgeWidget::sigLevelLeft, QStringLiteral("level %1 %2").arg(int(EdgeBlend::Left))},
+                      {&EdgeWidget::sigGainRed, QStringLiteral("gain 0 %2")},
+                      {&EdgeWidget::sigGainGreen, QStringLiteral("gain 1 %2")},
+                      {&EdgeWidget::sigGainBlue, QStringLiteral("gain 2 %2")}};
+        for (const auto &v : values) {
+            const QString text = v.text;
+            QObject::connect(panel, v.signal, panel, [this, text](int level) { forwarded << text.arg(level); });
+        }
+        const struct {
+            void (EdgeWidget::*signal)(QPointF);
+            int corner;
+        } corners[] = {{&EdgeWidget::sigLevelTopLeft, 0},
+                       {&EdgeWidget::sigLevelTopRight, 1},
+                       {&EdgeWidget::sigLevelBottomLeft, 2},
+                       {&EdgeWidget::sigLevelBottomRight, 3}};
+        for (const auto &c : corners) {
+            const int corner = c.corner;
+            QObject::connect(panel, c.signal, panel, [this, corner](QPointF level) {
+                forwarded << QStringLiteral("corner %1 %2,%3").arg(corner).arg(level.x()).arg(level.y());
+            });
+        }
     }
 
     QStringList groupIPs;

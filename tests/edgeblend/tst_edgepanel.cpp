@@ -70,6 +70,7 @@ EdgeWidget *TstEdgePanel::panelOn(EdgeSim &sim, const QString &model, const QStr
         host->addProjector(ip, model, sim.port, plugins);
     host->groupIPs = sim.ips;
     panel.reset(new EdgeWidget(host.get()));
+    host->record(panel.get());
     panel->slotIP_Selected(sim.ips.first());
     panel->connectControls();
     return panel.get();
