@@ -162,12 +162,6 @@ MainWindow::MainWindow(QWidget *parent)
     createMainViews();
 
     connectViewsAndPanels();
-    if (btnLanguage->menu()) {
-        for (QAction *action : btnLanguage->menu()->actions()) {
-            if (action->data().toString().contains(_sLanguage))
-                action->setChecked(true);
-        }
-    }
     connect(this, &MainWindow::sigChangeFontSizeLevel, this, &MainWindow::slotChangeFontSizeLevel);
     connect(this, &MainWindow::sigSaveFontSizeLevel, this, &MainWindow::slotSaveFontSizeLevel);
     connect(this, &MainWindow::sigChangeFont, this, &MainWindow::slotChangeFont);

@@ -171,7 +171,6 @@ private:
     std::optional<QString> mTreeItemIP;
 
     Ui::MainWindow *ui = nullptr;
-    QSettings mAppSettings;
     QTimer *mStatusPollTimer = nullptr;
 
     // State.
@@ -248,7 +247,6 @@ public:
     void saveDockState();
     void updateWindowTitle();
     void showStatusBar(const QString &name, const QStringList &items);
-    void forwardFullScreenMouseEvent(QMouseEvent *event);
 
 public slots:
     void displayStatusMessage(QString s);
@@ -492,14 +490,11 @@ public:
     TaskSwitcher *taskSwitcher() const { return mTaskSwitcher; }
     // The ribbon's actions, found by object name (made by the ribbon when the form lacks them).
     QAction *ribbonAction(const QString &objectName) const;
-    // Activates the ribbon action of the current task (none for Masking and Others).
-    void triggerSettingsAction();
 
 public slots:
     void slotRibbonTask();
     void slotTabToolbar1_CurrentTabPageChanged(int idx);
     void slotMonitor();
-    void slotUpdateControlPanelGUI();
     void slotOthersPageChanged(QStringList header, QStringList data);
 
 private:
@@ -569,7 +564,6 @@ private:
     void loadTreeModelCataloguesStep();        // updateCMDTableIPcategory per tree address with a model
     void refreshStatusNamesAndSelectTree();    // refreshStatusNames, then slotClickTreeItem
     void triggerEditLayout();                  // ProjectorTreeWidget::triggerEditLayout
-    void selectProjectorTreeItem(const QString &ip);  // MainWindow::slotSelectProjectorTreeItem
     void rebuildLayoutTiles();
     void connectProjectorTreeAndLayout();      // tree and layout rows: item click, saved, renew, edit
     void connectLayoutAndCamera();             // LayoutWidget <-> calibration panel, camera group -> tree
@@ -798,7 +792,6 @@ public:
     QString cmdName2opCurrentIP(const QString &name);
     QString cmdName2queryByIP(const QString &name, const QString &ip);
     QStringList getCmdItemListByIP(const QString &key, int keyColumn, const QString &ip);
-    QStringList getCmdItemList(const QString &key, int keyColumn);
     QStringList cmdOp2NameList(const QString &op);
     QString getCmdValueByObjectName(const QString &ip, const QString &objectName);
     bool cmdNameNotFoundByIP(const QString &objectName, const QString &ip);
@@ -814,17 +807,10 @@ public:
     QString getCmdLeadingByIP(const QString &ip);
     QSize getNativeResolution(const QString &ip);
     int getSmoothPictureValue(const QString &ip);
-    QString getCustomPowerLevelOp(const QString &ip);
-    QString getColorTemperatureOp(const QString &ip);
-    QStringList getColorTemperatureList(const QString &ip);
     bool hasCustomWarpCmd(const QString &ip);
     bool hasLensUp3Cmd(const QString &ip);
     bool hasLensZoomIn3Cmd(const QString &ip);
     bool hasLensFocusNear3Cmd(const QString &ip);
-    QString getHsgHueOp(const QString &ip, char colour);
-    QString getHsgSaturationOp(const QString &ip, char colour);
-    QString getHsgGainOp(const QString &ip, char colour);
-    QString getHsgWhiteGainOp(const QString &ip, char colour);
 
     void initWidgetFuncNameMap();
 
@@ -847,18 +833,12 @@ private:
 
     // ---- mainwindow_controlpanel.cpp: control refresh from the catalogue or a project ----
 public:
-    void tabWidgetControlPanel_updateSliderFromCMDCSV2(const QString &ip, QSlider *slider, const QString &function);
     void tabWidgetControlPanel_updateSliderFromCMDCSVByIP(const QString &ip, QSlider *slider, const QString &op);
-    void tabWidgetControlPanel_updateSliderFromCMDCSV(QSlider *slider, const QString &op);
     void tabWidgetControlPanel_updateSliderFromProject(const QString &ip, QSlider *slider,
                                                        const QString &function, const QString &value);
-    void tabWidgetControlPanel_updateSpinBoxFromCMDCSV2(const QString &ip, QSpinBox *spin, const QString &function);
     void tabWidgetControlPanel_updateSpinBoxFromCMDCSVByIP(const QString &ip, QSpinBox *spin, const QString &op);
-    void tabWidgetControlPanel_updateSpinBoxFromCMDCSV(QSpinBox *spin, const QString &op);
     void tabWidgetControlPanel_updateSpinBoxFromProject(const QString &ip, QSpinBox *spin,
                                                         const QString &function, const QString &value);
-    void tabWidgetControlPanel_updateLineEditsFromCMDCSVByIP(const QString &ip, QLineEdit *edit, const QString &op);
-    void tabWidgetControlPanel_updateLineEditsFromCMDCSV(QLineEdit *edit, const QString &op);
     void tabWidgetControlPanel_updateComboBoxFromCMDCSV1(const char *context, QComboBox *box, const QString &op,
                                                          const QString &ip, const QStringList &disabledLabels);
     void tabWidgetControlPanel_updateComboBoxFromProject(const QString &ip, const char *context, QComboBox *box,
@@ -953,7 +933,6 @@ public slots:
     bool slotSaveAsProject();
     void on_actionRefreshNetwork_triggered();
     void on_actionOTA_2_triggered();
-    void on_actionOTA_triggered();
     void on_actionHelp_triggered();
     void on_actionContact_triggered();
     void on_actionAbout_triggered();
@@ -993,7 +972,6 @@ public:
 
 public slots:
     void slotDecideLayoutEditEnable();
-    void slotNetworkOnlineStateChanged(bool isOnline);
 
     // ---- mainwindow_logo.cpp: the others panel's custom-logo work ----
 private:
@@ -1070,11 +1048,8 @@ public slots:
     void slotMaskWidgetIPSelected(QString sIP);
     void slotBitmapFullSize();
     void slotBitmapCenter();
-    void slotDownloadMasks();
-    void slotDownloadMask(QString ip);
     void slotUploadMasks();
     void slotUploadMask(QString ip);
-    void slotRestoreMask(QString ip);
     void slotMaskSingle();
     void slotMaskLayout();
     void slotBuildMaskLayout(QString selectedIP);

@@ -138,11 +138,6 @@ QStringList MainWindow::getCmdItemListByIP(const QString &key, int keyColumn, co
     return mCatalogue ? mCatalogue->itemListByIP(key, keyColumn, ip) : QStringList(QString());
 }
 
-QStringList MainWindow::getCmdItemList(const QString &key, int keyColumn)
-{
-    return mCatalogue ? mCatalogue->itemList(key, keyColumn) : QStringList(QString());
-}
-
 QStringList MainWindow::cmdOp2NameList(const QString &op)
 {
     return mCatalogue ? mCatalogue->cmdOp2NameList(op) : QStringList(QString());
@@ -184,17 +179,10 @@ int MainWindow::getDctType(const QString &ip, int width, int height)
 QString MainWindow::getCmdLeadingByIP(const QString &ip) { CATALOGUE_QUERY(cmdLeadingByIP(ip), QStringLiteral("op ")); }
 QSize MainWindow::getNativeResolution(const QString &ip) { CATALOGUE_QUERY(nativeResolution(ip), QSize(1920, 1200)); }
 int MainWindow::getSmoothPictureValue(const QString &ip) { CATALOGUE_QUERY(smoothPictureValue(ip), -1); }
-QString MainWindow::getCustomPowerLevelOp(const QString &ip) { CATALOGUE_QUERY(customPowerLevelOp(ip), QString()); }
-QString MainWindow::getColorTemperatureOp(const QString &ip) { CATALOGUE_QUERY(colorTemperatureOp(ip), QString()); }
-QStringList MainWindow::getColorTemperatureList(const QString &ip) { CATALOGUE_QUERY(colorTemperatureList(ip), QStringList()); }
 bool MainWindow::hasCustomWarpCmd(const QString &ip) { CATALOGUE_QUERY(hasCustomWarpCmd(ip), false); }
 bool MainWindow::hasLensUp3Cmd(const QString &ip) { CATALOGUE_QUERY(hasLensUp3Cmd(ip), false); }
 bool MainWindow::hasLensZoomIn3Cmd(const QString &ip) { CATALOGUE_QUERY(hasLensZoomIn3Cmd(ip), false); }
 bool MainWindow::hasLensFocusNear3Cmd(const QString &ip) { CATALOGUE_QUERY(hasLensFocusNear3Cmd(ip), false); }
-QString MainWindow::getHsgHueOp(const QString &ip, char colour) { CATALOGUE_QUERY(hsgHueOp(ip, colour), QString()); }
-QString MainWindow::getHsgSaturationOp(const QString &ip, char colour) { CATALOGUE_QUERY(hsgSaturationOp(ip, colour), QString()); }
-QString MainWindow::getHsgGainOp(const QString &ip, char colour) { CATALOGUE_QUERY(hsgGainOp(ip, colour), QString()); }
-QString MainWindow::getHsgWhiteGainOp(const QString &ip, char colour) { CATALOGUE_QUERY(hsgWhiteGainOp(ip, colour), QString()); }
 
 #undef CATALOGUE_QUERY
 

@@ -18,21 +18,10 @@
         }                                                                                               \
     } while (0)
 
-void MainWindow::tabWidgetControlPanel_updateSliderFromCMDCSV2(const QString &ip, QSlider *slider,
-                                                               const QString &function)
-{
-    WITH_CATALOGUE(slider, ControlRefresh::sliderByName(*mCatalogue, ip, slider, function));
-}
-
 void MainWindow::tabWidgetControlPanel_updateSliderFromCMDCSVByIP(const QString &ip, QSlider *slider,
                                                                   const QString &op)
 {
     WITH_CATALOGUE(slider, ControlRefresh::sliderByOp(*mCatalogue, ip, slider, op));
-}
-
-void MainWindow::tabWidgetControlPanel_updateSliderFromCMDCSV(QSlider *slider, const QString &op)
-{
-    WITH_CATALOGUE(slider, ControlRefresh::sliderByOp(*mCatalogue, mCatalogue->selectedIp(), slider, op));
 }
 
 void MainWindow::tabWidgetControlPanel_updateSliderFromProject(const QString &ip, QSlider *slider,
@@ -41,38 +30,16 @@ void MainWindow::tabWidgetControlPanel_updateSliderFromProject(const QString &ip
     WITH_CATALOGUE(slider, ControlRefresh::sliderFromProject(*mCatalogue, ip, slider, function, value));
 }
 
-void MainWindow::tabWidgetControlPanel_updateSpinBoxFromCMDCSV2(const QString &ip, QSpinBox *spin,
-                                                                const QString &function)
-{
-    WITH_CATALOGUE(spin, ControlRefresh::spinBoxByName(*mCatalogue, ip, spin, function));
-}
-
 void MainWindow::tabWidgetControlPanel_updateSpinBoxFromCMDCSVByIP(const QString &ip, QSpinBox *spin,
                                                                    const QString &op)
 {
     WITH_CATALOGUE(spin, ControlRefresh::spinBoxByOp(*mCatalogue, ip, spin, op));
 }
 
-void MainWindow::tabWidgetControlPanel_updateSpinBoxFromCMDCSV(QSpinBox *spin, const QString &op)
-{
-    WITH_CATALOGUE(spin, ControlRefresh::spinBoxByOp(*mCatalogue, mCatalogue->selectedIp(), spin, op));
-}
-
 void MainWindow::tabWidgetControlPanel_updateSpinBoxFromProject(const QString &ip, QSpinBox *spin,
                                                                 const QString &function, const QString &value)
 {
     WITH_CATALOGUE(spin, ControlRefresh::spinBoxFromProject(*mCatalogue, ip, spin, function, value));
-}
-
-void MainWindow::tabWidgetControlPanel_updateLineEditsFromCMDCSVByIP(const QString &ip, QLineEdit *edit,
-                                                                     const QString &op)
-{
-    WITH_CATALOGUE(edit, ControlRefresh::lineEditByOp(*mCatalogue, ip, edit, op));
-}
-
-void MainWindow::tabWidgetControlPanel_updateLineEditsFromCMDCSV(QLineEdit *edit, const QString &op)
-{
-    WITH_CATALOGUE(edit, ControlRefresh::lineEditByOp(*mCatalogue, mCatalogue->selectedIp(), edit, op));
 }
 
 void MainWindow::tabWidgetControlPanel_updateComboBoxFromCMDCSV1(const char *context, QComboBox *box,

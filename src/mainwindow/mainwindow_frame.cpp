@@ -330,18 +330,6 @@ void MainWindow::on_actionOpen_Config_Location_triggered()
     qDebug() << path;
 }
 
-void MainWindow::forwardFullScreenMouseEvent(QMouseEvent *event)
-{
-    if (!mMaskLayoutWidget)
-        return;
-    if (maskAlignWarpOn)
-        mMaskingAlignWarpWidget->triggerMouseEvent(event);
-    else if (maskSingleViewActive)
-        mMaskSingleWidget->triggerMouseEvent(event);
-    else
-        mMaskLayoutWidget->triggerMouseEvent(event);
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     deleteDiscoveryReceiver();

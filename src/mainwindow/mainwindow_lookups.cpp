@@ -77,7 +77,3 @@ void MainWindow::slotDecideLayoutEditEnable()
         mProjectHooks.currentGroup ? mProjectHooks.currentGroup() : QString(), current));
 }
 
-void MainWindow::slotNetworkOnlineStateChanged(bool isOnline)
-{
-    QLOG_DEBUG() << "999999 - " << (isOnline ? "true" : "false");
-}

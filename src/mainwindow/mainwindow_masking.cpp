@@ -596,18 +596,6 @@ void MainWindow::slotBitmapCenter()
 
 // ---- transfers of the group ------------------------------------------------------------------------
 
-void MainWindow::slotDownloadMasks()
-{
-    if (mMaskLayoutWidget)
-        mMaskLayoutWidget->downloadMasks();
-}
-
-void MainWindow::slotDownloadMask(QString ip)
-{
-    if (mMaskLayoutWidget)
-        mMaskLayoutWidget->downloadMask(ip);
-}
-
 void MainWindow::slotUploadMasks()
 {
     if (!mMaskLayoutWidget)
@@ -624,16 +612,3 @@ void MainWindow::slotUploadMask(QString ip)
         mMaskLayoutWidget->uploadMask(ip);
 }
 
-void MainWindow::slotRestoreMask(QString ip)
-{
-    if (mProjectorTree) {
-        if (QTreeWidgetItem *item = mProjectorTree->findProjectorItem(ip))
-            mProjectorTree->selectItem(item, 0);
-    }
-    if (QAction *masking = ribbonAction(QStringLiteral("actionMasking")))
-        masking->activate(QAction::Trigger);
-    QPointer<MainWindow> self(this);
-    delayMs(300);
-    if (self)
-        slotUploadMask(ip);
-}

@@ -277,12 +277,6 @@ void MainWindow::on_actionOTA_2_triggered()
                               QMessageBox::Ok, false});
 }
 
-void MainWindow::on_actionOTA_triggered()
-{
-    if (mProjectHooks.checkPluginFilesUpdate)
-        mProjectHooks.checkPluginFilesUpdate();
-}
-
 void MainWindow::on_actionHelp_triggered()
 {
     // The user guide beside the program, in the desktop's viewer; when that

@@ -617,14 +617,6 @@ void MainWindow::checkCurrentTaskAction()
     mTaskSwitcher->checkCurrentTaskAction();
 }
 
-void MainWindow::slotUpdateControlPanelGUI()
-{
-    if (!mTaskSwitcher)
-        return;
-    pushTaskState();
-    mTaskSwitcher->updateControlPanelGUI();
-}
-
 void MainWindow::slotOthersPageChanged(QStringList header, QStringList)
 {
     QWidget *page = mOthersMainView;
@@ -689,19 +681,3 @@ void MainWindow::retranslateRibbonPages()
     }
 }
 
-// The task panel's "settings" click: the ribbon action of the current task,
-// as if clicked. Masking, Others and anything else have none.
-void MainWindow::triggerSettingsAction()
-{
-    const char *name = nullptr;
-    switch (mCurrentTask) {
-    case TaskSwitcher::Picture: name = "actionPicture"; break;
-    case TaskSwitcher::Lens: name = "actionLens"; break;
-    case TaskSwitcher::EdgeBlend: name = "actionEdgeBlend"; break;
-    case TaskSwitcher::Geometry: name = "actionGeometry2"; break;
-    case TaskSwitcher::Color: name = "actionColor"; break;
-    default: return;
-    }
-    if (QAction *a = ribbonAction(QString::fromLatin1(name)))
-        a->trigger();
-}

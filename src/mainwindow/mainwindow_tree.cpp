@@ -205,12 +205,6 @@ void MainWindow::triggerEditLayout()
         mProjectorTree->triggerEditLayout();
 }
 
-void MainWindow::selectProjectorTreeItem(const QString &ip)
-{
-    traceStep("slotSelectProjectorTreeItem");
-    slotSelectProjectorTreeItem(ip);
-}
-
 // Fills the layout view with the current group's tiles.
 void MainWindow::rebuildLayoutTiles()
 {
@@ -554,7 +548,6 @@ void MainWindow::checkManualProjectors()
     if (probes.isEmpty())
         return;
     const QStringList found = mIpFinder->findIPs(probes);
-    qDebug() << "AAAA~1: slConnectedIP = " << found;
     for (const QString &ip : found) {
         if (slConnectedIP.contains(ip))
             continue;

@@ -564,13 +564,9 @@ void TestProjectActions::helpContactAboutAndUpdate()
     QCOMPARE(mMessages.last().title, QStringLiteral("Online update"));
     QVERIFY2(mMessages.last().text.contains("No update server is configured"), qPrintable(mMessages.last().text));
     int updates = 0;
-    int pluginChecks = 0;
     mWindow->mProjectHooks.startUpdater = [&updates] { ++updates; };
-    mWindow->mProjectHooks.checkPluginFilesUpdate = [&pluginChecks] { ++pluginChecks; };
     mWindow->on_actionOTA_2_triggered();
-    mWindow->on_actionOTA_triggered();
     QCOMPARE(updates, 1);
-    QCOMPARE(pluginChecks, 1);
 }
 
 QTEST_MAIN(TestProjectActions)
