@@ -5612,7 +5612,7 @@ Do you want to restart now?</source>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>마스크 %n개를 프로젝터에 썼습니다.</numerusform>
         </translation>
     </message>
@@ -5625,15 +5625,49 @@ Do you want to restart now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The mask could not be written to memory %1 of the projector %2: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not written: %1</source>
+        <source>the transfer was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask could not be written to memory %1 of the projector %2:
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask is read from memory %1 of the projector %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask could not be read from memory %1 of the projector %2:
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5860,6 +5894,14 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the projector&apos;s file could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7351,6 +7393,25 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>&quot;%1&quot; 범주의 설정에 이름이 없어 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation type="obsolete">프로젝트 이름</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation type="obsolete">만들 위치</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="obsolete">확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="obsolete">취소</translation>
     </message>
 </context>
 <context>

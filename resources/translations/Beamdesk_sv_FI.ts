@@ -5612,7 +5612,7 @@ Haluatko käynnistää sen nyt?</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n maski kirjoitettu projektoreihin.</numerusform>
             <numerusform>%n maskia kirjoitettu projektoreihin.</numerusform>
         </translation>
@@ -5626,15 +5626,49 @@ Haluatko käynnistää sen nyt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The mask could not be written to memory %1 of the projector %2: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not written: %1</source>
+        <source>the transfer was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask could not be written to memory %1 of the projector %2:
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask is read from memory %1 of the projector %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask could not be read from memory %1 of the projector %2:
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5861,6 +5895,14 @@ Haluatko käynnistää sen nyt?</translation>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the projector&apos;s file could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7352,6 +7394,25 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Luokan ”%1” asetuksella ei ole nimeä, eikä sitä voi tallentaa.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation type="obsolete">Projektin nimi</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation type="obsolete">Luo kohteeseen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="obsolete">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="obsolete">Peruuta</translation>
     </message>
 </context>
 <context>
