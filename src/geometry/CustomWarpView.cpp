@@ -73,6 +73,13 @@ CustomWarpItem *CustomWarpView::findEditor(const QString &ip) const
     return ip.isEmpty() || !any ? currentEditor() : nullptr;
 }
 
+void CustomWarpView::renameProjector(const QString &ip, const QString &name)
+{
+    for (const QPointer<CustomWarpItem> &e : qAsConst(mEditors))
+        if (e && e->data().mProjIP == ip)
+            e->setProjectorName(name);
+}
+
 CustomWarpItem *CustomWarpView::editorAt(int column, int row) const
 {
     if (!mChrome.grid || column < 0 || row < 0)

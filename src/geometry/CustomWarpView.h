@@ -48,6 +48,8 @@ public:
     // With an empty address, or no editors, the current editor; otherwise
     // the first editor of that address, or none.
     virtual CustomWarpItem *findEditor(const QString &ip) const;
+    // The projector of an address has a new name: its editors' titles show it.
+    void renameProjector(const QString &ip, const QString &name);
     // The editor placed first in a cell of the grid; none for an empty cell
     // or a cell outside the grid.
     CustomWarpItem *editorAt(int column, int row) const;

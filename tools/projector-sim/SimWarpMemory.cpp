@@ -202,7 +202,7 @@ bool SimWarpMemory::handle(const QString &key, Kind kind, const QString &value, 
     return answer(value);
 }
 
-void SimWarpMemory::fileReceived(const QString &fileName, const QString &path)
+bool SimWarpMemory::fileReceived(const QString &fileName, const QString &path)
 {
     static const QRegularExpression warpText(QStringLiteral("^tmpwarp[12]\\.txt$"));
     static const QRegularExpression warpXml(QStringLiteral("^tmpwarp[12]\\.xml$"));
@@ -214,7 +214,7 @@ void SimWarpMemory::fileReceived(const QString &fileName, const QString &path)
     const bool isText = warpText.match(fileName).hasMatch() || otherText;
     const bool isXml = warpXml.match(fileName).hasMatch();
     if (!isText && !isXml && !isGrab)
-        return;
+        return false;
     File file;
     file.name = fileName;
     QFile f(path);
@@ -242,6 +242,7 @@ void SimWarpMemory::fileReceived(const QString &fileName, const QString &path)
         print(QStringLiteral("received file=%1 %2").arg(fileName, verdict));
     else
         print(QStringLiteral("bad file=%1 reason=%2").arg(fileName, verdict.mid(4)));
+    return true;
 }
 
 QString SimWarpMemory::checkSurfaceMesh(const QByteArray &bytes)
