@@ -2736,6 +2736,10 @@ Check the camera, then start again.</source>
         <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
         <translation>Die Mesh-Datei %1 verschiebt das Warping nach (%2, %3), über den Bereich hinaus, den der Projektor aufnehmen kann; sie wurde nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

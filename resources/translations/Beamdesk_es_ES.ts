@@ -2736,6 +2736,10 @@ Check the camera, then start again.</source>
         <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
         <translation>El archivo de malla %1 lleva la deformación a (%2, %3), fuera del rango que admite el proyector; no se ha abierto.</translation>
     </message>
+    <message>
+        <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

@@ -2736,6 +2736,10 @@ Check the camera, then start again.</source>
         <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
         <translation>Le fichier de maillage %1 porte la déformation en (%2, %3), au-delà de la plage que le projecteur accepte ; il n&apos;a pas été ouvert.</translation>
     </message>
+    <message>
+        <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

@@ -2736,6 +2736,10 @@ Check the camera, then start again.</source>
         <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
         <translation>메시 파일 %1은(는) 워핑을 (%2, %3)(으)로 옮겨 프로젝터가 처리할 수 있는 범위를 벗어납니다. 파일을 열지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

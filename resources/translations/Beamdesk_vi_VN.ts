@@ -2733,6 +2733,10 @@ Check the camera, then start again.</source>
         <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
         <translation>Tệp lưới %1 đưa phép biến dạng tới (%2, %3), vượt quá phạm vi máy chiếu xử lý được; tệp không được mở.</translation>
     </message>
+    <message>
+        <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>

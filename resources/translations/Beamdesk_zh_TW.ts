@@ -2736,6 +2736,10 @@ Check the camera, then start again.</source>
         <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
         <translation>網格檔案 %1 將變形移至 (%2, %3)，超出投影機可處理的範圍；未開啟該檔案。</translation>
     </message>
+    <message>
+        <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>
