@@ -76,17 +76,17 @@ QString MainWindowCalibrationHost::displayOutputSetting() const
 
 QString MainWindowCalibrationHost::commandKey(const QString &function, const QString &ip) const
 {
-    return mWindow->cmdName2opByIP(function, ip);
+    return mWindow->catalogueLookup().cmdName2opByIP(function, ip);
 }
 
 QStringList MainWindowCalibrationHost::commandOptions(const QString &key, const QString &ip) const
 {
-    return mWindow->getCmdItemListByIP(key, 2, ip);
+    return mWindow->catalogueLookup().getCmdItemListByIP(key, 2, ip);
 }
 
 QString MainWindowCalibrationHost::modelName(const QString &ip) const
 {
-    return mWindow->getModelNameByIP(ip);
+    return mWindow->catalogueLookup().getModelNameByIP(ip);
 }
 
 int MainWindowCalibrationHost::commandPort() const
@@ -131,7 +131,7 @@ void MainWindowCalibrationHost::sendCommandAcknowledged(const QString &ip, const
 
 bool MainWindowCalibrationHost::isOlderFamily(const QString &ip) const
 {
-    return mWindow->isModelFamilyMKII(ip) || mWindow->isModelFamilyK1(ip);
+    return mWindow->catalogueLookup().isModelFamilyMKII(ip) || mWindow->catalogueLookup().isModelFamilyK1(ip);
 }
 
 QSize MainWindowCalibrationHost::activeResolution(const QString &ip) const
@@ -145,7 +145,7 @@ bool MainWindowCalibrationHost::hasWarpMemory(const QString &ip) const
 {
     QString function = mWindow->objectName2FuncName.value(QStringLiteral("comboboxWarpMemory"));
     function.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    return !function.isEmpty() && !mWindow->cmdName2queryByIP(function, ip).isEmpty();
+    return !function.isEmpty() && !mWindow->catalogueLookup().cmdName2queryByIP(function, ip).isEmpty();
 }
 
 QString MainWindowCalibrationHost::dataRoot() const
@@ -156,22 +156,22 @@ QString MainWindowCalibrationHost::dataRoot() const
 QString MainWindowCalibrationHost::commandItem(const QString &ip, int column, const QString &key) const
 {
     // The key is looked up in the "OP Command" column.
-    return mWindow->getCMDitemByColumnKeyByIP(ip, column, key, 2);
+    return mWindow->catalogueLookup().getCMDitemByColumnKeyByIP(ip, column, key, 2);
 }
 
 int MainWindowCalibrationHost::dctType(const QString &ip, int width, int height) const
 {
-    return mWindow->getDctType(ip, width, height);
+    return mWindow->catalogueLookup().getDctType(ip, width, height);
 }
 
 int MainWindowCalibrationHost::dctVersion(const QString &ip) const
 {
-    return mWindow->getDctVersion(ip);
+    return mWindow->catalogueLookup().getDctVersion(ip);
 }
 
 QString MainWindowCalibrationHost::iChip(const QString &ip) const
 {
-    return mWindow->getIChip(ip);
+    return mWindow->catalogueLookup().getIChip(ip);
 }
 
 // The broadcast address of the interface the window chose for the projector

@@ -17,19 +17,25 @@ MainWindowCustomWarpHost *MainWindowCustomWarpHost::of(MainWindow *window)
 
 int MainWindowCustomWarpHost::currentTheme() const { return mWindow->_iTheme; }
 QObject *MainWindowCustomWarpHost::themeNotifier() { return mWindow; }
-QString MainWindowCustomWarpHost::getCmdLeadingByIP(const QString &ip) { return mWindow->getCmdLeadingByIP(ip); }
+QString MainWindowCustomWarpHost::getCmdLeadingByIP(const QString &ip)
+{
+    return mWindow->catalogueLookup().getCmdLeadingByIP(ip);
+}
 int MainWindowCustomWarpHost::getTcpPortByIP(const QString &ip) { return mWindow->getTcpPortByIP(ip); }
-QString MainWindowCustomWarpHost::getIChip(const QString &ip) { return mWindow->getIChip(ip); }
-QSize MainWindowCustomWarpHost::getEffectiveResolution(const QString &ip) { return mWindow->getEffectiveResolution(ip); }
+QString MainWindowCustomWarpHost::getIChip(const QString &ip) { return mWindow->catalogueLookup().getIChip(ip); }
+QSize MainWindowCustomWarpHost::getEffectiveResolution(const QString &ip)
+{
+    return mWindow->catalogueLookup().getEffectiveResolution(ip);
+}
 int MainWindowCustomWarpHost::getDctType(const QString &ip, int width, int height)
 {
-    return mWindow->getDctType(ip, width, height);
+    return mWindow->catalogueLookup().getDctType(ip, width, height);
 }
-int MainWindowCustomWarpHost::getDctVersion(const QString &ip) { return mWindow->getDctVersion(ip); }
+int MainWindowCustomWarpHost::getDctVersion(const QString &ip) { return mWindow->catalogueLookup().getDctVersion(ip); }
 QString MainWindowCustomWarpHost::getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key,
                                                             int keyColumn)
 {
-    return mWindow->getCMDitemByColumnKeyByIP(ip, column, key, keyColumn);
+    return mWindow->catalogueLookup().getCMDitemByColumnKeyByIP(ip, column, key, keyColumn);
 }
 void MainWindowCustomWarpHost::displayLogMessage(const QString &text) { mWindow->displayLogMessage(text); }
 QString MainWindowCustomWarpHost::functionOfObject(const QString &objectName) const
@@ -38,32 +44,38 @@ QString MainWindowCustomWarpHost::functionOfObject(const QString &objectName) co
 }
 QString MainWindowCustomWarpHost::cmdName2opByIP(const QString &function, const QString &ip)
 {
-    return mWindow->cmdName2opByIP(function, ip);
+    return mWindow->catalogueLookup().cmdName2opByIP(function, ip);
 }
-int MainWindowCustomWarpHost::getSmoothPictureValue(const QString &ip) { return mWindow->getSmoothPictureValue(ip); }
-QString MainWindowCustomWarpHost::getModelNameByIP(const QString &ip) { return mWindow->getModelNameByIP(ip); }
+int MainWindowCustomWarpHost::getSmoothPictureValue(const QString &ip)
+{
+    return mWindow->catalogueLookup().getSmoothPictureValue(ip);
+}
+QString MainWindowCustomWarpHost::getModelNameByIP(const QString &ip)
+{
+    return mWindow->catalogueLookup().getModelNameByIP(ip);
+}
 void MainWindowCustomWarpHost::displayStatusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
 QWidget *MainWindowCustomWarpHost::dialogParent() { return mWindow; }
 void MainWindowCustomWarpHost::delayMs(int ms) { mWindow->delayMs(ms); }
 
 bool MainWindowCustomWarpHost::hasFunction(const QString &ip, const QString &objectName)
 {
-    return !mWindow->cmdNameNotFoundByIP(objectName, ip);
+    return !mWindow->catalogueLookup().cmdNameNotFoundByIP(objectName, ip);
 }
 
 QString MainWindowCustomWarpHost::catalogueValue(const QString &ip, const QString &function)
 {
-    return mWindow->getCMDitemByColumnKeyByIP(ip, 3, function, 1);
+    return mWindow->catalogueLookup().getCMDitemByColumnKeyByIP(ip, 3, function, 1);
 }
 
 GeoWidget *MainWindowCustomWarpHost::geometryPage() { return mWindow->geoWidget(); }
 QString MainWindowCustomWarpHost::cmdName2queryByIP(const QString &function, const QString &ip)
 {
-    return mWindow->cmdName2queryByIP(function, ip);
+    return mWindow->catalogueLookup().cmdName2queryByIP(function, ip);
 }
 QString MainWindowCustomWarpHost::getCmdValueByObjectName(const QString &ip, const QString &objectName)
 {
-    return mWindow->getCmdValueByObjectName(ip, objectName);
+    return mWindow->catalogueLookup().getCmdValueByObjectName(ip, objectName);
 }
 QStringList MainWindowCustomWarpHost::connectedIPs() { return mWindow->slConnectedIP; }
 QString MainWindowCustomWarpHost::currentGroup() { return mWindow->_currGroup; }

@@ -28,22 +28,22 @@ bool MainWindowEdgeBlendHost::hasConnectedProjector() const
 
 QString MainWindowEdgeBlendHost::modelNameByIP(const QString &ip)
 {
-    return mWindow->getModelNameByIP(ip);
+    return mWindow->catalogueLookup().getModelNameByIP(ip);
 }
 
 QSize MainWindowEdgeBlendHost::effectiveResolution(const QString &ip)
 {
-    return mWindow->getEffectiveResolution(ip);
+    return mWindow->catalogueLookup().getEffectiveResolution(ip);
 }
 
 bool MainWindowEdgeBlendHost::isTiAsic7451(const QString &ip)
 {
-    return mWindow->isTiAsic7451(ip);
+    return mWindow->catalogueLookup().isTiAsic7451(ip);
 }
 
 QString MainWindowEdgeBlendHost::cmdLeadingByIP(const QString &ip)
 {
-    return mWindow->getCmdLeadingByIP(ip);
+    return mWindow->catalogueLookup().getCmdLeadingByIP(ip);
 }
 
 QStringList MainWindowEdgeBlendHost::currentGroupIPs() const

@@ -21,7 +21,10 @@ MainWindowMaskingHost *MainWindowMaskingHost::of(MainWindow *window)
 PanelHost *MainWindowMaskingHost::panelHost() { return MainWindowPanelHost::of(mWindow); }
 QWidget *MainWindowMaskingHost::dialogParent() { return mWindow; }
 int MainWindowMaskingHost::themeIndex() const { return mWindow->_iTheme; }
-QSize MainWindowMaskingHost::effectiveResolution(const QString &ip) { return mWindow->getEffectiveResolution(ip); }
+QSize MainWindowMaskingHost::effectiveResolution(const QString &ip)
+{
+    return mWindow->catalogueLookup().getEffectiveResolution(ip);
+}
 QSize MainWindowMaskingHost::editedMaskPanel()
 {
     // The alignment view is given the panel of the active page's current view.

@@ -26,33 +26,33 @@ bool MainWindowPanelHost::hasCaptionTable() const
 
 QString MainWindowPanelHost::cmdName2opByIP(const QString &function, const QString &ip)
 {
-    return mWindow->cmdName2opByIP(function, ip);
+    return mWindow->catalogueLookup().cmdName2opByIP(function, ip);
 }
 
 bool MainWindowPanelHost::cmdNameNotFoundByIP(const QString &objectName, const QString &ip)
 {
-    return mWindow->cmdNameNotFoundByIP(objectName, ip);
+    return mWindow->catalogueLookup().cmdNameNotFoundByIP(objectName, ip);
 }
 
 QString MainWindowPanelHost::getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key,
                                                        int keyColumn)
 {
-    return mWindow->getCMDitemByColumnKeyByIP(ip, column, key, keyColumn);
+    return mWindow->catalogueLookup().getCMDitemByColumnKeyByIP(ip, column, key, keyColumn);
 }
 
 void MainWindowPanelHost::convertCmdResultValue(const QString &ip, const QString &key, QString &value)
 {
-    mWindow->convertCmdResultValue(ip, key, value);
+    mWindow->catalogueLookup().convertCmdResultValue(ip, key, value);
 }
 
 bool MainWindowPanelHost::isModelFamilyK1(const QString &ip)
 {
-    return mWindow->isModelFamilyK1(ip);
+    return mWindow->catalogueLookup().isModelFamilyK1(ip);
 }
 
 bool MainWindowPanelHost::isModelFamilyMKII(const QString &ip)
 {
-    return mWindow->isModelFamilyMKII(ip);
+    return mWindow->catalogueLookup().isModelFamilyMKII(ip);
 }
 
 void MainWindowPanelHost::updateComboBox(const char *context, QComboBox *box, const QString &key, const QString &ip,
@@ -101,7 +101,7 @@ int MainWindowPanelHost::projectorStatusCode(const QString &ip)
 
 QSize MainWindowPanelHost::effectiveResolution(const QString &ip)
 {
-    return mWindow->getEffectiveResolution(ip);
+    return mWindow->catalogueLookup().getEffectiveResolution(ip);
 }
 
 QStringList MainWindowPanelHost::connectedIPs() const
@@ -136,7 +136,7 @@ bool MainWindowPanelHost::hasConnectedProjector() const
 
 QString MainWindowPanelHost::cmdName2opCurrentIP(const QString &function)
 {
-    return mWindow->cmdName2opCurrentIP(function);
+    return mWindow->catalogueLookup().cmdName2opCurrentIP(function);
 }
 
 int MainWindowPanelHost::configuredTcpPort() const
@@ -176,17 +176,17 @@ void MainWindowPanelHost::showStatusBar(const QString &name, const QStringList &
 
 QString MainWindowPanelHost::cmdName2queryByIP(const QString &function, const QString &ip)
 {
-    return mWindow->cmdName2queryByIP(function, ip);
+    return mWindow->catalogueLookup().cmdName2queryByIP(function, ip);
 }
 
 QString MainWindowPanelHost::leadingByIP(const QString &ip)
 {
-    return mWindow->getCmdLeadingByIP(ip);
+    return mWindow->catalogueLookup().getCmdLeadingByIP(ip);
 }
 
 QString MainWindowPanelHost::iChipByIP(const QString &ip)
 {
-    return mWindow->getIChip(ip);
+    return mWindow->catalogueLookup().getIChip(ip);
 }
 
 int MainWindowPanelHost::themeIndex() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguecsv.h"
 #include "common/ProjectorNetInfo.h"
 #include "console/CommandConsole.h"
@@ -785,32 +786,8 @@ public:
     QString pluginFolder() const;
     CommandCatalogue *commandCatalogue() const { return mCatalogue; }
 
-    QString getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key, int keyColumn);
-    QString getCMDitemByColumnKey(int column, const QString &key, int keyColumn);
-    QString getCmdValueByIP(const QString &ip, const QString &name);
-    QString cmdName2opByIP(const QString &name, const QString &ip);
-    QString cmdName2opCurrentIP(const QString &name);
-    QString cmdName2queryByIP(const QString &name, const QString &ip);
-    QStringList getCmdItemListByIP(const QString &key, int keyColumn, const QString &ip);
-    QStringList cmdOp2NameList(const QString &op);
-    QString getCmdValueByObjectName(const QString &ip, const QString &objectName);
-    bool cmdNameNotFoundByIP(const QString &objectName, const QString &ip);
-    void convertCmdResultValue(const QString &ip, const QString &op, QString &value);
-
-    QString getModelNameByIP(const QString &ip);
-    bool isModelFamilyMKII(const QString &ip);
-    bool isModelFamilyK1(const QString &ip);
-    bool isTiAsic7451(const QString &ip);
-    QString getIChip(const QString &ip);
-    int getDctVersion(const QString &ip);
-    int getDctType(const QString &ip, int width, int height);
-    QString getCmdLeadingByIP(const QString &ip);
-    QSize getNativeResolution(const QString &ip);
-    int getSmoothPictureValue(const QString &ip);
-    bool hasCustomWarpCmd(const QString &ip);
-    bool hasLensUp3Cmd(const QString &ip);
-    bool hasLensZoomIn3Cmd(const QString &ip);
-    bool hasLensFocusNear3Cmd(const QString &ip);
+    // The catalogue's answers about a projector (a value made per question).
+    CatalogueLookup catalogueLookup() const;
 
     void initWidgetFuncNameMap();
 
@@ -961,10 +938,6 @@ public slots:
 
     // ---- mainwindow_lookups.cpp: model, resolution and projector-map lookups ----
 public:
-    int getCmdIntValueByIP(const QString &ip, const QString &name, int defaultValue);
-    QString getCmdValueTextByIP(const QString &ip, const QString &name);
-    QSize getModelNativeResolution(const QString &ip);
-    QSize getEffectiveResolution(const QString &ip);
     QSize getActiveResolution(const QString &ip);
     void buildProjectorMap(ProjectorNetMap &map);
     QStringList refreshProjectorMap();

@@ -1,7 +1,8 @@
-// Command catalogue members of the main window: thin forwarders to
-// CommandCatalogue and the catalogue file helpers.
+// Command catalogue members of the main window: the catalogue files, the
+// command table and the lookups over them (CatalogueLookup).
 #include "mainwindow/mainwindow.h"
 
+#include "catalogue/CatalogueLookup.h"
 #include "catalogue/captiontable.h"
 #include "catalogue/cataloguecsv.h"
 #include "catalogue/commandcatalogue.h"
@@ -101,90 +102,10 @@ bool MainWindow::isIPInCMDTable(const QString &ip)
 
 // --- lookups ------------------------------------------------------------------
 
-QString MainWindow::getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key, int keyColumn)
+CatalogueLookup MainWindow::catalogueLookup() const
 {
-    return mCatalogue ? mCatalogue->itemByColumnKeyByIP(ip, column, key, keyColumn) : QString();
+    return CatalogueLookup(mCatalogue, &objectName2FuncName, mCurrentModel);
 }
-
-QString MainWindow::getCMDitemByColumnKey(int column, const QString &key, int keyColumn)
-{
-    return mCatalogue ? mCatalogue->itemByColumnKey(column, key, keyColumn) : QString();
-}
-
-QString MainWindow::getCmdValueByIP(const QString &ip, const QString &name)
-{
-    return mCatalogue ? mCatalogue->valueByIP(ip, name) : QString();
-}
-
-QString MainWindow::cmdName2opByIP(const QString &name, const QString &ip)
-{
-    return mCatalogue ? mCatalogue->cmdName2opByIP(name, ip) : QString();
-}
-
-QString MainWindow::cmdName2opCurrentIP(const QString &name)
-{
-    return mCatalogue ? mCatalogue->cmdName2opCurrentIP(name) : QString();
-}
-
-QString MainWindow::cmdName2queryByIP(const QString &name, const QString &ip)
-{
-    if (mCatalogue)
-        return mCatalogue->cmdName2queryByIP(name, ip);
-    return name == QLatin1String("Model Name") ? QStringLiteral("op model ?") : QString();
-}
-
-QStringList MainWindow::getCmdItemListByIP(const QString &key, int keyColumn, const QString &ip)
-{
-    return mCatalogue ? mCatalogue->itemListByIP(key, keyColumn, ip) : QStringList(QString());
-}
-
-QStringList MainWindow::cmdOp2NameList(const QString &op)
-{
-    return mCatalogue ? mCatalogue->cmdOp2NameList(op) : QStringList(QString());
-}
-
-QString MainWindow::getCmdValueByObjectName(const QString &ip, const QString &objectName)
-{
-    return getCmdValueByIP(ip, Catalogue::functionNameForObject(objectName2FuncName, objectName));
-}
-
-bool MainWindow::cmdNameNotFoundByIP(const QString &objectName, const QString &ip)
-{
-    const QString function = Catalogue::functionNameForObject(objectName2FuncName, objectName);
-    if (function.isEmpty())
-        return true;
-    return cmdName2opByIP(function, ip).isEmpty();
-}
-
-void MainWindow::convertCmdResultValue(const QString &ip, const QString &op, QString &value)
-{
-    if (mCatalogue)
-        mCatalogue->convertCmdResultValue(ip, op, value, mCurrentModel);
-}
-
-// --- model properties -------------------------------------------------------------
-
-#define CATALOGUE_QUERY(expr, neutral) return mCatalogue ? mCatalogue->expr : neutral
-
-QString MainWindow::getModelNameByIP(const QString &ip) { CATALOGUE_QUERY(modelNameByIP(ip), QString()); }
-bool MainWindow::isModelFamilyMKII(const QString &ip) { CATALOGUE_QUERY(isModelFamilyMKII(ip), false); }
-bool MainWindow::isModelFamilyK1(const QString &ip) { CATALOGUE_QUERY(isModelFamilyK1(ip), false); }
-bool MainWindow::isTiAsic7451(const QString &ip) { CATALOGUE_QUERY(isTiAsic7451(ip), false); }
-QString MainWindow::getIChip(const QString &ip) { CATALOGUE_QUERY(iChip(ip), QString()); }
-int MainWindow::getDctVersion(const QString &ip) { CATALOGUE_QUERY(dctVersion(ip), 0); }
-int MainWindow::getDctType(const QString &ip, int width, int height)
-{
-    CATALOGUE_QUERY(dctType(ip, width, height), (width == 3840 && (height == 2160 || height == 2400)) ? 3 : 1);
-}
-QString MainWindow::getCmdLeadingByIP(const QString &ip) { CATALOGUE_QUERY(cmdLeadingByIP(ip), QStringLiteral("op ")); }
-QSize MainWindow::getNativeResolution(const QString &ip) { CATALOGUE_QUERY(nativeResolution(ip), QSize(1920, 1200)); }
-int MainWindow::getSmoothPictureValue(const QString &ip) { CATALOGUE_QUERY(smoothPictureValue(ip), -1); }
-bool MainWindow::hasCustomWarpCmd(const QString &ip) { CATALOGUE_QUERY(hasCustomWarpCmd(ip), false); }
-bool MainWindow::hasLensUp3Cmd(const QString &ip) { CATALOGUE_QUERY(hasLensUp3Cmd(ip), false); }
-bool MainWindow::hasLensZoomIn3Cmd(const QString &ip) { CATALOGUE_QUERY(hasLensZoomIn3Cmd(ip), false); }
-bool MainWindow::hasLensFocusNear3Cmd(const QString &ip) { CATALOGUE_QUERY(hasLensFocusNear3Cmd(ip), false); }
-
-#undef CATALOGUE_QUERY
 
 void MainWindow::initWidgetFuncNameMap()
 {

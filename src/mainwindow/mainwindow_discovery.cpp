@@ -139,7 +139,7 @@ void MainWindow::slotUdpRX(QString text, QString sender)
     }
     if (!r.version.isEmpty()) {
         QString v = r.version;
-        convertCmdResultValue(ip, QStringLiteral("SW.VERSION"), v);
+        catalogueLookup().convertCmdResultValue(ip, QStringLiteral("SW.VERSION"), v);
     }
     if (r.power == QLatin1String("1"))
         emit sigGotReturnStatusValue(ip, QStringLiteral("2"));
@@ -261,7 +261,7 @@ void MainWindow::slotCmdResult(QString sIP, QString sResult)
                     discoveryHooks.updateTileResolution(sIP);
             }
             QString stored = value;
-            convertCmdResultValue(sIP, cmdKey, stored);
+            catalogueLookup().convertCmdResultValue(sIP, cmdKey, stored);
             if (discoveryHooks.updateStatusTableItemData)
                 discoveryHooks.updateStatusTableItemData(sIP, key, value);
             statusProgressStep();
@@ -310,7 +310,7 @@ void MainWindow::statusCheckMachine(const QString &ip, bool isStatus, const QStr
             finishAt(2 * step);
         }
     } else if (state == 4) {
-        const QString q = cmdName2queryByIP(QStringLiteral("Serial Number"), ip);
+        const QString q = catalogueLookup().cmdName2queryByIP(QStringLiteral("Serial Number"), ip);
         if (!q.isEmpty() && discoveryHooks.refreshClicked)
             discoveryHooks.refreshClicked(ip, true, {q});
         mCheckStatusState[ip] = 5;
@@ -340,7 +340,7 @@ void MainWindow::clickTreeMachine(const QString &ip, bool isStatus, const QStrin
                 discoveryHooks.refreshCommonPanel(ip);
         });
         int d = statusTimings.clickedMs;
-        if (getModelNameByIP(ip).isEmpty()) {
+        if (catalogueLookup().getModelNameByIP(ip).isEmpty()) {
             QTimer::singleShot(statusTimings.mapRefreshMs, this, [this] {
                 const QMap<QString, int> ports =
                     discoveryHooks.treeProjectorPorts ? discoveryHooks.treeProjectorPorts() : QMap<QString, int>();

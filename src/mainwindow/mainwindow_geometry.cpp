@@ -43,10 +43,19 @@ MainWindowGeometryHost *MainWindowGeometryHost::of(MainWindow *window)
     return new MainWindowGeometryHost(window);
 }
 
-QString MainWindowGeometryHost::cmdLeadingByIP(const QString &ip) { return mWindow->getCmdLeadingByIP(ip); }
-QString MainWindowGeometryHost::modelNameByIP(const QString &ip) { return mWindow->getModelNameByIP(ip); }
-QString MainWindowGeometryHost::iChip(const QString &ip) { return mWindow->getIChip(ip); }
-QSize MainWindowGeometryHost::effectiveResolution(const QString &ip) { return mWindow->getEffectiveResolution(ip); }
+QString MainWindowGeometryHost::cmdLeadingByIP(const QString &ip)
+{
+    return mWindow->catalogueLookup().getCmdLeadingByIP(ip);
+}
+QString MainWindowGeometryHost::modelNameByIP(const QString &ip)
+{
+    return mWindow->catalogueLookup().getModelNameByIP(ip);
+}
+QString MainWindowGeometryHost::iChip(const QString &ip) { return mWindow->catalogueLookup().getIChip(ip); }
+QSize MainWindowGeometryHost::effectiveResolution(const QString &ip)
+{
+    return mWindow->catalogueLookup().getEffectiveResolution(ip);
+}
 bool MainWindowGeometryHost::hasConnectedProjector() { return mWindow->hasConnectedProjector(); }
 bool MainWindowGeometryHost::geoMultiView() { return mWindow->mCustomWarpViewMode != 0; }
 int MainWindowGeometryHost::customWarpSlot(const QString &ip) { return Project::loadCustomWarpSlot(ip); }
@@ -180,7 +189,7 @@ void MainWindow::slotSetWarpPanel(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    const QSize size = getEffectiveResolution(ip);
+    const QSize size = catalogueLookup().getEffectiveResolution(ip);
     const int pitch = warpPitchFor(size.width(), size.height());
     basicWarpSingleMain()->setPanelSize(size.width(), size.height(), pitch);
     geoMultiMain()->setPanelSize(size.width(), size.height(), pitch);
@@ -407,7 +416,7 @@ void MainWindow::slotUploadWarp(QString ip)
 
 void MainWindow::slotRestoreWarp(QString ip)
 {
-    if (!hasCustomWarpCmd(ip))
+    if (!catalogueLookup().hasCustomWarpCmd(ip))
         return;
     QTreeWidgetItem *item = mProjectorTree ? mProjectorTree->findProjectorItem(ip) : nullptr;
     if (!item) {

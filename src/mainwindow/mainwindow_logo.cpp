@@ -12,16 +12,16 @@ void MainWindow::createLogoWork()
     OthersLogoHost h;
     h.upload.commandKey = [this](const QString &objectName, const QString &ip) {
         const QString function = Catalogue::functionNameForObject(objectName2FuncName, objectName);
-        return function.isEmpty() ? QString() : cmdName2opByIP(function, ip);
+        return function.isEmpty() ? QString() : catalogueLookup().cmdName2opByIP(function, ip);
     };
     h.upload.queryLine = [this](const QString &objectName, const QString &ip) {
         const QString function = Catalogue::functionNameForObject(objectName2FuncName, objectName);
-        return function.isEmpty() ? QString() : cmdName2queryByIP(function, ip);
+        return function.isEmpty() ? QString() : catalogueLookup().cmdName2queryByIP(function, ip);
     };
-    h.upload.iChip = [this](const QString &ip) { return getIChip(ip); };
-    h.upload.modelName = [this](const QString &ip) { return getModelNameByIP(ip); };
+    h.upload.iChip = [this](const QString &ip) { return catalogueLookup().getIChip(ip); };
+    h.upload.modelName = [this](const QString &ip) { return catalogueLookup().getModelNameByIP(ip); };
     h.upload.intValue = [this](const QString &ip, const QString &name, int def) {
-        return getCmdIntValueByIP(ip, name, def);
+        return catalogueLookup().getCmdIntValueByIP(ip, name, def);
     };
     h.upload.logLine = [this](const QString &line) { displayLogMessage(line); };
     h.upload.attention = [this](const QString &text) {
@@ -36,7 +36,7 @@ void MainWindow::createLogoWork()
     };
     h.tcpPort = [this](const QString &ip) { return getTcpPortByIP(ip); };
     h.productLine = [](const QString &model) { return isModelFamilyMatch(model); };
-    h.resolution = [this](const QString &ip) { return getEffectiveResolution(ip); };
+    h.resolution = [this](const QString &ip) { return catalogueLookup().getEffectiveResolution(ip); };
     h.statusPollEnabled = [this] { return _bEnableStatusPoll; };
     h.setStatusPollEnabled = [this](bool on) { _bEnableStatusPoll = on; };
     h.checkStatusNow = [this](const QString &ip) { slotNewCheckStatusByIP(true, ip); };

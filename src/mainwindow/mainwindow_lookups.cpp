@@ -1,47 +1,15 @@
-// Model, resolution and projector-map lookups of the main window: thin
-// forwarders to the Lookups functions over the command catalogue.
+// Resolution while showing, projector-map and layout lookups of the main
+// window over the Lookups functions.
 #include "mainwindow/mainwindow.h"
 
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "lookups/ProjectorLookups.h"
 
-namespace {
-const int ValueColumn = 3;
-const int FunctionColumn = 1;
-} // namespace
-
-QString MainWindow::getCmdValueTextByIP(const QString &ip, const QString &name)
-{
-    return getCMDitemByColumnKeyByIP(ip, ValueColumn, name, FunctionColumn);
-}
-
-int MainWindow::getCmdIntValueByIP(const QString &ip, const QString &name, int defaultValue)
-{
-    return Lookups::intValue(getCmdValueTextByIP(ip, name), defaultValue);
-}
-
-QSize MainWindow::getModelNativeResolution(const QString &ip)
-{
-    return Lookups::modelNativeResolution(getCmdValueTextByIP(ip, QStringLiteral("Native Resolution Width")),
-                                          getCmdValueTextByIP(ip, QStringLiteral("Native Resolution Height")));
-}
-
-QSize MainWindow::getEffectiveResolution(const QString &ip)
-{
-    Lookups::EffectiveResolutionSources sources;
-    sources.smoothPicture = [this, ip] { return getSmoothPictureValue(ip); };
-    sources.signalResolution = [this, ip] { return getNativeResolution(ip); };
-    sources.modelName = [this, ip] { return getModelNameByIP(ip); };
-    return Lookups::effectiveResolution(getCmdValueTextByIP(ip, QStringLiteral("Native Resolution Width")),
-                                        getCmdValueTextByIP(ip, QStringLiteral("Native Resolution Height")),
-                                        sources);
-}
-
 QSize MainWindow::getActiveResolution(const QString &ip)
 {
     const int code = mProjectHooks.projectorStatusCode ? mProjectHooks.projectorStatusCode(ip) : -1;
-    return Lookups::activeResolution(code, [this, ip] { return getEffectiveResolution(ip); });
+    return Lookups::activeResolution(code, [this, ip] { return catalogueLookup().getEffectiveResolution(ip); });
 }
 
 void MainWindow::buildProjectorMap(ProjectorNetMap &map)

@@ -61,7 +61,7 @@ GroupSettingsWidget *MainWindow::groupSettingsWidget()
         if (!mProjectorTree)
             return members;
         for (const QString &ip : mProjectorTree->getGroupIPs(group))
-            members << qMakePair(ip, getModelNameByIP(ip));
+            members << qMakePair(ip, catalogueLookup().getModelNameByIP(ip));
         return members;
     };
     actions.powerOn = [this] { powerOnCurrentGroup(); };

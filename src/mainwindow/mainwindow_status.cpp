@@ -228,7 +228,7 @@ QStringList MainWindow::getRefreshQueryCmds(const QString &ip)
 {
     QStringList out;
     for (const QString &name : refreshQueryFunctions())
-        out << cmdName2queryByIP(name, ip);
+        out << catalogueLookup().cmdName2queryByIP(name, ip);
     return out;
 }
 
@@ -236,7 +236,7 @@ QStringList MainWindow::getPollingAllCmds(const QString &ip)
 {
     QStringList out;
     for (const QString &name : pollingAllFunctions())
-        out << cmdName2queryByIP(name, ip);
+        out << catalogueLookup().cmdName2queryByIP(name, ip);
     return out;
 }
 
@@ -244,7 +244,7 @@ QStringList MainWindow::getPollingCmdsExt(const QString &ip)
 {
     QStringList out;
     for (const QString &name : pollingExtFunctions())
-        out << cmdName2queryByIP(name, ip);
+        out << catalogueLookup().cmdName2queryByIP(name, ip);
     return out;
 }
 
@@ -360,7 +360,7 @@ void MainWindow::on_actionRefreshStatus_triggered()
 void MainWindow::slotRefreshStatusColByIPs(QStringList slIP)
 {
     for (const QString &ip : slIP) {
-        const QString query = cmdName2queryByIP(QStringLiteral("Projector Status"), ip);
+        const QString query = catalogueLookup().cmdName2queryByIP(QStringLiteral("Projector Status"), ip);
         if (query.isEmpty())
             continue;
         sendMyTcpCmds(QTime::currentTime(), ip, {query}, _iTcpPort, false);
@@ -413,7 +413,7 @@ void MainWindow::slotGotReturnStatusValue(QString ip, QString status)
 {
     lastStatusValue.insert(ip, status);
     QString stored = status;
-    convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
+    catalogueLookup().convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
     setStatusCell(ip, StatusRaw, status);
     if (mLayoutWidget)
         mLayoutWidget->refreshStatus(ip, QStringLiteral("Projector Status"), status);
@@ -431,7 +431,7 @@ void MainWindow::slotGotReturnStatusValue(QString ip, QString status)
 void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key, const QString &value)
 {
     const QString op = key.mid(3);
-    const QStringList names = cmdOp2NameList(op);
+    const QStringList names = catalogueLookup().cmdOp2NameList(op);
     if (names.isEmpty())
         return;
     const QModelIndex index = findStatusIndex(0, ip);
@@ -449,7 +449,7 @@ void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key
             if (old != value)
                 qDebug() << "Status changed:" << ip << old << value;
         } else if (name.contains(QLatin1String("Active Source"))) {
-            const QString stored = getCMDitemByColumnKeyByIP(ip, 3, op, 2);
+            const QString stored = catalogueLookup().getCMDitemByColumnKeyByIP(ip, 3, op, 2);
             const int open = stored.indexOf(QLatin1Char('['));
             const int close = stored.indexOf(QLatin1Char(']'));
             if (open >= 0 && close > open)
@@ -468,9 +468,10 @@ void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key
             mLayoutWidget->refreshStatus(ip, QStringLiteral("Error Desc"), desc);
     }
     if (current.contains(QLatin1String("Model Name"))) {
-        setStatusCell(ip, Life, getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Light Source Life"), 1));
-        setStatusCell(ip, LightSources,
-                      QString::number(getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Light Source"), 1).toInt()));
+        const CatalogueLookup catalogue = catalogueLookup();
+        setStatusCell(ip, Life, catalogue.getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Light Source Life"), 1));
+        const QString sources = catalogue.getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Light Source"), 1);
+        setStatusCell(ip, LightSources, QString::number(sources.toInt()));
     }
     ui->tableViewStatus->viewport()->update();
     if (mEdgeMainWidget)
@@ -504,7 +505,7 @@ int applyStatusReply(MainWindow &w, const QString &ip, const QStringList &parts)
     }
     w.lastStatusValue.insert(ip, text);
     QString stored = text;
-    w.convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
+    w.catalogueLookup().convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
     w.updateStatusTableItemData(ip, QStringLiteral("OP STATUS"), text);
     return status;
 }
@@ -552,7 +553,7 @@ void MainWindow::startStatusCheckSweep()
             if (n != -2)
                 lastStatusValue.insert(ip, t);
             setStatusCell(ip, StatusRaw, t);
-            convertCmdResultValue(ip, QStringLiteral("STATUS"), t);
+            catalogueLookup().convertCmdResultValue(ip, QStringLiteral("STATUS"), t);
             if (mLayoutWidget)
                 mLayoutWidget->refreshStatus(ip, QStringLiteral("Projector Status"), QString::number(n));
             if (mProjectorTree)

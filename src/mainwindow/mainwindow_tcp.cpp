@@ -45,9 +45,11 @@ void MainWindow::initCommandLink()
     mCmdsGuard->setObjectName(QStringLiteral("batchGuard"));
     // The projector's own catalogue decides: a function it does not list is
     // not sent to that projector.
-    linkHooks.cmdName2opByIP = [this](const QString &name, const QString &ip) { return cmdName2opByIP(name, ip); };
+    linkHooks.cmdName2opByIP = [this](const QString &name, const QString &ip) {
+        return catalogueLookup().cmdName2opByIP(name, ip);
+    };
     linkHooks.valueLabelsByIP = [this](const QString &key, const QString &ip) {
-        return getCmdItemListByIP(key, 2, ip);
+        return catalogueLookup().getCmdItemListByIP(key, 2, ip);
     };
     linkHooks.confirm = [this](const QString &title, const QString &text) {
         CMsgBox box(this);

@@ -232,6 +232,6 @@ QList<QObject *> MainWindow::themedTargets() const
 void MainWindow::updateTaskButtons(QString ip)
 {
     ThemeManager::updateTaskButtons(taskActions(), _iTheme, [this, &ip](const QString &function) {
-        return getCMDitemByColumnKeyByIP(ip, 3, function, 1);
+        return catalogueLookup().getCMDitemByColumnKeyByIP(ip, 3, function, 1);
     });
 }

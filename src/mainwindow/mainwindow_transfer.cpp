@@ -19,7 +19,7 @@ const Catalogue::ReadableSettings &MainWindowTransferHost::readableSettings() co
 QString MainWindowTransferHost::convertReplyValue(const QString &ip, const QString &key, const QString &value)
 {
     QString shown = value;
-    mWindow->convertCmdResultValue(ip, key, shown);
+    mWindow->catalogueLookup().convertCmdResultValue(ip, key, shown);
     return shown;
 }
 

@@ -136,7 +136,8 @@ QWidget *MainWindow::createLayoutView(QDockWidget *dock)
     mLayoutWidget = new LayoutWidget(dock);
     mLayoutWidget->setObjectName(QStringLiteral("layoutView"));
     mLayoutWidget->setStatusProvider([this](const QString &ip) { return getProjectorStatusCode(ip); });
-    mLayoutWidget->setResolutionProvider([this](const QString &ip) { return getNativeResolution(ip); });
+    mLayoutWidget->setResolutionProvider(
+        [this](const QString &ip) { return catalogueLookup().getNativeResolution(ip); });
     mLayoutWidget->setCurrentGroupProvider([this] { return _currGroup; });
     mLayoutWidget->setThemeProvider([this] { return _iTheme; });
     return mLayoutWidget;
@@ -463,7 +464,8 @@ void MainWindow::wireTreeAndStatusHooks()
         if (mCheckStatusState.value(ip) != 5)
             mCheckStatusState[ip] = 3;
         const QStringList cmds =
-            QStringList{cmdName2queryByIP(QStringLiteral("Projector Status"), ip)} + getPollingAllCmds(ip);
+            QStringList{catalogueLookup().cmdName2queryByIP(QStringLiteral("Projector Status"), ip)}
+            + getPollingAllCmds(ip);
         slotRefreshClicked(ip, true, cmds);
     };
 }
@@ -472,7 +474,7 @@ void MainWindow::wireTreeAndStatusHooks()
 
 int MainWindow::getProjectorStatusCode(const QString &ip) const
 {
-    const QString stored = const_cast<MainWindow *>(this)->getCmdValueByIP(ip, QStringLiteral("Projector Status"));
+    const QString stored = catalogueLookup().getCmdValueByIP(ip, QStringLiteral("Projector Status"));
     if (!stored.isEmpty())
         return projectorStatusCodeFromValue(stored);
     // No catalogue for the address yet: the number of its last status reply.

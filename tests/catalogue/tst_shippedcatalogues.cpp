@@ -165,18 +165,18 @@ void TestShippedCatalogues::mainWindowStartsWithTheCatalogue()
     // An alias of modelref.json loads the catalogue it names.
     window.updateCMDTableIPcategory("127.0.0.5", "QX-W8500");
     QVERIFY(window.isIPInCMDTable("127.0.0.5"));
-    QVERIFY(window.isModelFamilyMKII("127.0.0.5"));
-    QCOMPARE(window.getCmdLeadingByIP("127.0.0.5"), QStringLiteral("&127.0.0.5."));
-    QCOMPARE(window.cmdName2queryByIP("Brightness", "127.0.0.5"), QStringLiteral("op pic.Brightness ?"));
-    QCOMPARE(window.getCmdValueByObjectName("127.0.0.5", "textModelName_Info"), QStringLiteral("QX-W9000"));
-    QVERIFY(!window.cmdNameNotFoundByIP("sliderBrightness", "127.0.0.5"));
-    QVERIFY(window.cmdNameNotFoundByIP("pushbuttonRename", "127.0.0.5"));
-    QVERIFY(window.cmdNameNotFoundByIP("noSuchWidget", "127.0.0.5"));
+    QVERIFY(window.catalogueLookup().isModelFamilyMKII("127.0.0.5"));
+    QCOMPARE(window.catalogueLookup().getCmdLeadingByIP("127.0.0.5"), QStringLiteral("&127.0.0.5."));
+    QCOMPARE(window.catalogueLookup().cmdName2queryByIP("Brightness", "127.0.0.5"), QStringLiteral("op pic.Brightness ?"));
+    QCOMPARE(window.catalogueLookup().getCmdValueByObjectName("127.0.0.5", "textModelName_Info"), QStringLiteral("QX-W9000"));
+    QVERIFY(!window.catalogueLookup().cmdNameNotFoundByIP("sliderBrightness", "127.0.0.5"));
+    QVERIFY(window.catalogueLookup().cmdNameNotFoundByIP("pushbuttonRename", "127.0.0.5"));
+    QVERIFY(window.catalogueLookup().cmdNameNotFoundByIP("noSuchWidget", "127.0.0.5"));
 
     window.mCurrentModel = QStringLiteral("QL-1080");
     window.updateCMDTableIPcategory("127.0.0.6", "QL-1080");
     QString value = QStringLiteral("60");
-    window.convertCmdResultValue("127.0.0.6", window.cmdName2opByIP("(Auto PowerOff)", "127.0.0.6"), value);
+    window.catalogueLookup().convertCmdResultValue("127.0.0.6", window.catalogueLookup().cmdName2opByIP("(Auto PowerOff)", "127.0.0.6"), value);
     QCOMPARE(value, QStringLiteral("12 [60 min]"));
 
     window.removeCMDTableIP("127.0.0.5");
@@ -195,10 +195,10 @@ void TestShippedCatalogues::hostileModelNamesFromProjectors()
                                  QStringLiteral("/etc/passwd"), QStringLiteral("NoSuchModel")}) {
         window.updateCMDTableIPcategory("127.0.0.7", model);
         QVERIFY2(!window.isIPInCMDTable("127.0.0.7"), qPrintable(model));
-        QVERIFY(window.cmdName2opByIP("Brightness", "127.0.0.7").isNull());
+        QVERIFY(window.catalogueLookup().cmdName2opByIP("Brightness", "127.0.0.7").isNull());
     }
     QVERIFY(LogCapture::contains(LogCapture::install().take(), "Add CSV FAIL:"));
-    window.getCmdValueByObjectName("127.0.0.7", "noSuchWidget");
+    window.catalogueLookup().getCmdValueByObjectName("127.0.0.7", "noSuchWidget");
     // Failed lookups leave the maps as they were: an unknown model stays unknown.
     QCOMPARE(window.mModelCsvMap.size(), models);
     QVERIFY(!window.mModelCsvMap.contains("NoSuchModel"));

@@ -371,7 +371,7 @@ void TestDiscoveryMainWindow::statusCheckAsksSerial()
     w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port);
     QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 30000));
     QCOMPARE(calls.size(), 1);
-    QCOMPARE(calls.first().queries, QStringList{w->cmdName2queryByIP(QStringLiteral("Serial Number"), ip)});
+    QCOMPARE(calls.first().queries, QStringList{w->catalogueLookup().cmdName2queryByIP(QStringLiteral("Serial Number"), ip)});
     QVERIFY(!calls.first().queries.first().isEmpty());
 }
 

@@ -72,27 +72,27 @@ void TestMainWindowLookups::initTestCase()
 
 void TestMainWindowLookups::catalogueValues()
 {
-    QCOMPARE(mWindow->getCmdIntValueByIP("127.0.0.2", "Lens Load Timeout", 1), 40000);
-    QCOMPARE(mWindow->getCmdIntValueByIP("127.0.0.2", "lens load TIMEOUT", 1), 40000);
-    QCOMPARE(mWindow->getCmdIntValueByIP("127.0.0.2", "Logo Compressed", 1), 1);
-    QCOMPARE(mWindow->getCmdIntValueByIP("127.0.0.2", "No Such Function", 9), 9);
-    QCOMPARE(mWindow->getCmdIntValueByIP("127.0.0.3", "Lens Load Timeout", 40000), 40000);
-    QCOMPARE(mWindow->getCmdValueTextByIP("127.0.0.2", "TI ASIC"), QStringLiteral("7451"));
-    QVERIFY(mWindow->getCmdValueTextByIP("127.0.0.3", "TI ASIC").isEmpty());
+    QCOMPARE(mWindow->catalogueLookup().getCmdIntValueByIP("127.0.0.2", "Lens Load Timeout", 1), 40000);
+    QCOMPARE(mWindow->catalogueLookup().getCmdIntValueByIP("127.0.0.2", "lens load TIMEOUT", 1), 40000);
+    QCOMPARE(mWindow->catalogueLookup().getCmdIntValueByIP("127.0.0.2", "Logo Compressed", 1), 1);
+    QCOMPARE(mWindow->catalogueLookup().getCmdIntValueByIP("127.0.0.2", "No Such Function", 9), 9);
+    QCOMPARE(mWindow->catalogueLookup().getCmdIntValueByIP("127.0.0.3", "Lens Load Timeout", 40000), 40000);
+    QCOMPARE(mWindow->catalogueLookup().getCmdValueTextByIP("127.0.0.2", "TI ASIC"), QStringLiteral("7451"));
+    QVERIFY(mWindow->catalogueLookup().getCmdValueTextByIP("127.0.0.3", "TI ASIC").isEmpty());
     // The address must match exactly: 127.0.0.2 is not 127.0.0.20.
-    QVERIFY(mWindow->getCmdValueTextByIP("127.0.0.20", "TI ASIC").isEmpty());
+    QVERIFY(mWindow->catalogueLookup().getCmdValueTextByIP("127.0.0.20", "TI ASIC").isEmpty());
 }
 
 void TestMainWindowLookups::resolutions()
 {
-    QCOMPARE(mWindow->getModelNativeResolution("127.0.0.2"), QSize(3840, 2400));
-    QCOMPARE(mWindow->getEffectiveResolution("127.0.0.2"), QSize(3840, 2400));
-    QCOMPARE(mWindow->getModelNativeResolution("127.0.0.3"), QSize(3840, 2160));
-    QCOMPARE(mWindow->getEffectiveResolution("127.0.0.3"), QSize(1920, 1200));
-    QCOMPARE(mWindow->getModelNativeResolution("127.0.0.4"), QSize(1920, 1200));
-    QCOMPARE(mWindow->getEffectiveResolution("127.0.0.4"), QSize(1920, 1080));
-    QCOMPARE(mWindow->getModelNativeResolution("10.9.9.9"), QSize(1920, 1200));
-    QCOMPARE(mWindow->getEffectiveResolution("10.9.9.9"), QSize(1920, 1200));
+    QCOMPARE(mWindow->catalogueLookup().getModelNativeResolution("127.0.0.2"), QSize(3840, 2400));
+    QCOMPARE(mWindow->catalogueLookup().getEffectiveResolution("127.0.0.2"), QSize(3840, 2400));
+    QCOMPARE(mWindow->catalogueLookup().getModelNativeResolution("127.0.0.3"), QSize(3840, 2160));
+    QCOMPARE(mWindow->catalogueLookup().getEffectiveResolution("127.0.0.3"), QSize(1920, 1200));
+    QCOMPARE(mWindow->catalogueLookup().getModelNativeResolution("127.0.0.4"), QSize(1920, 1200));
+    QCOMPARE(mWindow->catalogueLookup().getEffectiveResolution("127.0.0.4"), QSize(1920, 1080));
+    QCOMPARE(mWindow->catalogueLookup().getModelNativeResolution("10.9.9.9"), QSize(1920, 1200));
+    QCOMPARE(mWindow->catalogueLookup().getEffectiveResolution("10.9.9.9"), QSize(1920, 1200));
 }
 
 void TestMainWindowLookups::activeResolutionFollowsState()

@@ -162,7 +162,7 @@ void tst_StatusCycle::fullCheckFillsTheTable()
     QTRY_COMPARE_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 2), QStringLiteral("QT-4K750"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 3).startsWith(QStringLiteral("QT750K")), 10000);
     // The catalogue's state word now decides the state code.
-    QCOMPARE(w->getCmdValueByIP(QStringLiteral("127.0.0.2"), QStringLiteral("Projector Status")).left(1),
+    QCOMPARE(w->catalogueLookup().getCmdValueByIP(QStringLiteral("127.0.0.2"), QStringLiteral("Projector Status")).left(1),
              QStringLiteral("2"));
 }
 

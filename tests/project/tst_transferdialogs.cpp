@@ -197,14 +197,14 @@ void TestTransferDialogs::cleanupTestCase()
 void TestTransferDialogs::setStatus(const QString &ip)
 {
     QString value = QStringLiteral("2");
-    w->convertCmdResultValue(ip, QStringLiteral("status"), value);
+    w->catalogueLookup().convertCmdResultValue(ip, QStringLiteral("status"), value);
 }
 
 void TestTransferDialogs::readIntoProjectAndWriteBack()
 {
     // A value left in the command table by an earlier read of the silent one.
     QString stale = QStringLiteral("33");
-    w->convertCmdResultValue(C, QStringLiteral("brightness"), stale);
+    w->catalogueLookup().convertCmdResultValue(C, QStringLiteral("brightness"), stale);
 
     ProjectorTreeWidget *tree = w->projectorTree();
     QTreeWidgetItem *group = tree->findGroupItem(QStringLiteral("Wall"));

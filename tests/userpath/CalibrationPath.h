@@ -146,7 +146,7 @@ inline bool modelsRead(Session &s, const QStringList &addresses, const QString &
                        const QSize &panel = QSize(1920, 1200))
 {
     for (const QString &ip : addresses) {
-        if (!QTest::qWaitFor([&] { return s.w->getModelNameByIP(ip) == model; }, 20000)
+        if (!QTest::qWaitFor([&] { return s.w->catalogueLookup().getModelNameByIP(ip) == model; }, 20000)
             || !QTest::qWaitFor([&] { return s.w->getActiveResolution(ip) == panel; }, 20000))
             return false;
     }

@@ -61,7 +61,7 @@ class tst_UserPathCalibEntry : public QObject
             return nullptr;
         // The checks of Next read the models (a run, also the panels).
         for (int i = 0; i < 2; ++i)
-            if (!QTest::qWaitFor([&] { return s.w->getModelNameByIP(kWall.at(i)) == models.at(i); }, 20000))
+            if (!QTest::qWaitFor([&] { return s.w->catalogueLookup().getModelNameByIP(kWall.at(i)) == models.at(i); }, 20000))
                 return nullptr;
         if (!startWallCamera(camera) || !s.clickTree(QStringLiteral("Wall"))
             || !s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")))

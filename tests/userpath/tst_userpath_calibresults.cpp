@@ -130,7 +130,7 @@ class tst_UserPathCalibResults : public QObject
             || !s.waitConnected(2))
             return nullptr;
         for (const QString &ip : kWall)
-            if (!QTest::qWaitFor([&] { return s.w->getModelNameByIP(ip) == QLatin1String("QW-5300"); }, 20000)
+            if (!QTest::qWaitFor([&] { return s.w->catalogueLookup().getModelNameByIP(ip) == QLatin1String("QW-5300"); }, 20000)
                 || !QTest::qWaitFor([&] { return s.w->getActiveResolution(ip) == QSize(1920, 1200); }, 20000))
                 return nullptr;
         if (!s.clickTree(QStringLiteral("Wall"))

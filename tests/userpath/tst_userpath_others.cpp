@@ -179,7 +179,7 @@ void tst_UserPathOthers::commandConsoleAndLogoPage()
     QVERIFY(picture && picture->isVisible() && !picture->sourceImage().isNull());
     auto *resolution = stack->currentWidget()->findChild<QLabel *>(QStringLiteral("label_Resolution"));
     QVERIFY(resolution);
-    const QSize native = s.w->getEffectiveResolution(QStringLiteral("127.0.0.2"));
+    const QSize native = s.w->catalogueLookup().getEffectiveResolution(QStringLiteral("127.0.0.2"));
     QCOMPARE(resolution->text(), QStringLiteral("%1 x %2").arg(native.width()).arg(native.height()));
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("custom-logo")));
 }

@@ -84,10 +84,10 @@ void tst_UserPathStatus::treeClickMakesTheCurrentProjector()
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
     QTRY_COMPARE_WITH_TIMEOUT(s.w->getSelectedIP(), QStringLiteral("127.0.0.2"), 10000);
     // Lookups without an address answer for the projector the user chose.
-    QVERIFY(!s.w->cmdName2opCurrentIP(QStringLiteral("(Projector Status)")).isEmpty());
-    QVERIFY(!s.w->getCMDitemByColumnKey(2, QStringLiteral("Projector Status"), 1).isEmpty());
+    QVERIFY(!s.w->catalogueLookup().cmdName2opCurrentIP(QStringLiteral("(Projector Status)")).isEmpty());
+    QVERIFY(!s.w->catalogueLookup().getCMDitemByColumnKey(2, QStringLiteral("Projector Status"), 1).isEmpty());
     // A model known only from discovery still names the projector.
-    QCOMPARE(s.w->getModelNameByIP(QStringLiteral("127.0.0.3")), QStringLiteral("QT-4K750"));
+    QCOMPARE(s.w->catalogueLookup().getModelNameByIP(QStringLiteral("127.0.0.3")), QStringLiteral("QT-4K750"));
     QCOMPARE(s.w->clickedIP, QStringLiteral("127.0.0.2"));
     QCOMPARE(s.w->currentGroupName, QStringLiteral("Wall"));
 }
