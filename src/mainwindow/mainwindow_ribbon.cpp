@@ -463,12 +463,6 @@ void MainWindow::installTaskHooks()
             break;
         }
     };
-    // MainWindow::refreshTaskPanel (after power changes and tree clicks) has
-    // checked that the projector is connected before it gets here.
-    linkHooks.refreshTaskPanel = [this](const QString &ip) {
-        pushTaskState();
-        mTaskSwitcher->refreshTaskPanel(ip, QStringList{ip});
-    };
 }
 
 // Central view and task panel of a task, and the panels' reconnection.

@@ -7,8 +7,8 @@
 #include "mainwindow/StepTrace.h"
 #include "others/OthersMainWidget.h"
 #include "discovery/IPfinder.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "geometry/GeoMultiMain.h"
-#include "discovery/MyUdpRX.h"
 #include "log/QsLog.h"
 #include "widgets/ConsoleWidget.h"
 #include "widgets/ThemeColors.h"
@@ -33,10 +33,7 @@ void MainWindow::logLocalInterfaces()
 void MainWindow::connectStatusRelays()
 {
     traceStep("connectStatusRelays");
-    initCommandLink();
-    connect(this, &MainWindow::sigNewCheckStatus, this, &MainWindow::slotNewCheckStatus);
-    connect(this, &MainWindow::sigNewCheckStatusByIP, this, &MainWindow::slotNewCheckStatusByIP);
-    connect(this, &MainWindow::sigGotReturnStatusValue, this, &MainWindow::slotGotReturnStatusValue);
+    createProjectorServices();
 }
 
 void MainWindow::completeUpdatePluginFilesStep()
@@ -108,8 +105,8 @@ void MainWindow::wireProjectHooks()
     h.configuredLocalIp = [this] { return _INI_LocalIP; };
     h.configuredTcpPort = [this] { return _iTcpPort; };
     h.retranslateRibbonLabels = [this] { retranslateRibbonLabels(); };
-    h.setTakeConfiguredLocalIp = [this](bool on) { mUseIniLocalIP = on; };
-    h.searchProjector = [this](const QString &ip1, const QString &ip2) { slotSearchProjector(ip1, ip2); };
+    h.setTakeConfiguredLocalIp = [this](bool on) { mDiscovery->mUseIniLocalIP = on; };
+    h.searchProjector = [this](const QString &ip1, const QString &ip2) { mDiscovery->slotSearchProjector(ip1, ip2); };
     h.calibrationActive = [this] { return mRoruzUviruvActive; };
     h.updateWindowTitle = [this] { updateWindowTitle(); };
     h.connectedIPs = [this] { return slConnectedIP; };
@@ -142,33 +139,30 @@ void MainWindow::wireConsoleSources()
 {
     cmdConsoleSources.selectedIp = [this] { return getSelectedIP(); };
     cmdConsoleSources.statusRowIp = [this] { return statusRowIP(); };
-    cmdConsoleSources.discoveryReplies = [this] { return mUdpReplyCount; };
+    cmdConsoleSources.discoveryReplies = [this] { return mDiscovery->mUdpReplyCount; };
 }
 
 void MainWindow::startDiscoveryReceiver()
 {
     traceStep("startDiscoveryReceiver");
-    if (!mIpFinder)
-        mIpFinder = new IPfinder(this);
-    mIpFinder->port = _iTcpPort;
-    newUdpReceiver();
+    mDiscovery->ipFinder()->port = _iTcpPort;
+    mDiscovery->newUdpReceiver();
 }
 
 void MainWindow::startUdpBroadcast()
 {
     traceStep("slotStartUdpBroadcast");
-    slotStartUdpBroadcast();
+    mDiscovery->slotStartUdpBroadcast();
 }
 
 void MainWindow::deleteDiscoveryReceiver()
 {
     traceStep("deleteDiscoveryReceiver");
-    delete mUdpRx;
-    mUdpRx = nullptr;
+    mDiscovery->deleteUdpReceiver();
 }
 
 void MainWindow::clearDiscoveryRecords()
 {
     traceStep("clearDiscoveryRecords");
-    mapUdpPJ.clear();
+    mDiscovery->mapUdpPJ.clear();
 }

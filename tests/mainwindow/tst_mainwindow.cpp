@@ -13,6 +13,7 @@
 #include "lens/LensMainWidget.h"
 #include "picture/ImgProcWidget.h"
 #include "mainwindow/StepTrace.h"
+#include "status/StatusCheckCycle.h"
 #include "projectors/ProjectorTreeWidget.h"
 
 #include "calibration/CameraMainWidget.h"
@@ -437,7 +438,7 @@ void tst_MainWindow::centralPagesAndDocks()
 void tst_MainWindow::deferredStartupSteps()
 {
     MainWindow w;
-    QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
+    QSignalSpy check(w.statusCheck(), &StatusCheckCycle::sigNewCheckStatus);
     QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
     QTRY_VERIFY_WITH_TIMEOUT(StepTrace::entries().contains(
                                  QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree")),
@@ -764,7 +765,7 @@ void tst_MainWindow::pollTickQueuesBroadcastAndCheck()
 {
     MainWindow w;
     QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
-    QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
+    QSignalSpy check(w.statusCheck(), &StatusCheckCycle::sigNewCheckStatus);
     QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 15000); // the forced start-up check
     check.clear();
     StepTrace::clear();
