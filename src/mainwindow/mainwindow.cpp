@@ -13,6 +13,7 @@
 #include "log/TaskLogger.h"
 #include "maskscene/MaskMemento.h"
 #include "mainwindow/MainWindowNetHost.h"
+#include "mainwindow/MainWindowProjectHost.h"
 #include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
 #include "status/RepeatGuard.h"

@@ -406,7 +406,6 @@ private:
     void loadCmdFileStep();                    // MainWindow::loadCmdFile
     void initWidgetFuncNameMapStep();          // MainWindow::initWidgetFuncNameMap
     QWidget *createConsole(QDockWidget *dock);        // ConsoleWidget in its dock
-    void wireProjectHooks();
     void cmdStartPageReloadStep();             // CmdStartPageReload(base name of _sCmdFile)
     QWidget *createOthersMainView();                  // OthersMainWidget
     void wireConsoleSources();
@@ -570,7 +569,6 @@ private:
     void connectLayoutAndCamera();             // LayoutWidget <-> calibration panel, camera group -> tree
     void connectOpenProjectTreeAndLayout();    // sigOpenProject_clicked -> tree, layout
     void connectProjectorTreeEdits();          // group rename/delete and projector edits -> scheduler, masking
-    void wireTreeAndStatusHooks();
     void selectComboEntry(const QString &ip);
     void runTreeClickStatusQuery(const QString &ip);
 
@@ -785,41 +783,11 @@ private:
 
     // ---- mainwindow_project.cpp: project actions, settings dialogs, help ----
 public:
-    // Hooks to parts of the window that other areas own (the frame's settings
-    // members, the projector tree, the status cycle, the layout view). An
-    // unset hook does nothing and answers with a neutral value.
-    struct ProjectActionHooks
-    {
-        std::function<bool()> statusPollEnabled;              // _bEnableStatusPoll
-        std::function<void(bool)> setStatusPollEnabled;
-        std::function<int()> statusPollMinutes;               // _iStatusPoll
-        std::function<void(int)> setStatusPollMinutes;        // mStatusPollTimer interval = minutes x 60000
-        std::function<void()> readIni;                        // MainWindow::readIni
-        std::function<QString()> configuredLocalIp;           // _INI_LocalIP
-        std::function<int()> configuredTcpPort;               // _iTcpPort
-        std::function<void(bool)> setTakeConfiguredLocalIp;   // the flag read by the next interface choice
-        std::function<void(const QString &, const QString &)> searchProjector; // slotSearchProjector
-        std::function<void()> retranslateRibbonLabels;
-        std::function<void()> updateWindowTitle;
-        std::function<QStringList()> connectedIPs;              // slConnectedIP
-        std::function<int()> theme;                           // _iTheme
-        std::function<void()> readAllProjectors;              // ProjectorTreeWidget::slotReadAllProjectors
-        std::function<void()> writeAllProjectors;             // ProjectorTreeWidget::slotWriteAllProjectors
-        std::function<void()> saveWarpsToProject;             // GeoMultiMain::saveWarpsToProject
-        std::function<void(const QString &)> refreshAddressStatus; // check state 3, status query + polling batch
-        std::function<void()> startUpdater;                   // the online update (OTA)
-        std::function<void()> checkPluginFilesUpdate;
-        std::function<QList<QPair<QString, int>>()> treeEntries; // (address, port) in tree order
-        std::function<void(const ProjectorNetMap &)> storeProjectorMap; // mapPJNet = map
-        std::function<QStringList(const QList<QPair<QString, int>> &)> probeAddresses; // IPfinder::findIPs
-        std::function<int(const QString &)> projectorStatusCode;
-        std::function<bool()> statusTableVisible;             // tableViewStatus visible
-        std::function<bool()> calibrationActive;              // mRoruzUviruvActive
-        std::function<QString()> currentGroup;                // _currGroup
-        std::function<bool()> layoutEditEnabled;              // LayoutWidget Edit button
-        std::function<void(bool)> setLayoutEditEnabled;       // LayoutWidget::setEditEnabled
-    };
-    ProjectActionHooks mProjectHooks;
+    // What the project actions ask of the parts around them (the window's
+    // own answers unless a test stands in for them; null restores those).
+    friend class MainWindowProjectHost;
+    void setProjectHost(class ProjectActionHost *host);
+    class ProjectActionHost *projectHost() const { return mProjectHost; }
 
     void setCurrentProject(const QString &path);
     bool createProject(const QString &path);
@@ -856,6 +824,8 @@ private:
     bool pollingBeforeProjectAction() const;
     void setPollingForProjectAction(bool on);
     ConsoleLog *mConsoleLog = nullptr;
+    std::unique_ptr<class MainWindowProjectHost> mOwnProjectHost;
+    class ProjectActionHost *mProjectHost = nullptr;
 
     // ---- mainwindow_logs.cpp: console lines and log files ----
 public:
@@ -1068,7 +1038,6 @@ public slots:
     void slotUndoUpdate();
 
 private:
-    void wireUpdateHooks();
     bool updateServerReady();
     class PluginFileUpdate *mPluginFileUpdate = nullptr;
 

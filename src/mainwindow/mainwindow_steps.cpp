@@ -88,38 +88,6 @@ QWidget *MainWindow::createConsole(QDockWidget *dock)
     return console;
 }
 
-// The project actions reach the frame's settings and state through hooks;
-// these are the ones the window can already serve.
-void MainWindow::wireProjectHooks()
-{
-    ProjectActionHooks &h = mProjectHooks;
-    h.statusPollEnabled = [this] { return _bEnableStatusPoll; };
-    h.setStatusPollEnabled = [this](bool on) { _bEnableStatusPoll = on; };
-    h.statusPollMinutes = [this] { return _iStatusPoll; };
-    h.setStatusPollMinutes = [this](int minutes) {
-        _iStatusPoll = qBound(1, minutes, 60);
-        if (mStatusPollTimer)
-            mStatusPollTimer->start(_iStatusPoll * 60000);
-    };
-    h.readIni = [this] { readIni(); };
-    h.configuredLocalIp = [this] { return _INI_LocalIP; };
-    h.configuredTcpPort = [this] { return _iTcpPort; };
-    h.retranslateRibbonLabels = [this] { retranslateRibbonLabels(); };
-    h.setTakeConfiguredLocalIp = [this](bool on) { mDiscovery->mUseIniLocalIP = on; };
-    h.searchProjector = [this](const QString &ip1, const QString &ip2) { mDiscovery->slotSearchProjector(ip1, ip2); };
-    h.calibrationActive = [this] { return mRoruzUviruvActive; };
-    h.updateWindowTitle = [this] { updateWindowTitle(); };
-    h.connectedIPs = [this] { return slConnectedIP; };
-    h.theme = [this] { return _iTheme; };
-    h.saveWarpsToProject = [this] {
-        if (mGeoMultiMain)
-            mGeoMultiMain->saveWarpsToProject();
-    };
-    h.projectorStatusCode = [this](const QString &ip) { return getProjectorStatusCode(ip); };
-    h.statusTableVisible = [this] { return ui && ui->tableViewStatus->isVisible(); };
-    wireUpdateHooks();
-}
-
 void MainWindow::cmdStartPageReloadStep()
 {
     traceStep("CmdStartPageReload");

@@ -163,7 +163,6 @@ void MainWindow::initProject()
 void MainWindow::initProjectorTree()
 {
     traceStep("initProjectorTree");
-    wireTreeAndStatusHooks();
     IPfinder *finder = mDiscovery->ipFinder();
     finder->foundLimit = 99;
     if (mProjectorTree) {
@@ -336,50 +335,6 @@ void MainWindow::connectProjectorTreeEdits()
         mMaskLayoutWidget->removeProjectors(names, ips);
         endAlignmentIfViewGone();
     });
-}
-
-// Hooks of the project actions that the tree, the layout view and the status
-// table serve.
-void MainWindow::wireTreeAndStatusHooks()
-{
-    ProjectActionHooks &h = mProjectHooks;
-    h.readAllProjectors = [this] {
-        if (mProjectorTree)
-            mProjectorTree->slotReadAllProjectors();
-    };
-    h.writeAllProjectors = [this] {
-        if (mProjectorTree)
-            mProjectorTree->slotWriteAllProjectors();
-    };
-    h.treeEntries = [this] {
-        QList<QPair<QString, int>> out;
-        if (!mProjectorTree)
-            return out;
-        QList<ProjectorEntry> entries;
-        mProjectorTree->getEntries(entries);
-        for (const ProjectorEntry &e : entries)
-            out.append({e.ip, e.port});
-        return out;
-    };
-    h.storeProjectorMap = [this](const ProjectorNetMap &map) { mCommandLink->mapPJNet = map; };
-    h.probeAddresses = [this](const QList<QPair<QString, int>> &probes) {
-        if (probes.isEmpty())
-            return QStringList();
-        QMap<QString, int> ports;
-        for (const auto &p : probes)
-            ports.insert(p.first, p.second);
-        return mDiscovery->ipFinder()->findIPs(ports);
-    };
-    h.currentGroup = [this] { return _currGroup; };
-    h.layoutEditEnabled = [this] {
-        return mLayoutWidget && mLayoutWidget->findChild<QWidget *>(QStringLiteral("toolButton_Edit"))
-               && mLayoutWidget->findChild<QWidget *>(QStringLiteral("toolButton_Edit"))->isEnabled();
-    };
-    h.setLayoutEditEnabled = [this](bool on) {
-        if (mLayoutWidget)
-            mLayoutWidget->setEditEnabled(on);
-    };
-    h.refreshAddressStatus = [this](const QString &ip) { mStatusCheck->refreshAddressStatus(ip); };
 }
 
 // ------------------------------------------------------------- accessors

@@ -6,6 +6,7 @@
 #include "../support/ProgramFolders.h"
 #include "../support/WindowParts.h"
 #include "mainwindow/mainwindow.h"
+#include "../support/ProjectHostStandIn.h"
 #include "MainWindowTestAccess.h"
 #include "settings/CommonSettingsWidget.h"
 #include "settings/GroupSettingsWidget.h"
@@ -727,7 +728,8 @@ void tst_MainWindow::layoutEditDecisionRunsOncePerRequest()
 {
     MainWindow w;
     int decisions = 0;
-    w.mProjectHooks.setLayoutEditEnabled = [&decisions](bool) { ++decisions; };
+    ProjectHostStandIn host(&w, false);
+    host.played.setLayoutEditEnabled = [&decisions](bool) { ++decisions; };
     emit w.sigDecideLayoutEditEnable();
     QCOMPARE(decisions, 1);
 }

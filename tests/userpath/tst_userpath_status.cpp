@@ -11,6 +11,7 @@
 #include "link/ProjectorLink.h"
 #include "status/StatusCheckCycle.h"
 #include "status/StatusColumns.h"
+#include "../support/ProjectHostStandIn.h"
 
 #include <QSpinBox>
 #include <QTableView>
@@ -41,11 +42,11 @@ void tst_UserPathStatus::refreshStatusAsksPowerStateFirst()
         seen[ip] = s.received(ip).size();
     // The check state of each projector as the refresh reaches it, and after.
     QMap<QString, QPair<int, int>> marks;
-    const auto refreshOne = s.w->mProjectHooks.refreshAddressStatus;
-    QVERIFY(refreshOne);
-    s.w->mProjectHooks.refreshAddressStatus = [&s, &marks, refreshOne](const QString &ip) {
+    QVERIFY(s.w->projectHost());
+    ProjectHostStandIn host(s.w.get(), false);
+    host.played.refreshAddressStatus = [&s, &marks, &host](const QString &ip) {
         const int before = s.w->statusCheck()->mCheckStatusState.value(ip);
-        refreshOne(ip);
+        host.MainWindowProjectHost::refreshAddressStatus(ip);
         marks[ip] = qMakePair(before, s.w->statusCheck()->mCheckStatusState.value(ip));
     };
 
