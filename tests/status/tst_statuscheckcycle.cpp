@@ -85,6 +85,21 @@ private:
         QTimer::singleShot(400, Qt::PreciseTimer, [&past] { past = true; });
         QTRY_VERIFY_WITH_TIMEOUT(past, 30000);
     }
+    // Hands the cycle a reply of kIp (empty: its query timed out), lets every
+    // follow-up run and returns the (address, state) pairs it reported.
+    static QList<QPair<QString, QString>> deliver(StatusCheckCycle &cycle, const QString &reply)
+    {
+        QSignalSpy states(&cycle, &StatusCheckCycle::sigGotReturnStatusValue);
+        if (reply.isEmpty())
+            cycle.slotStatusTimedOut(kIp);
+        else
+            cycle.slotCmdResult(kIp, reply);
+        settle();
+        QList<QPair<QString, QString>> out;
+        for (const QList<QVariant> &s : qAsConst(states))
+            out.append({s.value(0).toString(), s.value(1).toString()});
+        return out;
+    }
     static void shorten(StatusCheckCycle &cycle)
     {
         cycle.timings.stepMs = 5;
@@ -147,17 +162,12 @@ void tst_StatusCheckCycle::checkMachine()
     shorten(cycle);
     cycle.clickedIP = clicked ? kIp : QStringLiteral("127.0.0.9");
     cycle.mCheckStatusState[kIp] = state;
-    QSignalSpy states(&cycle, &StatusCheckCycle::sigGotReturnStatusValue);
-    if (reply.isEmpty())
-        cycle.slotStatusTimedOut(kIp);
-    else
-        cycle.slotCmdResult(kIp, reply);
-    settle();
+    const QList<QPair<QString, QString>> states = deliver(cycle, reply);
     QCOMPARE(host.calls, calls);
     QStringList seen;
-    for (const QList<QVariant> &s : qAsConst(states)) {
-        QCOMPARE(s.value(0).toString(), kIp);
-        seen << s.value(1).toString();
+    for (const auto &s : states) {
+        QCOMPARE(s.first, kIp);
+        seen << s.second;
     }
     QCOMPARE(seen, reported);
     QCOMPARE(cycle.mCheckStatusState.value(kIp), endState);
@@ -215,16 +225,11 @@ void tst_StatusCheckCycle::clickMachine()
     shorten(cycle);
     cycle.clickedIP = fromClicked ? kIp : QStringLiteral("127.0.0.9");
     cycle.mClickTreeState = clickState;
-    QSignalSpy states(&cycle, &StatusCheckCycle::sigGotReturnStatusValue);
-    if (reply.isEmpty())
-        cycle.slotStatusTimedOut(kIp);
-    else
-        cycle.slotCmdResult(kIp, reply);
-    settle();
+    const QList<QPair<QString, QString>> states = deliver(cycle, reply);
     QCOMPARE(host.calls, calls);
     QStringList seen;
-    for (const QList<QVariant> &s : qAsConst(states))
-        seen << s.value(1).toString();
+    for (const auto &s : states)
+        seen << s.second;
     QCOMPARE(seen, reported);
     QCOMPARE(cycle.mClickTreeState, endState);
     // No check was under way: none is made.
