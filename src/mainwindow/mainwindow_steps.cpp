@@ -7,8 +7,8 @@
 #include "mainwindow/StepTrace.h"
 #include "others/OthersMainWidget.h"
 #include "discovery/IPfinder.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "geometry/GeoMultiMain.h"
-#include "discovery/MyUdpRX.h"
 #include "log/QsLog.h"
 #include "widgets/ConsoleWidget.h"
 #include "widgets/ThemeColors.h"
@@ -33,10 +33,7 @@ void MainWindow::logLocalInterfaces()
 void MainWindow::connectStatusRelays()
 {
     traceStep("connectStatusRelays");
-    initCommandLink();
-    connect(this, &MainWindow::sigNewCheckStatus, this, &MainWindow::slotNewCheckStatus);
-    connect(this, &MainWindow::sigNewCheckStatusByIP, this, &MainWindow::slotNewCheckStatusByIP);
-    connect(this, &MainWindow::sigGotReturnStatusValue, this, &MainWindow::slotGotReturnStatusValue);
+    createProjectorServices();
 }
 
 void MainWindow::completeUpdatePluginFilesStep()
@@ -91,38 +88,6 @@ QWidget *MainWindow::createConsole(QDockWidget *dock)
     return console;
 }
 
-// The project actions reach the frame's settings and state through hooks;
-// these are the ones the window can already serve.
-void MainWindow::wireProjectHooks()
-{
-    ProjectActionHooks &h = mProjectHooks;
-    h.statusPollEnabled = [this] { return _bEnableStatusPoll; };
-    h.setStatusPollEnabled = [this](bool on) { _bEnableStatusPoll = on; };
-    h.statusPollMinutes = [this] { return _iStatusPoll; };
-    h.setStatusPollMinutes = [this](int minutes) {
-        _iStatusPoll = qBound(1, minutes, 60);
-        if (mStatusPollTimer)
-            mStatusPollTimer->start(_iStatusPoll * 60000);
-    };
-    h.readIni = [this] { readIni(); };
-    h.configuredLocalIp = [this] { return _INI_LocalIP; };
-    h.configuredTcpPort = [this] { return _iTcpPort; };
-    h.retranslateRibbonLabels = [this] { retranslateRibbonLabels(); };
-    h.setTakeConfiguredLocalIp = [this](bool on) { mUseIniLocalIP = on; };
-    h.searchProjector = [this](const QString &ip1, const QString &ip2) { slotSearchProjector(ip1, ip2); };
-    h.calibrationActive = [this] { return mRoruzUviruvActive; };
-    h.updateWindowTitle = [this] { updateWindowTitle(); };
-    h.connectedIPs = [this] { return slConnectedIP; };
-    h.theme = [this] { return _iTheme; };
-    h.saveWarpsToProject = [this] {
-        if (mGeoMultiMain)
-            mGeoMultiMain->saveWarpsToProject();
-    };
-    h.projectorStatusCode = [this](const QString &ip) { return getProjectorStatusCode(ip); };
-    h.statusTableVisible = [this] { return ui && ui->tableViewStatus->isVisible(); };
-    wireUpdateHooks();
-}
-
 void MainWindow::cmdStartPageReloadStep()
 {
     traceStep("CmdStartPageReload");
@@ -142,33 +107,30 @@ void MainWindow::wireConsoleSources()
 {
     cmdConsoleSources.selectedIp = [this] { return getSelectedIP(); };
     cmdConsoleSources.statusRowIp = [this] { return statusRowIP(); };
-    cmdConsoleSources.discoveryReplies = [this] { return mUdpReplyCount; };
+    cmdConsoleSources.discoveryReplies = [this] { return mDiscovery->mUdpReplyCount; };
 }
 
 void MainWindow::startDiscoveryReceiver()
 {
     traceStep("startDiscoveryReceiver");
-    if (!mIpFinder)
-        mIpFinder = new IPfinder(this);
-    mIpFinder->port = _iTcpPort;
-    newUdpReceiver();
+    mDiscovery->ipFinder()->port = _iTcpPort;
+    mDiscovery->newUdpReceiver();
 }
 
 void MainWindow::startUdpBroadcast()
 {
     traceStep("slotStartUdpBroadcast");
-    slotStartUdpBroadcast();
+    mDiscovery->slotStartUdpBroadcast();
 }
 
 void MainWindow::deleteDiscoveryReceiver()
 {
     traceStep("deleteDiscoveryReceiver");
-    delete mUdpRx;
-    mUdpRx = nullptr;
+    mDiscovery->deleteUdpReceiver();
 }
 
 void MainWindow::clearDiscoveryRecords()
 {
     traceStep("clearDiscoveryRecords");
-    mapUdpPJ.clear();
+    mDiscovery->mapUdpPJ.clear();
 }

@@ -6,6 +6,7 @@
 #include "../support/ProgramFolders.h"
 #include "../support/WindowParts.h"
 #include "mainwindow/mainwindow.h"
+#include "../support/ProjectHostStandIn.h"
 #include "MainWindowTestAccess.h"
 #include "settings/CommonSettingsWidget.h"
 #include "settings/GroupSettingsWidget.h"
@@ -13,6 +14,7 @@
 #include "lens/LensMainWidget.h"
 #include "picture/ImgProcWidget.h"
 #include "mainwindow/StepTrace.h"
+#include "status/StatusCheckCycle.h"
 #include "projectors/ProjectorTreeWidget.h"
 
 #include "calibration/CameraMainWidget.h"
@@ -437,7 +439,7 @@ void tst_MainWindow::centralPagesAndDocks()
 void tst_MainWindow::deferredStartupSteps()
 {
     MainWindow w;
-    QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
+    QSignalSpy check(w.statusCheck(), &StatusCheckCycle::sigNewCheckStatus);
     QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
     QTRY_VERIFY_WITH_TIMEOUT(StepTrace::entries().contains(
                                  QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree")),
@@ -726,7 +728,8 @@ void tst_MainWindow::layoutEditDecisionRunsOncePerRequest()
 {
     MainWindow w;
     int decisions = 0;
-    w.mProjectHooks.setLayoutEditEnabled = [&decisions](bool) { ++decisions; };
+    ProjectHostStandIn host(&w, false);
+    host.played.setLayoutEditEnabled = [&decisions](bool) { ++decisions; };
     emit w.sigDecideLayoutEditEnable();
     QCOMPARE(decisions, 1);
 }
@@ -764,7 +767,7 @@ void tst_MainWindow::pollTickQueuesBroadcastAndCheck()
 {
     MainWindow w;
     QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
-    QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
+    QSignalSpy check(w.statusCheck(), &StatusCheckCycle::sigNewCheckStatus);
     QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 15000); // the forced start-up check
     check.clear();
     StepTrace::clear();
