@@ -256,7 +256,7 @@ void MainWindow::restoreDockState()
         mFirstStartRightSplitPending = true;
         connect(mDockSettings, &QDockWidget::visibilityChanged, this, [this](bool visible) {
             if (visible && mFirstStartRightSplitPending && !mFirstStartSplitPending && isMaximized())
-                applyFirstStartSplit();
+                applyFirstStartSplit(false);
         });
     } else {
         restoreGeometry(geometry);
@@ -265,10 +265,14 @@ void MainWindow::restoreDockState()
         restoreState(state, 0);
 }
 
-void MainWindow::applyFirstStartSplit()
+void MainWindow::applyFirstStartSplit(bool leftToo)
 {
     const int h = height();
-    resizeDocks({mDockProjectorList, mDockLayout}, {int(h * 0.75), int(h * 0.25)}, Qt::Vertical);
+    // The right column alone when the task dock first shows: the left one
+    // has been split already, and its layout dock may have grown since for
+    // a wall's tiles.
+    if (leftToo)
+        resizeDocks({mDockProjectorList, mDockLayout}, {int(h * 0.75), int(h * 0.25)}, Qt::Vertical);
     resizeDocks({mDockCommonSettings, mDockSettings}, {int(h * 0.25), int(h * 0.75)}, Qt::Vertical);
     if (isMaximized() && !mFirstStartSplitPending && mDockSettings->isVisible())
         mFirstStartRightSplitPending = false;
