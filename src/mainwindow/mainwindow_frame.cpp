@@ -204,6 +204,11 @@ void MainWindow::setupDocks()
     mCommonSettingsStack->addWidget(mCommonSettingsWidget);
     // The group settings panel joins behind it when a group is first
     // selected (groupSettingsWidget()).
+    // The dock is as tall as the panel it shows needs, never taller: its
+    // rows show whole and the task dock below takes all the rest, after a
+    // theme, font or language change as after a start.
+    mCommonSettingsStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    sizeStackByCurrentPage(mCommonSettingsStack, Qt::Horizontal | Qt::Vertical);
     mDockCommonSettings->setWidget(mCommonSettingsStack);
     connectPowerButton();
     addDockWidget(Qt::RightDockWidgetArea, mDockCommonSettings);
