@@ -52,7 +52,9 @@ QString ColorMainWidget::sliderStyleSheet(int theme, const Row &row)
         groove = QStringLiteral("#F2F2F2");
         handle = QStringLiteral("diamond3_wb");
     } else {
-        groove = QStringLiteral("#34353A");
+        // The base style's window grey, as the other themes' grooves are
+        // their windows' colours.
+        groove = QStringLiteral("#E6E6E6");
         handle = QStringLiteral("diamond2");
     }
     const QString image = QStringLiteral(":/images/%1.png").arg(handle);
