@@ -48,6 +48,7 @@ private slots:
     void zoomBounds();
     void pageRelaysAndViewSwitch();
     void panelSizeReachesItsProjectorsPreview();
+    void previewsKeepTheirProjectorsLook();
     void forms();
 
 private:
@@ -451,6 +452,47 @@ void TstEdgeViews::panelSizeReachesItsProjectorsPreview()
     QCOMPARE(rebuilt->ip(), QStringLiteral("10.5.0.2"));
     QCOMPARE(rebuilt->panelSize(), QSize(3840, 2160));
     QCOMPARE(page.multiView()->getItemByIP(QStringLiteral("10.5.0.1"))->panelSize(), QSize(1920, 1200));
+}
+
+namespace {
+// A window that knows each projector's panel size before it is selected.
+class SizedHost : public EdgeTestHost
+{
+public:
+    QSize effectiveResolution(const QString &ip) override { return sizes.value(ip, QSize(1920, 1200)); }
+    QMap<QString, QSize> sizes;
+};
+} // namespace
+
+// A preview shows its projector as the project keeps it, however and
+// whenever it is built or told a panel size: a 3840 x 2160 projector not
+// selected yet has its panel's shape (not the default 16:10), a rebuilt
+// grid shows the stored blend widths at once, and a new panel size (a
+// standby and back, a resolution read anew) does not leave a blended
+// projector's preview plain.
+void TstEdgeViews::previewsKeepTheirProjectorsLook()
+{
+    SizedHost sized;
+    const QString wide = QStringLiteral("10.6.0.1");
+    const QString plain = QStringLiteral("10.6.0.2");
+    sized.sizes.insert(wide, QSize(3840, 2160));
+    QVERIFY(Project::saveAdjustSettings(wide, {{"EdgeBlend", "EdgeBlend_WhiteLevelLeft", "400"}}));
+    EdgeMainWidget page(&sized);
+    QTreeWidgetItem left(QStringList{QString(), wide, QString()});
+    QTreeWidgetItem right(QStringList{QString(), plain, QString()});
+    page.createProjectorItems({&left, &right});
+    page.selectProjector(plain);
+    EdgeMainItem *item = page.multiView()->getItemByIP(wide);
+    QCOMPARE(item->panelSize(), QSize(3840, 2160));
+    QCOMPARE(item->geometry().blend[Left], 400);
+
+    // Told another size and back: the stored width again each time.
+    for (const QSize &size : {QSize(1920, 1200), QSize(3840, 2160)}) {
+        page.slotChangeDimensions(wide, size);
+        item = page.multiView()->getItemByIP(wide);
+        QCOMPARE(item->panelSize(), size);
+        QCOMPARE(item->geometry().blend[Left], 400);
+    }
 }
 
 void TstEdgeViews::forms()
