@@ -8,6 +8,7 @@
 #include "panelcycle/PanelHost.h"
 #include "project/Project.h"
 #include "projectors/ProjectorGroupGrid.h"
+#include "projectors/ProjectorStatusCode.h"
 #include "widgets/CellGridFit.h"
 
 #include <QDebug>
@@ -243,8 +244,11 @@ void EdgeMultiMain::applyStoredValues(EdgeMainItem *item, bool widthsOnly)
         } else if (widthsOnly) {
             continue;
         } else if (name == QLatin1String("comboboxEdgeBlend")) {
+            // A projector known not to be imaging shows nothing, blended or
+            // not: its preview is dark, as its title says.
+            const int status = host->projectorStatusCode(ip);
             if (EdgeBlend::leadingInteger(text, &leading))
-                item->slotEdgeBlendEnable_changed(leading != 0, host->projectorStatusCode(ip), leading, 0, 0);
+                item->slotEdgeBlendEnable_changed(leading != 0 && status == StateImaging, status, leading, 0, 0);
         } else if (name == QLatin1String("comboboxAlignPattern")) {
             if (EdgeBlend::leadingInteger(text, &leading))
                 item->slotAlignPattern_changed(leading != 0);
