@@ -281,7 +281,7 @@ void tst_SchedulerWidgets::startIsStoredInUtcAndShownLocal()
     edit.loadSchedule();
     QCOMPARE(edit.windowTitle(), QStringLiteral("Edit Scheduled Task"));
     QCOMPARE(named<QDateEdit>(&edit, "dateEdit")->text(), QStringLiteral("2024/5/1"));
-    QCOMPARE(named<QTimeEdit>(&edit, "timeEdit")->text(), QStringLiteral("08:30"));
+    QCOMPARE(named<QTimeEdit>(&edit, "timeEdit")->text(), QStringLiteral("AM 08:30"));
 }
 
 void tst_SchedulerWidgets::editingLoadsTheStoredDays_data()
