@@ -671,6 +671,26 @@ inline QStringList clippedTexts(QWidget *root)
     return faults;
 }
 
+// Every cell of a view's model (rows of subtrees too, four levels deep, at
+// most 200 rows under one parent) with its row and column under its parent.
+inline void forEachCell(const QAbstractItemView *view,
+                        const std::function<void(const QModelIndex &index, int row, int column)> &visit)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    std::function<void(const QModelIndex &, int)> walk = [&](const QModelIndex &parent, int depth) {
+        for (int row = 0; row < model->rowCount(parent) && row < 200; ++row) {
+            for (int col = 0; col < model->columnCount(parent); ++col)
+                visit(model->index(row, col, parent), row, col);
+            const QModelIndex first = model->index(row, 0, parent);
+            if (depth < 4 && model->hasChildren(first))
+                walk(first, depth + 1);
+        }
+    };
+    walk(view->rootIndex(), 0);
+}
+
 // --- contrast --------------------------------------------------------------------
 
 inline QString contrastFault(const QString &what, const QColor &text, const QColor &back, double ratio)
@@ -794,43 +814,34 @@ inline QStringList lowContrast(QWidget *root, double minimum = 4.5)
             continue;
         }
         const QAbstractItemModel *model = view->model();
-        std::function<void(const QModelIndex &, int)> visit = [&](const QModelIndex &parent, int depth) {
-            for (int row = 0; row < model->rowCount(parent) && row < 200; ++row) {
-                for (int col = 0; col < model->columnCount(parent); ++col) {
-                    const QModelIndex index = model->index(row, col, parent);
-                    const QRect cell = view->visualRect(index);
-                    if (cell.isEmpty() || !view->viewport()->rect().intersects(cell))
-                        continue;
-                    if (index.data(Qt::DisplayRole).toString().isEmpty())
-                        continue;
-                    if (view->selectionModel() && view->selectionModel()->isSelected(index))
-                        continue;
-                    const QVariant fg = index.data(Qt::ForegroundRole);
-                    const QVariant bg = index.data(Qt::BackgroundRole);
-                    QColor back = viewBack;
-                    if (bg.isValid())
-                        back = over(qvariant_cast<QBrush>(bg).color(), viewBack);
-                    else if (view->alternatingRowColors() && row % 2)
-                        back = over(view->palette().color(QPalette::Active, QPalette::AlternateBase), viewBack);
-                    const bool enabled = view->isEnabled() && (model->flags(index) & Qt::ItemIsEnabled);
-                    const QColor text = fg.isValid() ? qvariant_cast<QBrush>(fg).color()
-                                                     : view->palette().color(enabled ? QPalette::Active : QPalette::Disabled,
-                                                                             QPalette::Text);
-                    const double r = contrast(over(text, back), back);
-                    if (r < minimum)
-                        faults << contrastFault(QStringLiteral("%1 cell %2,%3 \"%4\"")
-                                                    .arg(describe(view))
-                                                    .arg(row)
-                                                    .arg(col)
-                                                    .arg(index.data().toString().left(30)),
-                                                text, back, r);
-                }
-                const QModelIndex first = model->index(row, 0, parent);
-                if (depth < 4 && model->hasChildren(first))
-                    visit(first, depth + 1);
-            }
-        };
-        visit(QModelIndex(), 0);
+        forEachCell(view, [&](const QModelIndex &index, int row, int col) {
+            const QRect cell = view->visualRect(index);
+            if (cell.isEmpty() || !view->viewport()->rect().intersects(cell))
+                return;
+            if (index.data(Qt::DisplayRole).toString().isEmpty())
+                return;
+            if (view->selectionModel() && view->selectionModel()->isSelected(index))
+                return;
+            const QVariant fg = index.data(Qt::ForegroundRole);
+            const QVariant bg = index.data(Qt::BackgroundRole);
+            QColor back = viewBack;
+            if (bg.isValid())
+                back = over(qvariant_cast<QBrush>(bg).color(), viewBack);
+            else if (view->alternatingRowColors() && row % 2)
+                back = over(view->palette().color(QPalette::Active, QPalette::AlternateBase), viewBack);
+            const bool enabled = view->isEnabled() && (model->flags(index) & Qt::ItemIsEnabled);
+            const QColor text = fg.isValid() ? qvariant_cast<QBrush>(fg).color()
+                                             : view->palette().color(enabled ? QPalette::Active : QPalette::Disabled,
+                                                                     QPalette::Text);
+            const double r = contrast(over(text, back), back);
+            if (r < minimum)
+                faults << contrastFault(QStringLiteral("%1 cell %2,%3 \"%4\"")
+                                            .arg(describe(view))
+                                            .arg(row)
+                                            .arg(col)
+                                            .arg(index.data().toString().left(30)),
+                                        text, back, r);
+        });
     }
     return faults;
 }
@@ -854,42 +865,32 @@ inline QStringList shortenedCells(QWidget *root)
         auto *view = qobject_cast<QAbstractItemView *>(w);
         if (!view || !view->model() || qobject_cast<QHeaderView *>(w))
             continue;
-        const QAbstractItemModel *model = view->model();
         const QRect shown = view->viewport()->rect();
-        std::function<void(const QModelIndex &, int)> visit = [&](const QModelIndex &parent, int depth) {
-            for (int row = 0; row < model->rowCount(parent) && row < 200; ++row) {
-                for (int col = 0; col < model->columnCount(parent); ++col) {
-                    const QModelIndex index = model->index(row, col, parent);
-                    const QString text = index.data(Qt::DisplayRole).toString();
-                    const QRect cell = view->visualRect(index);
-                    if (text.isEmpty() || cell.isEmpty() || !shown.intersects(cell))
-                        continue;
-                    QStyleOptionViewItem option;
-                    option.initFrom(view->viewport());
-                    option.widget = view;
-                    option.font = view->font();
-                    option.rect = cell;
-                    option.textElideMode = view->textElideMode();
-                    option.decorationSize = view->iconSize().isValid() ? view->iconSize()
-                        : QSize(view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view),
-                                view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view));
-                    option.showDecorationSelected = true;
-                    const int need = view->itemDelegate(index)->sizeHint(option, index).width();
-                    if (need > cell.width() + slack)
-                        faults << QStringLiteral("%1 cell %2,%3 \"%4\" needs %5 px, the cell is %6 px")
-                                      .arg(describe(view))
-                                      .arg(row)
-                                      .arg(col)
-                                      .arg(text.left(40))
-                                      .arg(need)
-                                      .arg(cell.width());
-                }
-                const QModelIndex first = model->index(row, 0, parent);
-                if (depth < 4 && model->hasChildren(first))
-                    visit(first, depth + 1);
-            }
-        };
-        visit(QModelIndex(), 0);
+        forEachCell(view, [&](const QModelIndex &index, int row, int col) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect cell = view->visualRect(index);
+            if (text.isEmpty() || cell.isEmpty() || !shown.intersects(cell))
+                return;
+            QStyleOptionViewItem option;
+            option.initFrom(view->viewport());
+            option.widget = view;
+            option.font = view->font();
+            option.rect = cell;
+            option.textElideMode = view->textElideMode();
+            option.decorationSize = view->iconSize().isValid() ? view->iconSize()
+                : QSize(view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view),
+                        view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view));
+            option.showDecorationSelected = true;
+            const int need = view->itemDelegate(index)->sizeHint(option, index).width();
+            if (need > cell.width() + slack)
+                faults << QStringLiteral("%1 cell %2,%3 \"%4\" needs %5 px, the cell is %6 px")
+                              .arg(describe(view))
+                              .arg(row)
+                              .arg(col)
+                              .arg(text.left(40))
+                              .arg(need)
+                              .arg(cell.width());
+        });
     }
     return faults;
 }
@@ -948,18 +949,11 @@ inline int rowsBottom(QAbstractScrollArea *view)
     if (!items || !items->model())
         return -1;
     int bottom = 0;
-    const QAbstractItemModel *model = items->model();
-    std::function<void(const QModelIndex &, int)> visit = [&](const QModelIndex &parent, int depth) {
-        for (int row = 0; row < model->rowCount(parent) && row < 500; ++row) {
-            const QModelIndex index = model->index(row, 0, parent);
-            const QRect r = items->visualRect(index);
-            if (!r.isEmpty())
-                bottom = qMax(bottom, r.bottom() + 1);
-            if (depth < 4 && model->hasChildren(index))
-                visit(index, depth + 1);
-        }
-    };
-    visit(items->rootIndex(), 0);
+    forEachCell(items, [&](const QModelIndex &index, int, int col) {
+        const QRect r = col == 0 ? items->visualRect(index) : QRect();
+        if (!r.isEmpty())
+            bottom = qMax(bottom, r.bottom() + 1);
+    });
     return bottom;
 }
 

@@ -25,6 +25,34 @@ public:
 
     static bool named(QAction *a, const char *name) { return a->objectName() == QLatin1String(name); }
 
+    // The dialogs of the ribbon (page, action) and of the projector tree's
+    // menus (line, action) a user opens.
+    struct RibbonDialog
+    {
+        int page;
+        const char *action;
+    };
+    static const QList<RibbonDialog> &ribbonDialogs()
+    {
+        static const QList<RibbonDialog> list{{0, "actionNew"},     {0, "actionOpen"},  {0, "actionSaveas"},
+                                              {2, "actionUsers"},   {2, "actionNetwork"}, {4, "actionAbout"},
+                                              {4, "actionContact"}, {4, "actionHelp"}};
+        return list;
+    }
+    struct TreeDialog
+    {
+        const char *line;
+        const char *action;
+    };
+    static const QList<TreeDialog> &treeDialogs()
+    {
+        static const QList<TreeDialog> list{{"Wall", "actionRenameGroup"},
+                                            {"Wall", "actionAddProjector"},
+                                            {"Wall", "actionDiscover"},
+                                            {"127.0.0.2", "actionEditProjector"}};
+        return list;
+    }
+
     bool openPage(int index)
     {
         QTabBar *bar = s.w->tabToolbar()->TabBar();

@@ -163,26 +163,12 @@ public:
     // The dialogs and boxes of the ribbon and of the projector tree.
     void dialogs()
     {
-        const struct
-        {
-            int page;
-            const char *action;
-        } dialogs[] = {{0, "actionNew"},   {0, "actionOpen"},   {0, "actionSaveas"}, {2, "actionUsers"},
-                       {2, "actionNetwork"}, {4, "actionAbout"}, {4, "actionContact"}, {4, "actionHelp"}};
-        for (const auto &d : dialogs)
+        for (const RibbonDialog &d : ribbonDialogs())
             window(QLatin1String(d.action), [this, d] { clickRibbon(d.page, d.action); });
         // The projector tree's menus and dialogs.
         openPage(0);
         settle();
-        const struct
-        {
-            const char *line;
-            const char *action;
-        } tree[] = {{"Wall", "actionRenameGroup"},
-                    {"Wall", "actionAddProjector"},
-                    {"Wall", "actionDiscover"},
-                    {"127.0.0.2", "actionEditProjector"}};
-        for (const auto &t : tree)
+        for (const TreeDialog &t : treeDialogs())
             window(QLatin1String(t.action), [this, t] {
                 treeMenu(QLatin1String(t.line), t.action, menuTexts(QStringLiteral("tree menu ") + QLatin1String(t.line)));
             });

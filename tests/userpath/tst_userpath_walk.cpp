@@ -59,14 +59,9 @@ public:
     {
         MainWindow *window = w();
         const QString tag = QStringLiteral("%1 theme %2 %3: ").arg(place).arg(window->_iTheme).arg(language);
-        QStringList found;
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            keepLookSize(window);
-            QTest::qWait(20);
-            found = LookChecks::walkFaults(root, root == window ? window : nullptr);
-        } while (!found.isEmpty() && clock.elapsed() < SettleMs);
+        const QStringList found = settledFaults(
+            window, [root, window] { return LookChecks::walkFaults(root, root == window ? window : nullptr); },
+            SettleMs);
         looked << place;
         const QString file = QStringLiteral("%1-%2-theme%3.png").arg(language, place).arg(window->_iTheme);
         if (!found.isEmpty() && !outDir.isEmpty())
@@ -244,30 +239,14 @@ public:
     // The dialogs and boxes of the ribbon and of the projector tree.
     void dialogs()
     {
-        const struct
-        {
-            int page;
-            const char *action;
-            const char *name;
-        } ribbon[] = {{0, "actionNew", "new-project"},   {0, "actionOpen", "open-project"},
-                      {0, "actionSaveas", "save-as"},   {2, "actionUsers", "users"},
-                      {2, "actionNetwork", "network"}, {4, "actionAbout", "about"},
-                      {4, "actionContact", "contact"}};
-        for (const auto &d : ribbon)
-            window(QLatin1String(d.name), [this, d] { clickRibbon(d.page, d.action); });
+        // (Each named after its action: "actionNew" looks as "new".)
+        const auto lookName = [](const char *action) { return QString::fromLatin1(action).mid(6).toLower(); };
+        for (const RibbonDialog &d : ribbonDialogs())
+            window(lookName(d.action), [this, d] { clickRibbon(d.page, d.action); });
         openPage(0);
         settle();
-        const struct
-        {
-            const char *line;
-            const char *action;
-            const char *name;
-        } tree[] = {{"Wall", "actionRenameGroup", "rename-group"},
-                    {"Wall", "actionAddProjector", "add-projector"},
-                    {"Wall", "actionDiscover", "discover"},
-                    {"127.0.0.2", "actionEditProjector", "edit-projector"}};
-        for (const auto &t : tree)
-            window(QLatin1String(t.name), [this, t] { treeMenu(QLatin1String(t.line), t.action); });
+        for (const TreeDialog &t : treeDialogs())
+            window(lookName(t.action), [this, t] { treeMenu(QLatin1String(t.line), t.action); });
 
         // The group's schedule dialog and layout editor.
         if (!s.clickTree(QStringLiteral("Wall")))
