@@ -5,6 +5,7 @@
 
 #include "calibration/CalibrationGroups.h"
 #include "calibration/DisplayOutputs.h"
+#include "widgets/OperatorScreen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -22,11 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(row.display.isEmpty() || row.display.startsWith(QLatin1String("DISPLAY")));
     FUZZ_CHECK(listing.spanning || listing.gridSize <= 1);
 
-    if (const auto outputs = DisplayOutputs::parseOutputSetting(grids)) {
+    if (const auto outputs = OperatorScreen::parseOutputs(grids)) {
         FUZZ_CHECK(!outputs->isEmpty());
         for (const QRect &r : *outputs)
             FUZZ_CHECK(r.width() > 0 && r.height() > 0);
         FUZZ_CHECK(DisplayOutputs::screenListing(*outputs).rows.size() == outputs->size());
+        // The operator's area never reaches over a named output.
+        const QRect screen(0, 0, 5760, 2400);
+        const QRect free = OperatorScreen::freeArea(screen, *outputs);
+        FUZZ_CHECK(free.isEmpty() || screen.contains(free));
+        for (const QRect &r : *outputs)
+            FUZZ_CHECK(!free.intersects(r));
     }
 
     for (const CalibrationGroup &g : CalibrationGroups::parse(bytes)) {

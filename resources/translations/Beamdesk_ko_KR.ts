@@ -35,6 +35,10 @@
         <source>Copyright © Corvane. All rights reserved.</source>
         <translation>Copyright © Corvane. All rights reserved.</translation>
     </message>
+    <message>
+        <source>The release notes cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BasicWarpSingleMain</name>
@@ -1325,30 +1329,6 @@ Lower the camera&apos;s exposure, then start again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a difference is left that the gains&apos; range cannot close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The camera still sees the region of the projector before.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1357,16 +1337,8 @@ Lower the camera&apos;s exposure, then start again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The projectors&apos; white differs more than their white gains can make up: the light power of the brighter ones, on this page, brings them closer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1379,6 +1351,110 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2205,6 +2281,125 @@ Check the camera, then start again.</source>
     </message>
 </context>
 <context>
+    <name>ColourMatch</name>
+    <message>
+        <source>White</source>
+        <translation type="unfinished">흰색</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished">빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished">초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished">파랑</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished">청록</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished">자홍</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished">노랑</translation>
+    </message>
+    <message>
+        <source>projector %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the red gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the green gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the blue gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the red gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the green gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the blue gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cyan gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the magenta gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yellow gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colour&apos;s gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not closer: the previous values were put back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the correction did not settle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far apart the projectors are (camera, before and after):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the matching windows cannot close the rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
@@ -2540,6 +2735,10 @@ Check the camera, then start again.</source>
     <message>
         <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
         <translation>메시 파일 %1은(는) 워핑을 (%2, %3)(으)로 옮겨 프로젝터가 처리할 수 있는 범위를 벗어납니다. 파일을 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3081,22 +3280,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>새 프로젝트</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>프로젝트 이름</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>만들 위치</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>새 프로젝트 만들기 실패</translation>
     </message>
@@ -3573,22 +3756,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save as</source>
         <translation>다른 이름으로 저장</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>프로젝트 이름</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>만들 위치</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -4942,6 +5109,50 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Are you sure you want to run &apos;Center Lens&apos; ?</source>
         <translation>&apos;렌즈 중앙&apos;을 실행하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused the lens memory command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the lens memory command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A memory that holds no lens position cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Logo</name>
@@ -5442,11 +5653,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation>도움말이 설치되지 않았습니다. 폴더 %1에 문서가 없습니다.</translation>
+        <translation type="vanished">도움말이 설치되지 않았습니다. 폴더 %1에 문서가 없습니다.</translation>
     </message>
     <message>
         <source>No program on this computer can show the help folder %1.</source>
-        <translation>이 컴퓨터에는 도움말 폴더 %1을(를) 표시할 수 있는 프로그램이 없습니다.</translation>
+        <translation type="vanished">이 컴퓨터에는 도움말 폴더 %1을(를) 표시할 수 있는 프로그램이 없습니다.</translation>
     </message>
     <message>
         <source>Undo update</source>
@@ -5572,6 +5783,10 @@ Do you want to restart now?</source>
         <source>The calibration cannot be loaded: %1</source>
         <translation>캘리브레이션을 불러올 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>The help cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5612,9 +5827,63 @@ Do you want to restart now?</source>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>마스크 %n개를 프로젝터에 썼습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the transfer was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask could not be written to memory %1 of the projector %2:
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask is read from memory %1 of the projector %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask could not be read from memory %1 of the projector %2:
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5837,6 +6106,18 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>마스킹</translation>
+    </message>
+    <message>
+        <source>the mask&apos;s files could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the projector&apos;s file could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot; (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7011,6 +7292,34 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
         <translation>프로젝터로 블렌드 파일 전송이 끝날 때까지 기다린 후 로고를 다시 쓰십시오.</translation>
     </message>
+    <message>
+        <source>The custom logo was written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not leave its USB mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the projector off and on before you use it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector refused to switch on its USB mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom logo was written to %1 over USB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused to clear its custom logo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom logo of %1 was cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -7327,6 +7636,25 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>&quot;%1&quot; 범주의 설정에 이름이 없어 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>프로젝트 이름</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>만들 위치</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -7649,6 +7977,17 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Failed</source>
         <translation>실패</translation>
+    </message>
+</context>
+<context>
+    <name>ShippedDocuments</name>
+    <message>
+        <source>No program on this computer can show %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document %1 is missing.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

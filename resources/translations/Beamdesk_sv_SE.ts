@@ -35,6 +35,10 @@
         <source>Copyright © Corvane. All rights reserved.</source>
         <translation>Copyright © Corvane. Med ensamrätt.</translation>
     </message>
+    <message>
+        <source>The release notes cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BasicWarpSingleMain</name>
@@ -1325,30 +1329,6 @@ Lower the camera&apos;s exposure, then start again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a difference is left that the gains&apos; range cannot close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The camera still sees the region of the projector before.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1357,16 +1337,8 @@ Lower the camera&apos;s exposure, then start again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The projectors&apos; white differs more than their white gains can make up: the light power of the brighter ones, on this page, brings them closer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1379,6 +1351,110 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2205,6 +2281,125 @@ Check the camera, then start again.</source>
     </message>
 </context>
 <context>
+    <name>ColourMatch</name>
+    <message>
+        <source>White</source>
+        <translation type="unfinished">Vit</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished">Röd</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished">Grön</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished">Blå</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished">Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished">Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished">Gul</translation>
+    </message>
+    <message>
+        <source>projector %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the red gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the green gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the blue gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a gain of white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the red gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the green gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the blue gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cyan gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the magenta gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yellow gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colour&apos;s gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not closer: the previous values were put back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the correction did not settle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far apart the projectors are (camera, before and after):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the matching windows cannot close the rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandConsole</name>
     <message>
         <source>Basic</source>
@@ -2540,6 +2735,10 @@ Check the camera, then start again.</source>
     <message>
         <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
         <translation>Nätfilen %1 flyttar warpen till (%2, %3), utanför det område som projektorn kan hantera; den öppnades inte.</translation>
+    </message>
+    <message>
+        <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3081,22 +3280,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>Nytt projekt</translation>
     </message>
     <message>
-        <source>Project Name</source>
-        <translation>Projektnamn</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Skapa i</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
         <source>New Project Failed</source>
         <translation>Nytt projekt misslyckades</translation>
     </message>
@@ -3573,22 +3756,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>Save as</source>
         <translation>Spara som</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>Projektnamn</translation>
-    </message>
-    <message>
-        <source>Create in</source>
-        <translation>Skapa i</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -4942,6 +5109,50 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>Are you sure you want to run &apos;Center Lens&apos; ?</source>
         <translation>Vill du köra ”Centrera objektiv”?</translation>
     </message>
+    <message>
+        <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused the lens memory command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not answer the lens memory command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A memory that holds no lens position cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Logo</name>
@@ -5442,11 +5653,11 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation>Hjälpen är inte installerad: mappen %1 innehåller inga dokument.</translation>
+        <translation type="vanished">Hjälpen är inte installerad: mappen %1 innehåller inga dokument.</translation>
     </message>
     <message>
         <source>No program on this computer can show the help folder %1.</source>
-        <translation>Inget program på den här datorn kan visa hjälpmappen %1.</translation>
+        <translation type="vanished">Inget program på den här datorn kan visa hjälpmappen %1.</translation>
     </message>
     <message>
         <source>Undo update</source>
@@ -5572,6 +5783,10 @@ Vill du starta om nu?</translation>
         <source>The calibration cannot be loaded: %1</source>
         <translation>Kalibreringen kan inte läsas in: %1</translation>
     </message>
+    <message>
+        <source>The help cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5612,10 +5827,64 @@ Vill du starta om nu?</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n mask skriven till projektorerna.</numerusform>
             <numerusform>%n masker skrivna till projektorerna.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the transfer was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask could not be written to memory %1 of the projector %2:
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask is read from memory %1 of the projector %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask could not be read from memory %1 of the projector %2:
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5838,6 +6107,18 @@ Vill du starta om nu?</translation>
     <message>
         <source>Masking</source>
         <translation>Maskering</translation>
+    </message>
+    <message>
+        <source>the mask&apos;s files could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the projector&apos;s file could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot; (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7012,6 +7293,34 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>Wait until no blend file transfer runs to the projector, then write the logo again.</source>
         <translation>Vänta tills ingen överföring av blandningsfiler pågår till projektorn och skriv sedan logotypen igen.</translation>
     </message>
+    <message>
+        <source>The custom logo was written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 did not leave its USB mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the projector off and on before you use it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector refused to switch on its USB mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom logo was written to %1 over USB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector %1 refused to clear its custom logo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom logo of %1 was cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -7328,6 +7637,25 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>En inställning i kategorin ”%1” saknar namn och kan inte lagras.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>Project Name</source>
+        <translation>Projektnamn</translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>Skapa i</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -7650,6 +7978,17 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>Failed</source>
         <translation>Misslyckades</translation>
+    </message>
+</context>
+<context>
+    <name>ShippedDocuments</name>
+    <message>
+        <source>No program on this computer can show %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document %1 is missing.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

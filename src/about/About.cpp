@@ -7,12 +7,15 @@
 #include <QToolButton>
 
 #include "about/SupportedModels.h"
+#include "common/ShippedDocuments.h"
 #include "common/globals.h"
+#include "widgets/CMsgBox.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QUrl>
 
 #ifndef BEAMDESK_VERSION_STRING
 #define BEAMDESK_VERSION_STRING "0"
@@ -27,14 +30,28 @@ About::About(QWidget *parent, const QString &pluginDir) : CDialog(parent), ui(ne
 
     loadSupportedModels();
 
-    QLabel *const links[] = {ui->label_ReleaseNotes, ui->label_Qt,           ui->label_OpenCV,
-                             ui->label_QuaZip,       ui->label_Hidapi,       ui->label_NotoSansCJK,
-                             ui->label_DejaVu};
+    QLabel *const links[] = {ui->label_Qt,     ui->label_OpenCV,       ui->label_QuaZip,
+                             ui->label_Hidapi, ui->label_NotoSansCJK, ui->label_DejaVu};
     for (QLabel *label : links) {
         label->setTextFormat(Qt::RichText);
         label->setOpenExternalLinks(true);
     }
-    ui->label_ReleaseNotes->setText(linkHtml(QStringLiteral("_Release_Notes.html"), tr("Release notes")));
+    // The release notes shipped beside the user guide; when they cannot be
+    // shown a box says why.
+    const QString notes = ShippedDocuments::releaseNotesPath();
+    ui->label_ReleaseNotes->setTextFormat(Qt::RichText);
+    ui->label_ReleaseNotes->setText(
+        linkHtml(QString::fromLatin1(QUrl::fromLocalFile(notes).toEncoded()), tr("Release notes")));
+    connect(ui->label_ReleaseNotes, &QLabel::linkActivated, this, [this, notes] {
+        const QString problem = ShippedDocuments::open(notes);
+        if (problem.isEmpty())
+            return;
+        CMsgBox box(this);
+        box.setTitle(tr("Release notes"));
+        box.setText(tr("The release notes cannot be shown.") + QLatin1Char('\n') + problem);
+        box.setStandardButtons(QDialogButtonBox::Ok);
+        box.exec();
+    });
 
     const struct
     {

@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "log/QsLog.h"
+#include "log/QtMessageLog.h"
 #include "mainwindow/mainwindow.h"
 #include "theme/ThemeManager.h"
 
@@ -195,6 +196,9 @@ void warnAlreadyRunning()
 
 int run(int argc, char *argv[])
 {
+    // Qt's messages go into the program log, once it is open; the terminal
+    // shows them only when asked (QtMessageLog.h).
+    QtMessageLog qtMessages;
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QLatin1String(OrganisationName));
     QCoreApplication::setApplicationName(QLatin1String(ProductName));
@@ -217,6 +221,9 @@ int run(int argc, char *argv[])
     writeLogHeader(programLogPath());
     prepareConfigDir();
     createUserDocDir();
+    // After the start-up's own records: the messages of the start-up so far
+    // follow them.
+    qtMessages.startLogging();
     applyDefaultStyleSheet(app);
 
     if (loginFlagSet())

@@ -24,7 +24,8 @@ void createLogDir();
 void createUserDocDir();
 void prepareConfigDir();
 
-// Program log at Trace level, to standard error and the size-rotated file.
+// Program log at Trace level, to standard error and the size-rotated file;
+// Qt's own messages go to the file only (see log/QtMessageLog.h).
 void openProgramLog();
 void writeLogHeader(const QString &logPath);
 QString programLogPath();

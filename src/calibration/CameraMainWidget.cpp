@@ -16,8 +16,10 @@
 #include "widgets/CMsgBox.h"
 #include "widgets/HiddenLayouts.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QUdpSocket>
@@ -437,10 +439,25 @@ void CameraMainWidget::openPatternWindows()
         mPatternWindows << window;
         window->resize(1920, 1200);
         window->setPixmap(pixmap);
-        window->move(output.value(1), output.value(2));
-        window->showFullScreen();
+        showOnOutput(window, output);
     }
     raisePatternWindows();
+}
+
+// A pattern window covers its output: full screen where the output takes a
+// whole screen; where it is a part of a screen (outputs named in the
+// settings on a display without separate monitors) it is placed on the
+// output's rectangle, as a full-screen window there would cover the whole
+// display, the operator's part with the wizard too.
+void CameraMainWidget::showOnOutput(QLabel *window, const QList<int> &output)
+{
+    const QRect rect(output.value(1), output.value(2), output.value(3), output.value(4));
+    window->move(rect.topLeft());
+    QScreen *screen = QGuiApplication::screenAt(rect.center());
+    if (!screen || rect.contains(screen->geometry()))
+        window->showFullScreen();
+    else
+        window->show();
 }
 
 void CameraMainWidget::raisePatternWindows()
@@ -469,6 +486,7 @@ void CameraMainWidget::setRequests(std::function<void(const QString &group)> cho
 
 void CameraMainWidget::leave()
 {
+    mConnectAfterStop = false;
     closePatternWindows();
     if (isCameraRunning())
         slot_StopCamera();

@@ -32,6 +32,7 @@
 #include "camera/NetworkCameraProtocol.h"
 #include "detection/AreaMapping.h"
 #include "detection/FeatureMaps.h"
+#include "detection/Tiling.h"
 
 #include <QHash>
 #include <QImage>
@@ -111,6 +112,7 @@ public:
     // those open before) and closes them.
     void openPatternWindows();
     void closePatternWindows();
+    static void showOnOutput(QLabel *window, const QList<int> &output);
     // The look of the current wizard page.
     void updateStepUi();
     void updateMethodImages(int method);
@@ -423,6 +425,9 @@ private:
     void connectCameraChoice();
     void restartChosenCamera();
     void connectNetworkCamera(const QString &address, bool fastCompute);
+    void sendConnect();
+    void stopEnded(quint64 request);
+    void showChosenCamera();
     void startLocalCamera(int index);
     void showCameraStatus(bool green);
     void connectCameraPropertyControls();
@@ -467,6 +472,7 @@ private:
     void sendLensCommand();
     // The refusal boxes of the checks.
     void refuseStart(const QString &title, const QString &text);
+    bool resetRefused(bool runStarting);
     void showCheckBox(const QString &title, const QString &text, int width = 287, bool titleButtons = false);
     void resetColourStart();
     void resetGeometryStart();
@@ -551,7 +557,16 @@ private:
     void failJudgement(bool judge);
     QString parameterMessage() const;
     void returnToFilterPage(bool thresholdPreview);
+    // The failure box of a geometry step: its code's text and the line of
+    // the check that failed (checkLine()), which the program log gets too.
     void geometryWarning(const QString &code);
+    // The line of the check that failed last (what was found against what
+    // was expected, and on which projector), logged under `code` and
+    // cleared; empty when no check said anything.
+    QString takeCheckLine(const QString &code);
+    static QString withCheckLine(const QString &text, const QString &line);
+    QString mappingCheckLine(int i, int mapped) const;
+    QString cellCheckLine(const Detection::BlendingArea &area) const;
     void SetProMaps(int n, int w, int h);
     bool mapProjector(int i);
     bool writeWarpFileFor(int i);
@@ -630,6 +645,9 @@ private:
     // network camera's "Fast Compute" with it: started again when the task
     // is entered again.
     QString mChosenCamera;
+    quint64 mStopRequest = 0;      // the network camera's "stop" not yet answered
+    QString mStopAddress;          // where it went
+    bool mConnectAfterStop = false; // a "Connect" to that camera waits for it
     bool mChosenFastCompute = false;
     QImage mViewImage;
 
@@ -758,6 +776,8 @@ private:
     Detection::PointMap mReferenceNodes;         // nominal 9 x 9 warp nodes of the panel
     QStringList mWarpFiles;                      // the last hard run's warp files
     QString mWarpWriteError;                     // the warp file that could not be written
+    QString mCheckLine;                          // the check that failed last (takeCheckLine())
+    Detection::WallOverlaps mWallOverlaps;       // the last tiled wall's narrowest overlaps
     int mDetectErrorCode = 0;
     bool mResultPreviewActive = false;
     bool mStepFailed = false;

@@ -113,20 +113,33 @@ void CameraMainWidget::on_comboBox_Cam_currentIndexChanged(int index)
     const auto handled = qScopeGuard([this] { noteChangeHandled(ui->comboBox_Cam); });
     if (index < 1)
         return;
-    slot_StopCamera();
-    const bool fastComputeBefore = mChosenCamera == NetworkCameraEntry && mChosenFastCompute;
-    mChosenCamera.clear();
 
     if (ui->comboBox_Cam->currentText() == NetworkCameraEntry) {
+        // The address first: the camera that runs keeps running until the
+        // user settles on the network camera's address.
+        const bool fastComputeBefore = mChosenCamera == NetworkCameraEntry && mChosenFastCompute;
         _dialogAddress dialog(mCameraIP, this, fastComputeBefore);
-        if (dialog.exec() != QDialog::Accepted)
+        if (dialog.exec() != QDialog::Accepted) {
+            showChosenCamera();
             return;
+        }
+        slot_StopCamera();
         mChosenCamera = NetworkCameraEntry;
         mChosenFastCompute = dialog.fastCompute;
         connectNetworkCamera(dialog.ipAddress, dialog.fastCompute);
         return;
     }
+    slot_StopCamera();
+    mChosenCamera.clear();
     startLocalCamera(index);
+}
+
+// A choice given up: the list shows the camera that still runs, or "None".
+void CameraMainWidget::showChosenCamera()
+{
+    const int chosen = mChosenCamera.isEmpty() ? -1 : ui->comboBox_Cam->findText(mChosenCamera);
+    const QSignalBlocker block(ui->comboBox_Cam);
+    ui->comboBox_Cam->setCurrentIndex(chosen > 0 ? chosen : 0);
 }
 
 void CameraMainWidget::connectNetworkCamera(const QString &address, bool fastCompute)
@@ -154,8 +167,33 @@ void CameraMainWidget::connectNetworkCamera(const QString &address, bool fastCom
     mRemoteCamera = fastCompute;
     mDatagramBuffer.setCameraAddress(QHostAddress(mCameraIP));
     mDatagramBuffer.clear();
+    // Each line goes on a connection of its own, and the camera takes them
+    // in the order they reach it: a "Connect" that overtook the "stop" just
+    // sent to the same camera would be undone by it. It waits for the stop.
+    if (mStopRequest != 0 && mStopAddress == address) {
+        mConnectAfterStop = true;
+        return;
+    }
+    sendConnect();
+}
+
+void CameraMainWidget::sendConnect()
+{
+    mConnectAfterStop = false;
     sendTcpLine(mCameraIP, QStringLiteral("Connect"), NetworkCamera::CommandPort, NetworkCamera::ReplyCamera);
     QTimer::singleShot(mConnectionCheckMs, this, &CameraMainWidget::checkCameraConnection);
+}
+
+// The camera's "stop" was answered or given up: a "Connect" held for it
+// goes now.
+void CameraMainWidget::stopEnded(quint64 request)
+{
+    if (request == 0 || request != mStopRequest)
+        return;
+    mStopRequest = 0;
+    if (mConnectAfterStop && mChosenCamera == NetworkCameraEntry)
+        sendConnect();
+    mConnectAfterStop = false;
 }
 
 void CameraMainWidget::startLocalCamera(int index)
@@ -355,6 +393,7 @@ void CameraMainWidget::showBackground()
 void CameraMainWidget::slot_StopCamera()
 {
     qDebug() << "[CameraMainWidget] slot_StopCamera";
+    mConnectAfterStop = false;
     showCameraStatus(false);
     if (!mCameraConnected)
         return;
@@ -365,7 +404,9 @@ void CameraMainWidget::slot_StopCamera()
         mUdpSocket = nullptr;
         mNetworkCamera = false;
         mRemoteCamera = false;
-        sendTcpLine(mCameraIP, QStringLiteral("stop"), NetworkCamera::CommandPort, NetworkCamera::ReplyCamera);
+        mStopAddress = mCameraIP;
+        mStopRequest =
+            sendTcpLine(mCameraIP, QStringLiteral("stop"), NetworkCamera::CommandPort, NetworkCamera::ReplyCamera);
         return;
     }
     if (mNetworkCamera)

@@ -44,20 +44,45 @@ void CameraMainWidget::showCheckBox(const QString &title, const QString &text, i
 void CameraMainWidget::checkBeforeCalibration()
 {
     mRetryCount = 0;
+    if (resetRefused(mCalibrationStarted))
+        return;
+    ui->frame_Steps->setEnabled(false);
+    setWizardButtonsEnabled(false);
+
+    const int method = ui->comboBox_Method->currentIndex();
+    if (method == 2) {
+        resetColourStart();
+        return;
+    }
+    if (method != 1 && method != 3)
+        return;
+    mProjectorWindowIndex.clear();
+    mBlendingWidth = 384;
+    mBlendingHeight = 240;
+    mFeatureMaps.clear();
+    resetGeometryStart();
+}
+
+// Every reason the group cannot be reset for the chosen method, in the order
+// they are told; true when one was told. It sends nothing to the projectors,
+// so that Next can ask it before "All settings will be reset" and the reset
+// again after.
+bool CameraMainWidget::resetRefused(bool runStarting)
+{
     if (mLayoutProjectorCount != mProjectorIPs.size()) {
         refuseStart(tr("Layout Error"), QStringLiteral("#S00050 - ") + tr("Please fill the layout") + QStringLiteral("."));
-        return;
+        return true;
     }
     if (mLayoutProjectorCount < 2) {
         refuseStart(tr("Projector Error"),
                     QStringLiteral("#S00037 - ") + tr("Need more one projector") + QStringLiteral("."));
-        return;
+        return true;
     }
     const int method = ui->comboBox_Method->currentIndex();
     if (method == 0) {
         refuseStart(tr("Method Error"),
                     QStringLiteral("#S00037 - ") + tr("Please select a method to do") + QStringLiteral("."));
-        return;
+        return true;
     }
     refreshDisplayList();
     checkSameModel();
@@ -65,34 +90,27 @@ void CameraMainWidget::checkBeforeCalibration()
         // The mixed-model box has been shown; the wizard stays usable.
         ui->frame_Steps->setEnabled(true);
         setWizardButtonsEnabled(true);
-        return;
+        return true;
     }
     // The colour reset needs a family that takes it: otherwise its replies
     // would find no handler and the wizard would stay locked.
     if (method == 2 && mModelType != CalibrationRules::OlderFamily && mModelType != CalibrationRules::SupportedFamily) {
         refuseStart(tr("Projector Error"),
                     QStringLiteral("#S00038 - ") + tr("Projectors do not support this function") + QStringLiteral("."));
-        return;
-    }
-    ui->frame_Steps->setEnabled(false);
-    setWizardButtonsEnabled(false);
-
-    if (method == 2) {
-        resetColourStart();
-        return;
+        return true;
     }
     if (method != 1 && method != 3)
-        return;
-    if (mCalibrationStarted && mMosaicGridSize != 1) {
+        return false;
+    if (runStarting && mMosaicGridSize != 1) {
         refuseStart(tr("Projector Error"), QStringLiteral("#S00041 - ")
                                                + tr("Please Reset The Mosaic First, and Refresh the HDMI ouput")
                                                + QStringLiteral("."));
-        return;
+        return true;
     }
     if (mModelType != CalibrationRules::SupportedFamily) {
         refuseStart(tr("Projector Error"),
                     QStringLiteral("#S00038 - ") + tr("Projectors do not support this function") + QStringLiteral("."));
-        return;
+        return true;
     }
     const QSize first = mHost ? mHost->activeResolution(mProjectorIPs.first()) : QSize(100, 100);
     for (int i = 1; i < mProjectorIPs.size(); ++i) {
@@ -102,23 +120,19 @@ void CameraMainWidget::checkBeforeCalibration()
                                                    + tr("Projectors resolution are different") + QStringLiteral(".\n")
                                                    + QStringLiteral("2. ") + tr("Projector power is off")
                                                    + QStringLiteral("."));
-            return;
+            return true;
         }
     }
     mProjectorPanelWidth = first.width();
     mProjectorPanelHeight = first.height();
-    mProjectorWindowIndex.clear();
-    mBlendingWidth = 384;
-    mBlendingHeight = 240;
-    mFeatureMaps.clear();
     for (const QString &ip : qAsConst(mProjectorIPs)) {
         if (!mHost || !mHost->hasWarpMemory(ip)) {
             refuseStart(tr("Projector Error"),
                         QStringLiteral("#S00040 - ") + ip + QStringLiteral(" : ") + tr("Does not support Custom Warp"));
-            return;
+            return true;
         }
     }
-    resetGeometryStart();
+    return false;
 }
 
 void CameraMainWidget::resetColourStart()

@@ -328,8 +328,7 @@ void CameraMainWidget::showSolidColor(int r, int g, int b)
         window->setPixmap(QPixmap::fromImage(mPatternImage));
         window->repaint();
         window->update();
-        window->move(output.value(1), output.value(2));
-        window->showFullScreen();
+        showOnOutput(window, output);
     }
 }
 

@@ -198,6 +198,7 @@ void CameraMainWidget::takeSumReply(const QStringList &parts, quint64 request)
 void CameraMainWidget::onCameraUnanswered(int replyType, const QString &text, quint64 request)
 {
     Q_UNUSED(replyType)
+    stopEnded(request);
     if (request != 0 && request == mRegionRequest)
         mRegionRequest = 0; // the next tick asks again
     if (request == 0 || request != mMeasureRequest)
@@ -384,37 +385,7 @@ void CameraMainWidget::stopColourMatch(const QString &reason)
 
 QString CameraMainWidget::colourMatchReport() const
 {
-    static const char *const names[] = {QT_TR_NOOP("White"), QT_TR_NOOP("Red"),     QT_TR_NOOP("Green"),
-                                        QT_TR_NOOP("Blue"),  QT_TR_NOOP("Cyan"),    QT_TR_NOOP("Magenta"),
-                                        QT_TR_NOOP("Yellow")};
-    const auto percent = [](double v) { return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', 1) + " %"; };
-    QStringList lines;
-    lines << tr("How far apart the projectors are (camera, before and after):");
-    for (int s = White; s <= Yellow; ++s) {
-        const ColourMatch::Figure &f = mColourReport.colours[size_t(s)];
-        QString line = QStringLiteral("%1: %2 \u2192 %3").arg(tr(names[s]), percent(f.before), percent(f.after));
-        if (f.restored)
-            line += QStringLiteral(" - ") + tr("not closer: the previous values were put back");
-        else if (f.limited)
-            line += QStringLiteral(" - ") + tr("a difference is left that the gains' range cannot close");
-        else if (f.unsettled)
-            line += QStringLiteral(" - ") + tr("the correction did not settle");
-        lines << line;
-    }
-    const ColourMatch::Figure &white = mColourReport.colours[size_t(White)];
-    if (white.limited && white.after > 8.0)
-        lines << tr("The projectors' white differs more than their white gains can make up: the light power of the "
-                    "brighter ones, on this page, brings them closer.");
-    if (mColourReport.falloff.measured && mColourReport.falloffPercent >= 0.5)
-        lines << tr("The camera's fall-off toward its picture's edges was measured and taken out (up to %1 % in the "
-                    "regions measured).")
-                     .arg(QString::number(mColourReport.falloffPercent, 'f', 1));
-    else if (mColourReport.falloff.measured)
-        lines << tr("The camera's fall-off toward its picture's edges was measured: under 0.5 % in the regions "
-                    "measured.");
-    else
-        lines << tr("The camera's fall-off toward its picture's edges could not be measured: part of a difference "
-                    "may be the camera's.");
+    QStringList lines = ColourMatch::reportLines(mColourReport, mCalibIPs);
     lines << mCameraNotes;
     return lines.join(QLatin1Char('\n'));
 }

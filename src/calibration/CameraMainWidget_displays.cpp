@@ -6,6 +6,7 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "widgets/OperatorScreen.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ DisplayListing listDisplays(const DisplayLayoutTool &tool, const QString &output
         const QString positions = tool.run({QStringLiteral("query"), QStringLiteral("current")}).value_or(QString());
         return DisplayOutputs::parseToolListing(*grids, positions);
     }
-    if (const auto outputs = DisplayOutputs::parseOutputSetting(outputSetting))
+    if (const auto outputs = OperatorScreen::parseOutputs(outputSetting))
         return DisplayOutputs::screenListing(*outputs);
     QList<QRect> screens;
     for (QScreen *screen : QGuiApplication::screens())

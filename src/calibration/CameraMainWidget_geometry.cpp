@@ -23,6 +23,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
+
 namespace {
 
 // Replaces entry i of a per-projector list, or appends it when the list ends
@@ -92,8 +94,7 @@ void CameraMainWidget::on_pushButton_verifyTP_clicked()
         window->setPixmap(QPixmap::fromImage(mPatternImage));
         window->repaint();
         window->update();
-        window->move(mDisplayGeometry.at(i).value(1), mDisplayGeometry.at(i).value(2));
-        window->showFullScreen();
+        showOnOutput(window, mDisplayGeometry.at(i));
     }
     mShowFeatureOverlay = false;
     mRetryCount = 0;
@@ -137,7 +138,22 @@ void CameraMainWidget::failJudgement(bool judge)
     ui->pushButton_verifyTP->setEnabled(true);
     if (judge)
         logStep(QStringLiteral("$S00004 - can not catch the good parameters from 3x3 test pattern."));
-    showMessage(tr("Warning"), parameterMessage());
+    const QString code = mNetworkCamera ? QStringLiteral("#S00016 - ") : QStringLiteral("#S00017 - ");
+    showMessage(tr("Warning"), withCheckLine(parameterMessage(), takeCheckLine(code)));
+}
+
+QString CameraMainWidget::withCheckLine(const QString &text, const QString &line)
+{
+    return line.isEmpty() ? text : text + QLatin1Char('\n') + line;
+}
+
+QString CameraMainWidget::takeCheckLine(const QString &code)
+{
+    const QString line = mCheckLine;
+    mCheckLine.clear();
+    if (!line.isEmpty())
+        logStep(code + line);
+    return line;
 }
 
 void CameraMainWidget::slot_judgePosition()
@@ -195,6 +211,12 @@ void CameraMainWidget::saveJudgeImages()
             + QString::number(judged.accepted) + QStringLiteral(" features."));
     if (!judged.ok) {
         ++mRetryCount;
+        mCheckLine = frame.empty()
+                         ? tr("3 x 3 check: %1: no camera picture.").arg(mCalibIPs.value(currentProjector))
+                         : tr("3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.")
+                               .arg(mCalibIPs.value(currentProjector))
+                               .arg(judged.accepted)
+                               .arg(judged.rows);
         logStep(QStringLiteral("#S00060 - Detected point is ") + QString::number(judged.rows) + QStringLiteral("."));
         after(mChainDelayMs, [this] { emit SigJudgePosition(); });
         return;
@@ -229,9 +251,12 @@ void CameraMainWidget::saveJudgeImages()
 void CameraMainWidget::verifyCapture()
 {
     const int t = int(ui->doubleSpinBox_Threshold->value());
+    const QString ip = mCalibIPs.value(currentProjector);
     Detection::VerificationCircles v;
     try {
         const cv::Mat frame = cameraFrame.clone();
+        if (frame.empty())
+            mCheckLine = tr("Verification check: %1: no camera picture.").arg(ip);
         if (!frame.empty())
             v = Detection::detectFeatureCircles(Detection::dotMask(frame, t), mDetectParams,
                                                 ui->doubleSpinBox_radius->value(), mRoiPoints, frame);
@@ -242,17 +267,26 @@ void CameraMainWidget::verifyCapture()
     }
     switch (v.status) {
     case Detection::VerificationCircles::TooFewParams:
+        mCheckLine = tr("Verification check: %1: the 3 x 3 judgement gave no detection parameters.").arg(ip);
         logStep(QStringLiteral("$S00013 - the parameter is only has ") + QString::number(mDetectParams.size())
                 + QStringLiteral("."));
         ++mRetryCount;
         emit SigVerifyPosition();
         return;
     case Detection::VerificationCircles::TooFewContours:
+        if (!cameraFrame.empty())
+            mCheckLine = tr("Verification check: %1: %2 shapes found in the verification pattern; at least 30 "
+                            "expected.")
+                             .arg(ip)
+                             .arg(v.contours);
         logStep(QStringLiteral("#S00060 - Detected Contours is not enough."));
         ++mRetryCount;
         emit SigVerifyPosition();
         return;
     case Detection::VerificationCircles::TooFewCircles:
+        mCheckLine = tr("Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.")
+                         .arg(ip)
+                         .arg(v.circles.size());
         logStep(QStringLiteral("#S00060 - Detected Temp Feature is not enough."));
         ++mRetryCount;
         emit SigVerifyPosition();
@@ -263,6 +297,7 @@ void CameraMainWidget::verifyCapture()
     logStep(QStringLiteral("$S00014 - Start to analysis maps."));
     logStep(QStringLiteral("$S00015 - Finish get the maps."));
     if (currentProjector < 0 || currentProjector >= mJudgeGrids.size()) {
+        mCheckLine = tr("Verification check: %1: no 3 x 3 judgement to put the dots in order by.").arg(ip);
         ++mRetryCount;
         emit SigVerifyPosition();
         return;
@@ -271,6 +306,9 @@ void CameraMainWidget::verifyCapture()
     try {
         temp = Detection::analyseMaps(v.circles, mDetectParams, v.judgeIndex, mJudgeGrids.at(currentProjector));
     } catch (const cv::Exception &) {
+        mCheckLine = tr("Verification check: %1: the %2 dots found could not be put in order.")
+                         .arg(ip)
+                         .arg(v.circles.size());
         ++mRetryCount;
         emit SigVerifyPosition();
         return;
@@ -352,7 +390,9 @@ void CameraMainWidget::failCollection(int stage)
     ui->pushButton_Back->show();
     returnToFilterPage(true);
     refuseNext(tr("Camera Error - CL%1").arg(stage),
-               QStringLiteral("#S00018 - ") + tr("Please change the threshold value and camera parameter."), true);
+               withCheckLine(QStringLiteral("#S00018 - ") + tr("Please change the threshold value and camera parameter."),
+                             takeCheckLine(QStringLiteral("#S00018 - "))),
+               true);
 }
 
 void CameraMainWidget::collectCapture(int n)
@@ -369,14 +409,20 @@ void CameraMainWidget::collectCapture(int n)
     const int e = 30 * (n - 1);
     ui->CameraAsistProgressBar->setValue(qMax(0, e - 25));
     setRunLabel(tr("Collect the parameters"));
+    const QString ip = mCalibIPs.value(currentProjector);
     if (currentProjector < 0 || currentProjector >= mProjectorParams.size() || currentProjector >= mJudgeGrids.size()
         || cameraFrame.empty()) {
+        mCheckLine = cameraFrame.empty() ? tr("Pattern %1 check: %2: no camera picture.").arg(n).arg(ip)
+                                         : tr("Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.")
+                                               .arg(n)
+                                               .arg(ip);
         logStep(QStringLiteral("#S00021 - Detect feature is not enough."));
         retry();
         return;
     }
     const QList<double> params = mProjectorParams.at(currentProjector);
     Detection::PatternMap m;
+    int found = 0;
     try {
         const int t = int(ui->doubleSpinBox_Threshold->value());
         const cv::Mat frame = cameraFrame.clone();
@@ -385,6 +431,7 @@ void CameraMainWidget::collectCapture(int n)
             Detection::filterFeaturesFirst(Detection::dotMask(frame, t), frame, params, mRoiPoints);
         logStep(QStringLiteral("$S00020 - Detect Judge Point Coordinate is (") + number6(c.judgePoint.x)
                 + QStringLiteral(", ") + number6(c.judgePoint.y) + QStringLiteral(")."));
+        found = int(c.circles.size());
         if (c.circles.size() >= 90) {
             logStep(QStringLiteral("$S00021 - Start to filter the feature at second time."));
             setRunLabel(tr("Filter Features"));
@@ -395,15 +442,25 @@ void CameraMainWidget::collectCapture(int n)
     }
     switch (m.status) {
     case Detection::PatternMap::TooFewCircles:
+        mCheckLine = tr("Pattern %1 check: %2: %3 dots found; at least 90 expected.").arg(n).arg(ip).arg(found);
         logStep(QStringLiteral("#S00021 - Detect feature is not enough."));
         retry();
         return;
     case Detection::PatternMap::NoJudgeDot:
+        mCheckLine = tr("Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.")
+                         .arg(n)
+                         .arg(ip)
+                         .arg(found);
         logStep(QStringLiteral("$S00022 - Check the target feature."));
         logStep(QStringLiteral("#S00021 - Can not clarify yellow target feature."));
         retry();
         return;
     case Detection::PatternMap::TooFewNodes:
+        mCheckLine = tr("Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.")
+                         .arg(n)
+                         .arg(ip)
+                         .arg(m.accepted)
+                         .arg(found);
         logStep(QStringLiteral("$S00022 - Check the target feature."));
         logStep(QStringLiteral("$S00023 - Build the virtual map."));
         logStep(QStringLiteral("#S00021 - Didn't get enough feature points."));
@@ -479,14 +536,27 @@ void CameraMainWidget::buildMaps()
         returnToFilterPage(true);
         ui->pushButton_Back->show();
         ui->pushButton_Next->show();
-        if (maps.status == Detection::ProjectorMaps::MissingCorners)
+        const QString ip = mCalibIPs.value(currentProjector);
+        const QString code = QStringLiteral("#S00018 - ");
+        if (maps.status == Detection::ProjectorMaps::MissingCorners) {
+            mCheckLine = tr("Merge check: %1: the dots around the corner cells of the merged grid are missing.").arg(ip);
             refuseNext(tr("Camera Error- MergeFeature"),
-                       QStringLiteral("#S00018 - ") + tr("Please change the threshold value and camera parameter."),
+                       withCheckLine(code + tr("Please change the threshold value and camera parameter."),
+                                     takeCheckLine(code)),
                        true);
-        else if (maps.status == Detection::ProjectorMaps::PatternsDisagree)
-            refuseNext(tr("Camera Error- MergeFeature"), QStringLiteral("#S00018 - ") + disagreementText(maps), true);
-        else
-            refuseNext(tr("Merge Error"), QStringLiteral("#S00018 - ") + maps.error, true);
+        } else if (maps.status == Detection::ProjectorMaps::PatternsDisagree) {
+            mCheckLine = maps.agreement.pattern > 0
+                             ? tr("Merge check: %1: pattern %2 lies %3 camera pixels away from the others.")
+                                   .arg(ip)
+                                   .arg(maps.agreement.pattern)
+                                   .arg(maps.agreement.distance, 0, 'f', 1)
+                             : tr("Merge check: %1: the four patterns do not agree.").arg(ip);
+            refuseNext(tr("Camera Error- MergeFeature"), withCheckLine(code + disagreementText(maps), takeCheckLine(code)),
+                       true);
+        } else {
+            mCheckLine = tr("Merge check: %1: the maps could not be computed from the dots found.").arg(ip);
+            refuseNext(tr("Merge Error"), withCheckLine(code + maps.error, takeCheckLine(code)), true);
+        }
         return;
     }
     const Detection::PatternAgreement &agreement = maps.agreement;
@@ -553,7 +623,37 @@ bool CameraMainWidget::mapProjector(int i)
         mProjectorNodes << m.panelNodes;
     if (m.ok)
         mNodeOffsets << m.offsets;
+    else
+        mCheckLine = mappingCheckLine(i, m.mapped);
     return m.ok;
+}
+
+// How much of projector i's target area its detected dots cover; for a
+// tiled wall whose blend is wider than where the projectors overlap, that
+// too.
+QString CameraMainWidget::mappingCheckLine(int i, int mapped) const
+{
+    const int nodes = mTargetGrids.value(i).size() * mTargetGrids.value(i).value(0).size();
+    const QString line = tr("Mapping check: %1: %2 of %3 target nodes lie on its detected dots.")
+                             .arg(mCalibIPs.value(i))
+                             .arg(mapped)
+                             .arg(nodes);
+    if (ui->comboBox_Method->currentIndex() != 1)
+        return line;
+    const struct { const Detection::Overlap &overlap; int width; } ways[2] = {
+        {mWallOverlaps.across, mLayoutCols > 1 ? mBlendingWidth : 0},
+        {mWallOverlaps.down, mLayoutRows > 1 ? mBlendingHeight : 0}};
+    for (const auto &way : ways) {
+        if (way.overlap.valid() && way.width > std::floor(way.overlap.pixels))
+            return tr("Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than "
+                      "the narrowest overlap, %5 pixels.")
+                .arg(mCalibIPs.value(i))
+                .arg(mapped)
+                .arg(nodes)
+                .arg(way.width)
+                .arg(std::floor(way.overlap.pixels));
+    }
+    return line;
 }
 
 // The warp file of projector i from its node offsets. False when the tables
@@ -562,12 +662,16 @@ bool CameraMainWidget::mapProjector(int i)
 bool CameraMainWidget::writeWarpFileFor(int i)
 {
     const QString ip = mCalibIPs.value(i);
-    if (i >= mNodeOffsets.size())
+    if (i >= mNodeOffsets.size()) {
+        mCheckLine = tr("Mapping check: %1: its target area was not mapped.").arg(ip);
         return false;
+    }
     CalibrationWarp warp;
     mWarpWriteError.clear();
-    if (!warp.computeWarpTables(9, 9, mNodeOffsets.at(i), mReferenceNodes))
+    if (!warp.computeWarpTables(9, 9, mNodeOffsets.at(i), mReferenceNodes)) {
+        mCheckLine = tr("Warp table check: %1: the warp tables could not be computed from its nodes.").arg(ip);
         return false;
+    }
     const QSize size = mHost ? mHost->activeResolution(ip) : QSize(1920, 1200);
     const int type = mHost ? mHost->dctType(ip, size.width(), size.height()) : 1;
     const int version = mHost ? mHost->dctVersion(ip) : 0;
@@ -577,6 +681,7 @@ bool CameraMainWidget::writeWarpFileFor(int i)
     if (!warp.generateWarpFile(base, type, version)) {
         logStep(QStringLiteral("#S00029 - open file for write fail: ") + base + QStringLiteral(".txt"));
         mWarpWriteError = base + QStringLiteral(".txt");
+        mCheckLine = tr("Warp file check: %1: its warp file could not be written.").arg(ip);
         return false;
     }
     mWarpHeader = warp.headerLine();
@@ -599,10 +704,29 @@ void CameraMainWidget::geometryWarning(const QString &code)
                + QStringLiteral("\n2. ") + tr("Projectors") + QStringLiteral("\n3. ") + tr("Camera position")
                + QStringLiteral("\n4. ") + tr("Input of selection");
     mWarpWriteError.clear();
-    showCheckBox(tr("Warning"), text, 300);
+    showCheckBox(tr("Warning"), withCheckLine(text, takeCheckLine(code)), 300);
 }
 
 // ---- Tiled wall ----------------------------------------------------------------------
+
+// Which projector's picture none of the layout's blending cells lies in.
+QString CameraMainWidget::cellCheckLine(const Detection::BlendingArea &area) const
+{
+    QStringList matched;
+    for (const QStringList &labels : area.labels)
+        matched << labels.value(4);
+    for (const QString &ip : mCalibIPs)
+        if (!matched.contains(ip))
+            return tr("Blending cell check: %1 lies in no cell of the %2 x %3 layout.")
+                .arg(ip)
+                .arg(mLayoutCols)
+                .arg(mLayoutRows);
+    return tr("Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.")
+        .arg(area.labels.size())
+        .arg(mCalibIPs.size())
+        .arg(mLayoutCols)
+        .arg(mLayoutRows);
+}
 
 void CameraMainWidget::slot_BuildTiling()
 {
@@ -619,6 +743,7 @@ void CameraMainWidget::slot_BuildTiling()
     mTargetCorners = {{wall.tl, wall.tr}, {wall.bl, wall.br}};
 
     mNodeOffsets.clear();
+    mWallOverlaps = Detection::measureOverlaps(layout, mCameraMaps, mProjectorMaps);
     if (mLayoutRows <= 1) {
         ui->Slider_BlendingV->setEnabled(false);
         ui->spinBox_BlendingV->setEnabled(false);
@@ -633,6 +758,51 @@ void CameraMainWidget::slot_BuildTiling()
         ui->spinBox_BlendingH->setMinimum(0);
         mBlendingWidth = 0;
     }
+    auto backToDetection = [this](bool thresholdPreview) {
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+        ui->pushButton_Next->show();
+        ui->pushButton_Back->show();
+        returnToFilterPage(thresholdPreview);
+        if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+            w->raise();
+    };
+    auto lastShutterOpen = [this] {
+        for (int i = 0; i < mCalibIPs.size(); ++i)
+            sendShutter(mCalibIPs.at(i), i == mCalibIPs.size() - 1 ? 0 : 1);
+    };
+    // A blend cannot be wider than the projectors overlap: the widths the
+    // run started with follow the narrowest overlap the camera measured,
+    // and an overlap too narrow for any blend stops the run here, saying so.
+    const Detection::BlendFit fit =
+        Detection::fitBlendWidths(mWallOverlaps, mLayoutRows, mLayoutCols, mBlendingWidth, mBlendingHeight);
+    if (fit.status == Detection::BlendFit::TooNarrow) {
+        const double side = fit.tooNarrowAcross ? 1920.0 : 1200.0;
+        mCheckLine = tr("Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).")
+                         .arg(mCalibIPs.value(fit.tooNarrow.first), mCalibIPs.value(fit.tooNarrow.second))
+                         .arg(std::floor(fit.tooNarrow.pixels))
+                         .arg(100.0 * fit.tooNarrow.pixels / side, 0, 'f', 1)
+                         .arg(fit.needed)
+                         .arg(100.0 * fit.needed / side, 0, 'f', 1);
+        mStepFailed = true;
+        geometryWarning(softCalibration() ? QStringLiteral("#S00021 - ") : QStringLiteral("#S00022 - "));
+        lastShutterOpen();
+        backToDetection(!softCalibration());
+        updateStepUi();
+        emit sig_GeometryFinished(false);
+        return;
+    }
+    const struct { bool narrowed; const Detection::Overlap &overlap; int before; int after; } followed[2] = {
+        {fit.acrossNarrowed, mWallOverlaps.across, mBlendingWidth, fit.blendH},
+        {fit.downNarrowed, mWallOverlaps.down, mBlendingHeight, fit.blendV}};
+    for (const auto &f : followed)
+        if (f.narrowed)
+            logStep(QStringLiteral("$S00032 - %1 and %2 overlap by %3 pixels: the blend width follows it (%4 before).")
+                        .arg(mCalibIPs.value(f.overlap.first), mCalibIPs.value(f.overlap.second))
+                        .arg(f.after)
+                        .arg(f.before));
+    mBlendingWidth = fit.blendH;
+    mBlendingHeight = fit.blendV;
     logStep(QStringLiteral("$S00032 - Compute Blending Area."));
     const Detection::BlendingArea area =
         Detection::computeBlendingArea(mLayoutRows, mLayoutCols, wall.tl, wall.bl, wall.tr, wall.br, mBlendingWidth,
@@ -651,20 +821,8 @@ void CameraMainWidget::slot_BuildTiling()
     ui->spinBox_BlendingV->setValue(mBlendingHeight);
     mNodeOffsets.clear();
 
-    auto backToDetection = [this](bool thresholdPreview) {
-        ui->pushButton_Next->setEnabled(true);
-        ui->pushButton_Back->setEnabled(true);
-        ui->pushButton_Next->show();
-        ui->pushButton_Back->show();
-        returnToFilterPage(thresholdPreview);
-        if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
-            w->raise();
-    };
-    auto lastShutterOpen = [this] {
-        for (int i = 0; i < mCalibIPs.size(); ++i)
-            sendShutter(mCalibIPs.at(i), i == mCalibIPs.size() - 1 ? 0 : 1);
-    };
     if (mTargetGrids.size() != mCalibIPs.size()) {
+        mCheckLine = cellCheckLine(area);
         geometryWarning(QStringLiteral("#S00023 - "));
         backToDetection(true);
         emit sig_GeometryFinished(false);
@@ -755,6 +913,7 @@ void CameraMainWidget::on_pushButton_SetBlendingArea_clicked()
     // Widths that leave a projector without its part change nothing: the
     // result stays the one the projectors have.
     if (area.targetGrids.size() != mCalibIPs.size() || area.labels.size() != mCalibIPs.size()) {
+        mCheckLine = cellCheckLine(area);
         geometryWarning(QStringLiteral("#S00023 - "));
         ui->pushButton_SetBlendingArea->setEnabled(true);
         return;
@@ -828,6 +987,8 @@ void CameraMainWidget::slot_BuildStacking()
         // written) a missing or stale file would be sent.
         mWarpFiles.clear();
         bool filesOk = !mTargetGrids.isEmpty() && mTargetGrids.size() == mCalibIPs.size();
+        if (!filesOk)
+            mCheckLine = tr("Stacking check: no area that all %1 projectors cover.").arg(mCalibIPs.size());
         for (int i = 0; filesOk && i < mCalibIPs.size(); ++i) {
             if (!mapProjector(i)) {
                 geometryWarning(QStringLiteral("#S00020 - "));

@@ -55,12 +55,15 @@ void CameraMainWidget::refreshProjectorGroups()
     mGroupTag = CalibrationGroups::groupTag(mProjectorIPs);
 }
 
+// The layout view loaded a group: another one, or the same one again after
+// its layout was edited or a projector moved into or out of it. Either way
+// the group's projectors and cells are read again.
 void CameraMainWidget::slot_SetProjectorIP(QString Groupname)
 {
+    Q_UNUSED(Groupname) // the layout's group is the one the window shows
     if (!mFollowLayoutGroup)
         return;
-    if (Groupname != ui->comboBox_ProjectorGroup->currentText())
-        refreshProjectorGroups();
+    refreshProjectorGroups();
 }
 
 void CameraMainWidget::on_comboBox_ProjectorGroup_currentIndexChanged(int index)

@@ -22,6 +22,7 @@ quint64 CameraMainWidget::sendTcpLine(const QString &host, const QString &text, 
 
 void CameraMainWidget::onCameraAnswer(int replyType, const QString &answer, quint64 request)
 {
+    stopEnded(request);
     switch (replyType) {
     case ReplyCamera: readTcpData(answer); break;
     case ReplyCommandList: readBeamdesk(answer); break;

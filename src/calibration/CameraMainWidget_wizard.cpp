@@ -152,6 +152,10 @@ void CameraMainWidget::nextOnEnvironment()
                    false);
         return;
     }
+    // The checks of the reset itself (model family of the method, mosaic,
+    // panel sizes, warp memories) are told before the question too.
+    if (resetRefused(true))
+        return;
 
     mMsgBox = new CMsgBox(this);
     mMsgBox->setAttribute(Qt::WA_DeleteOnClose);

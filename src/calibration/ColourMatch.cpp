@@ -193,6 +193,7 @@ ColourMatch::Result ColourMatch::takeLoop(const QVector<Levels> &light)
         return Result{Result::Taken, {change}};
     }
     figure.limited = c.finishStep && c.limited;
+    figure.limit = figure.limited ? c.limit : CorrectionLimit();
     figure.unsettled = !c.finishStep;
     nextStep();
     return Result{Result::Taken, {}};
@@ -202,6 +203,7 @@ ColourMatch::Result ColourMatch::takeCheck(const QVector<Levels> &light)
 {
     Figure &figure = mReport.colours[size_t(mStep)];
     figure.after = differencePercent(light, mStep);
+    figure.balancedAtCheck = balanced(measurementStats(light), mSetup.path, mStep);
     if (mMeasureAfterRestore || figure.restored || !figure.changed || figure.after < figure.before) {
         mMeasureAfterRestore = false;
         nextStep();
@@ -325,4 +327,112 @@ QList<ColourMatch::Change> ColourMatch::restart()
     mFailure = Failure::None;
     mFailedProjector = mFailedColour = -1;
     return changes;
+}
+
+// --- the report ---------------------------------------------------------------
+
+namespace {
+
+QString projectorName(const QStringList &projectors, int index)
+{
+    if (index >= 0 && index < projectors.size())
+        return projectors.at(index);
+    return ColourMatch::tr("projector %1").arg(index + 1);
+}
+
+QString percent(double v)
+{
+    return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', 1) + QStringLiteral(" %");
+}
+
+} // namespace
+
+QString ColourMatch::settingName(const CorrectionLimit &limit)
+{
+    if (limit.whiteGain) {
+        switch (limit.letter) {
+        case 'r': return tr("the red gain of white");
+        case 'g': return tr("the green gain of white");
+        case 'b': return tr("the blue gain of white");
+        default: return tr("a gain of white");
+        }
+    }
+    switch (limit.letter) {
+    case 'r': return tr("the red gain");
+    case 'g': return tr("the green gain");
+    case 'b': return tr("the blue gain");
+    case 'c': return tr("the cyan gain");
+    case 'm': return tr("the magenta gain");
+    case 'y': return tr("the yellow gain");
+    default: return tr("the colour's gain");
+    }
+}
+
+QString ColourMatch::figureNote(const Figure &figure, const QStringList &projectors)
+{
+    if (figure.restored)
+        return tr("not closer: the previous values were put back");
+    if (leftOpen(figure)) {
+        const CorrectionLimit &l = figure.limit;
+        if (!l.known)
+            return tr("the matching windows cannot close the rest");
+        const QString setting = settingName(l);
+        const QString bright = projectorName(projectors, l.brightest);
+        const QString dim = projectorName(projectors, l.dimmest);
+        if (l.brightestWindow == l.dimmestWindow)
+            return tr("%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)")
+                .arg(setting)
+                .arg(l.brightestWindow.low)
+                .arg(l.brightestWindow.high)
+                .arg(bright)
+                .arg(l.brightestValue)
+                .arg(dim)
+                .arg(l.dimmestValue);
+        return tr("%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 "
+                  "of %8..%9)")
+            .arg(setting)
+            .arg(bright)
+            .arg(l.brightestValue)
+            .arg(l.brightestWindow.low)
+            .arg(l.brightestWindow.high)
+            .arg(dim)
+            .arg(l.dimmestValue)
+            .arg(l.dimmestWindow.low)
+            .arg(l.dimmestWindow.high);
+    }
+    if (figure.unsettled)
+        return tr("the correction did not settle");
+    return QString();
+}
+
+QStringList ColourMatch::reportLines(const Report &report, const QStringList &projectors)
+{
+    static const char *const names[] = {QT_TR_NOOP("White"), QT_TR_NOOP("Red"),     QT_TR_NOOP("Green"),
+                                        QT_TR_NOOP("Blue"),  QT_TR_NOOP("Cyan"),    QT_TR_NOOP("Magenta"),
+                                        QT_TR_NOOP("Yellow")};
+    QStringList lines;
+    lines << tr("How far apart the projectors are (camera, before and after):");
+    for (int s = White; s <= Yellow; ++s) {
+        const Figure &f = report.colours[size_t(s)];
+        QString line = QStringLiteral("%1: %2 \u2192 %3").arg(tr(names[s]), percent(f.before), percent(f.after));
+        const QString note = figureNote(f, projectors);
+        if (!note.isEmpty())
+            line += QStringLiteral(" - ") + note;
+        lines << line;
+    }
+    const Figure &white = report.colours[size_t(White)];
+    if (leftOpen(white) && white.after > 8.0)
+        lines << tr("The projectors' white differs more than the white gains' matching windows can make up: the "
+                    "light power of the brighter ones, on this page, brings them closer.");
+    if (report.falloff.measured && report.falloffPercent >= 0.5)
+        lines << tr("The camera's fall-off toward its picture's edges was measured and taken out (up to %1 % in the "
+                    "regions measured).")
+                     .arg(QString::number(report.falloffPercent, 'f', 1));
+    else if (report.falloff.measured)
+        lines << tr("The camera's fall-off toward its picture's edges was measured: under 0.5 % in the regions "
+                    "measured.");
+    else
+        lines << tr("The camera's fall-off toward its picture's edges could not be measured: part of a difference "
+                    "may be the camera's.");
+    return lines;
 }

@@ -24,14 +24,18 @@
 
 #include "calibration/ColourMeasurement.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPoint>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
 
 class ColourMatch
 {
+    Q_DECLARE_TR_FUNCTIONS(ColourMatch)
+
 public:
     static constexpr int Black = 7; // the colour of the dark reference
 
@@ -88,6 +92,8 @@ public:
         bool changed = false;   // the loop changed a value of it
         bool restored = false;  // its values were put back
         bool limited = false;   // a difference was left that no value in its window closes
+        ColourMeasurement::CorrectionLimit limit; // when limited: the setting and the windows that held it
+        bool balancedAtCheck = false; // the check found every quantity within the step's threshold
         bool unsettled = false; // the loop stopped after its most changes
     };
 
@@ -99,6 +105,23 @@ public:
     };
 
     explicit ColourMatch(Setup setup);
+
+    // The box at the end of a match, line by line: per colour how far apart
+    // the projectors were before and after, what is left and what holds it,
+    // then the camera's fall-off. `projectors` names the projectors in the
+    // order of the table.
+    static QStringList reportLines(const Report &report, const QStringList &projectors);
+    // The setting a limit names, as the report says it ("the red gain of white").
+    static QString settingName(const ColourMeasurement::CorrectionLimit &limit);
+    // What the report adds after one colour's figures ("" when nothing).
+    static QString figureNote(const Figure &figure, const QStringList &projectors);
+    // A difference is told as one the matching windows cannot close: the
+    // loop ended with a setting at the end of its window, and the check
+    // still found the colour beyond the step's threshold.
+    static bool leftOpen(const Figure &figure)
+    {
+        return figure.limited && !(figure.after >= 0 && figure.balancedAtCheck);
+    }
 
     Phase phase() const { return mPhase; }
     int step() const { return mStep; }

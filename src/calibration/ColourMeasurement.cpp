@@ -325,11 +325,29 @@ KeyWindow windowOf(const QVector<ProjectorWindows> &windows, int projector, int 
     return step >= Red && step <= Yellow ? windows[projector].gain[size_t(step - 1)] : KeyWindow();
 }
 
+QVector<Check> checksOf(CameraPath path, int step)
+{
+    switch (step) {
+    case White:
+        if (path == CameraPath::Network)
+            return {{QR, 1.5, 0, 'r'}, {QB, 1.5, 2, 'b'}, {QG, 1.5, 1, 'g'}};
+        return {{QB, 1.3, 2, 'b'}, {QR, 1.5, 0, 'r'}, {QG, 1.5, 1, 'g'}};
+    case Red: return {{QR, 1.5, 2, 'r'}};
+    case Green: return {{QG, 1.5, 2, 'g'}};
+    case Blue: return {{QB, 1.5, 2, 'b'}};
+    case Cyan: return {{QGB, 3.0, 2, 'c'}};
+    case Magenta: return {{QRB, 3.0, 2, 'm'}};
+    case Yellow: return {{QRG, 3.0, 2, 'y'}};
+    default: return {};
+    }
+}
+
 // One check: a change when the quantity is out of balance and correctable;
-// `outOfBalance` tells whether it was out of balance at all.
+// `outOfBalance` tells whether it was out of balance at all, and `limit`
+// what held it when it was and nothing could change.
 std::optional<Correction> runCheck(const MeasurementStats &stats, const Check &c, int step,
                                    const HsgTable &table, const QVector<ProjectorWindows> &windows,
-                                   bool *outOfBalance)
+                                   bool *outOfBalance, CorrectionLimit *limit)
 {
     const Extremes &e = stats[c.quantity];
     *outOfBalance = e.spread() > c.threshold;
@@ -354,6 +372,18 @@ std::optional<Correction> runCheck(const MeasurementStats &stats, const Check &c
         out.value = *v + size;
         return out;
     }
+    const int *bright = storedValue(table, e.maxIndex, step, c.valueIndex);
+    const int *dim = storedValue(table, e.minIndex, step, c.valueIndex);
+    limit->known = bright && dim;
+    limit->valueIndex = c.valueIndex;
+    limit->letter = c.letter;
+    limit->whiteGain = step == White;
+    limit->brightest = e.maxIndex;
+    limit->brightestValue = bright ? *bright : 0;
+    limit->brightestWindow = windowOf(windows, e.maxIndex, step, c.valueIndex);
+    limit->dimmest = e.minIndex;
+    limit->dimmestValue = dim ? *dim : 0;
+    limit->dimmestWindow = windowOf(windows, e.minIndex, step, c.valueIndex);
     return std::nullopt;
 }
 
@@ -370,33 +400,27 @@ KeyWindow correctionWindow(int min, int max, int current)
 Correction correctionStep(const MeasurementStats &stats, CameraPath path, int step, const HsgTable &table,
                           const QVector<ProjectorWindows> &windows)
 {
-    QVector<Check> checks;
-    switch (step) {
-    case White:
-        if (path == CameraPath::Network)
-            checks = {{QR, 1.5, 0, 'r'}, {QB, 1.5, 2, 'b'}, {QG, 1.5, 1, 'g'}};
-        else
-            checks = {{QB, 1.3, 2, 'b'}, {QR, 1.5, 0, 'r'}, {QG, 1.5, 1, 'g'}};
-        break;
-    case Red: checks = {{QR, 1.5, 2, 'r'}}; break;
-    case Green: checks = {{QG, 1.5, 2, 'g'}}; break;
-    case Blue: checks = {{QB, 1.5, 2, 'b'}}; break;
-    case Cyan: checks = {{QGB, 3.0, 2, 'c'}}; break;
-    case Magenta: checks = {{QRB, 3.0, 2, 'm'}}; break;
-    case Yellow: checks = {{QRG, 3.0, 2, 'y'}}; break;
-    default: break;
-    }
-    bool limited = false;
-    for (const Check &c : checks) {
-        bool outOfBalance = false;
-        if (auto change = runCheck(stats, c, step, table, windows, &outOfBalance))
-            return *change;
-        limited = limited || outOfBalance;
-    }
     Correction done;
+    for (const Check &c : checksOf(path, step)) {
+        bool outOfBalance = false;
+        CorrectionLimit limit;
+        if (auto change = runCheck(stats, c, step, table, windows, &outOfBalance, &limit))
+            return *change;
+        if (outOfBalance && !done.limited) {
+            done.limited = true;
+            done.limit = limit;
+        }
+    }
     done.finishStep = true;
-    done.limited = limited;
     return done;
+}
+
+bool balanced(const MeasurementStats &stats, CameraPath path, int step)
+{
+    for (const Check &c : checksOf(path, step))
+        if (stats[c.quantity].spread() > c.threshold)
+            return false;
+    return true;
 }
 
 // --- the camera's fall-off ----------------------------------------------------

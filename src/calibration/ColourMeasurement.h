@@ -165,18 +165,6 @@ double differencePercent(const QVector<Levels> &light, int step);
 
 enum class CameraPath { Network, Local };
 
-struct Correction
-{
-    bool finishStep = false; // the step is done: show the next colour
-    bool limited = false;    // finishing with a difference left that no value in its window can close
-    int projector = -1;      // otherwise: projector, entry and value index changed
-    int entry = 0;
-    int valueIndex = 0;
-    int value = 0;           // the new value
-    char letter = 0;         // 'r' 'g' 'b' 'c' 'm' 'y'
-    bool whiteGain = false;  // sent as a white gain (step 0), else as the colour's gain
-};
-
 // Lower limit above which the brightest projector is lowered, and upper limit
 // below which the dimmest is raised, for a setting whose range is 0 to 200.
 constexpr int LowerAbove = 84;
@@ -187,6 +175,37 @@ struct KeyWindow
 {
     int low = LowerAbove;
     int high = RaiseBelow;
+    bool operator==(const KeyWindow &o) const { return low == o.low && high == o.high; }
+};
+
+// What kept a difference open: the setting the step corrects and the two
+// projectors at the ends of their windows, the brightest at or below its
+// window's low end, the dimmest at or above its high end.
+struct CorrectionLimit
+{
+    bool known = false;     // false: a projector had no value for the setting
+    int valueIndex = 0;
+    char letter = 0;        // 'r' 'g' 'b' of a white gain, else the colour's letter
+    bool whiteGain = false;
+    int brightest = -1;
+    int brightestValue = 0;
+    KeyWindow brightestWindow;
+    int dimmest = -1;
+    int dimmestValue = 0;
+    KeyWindow dimmestWindow;
+};
+
+struct Correction
+{
+    bool finishStep = false; // the step is done: show the next colour
+    bool limited = false;    // finishing with a difference left that no value in its window can close
+    CorrectionLimit limit;   // when limited: the first setting that could not close its difference
+    int projector = -1;      // otherwise: projector, entry and value index changed
+    int entry = 0;
+    int valueIndex = 0;
+    int value = 0;           // the new value
+    char letter = 0;         // 'r' 'g' 'b' 'c' 'm' 'y'
+    bool whiteGain = false;  // sent as a white gain (step 0), else as the colour's gain
 };
 
 // The window of a setting from its catalogue range: from the middle of the
@@ -211,6 +230,10 @@ struct ProjectorWindows
 // 82).
 Correction correctionStep(const MeasurementStats &stats, CameraPath path, int step,
                           const HsgTable &table, const QVector<ProjectorWindows> &windows = {});
+
+// Whether every quantity step `step` weighs is within the step's threshold
+// (the balance at which the correction step finishes without a change).
+bool balanced(const MeasurementStats &stats, CameraPath path, int step);
 
 // --- the camera's fall-off ----------------------------------------------------
 

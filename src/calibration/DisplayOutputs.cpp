@@ -1,7 +1,6 @@
 #include "calibration/DisplayOutputs.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -100,26 +99,6 @@ DisplayListing screenListing(const QList<QRect> &outputs)
                                    QString::number(r.height())};
     }
     return listing;
-}
-
-std::optional<QList<QRect>> parseOutputSetting(const QString &text)
-{
-    static const QRegularExpression entry(QStringLiteral("^(\\d+)x(\\d+)([+-]\\d+)([+-]\\d+)$"));
-    QList<QRect> outputs;
-    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        const QRegularExpressionMatch m = entry.match(part);
-        if (!m.hasMatch())
-            return std::nullopt;
-        const int w = m.captured(1).toInt();
-        const int h = m.captured(2).toInt();
-        if (w <= 0 || h <= 0)
-            return std::nullopt;
-        outputs << QRect(m.captured(3).toInt(), m.captured(4).toInt(), w, h);
-    }
-    if (outputs.isEmpty())
-        return std::nullopt;
-    return outputs;
 }
 
 } // namespace DisplayOutputs

@@ -50,11 +50,6 @@ bool toolReportsError(const QString &grids);
 // order given.
 DisplayListing screenListing(const QList<QRect> &outputs);
 
-// Output rectangles from a setting: geometries "WIDTHxHEIGHT+X+Y" separated
-// by blanks or commas ("1920x1200+0+0 1920x1200+1920+0"); none when the
-// text is empty or not of that form, or a size is not positive.
-std::optional<QList<QRect>> parseOutputSetting(const QString &text);
-
 } // namespace DisplayOutputs
 
 // Runs the display-layout tool: a configured program started with an

@@ -83,53 +83,65 @@ PointMap referenceNodes(int n, int w, int h)
     return nodes;
 }
 
+bool cameraToPanel(const PointMap &cameraMap, const PointMap &projectorMap, cv::Point2f camera, cv::Point2f *panel,
+                   int *cellRow, int *cellColumn)
+{
+    const int rows = cameraMap.size();
+    const int cols = rows > 0 ? cameraMap[0].size() : 0;
+    const QPointF q(camera.x, camera.y);
+    int hi = -1;
+    int hj = -1;
+    if (rows > 1 && cols >= 2) {
+        for (int i = 1; i < rows && hi < 0; ++i) {
+            for (int j = 0; j + 1 < cols && j + 1 < cameraMap[i].size() && j + 1 < cameraMap[i - 1].size(); ++j) {
+                const cv::Point2f &a = cameraMap[i - 1][j];
+                const cv::Point2f &b = cameraMap[i][j];
+                const cv::Point2f &cc = cameraMap[i][j + 1];
+                const cv::Point2f &d = cameraMap[i - 1][j + 1];
+                const QPointF qa(a.x, a.y), qb(b.x, b.y), qc(cc.x, cc.y), qd(d.x, d.y);
+                if (pointOnQuadEdge(qa, qb, qc, qd, q) || QPolygonF({qa, qb, qc, qd}).containsPoint(q, Qt::OddEvenFill)) {
+                    hi = i;
+                    hj = j;
+                    break;
+                }
+            }
+        }
+    }
+    if (hi < 0)
+        return false;
+    const std::vector<cv::Point2f> src = {cameraMap[hi - 1][hj], cameraMap[hi][hj], cameraMap[hi - 1][hj + 1],
+                                          cameraMap[hi][hj + 1]};
+    const std::vector<cv::Point2f> dst = {projectorMap.value(hi - 1).value(hj), projectorMap.value(hi).value(hj),
+                                          projectorMap.value(hi - 1).value(hj + 1), projectorMap.value(hi).value(hj + 1)};
+    // A degenerate cell has no homography: its point counts as unmapped.
+    const cv::Mat h = cv::findHomography(src, dst, 0, 3.0, cv::noArray(), 2000, 0.995);
+    if (h.empty())
+        return false;
+    std::vector<cv::Point2f> moved;
+    cv::perspectiveTransform(std::vector<cv::Point2f>{camera}, moved, h);
+    *panel = moved.at(0);
+    if (cellRow)
+        *cellRow = hi;
+    if (cellColumn)
+        *cellColumn = hj;
+    return true;
+}
+
 AreaMapping mapAreaToProjector(const PointMap &cameraMap, const PointMap &projectorMap, const PointMap &target,
                                const PointMap &reference, double panelWidth, double panelHeight)
 {
     AreaMapping out;
-    const int rows = cameraMap.size();
-    const int cols = rows > 0 ? cameraMap[0].size() : 0;
     std::vector<QPair<float, float>> offsets;
     int count = 0;
     for (int r = 0; r < target.size(); ++r) {
         QList<int> cellRow;
         PointRow panelRow;
         for (int c = 0; c < target[r].size(); ++c) {
-            const cv::Point2f node = target[r][c];
-            const QPointF q(node.x, node.y);
+            cv::Point2f p;
             int hi = -1;
             int hj = -1;
-            if (rows > 1 && cols >= 2) {
-                for (int i = 1; i < rows && hi < 0; ++i) {
-                    for (int j = 0; j + 1 < cols && j + 1 < cameraMap[i].size() && j + 1 < cameraMap[i - 1].size(); ++j) {
-                        const cv::Point2f &a = cameraMap[i - 1][j];
-                        const cv::Point2f &b = cameraMap[i][j];
-                        const cv::Point2f &cc = cameraMap[i][j + 1];
-                        const cv::Point2f &d = cameraMap[i - 1][j + 1];
-                        const QPointF qa(a.x, a.y), qb(b.x, b.y), qc(cc.x, cc.y), qd(d.x, d.y);
-                        if (pointOnQuadEdge(qa, qb, qc, qd, q)
-                            || QPolygonF({qa, qb, qc, qd}).containsPoint(q, Qt::OddEvenFill)) {
-                            hi = i;
-                            hj = j;
-                            break;
-                        }
-                    }
-                }
-            }
-            if (hi < 0)
+            if (!cameraToPanel(cameraMap, projectorMap, target[r][c], &p, &hi, &hj))
                 continue;
-            const std::vector<cv::Point2f> src = {cameraMap[hi - 1][hj], cameraMap[hi][hj], cameraMap[hi - 1][hj + 1],
-                                                  cameraMap[hi][hj + 1]};
-            const std::vector<cv::Point2f> dst = {projectorMap.value(hi - 1).value(hj), projectorMap.value(hi).value(hj),
-                                                  projectorMap.value(hi - 1).value(hj + 1),
-                                                  projectorMap.value(hi).value(hj + 1)};
-            // A degenerate cell has no homography: its node counts as unmapped.
-            const cv::Mat h = cv::findHomography(src, dst, 0, 3.0, cv::noArray(), 2000, 0.995);
-            if (h.empty())
-                continue;
-            std::vector<cv::Point2f> moved;
-            cv::perspectiveTransform(std::vector<cv::Point2f>{node}, moved, h);
-            const cv::Point2f p = moved.at(0);
             cellRow << hi - 1 << hi << hj << hj + 1;
             panelRow << p;
             const cv::Point2f ref = reference.value(r).value(c);
@@ -139,6 +151,7 @@ AreaMapping mapAreaToProjector(const PointMap &cameraMap, const PointMap &projec
         out.cells << cellRow;
         out.panelNodes << panelRow;
     }
+    out.mapped = count;
     out.ok = count == target.size() * target.size() && count > 0;
     if (out.ok)
         out.offsets = offsets;

@@ -32,9 +32,18 @@ bool pointOnQuadEdge(QPointF a, QPointF b, QPointF c, QPointF d, QPointF p);
 // Nominal warp nodes of an n x n grid on a w x h panel (integer steps).
 PointMap referenceNodes(int n, int w, int h);
 
+// Where camera point `camera` lies on the panel, through the homography of
+// the camera-map cell that holds it (the first in row order, a point on a
+// cell's edge counting as inside); false when no cell holds it or the cell
+// is degenerate. `cellRow` and `cellColumn`, when given, receive the row
+// below and the column left of the cell's corners.
+bool cameraToPanel(const PointMap &cameraMap, const PointMap &projectorMap, cv::Point2f camera, cv::Point2f *panel,
+                   int *cellRow = nullptr, int *cellColumn = nullptr);
+
 struct AreaMapping
 {
     bool ok = false;                          // every node was mapped
+    int mapped = 0;                           // nodes mapped
     std::vector<QPair<float, float>> offsets; // per node (panel - reference) / panel size, when ok
     PointMap panelNodes;                      // per target row the nodes' panel positions
     QList<QList<int>> cells;                  // per target row four ints per node: rows above/below, columns left/right

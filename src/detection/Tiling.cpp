@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Detection {
 
@@ -173,6 +174,114 @@ TilingLayout tileWall(const QList<PointMap> &maps, cv::Size frame)
     out.wallCorners = Quad{corner[0], corner[1], corner[2], corner[3]};
     out.ok = true;
     return out;
+}
+
+namespace {
+
+// The camera point of `panelValue` (x when `alongX`, else y) on line k of a
+// projector's maps (row k when alongX, else column k), between the two
+// nodes that bracket it; false when none do.
+bool edgePoint(const PointMap &cameraMap, const PointMap &projectorMap, int k, bool alongX, double panelValue,
+               cv::Point2f *camera)
+{
+    const int rows = projectorMap.size();
+    const int cols = rows ? projectorMap[0].size() : 0;
+    const int n = alongX ? cols : rows;
+    auto node = [&](const PointMap &m, int i) { return alongX ? m.value(k).value(i) : m.value(i).value(k); };
+    for (int i = 0; i + 1 < n; ++i) {
+        const double a = alongX ? node(projectorMap, i).x : node(projectorMap, i).y;
+        const double b = alongX ? node(projectorMap, i + 1).x : node(projectorMap, i + 1).y;
+        if (a == b || (panelValue - a) * (panelValue - b) > 0)
+            continue;
+        const double t = (panelValue - a) / (b - a);
+        const cv::Point2f ca = node(cameraMap, i), cb = node(cameraMap, i + 1);
+        *camera = ca + (cb - ca) * float(t);
+        return true;
+    }
+    return false;
+}
+
+// The narrowest overlap of projector p and its neighbour q (right of it
+// when `across`, else below it): each one's panel edge facing the other,
+// line by line, carried onto the other's panel.
+Overlap overlapOf(const QList<PointMap> &cameraMaps, const QList<PointMap> &projectorMaps, int p, int q, bool across)
+{
+    Overlap out;
+    out.first = p;
+    out.second = q;
+    const double side = across ? 1920.0 : 1200.0;
+    double narrowest = std::numeric_limits<double>::max();
+    // p's far edge on q's panel, then q's near edge on p's panel.
+    const struct { int from, onto; double edge; } ways[2] = {{p, q, side}, {q, p, 0.0}};
+    for (const auto &way : ways) {
+        const PointMap &cam = cameraMaps[way.from];
+        const PointMap &pro = projectorMaps[way.from];
+        const int lines = across ? pro.size() : (pro.isEmpty() ? 0 : pro[0].size());
+        // The lines of detected dots, not the outer ring the maps add.
+        for (int k = 1; k + 1 < lines; ++k) {
+            cv::Point2f camera, panel;
+            if (!edgePoint(cam, pro, k, across, way.edge, &camera)
+                || !cameraToPanel(cameraMaps[way.onto], projectorMaps[way.onto], camera, &panel))
+                continue;
+            const double v = across ? panel.x : panel.y;
+            narrowest = std::min(narrowest, way.onto == q ? v : side - v);
+        }
+    }
+    out.pixels = narrowest == std::numeric_limits<double>::max() ? 0.0 : narrowest;
+    return out;
+}
+
+} // namespace
+
+WallOverlaps measureOverlaps(const TilingLayout &layout, const QList<PointMap> &cameraMaps,
+                             const QList<PointMap> &projectorMaps)
+{
+    WallOverlaps out;
+    const int n = std::min({int(layout.edges.size()), int(cameraMaps.size()), int(projectorMaps.size())});
+    for (int p = 0; p < n; ++p) {
+        for (const bool across : {true, false}) {
+            const TileEdges &e = layout.edges[p];
+            const int side = across ? SideRight : SideBottom;
+            if (!e.hasNeighbour(side))
+                continue;
+            const int q = int(e.neighbour[side]);
+            if (q < 0 || q >= n || q == p)
+                continue;
+            const Overlap o = overlapOf(cameraMaps, projectorMaps, p, q, across);
+            Overlap &narrowest = across ? out.across : out.down;
+            if (!narrowest.valid() || o.pixels < narrowest.pixels)
+                narrowest = o;
+        }
+    }
+    return out;
+}
+
+BlendFit fitBlendWidths(const WallOverlaps &overlaps, int rows, int cols, int blendH, int blendV)
+{
+    BlendFit fit;
+    fit.blendH = blendH;
+    fit.blendV = blendV;
+    const struct { bool across; bool apply; const Overlap &overlap; int &width; int smallest; bool &narrowed; } ways[2] = {
+        {true, cols > 1, overlaps.across, fit.blendH, SmallestBlendWidth, fit.acrossNarrowed},
+        {false, rows > 1, overlaps.down, fit.blendV, SmallestBlendHeight, fit.downNarrowed}};
+    for (const auto &way : ways) {
+        if (!way.apply || !way.overlap.valid())
+            continue;
+        const double whole = std::floor(way.overlap.pixels);
+        if (whole >= way.width)
+            continue;
+        if (whole < way.smallest) {
+            fit.status = BlendFit::TooNarrow;
+            fit.tooNarrow = way.overlap;
+            fit.tooNarrowAcross = way.across;
+            fit.needed = way.smallest;
+            return fit;
+        }
+        way.width = int(whole);
+        way.narrowed = true;
+        fit.status = BlendFit::Narrowed;
+    }
+    return fit;
 }
 
 BlendingArea computeBlendingArea(int rows, int cols, cv::Point2f tl, cv::Point2f bl, cv::Point2f tr, cv::Point2f br,

@@ -35,6 +35,53 @@ struct TilingLayout
 // the camera picture's size.
 TilingLayout tileWall(const QList<PointMap> &cameraMaps, cv::Size frame);
 
+// How far two neighbouring projectors overlap: the narrowest, over the
+// rows (or columns) of their shared edge, of where each one's panel edge
+// lies on the other's panel, in panel pixels of a 1920 x 1200 panel.
+struct Overlap
+{
+    int first = -1;      // the left (upper) projector, an index of the maps
+    int second = -1;     // its right (lower) neighbour
+    double pixels = 0.0;
+    bool valid() const { return first >= 0; }
+};
+
+// The narrowest overlap between neighbours side by side (across) and one
+// above the other (down); invalid where the wall has no such neighbours.
+struct WallOverlaps
+{
+    Overlap across;
+    Overlap down;
+};
+
+// The overlaps of the neighbours `layout` found, measured through the
+// projectors' camera and projector maps.
+WallOverlaps measureOverlaps(const TilingLayout &layout, const QList<PointMap> &cameraMaps,
+                             const QList<PointMap> &projectorMaps);
+
+// The smallest blend widths the blending area is set up with (panel pixels
+// of a 1920 x 1200 panel, a tenth of each side).
+constexpr int SmallestBlendWidth = 192;
+constexpr int SmallestBlendHeight = 120;
+
+// The blend widths a wall takes: a blend may not be wider than the
+// projectors overlap, so a width wider than the narrowest overlap follows
+// it down (whole pixels), as far as the smallest blend width; an overlap
+// narrower than that cannot be blended.
+struct BlendFit
+{
+    enum Status { Kept, Narrowed, TooNarrow };
+    Status status = Kept;
+    int blendH = 0;
+    int blendV = 0;
+    bool acrossNarrowed = false;
+    bool downNarrowed = false;
+    Overlap tooNarrow;    // TooNarrow: the overlap that is narrower than `needed`
+    bool tooNarrowAcross = true;
+    int needed = 0;       // TooNarrow: the smallest blend width in its direction
+};
+BlendFit fitBlendWidths(const WallOverlaps &overlaps, int rows, int cols, int blendH, int blendV);
+
 struct BlendingArea
 {
     QList<QStringList> labels;  // per matched projector: left, right, top, bottom width, address

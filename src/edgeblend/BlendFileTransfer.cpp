@@ -28,6 +28,49 @@ QString BlendFileTransfer::localBiasFile() { return inData("$DbD_BIAS.png"); }
 QString BlendFileTransfer::downloadedGain() { return inData("DBF.txt"); }
 QString BlendFileTransfer::downloadedBias() { return inData("DbD_Bias.png"); }
 
+struct BlendFileTransfer::Upload
+{
+    Machine machine;
+    ProgressType type;
+    const char *tag; // of the debug lines
+    // The catalogue functions of the dialogue; `valid` only for a file the
+    // projector is asked for after it arrived.
+    const char *send;
+    const char *write;
+    const char *clear;
+    const char *valid;
+    // The key the replies to send and write name: a fixed text, or the
+    // catalogue key of the function when null.
+    const char *sendReply;
+    const char *writeReply;
+    QString (*localFile)();
+    double bytesPerTick; // of the write wait
+    void (BlendFileTransfer::*emptied)(QString ip);
+    // Messages (translated in this class's context).
+    const char *unsupported;
+    const char *refused;
+    const char *notTaken;
+    const char *cannotDelete;
+    const char *notDeleted;
+};
+
+const BlendFileTransfer::Upload BlendFileTransfer::kGainUpload = {
+    GainUpload, UploadDbf, "DBF", "DBF Send", "DBF Write", "DBF Clear", nullptr, "DBF.SEND", "DBF.WRITE",
+    &BlendFileTransfer::localGainFile, 63488.0, &BlendFileTransfer::gainEmpty,
+    QT_TRANSLATE_NOOP("BlendFileTransfer", "This projector does not support upload DBF file"),
+    QT_TRANSLATE_NOOP("BlendFileTransfer", "The projector refused the DBF (Gain) file."), "",
+    QT_TRANSLATE_NOOP("BlendFileTransfer", "This projector cannot delete the DBF (Gain) file."),
+    QT_TRANSLATE_NOOP("BlendFileTransfer", "The projector did not delete the DBF (Gain) file.")};
+
+const BlendFileTransfer::Upload BlendFileTransfer::kBiasUpload = {
+    BiasUpload, UploadBlb, "BLB", "BLB Send", "BLB Write", "BLB Clear", "BLB Valid", nullptr, nullptr,
+    &BlendFileTransfer::localBiasFile, double(5017.6f), &BlendFileTransfer::biasEmpty,
+    QT_TRANSLATE_NOOP("BlendFileTransfer", "This projector does not support upload DBD_BIAS file"),
+    QT_TRANSLATE_NOOP("BlendFileTransfer", "The projector refused the DBF (Bias) file."),
+    QT_TRANSLATE_NOOP("BlendFileTransfer", "The projector did not take the DBF (Bias) file."),
+    QT_TRANSLATE_NOOP("BlendFileTransfer", "This projector cannot delete the DBF (Bias) file."),
+    QT_TRANSLATE_NOOP("BlendFileTransfer", "The projector did not delete the DBF (Bias) file.")};
+
 BlendFileTransfer::BlendFileTransfer(BlendTransferHost host, QObject *parent)
     : QObject(parent), mHost(std::move(host))
 {
@@ -48,17 +91,15 @@ BlendFileTransfer::BlendFileTransfer(BlendTransferHost host, QObject *parent)
     connect(&mWait, &WriteWait::finished, this, [this] {
         // The projector never confirmed the write: the upload ends as usual.
         dropWriteLine();
-        const bool gain = mUploadDbf == DBF_Write;
-        if (!gain && mUploadBlb != BLB_Write)
+        for (const Upload *upload : {&kGainUpload, &kBiasUpload}) {
+            int &state = uploadState(*upload);
+            if (state != UploadWrite)
+                continue;
+            if (mHost.log)
+                mHost.log(QStringLiteral("write not confirmed <DBF>"));
+            state = UploadSendExit;
+            send(upload->machine, upload->send, QStringLiteral("0"), mLongWatchdog);
             return;
-        if (mHost.log)
-            mHost.log(QStringLiteral("write not confirmed <DBF>"));
-        if (gain) {
-            mUploadDbf = DBF_SendExit;
-            send(GainUpload, "DBF Send", QStringLiteral("0"), mLongWatchdog);
-        } else {
-            mUploadBlb = BLB_SendExit;
-            send(BiasUpload, "BLB Send", QStringLiteral("0"), mLongWatchdog);
         }
     });
 }
@@ -194,15 +235,7 @@ bool BlendFileTransfer::uploadGain(const QString &path)
         fail(GainUpload, tr("The DBF file is damaged (%1).").arg(check.reason), false);
         return true;
     }
-    mUploadDbf = DBF_Send;
-    if (!send(GainUpload, "DBF Send", QStringLiteral("1"), mLongWatchdog)) {
-        fail(GainUpload, tr("This projector does not support upload DBF file"), false);
-        return true;
-    }
-    later(mPutDelay, [this, path] {
-        mUploadDbf = DBF_PutFile;
-        mTftp.startPut(path, mIP);
-    });
+    startUpload(kGainUpload, path);
     return true;
 }
 
@@ -212,37 +245,41 @@ bool BlendFileTransfer::uploadBias(const QString &path)
         return false;
     qDebug() << "[EdgeMainItem] slotUploadDBFBiasFile";
     begin(UploadBlb);
-    mUploadBlb = BLB_Send;
-    if (!send(BiasUpload, "BLB Send", QStringLiteral("1"), mLongWatchdog)) {
-        fail(BiasUpload, tr("This projector does not support upload DBD_BIAS file"), false);
-        return true;
+    startUpload(kBiasUpload, path);
+    return true;
+}
+
+void BlendFileTransfer::startUpload(const Upload &upload, const QString &path)
+{
+    uploadState(upload) = UploadSend;
+    if (!send(upload.machine, upload.send, QStringLiteral("1"), mLongWatchdog)) {
+        fail(upload.machine, tr(upload.unsupported), false);
+        return;
     }
-    later(mPutDelay, [this, path] {
-        mUploadBlb = BLB_PutFile;
+    later(mPutDelay, [this, &upload, path] {
+        uploadState(upload) = UploadPutFile;
         mTftp.startPut(path, mIP);
     });
-    return true;
 }
 
 bool BlendFileTransfer::deleteGain()
 {
-    if (busy())
-        return false;
-    ++mRun;
-    mUploadDbf = DBF_Delete;
-    if (!send(GainUpload, "DBF Clear", QString::number(gainClassArgument()), mShortWatchdog))
-        fail(GainUpload, tr("This projector cannot delete the DBF (Gain) file."), false);
-    return true;
+    return deleteFile(kGainUpload, QString::number(gainClassArgument()));
 }
 
 bool BlendFileTransfer::deleteBias()
 {
+    return deleteFile(kBiasUpload, QStringLiteral("1"));
+}
+
+bool BlendFileTransfer::deleteFile(const Upload &upload, const QString &argument)
+{
     if (busy())
         return false;
     ++mRun;
-    mUploadBlb = BLB_Delete;
-    if (!send(BiasUpload, "BLB Clear", QStringLiteral("1"), mShortWatchdog))
-        fail(BiasUpload, tr("This projector cannot delete the DBF (Bias) file."), false);
+    uploadState(upload) = UploadDelete;
+    if (!send(upload.machine, upload.clear, argument, mShortWatchdog))
+        fail(upload.machine, tr(upload.cannotDelete), false);
     return true;
 }
 
@@ -290,9 +327,9 @@ void BlendFileTransfer::onReply(Machine machine, const QString &ip, const QStrin
     const QString value = hasValue ? parts.at(1).simplified() : QString();
     recordReply(ip, sOP, value, hasValue);
     handleGainDownload(sOP);
-    handleGainUpload(sOP, value);
+    handleUpload(kGainUpload, sOP, value);
     handleBiasDownload(sOP);
-    handleBiasUpload(sOP, value);
+    handleUpload(kBiasUpload, sOP, value);
 }
 
 void BlendFileTransfer::handleGainDownload(const QString &sOP)
@@ -322,64 +359,102 @@ void BlendFileTransfer::handleGainDownload(const QString &sOP)
     }
 }
 
-void BlendFileTransfer::handleGainUpload(const QString &sOP, const QString &value)
+int &BlendFileTransfer::uploadState(const Upload &upload)
 {
-    switch (mUploadDbf) {
-    case DBF_PutFile:
+    return upload.machine == GainUpload ? mUploadDbf : mUploadBlb;
+}
+
+QString BlendFileTransfer::replyKey(const char *fixed, const char *function) const
+{
+    return fixed ? QLatin1String(fixed) : keyOf(function);
+}
+
+void BlendFileTransfer::handleUpload(const Upload &upload, const QString &sOP, const QString &value)
+{
+    int &state = uploadState(upload);
+    // "<DBF_Send>", "<BLB_Write>", ...
+    const auto step = [&upload](const char *name) {
+        return QStringLiteral("<%1_%2>").arg(QLatin1String(upload.tag), QLatin1String(name));
+    };
+    switch (state) {
+    case UploadPutFile:
         // The projector answers its send mode once the file is in: kept until
         // the transfer has ended on this side too.
-        if (names(sOP, QStringLiteral("DBF.SEND")))
+        if (names(sOP, replyKey(upload.sendReply, upload.send)))
             mPendingSendReply = sOP + QStringLiteral(" = ") + value;
         break;
-    case DBF_Send:
-        if (!names(sOP, QStringLiteral("DBF.SEND"))) {
-            qDebug() << "<DBF_Send> Skip";
-            fail(GainUpload, tr("This projector does not support upload DBF file"), false);
+    case UploadSend: {
+        const QString chk = replyKey(upload.sendReply, upload.send);
+        if (!names(sOP, chk)) {
+            qDebug().noquote() << step("Send") << "Skip : sOP = " << sOP << ", chkCmd = " << chk;
+            fail(upload.machine, tr(upload.unsupported), false);
         } else if (value.contains(QLatin1String("NA")) || sOP.startsWith(QLatin1String("nack"), Qt::CaseInsensitive)) {
-            qDebug() << "<DBF_Send>" << "&&&*** ERR Dbf Sned.";
+            qDebug().noquote() << step("Send") << "&&&*** ERR" << upload.tag << "Sned.";
             emit progress(100, tr("Programming Eror."));
-            fail(GainUpload, tr("The projector refused the DBF (Gain) file."), true, 3000);
+            fail(upload.machine, tr(upload.refused), true, 3000);
         } else {
-            qDebug() << "<DBF_Send>";
+            qDebug().noquote() << step("Send");
             emit progress(50, tr("Please wait for writing."));
-            startWriteWait(true);
+            if (upload.valid) {
+                // Whether the projector holds the file it took.
+                state = UploadValid;
+                send(upload.machine, upload.valid, QStringLiteral("?"), mShortWatchdog);
+            } else {
+                startWriteWait(upload);
+            }
         }
         break;
-    case DBF_Write:
-        if (names(sOP, QStringLiteral("DBF.WRITE"))) {
-            qDebug() << "<DBF_Write>";
+    }
+    case UploadValid: {
+        const QString chk = keyOf(upload.valid);
+        if (!names(sOP, chk)) {
+            qDebug().noquote() << step("VALID") << "Skip : sOP = " << sOP << ", chkCmd = " << chk;
+            break;
+        }
+        if (storedValue(QLatin1String(upload.valid)) != 0) {
+            startWriteWait(upload);
+        } else {
+            qDebug() << "&&&*** ERR" << upload.tag << "Valid.";
+            emit progress(100, tr("Programming Eror."));
+            fail(upload.machine, tr(upload.notTaken), true, 3000);
+        }
+        break;
+    }
+    case UploadWrite:
+        if (names(sOP, replyKey(upload.writeReply, upload.write))) {
+            qDebug().noquote() << step("Write");
             mWait.stop();
             mWriteConfirmed = true;
-            mUploadDbf = DBF_SendExit;
-            send(GainUpload, "DBF Send", QStringLiteral("0"), mLongWatchdog);
+            state = UploadSendExit;
+            send(upload.machine, upload.send, QStringLiteral("0"), mLongWatchdog);
         } else {
-            qDebug() << "<DBF_Write> Skip";
+            qDebug().noquote() << step("Write") << "Skip";
         }
         break;
-    case DBF_SendExit:
-        if (names(sOP, QStringLiteral("DBF.SEND"))) {
-            qDebug() << "<DBF_SendExit>";
+    case UploadSendExit:
+        if (names(sOP, replyKey(upload.sendReply, upload.send))) {
+            qDebug().noquote() << step("SendExit");
             if (mCancelled)
-                fail(GainUpload, tr("User Abort"), false);
+                fail(upload.machine, tr("User Abort"), false);
             else
-                succeed(GainUpload, tr("Finish writing."));
+                succeed(upload.machine, tr("Finish writing."));
         } else {
-            qDebug() << "<DBF_SendExit> Skip";
+            qDebug().noquote() << step("SendExit") << "Skip";
         }
         break;
-    case DBF_Delete: {
-        const QString chk = keyOf("DBF Clear");
+    case UploadDelete: {
+        const QString chk = keyOf(upload.clear);
         // Only the clear key's answer with a value counts as done.
         if (names(sOP, chk) && !sOP.startsWith(QLatin1String("nack"), Qt::CaseInsensitive)
             && !value.contains(QLatin1String("NA"))) {
-            qDebug() << "<DBF_Delete>";
-            mUploadDbf = 0;
-            FileUtil::emptyFile(localGainFile());
-            emit gainEmpty(mIP);
-            emit finished(UploadDbf, true, QString());
+            qDebug().noquote() << step("Delete");
+            state = 0;
+            FileUtil::emptyFile(upload.localFile());
+            emit(this->*upload.emptied)(mIP);
+            emit finished(upload.type, true, QString());
         } else {
-            qDebug() << "<DBF_Delete> Skip : sOP = " << sOP << ", chkCmd = " << chk;
-            fail(GainUpload, tr("The projector did not delete the DBF (Gain) file."), false);
+            qDebug().noquote() << step("Delete") << "Skip : sOP = " << sOP << ", chkCmd = " << chk;
+            fail(upload.machine, tr(upload.notDeleted), false);
         }
         break;
     }
@@ -446,83 +521,6 @@ void BlendFileTransfer::handleBiasDownload(const QString &sOP)
     }
 }
 
-void BlendFileTransfer::handleBiasUpload(const QString &sOP, const QString &value)
-{
-    switch (mUploadBlb) {
-    case BLB_PutFile:
-        if (names(sOP, keyOf("BLB Send")))
-            mPendingSendReply = sOP + QStringLiteral(" = ") + value;
-        break;
-    case BLB_Send: {
-        const QString chk = keyOf("BLB Send");
-        if (!names(sOP, chk)) {
-            qDebug() << "<BLB_Send> Skip : sOP = " << sOP << ", chkCmd = " << chk;
-            fail(BiasUpload, tr("This projector does not support upload DBD_BIAS file"), false);
-        } else if (value.contains(QLatin1String("NA")) || sOP.startsWith(QLatin1String("nack"), Qt::CaseInsensitive)) {
-            qDebug() << "<BLB_Send>" << "&&&*** ERR BLB Sned.";
-            emit progress(100, tr("Programming Eror."));
-            fail(BiasUpload, tr("The projector refused the DBF (Bias) file."), true, 3000);
-        } else {
-            qDebug() << "<BLB_Send>";
-            emit progress(50, tr("Please wait for writing."));
-            mUploadBlb = BLB_VALID;
-            send(BiasUpload, "BLB Valid", QStringLiteral("?"), mShortWatchdog);
-        }
-        break;
-    }
-    case BLB_VALID: {
-        const QString chk = keyOf("BLB Valid");
-        if (!names(sOP, chk)) {
-            qDebug() << "<BLB_VALID> Skip : sOP = " << sOP << ", chkCmd = " << chk;
-            break;
-        }
-        if (storedValue(QStringLiteral("BLB Valid")) != 0) {
-            startWriteWait(false);
-        } else {
-            qDebug() << "&&&*** ERR BLB Valid.";
-            emit progress(100, tr("Programming Eror."));
-            fail(BiasUpload, tr("The projector did not take the DBF (Bias) file."), true, 3000);
-        }
-        break;
-    }
-    case BLB_Write:
-        if (names(sOP, keyOf("BLB Write"))) {
-            qDebug() << "<UploadBlbState::BLB_Write>";
-            mWait.stop();
-            mWriteConfirmed = true;
-            mUploadBlb = BLB_SendExit;
-            send(BiasUpload, "BLB Send", QStringLiteral("0"), mLongWatchdog);
-        }
-        break;
-    case BLB_SendExit:
-        if (names(sOP, keyOf("BLB Send"))) {
-            qDebug() << "<UploadBlbState::BLB_SendExit>";
-            if (mCancelled)
-                fail(BiasUpload, tr("User Abort"), false);
-            else
-                succeed(BiasUpload, tr("Finish writing."));
-        }
-        break;
-    case BLB_Delete: {
-        const QString chk = keyOf("BLB Clear");
-        if (names(sOP, chk) && !sOP.startsWith(QLatin1String("nack"), Qt::CaseInsensitive)
-            && !value.contains(QLatin1String("NA"))) {
-            qDebug() << "<UploadBlbState::BLB_Delete>";
-            mUploadBlb = 0;
-            FileUtil::emptyFile(localBiasFile());
-            emit biasEmpty(mIP);
-            emit finished(UploadBlb, true, QString());
-        } else {
-            qDebug() << "<BLB_Delete> Skip : sOP = " << sOP << ", chkCmd = " << chk;
-            fail(BiasUpload, tr("The projector did not delete the DBF (Bias) file."), false);
-        }
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 // --- write wait ---
 
 void BlendFileTransfer::dropWriteLine()
@@ -534,11 +532,10 @@ void BlendFileTransfer::dropWriteLine()
     mWriteLine.clear();
 }
 
-void BlendFileTransfer::startWriteWait(bool gain)
+void BlendFileTransfer::startWriteWait(const Upload &upload)
 {
-    const QString measured = gain ? localGainFile() : localBiasFile();
-    const qint64 size = QFileInfo(measured).size();
-    const int loops = WriteWait::loops(size, gain ? 63488.0 : double(5017.6f));
+    const qint64 size = QFileInfo(upload.localFile()).size();
+    const int loops = WriteWait::loops(size, upload.bytesPerTick);
     const int target = loops * mWait.tick();
     qDebug() << "elapsed time-1 = 0, file size = " << size;
     qDebug() << "mWaitDbfWriteLoop = " << loops << ", targetEls = " << target;
@@ -547,13 +544,8 @@ void BlendFileTransfer::startWriteWait(bool gain)
     // could come first and send the write command a second time while the
     // projector writes), and the line is dropped when the wait runs out.
     const int watchdog = target + qMax(2 * mWait.tick(), 2000);
-    if (gain) {
-        mUploadDbf = DBF_Write;
-        send(GainUpload, "DBF Write", QStringLiteral("1"), watchdog);
-    } else {
-        mUploadBlb = BLB_Write;
-        send(BiasUpload, "BLB Write", QStringLiteral("1"), watchdog);
-    }
+    uploadState(upload) = UploadWrite;
+    send(upload.machine, upload.write, QStringLiteral("1"), watchdog);
     mWriteLine = mLastLine;
     mWait.start(loops);
 }
@@ -568,16 +560,15 @@ void BlendFileTransfer::onSent(const QString &file)
              << ", mUploadBlbState = " << mUploadBlb;
     const QString pending = mPendingSendReply;
     mPendingSendReply.clear();
-    if (mUploadDbf == DBF_PutFile) {
-        mUploadDbf = DBF_Send;
+    for (const Upload *upload : {&kGainUpload, &kBiasUpload}) {
+        int &state = uploadState(*upload);
+        if (state != UploadPutFile)
+            continue;
+        state = UploadSend;
         if (!pending.isEmpty())
-            handleGainUpload(pending.section(QLatin1Char('='), 0, 0).simplified(),
-                             pending.section(QLatin1Char('='), 1).simplified());
-    } else if (mUploadBlb == BLB_PutFile) {
-        mUploadBlb = BLB_Send;
-        if (!pending.isEmpty())
-            handleBiasUpload(pending.section(QLatin1Char('='), 0, 0).simplified(),
-                             pending.section(QLatin1Char('='), 1).simplified());
+            handleUpload(*upload, pending.section(QLatin1Char('='), 0, 0).simplified(),
+                         pending.section(QLatin1Char('='), 1).simplified());
+        return;
     }
 }
 
@@ -752,14 +743,6 @@ void BlendFileTransfer::cancel()
             send(GainDownload, "DBF Receive", QStringLiteral("0"), mLongWatchdog);
         }
         break;
-    case UploadDbf:
-        if (mUploadDbf == DBF_SendExit) {
-            reset(GainUpload);
-        } else {
-            mUploadDbf = DBF_SendExit;
-            send(GainUpload, "DBF Send", QStringLiteral("0"), mLongWatchdog);
-        }
-        break;
     case DownloadBlb:
         if (mDownloadBlb == BLB_RcvExit) {
             reset(BiasDownload);
@@ -768,14 +751,18 @@ void BlendFileTransfer::cancel()
             send(BiasDownload, "BLB Receive", QStringLiteral("0"), mLongWatchdog);
         }
         break;
-    case UploadBlb:
-        if (mUploadBlb == BLB_SendExit) {
-            reset(BiasUpload);
+    case UploadDbf:
+    case UploadBlb: {
+        const Upload &upload = mType == UploadDbf ? kGainUpload : kBiasUpload;
+        int &state = uploadState(upload);
+        if (state == UploadSendExit) {
+            reset(upload.machine);
         } else {
-            mUploadBlb = BLB_SendExit;
-            send(BiasUpload, "BLB Send", QStringLiteral("0"), mLongWatchdog);
+            state = UploadSendExit;
+            send(upload.machine, upload.send, QStringLiteral("0"), mLongWatchdog);
         }
         break;
+    }
     default:
         break;
     }

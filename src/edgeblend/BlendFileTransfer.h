@@ -29,9 +29,10 @@ struct BlendTransferHost
 
 // The blend gain and bias files of one projector moved to and from it: each
 // transfer is a short dialogue of commands (the catalogue's DBF and BLB
-// functions) around one TFTP transfer of the file, driven by four state
-// machines (gain download, gain upload and delete, bias download, bias
-// upload and delete) that act only on the replies of their own state. The
+// functions) around one TFTP transfer of the file, driven by state machines
+// (gain download, bias download, and one upload-and-delete machine run for
+// the gain file and for the bias file) that act only on the replies of their
+// own state. The
 // local files live in the user data folder. A failure (a refusal, a TFTP
 // error, no reply in time) takes the projector out of its send or receive
 // mode, ends the transfer as failed and leaves the machine idle.
@@ -41,10 +42,16 @@ class BlendFileTransfer : public QObject
 public:
     enum ProgressType { None = 0, UploadDbf = 1, DownloadDbf = 2, UploadBlb = 3, DownloadBlb = 4 };
     enum DownloadDbfState { DbfIdle = 0, DBF_RCV = 1, DBF_GetFile = 2, DBF_RcvExit = 3 };
-    enum UploadDbfState { DBF_Send = 1, DBF_PutFile = 2, DBF_Write = 3, DBF_SendExit = 4, DBF_Delete = 5 };
     enum DownloadBlbState { BLB_VALID_Download = 1, BLB_RCV = 2, BLB_GetFile = 3, BLB_RcvExit = 4 };
-    enum UploadBlbState { BLB_Send = 1, BLB_PutFile = 2, BLB_Write = 3, BLB_SendExit = 4, BLB_VALID = 5,
-                          BLB_Delete = 6 };
+    // The states of an upload or delete, of the gain file (DBF_) and of the
+    // bias file (BLB_); only the bias upload asks whether the projector holds
+    // the file before it writes it (Valid).
+    enum UploadState { UploadSend = 1, UploadPutFile = 2, UploadWrite = 3, UploadSendExit = 4, UploadValid = 5,
+                       UploadDelete = 6 };
+    enum UploadDbfState { DBF_Send = UploadSend, DBF_PutFile = UploadPutFile, DBF_Write = UploadWrite,
+                          DBF_SendExit = UploadSendExit, DBF_Delete = UploadDelete };
+    enum UploadBlbState { BLB_Send = UploadSend, BLB_PutFile = UploadPutFile, BLB_Write = UploadWrite,
+                          BLB_SendExit = UploadSendExit, BLB_VALID = UploadValid, BLB_Delete = UploadDelete };
 
     // Local files, in the user data folder.
     static QString localGainFile();  // "$DbD_EB.dbf"
@@ -99,6 +106,10 @@ signals:
 
 private:
     enum Machine { GainDownload, GainUpload, BiasDownload, BiasUpload };
+    // What the gain and the bias upload differ in.
+    struct Upload;
+    static const Upload kGainUpload;
+    static const Upload kBiasUpload;
 
     bool send(Machine machine, const char *function, const QString &argument, int watchdogMs);
     void onReply(Machine machine, const QString &ip, const QString &reply);
@@ -106,13 +117,16 @@ private:
     int stateOf(Machine machine) const;
     void recordReply(const QString &ip, const QString &sOP, const QString &value, bool hasValue);
     void handleGainDownload(const QString &sOP);
-    void handleGainUpload(const QString &sOP, const QString &value);
     void handleBiasDownload(const QString &sOP);
-    void handleBiasUpload(const QString &sOP, const QString &value);
+    void handleUpload(const Upload &upload, const QString &sOP, const QString &value);
+    int &uploadState(const Upload &upload);
+    QString replyKey(const char *fixed, const char *function) const;
+    void startUpload(const Upload &upload, const QString &path);
+    bool deleteFile(const Upload &upload, const QString &argument);
     void onSent(const QString &file);
     void onReceived(const QString &file);
     void onTftpError(int err);
-    void startWriteWait(bool gain);
+    void startWriteWait(const Upload &upload);
     void begin(ProgressType type);
     void succeed(Machine machine, const QString &text);
     void fail(Machine machine, const QString &message, bool sendExit, int closeAfterMs = 0);

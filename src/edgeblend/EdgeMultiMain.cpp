@@ -166,6 +166,13 @@ void EdgeMultiMain::selectProjector(const QString &ip)
     }
 }
 
+void EdgeMultiMain::renameProjector(const QString &ip, const QString &name)
+{
+    for (EdgeMainItem *item : qAsConst(mItems))
+        if (item && item->ip() == ip)
+            item->setProjectorName(name);
+}
+
 EdgeMainItem *EdgeMultiMain::getItemByIP(const QString &ip) const
 {
     if (ip.isEmpty())

@@ -43,6 +43,8 @@ public:
     EdgeMainItem *getItemByIP(const QString &ip) const;
     EdgeMainItem *selectedItem() const { return mSelected; }
     const QList<EdgeMainItem *> &items() const { return mItems; }
+    // The projector of an address has a new name: its items' titles show it.
+    void renameProjector(const QString &ip, const QString &name);
     // Every item gets its blend gain (bias) picture from the record.
     void updateDbfGainGraphic();
     void updateDbfBiasGraphic();

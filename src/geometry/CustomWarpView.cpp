@@ -74,6 +74,13 @@ CustomWarpItem *CustomWarpView::findEditor(const QString &ip) const
     return ip.isEmpty() || !any ? currentEditor() : nullptr;
 }
 
+void CustomWarpView::renameProjector(const QString &ip, const QString &name)
+{
+    for (const QPointer<CustomWarpItem> &e : qAsConst(mEditors))
+        if (e && e->data().mProjIP == ip)
+            e->setProjectorName(name);
+}
+
 CustomWarpItem *CustomWarpView::editorAt(int column, int row) const
 {
     if (!mChrome.grid || column < 0 || row < 0)
@@ -91,6 +98,16 @@ CustomWarpItem *CustomWarpView::findNeighbour(int direction) const
         [this](int row, int column) { return editorAt(column, row) != nullptr; }, from->data().mGridRow,
         from->data().mGridColumn, direction, mGridRows, mGridColumns);
     return editorAt(at.x(), at.y());
+}
+
+CustomWarpItem *CustomWarpView::newEditor(QWidget *parent, const QString &ip, const QString &name)
+{
+    auto *editor = new CustomWarpItem(mHost, parent);
+    editor->setObjectName(ip);
+    editor->setStatus(6);
+    editor->setProjectorIP(ip);
+    editor->setProjectorName(name);
+    return editor;
 }
 
 void CustomWarpView::addEditor(CustomWarpItem *editor, int column, int row)

@@ -299,6 +299,13 @@ void LayoutWidget::updateTileResolution(const QString &ip)
     }
 }
 
+void LayoutWidget::renameTile(const QString &ip, const QString &name)
+{
+    for (LayoutPreviewIconWidget *tile : tiles())
+        if (tile->ip() == ip)
+            tile->setName(name);
+}
+
 void LayoutWidget::selectTile(const QString &ip)
 {
     for (LayoutPreviewIconWidget *tile : tiles())

@@ -55,6 +55,8 @@ public:
 
     void refreshStatus(const QString &ip, const QString &key, const QString &value);
     void updateTileResolution(const QString &ip);
+    // The projector of an address has a new name: its tile shows it.
+    void renameTile(const QString &ip, const QString &name);
     void selectTile(const QString &ip);
     void resetTileStyles();
     void setGroupName(const QString &name);

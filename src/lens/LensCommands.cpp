@@ -56,6 +56,37 @@ QString memoryLabel(int n, const QString &storedName)
     return storedName.isEmpty() ? QStringLiteral("Memory %1").arg(n) : storedName;
 }
 
+MemoryAction memoryActionOf(const QString &objectName)
+{
+    if (objectName == QLatin1String("pushbuttonLoad"))
+        return MemoryAction::Load;
+    if (objectName == QLatin1String("pushbuttonSave"))
+        return MemoryAction::Save;
+    if (objectName == QLatin1String("pushbuttonClear"))
+        return MemoryAction::Clear;
+    if (objectName == QLatin1String("pushbuttonRename"))
+        return MemoryAction::Rename;
+    return MemoryAction::None;
+}
+
+int memoryNumberOf(const QString &command)
+{
+    const int eq = command.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return -1;
+    bool ok = false;
+    // A rename names the memory in its key ("op lens.mem.3 = Hall").
+    static const QString renameKey = QStringLiteral("lens.mem.");
+    const QString key = command.left(eq).trimmed();
+    const int at = key.lastIndexOf(renameKey, -1, Qt::CaseInsensitive);
+    if (at >= 0) {
+        const int n = key.mid(at + renameKey.size()).toInt(&ok);
+        return ok ? n : -1;
+    }
+    const int n = command.mid(eq + 1).trimmed().toInt(&ok);
+    return ok ? n : -1;
+}
+
 int SpeedLevels::press()
 {
     mCount += mLevel;

@@ -33,6 +33,13 @@ void memoryRange(const QString &minimum, const QString &maximum, int *lowest, in
 // The shown name of memory n: its stored name, or "Memory n".
 QString memoryLabel(int n, const QString &storedName);
 
+// What a lens-memory button does, by its object name.
+enum class MemoryAction { None, Load, Save, Clear, Rename };
+MemoryAction memoryActionOf(const QString &objectName);
+// The memory number a memory command carries ("op lens.load = 3" gives 3);
+// -1 when it carries none.
+int memoryNumberOf(const QString &command);
+
 // Speed levels of a held step button. press() takes one press (the first, or
 // an auto-repeat tick) and returns the level (1 to 3) of its move.
 class SpeedLevels

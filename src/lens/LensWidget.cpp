@@ -3,6 +3,7 @@
 #include "ui_LensWidget.h"
 
 #include "LensCommands.h"
+#include "link/ProjectorReply.h"
 #include "panelcycle/PanelCommands.h"
 #include "panelcycle/PanelHost.h"
 #include "widgets/CMsgBox.h"
@@ -49,11 +50,12 @@ LensWidget::LensWidget(PanelHost *host, QWidget *parent)
     ui->label_LensType->hide();
     mMapRules.classes = QStringList{QStringLiteral("QComboBox"), QStringLiteral("QPushButton")};
     confirmCenter = [this] { return askCenter(); };
-    connect(mCycle, &PanelCommandCycle::replyReceived, this, [this](const PanelBatch &, const QString &reply) {
+    connect(mCycle, &PanelCommandCycle::replyReceived, this, [this](const PanelBatch &batch, const QString &reply) {
         const QString keyPart = reply.split(QLatin1Char('=')).value(0).simplified();
         if (!mLensLoadCmd.isEmpty() && keyPart.contains(mLensLoadCmd, Qt::CaseInsensitive) && mLensLoadBox
             && mLensLoadBox->isVisible())
             mLensLoadBox->hide();
+        checkMemoryReply(batch, reply);
     });
 }
 
@@ -349,10 +351,77 @@ void LensWidget::onBatchCompleted(const PanelBatch &batch)
     }
 }
 
-void LensWidget::onBatchFailed(const PanelBatch &, int, const QString &)
+void LensWidget::onBatchFailed(const PanelBatch &batch, int, const QString &)
 {
     if (mLensLoadBox && mLensLoadBox->isVisible())
         mLensLoadBox->hide();
+    if (batch.slot == QLatin1String("memory") && !batch.commands.isEmpty())
+        reportMemoryFailure(batch, false);
+}
+
+void LensWidget::checkMemoryReply(const PanelBatch &batch, const QString &reply)
+{
+    // A memory button's batch is its one command on a connection of its own.
+    if (batch.slot != QLatin1String("memory") || batch.commands.isEmpty())
+        return;
+    const ReplyCheck check =
+        ProjectorReplies::check(reply, ProjectorReplies::awaitedKey(batch.commands.first()));
+    if (!check.matches || !check.failed)
+        return;
+    // A lens move the projector refused does not happen: nothing to wait for.
+    if (mLensLoadBox && mLensLoadBox->isVisible())
+        mLensLoadBox->hide();
+    reportMemoryFailure(batch, true);
+}
+
+void LensWidget::reportMemoryFailure(const PanelBatch &batch, bool refused)
+{
+    const int n = LensCommands::memoryNumberOf(batch.commands.first());
+    const QString stored =
+        n < 0 ? QString() : mHost->getCMDitemByColumnKeyByIP(batch.ip, 3, QStringLiteral("lens.mem.%1").arg(n), 2);
+    const QString memory = n < 0 ? QString() : LensCommands::memoryLabel(n, stored.trimmed());
+    QString text;
+    switch (LensCommands::memoryActionOf(batch.controls.value(0))) {
+    case LensCommands::MemoryAction::Load:
+        text = refused ? tr("The projector %1 refused to load the lens memory \"%2\".").arg(batch.ip, memory)
+                             + QLatin1Char('\n')
+                             + tr("A memory that holds no lens position cannot be loaded.") + QLatin1Char('\n')
+                             + tr("Move the lens where it belongs and click \"Save\" first, or choose another memory.")
+                       : tr("The projector %1 did not answer the load of the lens memory \"%2\".")
+                             .arg(batch.ip, memory);
+        break;
+    case LensCommands::MemoryAction::Save:
+        text = refused ? tr("The projector %1 refused to save the lens memory \"%2\".").arg(batch.ip, memory)
+                       : tr("The projector %1 did not answer the save of the lens memory \"%2\".")
+                             .arg(batch.ip, memory);
+        break;
+    case LensCommands::MemoryAction::Clear:
+        text = refused ? tr("The projector %1 refused to clear the lens memory \"%2\".").arg(batch.ip, memory)
+                       : tr("The projector %1 did not answer the clear of the lens memory \"%2\".")
+                             .arg(batch.ip, memory);
+        break;
+    case LensCommands::MemoryAction::Rename:
+    case LensCommands::MemoryAction::None:
+        text = refused ? tr("The projector %1 refused the lens memory command.").arg(batch.ip)
+                       : tr("The projector %1 did not answer the lens memory command.").arg(batch.ip);
+        break;
+    }
+    if (!refused)
+        text += QLatin1Char('\n') + tr("Check that the projector is on and reachable, then try again.");
+    mHost->displayLogMessage(QStringLiteral("[LensWidget] ") + text.simplified());
+    if (!mMemoryBox) {
+        mMemoryBox = new CMsgBox(this);
+        mMemoryBox->setObjectName(QStringLiteral("lensMemoryBox"));
+        mMemoryBox->setModal(false);
+        mMemoryBox->setStandardButtons(QDialogButtonBox::Ok);
+        mMemoryBox->setMinimizeButtonVisible(false);
+        mMemoryBox->setMaximizeButtonVisible(false);
+        mMemoryBox->resize(440, 200);
+    }
+    mMemoryBox->setTitle(tr("Lens Memory"));
+    mMemoryBox->setText(text);
+    mMemoryBox->show();
+    mMemoryBox->raise();
 }
 
 void LensWidget::updateLensTypeHint()

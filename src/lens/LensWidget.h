@@ -17,7 +17,8 @@ class CToolBox;
 // sends what the lens control view hands over: the nudge moves and their
 // stop, "Center Lens" (after a question) and the lens lock. A memory load or
 // a centring is a lens move: a count-down box stays up until the projector
-// answers the move or the move's time-out has run out.
+// answers the move or the move's time-out has run out. A memory command the
+// projector refuses (loading an empty memory) is said in a box.
 class LensWidget : public TaskPanel
 {
     Q_OBJECT
@@ -63,12 +64,17 @@ private:
     // dropped, never sent after the stop.
     void send(const QStringList &batch, const QString &slot, QWidget *control, bool lensMove, bool stop = false);
     void startLensMove(const QString &key);
+    // A memory button's command refused by the projector (or left without
+    // an answer) is said in a box: which memory, and what to do.
+    void checkMemoryReply(const PanelBatch &batch, const QString &reply);
+    void reportMemoryFailure(const PanelBatch &batch, bool refused);
     void rebuildMemoryList();
     bool askCenter();
 
     Ui::LensWidget *ui;
     QString mLensLoadCmd;
     QPointer<CMsgBox> mLensLoadBox;
+    QPointer<CMsgBox> mMemoryBox;
     int mLensLoadTimeout = 40000;
     // Memory number of the list's first entry: the form's list starts at 1,
     // a rebuilt list at the catalogue's lowest number.

@@ -37,11 +37,24 @@ void Logger::addDestination(DestinationPtr destination)
     mDestinations.push_back(destination);
 }
 
-void Logger::write(const QString &message, Level level)
+namespace {
+thread_local bool tWriting = false;
+} // namespace
+
+bool Logger::writingOnThisThread()
+{
+    return tWriting;
+}
+
+void Logger::write(const QString &message, Level level, bool toTerminal)
 {
     QMutexLocker lock(&mMutex);
-    for (const DestinationPtr &d : qAsConst(mDestinations))
-        d->write(message, level);
+    tWriting = true;
+    for (const DestinationPtr &d : qAsConst(mDestinations)) {
+        if (toTerminal || !d->isTerminal())
+            d->write(message, level);
+    }
+    tWriting = false;
 }
 
 QString formatLogLine(Level level, const QString &text)

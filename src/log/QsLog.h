@@ -23,7 +23,12 @@ public:
     void setLoggingLevel(Level newLevel) { mLevel = newLevel; }
     Level loggingLevel() const { return mLevel; }
 
-    void write(const QString &message, Level level);
+    // Writes a finished line to every destination; to all but the terminal
+    // when `toTerminal` is false.
+    void write(const QString &message, Level level, bool toTerminal = true);
+    // Whether the calling thread is inside write (a message it raises there
+    // cannot be written to the log).
+    static bool writingOnThisThread();
 
     // One record under construction; writes its line when destroyed.
     class Helper

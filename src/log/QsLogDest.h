@@ -14,6 +14,8 @@ class Destination
 public:
     virtual ~Destination() = default;
     virtual void write(const QString &message, Level level) = 0;
+    // Whether the destination is the terminal (standard error).
+    virtual bool isTerminal() const { return false; }
 };
 using DestinationPtr = QSharedPointer<Destination>;
 
@@ -78,6 +80,7 @@ class DebugOutputDestination : public Destination
 {
 public:
     void write(const QString &message, Level level) override;
+    bool isTerminal() const override { return true; }
 };
 
 class DestinationFactory

@@ -24,7 +24,7 @@ public:
     void refreshConnectedProjectors() override;
     void sendCommands(const QString &ip, const QStringList &commands, int port) override;
     void refreshProjector(const QString &ip) override;
-    bool runSearchDialog(const QString &localIP, QString *first, QString *last) override;
+    bool runSearchDialog(const QString &localIP, const QStringList &known, QString *first, QString *last) override;
     void searchProjectors(const QString &first, const QString &last) override;
     void showSearchProgress(int percent, bool somethingFound) override;
     bool statusPollEnabled() const override;

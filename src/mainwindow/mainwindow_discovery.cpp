@@ -98,12 +98,25 @@ void MainWindow::slotUdpRX(QString text, QString sender)
     mCurrentModel = r.model;
     const QString &ip = r.ip;
 
-    if (!mapUdpPJ.contains(r.mac)) {
-        ProjectorNetInfo info;
-        info.ip = ip;
-        info.model = r.model;
-        info.serial = r.serial;
-        mapUdpPJ.insert(r.mac, info);
+    // The newest reply of an address makes its record: a projector put in
+    // the place of another (another MAC) or one that now reports another
+    // model is taken as it answers now.
+    bool addressKnown = false;
+    for (auto it = mapUdpPJ.begin(); it != mapUdpPJ.end();) {
+        if (it.value().ip == ip) {
+            addressKnown = true;
+            if (it.key() != r.mac) {
+                it = mapUdpPJ.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
+    ProjectorNetInfo &info = mapUdpPJ[r.mac];
+    info.ip = ip;
+    info.model = r.model;
+    info.serial = r.serial;
+    if (!addressKnown) {
         if (discoveryHooks.ensureStatusRow)
             discoveryHooks.ensureStatusRow(ip);
         if (discoveryHooks.setStatusCell)
@@ -153,15 +166,13 @@ void MainWindow::UdpFoundIP(QString ip, QString model, QString serial, QString m
     for (QTreeWidgetItem *item : items) {
         qDebug() << "Found GroupIP Items:" << items.size() << item->text(1);
         item->setData(0, Qt::StatusTipRole, QStringLiteral("connected"));
-        if (item->text(2).isEmpty()) {
-            item->setText(2, model);
-            if (discoveryHooks.setStatusCell)
-                discoveryHooks.setStatusCell(ip, 1, model);
-        }
-        item->setText(3, model);
         item->setText(4, serial);
         item->setText(5, mac);
     }
+    // The model, and the name of a projector named after it, come from the
+    // tree's one rule.
+    if (!items.isEmpty() && discoveryHooks.updateTreeItemFromReply)
+        discoveryHooks.updateTreeItemFromReply(ip, QStringLiteral("OP MODEL"), model);
     if (!slConnectedIP.contains(ip)) {
         slConnectedIP.append(ip);
         if (discoveryHooks.setAddressList)
@@ -179,7 +190,7 @@ void MainWindow::UdpFoundIP(QString ip, QString model, QString serial, QString m
         QTimer::singleShot(statusTimings.modelFillMs, this, [self, copy] {
             if (!self)
                 return;
-            // The model of each address: its first record in the map.
+            // The model of each address: its record in the map.
             QHash<QString, QString> modelOf;
             for (auto it = self->mapUdpPJ.cbegin(); it != self->mapUdpPJ.cend(); ++it) {
                 if (!modelOf.contains(it.value().ip))
@@ -189,17 +200,8 @@ void MainWindow::UdpFoundIP(QString ip, QString model, QString serial, QString m
                 const auto model = modelOf.constFind(a);
                 if (model == modelOf.constEnd())
                     continue;
-                const QList<QTreeWidgetItem *> found = self->discoveryHooks.treeItemsByIP
-                                                           ? self->discoveryHooks.treeItemsByIP(a)
-                                                           : QList<QTreeWidgetItem *>();
-                for (QTreeWidgetItem *item : found) {
-                    item->setText(3, model.value());
-                    if (item->text(2).isEmpty()) {
-                        item->setText(2, model.value());
-                        if (self->discoveryHooks.setStatusCell)
-                            self->discoveryHooks.setStatusCell(a, 1, model.value());
-                    }
-                }
+                if (self->discoveryHooks.updateTreeItemFromReply)
+                    self->discoveryHooks.updateTreeItemFromReply(a, QStringLiteral("OP MODEL"), model.value());
             }
         });
     }

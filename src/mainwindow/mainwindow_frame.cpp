@@ -20,6 +20,7 @@
 #include "colour/ColorWidget.h"
 #include "settings/CommonSettingsWidget.h"
 #include "widgets/HiddenLayouts.h"
+#include "widgets/OperatorScreen.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -154,8 +155,16 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::slotLoaded()
 {
-    if (QScreen *screen = this->screen())
+    // On the operator's screen: where display outputs named in the settings
+    // share a screen with it, the part they leave (the window maximises
+    // there too, never over an output).
+    if (OperatorScreen::areaIsPartOfScreen()) {
+        const QRect area = OperatorScreen::area();
+        setMaximumSize(area.size());
+        setGeometry(area);
+    } else if (QScreen *screen = this->screen()) {
         setGeometry(screen->availableGeometry());
+    }
     QTimer::singleShot(300, this, [this] { showMaximized(); });
     if (btnMaxWin) {
         btnMaxWin->setCheckable(true);

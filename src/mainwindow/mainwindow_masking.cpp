@@ -23,6 +23,7 @@
 #include "others/OthersWidget.h"
 
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -116,8 +117,11 @@ void MainWindow::buildMaskingParts()
     connect(grid, &MaskLayoutWidget::sigEditPoints_triggered, single, &MaskSingleWidget::slotMultiEditPoint_triggered);
     connect(single, &MaskSingleWidget::sigEditPoints_triggered, grid, &MaskLayoutWidget::slotSingleEditPoint_triggered);
     connect(panel, &MaskingWidget::sigVerifyWriteMasks, this, [this] { askSaveMasksBeforeLeaving(); });
-    connect(grid, &MaskLayoutWidget::sigSetNeedWrite, panel, &MaskingWidget::slotSetNeedWrite);
-    connect(single, &MaskSingleWidget::sigSetNeedWrite, panel, &MaskingWidget::slotSetNeedWrite);
+    // Which projectors lack their edited masks, by address: both pages' views
+    // report, a removed projector is forgotten.
+    connect(grid, &MaskPage::sigMaskNeedsWrite, panel, &MaskingWidget::slotMaskNeedsWrite);
+    connect(single, &MaskPage::sigMaskNeedsWrite, panel, &MaskingWidget::slotMaskNeedsWrite);
+    connect(grid, &MaskLayoutWidget::sigProjectorRemoved, panel, &MaskingWidget::forgetProjector);
     connect(panel, &MaskingWidget::sigUIServable_checked, align, &MaskingAlignWarpWidget::slotUIServable_checked);
 
     // As if built with the window: the latest selection, then the grid of
@@ -278,6 +282,25 @@ void MainWindow::showMaskingTask()
         mMaskLayoutWidget->init(mSelectedIP);
         mMaskLayoutWidget->onTaskShown();
         mMaskLayoutWidget->updateLayout();
+    }
+    // The projector chosen last is gone (removed from the list): the grid's
+    // first projector is taken as a click on its cell takes it, and the
+    // single view shows it as a click on it in the tree does, once the task
+    // switch has finished (the click's selection waits with the event loop
+    // turning).
+    if (!mMaskLayoutWidget->findMaskViewByIP(mSelectedIP)) {
+        QTimer::singleShot(0, mMaskLayoutWidget, [this] {
+            MaskLayoutWidget *grid = mMaskLayoutWidget;
+            if (grid->findMaskViewByIP(mSelectedIP) || !currentMaskingView()->isVisible())
+                return;
+            if (!maskSingleViewActive) {
+                if (!maskAlignWarpOn && !grid->currentView())
+                    grid->selectFirstView();
+            } else if (MaskView *first = grid->firstView()) {
+                grid->selectFirstView();
+                clickTreeItemByIP(first->projectorIP());
+            }
+        });
     }
 }
 

@@ -6,7 +6,7 @@
 #include <QTextCharFormat>
 
 #include "about/About.h"
-#include "common/DesktopUrl.h"
+#include "common/ShippedDocuments.h"
 #include "common/globals.h"
 #include "consolelog/ConsoleLog.h"
 #include "log/QsLog.h"
@@ -285,18 +285,14 @@ void MainWindow::on_actionOTA_triggered()
 
 void MainWindow::on_actionHelp_triggered()
 {
-    // The documentation folder beside the program, in the desktop's viewer;
-    // when that cannot be done the user learns why.
-    const QString folder = appDir + QStringLiteral("/doc");
-    QString problem;
-    if (!QFileInfo(folder).isDir() || QDir(folder).isEmpty())
-        problem = tr("The help is not installed: the folder %1 holds no documents.").arg(QDir::toNativeSeparators(folder));
-    else if (!openDesktopUrl(QUrl::fromLocalFile(folder)))
-        problem = tr("No program on this computer can show the help folder %1.").arg(QDir::toNativeSeparators(folder));
+    // The user guide beside the program, in the desktop's viewer; when that
+    // cannot be done the user learns why.
+    const QString problem = ShippedDocuments::open(ShippedDocuments::userGuidePath());
     if (problem.isEmpty())
         return;
     QLOG_WARN() << "Help:" << problem;
-    showProjectMessage(this, {tr("Help"), problem, QMessageBox::Ok, false});
+    showProjectMessage(this, {tr("Help"), tr("The help cannot be shown.") + QLatin1Char('\n') + problem,
+                              QMessageBox::Ok, false});
 }
 
 void MainWindow::on_actionContact_triggered()

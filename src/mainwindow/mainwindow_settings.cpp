@@ -8,6 +8,7 @@
 
 #include "common/globals.h"
 #include "log/QsLog.h"
+#include "widgets/OperatorScreen.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -133,6 +134,15 @@ void MainWindow::readIni()
     _bOtaOnStartup = settings.value(QStringLiteral("OTA_OnStartup"), true).toBool();
     _sUpdateServer = settings.value(QLatin1String(Update::ServerKey)).toString().trimmed();
     _sUpdateCaCertificate = settings.value(QLatin1String(Update::CaCertificateKey)).toString().trimmed();
+
+    // The display outputs that feed projectors: the program's windows keep
+    // off them.
+    {
+        const QVariant outputs = settings.value(QStringLiteral("DisplayOutputs"));
+        const QString text = outputs.type() == QVariant::StringList ? outputs.toStringList().join(QLatin1Char(','))
+                                                                     : outputs.toString();
+        OperatorScreen::setOutputs(OperatorScreen::parseOutputs(text).value_or(QList<QRect>()));
+    }
 
     _iTheme = appearance.theme;
     applyThemeColorsStep(_iTheme);

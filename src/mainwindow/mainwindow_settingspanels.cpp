@@ -54,14 +54,14 @@ GroupSettingsWidget *MainWindow::groupSettingsWidget()
     panel->slotChangeTheme(_iTheme);
 
     GroupSettingsWidget::Actions actions;
+    // The projectors the group's power and input act on: its lines in the
+    // tree ("Found" included), as the group operations take them.
     actions.members = [this](const QString &group) {
         QList<QPair<QString, QString>> members;
         if (!mProjectorTree)
             return members;
-        QList<ProjectorEntry> entries;
-        mProjectorTree->getGroupEntries(group, entries);
-        for (const ProjectorEntry &e : qAsConst(entries))
-            members << qMakePair(e.ip, getModelNameByIP(e.ip));
+        for (const QString &ip : mProjectorTree->getGroupIPs(group))
+            members << qMakePair(ip, getModelNameByIP(ip));
         return members;
     };
     actions.powerOn = [this] { powerOnCurrentGroup(); };

@@ -220,7 +220,7 @@ void MainWindow::selectStatusRowByIP(const QString &ip)
     if (!index.isValid())
         return;
     ui->tableViewStatus->scrollTo(index);
-    ui->tableViewStatus->selectRow(index.row());
+    StatusTable::selectOnlyRow(ui->tableViewStatus, index.row());
     on_tableViewStatus_clicked(index);
 }
 

@@ -7,6 +7,8 @@
 #include "calibration/CalibrationPanel.h"
 #include "discovery/IPfinder.h"
 #include "edgeblend/EdgeMainWidget.h"
+#include "edgeblend/EdgeMainItem.h"
+#include "edgeblend/EdgeMultiMain.h"
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
@@ -28,6 +30,7 @@
 #include "scheduler/SchedulerWidget2.h"
 #include "status/ErrorCodeDecoder.h"
 #include "status/StatusColumns.h"
+#include "status/StatusTable.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "picture/PictureWidget.h"
 #include "settings/CommonSettingsWidget.h"
@@ -53,7 +56,6 @@ const QString kFound = QStringLiteral("Found");
 constexpr int ColGroup = 0;
 constexpr int ColAddress = 1;
 constexpr int ColName = 2;
-constexpr int ColModel = 3;
 constexpr int ColSerial = 4;
 } // namespace
 
@@ -82,9 +84,10 @@ void MainWindowTreeHost::refreshProjector(const QString &ip)
 {
     mWindow->slotRefreshClicked(ip, true, mWindow->getPollingAllCmds(ip));
 }
-bool MainWindowTreeHost::runSearchDialog(const QString &localIP, QString *first, QString *last)
+bool MainWindowTreeHost::runSearchDialog(const QString &localIP, const QStringList &known, QString *first,
+                                         QString *last)
 {
-    return DialogSearchProjector::run(mWindow, localIP, first, last);
+    return DialogSearchProjector::run(mWindow, localIP, known, first, last);
 }
 void MainWindowTreeHost::searchProjectors(const QString &first, const QString &last)
 {
@@ -216,12 +219,11 @@ void MainWindow::rebuildLayoutTiles()
     mLayoutWidget->clearTiles();
     if (_currGroup == kFound) {
         const QList<QTreeWidgetItem *> found = mProjectorTree->findItems(kFound, Qt::MatchFixedString, 0);
-        if (!found.isEmpty() && found.first()->childCount() > 0) {
-            QList<QTreeWidgetItem *> children;
-            for (int i = 0; i < found.first()->childCount(); ++i)
-                children << found.first()->child(i);
-            mLayoutWidget->buildTiles(children);
-        }
+        QList<QTreeWidgetItem *> children;
+        for (int i = 0; !found.isEmpty() && i < found.first()->childCount(); ++i)
+            children << found.first()->child(i);
+        // An empty "Found" shows no tiles and no size of another group.
+        mLayoutWidget->buildTiles(children);
     } else {
         mLayoutWidget->loadLayout();
     }
@@ -307,6 +309,15 @@ void MainWindow::connectProjectorTreeEdits()
     connect(tree, &ProjectorTreeWidget::sigProjectorRenamed, this, [this](QString ip, QString name) {
         if (mMaskLayoutWidget)
             mMaskLayoutWidget->renameProjector(ip, name);
+        // Every view that names the projector shows its new name.
+        if (mLayoutWidget)
+            mLayoutWidget->renameTile(ip, name);
+        if (mGeoMultiMain)
+            mGeoMultiMain->renameProjector(ip, name);
+        if (mCustomWarpSingleMain)
+            mCustomWarpSingleMain->renameProjector(ip, name);
+        if (mEdgeMainWidget && mEdgeMainWidget->multiView())
+            mEdgeMainWidget->multiView()->renameProjector(ip, name);
     });
     // The group is still in the tree when the signal comes.
     connect(tree, &ProjectorTreeWidget::sigGroupDeleted, this, [this, tree](QString group) {
@@ -509,13 +520,15 @@ void MainWindow::updateTreeItemFromReply(const QString &ip, const QString &key, 
 {
     if (!mProjectorTree)
         return;
+    if (key.contains(QLatin1String("MODEL"))) {
+        mProjectorTree->setModelByIP(ip, value);
+        return;
+    }
     const QList<QTreeWidgetItem *> items = mProjectorTree->findItems(ip, Qt::MatchExactly | Qt::MatchRecursive,
                                                                      ColAddress);
     if (items.isEmpty())
         return;
-    if (key.contains(QLatin1String("MODEL")))
-        items.first()->setText(ColModel, value);
-    else if (key.contains(QLatin1String("SER.NO")))
+    if (key.contains(QLatin1String("SER.NO")))
         items.first()->setText(ColSerial, value);
 }
 
@@ -624,7 +637,7 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
         }
         const QModelIndex row = findStatusIndex(0, a);
         if (row.isValid())
-            ui->tableViewStatus->selectRow(row.row());
+            StatusTable::selectOnlyRow(ui->tableViewStatus, row.row());
         mClickFromStatusTable = false;
         // A task page is open: its panel comes forward.
         static const char *const taskActions[] = {"actionPicture",    "actionLens",         "actionEdgeBlend",
@@ -655,6 +668,8 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
     } else if (isGroup) {
         _currGroup = g;
         ui->comboboxIP->setCurrentIndex(-1);
+        // No projector is the selected one: the status table marks none.
+        ui->tableViewStatus->clearSelection();
         if (mDockSettings)
             mDockSettings->hide();
         if (mDockCommonSettings)

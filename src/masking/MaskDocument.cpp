@@ -33,6 +33,8 @@ QJsonObject edgeObject(const MaskEdgeRecord &e)
     points.insert(QStringLiteral("controls"), controls);
     QJsonObject edge;
     edge.insert(QStringLiteral("Locked"), e.locked);
+    if (e.enabled)
+        edge.insert(QStringLiteral("Enabled"), *e.enabled);
     edge.insert(QStringLiteral("Type"), lineTypeNames().value(e.lineType));
     edge.insert(QStringLiteral("Color Index"), e.colorIndex);
     edge.insert(QStringLiteral("Points"), points);
@@ -58,6 +60,21 @@ QPoint pointOf(const QJsonValue &v)
 
 QPoint onPanel(QPoint p, const QSize &panel) { return clampToPanel(p, panel); }
 
+void putSwitch(QJsonObject &o, const char *name, const std::optional<bool> &value)
+{
+    if (value)
+        o.insert(QLatin1String(name), *value);
+}
+
+// A switch the document gives as true or false; anything else leaves it unset.
+std::optional<bool> switchOf(const QJsonObject &o, const char *name)
+{
+    const QJsonValue v = o.value(QLatin1String(name));
+    if (!v.isBool())
+        return std::nullopt;
+    return v.toBool();
+}
+
 // A Bezier control may lie off the panel (the editor lets its handles be
 // dragged past the border), but not further than a panel's size beyond it.
 QPoint nearPanel(const QPoint &p, const QSize &panel)
@@ -76,8 +93,11 @@ void write(const MaskDocument &doc, QJsonObject &root)
     QJsonObject lines;
     for (int side = Masking::Left; side <= Masking::Bottom; ++side)
         lines.insert(edgeTypeNames().value(side), edgeObject(doc.edges[side]));
+    QJsonObject lineSettings;
+    putSwitch(lineSettings, "Active", doc.lineActive);
+    putSwitch(lineSettings, "Invert", doc.lineInvert);
     root.insert(QStringLiteral("Line Mask"),
-                QJsonObject{{QStringLiteral("Settings"), QJsonObject()}, {QStringLiteral("Lines"), lines}});
+                QJsonObject{{QStringLiteral("Settings"), lineSettings}, {QStringLiteral("Lines"), lines}});
     QJsonArray pixmaps;
     for (const MaskBitmapRecord &b : doc.bitmaps) {
         QJsonObject o;
@@ -88,9 +108,11 @@ void write(const MaskDocument &doc, QJsonObject &root)
         o.insert(QStringLiteral("Data"), QString::fromLatin1(b.png.toBase64()));
         pixmaps.append(o);
     }
+    QJsonObject bitmapSettings{{QStringLiteral("Locked"), doc.bitmapLocked}};
+    putSwitch(bitmapSettings, "Active", doc.bitmapActive);
+    putSwitch(bitmapSettings, "Invert", doc.bitmapInvert);
     root.insert(QStringLiteral("Bitmap Mask"),
-                QJsonObject{{QStringLiteral("Settings"), QJsonObject{{QStringLiteral("Locked"), doc.bitmapLocked}}},
-                            {QStringLiteral("Pixmaps"), pixmaps}});
+                QJsonObject{{QStringLiteral("Settings"), bitmapSettings}, {QStringLiteral("Pixmaps"), pixmaps}});
 }
 
 QJsonObject toObject(const MaskDocument &doc)
@@ -129,12 +151,16 @@ ReadResult read(const QJsonObject &root, const QSize &panel, MaskDocument &out)
         return ReadResult::OtherPanel;
     doc.resolution = panel;
 
-    const QJsonObject lines =
-        root.value(QStringLiteral("Line Mask")).toObject().value(QStringLiteral("Lines")).toObject();
+    const QJsonObject lineMask = root.value(QStringLiteral("Line Mask")).toObject();
+    const QJsonObject lineSettings = lineMask.value(QStringLiteral("Settings")).toObject();
+    doc.lineActive = switchOf(lineSettings, "Active");
+    doc.lineInvert = switchOf(lineSettings, "Invert");
+    const QJsonObject lines = lineMask.value(QStringLiteral("Lines")).toObject();
     for (int side = Masking::Left; side <= Masking::Bottom; ++side) {
         const QJsonObject edge = lines.value(edgeTypeNames().value(side)).toObject();
         MaskEdgeRecord &e = doc.edges[side];
         e.locked = edge.value(QStringLiteral("Locked")).toBool();
+        e.enabled = switchOf(edge, "Enabled");
         const QJsonValue color = edge.value(QStringLiteral("Color Index"));
         if (!color.isUndefined()) {
             const int index = intOf(color, -1);
@@ -168,8 +194,10 @@ ReadResult read(const QJsonObject &root, const QSize &panel, MaskDocument &out)
     }
 
     const QJsonObject bitmapMask = root.value(QStringLiteral("Bitmap Mask")).toObject();
-    doc.bitmapLocked =
-        bitmapMask.value(QStringLiteral("Settings")).toObject().value(QStringLiteral("Locked")).toBool();
+    const QJsonObject bitmapSettings = bitmapMask.value(QStringLiteral("Settings")).toObject();
+    doc.bitmapLocked = bitmapSettings.value(QStringLiteral("Locked")).toBool();
+    doc.bitmapActive = switchOf(bitmapSettings, "Active");
+    doc.bitmapInvert = switchOf(bitmapSettings, "Invert");
     for (const QJsonValue &v : bitmapMask.value(QStringLiteral("Pixmaps")).toArray()) {
         const QJsonObject o = v.toObject();
         MaskBitmapRecord b;

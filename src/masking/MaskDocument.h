@@ -6,13 +6,18 @@
 // "Copy view" hands to another view.
 //
 //   {"Resolution": {"width", "height"},
-//    "Line Mask": {"Settings": {}, "Lines": {"Left"|"Top"|"Right"|"Bottom": edge}},
-//    "Bitmap Mask": {"Settings": {"Locked"}, "Pixmaps": [bitmap, ...]}}
-//   edge:   {"Locked", "Type" ("Linear"|"Nature"|"Bezier"), "Color Index",
+//    "Line Mask": {"Settings": {"Active", "Invert"}, "Lines": {"Left"|"Top"|"Right"|"Bottom": edge}},
+//    "Bitmap Mask": {"Settings": {"Locked", "Active", "Invert"}, "Pixmaps": [bitmap, ...]}}
+//   edge:   {"Locked", "Enabled", "Type" ("Linear"|"Nature"|"Bezier"), "Color Index",
 //            "Points": {"start": {x, y}, "end": {x, y},
 //                       "controls": [{x, y[, "c1": {x, y}, "c2": {x, y}]}, ...]}}
 //   bitmap: {"Position": {x, y}, "Size": {width, height}, "Format": "PNG",
 //            "Data": Base64 of the PNG bytes}
+//
+// The switches ("Active", "Invert", "Enabled") decide what the masked image
+// of the mask shows, so they travel with it: what is read back is what was
+// written. Documents written before they were kept lack them; reading such a
+// document leaves them unset, and the view keeps the switches it has.
 //
 // Writing and reading are pure; the view turns its scene into a document and
 // a document back into its scene. Reading accepts any JSON object (absent
@@ -27,11 +32,14 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 #include "masking/MaskingTypes.h"
 
 struct MaskEdgeRecord
 {
     bool locked = false;
+    std::optional<bool> enabled; // unset: not in the document
     int lineType = Masking::Linear;
     int colorIndex = 0;
     QPoint start;
@@ -52,6 +60,11 @@ struct MaskDocument
 {
     QSize resolution;
     MaskEdgeRecord edges[4]; // by Masking::EdgeType
+    // The line and bitmap mask switches; unset: not in the document.
+    std::optional<bool> lineActive;
+    std::optional<bool> lineInvert;
+    std::optional<bool> bitmapActive;
+    std::optional<bool> bitmapInvert;
     bool bitmapLocked = false;
     QList<MaskBitmapRecord> bitmaps; // lowest first
 };

@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "geometry/ViewModeButtons.h"
 #include "masking/EmptyView.h"
+#include "masking/MaskDrafts.h"
 #include "masking/MaskView.h"
 #include "masking/MaskingHost.h"
 #include "widgets/CellGridFit.h"
@@ -432,6 +433,7 @@ void MaskLayoutWidget::removeProjector(const QString &name, const QString &ip)
     }
     if (!view)
         return;
+    MaskDrafts::of(mHost, this)->drop(ip);
     ui->gridLayout->removeWidget(view);
     view->hide();
     mMaskViews.removeAll(view);
@@ -443,6 +445,27 @@ void MaskLayoutWidget::removeProjector(const QString &name, const QString &ip)
     disconnect(view, nullptr, this, nullptr);
     view->deleteLater();
     ui->gridLayout->update();
+    emit sigProjectorRemoved(ip);
+}
+
+MaskView *MaskLayoutWidget::firstView()
+{
+    for (int r = 0; r < mProjectorLayout.mRows; ++r) {
+        for (int c = 0; c < mProjectorLayout.mCols; ++c) {
+            if (MaskView *view = findMaskViewAt(r, c))
+                return view;
+        }
+    }
+    return nullptr;
+}
+
+bool MaskLayoutWidget::selectFirstView()
+{
+    MaskView *view = firstView();
+    if (!view)
+        return false;
+    slotMaskViewClicked(view->row(), view->col());
+    return true;
 }
 
 void MaskLayoutWidget::removeProjectors(const QStringList &names, const QStringList &ips)

@@ -47,12 +47,21 @@ public:
     void removeProjector(const QString &name, const QString &ip);
     void removeProjectors(const QStringList &names, const QStringList &ips);
 
+    // The first view of the grid, row by row; null when it has none.
+    MaskView *firstView();
+    // A click on the first view of the grid; false when it has none.
+    bool selectFirstView();
+
     const QList<MaskView *> &savedMaskViews() const { return mSaveMaskViews; }
     const QList<EmptyView *> &usedEmptyViews() const { return mUsedEmptyViews; }
     const QList<EmptyView *> &freeEmptyViews() const { return mFreeEmptyViews; }
     QGridLayout *gridLayout() const;
     class QAbstractButton *singleButton() const;
     class QAbstractButton *multiButton() const;
+
+signals:
+    // The view of a projector removed from the projector list is gone.
+    void sigProjectorRemoved(QString ip);
 
 public slots:
     void slotOpenProject_clicked() override;

@@ -102,22 +102,84 @@ void MaskPage::connectMaskView(MaskView *view)
     connect(view, &MaskView::sigUpdateViewRect, view, &MaskView::slotUpdateViewRect);
     connect(view, &MaskView::sigUpdateCommonByView, this, &MaskPage::slotUpdateCommonByView);
     connect(view, &MaskView::sigSetNeedWrite, this, &MaskPage::sigSetNeedWrite);
-    connect(view, &MaskView::sigMaskWritten, this, [this, view](int slot) { maskWritten(view, slot); });
+    connect(view, &MaskView::sigSetNeedWrite, this,
+            [this, view](bool write) { emit sigMaskNeedsWrite(view->projectorIP(), write); });
+    connect(view, &MaskView::sigWriteEnded, this,
+            [this, view](int slot, bool done, const QString &why) { writeEnded(view, slot, done, why); });
+    connect(view, &MaskView::sigReadEnded, this,
+            [this, view](int slot, bool done, const QString &why) { readEnded(view, slot, done, why); });
 }
 
-void MaskPage::maskWritten(MaskView *view, int slot)
+void MaskPage::writeEnded(MaskView *view, int slot, bool done, const QString &error)
 {
-    if (mGroupTransfer) {
-        ++mWrittenInGroup;
+    const QString ip = view->projectorIP();
+    const bool off = slot == Masking::SlotNone;
+    // A transfer that ends without an error was stopped (its progress box's Cancel).
+    const QString why = done || !error.isEmpty() ? error : tr("the transfer was stopped");
+    if (mGroupTransfer && mGroupUpload) {
+        if (!done)
+            mGroupFailed << tr("Not written to %1: %2").arg(ip, why);
+        else if (off)
+            mGroupOff << ip;
+        else
+            mGroupDone << ip;
         return;
     }
-    notice(tr("The mask is written to memory %1 of the projector %2.").arg(slot).arg(view->projectorIP()));
+    if (off && done)
+        notice(tr("Memory \"Off\" is chosen for the projector %1: no mask is written, its masking is switched off.")
+                   .arg(ip));
+    else if (off)
+        problem(tr("The projector %1 could not be switched to memory \"Off\": %2").arg(ip, why));
+    else if (done)
+        notice(tr("The mask is written to memory %1 of the projector %2.").arg(slot).arg(ip));
+    else
+        problem(tr("The mask could not be written to memory %1 of the projector %2:\n%3").arg(slot).arg(ip, why));
 }
 
-void MaskPage::notice(const QString &text)
+void MaskPage::readEnded(MaskView *view, int slot, bool done, const QString &error)
 {
-    QWidget *parent = mHost && mHost->dialogParent() ? mHost->dialogParent() : window();
-    CMsgBox::showNotice(parent, tr("Masking"), text, 3500, true);
+    const QString ip = view->projectorIP();
+    const bool off = slot == Masking::SlotNone;
+    const QString why = done || !error.isEmpty() ? error : tr("the transfer was stopped");
+    if (mGroupTransfer && !mGroupUpload) {
+        if (off)
+            mGroupOff << ip;
+        else if (done)
+            mGroupDone << ip;
+        else
+            mGroupFailed << tr("Not read from %1: %2").arg(ip, why);
+        return;
+    }
+    // Memory "Off" keeps no mask: nothing was asked of the projector.
+    if (off)
+        problem(tr("Memory \"Off\" is chosen for the projector %1: it keeps no mask, nothing is read. "
+                   "Choose the memory to read first.")
+                    .arg(ip));
+    else if (done)
+        notice(tr("The mask is read from memory %1 of the projector %2.").arg(slot).arg(ip));
+    else
+        problem(tr("The mask could not be read from memory %1 of the projector %2:\n%3").arg(slot).arg(ip, why));
+}
+
+QWidget *MaskPage::boxParent()
+{
+    return mHost && mHost->dialogParent() ? mHost->dialogParent() : window();
+}
+
+void MaskPage::notice(const QString &text) { CMsgBox::showNotice(boxParent(), tr("Masking"), text, 3500, true); }
+
+void MaskPage::problem(const QString &text)
+{
+    // Open, not run: the transfers and the rest of the window go on meanwhile.
+    auto *box = new CMsgBox(boxParent());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTitle(tr("Masking"));
+    box->setText(text);
+    box->setStandardButtons(QDialogButtonBox::Ok);
+    box->setMinimizeButtonVisible(false);
+    box->setMaximizeButtonVisible(false);
+    box->resize(460, 200);
+    box->open();
 }
 
 void MaskPage::setCurrent(MaskView *view)
@@ -491,7 +553,10 @@ void MaskPage::transferAll(bool upload)
     if (mGroupTransfer)
         return;
     mGroupTransfer = true;
-    mWrittenInGroup = 0;
+    mGroupUpload = upload;
+    mGroupDone.clear();
+    mGroupOff.clear();
+    mGroupFailed.clear();
     QPointer<MaskPage> self(this);
     const QList<QPointer<MaskView>> views(mMaskViews.cbegin(), mMaskViews.cend());
     for (const QPointer<MaskView> &view : views) {
@@ -508,8 +573,31 @@ void MaskPage::transferAll(bool upload)
     if (!self)
         return;
     mGroupTransfer = false;
-    if (upload && mWrittenInGroup > 0)
-        notice(tr("%n mask(s) written to the projectors.", nullptr, mWrittenInGroup));
+    sayGroupEnd(upload);
+}
+
+void MaskPage::sayGroupEnd(bool upload)
+{
+    // Every projector of the walk is named: what was written or read, what
+    // is on memory "Off" (a write switched its masking off, a read asked it
+    // nothing), what failed.
+    const QString offList = mGroupOff.join(QStringLiteral(", "));
+    QStringList said;
+    if (!mGroupDone.isEmpty())
+        said << (upload ? tr("Written to the projectors: %1.") : tr("Read from the projectors: %1."))
+                    .arg(mGroupDone.join(QStringLiteral(", ")));
+    if (!mGroupOff.isEmpty())
+        said << (upload ? tr("Memory \"Off\" is chosen for %1: no mask is written there, their masking is switched off.")
+                              .arg(offList)
+                        : tr("Memory \"Off\" is chosen for %1: it keeps no mask, nothing is read there.").arg(offList));
+    said << mGroupFailed;
+    if (said.isEmpty())
+        return;
+    // All done: a box that closes by itself; anything else stays until read.
+    if (mGroupFailed.isEmpty() && mGroupOff.isEmpty())
+        notice(said.join(QLatin1Char('\n')));
+    else
+        problem(said.join(QLatin1Char('\n')));
 }
 
 void MaskPage::syncViewsFromProject()

@@ -94,6 +94,8 @@ signals:
     void sigChangeViewMode();
     void sigEditPoints_triggered(bool checked);
     void sigSetNeedWrite(bool write);
+    // The same, naming the projector whose view reported it.
+    void sigMaskNeedsWrite(QString ip, bool write);
 
 public slots:
     virtual void slotMaskViewClicked(int row, int col);
@@ -170,15 +172,25 @@ protected:
     int mTheme = 0;
 
 private:
-    // A write the projector confirmed: said at once, or, within a group
-    // write, counted and said at its end.
-    void maskWritten(MaskView *view, int slot);
+    // The end of a write or a read: said at once, or, within a group write
+    // or read, gathered and said at its end.
+    void writeEnded(MaskView *view, int slot, bool done, const QString &why);
+    void readEnded(MaskView *view, int slot, bool done, const QString &why);
+    // A group write's or read's summary.
+    void sayGroupEnd(bool upload);
+    // A success in a box that closes by itself; a refusal in one the user closes.
     void notice(const QString &text);
+    void problem(const QString &text);
+    QWidget *boxParent();
     void transferAll(bool upload);
     void waitForTransfer(const QPointer<MaskView> &view);
 
     int mWaitSliceMs = 500;
     int mWaitSlices = 20;
     bool mGroupTransfer = false;
-    int mWrittenInGroup = 0;
+    bool mGroupUpload = false; // the group transfer running is a write
+    // What a group write or read did, by projector address.
+    QStringList mGroupDone;
+    QStringList mGroupOff; // memory "Off": switched off (write), nothing read (read)
+    QStringList mGroupFailed; // a line per projector, with the reason
 };

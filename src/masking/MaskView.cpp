@@ -10,6 +10,7 @@
 #include <QProgressDialog>
 #include <QResizeEvent>
 
+#include "masking/MaskDrafts.h"
 #include "masking/MaskUtils.h"
 #include "masking/MaskingHost.h"
 #include "masking/masking_parts.h"
@@ -17,9 +18,32 @@
 #include "maskscene/MaskScene.h"
 #include "project/Project.h"
 
+namespace {
+// The mask's own settings (switches, edge colours, types and locks) of a new
+// mask; the rest (fine-tune and bitmap fields, preview, nodes) stays.
+void takeNewMaskSettings(MaskingCommon &c)
+{
+    const MaskingCommon fresh;
+    for (int side = Masking::Left; side <= Masking::Bottom; ++side) {
+        c.edgeColor[side] = fresh.edgeColor[side];
+        c.edgeEnabled[side] = fresh.edgeEnabled[side];
+        c.edgeLocked[side] = fresh.edgeLocked[side];
+        c.edgeLineType[side] = fresh.edgeLineType[side];
+    }
+    c.lineActive = fresh.lineActive;
+    c.lineInvert = fresh.lineInvert;
+    c.bitmapActive = fresh.bitmapActive;
+    c.bitmapInvert = fresh.bitmapInvert;
+    c.bitmapLocked = fresh.bitmapLocked;
+}
+} // namespace
+
 MaskView::MaskView(MaskingHost *host, QWidget *parent)
     : MaskingViewWidget(parent), mHost(host), mCommon(maskingCommon())
 {
+    // A new view starts with a new mask, not with the settings of the mask
+    // the panel showed last (another projector's).
+    takeNewMaskSettings(mCommon);
     mTheme = host ? host->themeIndex() : 0;
     setAttribute(Qt::WA_MouseTracking);
     // Keys reach the view itself: the graphics view takes no focus.
@@ -49,11 +73,20 @@ MaskView::MaskView(MaskingHost *host, QWidget *parent)
     connect(this, &MaskView::sigBitmapDeSelected, this, &MaskView::slotBitmapDeSelected);
     connect(this, &MaskView::sigRedrawSceneObjects, mScene, &MaskScene::redrawMask);
     connect(this, &MaskView::sigExitFullScreen, this, [this] { setFullScreen(false); });
-    connect(mMaskingCmd, &MaskingCommand::sigLoadProject, this, &MaskView::slotLoadProjectFile);
+    connect(mMaskingCmd, &MaskingCommand::sigLoadProject, this, &MaskView::loadReadMask);
     connect(mMaskingCmd, &MaskingCommand::sigMaskSlotChangeFinish, this, &MaskView::slotMaskSlotChangeFinish);
     connect(mMaskingCmd, &MaskingCommand::sigEscLongCommandForNodes, this, &MaskView::slotEscLongCommandForNodes);
     connect(mMaskingCmd, &MaskingCommand::sigSaveJsonStrToBDK, this, &MaskView::slotDownloadStored);
     connect(mMaskingCmd, &MaskingCommand::sigUploadSlotFinished, this, &MaskView::slotUploadSlotFinished);
+    connect(mMaskingCmd, &MaskingCommand::sigProcedureFinished, this, &MaskView::slotProcedureFinished);
+    connect(mMaskingCmd, &MaskingCommand::sigError, this, [this](const QString &message) {
+        // The console's tag is not for the boxes, which are titled "Masking".
+        mLastTransferError = message;
+        mLastTransferError.remove(QStringLiteral(" <Masking>"));
+        const QString refused = mMaskingCmd->refusedLine();
+        if (!refused.isEmpty())
+            mLastTransferError = tr("the projector refused \"%1\" (%2)").arg(refused, mLastTransferError);
+    });
     connect(this, &MaskView::sigPreviewImage, this, &MaskView::slotPreviewImage);
     connect(this, &MaskView::sigSaveJsonStrToBDK, this, &MaskView::slotSaveJsonStrToBDK);
 }
@@ -227,7 +260,7 @@ void MaskView::slotRemoveBitmap()
 
 void MaskView::slotResetMasking()
 {
-    resetView();
+    resetToEmptyMask();
     preview();
 }
 
@@ -360,7 +393,7 @@ void MaskView::followProjector(const QString &ip)
         slotMaskingSlotChanged1(stored, QStringLiteral("comboboxMaskingMemory"));
     } else {
         mSlot = Masking::SlotNone;
-        resetView();
+        showDraftOrEmpty();
     }
 }
 
@@ -410,6 +443,34 @@ void MaskView::resetView()
     slotBitmapDeSelected();
     clearHistory();
     emit sigRenewAlignWarp();
+}
+
+void MaskView::resetToEmptyMask()
+{
+    resetView();
+    resetMaskSettings();
+    emit sigUpdateCommonByView();
+}
+
+void MaskView::resetMaskSettings()
+{
+    takeNewMaskSettings(mCommon);
+    applyMaskSettings();
+}
+
+void MaskView::applyMaskSettings()
+{
+    for (int side = Masking::Left; side <= Masking::Bottom; ++side) {
+        mScene->updateEdgeColor(Masking::EdgeType(side));
+        mScene->updateLineType(Masking::EdgeType(side));
+        mScene->updateEdgeLocked(Masking::EdgeType(side));
+    }
+    // The edges take part as the line mask and their own switch say.
+    mScene->updateActiveOn();
+    mScene->invertOnChange();
+    mScene->setBitmapActive(mCommon.bitmapActive);
+    mScene->setBitmapInvert(mCommon.bitmapInvert);
+    mScene->setBitmapLocked(mCommon.bitmapLocked);
 }
 
 void MaskView::clearHistory()

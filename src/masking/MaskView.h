@@ -98,6 +98,9 @@ public:
     void setBorderless();
     bool isBusy() const;
     void resetView();
+    // An empty mask with the switches a new mask starts with (what a memory
+    // that holds nothing shows).
+    void resetToEmptyMask();
     void clearHistory();
     void setUndoEnabled(bool on) override;
     void setRedoEnabled(bool on);
@@ -207,8 +210,16 @@ signals:
     void sigSaveJsonStrToBDK();
     void sigEditPoints_triggered(bool checked);
     void sigSetNeedWrite(bool write);
-    // The projector wrote the mask into the memory.
-    void sigMaskWritten(int slot);
+    // A write the view was asked for has ended: `done` says whether the
+    // projector holds the mask in memory `slot` now (slot 0, memory "Off":
+    // whether the projector switched its masking off); `why` is the
+    // transfer's error when there was one.
+    void sigWriteEnded(int slot, bool done, QString why);
+    // A read the view was asked for has ended: `done` says whether the mask
+    // of memory `slot` came from the projector and is shown now (slot 0,
+    // memory "Off": nothing was asked of the projector); `why` is the
+    // transfer's error or the reason the projector's file was refused.
+    void sigReadEnded(int slot, bool done, QString why);
 
 public slots:
     void slotFineTuneXEditChanged(int x);
@@ -274,6 +285,7 @@ private slots:
     void alignVertAction();
     void slotMaskSlotChangeFinish(int slot);
     void slotUploadSlotFinished(int slot, bool written);
+    void slotProcedureFinished(int type, int value, bool done);
     void slotDownloadStored();
 
 protected:
@@ -294,12 +306,26 @@ private:
     void updateUndoRedo();
     void pushSnapshot(int kind);
     void fitSceneToView();
+    // A message box with the text, or, while a read's file is loaded, the
+    // read's refusal (said when the read ends).
     void warn(const QString &text);
+    // The file a read brought from the projector, loaded in place of the mask.
+    void loadReadMask(const QString &path);
     // Reads a document in place of the mask (reset first); a refused one is
     // reported and leaves the mask as it was.
     bool replaceMask(const QJsonObject &rootObj);
     // Applies a checked document to the scene and the settings copy.
     void applyDocument(const MaskDocument &doc);
+    // The switches and edge settings of a new mask, in the copy and the scene.
+    void resetMaskSettings();
+    // The settings copy's switches and edge settings, shown by the scene.
+    void applyMaskSettings();
+    // Shows the mask kept for the projector while its memory is "Off", or an
+    // empty one.
+    void showDraftOrEmpty();
+    // Reads a text the program stored itself in place of the mask.
+    bool replaceMaskWithText(const QString &text);
+    class MaskDrafts *drafts() const;
     QString refusal(MaskingJson::ReadResult result) const;
 
     MaskingHost *mHost = nullptr;
@@ -327,6 +353,12 @@ private:
     QPointF mHitScenePos;
     MaskCrossPoint *mHitCrossPoint = nullptr;
     bool mLastLoadOk = false; // the last project load replaced the mask
+    QString mLastTransferError; // the transfer client's last error
+    bool mOffWritePending = false; // a write of memory "Off" waits for the projector
+    int mReadsPending = 0; // reads asked for whose end is not reported yet
+    bool mReadLoaded = false; // the last read's file was taken as the mask
+    QString mReadRefusal; // why the last read's file was not taken
+    QString *mRefusalSink = nullptr; // while set, warn() keeps its text here instead of a box
 
     QMap<QString, QAction *> mActions; // by untranslated text
     QMenu *mContextMenu = nullptr;

@@ -299,9 +299,8 @@ void MaskView::keyPressEvent(QKeyEvent *event)
         if (!mScene->pointSelection().isEmpty()) {
             delPointAction();
         } else if (mScene->hasSelectedBitmap()) {
-            mScene->deleteSelectedBitmap();
-            slotSaveJsonStrToBDK();
-            emit sigRenewAlignWarp();
+            // The same removal as the panel's trash button.
+            slotRemoveBitmap();
         }
         break;
     case Qt::Key_Left:

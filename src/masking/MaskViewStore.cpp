@@ -17,6 +17,7 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 
+#include "masking/MaskDrafts.h"
 #include "masking/MaskImage.h"
 #include "masking/MaskUtils.h"
 #include "masking/MaskingHost.h"
@@ -32,6 +33,10 @@
 void MaskView::warn(const QString &text)
 {
     qDebug().noquote() << "[MaskView]" << text;
+    if (mRefusalSink) {
+        *mRefusalSink = text;
+        return;
+    }
     CMsgBox box(this);
     box.setTitle(tr("Mask Edit"));
     box.setText(text);
@@ -74,7 +79,12 @@ MaskDocument MaskView::document() const
         r.end = e->endPoint();
         r.controls = e->controlPoints();
         r.tangents = e->tangents();
+        r.enabled = mCommon.edgeEnabled[e->side()];
     }
+    doc.lineActive = mCommon.lineActive;
+    doc.lineInvert = mCommon.lineInvert;
+    doc.bitmapActive = mCommon.bitmapActive;
+    doc.bitmapInvert = mCommon.bitmapInvert;
     doc.bitmapLocked = mCommon.bitmapLocked;
     for (const MaskBitmapItem *b : mScene->bitmaps()) {
         MaskBitmapRecord r;
@@ -105,19 +115,23 @@ void MaskView::applyDocument(const MaskDocument &doc)
             e->setControlPoints(r.controls, &r.tangents);
         else
             e->setControlPoints(r.controls);
-        mCommon.edgeEnabled[side] = e->isEnabled();
+        // A document without the switch keeps the view's (older files).
+        if (r.enabled)
+            mCommon.edgeEnabled[side] = *r.enabled;
         mCommon.edgeLineType[side] = r.lineType;
         mCommon.edgeLocked[side] = r.locked;
         mCommon.edgeColor[side] = r.colorIndex;
     }
-    for (int side = Masking::Left; side <= Masking::Bottom; ++side) {
-        mScene->updateLineType(Masking::EdgeType(side));
-        mScene->updateEdgeColor(Masking::EdgeType(side));
-    }
+    if (doc.lineActive)
+        mCommon.lineActive = *doc.lineActive;
+    if (doc.lineInvert)
+        mCommon.lineInvert = *doc.lineInvert;
+    if (doc.bitmapActive)
+        mCommon.bitmapActive = *doc.bitmapActive;
+    if (doc.bitmapInvert)
+        mCommon.bitmapInvert = *doc.bitmapInvert;
     mCommon.bitmapLocked = doc.bitmapLocked;
-    mScene->setBitmapActive(mCommon.bitmapActive);
-    mScene->setBitmapInvert(mCommon.bitmapInvert);
-    mScene->setBitmapLocked(mCommon.bitmapLocked);
+    applyMaskSettings();
     for (const MaskBitmapRecord &b : doc.bitmaps)
         if (!b.png.isEmpty())
             addBitmapFromData(b.png, b.position.x(), b.position.y());
@@ -337,16 +351,21 @@ void MaskView::slotUploadMaskedImage(Masking::MaskingSlot slot, QString slotObjN
 {
     mSlot = slot;
     mSlotObjName = slotObjName;
+    mLastTransferError.clear();
     if (slot == Masking::SlotNone) {
+        // No memory to write: the projector is told to show none.
+        mOffWritePending = true;
         mMaskingCmd->setSlot(slot, slotObjName);
         return;
     }
     const QString image = tempMaskBitmapPath(slot), json = tempMaskJsonPath(slot);
     QFile::remove(image);
     QFile::remove(json);
-    // Nothing goes out that was not written completely.
-    if (!slotExportMaskedImage(image) || !slotSaveProjectFile(json))
+    // Nothing goes out that was not written completely (the export said why).
+    if (!slotExportMaskedImage(image) || !slotSaveProjectFile(json)) {
+        emit sigWriteEnded(slot, false, tr("the mask's files could not be made"));
         return;
+    }
     if (mMaskingCmd->getServiceIP().isEmpty())
         mMaskingCmd->exploreServiceIP();
     mMaskingCmd->uploadSlot(slot, slotObjName);
@@ -354,25 +373,60 @@ void MaskView::slotUploadMaskedImage(Masking::MaskingSlot slot, QString slotObjN
 
 void MaskView::slotUploadSlotFinished(int slot, bool written)
 {
-    if (!written)
+    if (written)
+        emit sigSetNeedWrite(false);
+    emit sigWriteEnded(slot, written, written ? QString() : mLastTransferError);
+}
+
+void MaskView::slotProcedureFinished(int type, int value, bool done)
+{
+    if (type == MaskingCommand::TypeDownload && mReadsPending > 0) {
+        --mReadsPending;
+        const bool read = done && mReadLoaded;
+        QString why;
+        if (!done)
+            why = mLastTransferError;
+        else if (!read)
+            why = mReadRefusal.isEmpty() ? tr("the projector's file could not be loaded") : mReadRefusal;
+        emit sigReadEnded(value, read, why);
         return;
-    emit sigSetNeedWrite(false);
-    emit sigMaskWritten(slot);
+    }
+    if (type != MaskingCommand::TypeSlotChange || value != Masking::SlotNone || !mOffWritePending)
+        return;
+    mOffWritePending = false;
+    emit sigWriteEnded(Masking::SlotNone, done, done ? QString() : mLastTransferError);
 }
 
 void MaskView::slotDownloadMaskProject(Masking::MaskingSlot slot, QString slotObjName)
 {
     mSlot = slot;
     mSlotObjName = slotObjName;
-    if (slot == Masking::SlotNone)
+    if (slot == Masking::SlotNone) {
+        // Memory "Off" keeps no mask: nothing is asked of the projector.
+        emit sigReadEnded(Masking::SlotNone, false, QString());
         return;
+    }
+    mLastTransferError.clear();
+    mReadRefusal.clear();
+    mReadLoaded = false;
+    ++mReadsPending;
     if (mMaskingCmd->getServiceIP().isEmpty())
         mMaskingCmd->exploreServiceIP();
     mMaskingCmd->downloadSlot(slot, slotObjName);
 }
 
+void MaskView::loadReadMask(const QString &path)
+{
+    // A refused file is said with the read's end, not in a box of its own.
+    mReadRefusal.clear();
+    mRefusalSink = &mReadRefusal;
+    slotLoadProjectFile(path);
+    mRefusalSink = nullptr;
+}
+
 void MaskView::slotDownloadStored()
 {
+    mReadLoaded = mLastLoadOk;
     // The projector's mask, loaded: the project keeps it, and the projector
     // has nothing the view lacks.
     if (!mLastLoadOk)
@@ -397,36 +451,61 @@ void MaskView::slotPreviewImage()
 void MaskView::slotDeleteMaskedImage(Masking::MaskingSlot slot)
 {
     mMaskingCmd->deleteMaskedImage(slot);
-    resetView();
+    resetToEmptyMask();
 }
 
 void MaskView::slotMaskingSlotChanged(Masking::MaskingSlot slot, QString sObjName)
 {
-    mSlot = slot;
-    mSlotObjName = sObjName;
     mMaskingCmd->setSlot(slot, sObjName);
-    if (slot != Masking::SlotNone && slotGetJsonFileFromBDK())
-        slotLoadProjectFile(tempMaskJsonPath(slot));
-    else
-        resetView();
+    slotMaskingSlotChanged1(slot, sObjName);
 }
 
 void MaskView::slotMaskingSlotChanged1(Masking::MaskingSlot slot, QString sObjName)
 {
     mSlot = slot;
     mSlotObjName = sObjName;
-    if (slot != Masking::SlotNone && slotGetJsonFileFromBDK())
+    if (slot == Masking::SlotNone) {
+        showDraftOrEmpty();
+        return;
+    }
+    // The projector left "Off": what was drawn there is kept in the memory
+    // or was given up.
+    drafts()->drop(mProjectorIP);
+    if (slotGetJsonFileFromBDK())
         slotLoadProjectFile(tempMaskJsonPath(slot));
     else
-        resetView();
+        resetToEmptyMask();
+}
+
+MaskDrafts *MaskView::drafts() const { return MaskDrafts::of(mHost, const_cast<MaskView *>(this)); }
+
+bool MaskView::replaceMaskWithText(const QString &text)
+{
+    QJsonObject root;
+    if (!MaskingJson::parseText(text.toUtf8(), root) || !replaceMask(root))
+        return false;
+    mScene->updateCrossPoints();
+    redrawMask();
+    emit sigRenewMaskControls();
+    return true;
+}
+
+void MaskView::showDraftOrEmpty()
+{
+    const QString draft = drafts()->text(mProjectorIP);
+    if (draft.isEmpty() || !replaceMaskWithText(draft))
+        resetToEmptyMask();
 }
 
 void MaskView::slotSaveJsonStrToBDK()
 {
-    if (mSlot == Masking::SlotNone)
-        return;
-    qDebug() << "[MaskView] slotSaveJsonStrToBDK";
     const QString text = MaskingJson::storeText(MaskingJson::toObject(document()));
+    if (mSlot == Masking::SlotNone) {
+        // No memory keeps it: the projector's other view finds it here.
+        drafts()->setText(mProjectorIP, text);
+        return;
+    }
+    qDebug() << "[MaskView] slotSaveJsonStrToBDK";
     if (!Project::saveMaskingSlotJson(mProjectorIP, mSlot, {qMakePair(QStringLiteral("StrJson"), text)}))
         qDebug().noquote() << "[MaskView] the project keeps no mask:" << Project::lastError();
     emit sigSetNeedWrite(true);
@@ -454,11 +533,22 @@ void MaskView::keepMaskIn(Masking::MaskingSlot slot)
 
 void MaskView::syncFromProject()
 {
-    if (mSlot == Masking::SlotNone)
+    // The memory chosen meanwhile on the other page, with its mask.
+    Masking::MaskingSlot chosen = Masking::SlotNone;
+    if (storedSlot(mProjectorIP, chosen) && chosen != mSlot) {
+        slotMaskingSlotChanged1(chosen, mSlotObjName);
         return;
+    }
+    const QString shown = MaskingJson::storeText(MaskingJson::toObject(document()));
+    if (mSlot == Masking::SlotNone) {
+        const QString draft = drafts()->text(mProjectorIP);
+        if (!draft.isEmpty() && draft != shown)
+            replaceMaskWithText(draft);
+        return;
+    }
     const QString stored =
         Project::loadMaskingSlotJson(mProjectorIP, QString::number(int(mSlot)), QStringLiteral("StrJson"));
-    if (stored.isEmpty() || stored == MaskingJson::storeText(MaskingJson::toObject(document())))
+    if (stored.isEmpty() || stored == shown)
         return;
     slotMaskingSlotChanged1(mSlot, mSlotObjName);
 }

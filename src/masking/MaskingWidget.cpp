@@ -41,7 +41,6 @@ MaskingWidget::MaskingWidget(MaskingHost *host, QWidget *parent)
     mMarkerRange = {0, panel.width() - 1, 0, panel.height() - 1};
     mBitmapPosRange = mMarkerRange;
     mBitmapSizeRange = {1, panel.width(), 1, panel.height()};
-    mNeedWrite = false;
     mEditRegExp.setPattern(QStringLiteral("^(-){0,1}([0-9]{1,7})$"));
 
     ui->toolButton_BitmapFullSize->setEnabled(false);
@@ -227,8 +226,13 @@ void MaskingWidget::slotBitmapSelected() { slotFineTuneBitmapSelect(); }
 
 void MaskingWidget::slotBitmapDeSelected()
 {
-    for (QLineEdit *e : {ui->lineEdit_BitmapX, ui->lineEdit_BitmapY, ui->lineEdit_BitmapW, ui->lineEdit_BitmapH})
+    // No bitmap selected (or it is gone): its place and size are no longer shown.
+    for (QLineEdit *e : {ui->lineEdit_BitmapX, ui->lineEdit_BitmapY, ui->lineEdit_BitmapW, ui->lineEdit_BitmapH}) {
         setEditStyle(e, false);
+        const bool blocked = e->blockSignals(true);
+        e->clear();
+        e->blockSignals(blocked);
+    }
     for (QToolButton *b : {ui->toolButton_BitmapFullSize, ui->toolButton_BitmapCenter, ui->toolButton_BitmapDel})
         b->setEnabled(false);
 }
@@ -289,10 +293,17 @@ void MaskingWidget::slotRefresh()
     for (QCheckBox *b : {ui->checkBox_LineActive, ui->checkBox_LineInvert, ui->checkBox_BitmapActive,
                          ui->checkBox_BitmapInvert, ui->checkBoxMaskPreview, ui->checkBoxViewNode})
         setSwitchCaption(b, b->isChecked());
-    fill(ui->lineEdit_BitmapX, c.bitmapX);
-    fill(ui->lineEdit_BitmapY, c.bitmapY);
-    fill(ui->lineEdit_BitmapW, c.bitmapW);
-    fill(ui->lineEdit_BitmapH, c.bitmapH);
+    // The bitmap fields show the selected bitmap, and nothing while none is.
+    const QList<QPair<QLineEdit *, int>> bitmapEdits = {{ui->lineEdit_BitmapX, c.bitmapX},
+                                                        {ui->lineEdit_BitmapY, c.bitmapY},
+                                                        {ui->lineEdit_BitmapW, c.bitmapW},
+                                                        {ui->lineEdit_BitmapH, c.bitmapH}};
+    for (const auto &e : bitmapEdits) {
+        if (e.first->isEnabled())
+            fill(e.first, e.second);
+        else
+            e.first->clear();
+    }
     // The states were set quietly: what may be used follows them all the same.
     applyEnablingRules();
 
@@ -481,7 +492,29 @@ void MaskingWidget::updateGUI()
     slotRefresh();
 }
 
-void MaskingWidget::slotSetNeedWrite(bool v) { mNeedWrite = v; }
+void MaskingWidget::slotSetNeedWrite(bool v) { slotMaskNeedsWrite(mProjIP, v); }
+
+void MaskingWidget::slotMaskNeedsWrite(const QString &ip, bool write)
+{
+    if (write)
+        mUnwritten.insert(ip);
+    else
+        mUnwritten.remove(ip);
+}
+
+void MaskingWidget::forgetProjector(const QString &ip)
+{
+    mUnwritten.remove(ip);
+    if (ip.isEmpty() || ip != mProjIP)
+        return;
+    // Its memory is not shown for whatever comes next.
+    mProjIP.clear();
+    const bool blocked = ui->comboboxMaskingMemory->blockSignals(true);
+    ui->comboboxMaskingMemory->setCurrentIndex(0);
+    ui->comboboxMaskingMemory->blockSignals(blocked);
+    mMaskingSlot = Masking::SlotNone;
+    slotEnableMaskControls(false);
+}
 
 // ---- life ---------------------------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QMap>
 #include <QRegExp>
+#include <QSet>
 #include <QSettings>
 #include <QWidget>
 
@@ -42,7 +43,8 @@ public:
 
     void updateGUI();
     void refreshFromProject();
-    bool needWrite() const { return mNeedWrite; }
+    // Some projector's mask was edited and not written to it since.
+    bool needWrite() const { return !mUnwritten.isEmpty(); }
     Masking::MaskingSlot maskingSlot() const { return mMaskingSlot; }
     QString projectorIP() const { return mProjIP; }
     QString projectFile() const { return mProjectFile; }
@@ -130,7 +132,12 @@ public slots:
     void slotSelectedIP_Changed(QString ip);
     void slotBitmapSelected();
     void slotBitmapDeSelected();
+    // The projector shown by the panel has, or has no more, a mask it lacks.
     void slotSetNeedWrite(bool v);
+    // The projector `ip` has, or has no more, a mask it lacks.
+    void slotMaskNeedsWrite(const QString &ip, bool write);
+    // The projector is gone: nothing of it is shown or waits to be written.
+    void forgetProjector(const QString &ip);
     void slotChangeTheme(int theme);
 
 private slots:
@@ -233,7 +240,7 @@ private:
     QSignalMapper *mSignalMapper = nullptr;
     bool mMapperConnected = false;
     QString mProjIP;
-    bool mNeedWrite = false;
+    QSet<QString> mUnwritten; // projectors whose mask was edited since it was last written
     int mTheme = 0;
     QMap<int, QColor> mEdgeColors;
 };

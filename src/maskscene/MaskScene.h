@@ -32,7 +32,7 @@
 #include "maskscene/MaskEdge.h"
 #include "maskscene/MaskMemento.h"
 #include "maskscene/MaskOutline.h"
-#include "maskscene/PanelFit.h"
+#include "warp/PanelFit.h"
 
 class CustomGraphicsToolButton;
 class MaskSceneHost;

@@ -119,6 +119,14 @@ void MaskScene::removeSelectedBitmap()
     delete bitmap;
     mSelectedBitmap = -1;
     restackBitmaps();
+    // What showed the bitmap (the panel's fields and tools, the view's
+    // bitmap actions) hears that nothing is selected any more.
+    const bool fineTuned = mSelectionKind == SelectBitmap;
+    if (fineTuned)
+        mSelectionKind = SelectNone;
+    mHost->bitmapDeSelected();
+    if (fineTuned)
+        mHost->fineTuneDeSelect();
 }
 
 void MaskScene::deleteSelectedBitmap()

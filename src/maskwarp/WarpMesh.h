@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "maskscene/PanelFit.h"
+#include "warp/PanelFit.h"
 
 class MeshGrid;
 class MeshModel;

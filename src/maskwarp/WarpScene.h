@@ -27,7 +27,7 @@
 #include <QVector>
 #include <QVector4D>
 
-#include "maskscene/PanelFit.h"
+#include "warp/PanelFit.h"
 
 class CustomGraphicsToolButton;
 class MaskCrossPoint;

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "link/MyTcpSocket.h"
+#include "link/ProjectorReply.h"
 #include "logo/BmpFormat.h"
 #include "logo/LogoFiles.h"
 #include "logo/LogoPreparation.h"
@@ -32,7 +33,12 @@ OthersLogo::OthersLogo(OthersLogoHost host, QWidget *dialogParent, QObject *pare
     mUpload = new LogoUpload(uploadHost, this);
     connect(mUpload, &LogoUpload::progress, this, &OthersLogo::reportProgress);
     connect(mUpload, &LogoUpload::finished, this, [this](bool ok, const QString &message) {
-        if (!ok && !mUserCancelled)
+        if (ok)
+            showBox(QCoreApplication::translate("OthersWidget", "Custom Logo"),
+                    QCoreApplication::translate("OthersWidget", "The custom logo was written to %1.")
+                        .arg(mUpload->projectorIP()),
+                    false);
+        else if (!mUserCancelled)
             showBox(QCoreApplication::translate("OthersWidget", "Custom Logo"), message, false);
         closeProgress();
         releaseStatusPoll();
@@ -92,8 +98,10 @@ void OthersLogo::slotCancelLogo()
     mUserCancelled = false;
     mClearLogoPending = false;
     if (mUsbModePending) {
-        // A USB write that has not started yet stays undone.
+        // A USB write that has not started yet stays undone, and the
+        // projector leaves the USB mode it was put in for it.
         mUsbModePending = false;
+        leaveUsbMode();
         releaseStatusPoll();
     }
 }
@@ -277,26 +285,51 @@ void OthersLogo::waitWhile(const std::function<bool()> &busy)
     }
 }
 
-void OthersLogo::sendOne(const QString &line, std::function<void(bool)> done)
+void OthersLogo::sendOne(const QString &line, std::function<void(Answer)> done)
 {
     auto *socket = new MyTcpSocket(this);
     socket->startTime = QTime::currentTime();
     socket->cmdList = QStringList{line};
     auto answered = std::make_shared<bool>(false);
-    connect(socket, &MyTcpSocket::sigCmdResult, this, [socket, answered, done](QString, QString) {
+    const QString awaited = ProjectorReplies::awaitedKey(line);
+    connect(socket, &MyTcpSocket::sigCmdResult, this, [socket, answered, done, awaited](QString, QString reply) {
         socket->stopWatchDog();
         if (!*answered) {
             *answered = true;
-            done(true);
+            // The one line of this connection: a refusal answers it too.
+            done(ProjectorReplies::check(reply, awaited).failed ? Answer::Refused : Answer::Accepted);
         }
     });
     connect(socket, &MyTcpSocket::sigMySocketEnding, this, [answered, done](int, int, int error, QString) {
         if (error > 900 && !*answered) {
             *answered = true;
-            done(false);
+            done(Answer::None);
         }
     });
     socket->start(mProjIP, mPort, LogoUpload::LongTimeoutMs);
+}
+
+QString OthersLogo::usbModeKey() const
+{
+    return mHost.upload.commandKey ? mHost.upload.commandKey(QStringLiteral("privateUSBMode"), mProjIP) : QString();
+}
+
+void OthersLogo::leaveUsbMode()
+{
+    const QString key = usbModeKey();
+    if (key.isEmpty() || mProjIP.isEmpty())
+        return;
+    sendOne(QStringLiteral("op %1 = 0").arg(key), [this](Answer answer) {
+        if (answer == Answer::Accepted)
+            return;
+        const QString text = QCoreApplication::translate("OthersWidget", "The projector %1 did not leave its USB mode.").arg(mProjIP);
+        if (mHost.upload.logLine)
+            mHost.upload.logLine(QStringLiteral("#") + text + QStringLiteral(" <LogoItem>"));
+        showBox(QCoreApplication::translate("OthersWidget", "Custom Logo"),
+                text + QLatin1Char('\n')
+                    + QCoreApplication::translate("OthersWidget", "Switch the projector off and on before you use it again."),
+                false);
+    });
 }
 
 void OthersLogo::writeLogo()
@@ -340,20 +373,21 @@ void OthersLogo::writeLogo()
 
 void OthersLogo::requestUsbWrite()
 {
-    const QString key = mHost.upload.commandKey ? mHost.upload.commandKey(QStringLiteral("privateUSBMode"), mProjIP)
-                                                : QString();
+    const QString key = usbModeKey();
     if (key.isEmpty()) {
         showBox(QCoreApplication::translate("OthersWidget", "Custom Logo"), QCoreApplication::translate("OthersWidget", "Sorry, not support for this model."));
         releaseStatusPoll();
         return;
     }
     mUsbModePending = true;
-    sendOne(QStringLiteral("op %1 = 1").arg(key), [this](bool answered) {
+    sendOne(QStringLiteral("op %1 = 1").arg(key), [this](Answer answer) {
         if (!mUsbModePending)
             return;
-        if (!answered) {
+        if (answer != Answer::Accepted) {
             mUsbModePending = false;
-            const QString text = QCoreApplication::translate("OthersWidget", "The projector did not switch on its USB mode.");
+            const QString text = answer == Answer::Refused
+                                     ? QCoreApplication::translate("OthersWidget", "The projector refused to switch on its USB mode.")
+                                     : QCoreApplication::translate("OthersWidget", "The projector did not switch on its USB mode.");
             showBox(QCoreApplication::translate("OthersWidget", "Error"),
                     text + QLatin1Char('\n') + QCoreApplication::translate("OthersWidget", "Check that the projector is on and reachable, then write the logo again."), false);
             releaseStatusPoll();
@@ -377,6 +411,11 @@ void OthersLogo::slotWriteKEM1_Logo()
     mUsbModePending = false;
     switch (result.outcome) {
     case UsbLogoWriter::Outcome::Finished:
+        showBox(QCoreApplication::translate("OthersWidget", "Custom Logo"),
+                QCoreApplication::translate("OthersWidget", "The custom logo was written to %1 over USB.").arg(mProjIP)
+                    + QLatin1Char('\n')
+                    + QCoreApplication::translate("OthersWidget", "The projector will be disconnected in 2 minutes."),
+                false);
         break;
     case UsbLogoWriter::Outcome::OpenFailed:
         showBox(QCoreApplication::translate("OthersWidget", "Error"), QCoreApplication::translate("OthersWidget", "USB connection failed , please check USB cable"));
@@ -398,6 +437,10 @@ void OthersLogo::slotWriteKEM1_Logo()
     }
     if (mHost.upload.logLine && result.outcome != UsbLogoWriter::Outcome::Finished)
         mHost.upload.logLine(QStringLiteral("#") + result.message + QStringLiteral(" <LogoItem>"));
+    // Nothing was written: the projector leaves the USB mode it was put in
+    // for the write (a finished write ends with the controller restarting it).
+    if (result.outcome != UsbLogoWriter::Outcome::Finished)
+        leaveUsbMode();
     releaseStatusPoll();
     emit logoWriteEnded(result.outcome == UsbLogoWriter::Outcome::Finished, result.message);
 }
@@ -452,13 +495,19 @@ void OthersLogo::clearLogo()
         }
         holdStatusPoll();
         mClearLogoPending = true;
-        sendOne(QStringLiteral("op %1 = %2").arg(key).arg(mLogoSlot), [this](bool answered) {
+        sendOne(QStringLiteral("op %1 = %2").arg(key).arg(mLogoSlot), [this](Answer answer) {
             mClearLogoPending = false;
-            if (!answered)
+            if (answer == Answer::None)
                 showBox(QCoreApplication::translate("OthersWidget", "Clear Custom Logo"),
                         QCoreApplication::translate("OthersWidget", "The projector did not answer the clear command.") + QLatin1Char('\n')
                             + QCoreApplication::translate("OthersWidget", "Check that the projector is on and reachable, then clear the logo again."), false);
-            emit logoWriteEnded(answered, QString());
+            else if (answer == Answer::Refused)
+                showBox(QCoreApplication::translate("OthersWidget", "Clear Custom Logo"),
+                        QCoreApplication::translate("OthersWidget", "The projector %1 refused to clear its custom logo.").arg(mProjIP), false);
+            else
+                showBox(QCoreApplication::translate("OthersWidget", "Clear Custom Logo"),
+                        QCoreApplication::translate("OthersWidget", "The custom logo of %1 was cleared.").arg(mProjIP), false);
+            emit logoWriteEnded(answer == Answer::Accepted, QString());
         });
         waitWhile([this] { return mClearLogoPending; });
         mClearLogoPending = false;

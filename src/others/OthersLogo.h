@@ -27,7 +27,8 @@ struct OthersLogoHost
 // The others panel's custom-logo work: choosing and preparing a logo,
 // writing it over the network (LogoUpload) or over USB into the display
 // controller, and clearing it, with the progress window and the messages
-// the user sees. The status poll stays off until a write has really ended.
+// the user sees: a write or clear that ends is said in a box, whether it
+// worked or not. The status poll stays off until a write has really ended.
 class OthersLogo : public QObject
 {
     Q_OBJECT
@@ -80,8 +81,15 @@ private:
     // is taken, with this note ("" when it fits or its size is unknown).
     QString sizeNote(const QString &path) const;
     QString pickLogoFile();
-    void sendOne(const QString &line, std::function<void(bool answered)> done);
+    // How the projector answered one command: it took it, refused it
+    // ("nack", "Unknown Command", "NA"), or gave no answer in time.
+    enum class Answer { Accepted, Refused, None };
+    void sendOne(const QString &line, std::function<void(Answer)> done);
+    QString usbModeKey() const;
     void requestUsbWrite();
+    // Puts the projector back out of the USB mode a write that did not
+    // happen put it in; says so when it does not go.
+    void leaveUsbMode();
     void holdStatusPoll();
     void releaseStatusPoll();
     void waitWhile(const std::function<bool()> &busy);

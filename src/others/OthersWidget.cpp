@@ -158,6 +158,12 @@ void OthersWidget::setLogo(OthersLogo *logo)
 {
     mLogo = logo;
     connect(logo, &OthersLogo::sigCustomLogo_selected, this, &OthersWidget::sigCustomLogo_selected);
+    // A logo written or cleared changes what the projector starts with: the
+    // panel shows it ("Startup Logo") as the projector holds it now.
+    connect(logo, &OthersLogo::logoWriteEnded, this, [this](bool ok) {
+        if (ok && mLogo && !mIP.isEmpty() && mLogo->projectorIP() == mIP)
+            requestNewData();
+    });
     if (!mIP.isEmpty())
         logo->setProjector(mIP);
 }

@@ -1,50 +1,19 @@
-#include "DialogSaveasProject.h"
-#include "ui_DialogSaveasProject.h"
+#include "project/DialogSaveasProject.h"
 
-#include "widgets/DialogTitlebar.h"
-
-#include <QToolButton>
-
-#include "Project.h"
-#include "ProjectMessages.h"
-#include "ProjectNameField.h"
 #include "common/globals.h"
+#include "project/Project.h"
+#include "project/ProjectMessages.h"
 
 #include <QFileInfo>
 
 DialogSaveasProject::DialogSaveasProject(QWidget *parent)
-    : CDialog(parent), ui(new Ui::DialogSaveasProject)
+    : ProjectNameDialog(QStringLiteral("DialogSaveasProject"), Existing::MayBeChosen, parent)
 {
-    ui->setupUi(this);
-    m_titleBar = installDialogTitlebar(this, ui->frameTitlebar);
-    connect(titlebarCloseButton(m_titleBar), &QToolButton::clicked, this,
-            &DialogSaveasProject::on_btnCloseWin_clicked);
-    ProjectNameField::setup(ui->lineeditName);
-    on_lineeditName_textChanged(QString());
-    ui->lineeditName->setFocus();
+    setWindowTitle(tr("Save as"));
 }
 
-DialogSaveasProject::~DialogSaveasProject()
+bool DialogSaveasProject::takeName(const QString &name, const QString &path)
 {
-    delete ui;
-}
-
-QString DialogSaveasProject::projectPath() const
-{
-    return ui->label_Path->text();
-}
-
-void DialogSaveasProject::on_lineeditName_textChanged(const QString &arg1)
-{
-    ProjectNameField::update(arg1, ui->label_Path, ui->label_Name_Tip, ui->pushButtonOK);
-}
-
-void DialogSaveasProject::on_pushButtonOK_clicked()
-{
-    const QString name = ui->lineeditName->text();
-    if (!Project::isValidProjectName(name))
-        return;
-    const QString path = ui->label_Path->text();
     const bool exists = QFileInfo::exists(path);
     if (exists) {
         const int answer = showProjectMessage(
@@ -52,10 +21,10 @@ void DialogSaveasProject::on_pushButtonOK_clicked()
                    tr("Project already exist.") + QLatin1Char('\n') + tr("Do you want to overwrite it?"),
                    QMessageBox::Ok | QMessageBox::Cancel, false});
         if (answer != QMessageBox::Ok)
-            return;
+            return false;
     }
     if (!Project::createProjectFolder(name))
-        return;
+        return false;
     if (exists) {
         // Saving the current project onto itself keeps its content; any other
         // project is replaced by the one being saved.
@@ -66,18 +35,8 @@ void DialogSaveasProject::on_pushButtonOK_clicked()
                                       tr("The project could not be overwritten.") + QLatin1Char('\n')
                                           + Project::lastError(),
                                       QMessageBox::Ok, false});
-            return;
+            return false;
         }
     }
-    accept();
-}
-
-void DialogSaveasProject::on_pushButtonCancel_clicked()
-{
-    reject();
-}
-
-void DialogSaveasProject::on_btnCloseWin_clicked()
-{
-    reject();
+    return true;
 }

@@ -1,29 +1,17 @@
 #include "projectors/DialogSearchProjector.h"
 #include "ui_DialogSearchProjector.h"
 
+#include "projectors/SearchRange.h"
+
 #include "widgets/CMsgBox.h"
 #include "widgets/CTitlebar.h"
 #include "widgets/DialogTitlebar.h"
 
-#include <QAbstractSocket>
-#include <QHostAddress>
 #include <QToolButton>
 
-namespace {
+using SearchRanges::isIPv4;
 
-// A dotted IPv4 address of exactly four decimal parts.
-bool isIPv4(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return false;
-    QHostAddress address;
-    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol;
-}
-
-} // namespace
-
-DialogSearchProjector::DialogSearchProjector(const QString &localIP, QWidget *parent)
+DialogSearchProjector::DialogSearchProjector(const QString &localIP, QWidget *parent, const QStringList &known)
     : CDialog(parent), ui(new Ui::DialogSearchProjector)
 {
     ui->setupUi(this);
@@ -35,19 +23,17 @@ DialogSearchProjector::DialogSearchProjector(const QString &localIP, QWidget *pa
 
     mMsgBox = new CMsgBox(this);
 
-    const QString address = isIPv4(localIP.trimmed()) ? localIP.trimmed() : defaultStartAddress();
-    const QStringList parts = address.split(QLatin1Char('.'));
-    const QString prefix = QStringLiteral("%1.%2.").arg(parts.at(0), parts.at(1));
+    // Both ends share the local address's first two octets.
+    const SearchRange range = SearchRanges::preset(localIP, known, defaultStartAddress());
+    const QStringList first = range.first.split(QLatin1Char('.'));
+    const QStringList last = range.last.split(QLatin1Char('.'));
+    const QString prefix = QStringLiteral("%1.%2.").arg(first.at(0), first.at(1));
     ui->label_IP1->setText(prefix);
     ui->label_IP2->setText(prefix);
-    bool ok = false;
-    int third = parts.at(2).toInt(&ok, 10);
-    if (!ok)
-        third = 0;
-    ui->spinBox_IP1_3->setValue(third);
-    ui->spinBox_IP2_3->setValue(third);
-    ui->spinBox_IP1_4->setValue(100);
-    ui->spinBox_IP2_4->setValue(100);
+    ui->spinBox_IP1_3->setValue(first.at(2).toInt());
+    ui->spinBox_IP1_4->setValue(first.at(3).toInt());
+    ui->spinBox_IP2_3->setValue(last.at(2).toInt());
+    ui->spinBox_IP2_4->setValue(last.at(3).toInt());
 }
 
 DialogSearchProjector::~DialogSearchProjector()
@@ -55,9 +41,10 @@ DialogSearchProjector::~DialogSearchProjector()
     delete ui;
 }
 
-bool DialogSearchProjector::run(QWidget *parent, const QString &localIP, QString *first, QString *last)
+bool DialogSearchProjector::run(QWidget *parent, const QString &localIP, const QStringList &known, QString *first,
+                                QString *last)
 {
-    DialogSearchProjector dialog(localIP, parent);
+    DialogSearchProjector dialog(localIP, parent, known);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (first)

@@ -429,7 +429,9 @@ void ProjectorTreeWidget::slotDiscover()
     mDiscoverBar->setValue(0);
     QString first;
     QString last;
-    if (!mHost->runSearchDialog(mHost->localIP(), &first, &last))
+    // The range opens on the projectors of the group chosen (the group of a
+    // chosen projector).
+    if (!mHost->runSearchDialog(mHost->localIP(), getCurrentGroupIPs(), &first, &last))
         return;
     mDiscoverProgress->show();
     mHost->searchProjectors(first, last);

@@ -59,10 +59,11 @@ public:
     // Forced refresh of every polled value of one projector.
     virtual void refreshProjector(const QString &ip) { Q_UNUSED(ip); }
 
-    // Address-range search: runs the search dialog (false when cancelled)
-    // and starts the search of the chosen range.
-    virtual bool runSearchDialog(const QString &localIP, QString *first, QString *last)
-    { Q_UNUSED(localIP); Q_UNUSED(first); Q_UNUSED(last); return false; }
+    // Address-range search: runs the search dialog (false when cancelled),
+    // opened on the range of the known projectors, and starts the search of
+    // the chosen range.
+    virtual bool runSearchDialog(const QString &localIP, const QStringList &known, QString *first, QString *last)
+    { Q_UNUSED(localIP); Q_UNUSED(known); Q_UNUSED(first); Q_UNUSED(last); return false; }
     virtual void searchProjectors(const QString &first, const QString &last)
     { Q_UNUSED(first); Q_UNUSED(last); }
     // Probe progress on the status bar and the start-up splash screen.

@@ -63,6 +63,8 @@ ProjectorTreeWidget::ProjectorTreeWidget(ProjectorTreeHost *host, QWidget *paren
     connect(ui->actionReadGroup, &QAction::triggered, this, &ProjectorTreeWidget::slotReadGroup);
     connect(ui->actionReadProjector, &QAction::triggered, this, &ProjectorTreeWidget::slotReadProjector);
     connect(ui->treeWidget, &MyTreeIP::sigDropped, this, &ProjectorTreeWidget::slotDropped);
+    // Several projectors (Ctrl or Shift and a click) are dragged onto a group at once.
+    ui->treeWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     ui->label_Group->hide();
     ui->frameGroup->hide();
@@ -567,6 +569,10 @@ QModelIndex ProjectorTreeWidget::currentIndex() const
 
 void ProjectorTreeWidget::setCurrentItem(QTreeWidgetItem *item)
 {
+    // The line the user just picked (with Ctrl or Shift, among others) is
+    // current already: the selection the user made stays.
+    if (item && item == ui->treeWidget->currentItem() && item->isSelected())
+        return;
     ui->treeWidget->setCurrentItem(item);
 }
 
@@ -722,6 +728,52 @@ void ProjectorTreeWidget::slotFoundIP(QString ip, int state, int percent)
     mHost->showSearchProgress(percent, mSomethingFound);
     if (mDiscoverBar)
         mDiscoverBar->setValue(percent);
+}
+
+void ProjectorTreeWidget::setModelByIP(const QString &ip, const QString &model)
+{
+    if (ip.isEmpty() || model.isEmpty())
+        return;
+    bool renamed = false;
+    bool savedGroupRenamed = false;
+    bool namedNow = false;
+    for (QTreeWidgetItem *item : findItemsRecursive(ip)) {
+        if (!item->text(ColIcon).isEmpty())
+            continue;
+        const QString oldModel = item->text(ColModel);
+        const QString name = item->text(ColName);
+        item->setText(ColModel, model);
+        if (name == model)
+            continue;
+        if (name.isEmpty()) {
+            // Named after its model for the eye only: the file keeps no name.
+            namedNow = true;
+        } else if (!oldModel.isEmpty() && name == oldModel) {
+            renamed = true;
+            savedGroupRenamed = savedGroupRenamed || !isFoundGroup(groupOf(item));
+        } else {
+            continue; // a name of its own stays
+        }
+        item->setText(ColName, model);
+        if (!name.isEmpty()) {
+            item->setToolTip(ColIP, model);
+            item->setToolTip(ColName, model);
+        }
+    }
+    if (namedNow || renamed)
+        mHost->setStatusCell(ip, 1, model);
+    if (!renamed)
+        return;
+    setEntryNameByIP(ip, model);
+    emit sigProjectorRenamed(ip, model);
+    if (savedGroupRenamed && !property("modelSavePending").toBool()) {
+        setProperty("modelSavePending", true);
+        QTimer::singleShot(kDeferredMs, this, [this] {
+            setProperty("modelSavePending", false);
+            if (saveTree())
+                emit sigLayoutRenew();
+        });
+    }
 }
 
 void ProjectorTreeWidget::slotFindCompleted()

@@ -83,6 +83,11 @@ public:
     void setAdjustUsable(bool usable);
     QString nextStepHint() const;
     void refreshStatus(const QString &ip, const QString &name, const QString &value);
+    // The model a projector reports (column 3 of its lines). A line without
+    // a name shows the model as its name; a line named after the model it had
+    // takes the new one, and the status table, the views (sigProjectorRenamed)
+    // and, for a saved group, the file follow.
+    void setModelByIP(const QString &ip, const QString &model);
     void checkFoundGroup(const QStringList &ips);
     void cleanUpFoundGroup(const QStringList &connectedIPs);
     void clearIPtreeConnection();

@@ -171,7 +171,9 @@ void TaskSwitcher::askBeforeLeavingTask()
 
 void TaskSwitcher::ribbonTask(QAction *a)
 {
-    if (m_currentRibbonPage == PageAdjust)
+    // Only a task that is left asks about its changes: its own button again
+    // (coming back from another page, or a second click) stays in it.
+    if (m_currentRibbonPage == PageAdjust && a != actionOfTask(m_currentTask))
         askBeforeLeavingTask();
 
     if (m_calibrationActive && a != m_actions.camera) {

@@ -67,9 +67,14 @@ void GroupSettingsWidget::slotChangeTheme(int theme)
 
 void GroupSettingsWidget::slotGroup_Selected(QString groupName)
 {
-    const GroupModel g = groupModelOf(mActions.members ? mActions.members(groupName) : QList<QPair<QString, QString>>());
+    const QList<QPair<QString, QString>> members =
+        mActions.members ? mActions.members(groupName) : QList<QPair<QString, QString>>();
+    const GroupModel g = groupModelOf(members);
     mGroupModel = g.model;
     mRefIP = g.refIP;
+    // A group without projectors has nothing to switch on or off.
+    ui->pushButton_PowerOn->setEnabled(!members.isEmpty());
+    ui->pushButton_PowerOff->setEnabled(!members.isEmpty());
     updateGroupControls();
 }
 

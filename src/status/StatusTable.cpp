@@ -38,7 +38,7 @@ Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
         view->hideColumn(column);
 
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->selectRow(0);
+    selectOnlyRow(view, 0);
 
     parts.delegate = new StatusBarDelegate(view);
     view->setItemDelegate(parts.delegate);
@@ -88,8 +88,17 @@ bool appendRow(QTableView *view, const QString &ip)
     if (!model->insertRows(row, 1))
         return false;
     model->setData(model->index(row, 0), ip, Qt::EditRole);
-    view->selectRow(row);
+    selectOnlyRow(view, row);
     return true;
+}
+
+void selectOnlyRow(QTableView *view, int row)
+{
+    QItemSelectionModel *selection = view ? view->selectionModel() : nullptr;
+    if (!selection || row < 0 || row >= view->model()->rowCount())
+        return;
+    selection->setCurrentIndex(view->model()->index(row, 0),
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void ensureRow(QTableView *view, const QString &ip)

@@ -38,6 +38,10 @@ QModelIndex findIndex(const QTableView *view, int column, const QString &text);
 // Appends a row holding the address and selects it. False when the row could
 // not be inserted.
 bool appendRow(QTableView *view, const QString &ip);
+// Makes the row the current one and the only one selected, whatever keys
+// are held (a selection made from the program is not extended by a Shift
+// the user holds for the projector list).
+void selectOnlyRow(QTableView *view, int row);
 // Appends a row for the address unless it has one.
 void ensureRow(QTableView *view, const QString &ip);
 // Removes the address's row.

@@ -4,9 +4,10 @@
 #include <QVariant>
 #include <QVector>
 
-// One node of the status table: the invisible root holds the header texts,
-// its children are the rows. A node owns its children. Out-of-range positions
-// and columns are refused (null, invalid value or false), never an error.
+// One node of a table over a tree of rows (the status, schedule and further
+// settings tables): the invisible root holds the header texts, its children
+// are the rows. A node owns its children. Out-of-range positions and columns
+// are refused (null, invalid value or false), never an error.
 class StatusTreeItem
 {
 public:

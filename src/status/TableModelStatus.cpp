@@ -23,7 +23,8 @@ TableModelStatus::TableModelStatus(QObject *mainWindow, const QStringList &heade
                                    const QStringList &lines, QObject *parent)
     : TreeTableModel(headers, parent), mView(qobject_cast<QTableView *>(parent))
 {
-    setupModelData(lines, mRootItem);
+    // Line 0 is a placeholder line that callers always pass first.
+    appendRows(lines);
 
     if (mainWindow && mainWindow->metaObject()->indexOfSignal("sigChangeTheme(int)") >= 0)
         connect(mainWindow, SIGNAL(sigChangeTheme(int)), this, SLOT(slotChangeTheme(int)));
@@ -34,43 +35,6 @@ TableModelStatus::~TableModelStatus() = default;
 void TableModelStatus::setStatusCodeProvider(StatusCodeProvider provider)
 {
     mStatusCode = std::move(provider);
-}
-
-void TableModelStatus::setupModelData(const QStringList &lines, StatusTreeItem *parent)
-{
-    // Line 0 is a placeholder line that callers always pass first.
-    for (int i = 1; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty())
-            continue;
-        const QStringList parts = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        const int row = parent->childCount();
-        if (!parent->insertChildren(row, 1, mRootItem->columnCount()))
-            continue;
-        StatusTreeItem *item = parent->child(row);
-        for (int column = 0; column < parts.size() && column < item->columnCount(); ++column)
-            item->setData(column, parts.at(column).simplified());
-    }
-}
-
-QModelIndex TableModelStatus::index(int row, int column, const QModelIndex &parent) const
-{
-    if (parent.isValid() && parent.column() != 0)
-        return QModelIndex();
-    if (column < 0 || column >= columnCount(parent))
-        return QModelIndex();
-    StatusTreeItem *parentItem = getItem(parent);
-    StatusTreeItem *childItem = parentItem->child(row);
-    if (!childItem)
-        return QModelIndex();
-    return createIndex(row, column, childItem);
-}
-
-int TableModelStatus::rowCount(const QModelIndex &parent) const
-{
-    if (parent.isValid() && parent.column() != 0)
-        return 0;
-    return getItem(parent)->childCount();
 }
 
 int TableModelStatus::rowStatusCode(int row) const
@@ -264,10 +228,7 @@ bool TableModelStatus::setData(const QModelIndex &index, const QVariant &value, 
     const QVariant before = item->data(index.column());
     if (index.column() < item->columnCount() && before.userType() == value.userType() && before == value)
         return true;
-    if (!item->setData(index.column(), value))
-        return false;
-    emit dataChanged(index, index, {});
-    return true;
+    return TreeTableModel::setData(index, value, role);
 }
 
 Qt::ItemFlags TableModelStatus::flags(const QModelIndex &index) const

@@ -30,7 +30,7 @@ public:
 
     // `mainWindow` is the window whose sigChangeTheme(int) the model follows
     // (connected when the window has that signal). `lines` are the initial
-    // rows; the first line is always skipped (see setupModelData).
+    // rows; the first line is always skipped (see appendRows).
     TableModelStatus(QObject *mainWindow, const QStringList &headers, const QStringList &lines,
                      QObject *parent);
     ~TableModelStatus() override;
@@ -39,8 +39,6 @@ public:
     // address reads as 6 and column 4 decides.
     void setStatusCodeProvider(StatusCodeProvider provider);
 
-    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -76,7 +74,6 @@ public slots:
     void slotChangeTheme(int theme);
 
 private:
-    void setupModelData(const QStringList &lines, StatusTreeItem *parent);
     QVariant statusIcon(const QModelIndex &index) const;
     static QString errorDescriptionShown(const StatusTreeItem *item);
 

@@ -25,6 +25,51 @@ StatusTreeItem *TreeTableModel::getItem(const QModelIndex &index) const
     return mRootItem;
 }
 
+void TreeTableModel::appendRows(const QStringList &lines)
+{
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList parts = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const int row = mRootItem->childCount();
+        if (!mRootItem->insertChildren(row, 1, mRootItem->columnCount()))
+            continue;
+        StatusTreeItem *item = mRootItem->child(row);
+        for (int column = 0; column < parts.size() && column < item->columnCount(); ++column)
+            item->setData(column, parts.at(column).simplified());
+    }
+}
+
+QModelIndex TreeTableModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() && parent.column() != 0)
+        return QModelIndex();
+    if (column < 0 || column >= columnCount(parent))
+        return QModelIndex();
+    StatusTreeItem *childItem = getItem(parent)->child(row);
+    if (!childItem)
+        return QModelIndex();
+    return createIndex(row, column, childItem);
+}
+
+int TreeTableModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() && parent.column() != 0)
+        return 0;
+    return getItem(parent)->childCount();
+}
+
+bool TreeTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    if (!getItem(index)->setData(index.column(), value))
+        return false;
+    emit dataChanged(index, index, {});
+    return true;
+}
+
 QModelIndex TreeTableModel::parent(const QModelIndex &index) const
 {
     if (!index.isValid())

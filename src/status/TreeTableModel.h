@@ -7,18 +7,23 @@ class StatusTreeItem;
 
 // A table over a tree of StatusTreeItem nodes: the invisible root holds the
 // column titles (the horizontal header), its children are the rows. Gives the
-// editable-model operations the tables share (parent, header, inserting and
-// removing rows and columns); the tables add their own cells, index checks
-// and flags.
+// editable-model operations the tables share (indexes, parent, header, cell
+// edits, inserting and removing rows and columns) and the rows read from
+// lines of text; the tables add their own cells, flags and checks.
 class TreeTableModel : public QAbstractItemModel
 {
 public:
     TreeTableModel(const QStringList &headers, QObject *parent);
     ~TreeTableModel() override;
 
+    // Rows of the root; an index past a row or column is invalid.
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &index) const override;
     using QObject::parent;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    // A cell's value, edit role only; announced as changed.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // Horizontal titles, edit role only.
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
@@ -35,6 +40,11 @@ public:
 protected:
     // The node of an index; the root for an invalid one.
     StatusTreeItem *getItem(const QModelIndex &index) const;
+    // One row for each line after the first (which is skipped): its
+    // comma-separated parts, simplified, fill the columns from the left
+    // (empty parts dropped, parts beyond the last column lost); blank lines
+    // give no row.
+    void appendRows(const QStringList &lines);
 
     StatusTreeItem *mRootItem;
 };

@@ -1,5 +1,7 @@
 #include "warp/ScreenView.h"
 
+#include "warp/PanelFit.h"
+
 #include <QVector4D>
 
 #include <cmath>
@@ -17,26 +19,18 @@ ScreenView::Fit ScreenView::fitViewport(int widgetWidth, int widgetHeight, int p
 {
     Fit fit;
     fit.viewport = QRect(QPoint(0, 0), QPoint(-1, -1));
-    const double a = widgetWidth - 2 * margin;
-    const double b = widgetHeight - 2 * margin;
     // A widget no larger than its margins, or an empty panel, shows nothing.
-    if (a <= 0.0 || b <= 0.0 || panelWidth <= 0 || panelHeight <= 0)
+    const std::optional<PanelFit> panel = fitPanel(QSizeF(widgetWidth, widgetHeight), QSize(panelWidth, panelHeight),
+                                                   margin, margin, FitArithmetic::Double);
+    if (!panel)
         return fit;
-    const double w = panelWidth, h = panelHeight;
-    double fw, fh;
-    if (w / h > a / b) {
-        fw = a;
-        fh = h * a / w;
-    } else {
-        fw = w * b / h;
-        fh = b;
-    }
-    fit.scaleX = fw / w;
-    fit.scaleY = fh / h;
-    fit.offsetX = int((widgetWidth - fw) * 0.5);
-    fit.offsetY = int((widgetHeight - fh) * 0.5);
+    fit.scaleX = panel->scaleX;
+    fit.scaleY = panel->scaleY;
+    fit.offsetX = panel->offsetX;
+    fit.offsetY = panel->offsetY;
     fit.viewport = QRect(QPoint(fit.offsetX, fit.offsetY),
-                         QPoint(fit.offsetX + int(w * fit.scaleX + 1e-9) - 1, fit.offsetY + int(h * fit.scaleY + 1e-9) - 1));
+                         QPoint(fit.offsetX + int(panelWidth * fit.scaleX + 1e-9) - 1,
+                                fit.offsetY + int(panelHeight * fit.scaleY + 1e-9) - 1));
     return fit;
 }
 

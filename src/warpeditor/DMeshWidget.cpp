@@ -1,5 +1,6 @@
 #include "DMeshWidget.h"
 
+#include "warp/PanelFit.h"
 #include "warp/WarpModel.h"
 
 #include <QFrame>
@@ -128,23 +129,14 @@ DMeshWidget::Bands DMeshWidget::bands() const
 DMeshWidget::Fit DMeshWidget::fit(int w, int h, int marginX, int marginY, int panelWidth, int panelHeight)
 {
     Fit f;
-    const double aw = w - 2 * marginX;
-    const double ah = h - 2 * marginY;
-    const double W = panelWidth;
-    const double H = panelHeight;
-    double fw = 0;
-    double fh = 0;
-    if (ah != 0 && W / H > aw / ah) {
-        fw = aw;
-        fh = H * aw / W;
-    } else {
-        fh = ah;
-        fw = W * ah / H;
-    }
-    f.scaleX = float(fw / W);
-    f.scaleY = float(fh / H);
-    f.offsetX = int((w - fw) / 2);
-    f.offsetY = int((h - fh) / 2);
+    const std::optional<PanelFit> fit =
+        fitPanel(QSizeF(w, h), QSize(panelWidth, panelHeight), marginX, marginY, FitArithmetic::Double);
+    if (!fit)
+        return f;
+    f.offsetX = fit->offsetX;
+    f.offsetY = fit->offsetY;
+    f.scaleX = float(fit->scaleX);
+    f.scaleY = float(fit->scaleY);
     return f;
 }
 
@@ -185,6 +177,8 @@ void DMeshWidget::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(background);
     p.drawRect(rect());
+    if (!(f.scaleX > 0.0f && f.scaleY > 0.0f))
+        return; // no room inside the margins: no picture
 
     p.setPen(QPen(QColor(26, 169, 185), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p.setBrush(background);

@@ -29,7 +29,8 @@ public:
     static Bands blankingBands(int width, int height, int pitch, int cols, int rows, int top, int bottom, int left,
                                int right);
     // Where the panel sits in a widget of w x h with the given margins:
-    // offset and scale of panel pixels to widget pixels.
+    // offset and scale of panel pixels to widget pixels; all 0 when the
+    // widget leaves no room inside the margins.
     struct Fit
     {
         int offsetX = 0;

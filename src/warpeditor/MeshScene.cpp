@@ -119,25 +119,9 @@ void MeshScene::onSceneRectChanged(const QRectF &rect)
 
 void MeshScene::fitInto(const QRectF &rect)
 {
-    const QSizeF panel = mOwner->panelSize();
-    const double W = panel.width();
-    const double H = panel.height();
-    const double aw = rect.width() - 120.0;
-    const double ah = rect.height() - 80.0;
-    if (W > 0 && H > 0 && aw > 0 && ah > 0) {
-        double fw, fh;
-        if (W / H > aw / ah) {
-            fw = aw;
-            fh = aw * H / W;
-        } else {
-            fh = ah;
-            fw = ah * W / H;
-        }
-        mScaleX = fw / W;
-        mScaleY = fh / H;
-        mOffsetX = int((rect.width() - fw) / 2.0);
-        mOffsetY = int((rect.height() - fh) / 2.0);
-    }
+    const QSize panel = mOwner->panelSize().toSize();
+    if (const std::optional<PanelFit> fit = fitPanel(rect.size(), panel, 60, 40, FitArithmetic::Double))
+        mFit = *fit;
     rebuildTransform();
 }
 
@@ -145,9 +129,7 @@ void MeshScene::fitView() { fitInto(mSceneRect); }
 
 void MeshScene::rebuildTransform()
 {
-    mToScene.reset();
-    mToScene.translate(double(mOffsetX), double(mOffsetY));
-    mToScene.scale(mScaleX, mScaleY);
+    mToScene = mFit.panelToScene();
 }
 
 void MeshScene::resetToCenter() { rebuildTransform(); }
@@ -598,8 +580,8 @@ void MeshScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     // tested (the pointer position a tracking view last reported).
     const MeshSceneOwner::Table &dct = mOwner->dctNodes();
     auto hitsDense = [&](const QPointF &p) {
-        return std::abs(pos.x() - (mScaleX * p.x() + mOffsetX)) <= mHitTolerance
-            && std::abs(pos.y() - (mScaleY * p.y() + mOffsetY)) <= mHitTolerance;
+        return std::abs(pos.x() - (mFit.scaleX * p.x() + mFit.offsetX)) <= mHitTolerance
+            && std::abs(pos.y() - (mFit.scaleY * p.y() + mFit.offsetY)) <= mHitTolerance;
     };
     int rowHit = -1, columnHit = -1;
     if (dct.size() >= 33 && n >= 2) {
@@ -678,8 +660,8 @@ void MeshScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         mLastPos = P;
         return;
     }
-    double dx = mScaleX != 0.0 ? (P.x() - mLastPos.x()) / mScaleX : 0.0;
-    double dy = mScaleY != 0.0 ? (P.y() - mLastPos.y()) / mScaleY : 0.0;
+    double dx = mFit.scaleX != 0.0 ? (P.x() - mLastPos.x()) / mFit.scaleX : 0.0;
+    double dy = mFit.scaleY != 0.0 ? (P.y() - mLastPos.y()) / mFit.scaleY : 0.0;
     if (mSnapMode == SnapHorizontal)
         dy = 0;
     else if (mSnapMode == SnapVertical)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "warp/PanelFit.h"
 #include "warpeditor/EditorColours.h"
 #include <QColor>
 #include <QGraphicsItem>
@@ -123,10 +124,10 @@ public:
     bool isActive() const { return mActive; }
     bool isInitialised() const { return mInitialised; }
     bool isDragging() const { return mDragging; }
-    double scaleX() const { return mScaleX; }
-    double scaleY() const { return mScaleY; }
-    int offsetX() const { return mOffsetX; }
-    int offsetY() const { return mOffsetY; }
+    double scaleX() const { return mFit.scaleX; }
+    double scaleY() const { return mFit.scaleY; }
+    int offsetX() const { return mFit.offsetX; }
+    int offsetY() const { return mFit.offsetY; }
     const QTransform &toScene() const { return mToScene; }
     QPointF mapPanel(const QPointF &p) const { return mToScene.map(p); }
     int columns() const { return mCols; }
@@ -203,10 +204,9 @@ private:
     QGraphicsRectItem *mBackdrop = nullptr;
     MeshGraphicsItemLayer *mLayer = nullptr;
     QGraphicsRectItem *mPanelRect = nullptr;
-    double mScaleX = 1.0;
-    double mScaleY = 1.0;
-    int mOffsetX = 0;
-    int mOffsetY = 0;
+    // The panel in the scene: 60 pixels each side, 40 above and below; a scene
+    // with no room inside them keeps the last fit.
+    PanelFit mFit;
     QTransform mToScene;
     QVector<MeshPathStroke *> mWarpRowLines;
     QVector<MeshPathStroke *> mWarpColumnLines;

@@ -48,8 +48,6 @@ MeshWidget::MeshWidget(MeshModel *model, MeshGrid *grid, int tag, QWidget *paren
     : QWidget(parent), mGrid(grid), mTag(tag), mModel(model)
 {
     setAutoFillBackground(false);
-    mOffsetX = 40;
-    mOffsetY = 40;
     rebuildGridNodes();
 }
 
@@ -67,7 +65,7 @@ QColor MeshWidget::backgroundColor(int theme)
 
 QPointF MeshWidget::toWidget(const QPointF &panel) const
 {
-    return QPointF(panel.x() * mScaleX + mOffsetX, panel.y() * mScaleY + mOffsetY);
+    return QPointF(panel.x() * mFit.scaleX + mFit.offsetX, panel.y() * mFit.scaleY + mFit.offsetY);
 }
 
 int MeshWidget::rowCurveListIndex(int r, int rows)
@@ -92,26 +90,9 @@ int MeshWidget::columnCurveListIndex(int c, int columns, int rows)
 
 void MeshWidget::updateLayout()
 {
-    const double W = mModel->screenWidth();
-    const double H = mModel->screenHeight();
-    if (W <= 0 || H <= 0)
-        return;
-    const double aw = width() - 50.0;
-    const double ah = height() - 50.0;
-    if (aw <= 0 || ah <= 0)
-        return;
-    double dw, dh;
-    if (W / H > aw / ah) {
-        dw = aw;
-        dh = H * aw / W;
-    } else {
-        dh = ah;
-        dw = W * ah / H;
-    }
-    mScaleX = dw / W;
-    mScaleY = dh / H;
-    mOffsetX = int((width() - dw) * 0.5);
-    mOffsetY = int((height() - dh) * 0.5);
+    const QSize panel(mModel->screenWidth(), mModel->screenHeight());
+    if (const std::optional<PanelFit> fit = fitPanel(size(), panel, 25, 25, FitArithmetic::Double))
+        mFit = *fit;
 }
 
 double MeshWidget::currentNodeSize() const
@@ -137,7 +118,7 @@ void MeshWidget::paintEvent(QPaintEvent *)
         p.drawRect(rect());
         p.setPen(makePen(QColor(26, 169, 185), 1));
         p.setBrush(background);
-        p.drawRect(mOffsetX, mOffsetY, int(mModel->screenWidth() * mScaleX), int(mModel->screenHeight() * mScaleY));
+        p.drawRect(mFit.offsetX, mFit.offsetY, int(mModel->screenWidth() * mFit.scaleX), int(mModel->screenHeight() * mFit.scaleY));
         if (mRubberBand) {
             p.setPen(makePen(QColor(QStringLiteral("#fe3eff")), 1, Qt::DotLine));
             p.setBrush(Qt::NoBrush);
@@ -146,13 +127,13 @@ void MeshWidget::paintEvent(QPaintEvent *)
     }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.translate(mOffsetX, mOffsetY);
+    p.translate(mFit.offsetX, mFit.offsetY);
     mNodeSize = currentNodeSize();
     const double h = kHalfDiagonal * mNodeSize;
     const int count = mModel->regularNodes().size();
     for (int i = 0; i < count; ++i) {
         const QVector3D n = mModel->nodePosition(i);
-        const QPointF c(n.x() * mScaleX, n.y() * mScaleY);
+        const QPointF c(n.x() * mFit.scaleX, n.y() * mFit.scaleY);
         const bool selected = mSelectedGrids.contains(i);
         p.setPen(makePen(selected ? mSelectedBorderColor : mNodeBorderColor, 1));
         p.setBrush(selected ? mSelectedNodeColor : mNodeColor);
@@ -178,7 +159,7 @@ void MeshWidget::paintEvent(QPaintEvent *)
         QPolygonF line;
         line.reserve(curves[k].size());
         for (const QVector3D &pt : curves[k])
-            line << QPointF(pt.x() * mScaleX, pt.y() * mScaleY);
+            line << QPointF(pt.x() * mFit.scaleX, pt.y() * mFit.scaleY);
         p.drawPolyline(line);
     }
 }
@@ -424,7 +405,7 @@ void MeshWidget::moveSelectedNodes(double dx, double dy)
     if (mSelectedGrids.isEmpty())
         return;
     emit windowModified();
-    const QVector2D d = MeshEdit::moveDelta(dx, dy, mScaleX, mScaleY, mModel->screenWidth(), mModel->screenHeight());
+    const QVector2D d = MeshEdit::moveDelta(dx, dy, mFit.scaleX, mFit.scaleY, mModel->screenWidth(), mModel->screenHeight());
     if (!mNodeMoved) {
         mNodeMoved = true;
         mGrid->saveSnapshot();
@@ -482,8 +463,8 @@ void MeshWidget::keyboardMove(int key)
         py = -d;
     else if (key == Qt::Key_Down)
         py = d;
-    const double dx = px * mScaleX;
-    const double dy = py * mScaleY;
+    const double dx = px * mFit.scaleX;
+    const double dy = py * mFit.scaleY;
     moveSelectedNodes(dx, dy);
     mModel->rebuildSurface();
     update();
@@ -587,8 +568,8 @@ int MeshWidget::latticeCount(bool columns) const
 float MeshWidget::pressLattice(bool columns) const
 {
     if (columns)
-        return MeshEdit::latticePosition(int(mLastPos.x()), mOffsetX, mScaleX, latticeCount(true), mModel->screenWidth());
-    return MeshEdit::latticePosition(int(mLastPos.y()), mOffsetY, mScaleY, latticeCount(false), mModel->screenHeight());
+        return MeshEdit::latticePosition(int(mLastPos.x()), mFit.offsetX, mFit.scaleX, latticeCount(true), mModel->screenWidth());
+    return MeshEdit::latticePosition(int(mLastPos.y()), mFit.offsetY, mFit.scaleY, latticeCount(false), mModel->screenHeight());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "warp/PanelFit.h"
 #include "warpeditor/EditorColours.h"
 #include <QColor>
 #include <QPointF>
@@ -59,10 +60,10 @@ public:
     int columns() const { return mCols; }
     int rows() const { return mRows; }
     int tag() const { return mTag; }
-    double scaleX() const { return mScaleX; }
-    double scaleY() const { return mScaleY; }
-    int offsetX() const { return mOffsetX; }
-    int offsetY() const { return mOffsetY; }
+    double scaleX() const { return mFit.scaleX; }
+    double scaleY() const { return mFit.scaleY; }
+    int offsetX() const { return mFit.offsetX; }
+    int offsetY() const { return mFit.offsetY; }
     double nodeSize() const { return mNodeSize; }
     QPointF lastPos() const { return mLastPos; }
     int symmetricBy() const { return mSymmetricBy; }
@@ -133,10 +134,9 @@ private:
     MeshGrid *mGrid;
     int mTag;
     MeshModel *mModel;
-    int mOffsetX = 40;
-    int mOffsetY = 40;
-    double mScaleX = 1.0;
-    double mScaleY = 1.0;
+    // The panel in the widget: 25 pixels each side; a widget with no room
+    // inside them keeps the last fit (at first scale 1 at (40, 40)).
+    PanelFit mFit{1.0, 1.0, 40, 40};
     QPointF mLastPos;
     QPointF mBandStart;
     int mCols = 3;

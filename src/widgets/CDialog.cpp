@@ -1,8 +1,10 @@
 #include "CDialog.h"
+#include "OperatorScreen.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QShowEvent>
 
 #ifdef BEAMDESK_HAVE_X11EXTRAS
 #include <QX11Info>
@@ -53,6 +55,11 @@ void CDialog::showEvent(QShowEvent *event)
     // and the font in force.
     fitToLayout();
     QDialog::showEvent(event);
+    // Where the operator works, never over a display output that feeds a
+    // projector (the size is final and the dialog placed over its parent
+    // by now, not yet on the screen).
+    if (!event->spontaneous())
+        OperatorScreen::keepOnArea(this);
 }
 
 bool CDialog::event(QEvent *event)

@@ -1,7 +1,9 @@
 #include "CFramelessWindow.h"
+#include "OperatorScreen.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 
 CFramelessWindow::CFramelessWindow(QWidget *parent) : QMainWindow(parent)
@@ -128,6 +130,15 @@ bool CFramelessWindow::event(QEvent *event)
             m_frameMargins = QMargins();
             setContentsMargins(m_frameMargins);
             m_justMaximized = true;
+            // Nor over a display output that shares the screen: the window
+            // takes the operator's part of it (once the platform has done
+            // its own maximising).
+            if (OperatorScreen::areaIsPartOfScreen())
+                QTimer::singleShot(0, this, [this] {
+                    const QRect area = OperatorScreen::area();
+                    if (isMaximized() && !area.isEmpty() && geometry() != area)
+                        setGeometry(area);
+                });
         } else if (m_justMaximized) {
             setContentsMargins(0, 0, 0, 0);
             m_frameMargins = QMargins();

@@ -1,13 +1,17 @@
 #include "about/About.h"
 #include "about/SupportedModels.h"
+#include "common/ShippedDocuments.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 namespace {
@@ -100,8 +104,29 @@ void TestAbout::dialogShowsModelsVersionAndCredits()
     QVERIFY(models && models->isReadOnly());
     QCOMPARE(models->toPlainText(), QString::fromLatin1(kFixtureText));
     QCOMPARE(about.findChild<QLabel *>("label_Version")->text(), QStringLiteral("3.1.10.9749"));
-    QVERIFY(about.findChild<QLabel *>("label_ReleaseNotes")->text().contains("href=_Release_Notes.html"));
-    QVERIFY(about.findChild<QLabel *>("label_ReleaseNotes")->openExternalLinks());
+    // The release notes beside the program; missing there, a click on the
+    // link says so in a box instead of handing the desktop a dead link.
+    auto *notes = about.findChild<QLabel *>("label_ReleaseNotes");
+    const QString target = QUrl::fromLocalFile(ShippedDocuments::releaseNotesPath()).toEncoded();
+    QVERIFY2(notes->text().contains(QStringLiteral("href=") + target + QLatin1Char(' ')), qPrintable(notes->text()));
+    QVERIFY(target.endsWith(QLatin1String("/doc/_Release_Notes.html")));
+    QVERIFY(!QFileInfo::exists(ShippedDocuments::releaseNotesPath()));
+    QString said;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&said, &answer] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        for (QLabel *l : box->findChildren<QLabel *>())
+            said += l->text() + QLatin1Char(' ');
+        answer.stop();
+        box->close();
+    });
+    answer.start(20);
+    emit notes->linkActivated(target);
+    QVERIFY2(said.contains(QLatin1String("The release notes cannot be shown."))
+                 && said.contains(QLatin1String("_Release_Notes.html is missing")),
+             qPrintable(said));
 
     QString credits;
     for (QLabel *label : about.findChildren<QLabel *>())

@@ -32,6 +32,9 @@ struct Sandbox
     void start(QProcess &p, const QStringList &extra = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // Qt's messages on the terminal only when a test asks for them.
+        env.remove("QT_LOGGING_TO_CONSOLE");
+        env.remove("QT_FORCE_STDERR_LOGGING");
         for (const QString &e : extra)
             env.insert(e.section('=', 0, 0), e.section('=', 1));
         env.insert("TMPDIR", tmp());
@@ -256,6 +259,56 @@ private slots:
         for (const char *library : {"libopencv_", "libQt5Multimedia", "libbeamdesk_capture",
                                     "libbeamdesk_calibration", "liblapack", "libgst", "libavcodec"})
             QVERIFY2(!mapped.contains(library), library);
+    }
+
+    // Qt's messages of the program (its debug lines among them) go into the
+    // program log after the start-up's records, and onto the terminal only
+    // when Qt's environment variables ask for them; the program log's own
+    // records are on the terminal as before.
+    void qtMessagesInTheLog_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("onTerminal");
+        QTest::newRow("not asked") << QString() << false;
+        QTest::newRow("logging to console") << "QT_LOGGING_TO_CONSOLE=1" << true;
+        QTest::newRow("forced standard error") << "QT_FORCE_STDERR_LOGGING=1" << true;
+        QTest::newRow("logging to console off") << "QT_LOGGING_TO_CONSOLE=0" << false;
+    }
+
+    void qtMessagesInTheLog()
+    {
+        QFETCH(QString, asked);
+        QFETCH(bool, onTerminal);
+        Sandbox box;
+        QProcess p;
+        box.start(p, asked.isEmpty() ? QStringList() : QStringList{asked});
+        QVERIFY(waitForText(box.logFile(), "Starting UDP RX..."));
+        stop(p);
+        const QString terminal = QString::fromLocal8Bit(p.readAllStandardError());
+        const QStringList lines = readAll(box.logFile()).split('\n', Qt::SkipEmptyParts);
+        const QString tmpDir = "tmpDir =  \"" + box.tmp() + "/Beamdesk\"";
+        const QStringList traced = lines.filter(tmpDir);
+        QCOMPARE(traced.size(), 1);
+        QVERIFY2(QRegularExpression("^DEBUG \\d\\d:\\d\\d:\\d\\d\\.\\d{3} ").match(traced.first()).hasMatch(),
+                 qPrintable(traced.first()));
+        // After the start-up's records, though written before them.
+        QVERIFY(lines.indexOf(traced.first()) > lines.indexOf(lines.filter("Cloned ").last()));
+        QCOMPARE(terminal.contains(tmpDir), onTerminal);
+        QVERIFY2(terminal.contains("Starting UDP RX..."), qPrintable(terminal.right(2000)));
+    }
+
+    // The window's test access is built for the tests alone: the core the
+    // program ships defines none of it.
+    void shippedCoreHoldsNoTestAccess()
+    {
+        QProcess nm;
+        nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("-C"), QStringLiteral("--defined-only"),
+                                        QStringLiteral(BEAMDESK_BIN_DIR "/libbeamdesk_core.so")});
+        QVERIFY(nm.waitForFinished(60000));
+        QCOMPARE(nm.exitCode(), 0);
+        const QString symbols = QString::fromLatin1(nm.readAllStandardOutput());
+        QVERIFY(symbols.contains(QLatin1String("MainWindow::MainWindow(")));
+        QVERIFY(!symbols.contains(QLatin1String("MainWindowTestAccess")));
     }
 
     void loginFlagEndsWithoutWindow_data()

@@ -265,6 +265,32 @@ void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
         sent250 += line.contains(QLatin1String("\"exposure=250\""));
     QCOMPARE(sent250, 1);
 
+    // The task left and entered again at once: the "Connect" waits until
+    // the camera has taken the "stop" before it (each goes on a connection
+    // of its own, and a "stop" taken last would end the new stream); the
+    // pictures come again.
+    QStringList order;
+    const auto note = [&order](const char *what) {
+        return [&order, what](int, const QString &text, quint64) { order << QLatin1String(what) + text; };
+    };
+    QMetaObject::Connection notes[] = {
+        connect(p.cameraLink(), &CameraCommandLink::written, this, note("written ")),
+        connect(p.cameraLink(), &CameraCommandLink::answered, this, note("ended ")),
+        connect(p.cameraLink(), &CameraCommandLink::unanswered, this, note("ended "))};
+    p.leave();
+    QVERIFY(!p.isCameraRunning());
+    p.prepareToShow();
+    QTRY_VERIFY_WITH_TIMEOUT(order.contains(QStringLiteral("written Connect")), 10000);
+    for (const auto &c : notes)
+        disconnect(c);
+    QVERIFY2(order.indexOf(QStringLiteral("ended stop")) >= 0
+                 && order.indexOf(QStringLiteral("ended stop")) < order.indexOf(QStringLiteral("written Connect")),
+             qPrintable(order.join(QLatin1Char('|'))));
+    QTRY_VERIFY_WITH_TIMEOUT(p.isCameraRunning() && green(p), 10000);
+    p.requireFreshPicture();
+    QTRY_VERIFY_WITH_TIMEOUT(p.hasFreshPicture(), 10000);
+    QCOMPARE(sim.lines().filter(QStringLiteral("stream ")).last().left(9), QStringLiteral("stream on"));
+
     // Stop: "stop" goes out, the picture socket is released, the picture stays.
     p.slot_StopCamera();
     QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("stream off")), 10000);

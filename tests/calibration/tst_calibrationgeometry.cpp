@@ -16,6 +16,7 @@
 #include "widgets/CMsgBox.h"
 
 #include "../support/SimProcess.h"
+#include "../support/WallQuads.h"
 #include "SimRenderer.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -243,6 +245,28 @@ class tst_CalibrationGeometry : public QObject
         }
     }
 
+    // The wizard on `scene` (method index `method`, projector i on output
+    // outputs[i], its own when not given) to the end of its geometry run:
+    // the texts of the boxes it showed, and whether the run succeeded.
+    bool runOnScene(CameraMainWidget *p, const CameraSim::Scene &scene, int method, QStringList *boxes,
+                    const QList<int> &outputs = {})
+    {
+        SceneCamera camera(scene, &mSim, [p] { return QList<QLabel *>(p->mPatternWindows.begin(), p->mPatternWindows.end()); },
+                           [p](const cv::Mat &f) { p->cameraFrame = f; });
+        camera.outputs = outputs;
+        QSignalSpy finished(p, &CameraMainWidget::sig_GeometryFinished);
+        runWizard(p, method);
+        if (QTest::currentTestFailed())
+            return false;
+        closeEveryBox(p, boxes);
+        // A failure shows its box first and ends the run once it is closed.
+        if (!QTest::qWaitFor([&finished] { return finished.size() == 1; }, 60000)) {
+            qWarning("the run did not end: %s", qPrintable(boxes->join('|')));
+            return false;
+        }
+        return finished.first().first().toBool();
+    }
+
     // Closes every box that opens while `owner` lives, keeping its text.
     static void closeEveryBox(QObject *owner, QStringList *texts)
     {
@@ -271,6 +295,8 @@ private slots:
     void judgementStaysWithItsProjector();
     void patternsThatDisagreeAreRefused();
     void softTiledWall();
+    void tiledWallOverlaps_data();
+    void tiledWallOverlaps();
     void hardStack();
     void hardStackWithoutWarpFiles();
 };
@@ -481,18 +507,12 @@ void tst_CalibrationGeometry::softTiledWall()
     const cv::Point2d q1[4] = {{853, 261}, {1741, 259}, {1747, 819}, {847, 822}};
     scene.projectors[0].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q0);
     scene.projectors[1].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q1);
-    CameraMainWidget *raw = p.get();
-    SceneCamera camera(scene, &mSim, [raw] { return QList<QLabel *>(raw->mPatternWindows.begin(), raw->mPatternWindows.end()); },
-                       [raw](const cv::Mat &f) { raw->cameraFrame = f; });
-    QSignalSpy finished(p.get(), &CameraMainWidget::sig_GeometryFinished);
-    runWizard(p.get(), 1);
+    QStringList boxes;
+    const bool ok = runOnScene(p.get(), scene, 1, &boxes);
     if (QTest::currentTestFailed())
         return;
-    QStringList boxes;
-    closeEveryBox(p.get(), &boxes);
-    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1 || !boxes.isEmpty(), 60000);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
-    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(ok);
     QCOMPARE(page(p.get()), 5);
     QCOMPARE(p->mOutputIndices, (QList<int>{0, 1}));
     QCOMPARE(p->mBlendingAreas.size(), 2);
@@ -512,6 +532,84 @@ void tst_CalibrationGeometry::softTiledWall()
     }
 }
 
+// Walls whose pictures overlap less than the blend the wizard starts with
+// (a fifth of the panel), as the camera simulator's own wall (15 %): the
+// blend follows the narrowest overlap the camera measured, the log says so,
+// and the run ends on the result page with every target node on its
+// projector's panel. An overlap narrower than the smallest blend (a tenth)
+// stops the run with the tiling's box, which keeps its text and names the
+// overlap found and the one needed; the program log has the same line.
+void tst_CalibrationGeometry::tiledWallOverlaps_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<double>("overlap");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("1 x 2, 15 %") << 1 << 2 << 0.15 << false;
+    QTest::newRow("1 x 2, 5 %") << 1 << 2 << 0.05 << true;
+    QTest::newRow("2 x 2, 15 %") << 2 << 2 << 0.15 << false;
+}
+
+void tst_CalibrationGeometry::tiledWallOverlaps()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(double, overlap);
+    QFETCH(bool, stops);
+    const int count = rows * cols;
+    QVERIFY(startSim(count));
+    auto p = panel(mSim.addresses, count);
+    p->mLayoutRows = rows;
+    p->mLayoutCols = cols;
+    CameraSim::Scene scene = CameraSim::Scene::sideBySide(count, mSim.addresses.first(), mSim.port);
+    const QList<WallQuads::Quad> quads = WallQuads::tiled(rows, cols, overlap, rows > 1 ? 1250.0 : 1550.0, 0.0, 0.006);
+    for (int i = 0; i < count; ++i)
+        scene.projectors[i].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), quads.at(i).data());
+    QStringList boxes;
+    const bool ok = runOnScene(p.get(), scene, 1, &boxes);
+    if (QTest::currentTestFailed())
+        return;
+    if (stops) {
+        QVERIFY(!ok);
+        QCOMPARE(boxes.size(), 1);
+        const QString box = boxes.first();
+        QVERIFY2(box.startsWith(QLatin1String("#S00021 - Please check following item.")), qPrintable(box));
+        const QString line = QStringLiteral("Overlap check: %1 and %2 overlap by ").arg(mSim.addresses.at(0), mSim.addresses.at(1));
+        QVERIFY2(box.contains(QLatin1Char('\n') + line), qPrintable(box));
+        QVERIFY2(box.endsWith(QLatin1String("; a blend needs at least 192 pixels (10.0 %).")), qPrintable(box));
+        const QString logged = QStringLiteral("#S00021 - ") + box.mid(box.indexOf(line));
+        QVERIFY2(mHost.log.contains(logged), qPrintable(mHost.log.mid(mHost.log.size() - 10).join('\n')));
+        QCOMPARE(page(p.get()), 3);
+        QVERIFY(p->mNodeOffsets.isEmpty());
+        return;
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
+    QVERIFY(ok);
+    QCOMPARE(page(p.get()), 5);
+    // Narrower than 288 (the pictures' tops are drawn in by the keystone),
+    // and no narrower than a blend can be.
+    const int width = child<QSpinBox>(p.get(), "spinBox_BlendingH")->value();
+    QVERIFY2(width < 288 && width >= 192, qPrintable(QString::number(width)));
+    QVERIFY2(std::any_of(mHost.log.begin(), mHost.log.end(),
+                         [width](const QString &l) {
+                             return l.endsWith(QStringLiteral("overlap by %1 pixels: the blend width follows it (384 before).")
+                                                   .arg(width));
+                         }),
+             qPrintable(mHost.log.join('\n')));
+    if (rows > 1) {
+        const int height = child<QSpinBox>(p.get(), "spinBox_BlendingV")->value();
+        QVERIFY2(height <= 180 && height >= 120, qPrintable(QString::number(height)));
+    }
+    QCOMPARE(p->mBlendingAreas.size(), count);
+    QCOMPARE(p->mBlendingAreas.at(0).at(1), QString::number(width));
+    for (int i = 0; i < count; ++i) {
+        QString outside;
+        const double rms = targetRms(scene, i, p->mTargetGrids.at(i), p->mProjectorNodes.at(i), &outside);
+        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("projector %1: %2").arg(i).arg(outside)));
+        QVERIFY2(rms < 0.5, qPrintable(QString::number(rms)));
+    }
+}
+
 // Two stacked projectors fed by one output: the warp files of both are
 // written, judged good by the simulator's warp check, and their nodes put
 // the common rectangle where the truth has it.
@@ -524,19 +622,12 @@ void tst_CalibrationGeometry::hardStack()
     const cv::Point2d q1[4] = {{440, 175}, {1500, 183}, {1485, 890}, {425, 874}};
     scene.projectors[0].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q0);
     scene.projectors[1].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q1);
-    CameraMainWidget *raw = p.get();
-    SceneCamera camera(scene, &mSim, [raw] { return QList<QLabel *>(raw->mPatternWindows.begin(), raw->mPatternWindows.end()); },
-                       [raw](const cv::Mat &f) { raw->cameraFrame = f; });
-    camera.outputs = {0, 0};
-    QSignalSpy finished(p.get(), &CameraMainWidget::sig_GeometryFinished);
-    runWizard(p.get(), 3);
+    QStringList boxes;
+    const bool ok = runOnScene(p.get(), scene, 3, &boxes, {0, 0});
     if (QTest::currentTestFailed())
         return;
-    QStringList boxes;
-    closeEveryBox(p.get(), &boxes);
-    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1 || !boxes.isEmpty(), 60000);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
-    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(ok);
     QVERIFY(p->mOutputIndices.isEmpty());
     QCOMPARE(p->mWarpFiles.size(), 2);
     QVERIFY(mHost.log.contains(QStringLiteral("$S00051 - Draw HDMI output.")));

@@ -20,8 +20,6 @@ private slots:
     void toolListing();
     void toolListingWithoutPositionsOrTokens();
     void errorWordsInTheListing();
-    void outputSetting_data();
-    void outputSetting();
     void toolAdapter();
 };
 
@@ -121,27 +119,6 @@ void tst_CalibrationLogic::errorWordsInTheListing()
     QCOMPARE(screens.gridSize, 1);
     QCOMPARE(screens.displayCount, 1);
     QCOMPARE(screens.rows.at(1).texts(), (QStringList{"DISPLAY2", "1920", "0", "1280", "800"}));
-}
-
-void tst_CalibrationLogic::outputSetting_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<QRect>>("outputs"); // empty: none
-    QTest::newRow("two") << "1920x1200+0+0 1920x1200+1920+0"
-                         << QList<QRect>{QRect(0, 0, 1920, 1200), QRect(1920, 0, 1920, 1200)};
-    QTest::newRow("commas, negative place") << "800x600-800+0,800x600+0+0"
-                                            << QList<QRect>{QRect(-800, 0, 800, 600), QRect(0, 0, 800, 600)};
-    QTest::newRow("empty") << "" << QList<QRect>{};
-    QTest::newRow("zero size") << "0x600+0+0" << QList<QRect>{};
-    QTest::newRow("other form") << "0,0,1920,1200" << QList<QRect>{};
-}
-
-void tst_CalibrationLogic::outputSetting()
-{
-    QFETCH(QString, text);
-    QFETCH(QList<QRect>, outputs);
-    const auto parsed = DisplayOutputs::parseOutputSetting(text);
-    QCOMPARE(parsed.value_or(QList<QRect>{}), outputs);
 }
 
 // The tool counts as present only when it starts, ends in time and exits

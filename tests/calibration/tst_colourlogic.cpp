@@ -116,6 +116,8 @@ private slots:
     void correction_data();
     void correction();
     void correctionWindows();
+    void balance_data();
+    void balance();
     void measurementChecks();
     void requests();
     void measurementWindows_data();
@@ -357,6 +359,29 @@ void tst_ColourLogic::correctionWindows()
     c = correctionStep(redApart, CameraPath::Network, Red, t, windows);
     QVERIFY(c.finishStep);
     QVERIFY(c.limited);
+    // What held it: red's gain, the brightest at the bottom of its window,
+    // the dimmest at the top of its own.
+    QVERIFY(c.limit.known);
+    QCOMPARE(c.limit.letter, 'r');
+    QVERIFY(!c.limit.whiteGain);
+    QCOMPARE(c.limit.brightest, 1);
+    QCOMPARE(c.limit.brightestValue, 42);
+    QCOMPARE(c.limit.brightestWindow.low, 42);
+    QCOMPARE(c.limit.dimmest, 0);
+    QCOMPARE(c.limit.dimmestValue, 50);
+    QCOMPARE(c.limit.dimmestWindow.high, 50);
+    // White: the first check that could not close names its gain.
+    {
+        QVector<ProjectorWindows> whites(2);
+        HsgTable w = table(2, 100);
+        w[0][White][2] = 84;
+        c = correctionStep(measurementStats({rgb(100, 100, 104), rgb(100, 100, 100)}), CameraPath::Local, White, w,
+                           whites);
+        QVERIFY(c.finishStep && c.limited && c.limit.whiteGain);
+        QCOMPARE(c.limit.letter, 'b');
+        QCOMPARE(c.limit.valueIndex, 2);
+        QCOMPARE(c.limit.brightest, 0);
+    }
     // Balanced: finished, nothing left.
     c = correctionStep(measurementStats({rgb(100, 0, 0), rgb(101, 0, 0)}), CameraPath::Network, Red, t, windows);
     QVERIFY(c.finishStep);
@@ -365,6 +390,43 @@ void tst_ColourLogic::correctionWindows()
     c = correctionStep(redApart, CameraPath::Network, Red, t);
     QCOMPARE(c.projector, 0);
     QCOMPARE(c.value, 51);
+}
+
+// The balance at which a step finishes: every quantity it weighs within
+// its threshold (the local camera's white weighs blue against 1.3).
+void tst_ColourLogic::balance_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QVector<Levels>>("levels");
+    QTest::addColumn<bool>("balanced");
+    QTest::newRow("red 1.4 apart") << int(Red) << false << QVector<Levels>{rgb(100, 0, 0), rgb(101.4, 0, 0)} << true;
+    QTest::newRow("red 1.6 apart") << int(Red) << false << QVector<Levels>{rgb(100, 0, 0), rgb(101.6, 0, 0)} << false;
+    QTest::newRow("white's blue 1.4 apart, network")
+        << int(White) << false << QVector<Levels>{rgb(150, 150, 150), rgb(150, 150, 151.4)} << true;
+    QTest::newRow("white's blue 1.4 apart, local")
+        << int(White) << true << QVector<Levels>{rgb(150, 150, 150), rgb(150, 150, 151.4)} << false;
+    QTest::newRow("white's green 1.6 apart")
+        << int(White) << false << QVector<Levels>{rgb(150, 151.6, 150), rgb(150, 150, 150)} << false;
+    QTest::newRow("cyan 2.9 apart") << int(Cyan) << false << QVector<Levels>{rgb(0, 100, 100), rgb(0, 101.5, 101.4)}
+                                    << true;
+    QTest::newRow("cyan 3.1 apart") << int(Cyan) << false << QVector<Levels>{rgb(0, 100, 100), rgb(0, 101.6, 101.5)}
+                                    << false;
+    QTest::newRow("one region") << int(Red) << false << QVector<Levels>{rgb(100, 0, 0)} << true;
+}
+
+void tst_ColourLogic::balance()
+{
+    QFETCH(int, step);
+    QFETCH(bool, local);
+    QFETCH(QVector<Levels>, levels);
+    QFETCH(bool, balanced);
+    const MeasurementStats stats = measurementStats(levels);
+    const CameraPath path = local ? CameraPath::Local : CameraPath::Network;
+    QCOMPARE(ColourMeasurement::balanced(stats, path, step), balanced);
+    // The correction step agrees: balanced, it finishes without a change.
+    const Correction c = correctionStep(stats, path, step, table(levels.size(), 90));
+    QCOMPARE(c.finishStep && !c.limited, balanced);
 }
 
 // What a measurement is worth: does it show the colour asked for (a late

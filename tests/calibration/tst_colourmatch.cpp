@@ -178,6 +178,65 @@ QMap<int, int> run(ColourMatch &m, Wall &wall)
 
 const int kTruthColours[5][3] = {{255, 255, 255}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {128, 128, 128}};
 
+// Two projectors as the camera measures them, scripted: every lit channel at
+// 170 and every other at the dark's 20, except that in colour `apartStep`
+// projector `brighter` shows `loopApart` more red in the loop and
+// `checkApart` more at the check.
+struct Scripted
+{
+    int apartStep = White;
+    int brighter = 0;
+    double loopApart = 0;
+    double checkApart = 0;
+
+    QVector<Levels> measure(const ColourMatch &m) const
+    {
+        static const bool lights[8][3] = {{true, true, true},  {true, false, false}, {false, true, false},
+                                          {false, false, true}, {false, true, true}, {true, false, true},
+                                          {true, true, false}, {false, false, false}};
+        const int colour = m.colour();
+        QVector<Levels> levels;
+        for (int k = 0; k < m.points().size(); ++k) {
+            Levels l;
+            l.r = lights[colour][0] ? 170 : 20;
+            l.g = lights[colour][1] ? 170 : 20;
+            l.b = lights[colour][2] ? 170 : 20;
+            if (k == brighter && colour == apartStep && m.phase() == ColourMatch::Phase::Loop)
+                l.r += loopApart;
+            if (k == brighter && colour == apartStep && m.phase() == ColourMatch::Phase::Check)
+                l.r += checkApart;
+            levels << l;
+        }
+        return levels;
+    }
+};
+
+// The setup of two projectors side by side, white gains at 100 in windows
+// of 0..200 (84..100), colour gains at 50 in windows of 0..100 (42..50);
+// one point measured per region.
+ColourMatch::Setup twoProjectors()
+{
+    ColourMatch::Setup s;
+    s.path = CameraPath::Local;
+    s.frame = cv::Size(1000, 600);
+    s.windowHalfSide = 200; // no point but the centre fits a region
+    for (int p = 0; p < 2; ++p) {
+        const int x = 100 + 500 * p;
+        s.quads << std::array<QPoint, 4>{QPoint(x + 300, 100), QPoint(x, 100), QPoint(x, 400), QPoint(x + 300, 400)};
+        s.centres << quadCentre(s.quads.last());
+        QList<QList<int>> entry{{100, 100, 100}};
+        for (int c = 0; c < 6; ++c)
+            entry << QList<int>{0, 0, 50};
+        entry << QList<int>{100, 100, 100};
+        s.table << entry;
+        ProjectorWindows w;
+        w.white.fill(correctionWindow(0, 200, 100));
+        w.gain.fill(correctionWindow(0, 100, 50));
+        s.windows << w;
+    }
+    return s;
+}
+
 } // namespace
 
 class tst_ColourMatch : public QObject
@@ -192,6 +251,10 @@ private slots:
     void aWhiteNotCloserTakesTheColoursBackToo();
     void clippedMeasurementsAreNeverUsed();
     void aDarkRegionStopsTheMatch();
+    void theReportSaysWhatHoldsADifference_data();
+    void theReportSaysWhatHoldsADifference();
+    void reportNotes_data();
+    void reportNotes();
 };
 
 // Sharma, Wu and Dalal's test pairs of CIEDE2000 (a few of their table).
@@ -403,6 +466,129 @@ void tst_ColourMatch::aDarkRegionStopsTheMatch()
     QCOMPARE(m.failure(), ColourMatch::Failure::NoLight);
     QCOMPARE(m.failedProjector(), 2);
     QCOMPARE(m.colour(), -1);
+}
+
+// A colour the loop left apart with its setting at the end of the window the
+// correction keeps to: the box names that setting, its window and the two
+// projectors at its ends, unless the check finds the colour within the
+// step's threshold after all.
+void tst_ColourMatch::theReportSaysWhatHoldsADifference_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("brighter");
+    QTest::addColumn<double>("checkApart");
+    QTest::addColumn<bool>("otherModel"); // projector 1's white gains range 0..100
+    QTest::addColumn<QString>("line");
+    QTest::newRow("white within the threshold at the check")
+        << int(White) << 0 << 1.45 << false << QStringLiteral("White: 2.0 % \u2192 1.0 %");
+    QTest::newRow("white still apart at the check")
+        << int(White) << 0 << 3.0 << false
+        << QStringLiteral("White: 2.0 % \u2192 2.0 % - the red gain of white cannot close the rest "
+                          "within its matching window 84..100 (127.0.0.2 at 84, 127.0.0.3 at 100)");
+    QTest::newRow("red's gain")
+        << int(Red) << 1 << 3.0 << false
+        << QStringLiteral("Red: 2.0 % \u2192 2.0 % - the red gain cannot close the rest within its "
+                          "matching window 42..50 (127.0.0.3 at 42, 127.0.0.2 at 50)");
+    QTest::newRow("windows of two ranges")
+        << int(White) << 0 << 3.0 << true
+        << QStringLiteral("White: 2.0 % \u2192 2.0 % - the red gain of white cannot close the rest "
+                          "within its matching windows (127.0.0.2 at 84 of 84..100, 127.0.0.3 at 50 of 42..50)");
+}
+
+void tst_ColourMatch::theReportSaysWhatHoldsADifference()
+{
+    QFETCH(int, step);
+    QFETCH(int, brighter);
+    QFETCH(double, checkApart);
+    QFETCH(bool, otherModel);
+    QFETCH(QString, line);
+    ColourMatch::Setup s = twoProjectors();
+    // The brighter one at the bottom of its window, the other at the top.
+    const KeyWindow window = step == White ? s.windows[brighter].white[0] : s.windows[brighter].gain[size_t(step - 1)];
+    s.table[brighter][step][step == White ? 0 : 2] = window.low;
+    if (otherModel) {
+        s.windows[1].white.fill(correctionWindow(0, 100, 50));
+        s.table[1][White][0] = 50;
+    }
+    const Scripted camera{step, brighter, 3.0, checkApart};
+    ColourMatch m(s);
+    for (int i = 0; i < 40 && !m.finished(); ++i) {
+        const ColourMatch::Result r = m.take(camera.measure(m));
+        QVERIFY2(r.changes.isEmpty(), "nothing in the windows can close the difference");
+    }
+    QCOMPARE(m.phase(), ColourMatch::Phase::Done);
+    const QStringList lines = ColourMatch::reportLines(m.report(), {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
+    QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('\n'))));
+    // The other colours were balanced throughout: nothing added to them.
+    QCOMPARE(lines.filter(QStringLiteral(" - ")).size(), line.contains(QStringLiteral(" - ")) ? 1 : 0);
+    QVERIFY(lines.filter(QStringLiteral("range")).isEmpty());
+}
+
+// What the report adds to a colour's figures, first match wins: values put
+// back, a difference the windows left open (not when the check found it
+// within the threshold), a correction that did not settle; and the hint at
+// the light power when white stays far apart.
+void tst_ColourMatch::reportNotes_data()
+{
+    QTest::addColumn<bool>("restored");
+    QTest::addColumn<bool>("limited");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<double>("after");
+    QTest::addColumn<bool>("balancedAtCheck");
+    QTest::addColumn<bool>("unsettled");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("lightPower");
+    const QString open = QStringLiteral("the green gain of white cannot close the rest within its "
+                                        "matching window 84..100 (127.0.0.3 at 82, 127.0.0.2 at 100)");
+    QTest::newRow("put back") << true << true << true << 9.0 << false << false
+                              << QStringLiteral("not closer: the previous values were put back") << true;
+    QTest::newRow("left open, far apart") << false << true << true << 9.0 << false << false << open << true;
+    QTest::newRow("left open, close") << false << true << true << 3.0 << false << false << open << false;
+    QTest::newRow("within the threshold at the check")
+        << false << true << true << 1.0 << true << false << QString() << false;
+    QTest::newRow("not measured at the check") << false << true << true << -1.0 << true << false << open << false;
+    QTest::newRow("a projector without the setting")
+        << false << true << false << 3.0 << false << false
+        << QStringLiteral("the matching windows cannot close the rest") << false;
+    QTest::newRow("did not settle") << false << false << true << 3.0 << false << true
+                                    << QStringLiteral("the correction did not settle") << false;
+    QTest::newRow("balanced") << false << false << true << 0.4 << true << false << QString() << false;
+}
+
+void tst_ColourMatch::reportNotes()
+{
+    QFETCH(bool, restored);
+    QFETCH(bool, limited);
+    QFETCH(bool, known);
+    QFETCH(double, after);
+    QFETCH(bool, balancedAtCheck);
+    QFETCH(bool, unsettled);
+    QFETCH(QString, note);
+    QFETCH(bool, lightPower);
+    ColourMatch::Figure f;
+    f.before = 9.5;
+    f.after = after;
+    f.restored = restored;
+    f.limited = limited;
+    f.balancedAtCheck = balancedAtCheck;
+    f.unsettled = unsettled;
+    f.limit.known = known;
+    f.limit.whiteGain = true;
+    f.limit.letter = 'g';
+    f.limit.valueIndex = 1;
+    f.limit.brightest = 1;
+    f.limit.brightestValue = 82;
+    f.limit.dimmest = 0;
+    f.limit.dimmestValue = 100;
+    const QStringList names{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    QCOMPARE(ColourMatch::figureNote(f, names), note);
+    ColourMatch::Report report;
+    report.colours[size_t(White)] = f;
+    const QStringList lines = ColourMatch::reportLines(report, names);
+    QCOMPARE(lines.value(1), QStringLiteral("White: 9.5 % \u2192 ") + (after < 0 ? QStringLiteral("-")
+                                                                       : QString::number(after, 'f', 1) + " %")
+                                 + (note.isEmpty() ? QString() : QStringLiteral(" - ") + note));
+    QCOMPARE(lines.filter(QStringLiteral("light power")).size(), lightPower ? 1 : 0);
 }
 
 QTEST_MAIN(tst_ColourMatch)

@@ -99,6 +99,7 @@ private slots:
     void init();
     void simulatorAnswersFixedLines_data();
     void simulatorAnswersFixedLines();
+    void writeFlow_data();
     void writeFlow();
     void playFlow_data();
     void playFlow();
@@ -111,7 +112,7 @@ private slots:
     void settersPickOptions();
 
 private:
-    bool startSim(const QStringList &extra);
+    bool startSim(const QStringList &extra, const QString &fileName = QStringLiteral("tmpwarp2.txt"));
     // The command lines one projector received, without their line ends.
     QStringList linesTo(const QString &ip)
     {
@@ -135,7 +136,7 @@ void tst_CameraCommands::init()
     mSim.stop();
 }
 
-bool tst_CameraCommands::startSim(const QStringList &extra)
+bool tst_CameraCommands::startSim(const QStringList &extra, const QString &fileName)
 {
     mTftpPort = SimProcess::randomPort();
     if (!mSim.start(1,
@@ -144,7 +145,7 @@ bool tst_CameraCommands::startSim(const QStringList &extra)
                     SimProcess::randomPort()))
         return false;
     mIp = mSim.addresses.first();
-    mWarpFile = mSrc.filePath(QStringLiteral("tmpwarp2.txt"));
+    mWarpFile = mSrc.filePath(fileName);
     mWarpBytes = writeWarpText(mWarpFile);
     return !mWarpBytes.isEmpty();
 }
@@ -193,9 +194,20 @@ void tst_CameraCommands::simulatorAnswersFixedLines()
     }
 }
 
+// The editor's file and a calibration result under its own name: each is
+// taken by the warp memory it was sent to, judged as a warp text, and never
+// reported as a logo.
+void tst_CameraCommands::writeFlow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("warp editor") << QStringLiteral("tmpwarp2.txt");
+    QTest::newRow("calibration result") << QStringLiteral("ScreenAlignment127002.txt");
+}
+
 void tst_CameraCommands::writeFlow()
 {
-    QVERIFY(startSim({}));
+    QFETCH(QString, name);
+    QVERIFY(startSim({}, name));
     TestHost host;
     host.port = mSim.port;
     CameraCommands c(&host);
@@ -215,15 +227,22 @@ void tst_CameraCommands::writeFlow()
     QCOMPARE(linesTo(mIp), (QStringList{"op cust.wp.send = 2", "op cust.wp.write = 2",
                                         "op cust.wp.send = 0", "op active.warp = 6",
                                         "op warp.cust = 2"}));
-    QFile put(mTftpDir.filePath(mIp + QStringLiteral("/tmpwarp2.txt")));
+    QFile put(mTftpDir.filePath(mIp + QLatin1Char('/') + name));
     QVERIFY(put.open(QIODevice::ReadOnly));
     QCOMPARE(put.readAll(), mWarpBytes);
     QVERIFY(mSim.lines().contains(
-        QStringLiteral("warpmem %1:%2 written slot=2 file=tmpwarp2.txt bytes=%3 sum=%4")
+        QStringLiteral("warpmem %1:%2 written slot=2 file=%3 bytes=%4 sum=%5")
             .arg(mIp)
             .arg(mSim.port)
+            .arg(name)
             .arg(mWarpBytes.size())
             .arg(SimProcess::fileSum(mWarpBytes))));
+    const QString received = QStringLiteral("warpmem %1:%2 received file=%3 ok ").arg(mIp).arg(mSim.port).arg(name);
+    const QStringList printed = mSim.lines();
+    QVERIFY2(std::any_of(printed.begin(), printed.end(), [&received](const QString &l) { return l.startsWith(received); }),
+             qPrintable(printed.join(QLatin1Char('\n'))));
+    for (const QString &l : printed)
+        QVERIFY2(!(l.startsWith(QLatin1String("logo ")) && l.contains(name)), qPrintable(l));
     // The first line waits 380 ms, the exit 1000 ms after the write was asked.
     QVERIFY2(clock.at.value(QStringLiteral("send")) >= 380, qPrintable(QString::number(clock.at.value("send"))));
     QVERIFY(clock.at.value(QStringLiteral("exit")) - clock.at.value(QStringLiteral("write")) >= 1000);

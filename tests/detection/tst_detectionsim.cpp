@@ -56,6 +56,31 @@ CameraSim::Scene keystone()
     return scene;
 }
 
+// A tiled wall as the detection sees it: every projector's camera and
+// projector maps (each detected with only its own shutter open) and the
+// tiles of the wall.
+struct DetectedWall
+{
+    QList<PointMap> cameraMaps;
+    QList<PointMap> projectorMaps;
+    QStringList addresses;
+    TilingLayout layout;
+};
+
+void detectWall(const CameraSim::Scene &scene, DetectedWall *wall)
+{
+    const CameraSim::SceneRenderer renderer(scene);
+    for (int p = 0; p < scene.projectors.size(); ++p) {
+        const SimPipelineResult res = runSimPipeline(renderer, p, 110);
+        QVERIFY2(res.failedStep.isEmpty(), qPrintable(res.failedStep));
+        wall->cameraMaps << res.maps.cameraMap;
+        wall->projectorMaps << res.maps.projectorMap;
+        wall->addresses << scene.projectors[p].address;
+    }
+    wall->layout = tileWall(wall->cameraMaps, cv::Size(1920, 1080));
+    QVERIFY(wall->layout.ok);
+}
+
 } // namespace
 
 class TestDetectionSim : public QObject
@@ -150,22 +175,17 @@ private slots:
         QFETCH(QList<QStringList>, labels);
         // Rectangular pictures: tiles of equal size fit them.
         const CameraSim::Scene scene = wall(rows, cols, 0.0);
-        const CameraSim::SceneRenderer renderer(scene);
-        QList<PointMap> cameraMaps, projectorMaps;
-        QStringList addresses;
-        for (int p = 0; p < scene.projectors.size(); ++p) {
-            const SimPipelineResult res = runSimPipeline(renderer, p, 110);
-            QVERIFY2(res.failedStep.isEmpty(), qPrintable(res.failedStep));
-            cameraMaps << res.maps.cameraMap;
-            projectorMaps << res.maps.projectorMap;
-            addresses << scene.projectors[p].address;
-        }
-        const TilingLayout layout = tileWall(cameraMaps, cv::Size(1920, 1080));
-        QVERIFY(layout.ok);
+        DetectedWall detected;
+        detectWall(scene, &detected);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<PointMap> &cameraMaps = detected.cameraMaps;
+        const QList<PointMap> &projectorMaps = detected.projectorMaps;
+        const TilingLayout &layout = detected.layout;
         const Quad &w = layout.wallCorners;
         // The walls overlap by 15 %: blend widths of 288 and 180 panel pixels.
         const BlendingArea area = computeBlendingArea(rows, cols, w.tl, w.bl, w.tr, w.br, cols > 1 ? 288 : 0,
-                                                      rows > 1 ? 180 : 0, layout.tileCells, addresses, true);
+                                                      rows > 1 ? 180 : 0, layout.tileCells, detected.addresses, true);
         QCOMPARE(area.labels, labels);
         QCOMPARE(area.targetGrids.size(), scene.projectors.size());
         const QJsonArray truth = scene.truth()[QStringLiteral("projectors")].toArray();
@@ -192,6 +212,113 @@ private slots:
             const float width = w.tr.x - w.tl.x;
             QVERIFY(qAbs(area.targetGrids[1][0][0].x - (w.tl.x + width * 0.85f / 1.85f)) < 0.5f);
             QVERIFY(qAbs(area.targetGrids[0][0][8].x - (w.tl.x + width / 1.85f)) < 0.5f);
+        }
+    }
+
+    // Walls the camera simulator plays, narrower and wider overlaps than
+    // the blend the wizard starts with (384 x 240, a fifth of the panel),
+    // long walls and a 2 x 2 wall, each picture slightly keystoned: the
+    // narrowest overlap is measured where the truth has it; a blend wider
+    // than that follows it down, and every projector's target area then
+    // lies on its own panel; an overlap narrower than the smallest blend
+    // is found and named, not left to fail in the mapping.
+    void overlaps_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<double>("overlap");
+        QTest::addColumn<bool>("narrowed"); // the blend follows the overlap
+        QTest::addColumn<bool>("tooNarrow");
+        QTest::newRow("1 x 2, 5 %") << 1 << 2 << 0.05 << false << true;
+        QTest::newRow("1 x 2, 12 %") << 1 << 2 << 0.12 << true << false;
+        QTest::newRow("1 x 2, 15 %") << 1 << 2 << 0.15 << true << false;
+        QTest::newRow("1 x 2, 25 %") << 1 << 2 << 0.25 << false << false;
+        QTest::newRow("1 x 2, 40 %") << 1 << 2 << 0.40 << false << false;
+        QTest::newRow("1 x 3, 15 %") << 1 << 3 << 0.15 << true << false;
+        QTest::newRow("2 x 2, 15 %") << 2 << 2 << 0.15 << true << false;
+    }
+    void overlaps()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(double, overlap);
+        QFETCH(bool, narrowed);
+        QFETCH(bool, tooNarrow);
+        CameraSim::Scene scene;
+        const double width = cols == 3 ? 1700.0 : (rows > 1 ? 1250.0 : 1550.0);
+        for (const WallQuads::Quad &q : WallQuads::tiled(rows, cols, overlap, width, 0.0, 0.006)) {
+            CameraSim::ProjectorSetup p;
+            p.address = QStringLiteral("127.0.0.%1").arg(2 + scene.projectors.size());
+            p.homography = CameraSim::Scene::homographyFromQuad(p.panel, q.data());
+            scene.projectors << p;
+        }
+        DetectedWall detected;
+        detectWall(scene, &detected);
+        if (QTest::currentTestFailed())
+            return;
+        const TilingLayout &layout = detected.layout;
+        const WallOverlaps measured = measureOverlaps(layout, detected.cameraMaps, detected.projectorMaps);
+
+        // The truth: each neighbour's facing panel edge, over the rows (or
+        // columns) of dots, carried onto the other's panel.
+        auto onto = [&scene](int from, int to, cv::Point2d panel) {
+            const cv::Point2d c = scene.cameraPoint(from, panel);
+            const cv::Vec3d v = scene.projectors[to].homography.inv() * cv::Vec3d(c.x, c.y, 1.0);
+            return cv::Point2d(v[0] / v[2], v[1] / v[2]);
+        };
+        auto truthOverlap = [&](int p, int q, bool across) {
+            double narrowest = 1e9;
+            for (double t = 30.0; t <= (across ? 1170.0 : 1890.0); t += 10.0) {
+                if (across)
+                    narrowest = std::min({narrowest, onto(p, q, {1920.0, t}).x, 1920.0 - onto(q, p, {0.0, t}).x});
+                else
+                    narrowest = std::min({narrowest, onto(p, q, {t, 1200.0}).y, 1200.0 - onto(q, p, {t, 0.0}).y});
+            }
+            return narrowest;
+        };
+        for (const bool across : {true, false}) {
+            const Overlap &o = across ? measured.across : measured.down;
+            if (!(across ? cols > 1 : rows > 1)) {
+                QVERIFY(!o.valid());
+                continue;
+            }
+            QVERIFY(o.valid());
+            const double truth = truthOverlap(o.first, o.second, across);
+            qInfo("%s, %s: narrowest overlap %.1f panel px, truth %.1f (projectors %d and %d)", QTest::currentDataTag(),
+                  across ? "across" : "down", o.pixels, truth, o.first, o.second);
+            QVERIFY2(std::abs(o.pixels - truth) < 3.0, qPrintable(QStringLiteral("%1 against %2").arg(o.pixels).arg(truth)));
+        }
+
+        const BlendFit fit = fitBlendWidths(measured, rows, cols, cols > 1 ? 384 : 0, rows > 1 ? 240 : 0);
+        QCOMPARE(fit.status == BlendFit::TooNarrow, tooNarrow);
+        if (tooNarrow) {
+            QCOMPARE(fit.needed, SmallestBlendWidth);
+            QVERIFY(fit.tooNarrow.pixels < SmallestBlendWidth && fit.tooNarrow.pixels > 0.0);
+            return;
+        }
+        QCOMPARE(fit.status == BlendFit::Narrowed, narrowed);
+        QVERIFY(fit.blendH <= 384 && fit.blendV <= 240);
+        if (narrowed)
+            QCOMPARE(fit.blendH, int(std::floor(measured.across.pixels)));
+        const Quad &w = layout.wallCorners;
+        const BlendingArea area = computeBlendingArea(rows, cols, w.tl, w.bl, w.tr, w.br, fit.blendH, fit.blendV,
+                                                      layout.tileCells, detected.addresses, true);
+        QCOMPARE(area.targetGrids.size(), scene.projectors.size());
+        for (int p = 0; p < scene.projectors.size(); ++p) {
+            const AreaMapping m =
+                mapAreaToProjector(detected.cameraMaps[p], detected.projectorMaps[p], area.targetGrids[p],
+                                   referenceNodes(9, 1920, 1200));
+            QVERIFY2(m.ok, qPrintable(QStringLiteral("projector %1: %2 of 81 nodes").arg(p).arg(m.mapped)));
+            // Two tiles across and down: on the panel (within a pixel and a
+            // half of the dots' fit). Longer walls share the common area's
+            // margins among more tiles: their outer tiles reach a few pixels
+            // past the panel into the blend, which the neighbour shows.
+            if (cols > 2 || rows > 2)
+                continue;
+            for (const PointRow &row : m.panelNodes)
+                for (const cv::Point2f &q : row)
+                    QVERIFY2(q.x > -1.5f && q.y > -1.5f && q.x < 1921.5f && q.y < 1201.5f,
+                             qPrintable(QStringLiteral("projector %1 at (%2, %3)").arg(p).arg(q.x).arg(q.y)));
         }
     }
 

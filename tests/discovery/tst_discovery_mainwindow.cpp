@@ -10,7 +10,7 @@
 #include "discovery/UdpReply.h"
 #include "link/SendGuard.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/MainWindowTestAccess.h"
+#include "MainWindowTestAccess.h"
 #include "link/SendGuard.h"
 #include "../support/WindowParts.h"
 #include "widgets/CMsgBox.h"

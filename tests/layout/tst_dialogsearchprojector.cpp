@@ -1,5 +1,5 @@
 // The address-range dialog: presets from the caller's address and the
-// checks of OK, as tables.
+// group's projectors, and the checks of OK, as tables.
 #include "ModalCatcher.h"
 
 #include "projectors/DialogSearchProjector.h"
@@ -23,41 +23,52 @@ private slots:
     void form();
 };
 
+// The range the dialog opens on: the projectors of the group the search
+// is for, within reach of the caller's address; without any, the caller's
+// whole /24 network (never a range of one address nobody chose).
 void TestDialogSearchProjector::presets_data()
 {
     QTest::addColumn<QString>("local");
+    QTest::addColumn<QStringList>("known");
     QTest::addColumn<QString>("prefix");
-    QTest::addColumn<int>("third");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
 
-    QTest::newRow("local address") << "10.20.30.40" << "10.20." << 30;
-    QTest::newRow("blanks around") << " 172.16.5.9 " << "172.16." << 5;
-    QTest::newRow("not an address") << "projector" << "192.168." << 0;
-    QTest::newRow("IPv6") << "fe80::1" << "192.168." << 0;
-    QTest::newRow("empty") << "" << "192.168." << 0;
-    QTest::newRow("three parts") << "10.1.2" << "192.168." << 0;
+    QTest::newRow("local network") << "10.20.30.40" << QStringList() << "10.20." << "30.1" << "30.254";
+    QTest::newRow("blanks around") << " 172.16.5.9 " << QStringList() << "172.16." << "5.1" << "5.254";
+    QTest::newRow("not an address") << "projector" << QStringList() << "192.168." << "0.1" << "0.254";
+    QTest::newRow("IPv6") << "fe80::1" << QStringList() << "192.168." << "0.1" << "0.254";
+    QTest::newRow("empty") << "" << QStringList() << "192.168." << "0.1" << "0.254";
+    QTest::newRow("three parts") << "10.1.2" << QStringList() << "192.168." << "0.1" << "0.254";
+    QTest::newRow("the group's projectors")
+        << "10.20.30.40" << QStringList{"10.20.30.12", "10.20.30.5", "10.20.31.3"} << "10.20." << "30.5" << "31.3";
+    QTest::newRow("one projector") << "127.0.0.1" << QStringList{"127.0.0.2"} << "127.0." << "0.2" << "0.2";
+    QTest::newRow("projectors out of reach")
+        << "10.20.30.40" << QStringList{"192.168.1.5", "(temporary)", "10.20.7.0", ""} << "10.20." << "30.1"
+        << "30.254";
 }
 
 void TestDialogSearchProjector::presets()
 {
     QFETCH(QString, local);
+    QFETCH(QStringList, known);
     QFETCH(QString, prefix);
-    QFETCH(int, third);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
 
-    DialogSearchProjector dialog(local);
+    DialogSearchProjector dialog(local, nullptr, known);
+    const auto spin = [&dialog](const char *name) { return dialog.findChild<QSpinBox *>(QLatin1String(name))->value(); };
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label_IP1"))->text(), prefix);
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label_IP2"))->text(), prefix);
-    QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("spinBox_IP1_3"))->value(), third);
-    QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("spinBox_IP2_3"))->value(), third);
-    QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("spinBox_IP1_4"))->value(), 100);
-    QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("spinBox_IP2_4"))->value(), 100);
+    QCOMPARE(QStringLiteral("%1.%2").arg(spin("spinBox_IP1_3")).arg(spin("spinBox_IP1_4")), first);
+    QCOMPARE(QStringLiteral("%1.%2").arg(spin("spinBox_IP2_3")).arg(spin("spinBox_IP2_4")), last);
     QVERIFY(dialog.startIP().isEmpty());
 
-    // OK at once accepts the range of one address.
+    // OK at once accepts the offered range.
     dialog.findChild<QPushButton *>(QStringLiteral("pushButtonOK"))->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    const QString one = prefix + QStringLiteral("%1.100").arg(third);
-    QCOMPARE(dialog.startIP(), one);
-    QCOMPARE(dialog.endIP(), one);
+    QCOMPARE(dialog.startIP(), prefix + first);
+    QCOMPARE(dialog.endIP(), prefix + last);
 }
 
 void TestDialogSearchProjector::range_data()

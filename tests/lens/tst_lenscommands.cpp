@@ -16,6 +16,8 @@ private slots:
     void speedLevels();
     void memoryNumbers_data();
     void memoryNumbers();
+    void memoryOfCommand_data();
+    void memoryOfCommand();
     void patternPictures_data();
     void patternPictures();
     void groupModel_data();
@@ -95,6 +97,26 @@ void TstLensCommands::speedLevels()
     QCOMPARE(LensCommands::levelObjectName(QStringLiteral("pushbuttonUp1"), 2), QStringLiteral("pushbuttonUp2"));
     QCOMPARE(LensCommands::levelObjectName(QStringLiteral("pushbuttonFocusFar1"), 3),
              QStringLiteral("pushbuttonFocusFar3"));
+}
+
+// The memory a sent memory command names, for the message when the
+// projector refuses it.
+void TstLensCommands::memoryOfCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("memory");
+    QTest::newRow("load by key") << "op lens.memoryload = 3" << 3;
+    QTest::newRow("fixed load") << "op lens.load = 10" << 10;
+    QTest::newRow("rename names it in its key") << "op lens.mem.4 = 7 Hall" << 4;
+    QTest::newRow("no value") << "op lens.memoryload" << -1;
+    QTest::newRow("no number") << "op lens.memoryload = three" << -1;
+}
+
+void TstLensCommands::memoryOfCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(int, memory);
+    QCOMPARE(LensCommands::memoryNumberOf(command), memory);
 }
 
 void TstLensCommands::memoryNumbers_data()

@@ -6,7 +6,7 @@
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "../support/WindowParts.h"
-#include "mainwindow/MainWindowTestAccess.h"
+#include "MainWindowTestAccess.h"
 #include "ribbon/TaskSwitcher.h"
 
 #include "customwarp/CustomWarpItem.h"

@@ -6,7 +6,7 @@
 #include "../support/ProgramFolders.h"
 #include "../support/WindowParts.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/MainWindowTestAccess.h"
+#include "MainWindowTestAccess.h"
 #include "settings/CommonSettingsWidget.h"
 #include "settings/GroupSettingsWidget.h"
 #include "lens/LensWidget.h"

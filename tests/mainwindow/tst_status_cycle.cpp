@@ -7,7 +7,7 @@
 #include "mainwindow/mainwindow.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "../support/WindowParts.h"
-#include "mainwindow/MainWindowTestAccess.h"
+#include "MainWindowTestAccess.h"
 
 #include <QElapsedTimer>
 #include <QComboBox>

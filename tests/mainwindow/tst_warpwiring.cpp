@@ -9,7 +9,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/StepTrace.h"
 #include "../support/WindowParts.h"
-#include "mainwindow/MainWindowTestAccess.h"
+#include "MainWindowTestAccess.h"
 
 #include "customwarp/CustomWarpItem.h"
 #include "customwarp/CustomWarpWidget.h"

@@ -71,6 +71,8 @@ private slots:
     void craftedCurvesStayOnThePanel();
     void unknownTypeIsLinearWithoutTangents();
     void pictureOfThePanelSizeIsKept();
+    void switchesTravelWithTheMask_data();
+    void switchesTravelWithTheMask();
     void parseStopsAtZeroByte_data();
     void parseStopsAtZeroByte();
 };
@@ -259,6 +261,60 @@ void tst_MaskDocument::pictureOfThePanelSizeIsKept()
     QCOMPARE(MaskingJson::read(MaskingJson::toObject(d), QSize(64, 32), out), MaskingJson::ReadResult::Ok);
     QCOMPARE(out.bitmaps.first().size, QSize(64, 32));
     QCOMPARE(out.bitmaps.first().png, d.bitmaps.first().png);
+}
+
+// The switches decide what the masked image shows: written, they read back
+// as they were; a document without them (or with something else than true or
+// false) leaves them unset, so the reader keeps its own.
+void tst_MaskDocument::switchesTravelWithTheMask_data()
+{
+    QTest::addColumn<QByteArray>("lineSettings");
+    QTest::addColumn<QByteArray>("edge");
+    QTest::addColumn<QByteArray>("bitmapSettings");
+    QTest::addColumn<int>("lineActive"); // -1 unset, 0 false, 1 true
+    QTest::addColumn<int>("lineInvert");
+    QTest::addColumn<int>("topEnabled");
+    QTest::addColumn<int>("bitmapActive");
+    QTest::addColumn<int>("bitmapInvert");
+    QTest::newRow("all given") << QByteArray(R"({"Active":false,"Invert":true})") << QByteArray(R"({"Enabled":false})")
+                               << QByteArray(R"({"Locked":true,"Active":false,"Invert":true})") << 0 << 1 << 0 << 0 << 1;
+    QTest::newRow("older document") << QByteArray("{}") << QByteArray(R"({"Locked":true})")
+                                    << QByteArray(R"({"Locked":true})") << -1 << -1 << -1 << -1 << -1;
+    QTest::newRow("not switches") << QByteArray(R"({"Active":0,"Invert":"yes"})") << QByteArray(R"({"Enabled":null})")
+                                  << QByteArray(R"({"Active":[true],"Invert":1})") << -1 << -1 << -1 << -1 << -1;
+}
+
+void tst_MaskDocument::switchesTravelWithTheMask()
+{
+    QFETCH(QByteArray, lineSettings);
+    QFETCH(QByteArray, edge);
+    QFETCH(QByteArray, bitmapSettings);
+    QFETCH(int, lineActive);
+    QFETCH(int, lineInvert);
+    QFETCH(int, topEnabled);
+    QFETCH(int, bitmapActive);
+    QFETCH(int, bitmapInvert);
+    const QByteArray text = R"({"Line Mask":{"Settings":)" + lineSettings + R"(,"Lines":{"Top":)" + edge
+                            + R"(}},"Bitmap Mask":{"Settings":)" + bitmapSettings + "}}";
+    const auto expect = [](const std::optional<bool> &v, int want) {
+        return want < 0 ? !v.has_value() : v.has_value() && *v == (want == 1);
+    };
+    MaskDocument out;
+    QCOMPARE(MaskingJson::read(parsed(text), QSize(1920, 1200), out), MaskingJson::ReadResult::Ok);
+    QVERIFY(expect(out.lineActive, lineActive));
+    QVERIFY(expect(out.lineInvert, lineInvert));
+    QVERIFY(expect(out.edges[Masking::Top].enabled, topEnabled));
+    QVERIFY(!out.edges[Masking::Left].enabled.has_value());
+    QVERIFY(expect(out.bitmapActive, bitmapActive));
+    QVERIFY(expect(out.bitmapInvert, bitmapInvert));
+    // Written and read again: the same switches, given or not.
+    MaskDocument back;
+    QCOMPARE(MaskingJson::read(parsed(MaskingJson::fileText(MaskingJson::toObject(out))), QSize(1920, 1200), back),
+             MaskingJson::ReadResult::Ok);
+    QCOMPARE(MaskingJson::storeText(MaskingJson::toObject(back)), MaskingJson::storeText(MaskingJson::toObject(out)));
+    QVERIFY(expect(back.lineActive, lineActive));
+    QVERIFY(expect(back.edges[Masking::Top].enabled, topEnabled));
+    QVERIFY(expect(back.bitmapInvert, bitmapInvert));
 }
 
 void tst_MaskDocument::parseStopsAtZeroByte_data()

@@ -8,7 +8,7 @@
 
 #include "masking/MaskUtils.h"
 #include "maskscene/EdgeCurve.h"
-#include "maskscene/PanelFit.h"
+#include "warp/PanelFit.h"
 #include "maskscene/StrokeGeometry.h"
 
 class TestMaskGeometry : public QObject

@@ -6,7 +6,7 @@
 
 #include "../support/BenchTiming.h"
 
-#include "maskscene/PanelFit.h"
+#include "warp/PanelFit.h"
 #include "maskwarp/WarpMesh.h"
 #include "maskwarp/WarpScene.h"
 

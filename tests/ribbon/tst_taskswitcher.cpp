@@ -143,6 +143,8 @@ private slots:
     void unsentGeometryChanges_data();
     void unsentGeometryChanges();
     void maskingToManagementAndBack();
+    void onlyLeavingATaskAsks_data();
+    void onlyLeavingATaskAsks();
     void calibrationPollingOnEveryExit_data();
     void calibrationPollingOnEveryExit();
     void refusedCalibrationExitAsksOnce();
@@ -249,6 +251,36 @@ void TstTaskSwitcher::maskingToManagementAndBack()
     QCOMPARE(f.sw.currentTask(), int(TaskSwitcher::Masking));
     QCOMPARE(f.central.currentWidget(), f.taskViews.value(TaskSwitcher::Masking));
     QCOMPARE(f.questions.size(), 1);
+}
+
+// A task with unwritten changes asks when it is left, not when it is
+// entered again: from the management page back to it, or its own button
+// clicked once more.
+void TstTaskSwitcher::onlyLeavingATaskAsks_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::newRow("masking") << int(TaskSwitcher::Masking);
+    QTest::newRow("geometry") << int(TaskSwitcher::Geometry);
+}
+
+void TstTaskSwitcher::onlyLeavingATaskAsks()
+{
+    QFETCH(int, task);
+    Fixture f;
+    f.goToTask(task);
+    f.masksNeedWrite = f.geometryNeedsWrite = true;
+    f.answers = {QMessageBox::No, QMessageBox::No};
+    f.bar.SetCurrentTab(TaskSwitcher::PageManagement);
+    QCOMPARE(f.questions.size(), 1);
+    f.bar.SetCurrentTab(TaskSwitcher::PageAdjust);
+    QCOMPARE(f.sw.currentTask(), task);
+    f.act(task)->trigger();
+    f.act(task)->trigger();
+    QCOMPARE(f.questions.size(), 1);
+    QCOMPARE(f.sw.currentTask(), task);
+    f.act(TaskSwitcher::Lens)->trigger();
+    QCOMPARE(f.questions.size(), 2);
+    QCOMPARE(f.maskUploads + f.warpUploads, 0);
 }
 
 // How the calibration page is left, and whether the user agrees.

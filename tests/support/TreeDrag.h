@@ -3,6 +3,7 @@
 // and drop delivers it: enter, move and drop at one point.
 #include <QApplication>
 #include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QMimeData>
 #include <QTreeWidget>
 
@@ -20,10 +21,11 @@ inline QPoint treeLinePoint(QTreeWidget *tree, QTreeWidgetItem *target, const QS
     return r.center();
 }
 
-// Drags the tree's current line to `pos` and drops it there.
-inline void dropCurrentTreeLineAt(QTreeWidget *tree, const QPoint &pos)
+// Drags the given lines (as the view's drag carries them) to `pos` and
+// drops them there.
+inline void dropTreeLinesAt(QTreeWidget *tree, const QModelIndexList &lines, const QPoint &pos)
 {
-    std::unique_ptr<QMimeData> mime(tree->model()->mimeData({tree->currentIndex()}));
+    std::unique_ptr<QMimeData> mime(tree->model()->mimeData(lines));
     // A drag made up by a test has no source widget, which internal moves
     // require; for this drag the tree takes drags from anywhere.
     const QAbstractItemView::DragDropMode mode = tree->dragDropMode();
@@ -35,4 +37,17 @@ inline void dropCurrentTreeLineAt(QTreeWidget *tree, const QPoint &pos)
     QDropEvent drop(pos, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(tree->viewport(), &drop);
     tree->setDragDropMode(mode);
+}
+
+// Drags the tree's current line to `pos` and drops it there.
+inline void dropCurrentTreeLineAt(QTreeWidget *tree, const QPoint &pos)
+{
+    dropTreeLinesAt(tree, {tree->currentIndex()}, pos);
+}
+
+// Drags every selected line (a drag started on one of them carries them
+// all) to `pos` and drops them there.
+inline void dropSelectedTreeLinesAt(QTreeWidget *tree, const QPoint &pos)
+{
+    dropTreeLinesAt(tree, tree->selectionModel()->selectedIndexes(), pos);
 }

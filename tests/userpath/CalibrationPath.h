@@ -37,7 +37,7 @@ inline QList<QLabel *> patternWindows()
     QList<QLabel *> windows;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         auto *label = qobject_cast<QLabel *>(top);
-        if (label && label->isVisible() && label->isFullScreen())
+        if (label && label->isVisible() && label->objectName() == QLatin1String("patternWindow"))
             windows << label;
     }
     std::sort(windows.begin(), windows.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
@@ -74,16 +74,31 @@ inline bool tickAllOutputs(CameraMainWidget *panel, int count)
     return true;
 }
 
-// The method chosen from the panel's list with the keyboard; false when the
-// list has no such method.
+// The entry `name` of a list chosen with the keyboard, as a user does; false
+// when the list has no such entry.
+inline bool chooseEntry(QComboBox *list, const QString &name)
+{
+    if (!list)
+        return false;
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    while (list->currentText() != name && list->currentIndex() < list->count() - 1)
+        QTest::keyClick(list, Qt::Key_Down);
+    return list->currentText() == name;
+}
+
+// The method chosen from the panel's list.
 inline bool chooseMethod(CameraMainWidget *panel, const QString &name)
 {
-    auto *method = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Method"));
-    method->setFocus();
-    QTest::keyClick(method, Qt::Key_Home);
-    while (method->currentText() != name && method->currentIndex() < method->count() - 1)
-        QTest::keyClick(method, Qt::Key_Down);
-    return method->currentText() == name;
+    return chooseEntry(panel->findChild<QComboBox *>(QStringLiteral("comboBox_Method")), name);
+}
+
+// The function of "Screen Alignment" chosen from its list (shown with
+// that method only).
+inline bool chooseFunction(CameraMainWidget *panel, const QString &name)
+{
+    auto *list = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Subfunction"));
+    return list && list->isVisible() && chooseEntry(list, name);
 }
 
 // Chooses the network camera (the last entry of the camera list) and types
@@ -114,6 +129,10 @@ inline bool chooseNetworkCamera(CameraMainWidget *panel, const CameraSimProcess 
                                 QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
                             });
     cameras->setFocus();
+    // Chosen before and stopped since (the end of a run stops the camera):
+    // away from it and back, as a new choice.
+    if (cameras->currentIndex() == cameras->count() - 1)
+        QTest::keyClick(cameras, Qt::Key_Home);
     QTest::keyClick(cameras, Qt::Key_End);
     auto *status = panel->findChild<QLabel *>(QStringLiteral("label_CamStatus"));
     return QTest::qWaitFor(

@@ -91,6 +91,7 @@ struct WallSetup
 {
     QString name;
     QString method = QStringLiteral("Screen Alignment"); // or "Stacking"
+    QString function;       // of "Screen Alignment": "Warp + Blending Area" (the first, when empty), "Warp", ...
     int rows = 1;
     int columns = 2;
     bool ownOutputs = true; // each projector on an output of its own (soft); else one output for all (hard)
@@ -394,6 +395,8 @@ inline void startGeometryRun(Session &s, CameraMainWidget *panel, BoxAnswerer &b
 {
     auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
     QVERIFY(chooseMethod(panel, wall.method));
+    if (!wall.function.isEmpty())
+        QVERIFY(chooseFunction(panel, wall.function));
 
     // Next: the question before a run, the wall reset, the lens page.
     // (The checks read the projectors' panels as the window knows them

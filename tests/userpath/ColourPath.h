@@ -103,6 +103,24 @@ inline QString reportLine(const QString &report, const QString &name)
     return QString();
 }
 
+// A report line that says a difference is left must say what holds it:
+// the matching window of a setting, and two of the wall's projectors at its
+// ends. The faulty lines ("" when none).
+inline QString unexplainedLimits(const QString &report, int count)
+{
+    QStringList faults;
+    for (const QString &l : report.split(QLatin1Char('\n'))) {
+        if (!l.contains(QLatin1String("cannot close")))
+            continue;
+        int named = 0;
+        for (int i = 0; i < count; ++i)
+            named += l.contains(wallAddress(i) + QStringLiteral(" at ")) ? 1 : 0;
+        if (!l.contains(QLatin1String("matching window")) || named != 2 || l.contains(QLatin1String("range")))
+            faults << l;
+    }
+    return faults.join(QLatin1Char('\n'));
+}
+
 // The CIEDE2000 between projectors i and j showing (r, g, b).
 inline double wallDelta(const ColourWall &w, const QList<HeldColours> &held, int i, int j, int r, int g, int b)
 {

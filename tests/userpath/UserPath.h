@@ -17,6 +17,8 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TabToolbar.h"
 #include "colour/ColorWidget.h"
+#include "edgeblend/EdgeWidget.h"
+#include "layout/LayoutWidget.h"
 #include "lens/LensWidget.h"
 #include "picture/PictureWidget.h"
 
@@ -788,6 +790,27 @@ public:
     }
 };
 
+// The layout editor opened with the layout view's "Edit": `change` works its
+// boxes, then "Save & Close" (or "Cancel" when saving is not offered, so
+// that the dialog closes). True once the layout was saved.
+inline bool editLayout(Session &s, const std::function<void(QWidget *)> &change)
+{
+    auto *edit = s.w->layoutView()->findChild<QToolButton *>(QStringLiteral("toolButton_Edit"));
+    if (!edit || !QTest::qWaitFor([edit] { return edit->isEnabled(); }, 5000))
+        return false;
+    auto saved = std::make_shared<bool>(false);
+    auto answered = std::make_shared<bool>(false);
+    whenDialogOpens([change, saved, answered](QWidget *d) {
+        change(d);
+        QAbstractButton *save = buttonByText(d, QStringLiteral("Save & Close"));
+        *saved = save && save->isEnabled();
+        *answered = true;
+        QTest::mouseClick(*saved ? save : buttonByText(d, QStringLiteral("Cancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(edit, Qt::LeftButton);
+    return QTest::qWaitFor([answered] { return *answered; }, 10000) && *saved;
+}
+
 // The panel of a task of the "Adjust" page, once made (the first click on
 // the task's ribbon button makes it).
 inline TaskPanel *adjustTaskPanel(MainWindow *w, const QString &task)
@@ -817,6 +840,24 @@ inline bool openAdjustTask(Session &s, const QString &task, const QString &ip)
     if (!reads)
         reads = std::make_unique<PanelReads>(panel);
     return QTest::qWaitFor([panel] { return panel->isVisible(); }, 10000) && reads->wait(ip);
+}
+
+// The blend panel is shown, has read its projector's group and has nothing
+// on its way.
+inline bool blendSettled(const EdgeWidget *panel)
+{
+    return panel && panel->isVisible() && !panel->groupReadRunning() && !panel->busy();
+}
+
+// Clicks projector `ip` in the tree, then "Blend" on the "Adjust" page, and
+// waits until the panel has settled; the panel, or null when it did not.
+inline EdgeWidget *openBlendTask(Session &s, const QString &ip)
+{
+    if (!s.clickTree(ip) || !QTest::qWaitFor([&s] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000)
+        || !s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")))
+        return nullptr;
+    auto *panel = s.w->findChild<EdgeWidget *>();
+    return QTest::qWaitFor([panel] { return blendSettled(panel); }, 30000) ? panel : nullptr;
 }
 
 } // namespace UserPath

@@ -2,7 +2,7 @@
 // the real window: per setup, per colour (white, red, green, blue and 50 %
 // grey) and per pair of projectors the CIEDE2000 between the colours they
 // show, by the simulators' truth, before the match and after it. The goal:
-// at most 2 wherever the gains' range allows it, never worse than before,
+// at most 2 wherever the gains' matching windows allow it, never worse,
 // and where a difference is left the box says so. Prints the figures, the
 // goal per line and the box; asserts nothing.
 #include "ColourPath.h"
@@ -111,7 +111,7 @@ void bench_ColourMatch::walls()
                     goal = "NOT MET: worse than before";
                     ++missed;
                 } else if (after > 2.0 && toldLimited) {
-                    goal = "left apart, the box says the gains cannot close it";
+                    goal = "left apart, the box says a matching window cannot close it";
                     ++told;
                 } else if (after > 2.0) {
                     goal = "NOT MET: above 2 and not told";

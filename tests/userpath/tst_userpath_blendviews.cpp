@@ -82,13 +82,9 @@ void tst_UserPathBlendViews::standbyProjectorKeepsThePanelDisabled()
                      QStringLiteral("127.0.0.4,model=QT-4K750")},
                     list));
     QVERIFY(s.waitConnected(3));
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
-    auto *panel = s.w->findChild<EdgeWidget *>();
+    EdgeWidget *panel = openBlendTask(s, QStringLiteral("127.0.0.2"));
     QVERIFY(panel);
-    const auto settled = [panel] { return panel->isVisible() && !panel->groupReadRunning() && !panel->busy(); };
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
+    const auto settled = [panel] { return blendSettled(panel); };
     QTRY_VERIFY_WITH_TIMEOUT(panel->isEnabled(), 15000);
 
     // On another task, the projector in standby of another group is chosen
@@ -157,15 +153,11 @@ void tst_UserPathBlendViews::groupChangesReachTheMultiView()
     Session s;
     QVERIFY(s.start(sixProjectors(), wallAndPair()));
     QVERIFY(s.waitConnected(6));
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
-    auto *panel = s.w->findChild<EdgeWidget *>();
+    EdgeWidget *panel = openBlendTask(s, QStringLiteral("127.0.0.2"));
     auto *page = s.w->findChild<EdgeMainWidget *>();
     QVERIFY(panel && page);
     EdgeMultiMain *multi = page->multiView();
-    const auto settled = [panel] { return panel->isVisible() && !panel->groupReadRunning() && !panel->busy(); };
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
+    const auto settled = [panel] { return blendSettled(panel); };
     QCOMPARE(previewIPs(multi),
              (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}));
     // Every preview read: none is left covered, each names its projector.

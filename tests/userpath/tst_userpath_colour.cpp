@@ -124,6 +124,7 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
     QVERIFY2(report.contains(QStringLiteral("How far apart the projectors are (camera, before and after):")),
              qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("White: ")), qPrintable(report));
+    QVERIFY2(unexplainedLimits(report, 2).isEmpty(), qPrintable(report));
     QVERIFY2(reportLooks.isEmpty(), qPrintable(reportLooks.join(QLatin1Char('\n'))));
     QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageColour));
     // 127.0.0.2's red white gain came down to meet 127.0.0.3's weaker red.
@@ -175,9 +176,9 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
 // with noise and room light, answering every command 1.5 s late, and the
 // display outputs 1.5 s late. By the truth (the colours the projectors show)
 // no colour ends further apart than it began, every pair ends within
-// CIEDE2000 2 unless the box said that the gains' range cannot close the
-// rest of that colour, and the box says that the camera's fall-off was
-// measured and taken out.
+// CIEDE2000 2 unless the box said that a setting's matching window cannot
+// close the rest of that colour (and which), and the box says that the
+// camera's fall-off was measured and taken out.
 void tst_UserPathColour::lateAnswersLateOutputsAndTheCamerasFallOff()
 {
     Session s;
@@ -196,6 +197,7 @@ void tst_UserPathColour::lateAnswersLateOutputsAndTheCamerasFallOff()
     QVERIFY2(runColourRoad(s, camera, w, &r, &outputs, &why), qPrintable(why + QLatin1Char('\n') + unanswered.texts()));
     QVERIFY2(unanswered.none(), qPrintable(unanswered.texts()));
     QVERIFY2(r.report.contains(QStringLiteral("was measured and taken out")), qPrintable(r.report));
+    QVERIFY2(unexplainedLimits(r.report, 3).isEmpty(), qPrintable(r.report));
     struct Colour
     {
         const char *line; // the report's line that speaks of it

@@ -11,16 +11,27 @@
 #include "project/SettingsRunDialog.h"
 #include "others/OthersWidget.h"
 #include "ribbon/TaskSwitcher.h"
-#include "common/DesktopUrl.h"
 #include "widgets/CMsgBox.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTableView>
 
 using namespace UserPath;
+
+// Takes the URLs the desktop would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
 
 namespace {
 
@@ -164,41 +175,67 @@ void tst_UserPathDialogs::configAndHelpDialogs()
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
 }
 
-// The build ships the user guide beside the program; "Help" opens its
-// folder, and the guide there covers every page and task of the ribbon.
+// The build ships the user guide and the release notes beside the program;
+// "Help" opens the guide itself and About's "Release notes" link the notes,
+// each a file that is there, and the guide covers every page and task of
+// the ribbon.
 void tst_UserPathDialogs::helpOpensTheShippedGuide()
 {
     Session s;
     QVERIFY(s.start({}));
     // The program's folder as the build leaves it.
     const QDir shipped(QStringLiteral(BEAMDESK_BIN_DIR "/doc"));
-    const QStringList guides = shipped.entryList({QStringLiteral("*.html")}, QDir::Files);
-    QVERIFY2(!guides.isEmpty(), qPrintable(shipped.path()));
+    const QStringList documents = shipped.entryList({QStringLiteral("*.html")}, QDir::Files);
+    QVERIFY2(!documents.isEmpty(), qPrintable(shipped.path()));
     QVERIFY(QDir().mkpath(appDir + QStringLiteral("/doc")));
-    for (const QString &f : guides)
+    for (const QString &f : documents)
         QVERIFY(QFile::copy(shipped.filePath(f), appDir + QStringLiteral("/doc/") + f));
 
-    QList<QUrl> opened;
-    setDesktopUrlHandler([&opened](const QUrl &url) {
-        opened << url;
-        return true;
-    });
-    // No box says the help is missing.
+    // What the desktop is asked to open, caught where it would start a viewer.
+    UrlCatcher desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+    // No box says a document is missing.
     QStringList boxes;
     setProjectMessageHandler([&boxes](QWidget *, const ProjectMessage &m) {
         boxes << m.text;
         return int(QMessageBox::Ok);
     });
     QVERIFY(s.clickRibbon(QStringLiteral("Help"), QStringLiteral("Help")));
-    QTRY_COMPARE(opened.size(), 1);
-    setDesktopUrlHandler({});
+    QTRY_COMPARE(desktop.urls.size(), 1);
     setProjectMessageHandler({});
-    QCOMPARE(opened.first(), QUrl::fromLocalFile(appDir + QStringLiteral("/doc")));
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+    const QUrl guideUrl = desktop.urls.first();
+    QVERIFY2(guideUrl.isLocalFile() && QFileInfo(guideUrl.toLocalFile()).isFile(), qPrintable(guideUrl.toString()));
+    QCOMPARE(QFileInfo(guideUrl.toLocalFile()).absolutePath(), QFileInfo(appDir + QStringLiteral("/doc")).absoluteFilePath());
+
+    // About, its "Release notes" link clicked.
+    QString aboutSaid;
+    whenDialogOpensMatching(isA("About"), [&aboutSaid](QWidget *about) {
+        auto *notes = about->findChild<QLabel *>(QStringLiteral("label_ReleaseNotes"));
+        if (notes) {
+            aboutSaid = notes->text();
+            const QPoint onText(notes->contentsRect().left() + notes->fontMetrics().averageCharWidth() * 2,
+                                notes->height() / 2);
+            QTest::mouseClick(notes, Qt::LeftButton, {}, onText);
+        }
+        QTest::mouseClick(buttonByText(about, QStringLiteral("Ok")), Qt::LeftButton);
+    });
+    QVERIFY(s.clickRibbon(QStringLiteral("Help"), QStringLiteral("About")));
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.urls.size(), 2, 10000);
+    const QUrl notesUrl = desktop.urls.at(1);
+    QVERIFY2(aboutSaid.contains(QLatin1String("Release notes")), qPrintable(aboutSaid));
+    QVERIFY2(notesUrl.isLocalFile() && QFileInfo(notesUrl.toLocalFile()).isFile(), qPrintable(notesUrl.toString()));
+    // Both are shipped: the build put them beside the program.
+    for (const QUrl &url : qAsConst(desktop.urls))
+        QVERIFY2(documents.contains(url.fileName()), qPrintable(url.fileName()));
+    QFile notes(notesUrl.toLocalFile());
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(notes.readAll()).contains(QLatin1String("Release Notes")));
 
     // The guide names what the user meets: every page of the ribbon and
     // every button of the Adjust page, as the window shows them.
-    QFile guide(appDir + QStringLiteral("/doc/") + guides.first());
+    QFile guide(guideUrl.toLocalFile());
     QVERIFY(guide.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(guide.readAll()).replace(QLatin1String("&amp;"), QLatin1String("&"));
     QVERIFY(text.contains(QLatin1String("<title>")));

@@ -6,6 +6,7 @@
 #include "masking/MaskView.h"
 
 #include "scheduler/ScheduleStore.h"
+#include "settings/GroupSettingsWidget.h"
 #include "../support/TreeDrag.h"
 
 #include "common/DesktopUrl.h"
@@ -14,8 +15,11 @@
 #include "ribbon/TaskSwitcher.h"
 #include "widgets/MyTreeIP.h"
 
+#include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTreeWidget>
 
 using namespace UserPath;
@@ -62,6 +66,7 @@ private slots:
     void deleteGroupReachesTheMaskView();
     void exportStatusTable();
     void theNextStepIsNamedUntilAdjustOpens();
+    void foundProjectorsGoOntoANewGroupInOneDrag();
 };
 
 void tst_UserPathLayout::layoutEditorFromTheLayoutView()
@@ -70,22 +75,11 @@ void tst_UserPathLayout::layoutEditorFromTheLayoutView()
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
     QVERIFY(s.clickTree(QStringLiteral("Wall")));
-    auto *edit = s.w->layoutView()->findChild<QToolButton *>(QStringLiteral("toolButton_Edit"));
-    QVERIFY(edit);
-    QTRY_VERIFY(edit->isEnabled());
-
-    // One more row with the arrow key in the "H" box, then "Save & Close"
-    // (or "Cancel" when saving is not offered, so that the dialog closes).
-    bool edited = false;
-    whenDialogOpens([&edited](QWidget *d) {
+    // One more row with the arrow key in the "H" box, then "Save & Close".
+    QVERIFY(editLayout(s, [](QWidget *d) {
         if (auto *rows = d->findChild<QSpinBox *>(QStringLiteral("spinBoxRow")))
             QTest::keyClick(rows, Qt::Key_Up);
-        QAbstractButton *save = buttonByText(d, QStringLiteral("Save & Close"));
-        edited = save && save->isEnabled();
-        QTest::mouseClick(edited ? save : buttonByText(d, QStringLiteral("Cancel")), Qt::LeftButton);
-    });
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(edited, 10000);
+    }));
     QTRY_VERIFY(projectorList(s.w.get()).contains("\nWall,1,,,2,2\n"));
     // The placed projectors keep their cells.
     QVERIFY(projectorList(s.w.get()).contains(" ,1,127.0.0.2,Left,0,0,7000,"));
@@ -225,6 +219,80 @@ void tst_UserPathLayout::theNextStepIsNamedUntilAdjustOpens()
     QTRY_VERIFY_WITH_TIMEOUT(!hint.isEmpty(), 10000);
     QVERIFY(listed);
     QVERIFY2(hint.contains(QLatin1String("Drag each projector from the list into a cell")), qPrintable(hint));
+}
+
+// The first steps as the README tells them: four projectors found, a group
+// made with "Add a Group" (it comes as "Group1", and "Rename Group" names
+// it), all four dragged onto it in one drag (a click and a Shift+click pick
+// them). "Found" is left empty: chosen, it marks no status row, shows no
+// layout and offers no power or input for projectors it no longer holds.
+void tst_UserPathLayout::foundProjectorsGoOntoANewGroupInOneDrag()
+{
+    Session s;
+    QStringList four;
+    for (int i = 2; i <= 5; ++i)
+        four << QStringLiteral("127.0.0.%1,model=QT-4K750,state=2").arg(i);
+    QVERIFY(s.start(four, "Group, Select, IP, Name, Col, Row, Port, Model\n"));
+    QVERIFY(s.waitConnected(4));
+    QTreeWidgetItem *found = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((found = s.treeItem(QStringLiteral("Found"))) && found->childCount() == 4, 15000);
+
+    QVERIFY(s.treeMenu(QStringLiteral("Found"), QStringLiteral("Add a Group")));
+    QTRY_VERIFY(s.treeItem(QStringLiteral("Group1")));
+    whenDialogOpens([](QWidget *d) {
+        QLineEdit *name = firstLineEdit(d);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Wall"));
+        QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    QVERIFY(s.treeMenu(QStringLiteral("Group1"), QStringLiteral("Rename Group")));
+    QTRY_VERIFY(s.treeItem(QStringLiteral("Wall")));
+
+    auto *tree = qobject_cast<MyTreeIP *>(s.tree());
+    QVERIFY(tree);
+    found = s.treeItem(QStringLiteral("Found"));
+    // "Found" opened (as its arrow does), its first line clicked, its last one
+    // Shift+clicked.
+    tree->expandItem(found);
+    QTRY_VERIFY(tree->visualItemRect(found->child(0)).isValid());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, treeLinePoint(tree, found->child(0)));
+    QTRY_COMPARE(s.w->mClickTreeState, 0);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ShiftModifier, treeLinePoint(tree, found->child(3)));
+    QCOMPARE(tree->selectedItems().size(), 4);
+    dropSelectedTreeLinesAt(tree, treeLinePoint(tree, s.treeItem(QStringLiteral("Wall"))));
+
+    QTreeWidgetItem *wall = s.treeItem(QStringLiteral("Wall"));
+    QCOMPARE(wall->childCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(wall->child(i)->text(1), QStringLiteral("127.0.0.%1").arg(i + 2));
+    found = s.treeItem(QStringLiteral("Found"));
+    QVERIFY(found && found->childCount() == 0);
+    const QRegularExpression saved(QStringLiteral("\nWall,[^\n]*\n ,1,127.0.0.2,[^\n]*\n ,1,127.0.0.3,[^\n]*\n"
+                                                  " ,1,127.0.0.4,[^\n]*\n ,1,127.0.0.5,"));
+    QTRY_VERIFY2(saved.match(QString::fromUtf8(projectorList(s.w.get()))).hasMatch(), projectorList(s.w.get()).constData());
+
+    QVERIFY(s.clickTree(QStringLiteral("Found")));
+    auto *table = s.w->findChild<QTableView *>(QStringLiteral("tableViewStatus"));
+    const auto marked = [table] {
+        QStringList ips;
+        for (const QModelIndex &row : table->selectionModel()->selectedRows())
+            ips << row.data().toString();
+        return ips;
+    };
+    auto *group = s.w->findChild<GroupSettingsWidget *>();
+    QTRY_VERIFY_WITH_TIMEOUT(group && group->isVisible(), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(marked().isEmpty(), qPrintable(marked().join(QLatin1Char(' '))), 5000);
+    QVERIFY(!buttonByText(group, QStringLiteral("Power On"))->isEnabled());
+    QVERIFY(!buttonByText(group, QStringLiteral("Power Off"))->isEnabled());
+    QVERIFY(!group->findChild<QComboBox *>(QStringLiteral("comboboxInput"))->isEnabled());
+    // Its layout shows no tile, and not the size of another group.
+    QVERIFY(s.w->layoutView()->tiles().isEmpty());
+    QCOMPARE(s.w->layoutView()->findChild<QLabel *>(QStringLiteral("label_HV"))->text().simplified(),
+             QStringLiteral("V:0 H:0"));
+    // The wall holds them now: its power and input are offered.
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QTRY_VERIFY_WITH_TIMEOUT(buttonByText(group, QStringLiteral("Power On"))->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(group->findChild<QComboBox *>(QStringLiteral("comboboxInput"))->isEnabled(), 5000);
 }
 
 QTEST_MAIN(tst_UserPathLayout)

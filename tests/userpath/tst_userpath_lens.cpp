@@ -8,7 +8,10 @@
 #include "lens/LensWidget.h"
 #include "lens/LensMainWidget.h"
 
+#include "widgets/CMsgBox.h"
+
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -22,6 +25,7 @@ class tst_UserPathLens : public QObject
 
 private slots:
     void lensMemoryAndNudgeStop();
+    void loadingAnEmptyMemoryIsRefusedInABox();
     void commonSettingsOfOneProjector();
     void groupSettingsOfTheWall();
 };
@@ -65,6 +69,47 @@ void tst_UserPathLens::lensMemoryAndNudgeStop()
     const auto stopped = [&] { return !s.sim.lines().filter(QStringLiteral("lens 127.0.0.2:7000 stop ")).isEmpty(); };
     QTRY_VERIFY_WITH_TIMEOUT(stopped() || (clickWhenEnabled(stop), stopped()), 10000);
     QVERIFY(s.sim.lines().filter(QStringLiteral("lens 127.0.0.2:7000 end ")).isEmpty());
+}
+
+// "Load" on a memory nothing was saved into: the projector refuses it, and
+// the user is told which memory and what to do, not only the console.
+void tst_UserPathLens::loadingAnEmptyMemoryIsRefusedInABox()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(openAdjustTask(s, QStringLiteral("Lens"), QStringLiteral("127.0.0.2")));
+    auto *panel = s.w->findChild<LensWidget *>();
+    auto *memories = panel->findChild<QComboBox *>(QStringLiteral("comboboxLensMem"));
+    QVERIFY(memories);
+    QTRY_VERIFY_WITH_TIMEOUT(memories->isVisible() && memories->isEnabled(), 10000);
+    // Memory 3 with the arrow keys.
+    memories->setFocus();
+    QTest::keyClick(memories, Qt::Key_Down);
+    QTest::keyClick(memories, Qt::Key_Down);
+    QCOMPARE(memories->currentText(), QStringLiteral("Memory 3"));
+    QAbstractButton *load = buttonByText(panel, QStringLiteral("Load"));
+    QVERIFY(load);
+    QTRY_VERIFY_WITH_TIMEOUT(load->isEnabled(), 10000);
+    QTest::mouseClick(load, Qt::LeftButton);
+
+    QTRY_VERIFY_WITH_TIMEOUT(simSaid(s, QStringLiteral("lens 127.0.0.2:7000 refused mem=3 reason=empty")), 10000);
+    CMsgBox *said = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((said = panel->findChild<CMsgBox *>(QStringLiteral("lensMemoryBox"))) && said->isVisible(),
+                             10000);
+    QString text;
+    for (QLabel *l : said->findChildren<QLabel *>())
+        text += l->text() + QLatin1Char('|');
+    QVERIFY2(text.contains(QLatin1String("127.0.0.2 refused to load the lens memory \"Memory 3\""))
+                 && text.contains(QLatin1String("\"Save\"")),
+             qPrintable(text));
+    // The refused move does not keep the count-down box up.
+    QVERIFY(!panel->lensLoadBox() || !panel->lensLoadBox()->isVisible());
+    // The box reads whole in every theme and font size.
+    const QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("lens-memory-refused"), said);
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
 }
 
 void tst_UserPathLens::commonSettingsOfOneProjector()

@@ -141,10 +141,11 @@ QWidget *tst_UserPathLogo::openLogoPage(Session &s, const QString &ip)
     return open && QTest::qWaitFor([open] { return open->isEnabled(); }, 15000) ? view : nullptr;
 }
 
-// A logo opened for a QW-5300 (USB line), its USB write failing, then the
-// same logo written to a QT-4K750 over the network: the projector gets that
-// logo, made for it, and the user is told that it does not match the
-// 3840 x 2160 panel.
+// A logo opened for a QW-5300 (USB line), its USB write failing (the
+// projector is put back out of its USB mode), then the same logo written to
+// a QT-4K750 over the network: the projector gets that logo, made for it,
+// the user is told that it does not match the 3840 x 2160 panel and, at the
+// end, that it was written; "Startup Logo" shows "Custom".
 void tst_UserPathLogo::afterAUsbFailureTheNetworkWriteSendsTheShownLogo()
 {
     auto usb = std::make_shared<SimDlpState>();
@@ -174,6 +175,10 @@ void tst_UserPathLogo::afterAUsbFailureTheNetworkWriteSendsTheShownLogo()
     QTRY_VERIFY_WITH_TIMEOUT(!usbSaid.isEmpty(), 30000);
     QVERIFY2(usbSaid.contains(QLatin1String("USB connection failed , please check USB cable")), qPrintable(usbSaid));
     QVERIFY(logoLines(s, QStringLiteral("127.0.0.2")).contains(QStringLiteral("usb-mode 1")));
+    // Nothing was written: the projector is put back out of its USB mode.
+    QTRY_VERIFY2_WITH_TIMEOUT(logoLines(s, QStringLiteral("127.0.0.2")).endsWith(QStringLiteral("usb-mode 0")),
+                              qPrintable(logoLines(s, QStringLiteral("127.0.0.2")).join('\n')), 15000);
+    QVERIFY(s.sim.lines().contains(QStringLiteral("set 127.0.0.2:7000 usb.mode = 0")));
 
     // The QT-4K750, with the logo still shown: the question tells that it
     // is not of the projector's size.
@@ -197,7 +202,16 @@ void tst_UserPathLogo::afterAUsbFailureTheNetworkWriteSendsTheShownLogo()
                    || (l.startsWith(QLatin1String("received file=$TMP_BMP565.bmp bytes=4608070 "))
                        && l.endsWith(QLatin1String("kind=bmp565 width=1920 height=1200")));
     QVERIFY2(received, qPrintable(lines.join('\n')));
-    QVERIFY2(others.texts.isEmpty(), qPrintable(others.texts.join('\n')));
+    // The write is said to have worked, and nothing else is said.
+    QTRY_VERIFY_WITH_TIMEOUT(!others.texts.isEmpty(), 15000);
+    QVERIFY2(others.texts.size() == 1
+                 && others.texts.first().contains(QLatin1String("The custom logo was written to 127.0.0.3.")),
+             qPrintable(others.texts.join('\n')));
+    // The projector starts with the logo now, and the panel shows it so.
+    QVERIFY(s.sim.lines().contains(QStringLiteral("set 127.0.0.3:7000 startup.logo = 2")));
+    auto *startup = s.w->findChild<OthersWidget *>()->findChild<QComboBox *>(QStringLiteral("comboboxStartupLogo"));
+    QVERIFY(startup);
+    QTRY_COMPARE_WITH_TIMEOUT(startup->currentText(), QStringLiteral("Custom"), 15000);
     ddp_Controller::setFactory({});
 }
 

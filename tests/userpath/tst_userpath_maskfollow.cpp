@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QToolButton>
 
@@ -38,8 +39,8 @@ using namespace MaskPath;
 
 namespace {
 
-const QString kA = QStringLiteral("127.0.0.2");
-const QString kB = QStringLiteral("127.0.0.3");
+const QString kA = kFirst;
+const QString kB = kSecond;
 
 QString gOpenAnswer;
 QString openDialog(QWidget *, const QString &, const QString &, const QString &) { return gOpenAnswer; }
@@ -94,38 +95,51 @@ QString monoPicture(const QTemporaryDir &dir)
     return picture.save(path, "BMP") ? path : QString();
 }
 
-QStringList maskLines(Session &s, const QString &ip)
+// The panel's page `page` opened and its button with the tool tip `tip`
+// shown there; null when there is none.
+QAbstractButton *panelTool(MaskingWidget *panel, const QString &page, const QString &tip)
 {
-    QStringList r;
-    for (const QString &l : s.sim.lines())
-        if (l.startsWith(QStringLiteral("mask %1:").arg(ip)))
-            r << l.section(QLatin1Char(' '), 2);
-    return r;
+    QAbstractButton *pageButton = buttonByText(panel, page);
+    if (!pageButton)
+        return nullptr;
+    QTest::mouseClick(pageButton, Qt::LeftButton);
+    QAbstractButton *tool = nullptr;
+    (void)QTest::qWaitFor([&] { return (tool = buttonByToolTip(panel, tip)) != nullptr; }, 5000);
+    return tool;
 }
 
-struct Masking2
+// The left projector on memory "User 1", the right one on "User 2" with its
+// left edge drawn in, then the left one current again: the right one's mask
+// as shown (empty when a step did not come about).
+QString leftOnUser1RightWithMask(Masking2 &m)
 {
-    MaskLayoutWidget *grid = nullptr;
-    MaskingWidget *panel = nullptr;
-    MaskView *left = nullptr;
-    MaskView *right = nullptr;
-    QComboBox *memory = nullptr;
-};
+    chooseSlot(m.memory, 1);
+    if (!QTest::qWaitFor([&] { return m.left->slot() == Masking::Slot1; }))
+        return QString();
+    click(m.right, QPoint(900, 900));
+    if (!QTest::qWaitFor([&] { return m.grid->currentView() == m.right; }))
+        return QString();
+    chooseSlot(m.memory, 2);
+    if (!QTest::qWaitFor([&] { return m.right->slot() == Masking::Slot2; }))
+        return QString();
+    drag(m.right, QPoint(0, 600), QPoint(200, 600));
+    const QString mask = maskText(m.right);
+    click(m.left, QPoint(900, 900));
+    const bool done = QTest::qWaitFor([&] { return stored(kB, 2) == mask && m.grid->currentView() == m.left; });
+    return done ? mask : QString();
+}
 
-bool openMasking(Session &s, Masking2 &m)
+// "Single View" clicked in the grid: the single page's view once shown and
+// ready; null when it did not come.
+MaskView *showSingleView(Masking2 &m, MaskSingleWidget *single)
 {
-    if (!s.clickTree(kA) || !s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")))
-        return false;
-    m.grid = s.w->maskLayoutWidget();
-    m.panel = s.w->maskingWidget();
-    if (!QTest::qWaitFor([&] { return m.grid->isVisible() && m.panel->isVisible(); }, 10000))
-        return false;
-    m.left = m.grid->findMaskViewByIP(kA);
-    m.right = m.grid->findMaskViewByIP(kB);
-    m.memory = m.panel->findChild<QComboBox *>(QStringLiteral("comboboxMaskingMemory"));
-    return m.left && m.right && m.memory && QTest::qWaitFor([&] {
-               return m.left->scene()->isReady() && m.right->scene()->isReady() && m.grid->currentView() == m.left;
-           }, 10000);
+    QTest::mouseClick(m.grid->singleButton(), Qt::LeftButton);
+    MaskView *view = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        view = single->isVisible() ? single->currentView() : nullptr;
+        return view && view->scene()->isReady();
+    });
+    return shown ? view : nullptr;
 }
 
 bool sameImage(const QImage &a, const QImage &b)
@@ -142,15 +156,14 @@ private slots:
     void editsStayWithTheirProjector();
     void panelFollowsOffAndWrite();
     void alignedProjectorDeleted();
+    void lineSwitchIsOneStateOfTheProjector();
+    void singleViewAfterItsProjectorIsDeleted();
 };
 
 void tst_UserPathMaskFollow::editsStayWithTheirProjector()
 {
     Session s;
-    s.simTftp = true;
-    s.simExtra = QStringList{QStringLiteral("--tftp-dir"), s.dir.filePath(QStringLiteral("sim"))};
-    QVERIFY(s.start());
-    QVERIFY(s.waitConnected(2));
+    QVERIFY(startKeepingFiles(s));
     MaskingWidget::setFileDialogs(openDialog, nullptr);
     MaskingWidget::setColorPicker(pickColour);
     gOpenAnswer = monoPicture(s.dir);
@@ -180,12 +193,9 @@ void tst_UserPathMaskFollow::editsStayWithTheirProjector()
     QTRY_COMPARE(stored(kB, 2), maskText(m.right));
 
     // The single view shows the selected projector; the tree chooses another.
-    QTest::mouseClick(m.grid->singleButton(), Qt::LeftButton);
     MaskSingleWidget *single = s.w->maskSingleWidget();
-    QTRY_VERIFY(single->isVisible());
-    MaskView *one = single->currentView();
+    MaskView *one = showSingleView(m, single);
     QVERIFY(one);
-    QTRY_VERIFY(one->scene()->isReady());
     QCOMPARE(one->projectorIP(), kB);
     QVERIFY(s.clickTree(kA));
     QTRY_COMPARE(one->projectorIP(), kA);
@@ -224,8 +234,27 @@ void tst_UserPathMaskFollow::editsStayWithTheirProjector()
     const QRect bitmap = one->bitmaps().first()->geometry();
     click(one, bitmap.center());
     QTRY_VERIFY(one->scene()->hasSelectedBitmap());
+    // The panel shows the selected bitmap and offers its tools ...
+    QList<QLineEdit *> bitmapFields;
+    for (const char *name : {"lineEdit_BitmapX", "lineEdit_BitmapY", "lineEdit_BitmapW", "lineEdit_BitmapH"})
+        bitmapFields << m.panel->findChild<QLineEdit *>(QLatin1String(name));
+    auto *trash = m.panel->findChild<QToolButton *>(QStringLiteral("toolButton_BitmapDel"));
+    QVERIFY(trash && !bitmapFields.contains(nullptr));
+    QTRY_VERIFY(trash->isEnabled() && bitmapFields.first()->isEnabled());
+    QCOMPARE(bitmapFields.at(2)->text(), QString::number(bitmap.width()));
+    QCOMPARE(bitmapFields.at(3)->text(), QString::number(bitmap.height()));
     QTest::keyClick(one, Qt::Key_Delete);
     QTRY_VERIFY(one->bitmaps().isEmpty());
+    // ... and once it is deleted, nothing of it.
+    QTRY_VERIFY(!trash->isEnabled());
+    for (QLineEdit *field : bitmapFields)
+        QVERIFY2(!field->isEnabled() && field->text().isEmpty(), qPrintable(field->objectName() + ": " + field->text()));
+    QVERIFY(!one->action(QStringLiteral("Cut"))->isVisible());
+    QAbstractButton *bitmapPage = buttonByText(m.panel, QStringLiteral("Bitmap Mask"));
+    QVERIFY(bitmapPage);
+    QTest::mouseClick(bitmapPage, Qt::LeftButton);
+    QTRY_VERIFY(trash->isVisible());
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("masking-bitmap-deleted")));
     const QString shownA = maskText(one);
     QTRY_COMPARE(stored(kA, 1), shownA);
 
@@ -268,10 +297,7 @@ void tst_UserPathMaskFollow::editsStayWithTheirProjector()
 void tst_UserPathMaskFollow::panelFollowsOffAndWrite()
 {
     Session s;
-    s.simTftp = true;
-    s.simExtra = QStringList{QStringLiteral("--tftp-dir"), s.dir.filePath(QStringLiteral("sim"))};
-    QVERIFY(s.start());
-    QVERIFY(s.waitConnected(2));
+    QVERIFY(startKeepingFiles(s));
     Masking2 m;
     QVERIFY(openMasking(s, m));
     auto *lineActive = m.panel->findChild<QCheckBox *>(QStringLiteral("checkBox_LineActive"));
@@ -339,11 +365,7 @@ void tst_UserPathMaskFollow::panelFollowsOffAndWrite()
         }
     } spy(&progressShown);
     progress->installEventFilter(&spy);
-    QAbstractButton *controlPage = buttonByText(m.panel, QStringLiteral("Masking Control"));
-    QVERIFY(controlPage);
-    QTest::mouseClick(controlPage, Qt::LeftButton);
-    QAbstractButton *write = nullptr;
-    QTRY_VERIFY((write = buttonByToolTip(m.panel, QStringLiteral("Write to projector"))));
+    QAbstractButton *write = panelTool(m.panel, QStringLiteral("Masking Control"), QStringLiteral("Write to projector"));
     QVERIFY(write && write->isEnabled());
     QTest::mouseClick(write, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(maskLines(s, kA).filter(QStringLiteral("written slot=101 ")).size() == 1, 60000);
@@ -365,22 +387,11 @@ void tst_UserPathMaskFollow::panelFollowsOffAndWrite()
 void tst_UserPathMaskFollow::alignedProjectorDeleted()
 {
     Session s;
-    QVERIFY(s.start());
-    QVERIFY(s.waitConnected(2));
     Masking2 m;
-    QVERIFY(openMasking(s, m));
+    QVERIFY(s.start(twoImaging()) && s.waitConnected(2) && openMasking(s, m));
     Answer noWrites(QStringLiteral("Save changes to projector"), QStringLiteral("No"));
-    chooseSlot(m.memory, 1);
-    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
-    click(m.right, QPoint(900, 900));
-    QTRY_COMPARE(m.grid->currentView(), m.right);
-    chooseSlot(m.memory, 2);
-    QTRY_COMPARE(m.right->slot(), Masking::Slot2);
-    drag(m.right, QPoint(0, 600), QPoint(200, 600));
-    const QString rightMask = maskText(m.right);
-    QTRY_COMPARE(stored(kB, 2), rightMask);
-    click(m.left, QPoint(900, 900));
-    QTRY_COMPARE(m.grid->currentView(), m.left);
+    const QString rightMask = leftOnUser1RightWithMask(m);
+    QVERIFY(!rightMask.isEmpty());
 
     // "View Warp", then "Align Warp" in the left view; a cross point dragged there.
     MaskScene *scene = m.left->scene();
@@ -401,23 +412,24 @@ void tst_UserPathMaskFollow::alignedProjectorDeleted()
 
     // The left projector deleted from the tree (on the management page)
     // while it is aligned; then the Masking task again.
-    QVERIFY(s.openPage(QStringLiteral("Management")));
-    whenDialogOpens([](QWidget *d) {
-        QAbstractButton *ok = buttonByText(d, QStringLiteral("Ok"));
-        if (!ok)
-            ok = buttonByText(d, QStringLiteral("Yes"));
-        QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    QVERIFY(s.treeMenu(kA, QStringLiteral("Delete Projector")));
-    QTRY_VERIFY(!s.treeItem(kA));
+    QVERIFY(deleteProjector(s, kA));
     QTRY_VERIFY(!m.grid->findMaskViewByIP(kA));
     QVERIFY(!maskAlignWarpOn);
     QVERIFY(warp->edges().isEmpty());
     settleLayout();
-    QVERIFY(s.clickTree(kB));
+    // Masking again, nothing chosen in the tree since: no question on the
+    // way in; the remaining projector is the one shown, in the grid and in
+    // the panel, with its own memory.
+    const int askedBefore = noWrites.asked.size();
     QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")));
     QTRY_VERIFY(m.grid->isVisible());
+    QCOMPARE(noWrites.asked.size(), askedBefore);
     QVERIFY(!align->isVisible());
+    QTRY_COMPARE(m.grid->currentView(), m.right);
+    QVERIFY(m.right->isHighlighted());
+    QTRY_COMPARE(m.panel->projectorIP(), kB);
+    QTRY_COMPARE(m.memory->currentIndex(), 2);
+    QTRY_VERIFY(m.panel->isEnabled());
     // The mouse over the masking views and the alignment view, Ctrl+Z:
     // nothing breaks, nothing changes.
     for (QGraphicsView *g : {m.right->view(), static_cast<QGraphicsView *>(align->view())}) {
@@ -435,6 +447,182 @@ void tst_UserPathMaskFollow::alignedProjectorDeleted()
         QTest::keyClick(front, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(maskText(m.right), rightMask);
     QCOMPARE(stored(kB, 2), rightMask);
+}
+
+// "Line Active" off for a projector in the grid: its single view, the panel,
+// the project, what the projector receives and what is read back from it
+// after the program starts anew all say off.
+void tst_UserPathMaskFollow::lineSwitchIsOneStateOfTheProjector()
+{
+    Session s;
+    QVERIFY(startKeepingFiles(s));
+    Masking2 m;
+    QVERIFY(openMasking(s, m));
+    Answer noWrites(QStringLiteral("Save changes to projector"), QStringLiteral("No"));
+    auto *lineActive = m.panel->findChild<QCheckBox *>(QStringLiteral("checkBox_LineActive"));
+    QVERIFY(lineActive);
+
+    // Memory "User 1", the top edge drawn down: the line mask hides the top.
+    chooseSlot(m.memory, 1);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    drag(m.left, QPoint(960, 0), QPoint(960, 150));
+    QTRY_VERIFY(m.left->scene()->edge(Masking::Top)->startPoint().y() > 100);
+    const QPoint above(960, 40);
+    QCOMPARE(m.left->renderMaskedImage().pixelColor(above), QColor(Qt::black));
+
+    // "Line Active" off in the grid.
+    QAbstractButton *linePage = buttonByText(m.panel, QStringLiteral("Line Mask"));
+    QVERIFY(linePage);
+    QTest::mouseClick(linePage, Qt::LeftButton);
+    QTRY_VERIFY(lineActive->isVisible());
+    QTest::mouseClick(lineActive, Qt::LeftButton);
+    QTRY_VERIFY(!m.left->settings().lineActive);
+    QCOMPARE(m.left->renderMaskedImage().pixelColor(above), QColor(Qt::white));
+    QTRY_COMPARE(stored(kA, 1), maskText(m.left));
+    const QString shown = maskText(m.left);
+    // The right projector, on memory "Off" (no memory keeps its mask): its
+    // line mask inverted.
+    auto *lineInvert = m.panel->findChild<QCheckBox *>(QStringLiteral("checkBox_LineInvert"));
+    QVERIFY(lineInvert);
+    click(m.right, QPoint(900, 900));
+    QTRY_COMPARE(m.grid->currentView(), m.right);
+    QTRY_VERIFY(lineActive->isChecked());
+    QCOMPARE(m.right->slot(), Masking::SlotNone);
+    QTest::mouseClick(lineInvert, Qt::LeftButton);
+    QTRY_VERIFY(m.right->settings().lineInvert);
+    click(m.left, QPoint(900, 900));
+    QTRY_COMPARE(m.grid->currentView(), m.left);
+    QTRY_VERIFY(!lineActive->isChecked());
+    QVERIFY(!lineInvert->isChecked());
+
+    // The single view of the same projector: off, no line mask drawn.
+    MaskSingleWidget *single = s.w->maskSingleWidget();
+    MaskView *one = showSingleView(m, single);
+    QVERIFY(one);
+    QCOMPARE(one->projectorIP(), kA);
+    QTRY_COMPARE(maskText(one), shown);
+    QVERIFY(!one->settings().lineActive);
+    QTRY_VERIFY(!lineActive->isChecked());
+    for (const MaskEdge *e : one->edges())
+        QVERIFY(!e->isEnabled());
+    QCOMPARE(one->renderMaskedImage().pixelColor(above), QColor(Qt::white));
+    // The right projector chosen in the tree: its own switches, then the left one's again.
+    QVERIFY(s.clickTree(kB));
+    QTRY_COMPARE(one->projectorIP(), kB);
+    QTRY_VERIFY(lineInvert->isChecked());
+    QVERIFY(lineActive->isChecked());
+    QVERIFY(one->settings().lineInvert && one->settings().lineActive);
+    QCOMPARE(maskText(one), maskText(m.right));
+    QVERIFY(s.clickTree(kA));
+    QTRY_COMPARE(one->projectorIP(), kA);
+    QTRY_VERIFY(!lineActive->isChecked());
+    QVERIFY(!lineInvert->isChecked());
+    QCOMPARE(maskText(one), shown);
+
+    // Back in the grid, written: the projector gets the picture without the
+    // line mask and a project that says so.
+    QTest::mouseClick(single->multiButton(), Qt::LeftButton);
+    QTRY_VERIFY(m.grid->isVisible());
+    QTRY_COMPARE(m.grid->currentView(), m.left);
+    QVERIFY(!lineActive->isChecked());
+    QAbstractButton *write = panelTool(m.panel, QStringLiteral("Masking Control"), QStringLiteral("Write to projector"));
+    QVERIFY(write);
+    QTest::mouseClick(write, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(s, kA).filter(QStringLiteral("written slot=101 ")).size() == 1, 60000);
+    const QString simA = s.dir.filePath(QStringLiteral("sim/127.0.0.2"));
+    const QImage sent(simA + QStringLiteral("/tmpmask1.bmp"));
+    QCOMPARE(sent.pixelColor(above), QColor(Qt::white));
+    QVERIFY(sameImage(sent, m.left->renderMaskedImage()));
+    QJsonObject written;
+    QVERIFY(MaskingJson::parseText(readAll(simA + QStringLiteral("/tmpmask1.json")), written));
+    QCOMPARE(MaskingJson::storeText(written), shown);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 15000);
+
+    // The program starts anew: the project's mask has the line mask off.
+    s.w.reset();
+    s.w = std::make_unique<MainWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(s.w.get()));
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(openMasking(s, m));
+    lineActive = m.panel->findChild<QCheckBox *>(QStringLiteral("checkBox_LineActive"));
+    QTRY_COMPARE(maskText(m.left), shown);
+    QTRY_VERIFY(!lineActive->isChecked());
+    // Reset here (the line mask on again), then read back from the
+    // projector: off again, the projector's very picture.
+    QAbstractButton *reset = panelTool(m.panel, QStringLiteral("Masking File"), QStringLiteral("Reset masking"));
+    QVERIFY(reset);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QTRY_VERIFY(m.left->settings().lineActive);
+    QTRY_VERIFY(lineActive->isChecked());
+    QAbstractButton *read = panelTool(m.panel, QStringLiteral("Masking Control"), QStringLiteral("Read from projector"));
+    QVERIFY(read && read->isEnabled());
+    QTest::mouseClick(read, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(s, kA).contains(QStringLiteral("serving file=DPM1.txt bytes=%1")
+                                                            .arg(readAll(simA + QStringLiteral("/tmpmask1.json")).size())),
+                             30000);
+    QTRY_COMPARE_WITH_TIMEOUT(maskText(m.left), shown, 15000);
+    QVERIFY(!m.left->settings().lineActive);
+    QTRY_VERIFY(!lineActive->isChecked());
+    QVERIFY(sameImage(m.left->renderMaskedImage(), sent));
+}
+
+// The projector the single view shows is deleted from the projector list:
+// back in Masking, nothing is asked, and the single view shows the projector
+// the grid takes (its first one), with its memory and mask; the panel and the
+// tree speak of it, and what is drawn and written there goes to it.
+void tst_UserPathMaskFollow::singleViewAfterItsProjectorIsDeleted()
+{
+    Session s;
+    Masking2 m;
+    QVERIFY(startKeepingFiles(s, twoImaging()) && openMasking(s, m));
+    Answer noWrites(QStringLiteral("Save changes to projector"), QStringLiteral("No"));
+    const QString rightMask = leftOnUser1RightWithMask(m);
+    QVERIFY(!rightMask.isEmpty());
+
+    // The single view of the left projector.
+    MaskSingleWidget *single = s.w->maskSingleWidget();
+    MaskView *one = showSingleView(m, single);
+    QVERIFY(one);
+    QCOMPARE(one->projectorIP(), kA);
+
+    // The left projector deleted from the list (on the management page).
+    QVERIFY(deleteProjector(s, kA));
+    QTRY_VERIFY(!m.grid->findMaskViewByIP(kA));
+    settleLayout();
+    const int linesA = maskLines(s, kA).size();
+
+    // Masking again, in the single view: no question; the right projector
+    // is shown, in the view, the grid, the panel and the tree.
+    const int askedBefore = noWrites.asked.size();
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")));
+    QTRY_VERIFY(single->isVisible());
+    QTRY_COMPARE(one->projectorIP(), kB);
+    QTRY_COMPARE(maskText(one), rightMask);
+    QCOMPARE(one->slot(), Masking::Slot2);
+    QTRY_COMPARE(m.grid->currentView(), m.right);
+    QTRY_COMPARE(m.panel->projectorIP(), kB);
+    QTRY_COMPARE(m.memory->currentIndex(), 2);
+    QTRY_VERIFY(m.panel->isEnabled());
+    QTRY_VERIFY(s.tree()->currentItem() && s.tree()->currentItem()->text(1) == kB);
+    QCOMPARE(noWrites.asked.size(), askedBefore);
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("masking-single-after-delete")));
+
+    // Drawn and written in the single view: the right projector's mask.
+    const QSize panel = one->panelSize();
+    drag(one, QPoint(panel.width() / 4, panel.height() - 1), QPoint(panel.width() / 4, panel.height() - 201));
+    QTRY_VERIFY(one->scene()->edge(Masking::Bottom)->startPoint().y() < panel.height() - 100);
+    const QString drawn = maskText(one);
+    QTRY_COMPARE(stored(kB, 2), drawn);
+    QAbstractButton *write = panelTool(m.panel, QStringLiteral("Masking Control"), QStringLiteral("Write to projector"));
+    QVERIFY(write && write->isEnabled());
+    QTest::mouseClick(write, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(s, kB).filter(QStringLiteral("written slot=102 ")).size() == 1, 60000);
+    QJsonObject written;
+    QVERIFY(MaskingJson::parseText(readAll(s.dir.filePath(QStringLiteral("sim/127.0.0.3/tmpmask2.json"))), written));
+    QCOMPARE(MaskingJson::storeText(written), drawn);
+    QCOMPARE(maskLines(s, kA).size(), linesA);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 15000);
+    QCOMPARE(noWrites.asked.size(), askedBefore);
 }
 
 QTEST_MAIN(tst_UserPathMaskFollow)

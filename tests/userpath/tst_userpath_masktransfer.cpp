@@ -6,6 +6,7 @@
 // there from its menu) before it is written again, and a second memory
 // written beside the first. What the projector received is read from the
 // simulator.
+#include "MaskPath.h"
 #include "UserPath.h"
 
 #include "masking/MaskDocument.h"
@@ -18,10 +19,12 @@
 #include "maskscene/MaskScene.h"
 #include "maskwarp/MaskingAlignWarpWidget.h"
 #include "maskwarp/WarpScene.h"
+#include "widgets/CMsgBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QToolButton>
 
 #include <algorithm>
@@ -86,6 +89,39 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The text of the masking box on the screen, empty while there is none.
+QString maskingBoxText()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<CMsgBox *>(top);
+        auto *title = box ? box->findChild<QLabel *>(QStringLiteral("label_WindowTitle")) : nullptr;
+        auto *text = box ? box->findChild<QLabel *>(QStringLiteral("label_Text")) : nullptr;
+        if (box && box->isVisible() && title && text && title->text() == QStringLiteral("Masking"))
+            return text->text();
+    }
+    return QString();
+}
+
+// Answers "No" to every "Save changes to projector" question while it lives.
+class DeclineWrites
+{
+public:
+    DeclineWrites()
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [] {
+            QWidget *m = QApplication::activeModalWidget();
+            auto *text = m ? m->findChild<QLabel *>(QStringLiteral("label_Text")) : nullptr;
+            if (text && text->text().contains(QLatin1String("Save changes to projector")))
+                if (QAbstractButton *no = buttonByText(m, QStringLiteral("No")))
+                    QTest::mouseClick(no, Qt::LeftButton);
+        });
+        mTimer.start(50);
+    }
+
+private:
+    QTimer mTimer;
+};
+
 } // namespace
 
 class tst_UserPathMaskTransfer : public QObject
@@ -93,6 +129,8 @@ class tst_UserPathMaskTransfer : public QObject
     Q_OBJECT
 private slots:
     void writeReadPreviewNodesAlign();
+    void groupWriteWithMemoryOff();
+    void readsSayHowTheyEnded();
 };
 
 void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
@@ -241,6 +279,188 @@ void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
     QVERIFY(MaskingJson::parseText(readAll(simRoot + QStringLiteral("/tmpmask2.json")), written));
     QCOMPARE(MaskingJson::storeText(written), maskText(left));
     QCOMPARE(readAll(simRoot + QStringLiteral("/tmpmask1.json")), first);
+}
+
+// The grid's "Write to projectors" while a projector's memory is "Off": that
+// projector is told to show no mask (it has no memory to write), and the
+// program says so beside what it wrote; with every memory "Off" it says that
+// nothing was written.
+void tst_UserPathMaskTransfer::groupWriteWithMemoryOff()
+{
+    const QString a = MaskPath::kFirst, b = MaskPath::kSecond;
+    Session s;
+    MaskPath::Masking2 m;
+    QVERIFY(MaskPath::startKeepingFiles(s, MaskPath::twoImaging()) && MaskPath::openMasking(s, m));
+    DeclineWrites noQuestions;
+    auto maskLines = [&s](const QString &ip) { return MaskPath::maskLines(s, ip); };
+    QAbstractButton *groupWrite = buttonByToolTip(m.grid, QStringLiteral("Write to projectors"));
+    QVERIFY(groupWrite);
+
+    // The left projector on "User 1" with a mask, the right one on "Off".
+    m.memory->setFocus();
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    drag(m.left, QPoint(960, 0), QPoint(960, 150));
+    QTRY_VERIFY(m.left->scene()->edge(Masking::Top)->startPoint().y() > 100);
+    QCOMPARE(m.right->slot(), Masking::SlotNone);
+    QTest::mouseClick(groupWrite, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(a).filter(QStringLiteral("written slot=101 ")).size() == 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(b).contains(QStringLiteral("slot 0")), 30000);
+    QString said;
+    QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
+    QVERIFY2(said.contains(QStringLiteral("Written to the projectors: %1.").arg(a))
+                 && said.contains(QStringLiteral("Memory \"Off\" is chosen for %1:").arg(b))
+                 && !said.contains(QLatin1String("Not written")),
+             qPrintable(said));
+    QVERIFY(maskLines(b).filter(QStringLiteral("written")).isEmpty());
+    QWidget *box = QApplication::activeModalWidget();
+    QVERIFY(box);
+    QTest::mouseClick(buttonByText(box, QStringLiteral("Ok")), Qt::LeftButton);
+    QTRY_VERIFY(maskingBoxText().isEmpty());
+
+    // Both on "Off": both told, nothing written, and the program says so.
+    m.memory->setFocus();
+    QTest::keyClick(m.memory, Qt::Key_Up);
+    QTRY_COMPARE(m.left->slot(), Masking::SlotNone);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(a).contains(QStringLiteral("slot 0")), 30000);
+    const int offA = maskLines(a).count(QStringLiteral("slot 0")), offB = maskLines(b).count(QStringLiteral("slot 0"));
+    const int writes = maskLines(a).filter(QStringLiteral("written")).size();
+    QTest::mouseClick(groupWrite, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(maskLines(a).count(QStringLiteral("slot 0")), offA + 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(maskLines(b).count(QStringLiteral("slot 0")), offB + 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
+    QVERIFY2(said.contains(QLatin1String("no mask is written")) && said.contains(a) && said.contains(b)
+                 && !said.contains(QLatin1String("Written to the projectors")),
+             qPrintable(said));
+    QCOMPARE(maskLines(a).filter(QStringLiteral("written")).size(), writes);
+    QVERIFY(maskLines(b).filter(QStringLiteral("written")).isEmpty());
+    box = QApplication::activeModalWidget();
+    QVERIFY(box);
+    const QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("masking-write-off"), box);
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+    QTest::mouseClick(buttonByText(box, QStringLiteral("Ok")), Qt::LeftButton);
+    QTRY_VERIFY(maskingBoxText().isEmpty());
+}
+
+// "Read from projector" and the grid's "Read from projectors" say how they
+// ended: a mask read back; a memory the projector keeps nothing in (it
+// refuses, the box says so and why, the mask shown stays). A group read names
+// what it read, what is on memory "Off" (nothing is asked of that projector)
+// and what it could not read.
+void tst_UserPathMaskTransfer::readsSayHowTheyEnded()
+{
+    const QString a = MaskPath::kFirst, b = MaskPath::kSecond;
+    Session s;
+    MaskPath::Masking2 m;
+    QVERIFY(MaskPath::startKeepingFiles(s, MaskPath::twoImaging()) && MaskPath::openMasking(s, m));
+    DeclineWrites noQuestions;
+    auto maskLines = [&s](const QString &ip) { return MaskPath::maskLines(s, ip); };
+    QToolButton *read = panelButton(m.panel, QStringLiteral("Read from projector"));
+    QToolButton *write = panelButton(m.panel, QStringLiteral("Write to projector"));
+    QToolButton *reset = panelButton(m.panel, QStringLiteral("Reset masking"));
+    QAbstractButton *groupRead = buttonByToolTip(m.grid, QStringLiteral("Read from projectors"));
+    QVERIFY(read && write && reset && groupRead);
+    QString said;
+    auto closeBox = [] {
+        QWidget *box = QApplication::activeModalWidget();
+        QAbstractButton *ok = box ? buttonByText(box, QStringLiteral("Ok")) : nullptr;
+        if (ok)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        return ok != nullptr;
+    };
+
+    // The left projector on "User 1": a mask drawn and written.
+    m.memory->setFocus();
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    drag(m.left, QPoint(960, 0), QPoint(960, 150));
+    QTRY_VERIFY(m.left->scene()->edge(Masking::Top)->startPoint().y() > 100);
+    const QString drawn = maskText(m.left);
+    QTest::mouseClick(write, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(a).filter(QStringLiteral("written slot=101 ")).size() == 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(maskingBoxText().contains(QLatin1String("written")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(maskingBoxText().isEmpty(), 15000);
+
+    // Reset here, read back: the mask returns, and the program says so.
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QTRY_VERIFY(maskText(m.left) != drawn);
+    QTest::mouseClick(read, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
+    QVERIFY2(said.contains(QLatin1String("read from memory 1 of the projector 127.0.0.2")), qPrintable(said));
+    QCOMPARE(maskLines(a).filter(QStringLiteral("serving file=DPM1.txt ")).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(maskText(m.left), drawn, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(maskingBoxText().isEmpty(), 15000);
+
+    // "User 2" keeps nothing on the projector: it refuses, the box says so
+    // and why, and the mask shown stays.
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot2);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(a).contains(QStringLiteral("slot 2")), 15000);
+    const QString empty = maskText(m.left);
+    QTest::mouseClick(read, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
+    QVERIFY2(said.contains(QLatin1String("could not be read from memory 2 of the projector 127.0.0.2:\nthe projector "
+                                         "refused \"op custom.masking.receive = 102\" (Command Error)")),
+             qPrintable(said));
+    QVERIFY(maskLines(a).contains(QStringLiteral("empty slot=102")));
+    QCOMPARE(maskText(m.left), empty);
+    QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("masking-read-failed"), QApplication::activeModalWidget());
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+    QVERIFY(closeBox());
+    QTRY_VERIFY(maskingBoxText().isEmpty());
+
+    // Memory "Off" keeps no mask: the panel offers no read.
+    QTest::keyClick(m.memory, Qt::Key_Up);
+    QTest::keyClick(m.memory, Qt::Key_Up);
+    QTRY_COMPARE(m.left->slot(), Masking::SlotNone);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(a).contains(QStringLiteral("slot 0")), 15000);
+    QTRY_VERIFY(!read->isEnabled());
+
+    // The grid's "Read from projectors", the left projector on "User 1"
+    // (reset here), the right one on "Off": one mask read, the right
+    // projector asked nothing.
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    QTRY_COMPARE(maskText(m.left), drawn);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QTRY_VERIFY(maskText(m.left) != drawn);
+    QCOMPARE(m.right->slot(), Masking::SlotNone);
+    QTest::mouseClick(groupRead, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
+    QVERIFY2(said.contains(QStringLiteral("Read from the projectors: %1.").arg(a))
+                 && said.contains(QStringLiteral("Memory \"Off\" is chosen for %1:").arg(b))
+                 && !said.contains(QLatin1String("Not read")),
+             qPrintable(said));
+    QCOMPARE(maskLines(a).filter(QStringLiteral("serving file=DPM1.txt ")).size(), 2);
+    QCOMPARE(maskText(m.left), drawn);
+    QVERIFY2(maskLines(b).filter(QRegularExpression(QStringLiteral("send-mode|serving|empty"))).isEmpty(),
+             qPrintable(maskLines(b).join(QLatin1Char('\n'))));
+    QVERIFY(closeBox());
+    QTRY_VERIFY(maskingBoxText().isEmpty());
+
+    // The right one on "User 2", which keeps nothing there: the summary
+    // names it with the projector's refusal.
+    MaskPath::click(m.right, QPoint(900, 900));
+    QTRY_COMPARE(m.grid->currentView(), m.right);
+    QTRY_COMPARE(m.panel->projectorIP(), b);
+    QTRY_COMPARE(m.memory->currentIndex(), 0);
+    m.memory->setFocus();
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTRY_COMPARE(m.right->slot(), Masking::Slot2);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(b).contains(QStringLiteral("slot 2")), 15000);
+    QTest::mouseClick(groupRead, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
+    QVERIFY2(said.contains(QStringLiteral("Read from the projectors: %1.").arg(a))
+                 && said.contains(QStringLiteral("Not read from %1: the projector refused").arg(b))
+                 && !said.contains(QLatin1String("\"Off\"")),
+             qPrintable(said));
+    QVERIFY(maskLines(b).contains(QStringLiteral("empty slot=102")));
+    QCOMPARE(maskLines(a).filter(QStringLiteral("serving file=DPM1.txt ")).size(), 3);
+    faults = lookInEveryTheme(s.w.get(), QStringLiteral("masking-read-group"), QApplication::activeModalWidget());
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+    QVERIFY(closeBox());
+    QTRY_VERIFY(maskingBoxText().isEmpty());
 }
 
 QTEST_MAIN(tst_UserPathMaskTransfer)

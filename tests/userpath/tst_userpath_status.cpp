@@ -3,8 +3,14 @@
 #include "UserPath.h"
 
 #include "consolelog/ConsoleLog.h"
+#include "edgeblend/EdgeMainItem.h"
+#include "edgeblend/EdgeMainWidget.h"
+#include "edgeblend/EdgeMultiMain.h"
+#include "layout/LayoutPreviewIconWidget.h"
+#include "layout/LayoutWidget.h"
 #include "status/StatusColumns.h"
 
+#include <QSpinBox>
 #include <QTableView>
 
 using namespace UserPath;
@@ -16,6 +22,7 @@ private slots:
     void refreshStatusAsksPowerStateFirst();
     void treeClickMakesTheCurrentProjector();
     void columnMenuNamesTheColumnsAsTheHeaderDoes();
+    void anotherModelAtTheSameAddressRenamesWhatWasNamedAfterTheOld();
 };
 
 void tst_UserPathStatus::refreshStatusAsksPowerStateFirst()
@@ -115,6 +122,101 @@ void tst_UserPathStatus::columnMenuNamesTheColumnsAsTheHeaderDoes()
     }
     QCOMPARE(entries, expected);
     QVERIFY2(entries.join(QLatin1Char('|')).contains(QLatin1String("=Light Hours 1")), qPrintable(entries.join('|')));
+}
+
+namespace {
+// What the window shows as the name of the projector at `ip`: its tree line,
+// its layout tile, its status row, its preview in the blend multi view.
+struct ShownNames
+{
+    QString tree, tile, status, view;
+    QString all() const { return QStringList{tree, tile, status, view}.join(QLatin1Char('|')); }
+};
+
+ShownNames shownNames(Session &s, const QString &ip)
+{
+    ShownNames n;
+    if (QTreeWidgetItem *line = s.treeItem(ip))
+        n.tree = line->text(2);
+    for (LayoutPreviewIconWidget *tile : s.w->layoutView()->tiles())
+        if (tile->ip() == ip)
+            n.tile = tile->name();
+    auto *table = s.w->findChild<QTableView *>(QStringLiteral("tableViewStatus"));
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        if (table->model()->index(row, StatusColumns::IpAddress).data().toString() == ip)
+            n.status = table->model()->index(row, StatusColumns::Name).data().toString();
+    if (EdgeMainWidget *page = s.w->findChild<EdgeMainWidget *>())
+        if (EdgeMainItem *item = page->multiView()->getItemByIP(ip))
+            n.view = item->title();
+    return n;
+}
+} // namespace
+
+// A projector put in the place of another of another model (the same
+// address): what was named after the old model takes the new one
+// everywhere the window names it, as the status table's model does; a
+// projector with a name of its own keeps it.
+void tst_UserPathStatus::anotherModelAtTheSameAddressRenamesWhatWasNamedAfterTheOld()
+{
+    Session s;
+    // "127.0.0.2" was named after its model when it was dragged out of "Found".
+    const QByteArray list = "Group, Select, IP, Name, Col, Row, Port, Model\n"
+                            "Wall,1,,,2,1\n"
+                            " ,1,127.0.0.2,QT-4K750,0,0,7000,QT-4K750\n"
+                            " ,1,127.0.0.3,Right,1,0,7000,QT-4K750\n";
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750,state=2"), QStringLiteral("127.0.0.3,model=QT-4K750,state=2")},
+                    list));
+    QVERIFY(s.waitConnected(2));
+    UnansweredBoxes boxes;
+    const QString ip = QStringLiteral("127.0.0.2");
+    QVERIFY(openBlendTask(s, ip));
+    QTRY_COMPARE_WITH_TIMEOUT(shownNames(s, ip).all(),
+                              QStringLiteral("QT-4K750|QT-4K750|QT-4K750|127.0.0.2 (QT-4K750)"), 10000);
+
+    // The projector at 127.0.0.2 is now a QL-1080.
+    s.sim.stop();
+    SimProcess other;
+    QVERIFY2(other.startNoTftp({QStringLiteral("--projector"), QStringLiteral("127.0.0.2,model=QL-1080,state=2"),
+                                QStringLiteral("--projector"), QStringLiteral("127.0.0.3,model=QT-4K750,state=2")}),
+             qPrintable(other.failure()));
+    // The user searches the wall's addresses again: the range offered is the wall's.
+    QVERIFY(s.openPage(QStringLiteral("Management")));
+    QString offered;
+    whenDialogOpens([&offered](QWidget *d) {
+        const auto spin = [d](const char *name) { return d->findChild<QSpinBox *>(QLatin1String(name))->value(); };
+        offered = d->findChild<QLabel *>(QStringLiteral("label_IP1"))->text()
+                  + QStringLiteral("%1.%2-%3.%4")
+                        .arg(spin("spinBox_IP1_3"))
+                        .arg(spin("spinBox_IP1_4"))
+                        .arg(spin("spinBox_IP2_3"))
+                        .arg(spin("spinBox_IP2_4"));
+        QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    QVERIFY(s.treeMenu(QStringLiteral("Wall"), QStringLiteral("Discover")));
+    QTRY_COMPARE_WITH_TIMEOUT(offered, QStringLiteral("127.0.0.2-0.3"), 15000);
+
+    auto *table = s.w->findChild<QTableView *>(QStringLiteral("tableViewStatus"));
+    const auto statusModel = [&] {
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            if (table->model()->index(row, StatusColumns::IpAddress).data().toString() == ip)
+                return table->model()->index(row, StatusColumns::ModelName).data().toString();
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(statusModel(), QStringLiteral("QL-1080"), 30000);
+    QVERIFY(s.clickTree(ip));
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
+    QTRY_COMPARE_WITH_TIMEOUT(shownNames(s, ip).all(),
+                              QStringLiteral("QL-1080|QL-1080|QL-1080|127.0.0.2 (QL-1080)"), 15000);
+    QCOMPARE(shownNames(s, QStringLiteral("127.0.0.3")).tree, QStringLiteral("Right"));
+    QCOMPARE(s.w->projectorTree()->getModelByIP(ip), QStringLiteral("QL-1080"));
+    // The projector list names it so for the next start too.
+    const auto listText = [&s] {
+        QFile file(s.w->projectorTree()->projectorFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(listText().contains(QLatin1String("127.0.0.2,QL-1080,0,0,7000,QL-1080")),
+                              qPrintable(listText()), 10000);
+    QVERIFY2(boxes.none(), qPrintable(boxes.texts()));
 }
 
 QTEST_MAIN(tst_UserPathStatus)

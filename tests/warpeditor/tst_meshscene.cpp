@@ -13,38 +13,6 @@
 
 namespace {
 
-// Editor tables of a 1920 x 1200 panel at pitch 16.
-class Owner : public MeshSceneOwner
-{
-public:
-    CustomWarpData data;
-    Table warp, invWarp, imported, invImported;
-    int playState = 0;
-
-    explicit Owner(int n)
-    {
-        data.mResolution = QSize(1920, 1200);
-        setGrid(n);
-    }
-    void setGrid(int n)
-    {
-        data.mMeshColumns = data.mMeshRows = n;
-        data.slotGenIdentityWarp();
-    }
-    Table &controlPoints() override { return data.mControlPoints; }
-    const Table &dctNodes() const override { return data.mDctNodes; }
-    const Table &warpTable() const override { return warp; }
-    const Table &invWarpTable() const override { return invWarp; }
-    const Table &dctData() const override { return imported; }
-    const Table &invDctData() const override { return invImported; }
-    void buildDCTNodes() override { data.buildDCTNodes(); }
-    int buildWarpTable() override { return data.buildWarpTable(); }
-    int warpTableRows() const override { return 78; }
-    int warpTableColumns() const override { return 129; }
-    int playWarpState() const override { return playState; }
-    QSizeF panelSize() const override { return QSizeF(1920, 1200); }
-};
-
 // Default view switches, restored around each test.
 void resetSwitches()
 {
@@ -59,7 +27,7 @@ void resetSwitches()
 
 struct Fixture
 {
-    Owner owner;
+    SceneOwner owner;
     MeshScene scene{&owner};
     QGraphicsView view;
 
@@ -138,7 +106,7 @@ private slots:
 
     void sceneRectBeforeInitialisationDoesNothing()
     {
-        Owner owner(3);
+        SceneOwner owner(3);
         MeshScene scene(&owner);
         scene.setSceneRect(0, 0, 1000, 700);
         QVERIFY(!scene.isActive());

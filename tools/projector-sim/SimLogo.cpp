@@ -124,10 +124,27 @@ void SimLogo::write(int slot)
 {
     const FileCheck file = mFile;
     const QString name = mFileName;
-    // Writing into the projector's memory takes a while.
+    // Writing into the projector's memory takes a while. The logo written
+    // is the one it starts with from then on.
     QTimer::singleShot(mWriteMs, this, [this, slot, file, name] {
         print(QStringLiteral("written slot=%1 file=%2 bytes=%3 sum=%4").arg(slot).arg(name).arg(file.bytes).arg(file.sum));
+        setStartupLogo(QStringLiteral("Custom"));
     });
+}
+
+void SimLogo::setStartupLogo(const QString &label)
+{
+    SimKey *k = mProjector->catalogue().findFunction(QStringLiteral("Startup Logo"));
+    if (!k)
+        return;
+    int index = -1;
+    for (int i = 0; i < k->labels.size() && index < 0; ++i)
+        if (k->labels.at(i).compare(label, Qt::CaseInsensitive) == 0)
+            index = i;
+    if (index < 0 || k->value == QString::number(index))
+        return;
+    k->value = QString::number(index);
+    emit mProjector->valueChanged(k->key, k->value);
 }
 
 bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QString &value, QString *reply,
@@ -185,6 +202,11 @@ bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QStrin
     }
     if (k == QLatin1String("custom.logo.clear")) {
         print(QStringLiteral("cleared slot=%1").arg(n));
+        // Without a custom logo the projector starts with its own.
+        SimKey *startup = mProjector->catalogue().findFunction(QStringLiteral("Startup Logo"));
+        if (startup && startup->value.toInt() < startup->labels.size()
+            && startup->labels.value(startup->value.toInt()).compare(QLatin1String("Custom"), Qt::CaseInsensitive) == 0)
+            setStartupLogo(QStringLiteral("Default"));
         return answer(value);
     }
     if (k == QLatin1String("dbf.send")) {

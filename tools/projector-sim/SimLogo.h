@@ -50,6 +50,8 @@ public:
 private:
     void print(const QString &text) const;
     void write(int slot);
+    // Sets the catalogue's "Startup Logo" to the entry of that label.
+    void setStartupLogo(const QString &label);
 
     SimProjector *mProjector;
     QString mServiceAddress;

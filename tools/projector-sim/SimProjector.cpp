@@ -150,11 +150,12 @@ QString SimProjector::handleKey(int kindValue, const QString &key, const QString
         int delay = 0;
         if (mLogo->handle(key, kind == Write, kind == Read, newValue, &reply, &delay)) {
             mReplyDelay = delay;
-            // The active warp chosen through the logo channel is the one the
-            // projector reports afterwards.
+            // The active warp chosen through the logo channel, and the USB
+            // mode, are what the projector reports afterwards.
             SimKey *k = mCatalogue.find(key);
-            if (k && kind == Write && reply.startsWith(QLatin1String("OP "))
-                && key.compare(QLatin1String("active.warp"), Qt::CaseInsensitive) == 0 && k->value != newValue) {
+            const bool kept = key.compare(QLatin1String("active.warp"), Qt::CaseInsensitive) == 0
+                              || key.compare(QLatin1String("usb.mode"), Qt::CaseInsensitive) == 0;
+            if (k && kind == Write && reply.startsWith(QLatin1String("OP ")) && kept && k->value != newValue) {
                 k->value = newValue;
                 emit valueChanged(k->key, k->value);
             }

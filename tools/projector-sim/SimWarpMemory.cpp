@@ -202,7 +202,7 @@ bool SimWarpMemory::handle(const QString &key, Kind kind, const QString &value, 
     return answer(value);
 }
 
-void SimWarpMemory::fileReceived(const QString &fileName, const QString &path)
+bool SimWarpMemory::fileReceived(const QString &fileName, const QString &path)
 {
     static const QRegularExpression warpText(QStringLiteral("^tmpwarp[12]\\.txt$"));
     static const QRegularExpression warpXml(QStringLiteral("^tmpwarp[12]\\.xml$"));
@@ -214,7 +214,7 @@ void SimWarpMemory::fileReceived(const QString &fileName, const QString &path)
     const bool isText = warpText.match(fileName).hasMatch() || otherText;
     const bool isXml = warpXml.match(fileName).hasMatch();
     if (!isText && !isXml && !isGrab)
-        return;
+        return false;
     File file;
     file.name = fileName;
     QFile f(path);
@@ -237,11 +237,16 @@ void SimWarpMemory::fileReceived(const QString &fileName, const QString &path)
         file.project = true;
     }
     file.ok = verdict.startsWith(QLatin1String("ok"));
+    // A warp text taken says how far it bends the picture (0: a flat warp).
+    SimWarpTable table;
+    if (file.ok && file.warpText && decodeWarpText(file.bytes, mPanel, &table))
+        verdict += QStringLiteral(" bend=%1").arg(qRound(table.bend()));
     mFile = file;
     if (file.ok)
         print(QStringLiteral("received file=%1 %2").arg(fileName, verdict));
     else
         print(QStringLiteral("bad file=%1 reason=%2").arg(fileName, verdict.mid(4)));
+    return true;
 }
 
 QString SimWarpMemory::checkSurfaceMesh(const QByteArray &bytes)

@@ -20,6 +20,8 @@ class SimProjector;
 // "Unknown Command". Everything it does is printed as one line:
 //   warpmem ADDR:PORT send-mode N / receive N / long-mode N
 //   warpmem ADDR:PORT received file=NAME ok KIND   |  bad file=NAME reason=TEXT
+//     (a warp text's KIND ends with "bend=B": how far, in whole pixels, the
+//     warp bends the picture; 0 for a flat warp)
 //   warpmem ADDR:PORT written slot=N file=NAME bytes=B
 //   warpmem ADDR:PORT write-refused slot=N reason=TEXT
 //   warpmem ADDR:PORT play file=NAME   |  play-refused reason=TEXT
@@ -47,8 +49,11 @@ public:
 
     // Takes a command the warp memory owns: true with the reply when it did.
     bool handle(const QString &key, Kind kind, const QString &value, QString *reply);
-    // A file came in by TFTP.
-    void fileReceived(const QString &fileName, const QString &path);
+    // A file came in by TFTP: true when it is the warp memory's (a warp
+    // text or project, the grab-point file, or any text while a warp slot
+    // takes files, as the calibration's result files come), judged and
+    // reported here; false leaves it to the projector's other receivers.
+    bool fileReceived(const QString &fileName, const QString &path);
     // The panel the warp engine works on.
     void setPanel(const SimWarpPanel &panel) { mPanel = panel; }
     // The custom warp slot shown changed (0: none).

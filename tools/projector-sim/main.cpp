@@ -322,18 +322,18 @@ int main(int argc, char *argv[])
             QDir().mkpath(root);
             tftp->setRootDir(root);
             warpMemory->setRoot(root);
-            QObject::connect(tftp, &SimTftpServer::transferFinished, warpMemory,
-                             [warpMemory, root](const QString &fileName, bool upload, bool ok) {
-                                 if (upload && ok)
-                                     warpMemory->fileReceived(fileName, root + QLatin1Char('/') + fileName);
-                             });
             if (p.isSet(QStringLiteral("tftp-fault")))
                 tftp->setFault(tftpFault, tftpFaultBlock);
             tftp->setRetransmit(tftpTimeout, 5);
             maskMemory->setRoot(root);
+            // Each file that comes in is one receiver's: a warp file (also a
+            // calibration result under its own name while a warp slot takes
+            // files) is the warp memory's and no other's.
             QObject::connect(tftp, &SimTftpServer::transferFinished, logo,
-                             [logo, blend, maskMemory, root](const QString &fileName, bool upload, bool ok) {
+                             [logo, blend, maskMemory, warpMemory, root](const QString &fileName, bool upload, bool ok) {
                                  if (!upload || !ok)
+                                     return;
+                                 if (warpMemory->fileReceived(fileName, root + QLatin1Char('/') + fileName))
                                      return;
                                  if (SimMaskMemory::isMaskFile(fileName))
                                      maskMemory->fileReceived(fileName, root + QLatin1Char('/') + fileName);

@@ -8,7 +8,8 @@ class WarpModel;
 // The few inner parts of the main window that tests reach which neither a
 // host interface nor the window's widgets (found by their object names, as
 // the user finds them) expose: each is named here, and nothing else of the
-// window's inside is open to a test.
+// window's inside is open to a test. Built into the tests' own library
+// (beamdesk_test_access), never into the core the program ships.
 class MainWindowTestAccess
 {
 public:

@@ -1,4 +1,4 @@
-#include "mainwindow/MainWindowTestAccess.h"
+#include "MainWindowTestAccess.h"
 
 #include "mainwindow/mainwindow.h"
 #include "warp/ArcWarpModel.h"

@@ -1,4 +1,4 @@
-#include "maskscene/PanelFit.h"
+#include "warp/PanelFit.h"
 
 #include <QtGlobal>
 
@@ -25,15 +25,20 @@ QPoint PanelFit::toPanel(const QPointF &s) const
     return QPoint(qRound((s.x() - offsetX) / scaleX), qRound((s.y() - offsetY) / scaleY));
 }
 
-std::optional<PanelFit> fitPanel(const QSizeF &view, const QSize &panel, int marginX, int marginY)
+namespace {
+
+template <typename Real>
+std::optional<PanelFit> fitIn(const QSizeF &view, const QSize &panel, int marginX, int marginY)
 {
     if (panel.width() <= 0 || panel.height() <= 0)
         return std::nullopt;
-    const long double panelW = panel.width();
-    const long double panelH = panel.height();
-    long double w = (long double)view.width() - 2.0L * marginX;
-    long double h = (long double)view.height() - 2.0L * marginY;
-    if (!(w > 0.0L) || !(h > 0.0L))
+    const Real panelW = panel.width();
+    const Real panelH = panel.height();
+    const Real viewW = view.width();
+    const Real viewH = view.height();
+    Real w = viewW - Real(2) * marginX;
+    Real h = viewH - Real(2) * marginY;
+    if (!(w > Real(0)) || !(h > Real(0)))
         return std::nullopt;
     if (panelW / panelH > w / h)
         h = panelH * w / panelW;
@@ -42,7 +47,17 @@ std::optional<PanelFit> fitPanel(const QSizeF &view, const QSize &panel, int mar
     PanelFit fit;
     fit.scaleX = double(w / panelW);
     fit.scaleY = double(h / panelH);
-    fit.offsetX = int(((long double)view.width() - w) * 0.5L);
-    fit.offsetY = int(((long double)view.height() - h) * 0.5L);
+    fit.offsetX = int((viewW - w) * Real(0.5));
+    fit.offsetY = int((viewH - h) * Real(0.5));
     return fit;
+}
+
+} // namespace
+
+std::optional<PanelFit> fitPanel(const QSizeF &view, const QSize &panel, int marginX, int marginY,
+                                 FitArithmetic arithmetic)
+{
+    if (arithmetic == FitArithmetic::Double)
+        return fitIn<double>(view, panel, marginX, marginY);
+    return fitIn<long double>(view, panel, marginX, marginY);
 }
