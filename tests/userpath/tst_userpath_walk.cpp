@@ -16,7 +16,7 @@
 // look, with BEAMDESK_SCREENSHOT_DIR).
 #include "RibbonTour.h"
 
-#include "mainwindow/MainWindowTestAccess.h"
+#include "MainWindowTestAccess.h"
 #include "settings/CommonSettingsWidget.h"
 #include "settings/GroupSettingsWidget.h"
 #include "widgets/CMsgBox.h"
