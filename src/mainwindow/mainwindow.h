@@ -239,7 +239,7 @@ public:
     void setupDocks();
     void setupStatusBar();
     void restoreDockState();
-    void applyFirstStartSplit();
+    void applyFirstStartSplit(bool leftToo = true);
     void saveDockState();
     void updateWindowTitle();
     void showStatusBar(const QString &name, const QStringList &items);

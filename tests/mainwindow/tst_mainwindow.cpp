@@ -974,7 +974,19 @@ void tst_MainWindow::firstStartSplitsDocks()
     };
     // The shown dock takes its place on a later layout pass.
     QTRY_VERIFY2(settings->isVisible() && leftSplit(), qPrintable(QString::number(leftRatio())));
-    QTRY_VERIFY2(rightRatio() > 2.5 && rightRatio() < 3.5, qPrintable(QString::number(rightRatio())));
+    // 1:3 on the right too; on a short screen the common dock keeps the
+    // height its rows need (they show whole) and the task dock the rest.
+    const auto rightSplit = [=] {
+        const double right = rightRatio();
+        QWidget *rows = commonSettings->widget();
+        const int need = rows->sizeHint().height();
+        const bool commonAtItsRows = rows->height() >= need - 2 && rows->height() <= need + 2;
+        return (right > 2.5 && right < 3.5) || (right > 1.0 / 3 && right < 3.5 && commonAtItsRows);
+    };
+    QTRY_VERIFY2(rightSplit(), qPrintable(QStringLiteral("%1 (common rows %2 px of %3 px)")
+                                             .arg(rightRatio())
+                                             .arg(commonSettings->widget()->height())
+                                             .arg(commonSettings->widget()->sizeHint().height())));
 }
 
 void tst_MainWindow::titleBarButtons()
