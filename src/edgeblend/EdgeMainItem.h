@@ -49,6 +49,7 @@ public:
     // item, "Edge blend off"; empty for a blend shown.
     QString stateText() const;
     bool stateKnown() const { return mStateKnown; }
+    int status() const { return mProjectorStatus; }
     QString commandLeading() const { return mLeading; }
     int tcpPort() const { return mPort; }
     void setGridPosition(int row, int column);

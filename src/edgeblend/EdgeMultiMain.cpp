@@ -188,9 +188,18 @@ void EdgeMultiMain::refreshStatus(const QString &ip, const QString &key, const Q
 {
     for (EdgeMainItem *item : findChildren<EdgeMainItem *>(ip)) {
         // The value is the catalogue's text; the state code is the window's.
-        if (key.contains(QLatin1String("Projector Status")))
-            item->setStatus(mHost->panelHost()->projectorStatusCode(ip));
-        else
+        if (key.contains(QLatin1String("Projector Status"))) {
+            PanelHost *host = mHost->panelHost();
+            const int code = host->projectorStatusCode(ip);
+            const bool changed = code != item->status();
+            item->setStatus(code);
+            // Powered off or on again: the preview shows what the projector
+            // now shows (dark, or its blend again), not what it showed before.
+            if (changed && item->stateKnown()) {
+                const QString blend = normalizeCmdName(host->functionOfObject(QStringLiteral("comboboxEdgeBlend")));
+                applyBlendSwitch(item, Project::loadAdjustSettings(ip, {blend}).value(blend).value);
+            }
+        } else
             qDebug().noquote() << "EdgeMultiMain::refreshStatus(), " << '"' + key + '"' << "=" << '"' + value + '"';
     }
 }
@@ -219,6 +228,17 @@ void EdgeMultiMain::updateGUI_FromProject()
     qDebug() << "[EdgeMultiMain]  updateGUI_FromProject";
     for (EdgeMainItem *item : qAsConst(mItems))
         applyStoredValues(item, false);
+}
+
+void EdgeMultiMain::applyBlendSwitch(EdgeMainItem *item, const QString &stored)
+{
+    // A projector known not to be imaging shows nothing, blended or not: its
+    // preview is dark, as its title says.
+    int leading = 0;
+    if (!EdgeBlend::leadingInteger(stored, &leading))
+        return;
+    const int status = mHost->panelHost()->projectorStatusCode(item->ip());
+    item->slotEdgeBlendEnable_changed(leading != 0 && status == StateImaging, status, leading, 0, 0);
 }
 
 void EdgeMultiMain::applyStoredValues(EdgeMainItem *item, bool widthsOnly)
@@ -251,11 +271,7 @@ void EdgeMultiMain::applyStoredValues(EdgeMainItem *item, bool widthsOnly)
         } else if (widthsOnly) {
             continue;
         } else if (name == QLatin1String("comboboxEdgeBlend")) {
-            // A projector known not to be imaging shows nothing, blended or
-            // not: its preview is dark, as its title says.
-            const int status = host->projectorStatusCode(ip);
-            if (EdgeBlend::leadingInteger(text, &leading))
-                item->slotEdgeBlendEnable_changed(leading != 0 && status == StateImaging, status, leading, 0, 0);
+            applyBlendSwitch(item, text);
         } else if (name == QLatin1String("comboboxAlignPattern")) {
             if (EdgeBlend::leadingInteger(text, &leading))
                 item->slotAlignPattern_changed(leading != 0);

@@ -90,6 +90,8 @@ private:
     // The values the project keeps for the item's projector, all of them or
     // the blend widths alone.
     void applyStoredValues(EdgeMainItem *item, bool widthsOnly);
+    // The stored blend switch ("1" on) as the projector's state lets it show.
+    void applyBlendSwitch(EdgeMainItem *item, const QString &stored);
     // Shrinks (or grows back) the cells so that the grid fits the view's width.
     void fitToView();
     QVector<EdgeMainItem *> relayTargets() const override;

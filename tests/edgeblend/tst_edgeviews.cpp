@@ -500,6 +500,16 @@ void TstEdgeViews::previewsKeepTheirProjectorsLook()
     QVERIFY(!standby->blendBandItem(Left)->isVisible());
     QCOMPARE(standby->levelArea()->brush().color(), QColor(Qt::black));
 
+    // Powered on and off again as the status polls find it: the preview
+    // follows, the ramp back while it images, dark while it does not.
+    for (int state : {int(StateImaging), int(StateStandby), int(StateImaging)}) {
+        sized.states.insert(resting, state);
+        page.multiView()->refreshStatus(resting, QStringLiteral("Projector Status"), QString());
+        QCOMPARE(standby->blendBandItem(Left)->isVisible(), state == StateImaging);
+        if (state != StateImaging)
+            QCOMPARE(standby->levelArea()->brush().color(), QColor(Qt::black));
+    }
+
     // Told another size and back: the stored width again each time.
     for (const QSize &size : {QSize(1920, 1200), QSize(3840, 2160)}) {
         page.slotChangeDimensions(wide, size);
