@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarp.h"
 #include "warp/mesh/MeshTypes.h"
 
@@ -188,7 +189,7 @@ private:
     QSettings mSettings;
     int mTheme = 0;
     QString mIChip;
-    int mTcpPort = 7000;
+    int mTcpPort = Defaults::CommandPort;
     QString mLeading = QStringLiteral("op ");
     bool mControlsBound = false;
     // What follows the next memory command once the projector has had it

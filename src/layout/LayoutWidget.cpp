@@ -1,6 +1,7 @@
 #include "layout/LayoutWidget.h"
 #include "ui_LayoutWidget.h"
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "layout/LayoutPreviewIconWidget.h"
 #include "projectors/ProjectorListFile.h"
@@ -81,7 +82,7 @@ int LayoutWidget::statusOf(const QString &ip) const
 QSize LayoutWidget::resolutionOf(const QString &ip) const
 {
     const QSize size = mResolutionProvider ? mResolutionProvider(ip) : QSize();
-    return size.isValid() ? size : QSize(1920, 1200);
+    return size.isValid() ? size : Defaults::PanelSize;
 }
 
 void LayoutWidget::updateEditIcon()

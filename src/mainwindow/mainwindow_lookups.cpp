@@ -2,6 +2,7 @@
 // forwarders to the Lookups functions over the command catalogue.
 #include "mainwindow/mainwindow.h"
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "lookups/ProjectorLookups.h"
@@ -56,8 +57,8 @@ QStringList MainWindow::refreshProjectorMap()
     buildProjectorMap(map);
     if (mProjectHooks.storeProjectorMap)
         mProjectHooks.storeProjectorMap(map);
-    const int _iTcpPort = mProjectHooks.configuredTcpPort ? mProjectHooks.configuredTcpPort() : 7000;
-    const QList<QPair<QString, int>> probes = Lookups::probeList(map, _iTcpPort);
+    const int tcpPort = mProjectHooks.configuredTcpPort ? mProjectHooks.configuredTcpPort() : Defaults::CommandPort;
+    const QList<QPair<QString, int>> probes = Lookups::probeList(map, tcpPort);
     return mProjectHooks.probeAddresses ? mProjectHooks.probeAddresses(probes) : QStringList();
 }
 
