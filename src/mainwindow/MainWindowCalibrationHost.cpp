@@ -54,10 +54,7 @@ namespace {
 // A [Default] value of the settings file in use, list values joined again.
 QString settingText(const MainWindow *window, const QString &key, const QString &fallback)
 {
-    QString path = window->_sIniFile;
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        path = MainWindow::configIniPath();
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(window->settings().fileInUse(), QSettings::IniFormat);
     const QVariant value = settings.value(QStringLiteral("Default/") + key, fallback);
     return value.type() == QVariant::StringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
 }
@@ -91,7 +88,7 @@ QString MainWindowCalibrationHost::modelName(const QString &ip) const
 
 int MainWindowCalibrationHost::commandPort() const
 {
-    return mWindow->_iTcpPort;
+    return mWindow->settings().tcpPort();
 }
 
 void MainWindowCalibrationHost::displayStatusMessage(const QString &line)
@@ -101,7 +98,7 @@ void MainWindowCalibrationHost::displayStatusMessage(const QString &line)
 
 void MainWindowCalibrationHost::sendCommand(const QString &ip, const QString &line)
 {
-    mWindow->sendMyTcpCmd(ip, line, mWindow->_iTcpPort);
+    mWindow->sendMyTcpCmd(ip, line, mWindow->settings().tcpPort());
 }
 
 void MainWindowCalibrationHost::sendCommandAcknowledged(const QString &ip, const QString &line,
@@ -178,7 +175,7 @@ QString MainWindowCalibrationHost::iChip(const QString &ip) const
 // network.
 QString MainWindowCalibrationHost::localBroadcast() const
 {
-    const auto entry = mWindow->mLocalInfo.interfaceTable.constFind(mWindow->_sLocalIP);
+    const auto entry = mWindow->mLocalInfo.interfaceTable.constFind(mWindow->settings().localIP());
     return entry == mWindow->mLocalInfo.interfaceTable.constEnd() ? QString() : entry->broadcast;
 }
 

@@ -11,6 +11,7 @@
 #include "masking/ProjectorLayout.h"
 #include "maskscene/MaskOutline.h"
 #include "projectors/ProjectorTreeHost.h"
+#include "settings/ProgramSettings.h"
 #include "update/UpdateConnection.h"
 
 #include <QList>
@@ -289,42 +290,15 @@ private:
     QStackedWidget *mSettingsStack = nullptr;
     class ConsoleWidget *mConsole = nullptr;
 
-    // ---- mainwindow_settings.cpp: "Config.ini", local interfaces, single-key writers ----
+    // ---- mainwindow_settings.cpp: "Config.ini" (read by ProgramSettings), single-key writers ----
 public:
-    // Settings file named on the command line (exactly one argument), else empty.
-    static QString iniFileFromArguments();
-    static QString iniFileFromArgumentList(const QStringList &arguments);
-    // "Config.ini" in the configuration folder: the file every writer uses.
-    static QString configIniPath();
-
+    // The settings of "Config.ini": the window, the panels' hosts, the link
+    // and the tests read them here.
+    ProgramSettings &settings() { return mSettings; }
+    const ProgramSettings &settings() const { return mSettings; }
+    // Reads the settings again (construction, and after a settings dialog)
+    // and shows what they set on screen.
     void readIni();
-    // The theme, font size level and language the settings file chooses,
-    // with the defaults every reader uses.
-    struct Appearance
-    {
-        int theme = 0;
-        int fontSizeLevel = 1;
-        QString language;
-    };
-    static Appearance readAppearance(const QSettings &settings);
-    // The settings file read at start: the one named on the command line when
-    // it exists, else "Config.ini".
-    static QString settingsFileInUse();
-
-    // One usable local IPv4 interface: its address, name and readable name.
-    struct LocalInterface
-    {
-        QString address;
-        QString name;
-        QString readableName;
-        bool wireless = false; // known wireless by its type or name, besides the text tests
-        QString mac;
-    };
-    static QList<LocalInterface> usableLocalInterfaces();
-    // The local address in use, chosen from the interfaces (in ascending
-    // order of the address text) and the configured address.
-    static QString chooseLocalIP(QList<LocalInterface> interfaces, const QString &iniLocalIP,
-                                 const QString &previous);
 
 public slots:
     // Single-key writers of "Config.ini" for theme, language and font size.
@@ -332,37 +306,11 @@ public slots:
     void slotSaveLanguage(QString lang);
     void slotSaveFontSizeLevel(int level);
 
+private:
+    ProgramSettings mSettings;
+
 public:
-    // Settings ("Config.ini" [Default]) and the connected projectors: read by
-    // the panels and the link.
-    int _iTcpPort = 7000;
-    int _iIpTotal = 255;
-    bool _bEnableStatusPoll = true;
-    int _iStatusPoll = 9;
-    int _iKeepLog = 7;
-    QString _sCmdFile;
-    QString _sIniFile;
-    QString _sLanguage = QStringLiteral("en_US");
-    QString _sFontFamily;
-    QString _sLocalIP = QStringLiteral("127.0.0.1");
-    QString _sMulticastGroupIP = QStringLiteral("239.255.43.21");
-    QString _INI_LocalIP = QStringLiteral("127.0.0.1");
-    QString _sLastProject;
-    int _iTheme = 0;
-    int _iFontSizeLevel = 1;
-    bool _bStatusModel = true;
-    bool _bStatusSerial = true;
-    bool _bStatusLight1 = true;
-    bool _bStatusLight2 = true;
-    bool _bStatusFilter = true;
-    bool _bStatusInput = true;
-    bool _bStatusSignal = true;
-    bool _bOtaOnStartup = true;
-
-    const int _iPortUdpRx = 35069;
-    const int _iPortUdpTx = 35070;
-    int mMaxProjectors = 1000;
-
+    // The connected projectors: read by the panels and the link.
     QStringList slConnectedIP;
 
     // ---- mainwindow_scheduler.cpp: scheduler panel and clock, scheduled tasks, tree group edits ----
@@ -413,7 +361,7 @@ private:
     void initWidgetFuncNameMapStep();          // MainWindow::initWidgetFuncNameMap
     QWidget *createConsole(QDockWidget *dock);        // ConsoleWidget in its dock
     void wireProjectHooks();
-    void cmdStartPageReloadStep();             // CmdStartPageReload(base name of _sCmdFile)
+    void cmdStartPageReloadStep();             // CmdStartPageReload(base name of mSettings.cmdFile())
     QWidget *createOthersMainView();                  // OthersMainWidget
     void wireConsoleSources();
     void startDiscoveryReceiver();             // mUdpRx = new MyUdpRX(...) and its connection
@@ -564,7 +512,7 @@ public slots:
 private:
     QWidget *createProjectorTree(QDockWidget *dock);  // ProjectorTreeWidget in its dock
     QWidget *createLayoutView(QDockWidget *dock);     // LayoutWidget in its dock
-    void initProject();                        // open _sLastProject, or create "Untitled"
+    void initProject();                        // open mSettings.lastProject(), or create "Untitled"
     void initProjectorTree();                  // loadProjectorFile; prober -> tree; prober port and limit
     QStringList refreshProjectorMapStep();     // MainWindow::refreshProjectorMap
     void loadTreeModelCataloguesStep();        // updateCMDTableIPcategory per tree address with a model
@@ -673,7 +621,6 @@ public:
     MyUdpRX *mUdpRx = nullptr;
     int mUdpReplyCount = 0;
     QMap<QString, ProjectorNetInfo> mapUdpPJ; // by MAC address text
-    int connectedIPLimit = 99;
     netLocalInfo mLocalInfo;
     IPfinder *mIpFinder = nullptr;
     DiscoveryHooks discoveryHooks;
@@ -900,19 +847,19 @@ public:
     // unset hook does nothing and answers with a neutral value.
     struct ProjectActionHooks
     {
-        std::function<bool()> statusPollEnabled;              // _bEnableStatusPoll
+        std::function<bool()> statusPollEnabled;              // mSettings.statusPollEnabled()
         std::function<void(bool)> setStatusPollEnabled;
-        std::function<int()> statusPollMinutes;               // _iStatusPoll
+        std::function<int()> statusPollMinutes;               // mSettings.statusPollMinutes()
         std::function<void(int)> setStatusPollMinutes;        // mStatusPollTimer interval = minutes x 60000
         std::function<void()> readIni;                        // MainWindow::readIni
-        std::function<QString()> configuredLocalIp;           // _INI_LocalIP
-        std::function<int()> configuredTcpPort;               // _iTcpPort
+        std::function<QString()> configuredLocalIp;           // mSettings.configuredLocalIP()
+        std::function<int()> configuredTcpPort;               // mSettings.tcpPort()
         std::function<void(bool)> setTakeConfiguredLocalIp;   // the flag read by the next interface choice
         std::function<void(const QString &, const QString &)> searchProjector; // slotSearchProjector
         std::function<void()> retranslateRibbonLabels;
         std::function<void()> updateWindowTitle;
         std::function<QStringList()> connectedIPs;              // slConnectedIP
-        std::function<int()> theme;                           // _iTheme
+        std::function<int()> theme;                           // mSettings.theme()
         std::function<void()> readAllProjectors;              // ProjectorTreeWidget::slotReadAllProjectors
         std::function<void()> writeAllProjectors;             // ProjectorTreeWidget::slotWriteAllProjectors
         std::function<void()> saveWarpsToProject;             // GeoMultiMain::saveWarpsToProject
@@ -1171,8 +1118,6 @@ public:
     void completeUpdatePluginFiles();
     // Offers to undo the last update of the plug-in files.
     void undoCheckUpdate();
-    QString _sUpdateServer;
-    QString _sUpdateCaCertificate;
 
 public slots:
     void slotUndoUpdate();

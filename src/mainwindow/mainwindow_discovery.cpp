@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "catalogue/commandcatalogue.h"
+#include "common/ProgramDefaults.h"
 #include "discovery/IPfinder.h"
 #include "discovery/MyUdpRX.h"
 #include "discovery/UdpReply.h"
@@ -28,7 +29,7 @@
 void MainWindow::newUdpReceiver()
 {
     delete mUdpRx;
-    mUdpRx = new MyUdpRX(_iPortUdpRx, this);
+    mUdpRx = new MyUdpRX(Defaults::DiscoveryReplyPort, this);
     connect(mUdpRx, &MyUdpRX::sigSendUDPdata, this, &MainWindow::slotUdpRX);
 }
 
@@ -37,39 +38,42 @@ void MainWindow::chooseLocalIP()
     mLocalInfo.refresh();
     // After the network settings were accepted, the configured address is
     // the one in use, whatever the interfaces offer.
-    if (mUseIniLocalIP && !_INI_LocalIP.isEmpty())
-        _sLocalIP = _INI_LocalIP;
+    if (mUseIniLocalIP && !mSettings.configuredLocalIP().isEmpty())
+        mSettings.setLocalIP(mSettings.configuredLocalIP());
     else
-        _sLocalIP = netLocalInfo::chooseLocalIP(mLocalInfo.interfaceTable, _sLocalIP, _INI_LocalIP);
+        mSettings.setLocalIP(netLocalInfo::chooseLocalIP(mLocalInfo.interfaceTable, mSettings.localIP(),
+                                                         mSettings.configuredLocalIP()));
 }
 
 // ------------------------------------------------------------------ probe
 
 void MainWindow::slotStartUdpBroadcast()
 {
-    const QString broadcast = netLocalInfo::broadcastAddressFor(_sLocalIP, mLocalInfo.interfaceTable);
+    const QString broadcast = netLocalInfo::broadcastAddressFor(mSettings.localIP(), mLocalInfo.interfaceTable);
     lastProbeTarget = broadcast;
     qDebug() << "sBroadcastIP: " << broadcast;
-    qDebug() << "_sLocalIP: " << _sLocalIP;
+    qDebug() << "_sLocalIP: " << mSettings.localIP();
     const QByteArray payload = Discovery::probePayload();
     bool sent = false;
     if (mUdpRx && mUdpRx->isBound()) {
         // The probe leaves from the receiver's own socket: a second socket
         // bound to the discovery port would take the unicast replies away.
-        sent = mUdpRx->sendDatagram(payload, QHostAddress(broadcast), _iPortUdpTx);
-        LOG_INFO() << "UDPtx Bind " << QStringLiteral("0.0.0.0:%1").arg(_iPortUdpRx) << "true";
+        sent = mUdpRx->sendDatagram(payload, QHostAddress(broadcast), Defaults::DiscoveryProbePort);
+        LOG_INFO() << "UDPtx Bind " << QStringLiteral("0.0.0.0:%1").arg(Defaults::DiscoveryReplyPort) << "true";
     } else {
         // No receiver: a socket of its own, closed once the datagram is out.
         QUdpSocket probe;
-        const bool bound = probe.bind(QHostAddress(_sLocalIP), _iPortUdpRx, QUdpSocket::ReuseAddressHint);
-        LOG_INFO() << "UDPtx Bind " << _sLocalIP << (bound ? "true" : "false");
-        sent = probe.writeDatagram(payload, QHostAddress(broadcast), _iPortUdpTx) == payload.size();
+        const bool bound =
+            probe.bind(QHostAddress(mSettings.localIP()), Defaults::DiscoveryReplyPort, QUdpSocket::ReuseAddressHint);
+        LOG_INFO() << "UDPtx Bind " << mSettings.localIP() << (bound ? "true" : "false");
+        sent = probe.writeDatagram(payload, QHostAddress(broadcast), Defaults::DiscoveryProbePort) == payload.size();
         probe.close();
     }
     if (!sent) {
         LOG_ERROR() << "UDP Broadcast not sent to" << broadcast;
     }
-    LOG_INFO() << "UDP Broadcast start@" << broadcast << _iPortUdpTx << QString::fromLatin1(payload.toHex());
+    LOG_INFO() << "UDP Broadcast start@" << broadcast << Defaults::DiscoveryProbePort
+               << QString::fromLatin1(payload.toHex());
 }
 
 // ---------------------------------------------------------------- replies
@@ -159,7 +163,7 @@ void MainWindow::slotUdpRX(QString text, QString sender)
 void MainWindow::UdpFoundIP(QString ip, QString model, QString serial, QString mac)
 {
     qDebug() << "UdpFoundIP: sIP = " << ip << ", sModel = " << model << ", Serial = " << serial;
-    if (slConnectedIP.size() >= connectedIPLimit)
+    if (slConnectedIP.size() >= Defaults::MaxProjectors)
         return;
     const QList<QTreeWidgetItem *> items =
         discoveryHooks.treeItemsByIP ? discoveryHooks.treeItemsByIP(ip) : QList<QTreeWidgetItem *>();
@@ -439,14 +443,14 @@ void MainWindow::searchAddressRange(QString ip1, QString ip2)
                     });
     bool started;
     if (!ip1.isEmpty() || !ip2.isEmpty()) {
-        mIpFinder->port = _iTcpPort;
+        mIpFinder->port = mSettings.tcpPort();
         started = mIpFinder->start(addressRange(ip1, ip2));
     } else {
         const QMap<QString, int> ports =
             discoveryHooks.treeProjectorPorts ? discoveryHooks.treeProjectorPorts() : QMap<QString, int>();
         QMap<QString, int> withRule;
         for (auto it = ports.cbegin(); it != ports.cend(); ++it)
-            withRule.insert(it.key(), it.value() > 0 ? it.value() : _iTcpPort);
+            withRule.insert(it.key(), it.value() > 0 ? it.value() : mSettings.tcpPort());
         started = mIpFinder->start(withRule);
     }
     if (!started) {
@@ -492,7 +496,7 @@ void MainWindow::slotSearchProjector(QString ip1, QString ip2)
         discoveryHooks.retranslateRibbonLabels();
     if (discoveryHooks.setNetworkCount)
         discoveryHooks.setNetworkCount(mLocalInfo.interfaceTable.size());
-    LOG_INFO() << "New _sLocalIP:" << _sLocalIP << ", InterfaceData.size() = " << mLocalInfo.interfaceTable.size();
+    LOG_INFO() << "New _sLocalIP:" << mSettings.localIP() << ", InterfaceData.size() = " << mLocalInfo.interfaceTable.size();
     if (discoveryHooks.clearIPtreeConnection)
         discoveryHooks.clearIPtreeConnection();
     if (discoveryHooks.resetViewConnectionMarks)

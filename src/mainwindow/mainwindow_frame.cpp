@@ -173,7 +173,7 @@ void MainWindow::slotLoaded()
     ui->actionMonitor->trigger();
     if (mRibbonArea)
         mRibbonArea->blockSignals(false);
-    if (_bOtaOnStartup) {
+    if (mSettings.otaOnStartup()) {
         QTimer::singleShot(6000, this, [this] {
             mSilentUpdateCheck = true;
             ui->actionOTA_2->trigger();
@@ -359,17 +359,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
     saveDockState();
 
     {
-        QSettings settings(configIniPath(), QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("Default"));
-        settings.setValue(QStringLiteral("Status_Model"), ui->actionStatus_Model->isChecked());
-        settings.setValue(QStringLiteral("Status_Serial"), ui->actionStatus_Serial->isChecked());
-        settings.setValue(QStringLiteral("Status_Light1"), ui->actionStatus_Light1->isChecked());
-        settings.setValue(QStringLiteral("Status_Light2"), ui->actionStatus_Light2->isChecked());
-        settings.setValue(QStringLiteral("Status_Filter"), ui->actionStatus_Filter->isChecked());
-        settings.setValue(QStringLiteral("Status_Input"), ui->actionStatus_Input->isChecked());
-        settings.setValue(QStringLiteral("Status_Signal"), ui->actionStatus_Signal->isChecked());
-        settings.endGroup();
-        settings.sync();
+        ProgramSettings::StatusColumns columns;
+        columns.model = ui->actionStatus_Model->isChecked();
+        columns.serial = ui->actionStatus_Serial->isChecked();
+        columns.light1 = ui->actionStatus_Light1->isChecked();
+        columns.light2 = ui->actionStatus_Light2->isChecked();
+        columns.filter = ui->actionStatus_Filter->isChecked();
+        columns.input = ui->actionStatus_Input->isChecked();
+        columns.signal = ui->actionStatus_Signal->isChecked();
+        ProgramSettings::saveStatusColumns(columns);
     }
     QCoreApplication::processEvents();
     waitWithEvents(300);

@@ -76,13 +76,7 @@ void MainWindow::setCurrentProject(const QString &path)
     mProjectFilePath = path;
     projectDir = QFileInfo(path).path();
     projectFile = path;
-    {
-        QSettings settings(configDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("Default"));
-        settings.setValue(QStringLiteral("LastProject"), path);
-        settings.endGroup();
-        settings.sync();
-    }
+    ProgramSettings::saveLastProject(path);
     if (mProjectHooks.updateWindowTitle)
         mProjectHooks.updateWindowTitle();
 }

@@ -182,7 +182,7 @@ void MainWindow::buildRibbon()
     connect(mTabToolbar, &tt::TabToolbar::sigCurrentTabChanged, this,
             &MainWindow::slotTabToolbar1_CurrentTabPageChanged);
 
-    const bool firstLabels = (_iTheme == 0 || _iTheme == 1);
+    const bool firstLabels = (mSettings.theme() == 0 || mSettings.theme() == 1);
     auto beginGroup = [this, firstLabels](tt::Page *page, const char *name, bool withFirst) {
         tt::Group *group = page->AddGroup(trMain(name));
         if (withFirst && firstLabels) {
@@ -283,7 +283,7 @@ void MainWindow::buildRibbon()
         QAction *a = mLanguageMenu->addAction(item->text());
         a->setData(item->data(Qt::UserRole));
         a->setCheckable(true);
-        a->setChecked(a->data().toString() == _sLanguage);
+        a->setChecked(a->data().toString() == mSettings.language());
         connect(a, &QAction::triggered, this, &MainWindow::on_actionLanguage_triggered);
     }
     btnLanguage->setObjectName(QStringLiteral("btnLanguage"));
@@ -332,7 +332,6 @@ void MainWindow::buildRibbon()
     acts.customWarp = ribbonAction(QStringLiteral("actionCustomWarp"));
     mTaskSwitcher->setActions(acts);
     mTaskSwitcher->setTabToolbar(mTabToolbar);
-    mTaskSwitcher->setStatusPollFlag(&_bEnableStatusPoll);
     mTaskSwitcher->setCurrentTask(mCurrentTask);
     installTaskHooks();
 
@@ -358,6 +357,8 @@ void MainWindow::installTaskHooks()
         return 0;
     };
     h.showTask = [this](int task) { showTaskViews(task); };
+    h.statusPollEnabled = [this] { return mSettings.statusPollEnabled(); };
+    h.setStatusPollEnabled = [this](bool on) { mSettings.setStatusPollEnabled(on); };
     h.showMonitor = [this] { ui->stackedWidget->setCurrentWidget(ui->pageProjListView); };
     h.enterCalibration = [this] { enterCalibration(); };
     h.leaveCalibration = [this] { leaveCalibration(); };
@@ -648,7 +649,7 @@ void MainWindow::retranslateRibbonLabels()
 {
     traceStep("retranslateRibbonLabels");
     if (QAction *corner = ribbonAction(QStringLiteral("actionCornerWidget")))
-        corner->setText(tr("Local IP Interface") + QStringLiteral(" : ") + _sLocalIP);
+        corner->setText(tr("Local IP Interface") + QStringLiteral(" : ") + mSettings.localIP());
     if (btnLanguage) {
         btnLanguage->setText(tr("Language"));
         btnLanguage->setToolTip(btnLanguage->text());

@@ -105,13 +105,14 @@ void MainWindow::createStatusColumnMenu()
 {
     mStatusColumnMenu = new QMenu(this);
     // The column settings as readIni found them.
-    const QMap<QString, bool> settings = {{QStringLiteral("Status_Model"), _bStatusModel},
-                                          {QStringLiteral("Status_Serial"), _bStatusSerial},
-                                          {QStringLiteral("Status_Light1"), _bStatusLight1},
-                                          {QStringLiteral("Status_Light2"), _bStatusLight2},
-                                          {QStringLiteral("Status_Filter"), _bStatusFilter},
-                                          {QStringLiteral("Status_Input"), _bStatusInput},
-                                          {QStringLiteral("Status_Signal"), _bStatusSignal}};
+    const ProgramSettings::StatusColumns columns = mSettings.statusColumns();
+    const QMap<QString, bool> settings = {{QStringLiteral("Status_Model"), columns.model},
+                                          {QStringLiteral("Status_Serial"), columns.serial},
+                                          {QStringLiteral("Status_Light1"), columns.light1},
+                                          {QStringLiteral("Status_Light2"), columns.light2},
+                                          {QStringLiteral("Status_Filter"), columns.filter},
+                                          {QStringLiteral("Status_Input"), columns.input},
+                                          {QStringLiteral("Status_Signal"), columns.signal}};
     QList<QPair<QAction *, bool>> initial;
     for (const OptionalColumn &c : optionalColumns()) {
         if (!c.inMenu)
@@ -322,7 +323,7 @@ void MainWindow::slotRefreshClicked(QString sIP, bool force, QStringList slCmd)
     const QString startLine = mConsoleLog->beginTask(QStringLiteral("--- Update Status Info. ---"));
     const QTime stamp = QTime::fromString(startLine.section(QLatin1Char('@'), 1), QStringLiteral("hh:mm:ss.zzz"));
     displayLogMessage(startLine);
-    sendMyTcpCmds(stamp, sIP, batch, _iTcpPort, false);
+    sendMyTcpCmds(stamp, sIP, batch, mSettings.tcpPort(), false);
 }
 
 void MainWindow::slotRefreshStatus()
@@ -350,7 +351,7 @@ void MainWindow::on_actionRefreshStatus_triggered()
         displayLogMessage(QCoreApplication::translate("MainWindow",
                                                       ("--- Check Info.(" + category + ") ---").toUtf8().constData())
                           + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-        sendMyTcpCmds(QTime::currentTime(), ip, batch, _iTcpPort, true);
+        sendMyTcpCmds(QTime::currentTime(), ip, batch, mSettings.tcpPort(), true);
         return;
     }
     slotCheckStatus(true);
@@ -363,7 +364,7 @@ void MainWindow::slotRefreshStatusColByIPs(QStringList slIP)
         const QString query = cmdName2queryByIP(QStringLiteral("Projector Status"), ip);
         if (query.isEmpty())
             continue;
-        sendMyTcpCmds(QTime::currentTime(), ip, {query}, _iTcpPort, false);
+        sendMyTcpCmds(QTime::currentTime(), ip, {query}, mSettings.tcpPort(), false);
     }
 }
 
@@ -371,7 +372,7 @@ void MainWindow::slotRefreshStatusColByIPs(QStringList slIP)
 
 void MainWindow::slotNewCheckStatus(bool force)
 {
-    if (!force && !_bEnableStatusPoll)
+    if (!force && !mSettings.statusPollEnabled())
         return;
     const QStringList ips = mProjectorTree ? mProjectorTree->getAllIPs() : QStringList();
     for (int i = 0; i < ips.size(); ++i) {
@@ -385,7 +386,7 @@ void MainWindow::slotNewCheckStatus(bool force)
 
 void MainWindow::slotNewCheckStatusByIP(bool force, QString ip)
 {
-    if (!force && !_bEnableStatusPoll)
+    if (!force && !mSettings.statusPollEnabled())
         return;
     mCheckStatusState[ip] = 1;
     qDebug() << "emit sigGetStatusCmd.1, ip = " << ip;
@@ -513,14 +514,14 @@ int applyStatusReply(MainWindow &w, const QString &ip, const QStringList &parts)
 
 void MainWindow::slotCheckStatus(bool force)
 {
-    if (!force && !_bEnableStatusPoll)
+    if (!force && !mSettings.statusPollEnabled())
         return;
     if (mUdpReplyCount == 0) {
         if (mReportingNoUdp)
             return;
         mReportingNoUdp = true;
         displayLogMessage(tr("UDP No Response!"));
-        LOG_ERROR() << "UDP No Response!" << _sLocalIP;
+        LOG_ERROR() << "UDP No Response!" << mSettings.localIP();
         mReportingNoUdp = false;
         return;
     }

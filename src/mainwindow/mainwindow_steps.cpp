@@ -24,7 +24,7 @@ void MainWindow::traceStep(const char *name)
 void MainWindow::logLocalInterfaces()
 {
     traceStep("logLocalInterfaces");
-    for (const LocalInterface &entry : usableLocalInterfaces()) {
+    for (const ProgramSettings::LocalInterface &entry : ProgramSettings::usableLocalInterfaces()) {
         LOG_INFO() << QStringLiteral("Found Local Network: %1, ReadableName = %2, IP = @%3, MAC = [%4]")
                           .arg(entry.name, entry.readableName, entry.address, entry.mac);
     }
@@ -72,8 +72,8 @@ void MainWindow::listCmdCsvFilesStep()
 void MainWindow::loadCmdFileStep()
 {
     traceStep("loadCmdFile");
-    if (!_sCmdFile.isEmpty())
-        mCmdFile = _sCmdFile;
+    if (!mSettings.cmdFile().isEmpty())
+        mCmdFile = mSettings.cmdFile();
     loadCmdFile();
 }
 
@@ -96,24 +96,24 @@ QWidget *MainWindow::createConsole(QDockWidget *dock)
 void MainWindow::wireProjectHooks()
 {
     ProjectActionHooks &h = mProjectHooks;
-    h.statusPollEnabled = [this] { return _bEnableStatusPoll; };
-    h.setStatusPollEnabled = [this](bool on) { _bEnableStatusPoll = on; };
-    h.statusPollMinutes = [this] { return _iStatusPoll; };
+    h.statusPollEnabled = [this] { return mSettings.statusPollEnabled(); };
+    h.setStatusPollEnabled = [this](bool on) { mSettings.setStatusPollEnabled(on); };
+    h.statusPollMinutes = [this] { return mSettings.statusPollMinutes(); };
     h.setStatusPollMinutes = [this](int minutes) {
-        _iStatusPoll = qBound(1, minutes, 60);
+        mSettings.setStatusPollMinutes(minutes);
         if (mStatusPollTimer)
-            mStatusPollTimer->start(_iStatusPoll * 60000);
+            mStatusPollTimer->start(mSettings.statusPollMinutes() * 60000);
     };
     h.readIni = [this] { readIni(); };
-    h.configuredLocalIp = [this] { return _INI_LocalIP; };
-    h.configuredTcpPort = [this] { return _iTcpPort; };
+    h.configuredLocalIp = [this] { return mSettings.configuredLocalIP(); };
+    h.configuredTcpPort = [this] { return mSettings.tcpPort(); };
     h.retranslateRibbonLabels = [this] { retranslateRibbonLabels(); };
     h.setTakeConfiguredLocalIp = [this](bool on) { mUseIniLocalIP = on; };
     h.searchProjector = [this](const QString &ip1, const QString &ip2) { slotSearchProjector(ip1, ip2); };
     h.calibrationActive = [this] { return mRoruzUviruvActive; };
     h.updateWindowTitle = [this] { updateWindowTitle(); };
     h.connectedIPs = [this] { return slConnectedIP; };
-    h.theme = [this] { return _iTheme; };
+    h.theme = [this] { return mSettings.theme(); };
     h.saveWarpsToProject = [this] {
         if (mGeoMultiMain)
             mGeoMultiMain->saveWarpsToProject();
@@ -150,7 +150,7 @@ void MainWindow::startDiscoveryReceiver()
     traceStep("startDiscoveryReceiver");
     if (!mIpFinder)
         mIpFinder = new IPfinder(this);
-    mIpFinder->port = _iTcpPort;
+    mIpFinder->port = mSettings.tcpPort();
     newUdpReceiver();
 }
 

@@ -69,7 +69,7 @@ void MainWindow::initCommandLink()
 
 int MainWindow::getTcpPortByIP(const QString &ip) const
 {
-    return tcpPortByRule(mapPJNet.value(ip).port, _iTcpPort);
+    return tcpPortByRule(mapPJNet.value(ip).port, mSettings.tcpPort());
 }
 
 void MainWindow::delayMs(int ms)
@@ -171,7 +171,7 @@ void MainWindow::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &fu
         qDebug() << "[sendMyTcpCmdsByNameAllIP]" << ip << cmds;
         const QTime stamp = mConsoleLog->addTask(startTime);
         showStatusBar(tr("Check All"), cmds);
-        sendMyTcpCmds(stamp, ip, cmds, _iTcpPort, true);
+        sendMyTcpCmds(stamp, ip, cmds, mSettings.tcpPort(), true);
         if ((*count)++ == lastIndex && started)
             started();
     });
@@ -196,7 +196,7 @@ QStringList MainWindow::sendTcpCmdSync(const QString &ip, int port, const QStrin
 
 void MainWindow::slotGetStatusCmd(QString ip)
 {
-    sendMyTcpCmd(ip, QStringLiteral("op status ?"), _iTcpPort);
+    sendMyTcpCmd(ip, QStringLiteral("op status ?"), mSettings.tcpPort());
 }
 
 // ------------------------------------------------------ power, shutter, input
@@ -204,13 +204,13 @@ void MainWindow::slotGetStatusCmd(QString ip)
 void MainWindow::sendPowerOn(const QString &ip)
 {
     delayMs(powerSchedule.powerDelayMs);
-    sendMyTcpCmd(ip, QStringLiteral("op power.on"), _iTcpPort);
+    sendMyTcpCmd(ip, QStringLiteral("op power.on"), mSettings.tcpPort());
 }
 
 void MainWindow::sendPowerOff(const QString &ip)
 {
     delayMs(powerSchedule.powerDelayMs);
-    sendMyTcpCmd(ip, QStringLiteral("op power.off"), _iTcpPort);
+    sendMyTcpCmd(ip, QStringLiteral("op power.off"), mSettings.tcpPort());
 }
 
 void MainWindow::slotSetPower(QString sIP, bool flag)
@@ -240,7 +240,7 @@ void MainWindow::powerProjectors(const QStringList &ips, bool on)
 {
     QCoreApplication::processEvents();
     for (const QString &ip : ips) {
-        queryStatusBlocking(ip, _iTcpPort);
+        queryStatusBlocking(ip, mSettings.tcpPort());
         QCoreApplication::processEvents();
         const int code = getProjectorStatusCode(ip);
         const QString turning = on ? tr("Turning On:") : tr("Turning Off:");
@@ -319,7 +319,7 @@ void MainWindow::sendShutter(const QString &ip, int value)
     const QString key = linkHooks.cmdName2opByIP ? linkHooks.cmdName2opByIP(QStringLiteral("Shutter"), ip) : QString();
     if (key.isEmpty() || ip.isEmpty())
         return;
-    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value), _iTcpPort);
+    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value), mSettings.tcpPort());
 }
 
 void MainWindow::sendShutterToIPs(const QStringList &ips, int value)
@@ -343,7 +343,7 @@ void MainWindow::sendInputSelect(const QString &ip, const QString &inputName)
     const int index = CommandLink::findInputLabel(labels, inputName);
     if (index < 0)
         return;
-    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(index), _iTcpPort);
+    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(index), mSettings.tcpPort());
 }
 
 void MainWindow::sendInputSelectToIPs(const QStringList &ips, const QString &inputName)
@@ -373,7 +373,7 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
                 if (ip == clickedIP && linkHooks.setSignalControlsEnabled)
                     linkHooks.setSignalControlsEnabled(false);
                 state = 2;
-                QTimer::singleShot(follow, this, [this, ip] { sendMyTcpCmd(ip, QStringLiteral("op status?"), _iTcpPort); });
+                QTimer::singleShot(follow, this, [this, ip] { sendMyTcpCmd(ip, QStringLiteral("op status?"), mSettings.tcpPort()); });
             } else if (state == 2) {
                 qDebug() << "slotMySocketEnding  mCheckStatusState  <GetStatus1>";
                 emit sigGotReturnStatusValue(ip, QStringLiteral("-1"));
@@ -384,7 +384,7 @@ void MainWindow::slotMySocketEnding(int index, int count, int error, QString tex
                 if (linkHooks.setSignalControlsEnabled)
                     linkHooks.setSignalControlsEnabled(false);
                 mClickTreeState = 2;
-                QTimer::singleShot(follow, this, [this, ip] { sendMyTcpCmd(ip, QStringLiteral("op status?"), _iTcpPort); });
+                QTimer::singleShot(follow, this, [this, ip] { sendMyTcpCmd(ip, QStringLiteral("op status?"), mSettings.tcpPort()); });
             } else if (mClickTreeState == 2) {
                 qDebug() << "slotMySocketEnding  mClickTreeState  <GetStatus1>";
                 emit sigGotReturnStatusValue(ip, QStringLiteral("-1"));

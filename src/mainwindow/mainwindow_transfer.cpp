@@ -28,8 +28,8 @@ void MainWindowTransferHost::logMessage(const QString &line) { mWindow->displayL
 void MainWindowTransferHost::statusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
 QString MainWindowTransferHost::projectFilePath() const { return mWindow->mProjectFilePath; }
 QStringList MainWindowTransferHost::connectedIPs() const { return mWindow->slConnectedIP; }
-bool MainWindowTransferHost::statusPollEnabled() const { return mWindow->_bEnableStatusPoll; }
-void MainWindowTransferHost::setStatusPollEnabled(bool on) { mWindow->_bEnableStatusPoll = on; }
+bool MainWindowTransferHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
+void MainWindowTransferHost::setStatusPollEnabled(bool on) { mWindow->settings().setStatusPollEnabled(on); }
 
 SettingsTransferHost *MainWindow::transferHost()
 {
@@ -64,20 +64,20 @@ void MainWindowTreeHost::runWriteDialog(const QStringList &ips)
 
 void MainWindow::slotBackup()
 {
-    const bool polling = _bEnableStatusPoll;
+    const bool polling = mSettings.statusPollEnabled();
     {
         DialogBackup dialog(transferHost(), this);
         dialog.exec();
     }
-    _bEnableStatusPoll = polling;
+    mSettings.setStatusPollEnabled(polling);
 }
 
 void MainWindow::slotRestore()
 {
-    const bool polling = _bEnableStatusPoll;
+    const bool polling = mSettings.statusPollEnabled();
     {
         DialogRestore dialog(transferHost(), this);
         dialog.exec();
     }
-    _bEnableStatusPoll = polling;
+    mSettings.setStatusPollEnabled(polling);
 }

@@ -119,9 +119,9 @@ void TestLinkMainWindow::portRuleOnTheWire()
     const QString ip = sim.addresses.first();
     if (record >= 0)
         w->mapPJNet[ip].port = record == 0 ? port : record;
-    w->_iTcpPort = viaFallback ? port : 1;
+    w->settings().setTcpPort(viaFallback ? port : 1);
     QCOMPARE(w->getTcpPortByIP(ip), int(port));
-    w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), w->_iTcpPort);
+    w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), w->settings().tcpPort());
     QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op status ?\r\n"});
     QCOMPARE(replies, QStringList{QStringLiteral("OP STATUS = 0\r\n")});
@@ -132,16 +132,16 @@ void TestLinkMainWindow::fastSeriesEndsWithNewestValue()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     for (int v = 1; v <= 10; ++v) {
-        w->sendMyTcpCmd(ip, QStringLiteral("op brightness = %1").arg(v * 5), w->_iTcpPort);
+        w->sendMyTcpCmd(ip, QStringLiteral("op brightness = %1").arg(v * 5), w->settings().tcpPort());
         QTest::qWait(30);
     }
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 50\r\n"); }, 5000));
     // The read goes out behind anything still held: after it, the newest
     // value was the last one set.
     replies.clear();
-    w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->_iTcpPort);
+    w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->settings().tcpPort());
     QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
     const QList<QByteArray> sets = matching(sim.received(ip), "op brightness =");
     QCOMPARE(sets.first(), QByteArray("op brightness = 5\r\n"));
@@ -155,12 +155,12 @@ void TestLinkMainWindow::separateGuardsAndOtherAddresses()
     QVERIFY(sim.start(2, {}));
     const QString a = sim.addresses[0];
     const QString b = sim.addresses[1];
-    w->_iTcpPort = sim.port;
-    w->sendMyTcpCmd(a, QStringLiteral("op contrast = 3"), w->_iTcpPort);
-    w->sendMyTcpCmds(QTime::currentTime(), a, {QStringLiteral("op model ?")}, w->_iTcpPort);
-    w->sendMyTcpCmd(b, QStringLiteral("op contrast = 4"), w->_iTcpPort);
-    w->sendMyTcpCmd(QString(), QStringLiteral("op contrast = 9"), w->_iTcpPort); // changes nothing
-    w->sendMyTcpCmd(a, QStringLiteral("op brightness ?"), w->_iTcpPort);         // A after B: sent
+    w->settings().setTcpPort(sim.port);
+    w->sendMyTcpCmd(a, QStringLiteral("op contrast = 3"), w->settings().tcpPort());
+    w->sendMyTcpCmds(QTime::currentTime(), a, {QStringLiteral("op model ?")}, w->settings().tcpPort());
+    w->sendMyTcpCmd(b, QStringLiteral("op contrast = 4"), w->settings().tcpPort());
+    w->sendMyTcpCmd(QString(), QStringLiteral("op contrast = 9"), w->settings().tcpPort()); // changes nothing
+    w->sendMyTcpCmd(a, QStringLiteral("op brightness ?"), w->settings().tcpPort());         // A after B: sent
     QVERIFY(waitUntil([&] { return replies.size() == 4; }, 5000));
     const QList<QByteArray> rxA = sim.received(a);
     QCOMPARE(rxA.size(), 3);
@@ -175,7 +175,7 @@ void TestLinkMainWindow::statusTimeoutFollowUp()
     SimProcess sim;
     QVERIFY(sim.start(1, {QStringLiteral("--silent")}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->clickedIP = ip;
     QList<bool> enabled;
     w->linkHooks.setSignalControlsEnabled = [&enabled](bool on) { enabled << on; };
@@ -218,7 +218,7 @@ void TestLinkMainWindow::powerList()
     }
     QVERIFY(started);
     const QString a = base + QStringLiteral("2"), b = base + QStringLiteral("3"), c = base + QStringLiteral("4");
-    w->_iTcpPort = 7000;
+    w->settings().setTcpPort(7000);
     w->powerSchedule.onAll = {100, 200};
     w->powerSchedule.offAll = {100, 200, 300};
     QSignalSpy checks(w.get(), &MainWindow::sigNewCheckStatus);
@@ -244,7 +244,7 @@ void TestLinkMainWindow::setPowerSequenceWithStatusChecks()
     SimProcess sim;
     QVERIFY(sim.start(1, {QStringLiteral("--warm-up"), QStringLiteral("400"), QStringLiteral("--cool-down"), QStringLiteral("400")}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP << ip;
     w->powerSchedule.onByIP = {350, 1200};
     w->powerSchedule.offByIP = {350, 1200};
@@ -277,7 +277,7 @@ void TestLinkMainWindow::scheduledGroupAsksBeforePower()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->currentGroupName = QStringLiteral("Hall");
     QStringList groupsAsked;
     w->linkHooks.groupHasEnabledSchedule = [&groupsAsked](const QString &g) { groupsAsked << g; return true; };
@@ -289,7 +289,7 @@ void TestLinkMainWindow::scheduledGroupAsksBeforePower()
     };
     w->slotSetPower(ip, true);
     // A line sent through the same sender afterwards is the first to arrive.
-    w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->_iTcpPort);
+    w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->settings().tcpPort());
     QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op brightness ?\r\n"});
     QCOMPARE(groupsAsked, QStringList{QStringLiteral("Hall")});
@@ -304,7 +304,7 @@ void TestLinkMainWindow::checkAllPrintsCollectedEnds()
 {
     SimProcess sim;
     QVERIFY(sim.start(2, cataloguedModel()));
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP = sim.addresses;
     for (const QString &ip : sim.addresses)
         w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
@@ -341,7 +341,7 @@ void TestLinkMainWindow::batchesThatNeverRunEndTheirTasks()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP = sim.addresses;
     qint64 clock = 1000;
     partNamed<SendGuard>(w.get(), QStringLiteral("batchGuard"))->setClock([&clock] { return clock; });
@@ -350,13 +350,13 @@ void TestLinkMainWindow::batchesThatNeverRunEndTheirTasks()
         return QTime::fromString(console->beginTask(QStringLiteral("--- Batch ---")).section(QLatin1Char('@'), 1),
                                  QStringLiteral("hh:mm:ss.zzz"));
     };
-    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->_iTcpPort); // sent
-    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->_iTcpPort); // the same: dropped
+    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->settings().tcpPort()); // sent
+    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->settings().tcpPort()); // the same: dropped
     QCOMPARE(console->listTasks().size(), 1);
     clock += 10;
-    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 6")}, w->_iTcpPort); // held
+    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 6")}, w->settings().tcpPort()); // held
     clock += 10;
-    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 7")}, w->_iTcpPort); // replaces it
+    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 7")}, w->settings().tcpPort()); // replaces it
     QCOMPARE(console->listTasks().size(), 2);
     QVERIFY(waitUntil([&] { return console->listTasks().isEmpty(); }, 15000));
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 7\r\n"); }, 15000));
@@ -369,9 +369,9 @@ void TestLinkMainWindow::errorRecordNamedAfterBatchProjector()
     SimProcess sim;
     QVERIFY(sim.start(2, {}));
     const QString ip = sim.addresses[1];
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->clickedIP = sim.addresses[0]; // another projector is the selected one
-    w->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op prerr.1 ?"), QStringLiteral("op prerr.2 ?")}, w->_iTcpPort);
+    w->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op prerr.1 ?"), QStringLiteral("op prerr.2 ?")}, w->settings().tcpPort());
     QDir dir(dataDir);
     QVERIFY(waitUntil([&] { return !dir.entryList({QStringLiteral("*_PRERRLOG.txt")}).isEmpty(); }, 5000));
     const QStringList files = dir.entryList({QStringLiteral("*_PRERRLOG.txt")});
@@ -391,7 +391,7 @@ void TestLinkMainWindow::shutterAndInput()
     SimProcess sim;
     QVERIFY(sim.start(1, cataloguedModel()));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
     w->sendShutterToIPs({ip, ip}, 1); // the same address twice: sent once
     // The catalogue's labels: HDMI 1, HDMI 2, DisplayPort, ... A later
@@ -412,7 +412,7 @@ void TestLinkMainWindow::uncataloguedProjectorGetsNothing()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP = sim.addresses;
     w->updateCMDTableIPcategory(ip, QStringLiteral("SIM-K1"));
     w->sendShutter(ip, 1);
@@ -446,7 +446,7 @@ void TestLinkMainWindow::groupPower()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->powerSchedule.onAll = {50};
     w->powerSchedule.offAll = {50};
     QStringList questions;
