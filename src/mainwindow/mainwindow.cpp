@@ -11,6 +11,7 @@
 #include "geometry/GeoWidget.h"
 #include "log/QsLog.h"
 #include "log/TaskLogger.h"
+#include "ribbon/TaskSwitcher.h"
 #include "maskscene/MaskMemento.h"
 #include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
@@ -283,7 +284,8 @@ MainWindow::PollTickAction MainWindow::pollTickAction(int ribbonTab, int current
                                                       bool enableStatusPoll)
 {
     PollTickAction action;
-    if (ribbonTab == 1 && (currentTask == 5 || currentTask == 7))
+    if (ribbonTab == TaskSwitcher::PageAdjust
+        && (currentTask == TaskSwitcher::Geometry || currentTask == TaskSwitcher::Masking))
         return action;
     action.broadcast = enableStatusPoll;
     action.check = true;
@@ -292,7 +294,7 @@ MainWindow::PollTickAction MainWindow::pollTickAction(int ribbonTab, int current
 
 void MainWindow::slotStatusPollTick()
 {
-    const PollTickAction action = pollTickAction(ribbonCurrentTab(), mCurrentTask, mSettings.statusPollEnabled());
+    const PollTickAction action = pollTickAction(ribbonCurrentTab(), currentTask(), mSettings.statusPollEnabled());
     if (action.broadcast)
         QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
     if (action.check)

@@ -176,9 +176,7 @@ private:
     QSettings mAppSettings;
     QTimer *mStatusPollTimer = nullptr;
 
-    // State.
-    int mCurrentTask = 0;
-    int mCurrentRibbonPage = 0;
+    // State (the current task and ribbon page are the task switcher's).
     int mCustomWarpViewMode = 1;
     bool mEdgeLayoutStale = true;  // the multi edge-blend view needs a rebuild
     bool mGeometryLayoutStale = true;
@@ -439,6 +437,9 @@ public:
     int ribbonCurrentTab() const;
     tt::TabToolbar *tabToolbar() const { return mTabToolbar; }
     TaskSwitcher *taskSwitcher() const { return mTaskSwitcher; }
+    // The current task and ribbon page, as the task switcher holds them.
+    int currentTask() const;
+    int currentRibbonPage() const;
     // The ribbon's actions, found by object name (made by the ribbon when the form lacks them).
     QAction *ribbonAction(const QString &objectName) const;
     // Activates the ribbon action of the current task (none for Masking and Others).
@@ -455,8 +456,6 @@ private:
     QAction *makeRibbonAction(const QString &objectName, const QString &text, bool checkable);
     void installTaskHooks();
     void showTaskViews(int task);
-    void pushTaskState();
-    void syncTaskState();
     void retranslateRibbonPages();
     QList<QAction *> taskActions() const;
 
@@ -464,8 +463,6 @@ private:
     TaskSwitcher *mTaskSwitcher = nullptr;
     QMenu *mLanguageMenu = nullptr;
     QMenu *mFontSizeMenu = nullptr;
-    bool mRoruzUviruvActive = false;
-    bool mSavedStatusPoll = true;
 
     // ---- mainwindow_tree.cpp: projector tree, layout view, selection ----
 public:
@@ -871,7 +868,7 @@ public:
         std::function<QStringList(const QList<QPair<QString, int>> &)> probeAddresses; // IPfinder::findIPs
         std::function<int(const QString &)> projectorStatusCode;
         std::function<bool()> statusTableVisible;             // tableViewStatus visible
-        std::function<bool()> calibrationActive;              // mRoruzUviruvActive
+        std::function<bool()> calibrationActive;              // TaskSwitcher::calibrationActive
         std::function<QString()> currentGroup;                // _currGroup
         std::function<bool()> layoutEditEnabled;              // LayoutWidget Edit button
         std::function<void(bool)> setLayoutEditEnabled;       // LayoutWidget::setEditEnabled

@@ -14,6 +14,7 @@
 #include "masking/MaskSingleWidget.h"
 #include "masking/MaskingState.h"
 #include "masking/masking_parts.h"
+#include "ribbon/TaskSwitcher.h"
 #include "picture/PictureWidget.h"
 #include "others/OthersWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
@@ -347,10 +348,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     deleteDiscoveryReceiver();
     clearDiscoveryRecords();
     leaveCalibration();
-    if (mCurrentRibbonPage == 1) {
-        if (mCurrentTask == 5)
+    if (currentRibbonPage() == TaskSwitcher::PageAdjust) {
+        if (currentTask() == TaskSwitcher::Geometry)
             askSaveBeforeLeaving();
-        else if (mCurrentTask == 7)
+        else if (currentTask() == TaskSwitcher::Masking)
             askSaveMasksBeforeLeaving();
     }
     // Leaving full screen shows every dock and maximises the window, so the

@@ -332,7 +332,6 @@ void MainWindow::buildRibbon()
     acts.customWarp = ribbonAction(QStringLiteral("actionCustomWarp"));
     mTaskSwitcher->setActions(acts);
     mTaskSwitcher->setTabToolbar(mTabToolbar);
-    mTaskSwitcher->setCurrentTask(mCurrentTask);
     installTaskHooks();
 
     retranslateRibbonLabels();
@@ -467,7 +466,6 @@ void MainWindow::installTaskHooks()
     // MainWindow::refreshTaskPanel (after power changes and tree clicks) has
     // checked that the projector is connected before it gets here.
     linkHooks.refreshTaskPanel = [this](const QString &ip) {
-        pushTaskState();
         mTaskSwitcher->refreshTaskPanel(ip, QStringList{ip});
     };
 }
@@ -549,47 +547,35 @@ void MainWindow::showTaskViews(int task)
     }
 }
 
-void MainWindow::pushTaskState()
+int MainWindow::currentTask() const
 {
-    mTaskSwitcher->setCurrentTask(mCurrentTask);
-    mTaskSwitcher->setCurrentRibbonPage(mCurrentRibbonPage);
+    return mTaskSwitcher ? mTaskSwitcher->currentTask() : int(TaskSwitcher::Picture);
 }
 
-void MainWindow::syncTaskState()
+int MainWindow::currentRibbonPage() const
 {
-    if (!mTaskSwitcher)
-        return;
-    mCurrentTask = mTaskSwitcher->currentTask();
-    mCurrentRibbonPage = mTaskSwitcher->currentRibbonPage();
-    mRoruzUviruvActive = mTaskSwitcher->calibrationActive();
-    mSavedStatusPoll = mTaskSwitcher->savedStatusPoll();
+    return mTaskSwitcher ? mTaskSwitcher->currentRibbonPage() : int(TaskSwitcher::PageManagement);
 }
 
 void MainWindow::slotRibbonTask()
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->ribbonTask(qobject_cast<QAction *>(sender()));
-    syncTaskState();
 }
 
 void MainWindow::slotTabToolbar1_CurrentTabPageChanged(int idx)
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->pageChanged(idx);
-    syncTaskState();
 }
 
 void MainWindow::slotMonitor()
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->monitor(sender());
-    syncTaskState();
 }
 
 int MainWindow::askSaveBeforeLeaving()
@@ -614,7 +600,6 @@ void MainWindow::checkCurrentTaskAction()
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->checkCurrentTaskAction();
 }
 
@@ -622,7 +607,6 @@ void MainWindow::slotUpdateControlPanelGUI()
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->updateControlPanelGUI();
 }
 
@@ -695,7 +679,7 @@ void MainWindow::retranslateRibbonPages()
 void MainWindow::triggerSettingsAction()
 {
     const char *name = nullptr;
-    switch (mCurrentTask) {
+    switch (currentTask()) {
     case TaskSwitcher::Picture: name = "actionPicture"; break;
     case TaskSwitcher::Lens: name = "actionLens"; break;
     case TaskSwitcher::EdgeBlend: name = "actionEdgeBlend"; break;

@@ -6,6 +6,7 @@
 
 #include "mainwindow/StepTrace.h"
 #include "others/OthersMainWidget.h"
+#include "ribbon/TaskSwitcher.h"
 #include "discovery/IPfinder.h"
 #include "geometry/GeoMultiMain.h"
 #include "discovery/MyUdpRX.h"
@@ -110,7 +111,7 @@ void MainWindow::wireProjectHooks()
     h.retranslateRibbonLabels = [this] { retranslateRibbonLabels(); };
     h.setTakeConfiguredLocalIp = [this](bool on) { mUseIniLocalIP = on; };
     h.searchProjector = [this](const QString &ip1, const QString &ip2) { slotSearchProjector(ip1, ip2); };
-    h.calibrationActive = [this] { return mRoruzUviruvActive; };
+    h.calibrationActive = [this] { return mTaskSwitcher && mTaskSwitcher->calibrationActive(); };
     h.updateWindowTitle = [this] { updateWindowTitle(); };
     h.connectedIPs = [this] { return slConnectedIP; };
     h.theme = [this] { return mSettings.theme(); };
