@@ -20,6 +20,7 @@ MainWindowMaskingHost *MainWindowMaskingHost::of(MainWindow *window)
 
 PanelHost *MainWindowMaskingHost::panelHost() { return MainWindowPanelHost::of(mWindow); }
 QWidget *MainWindowMaskingHost::dialogParent() { return mWindow; }
+bool MainWindowMaskingHost::singleMaskViewActive() const { return mWindow->mMaskingState.singleViewActive; }
 int MainWindowMaskingHost::themeIndex() const { return mWindow->settings().theme(); }
 QSize MainWindowMaskingHost::effectiveResolution(const QString &ip) { return mWindow->getEffectiveResolution(ip); }
 QSize MainWindowMaskingHost::editedMaskPanel()

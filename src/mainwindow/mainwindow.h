@@ -8,6 +8,7 @@
 #include "discovery/netLocalInfo.h"
 #include "link/CommandLinkSupport.h"
 #include "mainwindow/mainwindow_base.h"
+#include "masking/MaskingState.h"
 #include "masking/ProjectorLayout.h"
 #include "maskscene/MaskOutline.h"
 #include "projectors/ProjectorTreeHost.h"
@@ -1010,6 +1011,8 @@ public:
     // The masked image of the current mask, handed to the warp alignment view.
     QSharedPointer<QImage> maskImage() const { return mMaskImage; }
     EditHistory *alignWarpHistory() const { return mMaskEditHistory; }
+    // Which masking surface is in front, and the grid of the last warp parameters.
+    const MaskingState &maskingState() const { return mMaskingState; }
 
 public slots:
     void slotMaskViewWarp(QString projIP, bool enabled);
@@ -1061,6 +1064,7 @@ private:
     QString mAlignedIP;
     MaskOutline mMaskOutline;
     QSharedPointer<QImage> mMaskImage;
+    MaskingState mMaskingState;
 
     // ---- mainwindow_geometry.cpp: geometry task slots (model rebuilds, view mode, warp transfers) ----
 public:

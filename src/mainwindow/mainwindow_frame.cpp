@@ -335,9 +335,9 @@ void MainWindow::forwardFullScreenMouseEvent(QMouseEvent *event)
 {
     if (!mMaskLayoutWidget)
         return;
-    if (maskAlignWarpOn)
+    if (mMaskingState.alignWarpOn)
         mMaskingAlignWarpWidget->triggerMouseEvent(event);
-    else if (maskSingleViewActive)
+    else if (mMaskingState.singleViewActive)
         mMaskSingleWidget->triggerMouseEvent(event);
     else
         mMaskLayoutWidget->triggerMouseEvent(event);

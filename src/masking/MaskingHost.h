@@ -36,6 +36,8 @@ public:
     // The projector group the grid page lays out ("Found": the discovered ones).
     virtual QString currentGroup() const { return QString(); }
     virtual QStringList discoveredIPs() const { return QStringList(); }
+    // The single-view page is the masking page in front (else the grid page).
+    virtual bool singleMaskViewActive() const { return false; }
     // Whether the mask shown for the projector was drawn with no memory
     // chosen, so that nothing keeps it.
     virtual bool hasUnkeptMask(const QString &ip)

@@ -444,7 +444,7 @@ void tst_UserPathMaskFollow::alignedProjectorDeleted()
     QVERIFY(s.treeMenu(kA, QStringLiteral("Delete Projector")));
     QTRY_VERIFY(!s.treeItem(kA));
     QTRY_VERIFY(!m.grid->findMaskViewByIP(kA));
-    QVERIFY(!maskAlignWarpOn);
+    QVERIFY(!s.w->maskingState().alignWarpOn);
     QVERIFY(warp->edges().isEmpty());
     settleLayout();
     // Masking again, nothing chosen in the tree since: no question on the
