@@ -21,11 +21,6 @@ class QComboBox;
 class CustomWarpPanelHost;
 class QLabel;
 
-// Program-wide current custom warp grid, set on every confirmed grid preset
-// and read by the mask views.
-extern int customWarpGridColumns;
-extern int customWarpGridRows;
-
 // Task panel of the custom (mesh) warp. It holds no warp of its own: the
 // user's actions become signals for the custom-warp views, which hand them to
 // the editor of the projector shown; the editor's grid, screen type and modes
@@ -51,6 +46,9 @@ public:
     int warpSlot() const { return mWarpSlot; }
     int pendingReply() const { return mPendingReply; }
     int gridPresetIndex() const { return mGridPresetIndex; }
+    // The grid of the last confirmed grid preset (the default grid before any).
+    int gridColumns() const { return mGridColumns; }
+    int gridRows() const { return mGridRows; }
 
     void connectControls();
     void requestNewData();
@@ -186,6 +184,8 @@ private:
     QString mProjectorIP;
     int mPendingReply = 0;
     int mGridPresetIndex = 1;
+    int mGridColumns = defaultWarpGridColumns;
+    int mGridRows = defaultWarpGridRows;
     QSettings mSettings;
     int mTheme = 0;
     QString mIChip;
