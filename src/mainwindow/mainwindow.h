@@ -880,7 +880,7 @@ public:
     bool createProject(const QString &path);
     bool openProjectFile(const QString &path);
     bool saveProjectAs(const QString &path);
-    QString mProjectFilePath;
+    // The current project's file is projectFile (common/globals.h), its folder projectDir.
 
     // Console log and log files. The console dock's ConsoleWidget is to be
     // connected to ConsoleLog::lineShown(text, colour): take its

@@ -118,8 +118,7 @@ void MainWindow::updateWindowTitle()
 {
     setWindowModified(false);
     if (mLabelProjectFile) {
-        mLabelProjectFile->setText(mProjectFilePath.isEmpty() ? tr("Untitled")
-                                                              : QFileInfo(mProjectFilePath).fileName());
+        mLabelProjectFile->setText(projectFile.isEmpty() ? tr("Untitled") : QFileInfo(projectFile).fileName());
     }
     if (mLabelWindowTitle)
         mLabelWindowTitle->setText(QStringLiteral("Beamdesk"));

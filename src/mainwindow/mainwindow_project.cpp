@@ -73,7 +73,6 @@ void MainWindow::setPollingForProjectAction(bool on)
 
 void MainWindow::setCurrentProject(const QString &path)
 {
-    mProjectFilePath = path;
     projectDir = QFileInfo(path).path();
     projectFile = path;
     ProgramSettings::saveLastProject(path);
@@ -134,7 +133,7 @@ void MainWindow::slotNewProject()
     QTimer::singleShot(300, this, [this, path] {
         // A project made current meanwhile (saved under another name, opened)
         // stays: the new project is not put back over it.
-        if (mProjectFilePath != path)
+        if (projectFile != path)
             return;
         if (openProjectFile(path))
             emit sigOpenProject_clicked();
@@ -173,7 +172,7 @@ void MainWindow::slotOpenProject()
 
 bool MainWindow::slotSaveProject()
 {
-    if (mProjectFilePath.isEmpty())
+    if (projectFile.isEmpty())
         return slotSaveAsProject();
     const bool polling = pollingBeforeProjectAction();
     setPollingForProjectAction(false);

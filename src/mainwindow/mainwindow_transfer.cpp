@@ -1,5 +1,6 @@
 // Settings transfer: the read and write dialogs the projector tree and the
 // project actions open, and the backup and restore dialogs.
+#include "common/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
@@ -26,7 +27,7 @@ QString MainWindowTransferHost::convertReplyValue(const QString &ip, const QStri
 int MainWindowTransferHost::tcpPort(const QString &ip) const { return mWindow->getTcpPortByIP(ip); }
 void MainWindowTransferHost::logMessage(const QString &line) { mWindow->displayLogMessage(line); }
 void MainWindowTransferHost::statusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
-QString MainWindowTransferHost::projectFilePath() const { return mWindow->mProjectFilePath; }
+QString MainWindowTransferHost::projectFilePath() const { return projectFile; }
 QStringList MainWindowTransferHost::connectedIPs() const { return mWindow->slConnectedIP; }
 bool MainWindowTransferHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
 void MainWindowTransferHost::setStatusPollEnabled(bool on) { mWindow->settings().setStatusPollEnabled(on); }

@@ -162,7 +162,7 @@ void tst_MainWindow::firstStartUsesDefaultsAndWritesNothing()
     // Reading writes nothing; the only key written is the project that the
     // start made current (a new untitled one).
     QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).allKeys(), QStringList{"Default/LastProject"});
-    QCOMPARE(QFileInfo(w.mProjectFilePath).fileName(), QStringLiteral("Untitled.bdk"));
+    QCOMPARE(QFileInfo(projectFile).fileName(), QStringLiteral("Untitled.bdk"));
     // No projector connected: nothing may send commands.
     QVERIFY(!partNamed<QPushButton>(&w, QStringLiteral("pushButton_SendCmd"))->isEnabled());
     QVERIFY(!partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->isEnabled());

@@ -188,7 +188,7 @@ void TestProjectActions::setCurrentProjectRecordsEverywhere()
     mWindow->mProjectHooks.updateWindowTitle = [&titles] { ++titles; };
     const QString path = dataDir + "/Project/One/One.bdk";
     mWindow->setCurrentProject(path);
-    QCOMPARE(mWindow->mProjectFilePath, path);
+    QCOMPARE(projectFile, path);
     QCOMPARE(projectFile, path);
     QCOMPARE(projectDir, dataDir + "/Project/One");
     QCOMPARE(lastProject(), path);
@@ -342,7 +342,7 @@ void TestProjectActions::openCancelledChangesNothing()
 
 void TestProjectActions::saveWithoutProjectIsSaveAs()
 {
-    mWindow->mProjectFilePath.clear();
+    projectFile.clear();
     int reads = 0;
     mWindow->mProjectHooks.readAllProjectors = [&reads] { ++reads; };
     bool sawSaveAs = false;
