@@ -294,7 +294,7 @@ BlendingArea computeBlendingArea(int rows, int cols, cv::Point2f tl, cv::Point2f
     if (rows < 1 || cols < 1)
         return out;
     const double fh = blendH / double(Defaults::PanelWidth);
-    const double fv = blendV / 1200.0;
+    const double fv = blendV / double(Defaults::PanelHeight);
     auto along = [](cv::Point2f from, cv::Point2f to, double s) {
         return cv::Point2f(float(from.x + s), float(from.y + s * (to.y - from.y) / (to.x - from.x)));
     };
