@@ -2736,6 +2736,10 @@ Check the camera, then start again.</source>
         <source>The mesh file %1 moves the warp to (%2, %3), beyond the range the projector can hold; it was not opened.</source>
         <translation>Il file di mesh %1 porta la deformazione a (%2, %3), oltre l&apos;intervallo che il proiettore può gestire; non è stato aperto.</translation>
     </message>
+    <message>
+        <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpItem</name>
@@ -5823,7 +5827,7 @@ Riavviare ora?</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) written to the projectors.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n maschera scritta nei proiettori.</numerusform>
             <numerusform>%n maschere scritte nei proiettori.</numerusform>
         </translation>
@@ -5837,15 +5841,49 @@ Riavviare ora?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The mask could not be written to memory %1 of the projector %2: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not written: %1</source>
+        <source>the transfer was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask could not be written to memory %1 of the projector %2:
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask is read from memory %1 of the projector %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask could not be read from memory %1 of the projector %2:
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6072,6 +6110,14 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the projector&apos;s file could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -54,6 +54,17 @@ QString CustomWarpData::receivedProjectPath(int slot) { return dataFile(QStringL
 QString CustomWarpData::receivedWarpPath(int slot) { return dataFile(QStringLiteral("CWF%1.txt").arg(slot)); }
 QString CustomWarpData::nodeCommandPath() { return dataFile(QStringLiteral("cmdwarpnode.txt")); }
 
+bool CustomWarpData::holdsWarp() const
+{
+    const int n = mControlPoints.size();
+    if (n < 2)
+        return false;
+    for (const QVector<QPointF> &row : mControlPoints)
+        if (row.size() != n)
+            return false;
+    return true;
+}
+
 void CustomWarpData::setPanelFromResolution(double width, double height)
 {
     PM_PHW = int(width);

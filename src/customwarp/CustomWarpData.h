@@ -191,8 +191,14 @@ public:
     // 24-pixel engine type 2, which the builder accepts for any panel.
     static int builderTypeOfPitch(int pitch);
 
-private:
+    // Whether the editor has a warp to show: a square control grid of two
+    // or more rows (an editor neither given a flat warp nor a stored one has none).
+    bool holdsWarp() const;
+    // The panel the warp tables cover (PM_PHW, PM_PVW, PM_XMAX, PM_YMAX):
+    // width x height at the editor's pixel pitch.
     void setPanelFromResolution(double width, double height);
+
+private:
     QVector<QVector<QPointF>> sampleDctNodes(int n) const;
     QVector<QVector<QPointF>> buildEvenControlPoints(int n) const;
     static QVector<QVector<QPointF>> evenControlPoints(int n, int width, int height);

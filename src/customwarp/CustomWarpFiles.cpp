@@ -135,6 +135,15 @@ bool CustomWarpFiles::onAutoGenerateWarpFile(const QString &fileName, char num)
     const bool raw = type >= 2 && type <= 4;
     log() << (raw ? QStringLiteral("generateWarpDCT%1File_1 name= ").arg(type) : QStringLiteral("generateWarpFile_1 name= "))
           << fileName;
+    // An editor that shows no grid holds no warp: a file made from it would
+    // be a warp the user never saw (the flat one of the grid size).
+    if (!mData.holdsWarp()) {
+        log() << "the editor holds no warp; nothing written";
+        mHost.reportWarpError(tr("The editor of %1 shows no warp: no warp was made, nothing was sent to the "
+                                 "projector. Open or reset the warp first.")
+                                  .arg(mData.mProjIP));
+        return false;
+    }
     if (type == 2 || type == 3)
         mHost.refreshMesh();
     const bool existed = QFileInfo::exists(fileName);

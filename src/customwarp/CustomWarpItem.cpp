@@ -160,6 +160,10 @@ void CustomWarpItem::setProjectorIP(const QString &ip)
     mData.mResolution = resolution;
     CustomWarpData::mPrjResolution = QSizeF(resolution.width(), resolution.height());
     setScreenDimension(resolution.width(), resolution.height());
+    // The tables cover this projector's panel from now on, whatever panel
+    // the editor worked on before: a warp stored for it reads back into an
+    // editor just made as into one that has been editing it.
+    mData.setPanelFromResolution(resolution.width(), resolution.height());
     mData.mDCT_Type = mHost->getDctType(ip, resolution.width(), resolution.height());
     mData.mDctVersion = mHost->getDctVersion(ip);
     if (mData.mDCT_Type == 3)

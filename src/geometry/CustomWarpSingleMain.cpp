@@ -71,21 +71,31 @@ CustomWarpItem *CustomWarpSingleMain::findEditor(const QString &ip) const
     return CustomWarpView::findEditor(ip);
 }
 
-CustomWarpItem *CustomWarpSingleMain::ensureEditor()
+CustomWarpItem *CustomWarpSingleMain::bindEditor(const QString &ip)
 {
     if (!mEditor) {
-        mEditor = new CustomWarpItem(mHost, ui->frame_Widget);
-        mEditor->setObjectName(mEditor->data().mProjIP);
-        mEditor->setStatus(6);
+        // Made as the multi view makes its editors: what the page shows the
+        // first time is what it would have shown had it been made with the
+        // window and followed the selection since.
+        mEditor = newEditor(ui->frame_Widget, ip);
+        mEditor->slotGenIdentityWarp();
         ui->frame_Widget->layout()->addWidget(mEditor);
         addEditor(mEditor, -1, -1);
+        return mEditor;
     }
+    const bool another = mEditor->data().mProjIP != ip;
+    mEditor->setProjectorIP(ip);
+    // Another projector's warp is not this one's: until its stored warp is
+    // loaded the editor shows the flat warp of its panel, so that nothing
+    // of the projector before is shown, played or written as this one's.
+    if (another)
+        mEditor->slotGenIdentityWarp();
     return mEditor;
 }
 
 void CustomWarpSingleMain::setProjectorIP(QString ip)
 {
-    ensureEditor()->setProjectorIP(ip);
+    bindEditor(ip);
 }
 
 void CustomWarpSingleMain::startWarpSlotQuery()
@@ -100,7 +110,7 @@ void CustomWarpSingleMain::slotIP_Selected(QString ip)
 {
     mSelectedIP = ip;
     if (mEditor)
-        mEditor->setProjectorIP(ip);
+        bindEditor(ip);
 }
 
 void CustomWarpSingleMain::slotOpenProject_clicked()
@@ -108,7 +118,7 @@ void CustomWarpSingleMain::slotOpenProject_clicked()
     // The editor follows the selected projector; the panel then refreshes
     // its warp memory for it.
     if (mEditor && !mSelectedIP.isEmpty() && mSelectedIP != mEditor->data().mProjIP)
-        mEditor->setProjectorIP(mSelectedIP);
+        bindEditor(mSelectedIP);
     clearProjectors();
     // A project opened while the page is unused builds its grid when the
     // grid is first needed.
@@ -133,11 +143,7 @@ void CustomWarpSingleMain::loadLayout()
         projectDir + QStringLiteral("/Projectors.csv"), mHost ? mHost->currentGroup() : QString());
     takeGridSize(grid);
     for (const ProjectorGridRow &row : grid.placedProjectors()) {
-        auto *editor = new CustomWarpItem(mHost, ui->scrollAreaWidgetContents);
-        editor->setObjectName(row.ip);
-        editor->setStatus(6);
-        editor->setProjectorIP(row.ip);
-        editor->setProjectorName(row.name);
+        CustomWarpItem *editor = newEditor(ui->scrollAreaWidgetContents, row.ip, row.name);
         addEditor(editor, row.column, row.row);
         // A group write sends what the project holds for each projector.
         loadStoredWarp(editor, true);

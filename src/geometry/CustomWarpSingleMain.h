@@ -26,7 +26,8 @@ class CustomWarpViewHost;
 // selected projector is always read and written through the shown editor.
 //
 // The editor and the grid are built when the page is used, so that the page
-// costs nothing until the custom warp is used.
+// costs nothing until the custom warp is used; they are made as the multi
+// view makes its editors, so that both views show one warp per projector.
 class CustomWarpSingleMain : public CustomWarpView
 {
     Q_OBJECT
@@ -80,7 +81,8 @@ protected:
 
 private:
     void initViewButtons();
-    CustomWarpItem *ensureEditor();
+    // The shown editor bound to `ip` (made on first use).
+    CustomWarpItem *bindEditor(const QString &ip);
     // The grid of a project opened while the page was unused is built now.
     void ensureGroupGrid();
     // The editor takes its stored memory and warp from the project.

@@ -99,6 +99,16 @@ CustomWarpItem *CustomWarpView::findNeighbour(int direction) const
     return editorAt(at.x(), at.y());
 }
 
+CustomWarpItem *CustomWarpView::newEditor(QWidget *parent, const QString &ip, const QString &name)
+{
+    auto *editor = new CustomWarpItem(mHost, parent);
+    editor->setObjectName(ip);
+    editor->setStatus(6);
+    editor->setProjectorIP(ip);
+    editor->setProjectorName(name);
+    return editor;
+}
+
 void CustomWarpView::addEditor(CustomWarpItem *editor, int column, int row)
 {
     editor->setGridPosition(row, column);

@@ -169,6 +169,12 @@ protected:
     // The current editor while the view is shown; null otherwise.
     CustomWarpItem *actingEditor() const;
 
+    // A new editor of a projector, as every view makes them: bound to the
+    // projector (its panel too) and named after it. It holds no warp yet: an
+    // editor that is shown is given the flat warp of its panel until a
+    // stored warp is loaded (slotGenIdentityWarp); a hidden one holds only
+    // what the project stores, so that it never writes a warp nobody saw.
+    CustomWarpItem *newEditor(QWidget *parent, const QString &ip, const QString &name = QString());
     // An editor of the grid: its cell, its wiring, its place in the grid
     // (when column and row are 0 or more) and in the editor list.
     void addEditor(CustomWarpItem *editor, int column, int row);

@@ -118,11 +118,7 @@ void GeoMultiMain::makeCell(const QString &ip, const QString &name, int column, 
 {
     const QString active = mHost ? mHost->getCmdValueByObjectName(ip, kActiveWarp) : QString();
 
-    auto *editor = new CustomWarpItem(mHost, ui->scrollAreaWidgetContents);
-    editor->setObjectName(ip);
-    editor->setStatus(6);
-    editor->setProjectorIP(ip);
-    editor->setProjectorName(name);
+    CustomWarpItem *editor = newEditor(ui->scrollAreaWidgetContents, ip, name);
     editor->slotGenIdentityWarp();
     // In the grid each editor names its projector.
     if (QWidget *title = editor->findChild<QWidget *>(QStringLiteral("frameTitle")))

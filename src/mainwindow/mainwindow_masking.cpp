@@ -282,18 +282,25 @@ void MainWindow::showMaskingTask()
         mMaskLayoutWidget->init(mSelectedIP);
         mMaskLayoutWidget->onTaskShown();
         mMaskLayoutWidget->updateLayout();
-        // The projector chosen last is gone (removed from the list): the
-        // grid's first projector is taken as a click on its cell takes it,
-        // once the task switch has finished (the click's selection waits
-        // with the event loop turning).
-        if (!mMaskLayoutWidget->currentView() && !mMaskLayoutWidget->findMaskViewByIP(mSelectedIP)) {
-            QTimer::singleShot(0, mMaskLayoutWidget, [this] {
-                MaskLayoutWidget *grid = mMaskLayoutWidget;
-                if (grid->isVisible() && !mMaskingState.singleViewActive && !mMaskingState.alignWarpOn && !grid->currentView()
-                    && !grid->findMaskViewByIP(mSelectedIP))
+    }
+    // The projector chosen last is gone (removed from the list): the grid's
+    // first projector is taken as a click on its cell takes it, and the
+    // single view shows it as a click on it in the tree does, once the task
+    // switch has finished (the click's selection waits with the event loop
+    // turning).
+    if (!mMaskLayoutWidget->findMaskViewByIP(mSelectedIP)) {
+        QTimer::singleShot(0, mMaskLayoutWidget, [this] {
+            MaskLayoutWidget *grid = mMaskLayoutWidget;
+            if (grid->findMaskViewByIP(mSelectedIP) || !currentMaskingView()->isVisible())
+                return;
+            if (!mMaskingState.singleViewActive) {
+                if (!mMaskingState.alignWarpOn && !grid->currentView())
                     grid->selectFirstView();
-            });
-        }
+            } else if (MaskView *first = grid->firstView()) {
+                grid->selectFirstView();
+                clickTreeItemByIP(first->projectorIP());
+            }
+        });
     }
 }
 

@@ -427,17 +427,24 @@ void MaskLayoutWidget::removeProjector(const QString &name, const QString &ip)
     emit sigProjectorRemoved(ip);
 }
 
-bool MaskLayoutWidget::selectFirstView()
+MaskView *MaskLayoutWidget::firstView()
 {
     for (int r = 0; r < mProjectorLayout.mRows; ++r) {
         for (int c = 0; c < mProjectorLayout.mCols; ++c) {
-            if (findMaskViewAt(r, c)) {
-                slotMaskViewClicked(r, c);
-                return true;
-            }
+            if (MaskView *view = findMaskViewAt(r, c))
+                return view;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool MaskLayoutWidget::selectFirstView()
+{
+    MaskView *view = firstView();
+    if (!view)
+        return false;
+    slotMaskViewClicked(view->row(), view->col());
+    return true;
 }
 
 void MaskLayoutWidget::removeProjectors(const QStringList &names, const QStringList &ips)

@@ -46,7 +46,9 @@ public:
     void removeProjector(const QString &name, const QString &ip);
     void removeProjectors(const QStringList &names, const QStringList &ips);
 
-    // A click on the first view of the grid (row by row); false when it has none.
+    // The first view of the grid, row by row; null when it has none.
+    MaskView *firstView();
+    // A click on the first view of the grid; false when it has none.
     bool selectFirstView();
 
     const QList<MaskView *> &savedMaskViews() const { return mSaveMaskViews; }

@@ -105,26 +105,23 @@ void MaskPage::connectMaskView(MaskView *view)
             [this, view](bool write) { emit sigMaskNeedsWrite(view->projectorIP(), write); });
     connect(view, &MaskView::sigWriteEnded, this,
             [this, view](int slot, bool done, const QString &why) { writeEnded(view, slot, done, why); });
+    connect(view, &MaskView::sigReadEnded, this,
+            [this, view](int slot, bool done, const QString &why) { readEnded(view, slot, done, why); });
 }
 
-namespace {
-QString withReason(const QString &ip, const QString &why)
-{
-    return why.isEmpty() ? ip : QStringLiteral("%1 (%2)").arg(ip, why);
-}
-} // namespace
-
-void MaskPage::writeEnded(MaskView *view, int slot, bool done, const QString &why)
+void MaskPage::writeEnded(MaskView *view, int slot, bool done, const QString &error)
 {
     const QString ip = view->projectorIP();
     const bool off = slot == Masking::SlotNone;
-    if (mGroupTransfer) {
+    // A transfer that ends without an error was stopped (its progress box's Cancel).
+    const QString why = done || !error.isEmpty() ? error : tr("the transfer was stopped");
+    if (mGroupTransfer && mGroupUpload) {
         if (!done)
-            mGroupFailed << withReason(ip, why);
+            mGroupFailed << tr("Not written to %1: %2").arg(ip, why);
         else if (off)
-            mGroupSwitchedOff << ip;
+            mGroupOff << ip;
         else
-            mGroupWritten << ip;
+            mGroupDone << ip;
         return;
     }
     if (off && done)
@@ -135,7 +132,32 @@ void MaskPage::writeEnded(MaskView *view, int slot, bool done, const QString &wh
     else if (done)
         notice(tr("The mask is written to memory %1 of the projector %2.").arg(slot).arg(ip));
     else
-        problem(tr("The mask could not be written to memory %1 of the projector %2: %3").arg(slot).arg(ip, why));
+        problem(tr("The mask could not be written to memory %1 of the projector %2:\n%3").arg(slot).arg(ip, why));
+}
+
+void MaskPage::readEnded(MaskView *view, int slot, bool done, const QString &error)
+{
+    const QString ip = view->projectorIP();
+    const bool off = slot == Masking::SlotNone;
+    const QString why = done || !error.isEmpty() ? error : tr("the transfer was stopped");
+    if (mGroupTransfer && !mGroupUpload) {
+        if (off)
+            mGroupOff << ip;
+        else if (done)
+            mGroupDone << ip;
+        else
+            mGroupFailed << tr("Not read from %1: %2").arg(ip, why);
+        return;
+    }
+    // Memory "Off" keeps no mask: nothing was asked of the projector.
+    if (off)
+        problem(tr("Memory \"Off\" is chosen for the projector %1: it keeps no mask, nothing is read. "
+                   "Choose the memory to read first.")
+                    .arg(ip));
+    else if (done)
+        notice(tr("The mask is read from memory %1 of the projector %2.").arg(slot).arg(ip));
+    else
+        problem(tr("The mask could not be read from memory %1 of the projector %2:\n%3").arg(slot).arg(ip, why));
 }
 
 QWidget *MaskPage::boxParent()
@@ -533,8 +555,9 @@ void MaskPage::transferAll(bool upload)
     if (mGroupTransfer)
         return;
     mGroupTransfer = true;
-    mGroupWritten.clear();
-    mGroupSwitchedOff.clear();
+    mGroupUpload = upload;
+    mGroupDone.clear();
+    mGroupOff.clear();
     mGroupFailed.clear();
     QPointer<MaskPage> self(this);
     const QList<QPointer<MaskView>> views(mMaskViews.cbegin(), mMaskViews.cend());
@@ -552,22 +575,28 @@ void MaskPage::transferAll(bool upload)
     if (!self)
         return;
     mGroupTransfer = false;
-    if (!upload)
-        return;
-    // Every projector of the write is named: what was written, what only
-    // had its masking switched off (memory "Off"), what failed.
+    sayGroupEnd(upload);
+}
+
+void MaskPage::sayGroupEnd(bool upload)
+{
+    // Every projector of the walk is named: what was written or read, what
+    // is on memory "Off" (a write switched its masking off, a read asked it
+    // nothing), what failed.
+    const QString offList = mGroupOff.join(QStringLiteral(", "));
     QStringList said;
-    if (!mGroupWritten.isEmpty())
-        said << tr("%n mask(s) written to the projectors.", nullptr, mGroupWritten.size());
-    if (!mGroupSwitchedOff.isEmpty())
-        said << tr("Memory \"Off\" is chosen for %1: no mask is written there, their masking is switched off.")
-                    .arg(mGroupSwitchedOff.join(QStringLiteral(", ")));
-    if (!mGroupFailed.isEmpty())
-        said << tr("Not written: %1").arg(mGroupFailed.join(QStringLiteral(", ")));
+    if (!mGroupDone.isEmpty())
+        said << (upload ? tr("Written to the projectors: %1.") : tr("Read from the projectors: %1."))
+                    .arg(mGroupDone.join(QStringLiteral(", ")));
+    if (!mGroupOff.isEmpty())
+        said << (upload ? tr("Memory \"Off\" is chosen for %1: no mask is written there, their masking is switched off.")
+                              .arg(offList)
+                        : tr("Memory \"Off\" is chosen for %1: it keeps no mask, nothing is read there.").arg(offList));
+    said << mGroupFailed;
     if (said.isEmpty())
         return;
-    // All written: a box that closes by itself; anything else stays until read.
-    if (mGroupFailed.isEmpty() && mGroupSwitchedOff.isEmpty())
+    // All done: a box that closes by itself; anything else stays until read.
+    if (mGroupFailed.isEmpty() && mGroupOff.isEmpty())
         notice(said.join(QLatin1Char('\n')));
     else
         problem(said.join(QLatin1Char('\n')));

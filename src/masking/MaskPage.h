@@ -172,9 +172,12 @@ protected:
     int mTheme = 0;
 
 private:
-    // The end of a write: said at once, or, within a group write, gathered
-    // and said at its end.
+    // The end of a write or a read: said at once, or, within a group write
+    // or read, gathered and said at its end.
     void writeEnded(MaskView *view, int slot, bool done, const QString &why);
+    void readEnded(MaskView *view, int slot, bool done, const QString &why);
+    // A group write's or read's summary.
+    void sayGroupEnd(bool upload);
     // A success in a box that closes by itself; a refusal in one the user closes.
     void notice(const QString &text);
     void problem(const QString &text);
@@ -185,8 +188,9 @@ private:
     int mWaitSliceMs = 500;
     int mWaitSlices = 20;
     bool mGroupTransfer = false;
-    // What a group write did, by projector address.
-    QStringList mGroupWritten;
-    QStringList mGroupSwitchedOff;
-    QStringList mGroupFailed; // "address (why)"
+    bool mGroupUpload = false; // the group transfer running is a write
+    // What a group write or read did, by projector address.
+    QStringList mGroupDone;
+    QStringList mGroupOff; // memory "Off": switched off (write), nothing read (read)
+    QStringList mGroupFailed; // a line per projector, with the reason
 };

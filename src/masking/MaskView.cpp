@@ -72,14 +72,19 @@ MaskView::MaskView(MaskingHost *host, QWidget *parent)
     connect(this, &MaskView::sigBitmapDeSelected, this, &MaskView::slotBitmapDeSelected);
     connect(this, &MaskView::sigRedrawSceneObjects, mScene, &MaskScene::redrawMask);
     connect(this, &MaskView::sigExitFullScreen, this, [this] { setFullScreen(false); });
-    connect(mMaskingCmd, &MaskingCommand::sigLoadProject, this, &MaskView::slotLoadProjectFile);
+    connect(mMaskingCmd, &MaskingCommand::sigLoadProject, this, &MaskView::loadReadMask);
     connect(mMaskingCmd, &MaskingCommand::sigMaskSlotChangeFinish, this, &MaskView::slotMaskSlotChangeFinish);
     connect(mMaskingCmd, &MaskingCommand::sigEscLongCommandForNodes, this, &MaskView::slotEscLongCommandForNodes);
     connect(mMaskingCmd, &MaskingCommand::sigSaveJsonStrToBDK, this, &MaskView::slotDownloadStored);
     connect(mMaskingCmd, &MaskingCommand::sigUploadSlotFinished, this, &MaskView::slotUploadSlotFinished);
     connect(mMaskingCmd, &MaskingCommand::sigProcedureFinished, this, &MaskView::slotProcedureFinished);
     connect(mMaskingCmd, &MaskingCommand::sigError, this, [this](const QString &message) {
+        // The console's tag is not for the boxes, which are titled "Masking".
         mLastTransferError = message;
+        mLastTransferError.remove(QStringLiteral(" <Masking>"));
+        const QString refused = mMaskingCmd->refusedLine();
+        if (!refused.isEmpty())
+            mLastTransferError = tr("the projector refused \"%1\" (%2)").arg(refused, mLastTransferError);
     });
     connect(this, &MaskView::sigPreviewImage, this, &MaskView::slotPreviewImage);
     connect(this, &MaskView::sigSaveJsonStrToBDK, this, &MaskView::slotSaveJsonStrToBDK);

@@ -210,6 +210,11 @@ signals:
     // whether the projector switched its masking off); `why` is the
     // transfer's error when there was one.
     void sigWriteEnded(int slot, bool done, QString why);
+    // A read the view was asked for has ended: `done` says whether the mask
+    // of memory `slot` came from the projector and is shown now (slot 0,
+    // memory "Off": nothing was asked of the projector); `why` is the
+    // transfer's error or the reason the projector's file was refused.
+    void sigReadEnded(int slot, bool done, QString why);
 
 public slots:
     void slotFineTuneXEditChanged(int x);
@@ -295,7 +300,11 @@ private:
     void updateUndoRedo();
     void pushSnapshot(int kind);
     void fitSceneToView();
+    // A message box with the text, or, while a read's file is loaded, the
+    // read's refusal (said when the read ends).
     void warn(const QString &text);
+    // The file a read brought from the projector, loaded in place of the mask.
+    void loadReadMask(const QString &path);
     // Reads a document in place of the mask (reset first); a refused one is
     // reported and leaves the mask as it was.
     bool replaceMask(const QJsonObject &rootObj);
@@ -339,6 +348,10 @@ private:
     bool mLastLoadOk = false; // the last project load replaced the mask
     QString mLastTransferError; // the transfer client's last error
     bool mOffWritePending = false; // a write of memory "Off" waits for the projector
+    int mReadsPending = 0; // reads asked for whose end is not reported yet
+    bool mReadLoaded = false; // the last read's file was taken as the mask
+    QString mReadRefusal; // why the last read's file was not taken
+    QString *mRefusalSink = nullptr; // while set, warn() keeps its text here instead of a box
 
     QMap<QString, QAction *> mActions; // by untranslated text
     QMenu *mContextMenu = nullptr;

@@ -33,6 +33,10 @@
 void MaskView::warn(const QString &text)
 {
     qDebug().noquote() << "[MaskView]" << text;
+    if (mRefusalSink) {
+        *mRefusalSink = text;
+        return;
+    }
     CMsgBox box(this);
     box.setTitle(tr("Mask Edit"));
     box.setText(text);
@@ -376,6 +380,17 @@ void MaskView::slotUploadSlotFinished(int slot, bool written)
 
 void MaskView::slotProcedureFinished(int type, int value, bool done)
 {
+    if (type == MaskingCommand::TypeDownload && mReadsPending > 0) {
+        --mReadsPending;
+        const bool read = done && mReadLoaded;
+        QString why;
+        if (!done)
+            why = mLastTransferError;
+        else if (!read)
+            why = mReadRefusal.isEmpty() ? tr("the projector's file could not be loaded") : mReadRefusal;
+        emit sigReadEnded(value, read, why);
+        return;
+    }
     if (type != MaskingCommand::TypeSlotChange || value != Masking::SlotNone || !mOffWritePending)
         return;
     mOffWritePending = false;
@@ -386,15 +401,32 @@ void MaskView::slotDownloadMaskProject(Masking::MaskingSlot slot, QString slotOb
 {
     mSlot = slot;
     mSlotObjName = slotObjName;
-    if (slot == Masking::SlotNone)
+    if (slot == Masking::SlotNone) {
+        // Memory "Off" keeps no mask: nothing is asked of the projector.
+        emit sigReadEnded(Masking::SlotNone, false, QString());
         return;
+    }
+    mLastTransferError.clear();
+    mReadRefusal.clear();
+    mReadLoaded = false;
+    ++mReadsPending;
     if (mMaskingCmd->getServiceIP().isEmpty())
         mMaskingCmd->exploreServiceIP();
     mMaskingCmd->downloadSlot(slot, slotObjName);
 }
 
+void MaskView::loadReadMask(const QString &path)
+{
+    // A refused file is said with the read's end, not in a box of its own.
+    mReadRefusal.clear();
+    mRefusalSink = &mReadRefusal;
+    slotLoadProjectFile(path);
+    mRefusalSink = nullptr;
+}
+
 void MaskView::slotDownloadStored()
 {
+    mReadLoaded = mLastLoadOk;
     // The projector's mask, loaded: the project keeps it, and the projector
     // has nothing the view lacks.
     if (!mLastLoadOk)

@@ -255,6 +255,7 @@ void MaskingCommand::procNextCmdProc()
         return;
     }
     mCurrent = mQueue.takeFirst();
+    mRefusedLine.clear();
     qDebug() << "procNextCmdProc: cdmProc type = " << mCurrent.type;
     switch (mCurrent.type) {
     case TypeUpload: startUpload(); break;
@@ -572,11 +573,13 @@ void MaskingCommand::onReply(const PanelBatch &batch, const QString &sResult)
     mWriteTimer.stop();
     const MaskReply::Reply reply = MaskReply::classify(sResult);
     if (reply.kind == MaskReply::UnknownCommand) {
+        mRefusedLine = batch.commands.value(0);
         errorTcpCmd(UnknownCommand);
         return;
     }
     // A projector refuses with the value "NA" or with "nack".
     if (reply.kind == MaskReply::Refused) {
+        mRefusedLine = batch.commands.value(0);
         errorTcpCmd(CommandError);
         return;
     }

@@ -82,6 +82,9 @@ public:
     void addDelayedLongCmd(const QString &cmd);
 
     int currentSlot() const { return mSlot; }
+    // The line the projector refused in the running or last procedure
+    // (empty when it refused none).
+    QString refusedLine() const { return mRefusedLine; }
     QTftp *tftp() const { return mTftp; }
     QProgressDialog *progressDialog() const { return mDialog; }
     QList<CmdProc> queued() const { return mQueue; }
@@ -227,6 +230,7 @@ private:
     int mWriteTimeout = 8000;
     int mWriteElapsed = 0;
     QTimer mWriteTimer;
+    QString mRefusedLine;      // the line the projector refused in the running procedure
     quint64 mAwaited = 0;      // the batch whose reply the running procedure waits for
     bool mSendFailed = false;  // the last line could not be sent (the error is raised)
 

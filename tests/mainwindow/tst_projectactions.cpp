@@ -511,29 +511,31 @@ void TestProjectActions::networkDialogCancelled()
 
 void TestProjectActions::helpContactAboutAndUpdate()
 {
-    // Help: the documentation folder in the desktop's viewer; when it is
-    // missing or nothing can show it, the user is told which and where.
+    // Help: the user guide in the desktop's viewer; when it is missing or
+    // nothing can show it, the user is told which and where.
     const QString doc = appDir + "/doc";
+    const QString guide = doc + "/Beamdesk-User-Guide.html";
     QDir(doc).removeRecursively();
     mWindow->on_actionHelp_triggered();
     QVERIFY(mOpened.isEmpty());
     QCOMPARE(mMessages.size(), 1);
     QCOMPARE(mMessages.last().title, QStringLiteral("Help"));
-    QVERIFY2(mMessages.last().text.contains("not installed") && mMessages.last().text.contains(doc),
+    QVERIFY2(mMessages.last().text.contains("is missing") && mMessages.last().text.contains(guide),
              qPrintable(mMessages.last().text));
-    // An empty folder (start-up makes it) holds no help either.
+    // The folder alone (start-up makes it) holds no guide either.
     QVERIFY(QDir().mkpath(doc));
+    writeFile(doc + "/index.html", "<html></html>");
     mWindow->on_actionHelp_triggered();
     QVERIFY(mOpened.isEmpty());
     QCOMPARE(mMessages.size(), 2);
-    QVERIFY2(mMessages.last().text.contains("not installed"), qPrintable(mMessages.last().text));
+    QVERIFY2(mMessages.last().text.contains("is missing"), qPrintable(mMessages.last().text));
     mMessages.removeLast();
-    writeFile(doc + "/index.html", "<html></html>");
+    writeFile(guide, "<html></html>");
     mDesktopOpens = false;
     mWindow->on_actionHelp_triggered();
-    QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(doc)});
+    QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(guide)});
     QCOMPARE(mMessages.size(), 2);
-    QVERIFY2(mMessages.last().text.contains("No program") && mMessages.last().text.contains(doc),
+    QVERIFY2(mMessages.last().text.contains("No program") && mMessages.last().text.contains(guide),
              qPrintable(mMessages.last().text));
     mDesktopOpens = true;
     mWindow->on_actionHelp_triggered();

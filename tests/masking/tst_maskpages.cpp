@@ -104,6 +104,7 @@ private slots:
     void groupWriteWaitsAndSurvivesRemovals();
     void singleViewFollowsTheSelection();
     void refusedFileLeavesTheView();
+    void readReportsItsEnd();
     void panelEdits_data();
     void panelEdits();
     void bitmapFieldsFollowTheEditedPanel();
@@ -494,6 +495,84 @@ void tst_MaskPages::refusedFileLeavesTheView()
     // A save into a folder that does not exist is reported.
     QVERIFY(!view.slotSaveProjectFile(mDir->filePath(QStringLiteral("no/such/dir/a.json"))));
     QCOMPARE(warnings.size(), 4);
+}
+
+// A read ends with one report: the projector's file taken as the mask, or
+// refused with the reason (no box of its own meanwhile: the page says it
+// with the read's end), or the transfer's failure; memory "Off" asks the
+// projector nothing.
+void tst_MaskPages::readReportsItsEnd()
+{
+    MaskView view(&mHost);
+    view.setProjectorIP(QStringLiteral("10.0.0.2"));
+    view.slotMaskingSlotChanged1(Masking::Slot1, QStringLiteral("comboboxMaskingMemory"));
+    MaskingCommand *cmd = view.maskingCommand();
+    cmd->setBusy(true); // what the projector does is played below
+    QSignalSpy ended(&view, &MaskView::sigReadEnded);
+    QSignalSpy needWrite(&view, &MaskView::sigSetNeedWrite);
+    int boxes = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&boxes] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            ++boxes;
+            box->close();
+        }
+    });
+    closer.start(20);
+    view.scene()->edges().at(Masking::Left)->setControlPoints({QPoint(50, 500)});
+    const QString shown = MaskingJson::storeText(MaskingJson::toObject(view.document()));
+    MaskView other(&mHost);
+    other.scene()->edges().at(Masking::Top)->setControlPoints({QPoint(900, 80)});
+    const QString read = MaskingJson::storeText(MaskingJson::toObject(other.document()));
+    auto file = [this](const QString &name, const QByteArray &text) {
+        const QString path = mDir->filePath(name);
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(text) == text.size() ? path : QString();
+    };
+    const QString otherPanel = file(QStringLiteral("other.json"), R"({"Resolution":{"width":3840,"height":2160}})");
+    const QString good = file(QStringLiteral("good.json"), MaskingJson::fileText(MaskingJson::toObject(other.document())));
+    QVERIFY(!otherPanel.isEmpty() && !good.isEmpty());
+    auto readOnce = [&](const QString &arrived, bool done) {
+        ended.clear();
+        view.slotDownloadMaskProject(Masking::Slot1, QStringLiteral("comboboxMaskingMemory"));
+        if (!arrived.isEmpty()) {
+            emit cmd->sigLoadProject(arrived);
+            emit cmd->sigSaveJsonStrToBDK();
+        }
+        emit cmd->sigProcedureFinished(MaskingCommand::TypeDownload, 1, done);
+    };
+
+    // A file made for another panel: refused, said with the read's end; the mask stays.
+    readOnce(otherPanel, true);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().at(0).toInt(), 1);
+    QCOMPARE(ended.first().at(1).toBool(), false);
+    QVERIFY2(ended.first().at(2).toString().contains(QLatin1String("another panel size")),
+             qPrintable(ended.first().at(2).toString()));
+    QCOMPARE(MaskingJson::storeText(MaskingJson::toObject(view.document())), shown);
+    QVERIFY(needWrite.isEmpty());
+    // The transfer failed: its error is the reason.
+    ended.clear();
+    view.slotDownloadMaskProject(Masking::Slot1, QStringLiteral("comboboxMaskingMemory"));
+    emit cmd->sigError(QStringLiteral("Operation timed out"));
+    emit cmd->sigProcedureFinished(MaskingCommand::TypeDownload, 1, false);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().at(1).toBool(), false);
+    QCOMPARE(ended.first().at(2).toString(), QStringLiteral("Operation timed out"));
+    // A good file: shown, kept, and nothing left to write.
+    readOnce(good, true);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().at(1).toBool(), true);
+    QCOMPARE(MaskingJson::storeText(MaskingJson::toObject(view.document())), read);
+    QVERIFY(!needWrite.isEmpty() && !needWrite.last().at(0).toBool());
+    // Memory "Off": ended at once, nothing asked of the projector.
+    cmd->clearCalls();
+    ended.clear();
+    view.slotDownloadMaskProject(Masking::SlotNone, QStringLiteral("comboboxMaskingMemory"));
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().at(0).toInt(), int(Masking::SlotNone));
+    QVERIFY(cmd->calls().isEmpty());
+    QCOMPARE(boxes, 0);
 }
 
 void tst_MaskPages::panelEdits_data()

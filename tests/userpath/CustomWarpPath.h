@@ -8,8 +8,11 @@
 #include "customwarp/CustomWarpWidget.h"
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoWidget.h"
+#include "warpeditor/MeshScene.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QStatusBar>
 
@@ -104,6 +107,73 @@ inline bool pickMemory(Session &s, CustomWarpWidget *panel, const QString &text,
     const int before = s.received(kProjector).size();
     return memory && pickComboItem(memory, text)
            && QTest::qWaitFor([&] { return s.received(kProjector).mid(before).contains(told); }, 5000);
+}
+
+// What the simulator printed about one projector's warp memory.
+inline QStringList warpLines(Session &s, const QString &ip)
+{
+    return s.sim.lines().filter(QStringLiteral("warpmem ") + ip + QLatin1Char(':'));
+}
+
+// Selects a projector in the tree and picks its memory `text` in the custom
+// warp panel; true once the projector was told memory `slot` and the panel
+// has its answer.
+inline bool pickMemoryOf(Session &s, const QString &ip, const QString &text, int slot)
+{
+    auto fail = [&](int step) {
+        qWarning("memory %s of %s not picked (step %d)", qPrintable(text), qPrintable(ip), step);
+        return false;
+    };
+    auto *panel = s.w->findChild<CustomWarpWidget *>();
+    if (!s.clickTree(ip))
+        return fail(1);
+    if (!QTest::qWaitFor([&] { return panel && panel->isVisible() && panel->projectorIP() == ip; }, 15000))
+        return fail(2);
+    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
+    const QString told = QStringLiteral("op custom_warp = %1").arg(slot);
+    const int before = s.received(ip).size();
+    if (!QTest::qWaitFor([&] { return panel->pendingReply() == 0 && memory->isEnabled(); }, 15000))
+        return fail(3);
+    if (!pickFromList(memory, text))
+        return fail(4);
+    if (!QTest::qWaitFor([&] { return s.received(ip).mid(before).contains(told); }, 5000))
+        return fail(5);
+    return QTest::qWaitFor([&] { return panel->pendingReply() == 0; }, 10000) || fail(6);
+}
+
+// Drags the node (row, column) of an editor by `by` view pixels with the
+// mouse, as a user does: press on the node, a few moves with the button
+// held, release. True when the node moved.
+inline bool dragNode(CustomWarpItem *editor, int row, int column, QPoint by)
+{
+    auto *graphics = editor ? editor->findChild<QGraphicsView *>(QStringLiteral("graphicsView")) : nullptr;
+    if (!graphics || !QTest::qWaitFor([editor] { return editor->meshScene()->isActive(); }, 10000))
+        return false;
+    const QPointF before = editor->data().mControlPoints.value(row).value(column);
+    QWidget *viewport = graphics->viewport();
+    const QPoint from = graphics->mapFromScene(editor->meshScene()->mapPanel(before));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = from + by * step / 4;
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + by);
+    return editor->data().mControlPoints.value(row).value(column) != before;
+}
+
+// How far each warp text a projector took bends the picture ("bend=" of the
+// simulator's lines; 0 for a flat warp), in the order they came.
+inline QList<int> bendsTaken(Session &s, const QString &ip)
+{
+    QList<int> bends;
+    const QRegularExpression bend(QStringLiteral(" received file=\\S+\\.txt ok .* bend=(\\d+)"));
+    for (const QString &line : warpLines(s, ip)) {
+        const QRegularExpressionMatch m = bend.match(line);
+        if (m.hasMatch())
+            bends << m.captured(1).toInt();
+    }
+    return bends;
 }
 
 // Collects every message the window's status bar shows from now on (a

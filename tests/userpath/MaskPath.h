@@ -3,10 +3,16 @@
 // The masking views as a user works them: mouse presses, moves and releases
 // on a view's picture (by panel or scene point), a memory chosen in the
 // panel's list with the keyboard, and what a view shows and the project keeps
-// as the compact masking-project text.
+// as the compact masking-project text. Also the Masking task of two
+// projectors opened as a user opens it, a projector deleted from the list,
+// and the simulator's mask lines of a projector.
+
+#include "UserPath.h"
 
 #include "masking/MaskDocument.h"
+#include "masking/MaskLayoutWidget.h"
 #include "masking/MaskView.h"
+#include "masking/MaskingWidget.h"
 #include "maskscene/MaskScene.h"
 #include "project/Project.h"
 
@@ -64,6 +70,78 @@ inline QString maskText(MaskView *view) { return MaskingJson::storeText(MaskingJ
 inline QString stored(const QString &ip, int slot)
 {
     return Project::loadMaskingSlotJson(ip, QString::number(slot), QStringLiteral("StrJson"));
+}
+
+const QString kFirst = QStringLiteral("127.0.0.2");
+const QString kSecond = QStringLiteral("127.0.0.3");
+
+// Two imaging projectors of one catalogued model.
+inline QStringList twoImaging()
+{
+    return {kFirst + QStringLiteral(",model=QT-4K750,state=2"), kSecond + QStringLiteral(",model=QT-4K750,state=2")};
+}
+
+// Starts the program with simulated projectors (the session's by default)
+// that keep the files they receive (in "sim/ADDRESS" of the test's folder),
+// and waits until it has found two.
+inline bool startKeepingFiles(UserPath::Session &s, const QStringList &projectors = {})
+{
+    s.simTftp = true;
+    s.simExtra = QStringList{QStringLiteral("--tftp-dir"), s.dir.filePath(QStringLiteral("sim"))};
+    return (projectors.isEmpty() ? s.start() : s.start(projectors)) && s.waitConnected(2);
+}
+
+// What the simulator printed of a projector's masks, without the "mask ADDRESS:PORT" head.
+inline QStringList maskLines(UserPath::Session &s, const QString &ip)
+{
+    QStringList r;
+    for (const QString &l : s.sim.lines())
+        if (l.startsWith(QStringLiteral("mask %1:").arg(ip)))
+            r << l.section(QLatin1Char(' '), 2);
+    return r;
+}
+
+// The Masking task of the two projectors' group.
+struct Masking2
+{
+    MaskLayoutWidget *grid = nullptr;
+    MaskingWidget *panel = nullptr;
+    MaskView *left = nullptr;
+    MaskView *right = nullptr;
+    QComboBox *memory = nullptr;
+};
+
+// The first projector chosen in the tree, then "Masking": the grid with both
+// views ready, the first one current.
+inline bool openMasking(UserPath::Session &s, Masking2 &m)
+{
+    if (!s.clickTree(kFirst) || !s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")))
+        return false;
+    m.grid = s.w->maskLayoutWidget();
+    m.panel = s.w->maskingWidget();
+    if (!QTest::qWaitFor([&] { return m.grid->isVisible() && m.panel->isVisible(); }, 10000))
+        return false;
+    m.left = m.grid->findMaskViewByIP(kFirst);
+    m.right = m.grid->findMaskViewByIP(kSecond);
+    m.memory = m.panel->findChild<QComboBox *>(QStringLiteral("comboboxMaskingMemory"));
+    return m.left && m.right && m.memory && QTest::qWaitFor([&] {
+               return m.left->scene()->isReady() && m.right->scene()->isReady() && m.grid->currentView() == m.left;
+           }, 10000);
+}
+
+// The projector deleted from the list as a user does it: the management
+// page, its line's menu, "Delete Projector", the question confirmed.
+inline bool deleteProjector(UserPath::Session &s, const QString &ip)
+{
+    if (!s.openPage(QStringLiteral("Management")))
+        return false;
+    UserPath::whenDialogOpens([](QWidget *d) {
+        QAbstractButton *ok = UserPath::buttonByText(d, QStringLiteral("Ok"));
+        if (!ok)
+            ok = UserPath::buttonByText(d, QStringLiteral("Yes"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    return s.treeMenu(ip, QStringLiteral("Delete Projector")) && QTest::qWaitFor([&] { return !s.treeItem(ip); }, 10000);
 }
 
 } // namespace MaskPath

@@ -1,13 +1,14 @@
 // Task panels the window does not show when it opens are built when the user
 // first opens their task, and then show what was chosen before they existed:
 // the projector clicked in the tree and the theme picked on the ribbon.
-#include "UserPath.h"
+#include "CustomWarpPath.h"
 
 #include "customwarp/CustomWarpWidget.h"
 #include "geometry/BasicWarpWidget.h"
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
+#include "geometry/WarpSlotSequence.h"
 #include "settings/CommonSettingsWidget.h"
 #include "settings/GroupSettingsWidget.h"
 #include "lens/LensWidget.h"
@@ -21,6 +22,7 @@ class tst_UserPathFirstUse : public QObject
 
 private slots:
     void panelsBuiltWhenTheirTaskOpens();
+    void firstSingleViewShowsTheWrittenWarp();
 };
 
 namespace {
@@ -29,15 +31,6 @@ int themeOf(QWidget *panel)
 {
     auto *box = panel ? panel->findChild<CToolBox *>() : nullptr;
     return box ? box->theme() : -1;
-}
-
-QToolButton *themeButton(MainWindow *w)
-{
-    for (QWidget *c : w->tabToolbar()->CornerWidgets())
-        if (auto *b = qobject_cast<QToolButton *>(c))
-            if (b->toolTip() == QLatin1String("Theme")) // an icon, its name in the tip
-                return b;
-    return nullptr;
 }
 
 } // namespace
@@ -59,7 +52,7 @@ void tst_UserPathFirstUse::panelsBuiltWhenTheirTaskOpens()
     auto *common = w->findChild<CommonSettingsWidget *>();
     QVERIFY(common);
     const int before = common->toolBox()->theme();
-    QToolButton *theme = themeButton(w);
+    QAbstractButton *theme = buttonByToolTip(w->tabToolbar(), QStringLiteral("Theme"));
     QVERIFY(theme);
     QTest::mouseClick(theme, Qt::LeftButton);
     QTRY_VERIFY(common->toolBox()->theme() != before);
@@ -125,6 +118,115 @@ void tst_UserPathFirstUse::panelsBuiltWhenTheirTaskOpens()
     GroupSettingsWidget *group = nullptr;
     QTRY_VERIFY((group = w->findChild<GroupSettingsWidget *>()) && group->isVisible());
     QCOMPARE(themeOf(group), common->toolBox()->theme());
+}
+
+// Two projectors on the custom warp: a node dragged in the multi view and
+// written; the first "Single View" since the start shows that warp, and
+// neither opening it nor "On" and "Preview" in the panel afterwards sends
+// any other warp to the projector. Back in the multi view the warp is there.
+void tst_UserPathFirstUse::firstSingleViewShowsTheWrittenWarp()
+{
+    const QString left = QStringLiteral("127.0.0.2");
+    const QString right = QStringLiteral("127.0.0.3");
+    Session s;
+    s.simTftp = true;
+    s.simExtra = QStringList{QStringLiteral("--preset"), QStringLiteral("active_warp=5")};
+    QVERIFY(s.start({left + QStringLiteral(",model=QL-1080,state=2"), right + QStringLiteral(",model=QL-1080,state=2")}));
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(left));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
+    auto *multi = s.w->findChild<GeoMultiMain *>();
+    QTRY_VERIFY_WITH_TIMEOUT(multi->isVisible() && multi->editors().size() == 2, 15000);
+    CustomWarpItem *leftEditor = multi->findEditor(left);
+    QTRY_VERIFY_WITH_TIMEOUT(leftEditor->isVisible() && multi->findEditor(right)->isVisible(), 15000);
+    QVERIFY(pickMemoryOf(s, right, QStringLiteral("User 2"), 2));
+    QVERIFY(pickMemoryOf(s, left, QStringLiteral("User 1"), 1));
+    QTRY_COMPARE_WITH_TIMEOUT(multi->currentEditor(), leftEditor, 10000);
+
+    // The centre node dragged: the warp is played, then written.
+    QTRY_VERIFY_WITH_TIMEOUT(leftEditor->link()->playState() == 0 && leftEditor->link()->longCmdState() == 0, 15000);
+    QVERIFY(dragNode(leftEditor, 1, 1, QPoint(60, 40)));
+    const QPointF dragged = leftEditor->data().mControlPoints[1][1];
+    QTRY_VERIFY_WITH_TIMEOUT(!warpLines(s, left).filter(QStringLiteral(" play file=")).isEmpty(), 15000);
+    QToolButton *write = toolButtonByTip(multi, QStringLiteral("Write to projectors"));
+    QVERIFY(write);
+    QTRY_VERIFY_WITH_TIMEOUT(write->isEnabled() && leftEditor->link()->playState() == 0
+                                 && leftEditor->link()->longCmdState() == 0,
+                             15000);
+    QTest::mouseClick(write, Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(!warpLines(s, left).filter(QStringLiteral(" written slot=1 ")).isEmpty()
+                                  && !warpLines(s, right).filter(QStringLiteral(" written slot=2 ")).isEmpty(),
+                              qPrintable((warpLines(s, left) + warpLines(s, right)).join('\n')), 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(!multi->sequence()->progressDialog()->isVisible(), 30000);
+    QCOMPARE(leftEditor->data().mControlPoints[1][1], dragged);
+    const QList<int> bendsWritten = bendsTaken(s, left);
+    QVERIFY2(!bendsWritten.isEmpty() && bendsWritten.last() > 0, qPrintable(warpLines(s, left).join('\n')));
+    const int heardBefore = s.received(left).size();
+    const int linesBefore = warpLines(s, left).size();
+
+    // The first "Single View": its editor shows the projector's warp, memory
+    // and grid, and nothing but questions went to the projector.
+    auto *geo = s.w->findChild<GeoWidget *>();
+    QTRY_VERIFY_WITH_TIMEOUT(geo->cmdMode() == GeoWidget::CmdModeNone, 15000);
+    QTest::mouseClick(buttonByText(multi, QStringLiteral("Single View")), Qt::LeftButton);
+    auto *single = s.w->findChild<CustomWarpSingleMain *>();
+    QTRY_VERIFY_WITH_TIMEOUT(single->isVisible() && single->currentEditor()
+                                 && single->currentEditor()->data().mProjIP == left,
+                             15000);
+    CustomWarpItem *shown = single->currentEditor();
+    auto *panel = s.w->findChild<CustomWarpWidget *>();
+    QTRY_VERIFY_WITH_TIMEOUT(geo->cmdMode() == GeoWidget::CmdModeNone && single->queryStep() == 0
+                                 && panel->pendingReply() == 0,
+                             20000);
+    QTRY_COMPARE_WITH_TIMEOUT(shown->data().mWarpSlot, 1, 10000);
+    QCOMPARE(shown->data().mMeshColumns, leftEditor->data().mMeshColumns);
+    QCOMPARE(shown->data().mMeshRows, leftEditor->data().mMeshRows);
+    const QPointF inSingle = shown->data().mControlPoints.value(1).value(1);
+    QVERIFY2(std::abs(inSingle.x() - dragged.x()) < 1.0 && std::abs(inSingle.y() - dragged.y()) < 1.0,
+             qPrintable(QStringLiteral("(%1, %2) shown, (%3, %4) dragged")
+                            .arg(inSingle.x()).arg(inSingle.y()).arg(dragged.x()).arg(dragged.y())));
+    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
+    QCOMPARE(memory->currentText(), QStringLiteral("User 1"));
+    QCOMPARE(panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpGrid"))->currentText(), QStringLiteral("3 x 3"));
+    for (const QString &line : s.received(left).mid(heardBefore))
+        QVERIFY2(!line.startsWith(QLatin1String("op custom_warp_")), qPrintable(line));
+    QVERIFY2(!s.consoleText().contains(QStringLiteral("Invalid file for custom warp")), qPrintable(s.consoleText()));
+    // Pictures of the first single view in the three themes, for a look by eye.
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("customwarp-first-single")));
+
+    // Grid "On" and "Preview": whatever they send is the warp shown.
+    QTRY_VERIFY_WITH_TIMEOUT(shown->link()->playState() == 0 && shown->link()->longCmdState() == 0, 15000);
+    QAbstractButton *on = buttonByText(panel, QStringLiteral("On"));
+    QVERIFY(on);
+    const auto played = [&s, left] { return warpLines(s, left).filter(QStringLiteral(" play file=")).size(); };
+    int plays = played();
+    QTest::mouseClick(on, Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(played() > plays, qPrintable(warpLines(s, left).join('\n')), 15000);
+    QAbstractButton *preview = buttonByText(panel, QStringLiteral("Preview"));
+    QVERIFY(preview);
+    QTRY_VERIFY_WITH_TIMEOUT(preview->isEnabled() && shown->link()->playState() == 0
+                                 && shown->link()->longCmdState() == 0,
+                             15000);
+    plays = played();
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(played() > plays, qPrintable(warpLines(s, left).join('\n')), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(shown->link()->playState(), 0, 15000);
+    const QStringList since = warpLines(s, left).mid(linesBefore);
+    QVERIFY2(since.filter(QStringLiteral(" written slot=")).isEmpty() && since.filter(QStringLiteral(" bad file=")).isEmpty(),
+             qPrintable(since.join('\n')));
+    const QList<int> bends = bendsTaken(s, left).mid(bendsWritten.size());
+    QVERIFY2(!bends.isEmpty() && !bends.contains(0), qPrintable(since.join('\n')));
+    QCOMPARE(shown->data().mControlPoints[1][1], inSingle);
+
+    // Back in the multi view the warp is the dragged one still.
+    QTest::mouseClick(buttonByText(single, QStringLiteral("Multi View")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(multi->isVisible(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(multi->findEditor(left) && multi->findEditor(left)->isVisible(), 15000);
+    const QPointF back = multi->findEditor(left)->data().mControlPoints.value(1).value(1);
+    QVERIFY2(std::abs(back.x() - dragged.x()) < 1.0 && std::abs(back.y() - dragged.y()) < 1.0,
+             qPrintable(QStringLiteral("(%1, %2) in the multi view, (%3, %4) dragged")
+                            .arg(back.x()).arg(back.y()).arg(dragged.x()).arg(dragged.y())));
 }
 
 QTEST_MAIN(tst_UserPathFirstUse)

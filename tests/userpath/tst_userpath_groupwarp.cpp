@@ -19,12 +19,6 @@ namespace {
 const QString kLeft = QStringLiteral("127.0.0.2");
 const QString kRight = QStringLiteral("127.0.0.3");
 
-// What the simulator printed about one projector's warp memory.
-QStringList warpLines(Session &s, const QString &ip)
-{
-    return s.sim.lines().filter(QStringLiteral("warpmem ") + ip + QLatin1Char(':'));
-}
-
 // The (address, memory) of every custom warp a project file holds.
 QStringList storedMeshes(const QString &file)
 {
@@ -55,8 +49,6 @@ private slots:
 private:
     // Two projectors on the custom warp; the geometry task open.
     bool open(Session &s);
-    // Selects a projector in the tree and picks its memory in the panel.
-    bool pickMemoryOf(Session &s, const QString &ip, const QString &text, int slot);
     // Each projector's memory written by a group write.
     bool waitWritten(Session &s, CustomWarpView *view);
     // "Preview" in the panel; the lines the left projector heard meanwhile.
@@ -72,29 +64,6 @@ bool tst_UserPathGroupWarp::open(Session &s)
         return false;
     return QTest::qWaitFor([&] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000)
            && s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry"));
-}
-
-bool tst_UserPathGroupWarp::pickMemoryOf(Session &s, const QString &ip, const QString &text, int slot)
-{
-    auto fail = [&](int step) {
-        qWarning("memory %s of %s not picked (step %d)", qPrintable(text), qPrintable(ip), step);
-        return false;
-    };
-    auto *panel = s.w->findChild<CustomWarpWidget *>();
-    if (!s.clickTree(ip))
-        return fail(1);
-    if (!QTest::qWaitFor([&] { return panel && panel->isVisible() && panel->projectorIP() == ip; }, 15000))
-        return fail(2);
-    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
-    const QString told = QStringLiteral("op custom_warp = %1").arg(slot);
-    const int before = s.received(ip).size();
-    if (!QTest::qWaitFor([&] { return panel->pendingReply() == 0 && memory->isEnabled(); }, 15000))
-        return fail(3);
-    if (!pickFromList(memory, text))
-        return fail(4);
-    if (!QTest::qWaitFor([&] { return s.received(ip).mid(before).contains(told); }, 5000))
-        return fail(5);
-    return QTest::qWaitFor([&] { return panel->pendingReply() == 0; }, 10000) || fail(6);
 }
 
 bool tst_UserPathGroupWarp::waitWritten(Session &s, CustomWarpView *view)

@@ -39,8 +39,8 @@ using namespace MaskPath;
 
 namespace {
 
-const QString kA = QStringLiteral("127.0.0.2");
-const QString kB = QStringLiteral("127.0.0.3");
+const QString kA = kFirst;
+const QString kB = kSecond;
 
 QString gOpenAnswer;
 QString openDialog(QWidget *, const QString &, const QString &, const QString &) { return gOpenAnswer; }
@@ -95,49 +95,6 @@ QString monoPicture(const QTemporaryDir &dir)
     return picture.save(path, "BMP") ? path : QString();
 }
 
-QStringList maskLines(Session &s, const QString &ip)
-{
-    QStringList r;
-    for (const QString &l : s.sim.lines())
-        if (l.startsWith(QStringLiteral("mask %1:").arg(ip)))
-            r << l.section(QLatin1Char(' '), 2);
-    return r;
-}
-
-struct Masking2
-{
-    MaskLayoutWidget *grid = nullptr;
-    MaskingWidget *panel = nullptr;
-    MaskView *left = nullptr;
-    MaskView *right = nullptr;
-    QComboBox *memory = nullptr;
-};
-
-bool openMasking(Session &s, Masking2 &m)
-{
-    if (!s.clickTree(kA) || !s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")))
-        return false;
-    m.grid = s.w->maskLayoutWidget();
-    m.panel = s.w->maskingWidget();
-    if (!QTest::qWaitFor([&] { return m.grid->isVisible() && m.panel->isVisible(); }, 10000))
-        return false;
-    m.left = m.grid->findMaskViewByIP(kA);
-    m.right = m.grid->findMaskViewByIP(kB);
-    m.memory = m.panel->findChild<QComboBox *>(QStringLiteral("comboboxMaskingMemory"));
-    return m.left && m.right && m.memory && QTest::qWaitFor([&] {
-               return m.left->scene()->isReady() && m.right->scene()->isReady() && m.grid->currentView() == m.left;
-           }, 10000);
-}
-
-// Starts the program with two simulated projectors that keep the files they
-// receive (in "sim/ADDRESS" of the test's folder).
-bool startKeepingFiles(Session &s)
-{
-    s.simTftp = true;
-    s.simExtra = QStringList{QStringLiteral("--tftp-dir"), s.dir.filePath(QStringLiteral("sim"))};
-    return s.start() && s.waitConnected(2);
-}
-
 // The panel's page `page` opened and its button with the tool tip `tip`
 // shown there; null when there is none.
 QAbstractButton *panelTool(MaskingWidget *panel, const QString &page, const QString &tip)
@@ -147,8 +104,42 @@ QAbstractButton *panelTool(MaskingWidget *panel, const QString &page, const QStr
         return nullptr;
     QTest::mouseClick(pageButton, Qt::LeftButton);
     QAbstractButton *tool = nullptr;
-    QTest::qWaitFor([&] { return (tool = buttonByToolTip(panel, tip)) != nullptr; }, 5000);
+    (void)QTest::qWaitFor([&] { return (tool = buttonByToolTip(panel, tip)) != nullptr; }, 5000);
     return tool;
+}
+
+// The left projector on memory "User 1", the right one on "User 2" with its
+// left edge drawn in, then the left one current again: the right one's mask
+// as shown (empty when a step did not come about).
+QString leftOnUser1RightWithMask(Masking2 &m)
+{
+    chooseSlot(m.memory, 1);
+    if (!QTest::qWaitFor([&] { return m.left->slot() == Masking::Slot1; }))
+        return QString();
+    click(m.right, QPoint(900, 900));
+    if (!QTest::qWaitFor([&] { return m.grid->currentView() == m.right; }))
+        return QString();
+    chooseSlot(m.memory, 2);
+    if (!QTest::qWaitFor([&] { return m.right->slot() == Masking::Slot2; }))
+        return QString();
+    drag(m.right, QPoint(0, 600), QPoint(200, 600));
+    const QString mask = maskText(m.right);
+    click(m.left, QPoint(900, 900));
+    const bool done = QTest::qWaitFor([&] { return stored(kB, 2) == mask && m.grid->currentView() == m.left; });
+    return done ? mask : QString();
+}
+
+// "Single View" clicked in the grid: the single page's view once shown and
+// ready; null when it did not come.
+MaskView *showSingleView(Masking2 &m, MaskSingleWidget *single)
+{
+    QTest::mouseClick(m.grid->singleButton(), Qt::LeftButton);
+    MaskView *view = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        view = single->isVisible() ? single->currentView() : nullptr;
+        return view && view->scene()->isReady();
+    });
+    return shown ? view : nullptr;
 }
 
 bool sameImage(const QImage &a, const QImage &b)
@@ -166,6 +157,7 @@ private slots:
     void panelFollowsOffAndWrite();
     void alignedProjectorDeleted();
     void lineSwitchIsOneStateOfTheProjector();
+    void singleViewAfterItsProjectorIsDeleted();
 };
 
 void tst_UserPathMaskFollow::editsStayWithTheirProjector()
@@ -201,12 +193,9 @@ void tst_UserPathMaskFollow::editsStayWithTheirProjector()
     QTRY_COMPARE(stored(kB, 2), maskText(m.right));
 
     // The single view shows the selected projector; the tree chooses another.
-    QTest::mouseClick(m.grid->singleButton(), Qt::LeftButton);
     MaskSingleWidget *single = s.w->maskSingleWidget();
-    QTRY_VERIFY(single->isVisible());
-    MaskView *one = single->currentView();
+    MaskView *one = showSingleView(m, single);
     QVERIFY(one);
-    QTRY_VERIFY(one->scene()->isReady());
     QCOMPARE(one->projectorIP(), kB);
     QVERIFY(s.clickTree(kA));
     QTRY_COMPARE(one->projectorIP(), kA);
@@ -398,22 +387,11 @@ void tst_UserPathMaskFollow::panelFollowsOffAndWrite()
 void tst_UserPathMaskFollow::alignedProjectorDeleted()
 {
     Session s;
-    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750,state=2"), QStringLiteral("127.0.0.3,model=QT-4K750,state=2")}));
-    QVERIFY(s.waitConnected(2));
     Masking2 m;
-    QVERIFY(openMasking(s, m));
+    QVERIFY(s.start(twoImaging()) && s.waitConnected(2) && openMasking(s, m));
     Answer noWrites(QStringLiteral("Save changes to projector"), QStringLiteral("No"));
-    chooseSlot(m.memory, 1);
-    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
-    click(m.right, QPoint(900, 900));
-    QTRY_COMPARE(m.grid->currentView(), m.right);
-    chooseSlot(m.memory, 2);
-    QTRY_COMPARE(m.right->slot(), Masking::Slot2);
-    drag(m.right, QPoint(0, 600), QPoint(200, 600));
-    const QString rightMask = maskText(m.right);
-    QTRY_COMPARE(stored(kB, 2), rightMask);
-    click(m.left, QPoint(900, 900));
-    QTRY_COMPARE(m.grid->currentView(), m.left);
+    const QString rightMask = leftOnUser1RightWithMask(m);
+    QVERIFY(!rightMask.isEmpty());
 
     // "View Warp", then "Align Warp" in the left view; a cross point dragged there.
     MaskScene *scene = m.left->scene();
@@ -434,15 +412,7 @@ void tst_UserPathMaskFollow::alignedProjectorDeleted()
 
     // The left projector deleted from the tree (on the management page)
     // while it is aligned; then the Masking task again.
-    QVERIFY(s.openPage(QStringLiteral("Management")));
-    whenDialogOpens([](QWidget *d) {
-        QAbstractButton *ok = buttonByText(d, QStringLiteral("Ok"));
-        if (!ok)
-            ok = buttonByText(d, QStringLiteral("Yes"));
-        QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    QVERIFY(s.treeMenu(kA, QStringLiteral("Delete Projector")));
-    QTRY_VERIFY(!s.treeItem(kA));
+    QVERIFY(deleteProjector(s, kA));
     QTRY_VERIFY(!m.grid->findMaskViewByIP(kA));
     QVERIFY(!s.w->maskingState().alignWarpOn);
     QVERIFY(warp->edges().isEmpty());
@@ -526,12 +496,9 @@ void tst_UserPathMaskFollow::lineSwitchIsOneStateOfTheProjector()
     QVERIFY(!lineInvert->isChecked());
 
     // The single view of the same projector: off, no line mask drawn.
-    QTest::mouseClick(m.grid->singleButton(), Qt::LeftButton);
     MaskSingleWidget *single = s.w->maskSingleWidget();
-    QTRY_VERIFY(single->isVisible());
-    MaskView *one = single->currentView();
+    MaskView *one = showSingleView(m, single);
     QVERIFY(one);
-    QTRY_VERIFY(one->scene()->isReady());
     QCOMPARE(one->projectorIP(), kA);
     QTRY_COMPARE(maskText(one), shown);
     QVERIFY(!one->settings().lineActive);
@@ -597,6 +564,65 @@ void tst_UserPathMaskFollow::lineSwitchIsOneStateOfTheProjector()
     QVERIFY(!m.left->settings().lineActive);
     QTRY_VERIFY(!lineActive->isChecked());
     QVERIFY(sameImage(m.left->renderMaskedImage(), sent));
+}
+
+// The projector the single view shows is deleted from the projector list:
+// back in Masking, nothing is asked, and the single view shows the projector
+// the grid takes (its first one), with its memory and mask; the panel and the
+// tree speak of it, and what is drawn and written there goes to it.
+void tst_UserPathMaskFollow::singleViewAfterItsProjectorIsDeleted()
+{
+    Session s;
+    Masking2 m;
+    QVERIFY(startKeepingFiles(s, twoImaging()) && openMasking(s, m));
+    Answer noWrites(QStringLiteral("Save changes to projector"), QStringLiteral("No"));
+    const QString rightMask = leftOnUser1RightWithMask(m);
+    QVERIFY(!rightMask.isEmpty());
+
+    // The single view of the left projector.
+    MaskSingleWidget *single = s.w->maskSingleWidget();
+    MaskView *one = showSingleView(m, single);
+    QVERIFY(one);
+    QCOMPARE(one->projectorIP(), kA);
+
+    // The left projector deleted from the list (on the management page).
+    QVERIFY(deleteProjector(s, kA));
+    QTRY_VERIFY(!m.grid->findMaskViewByIP(kA));
+    settleLayout();
+    const int linesA = maskLines(s, kA).size();
+
+    // Masking again, in the single view: no question; the right projector
+    // is shown, in the view, the grid, the panel and the tree.
+    const int askedBefore = noWrites.asked.size();
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")));
+    QTRY_VERIFY(single->isVisible());
+    QTRY_COMPARE(one->projectorIP(), kB);
+    QTRY_COMPARE(maskText(one), rightMask);
+    QCOMPARE(one->slot(), Masking::Slot2);
+    QTRY_COMPARE(m.grid->currentView(), m.right);
+    QTRY_COMPARE(m.panel->projectorIP(), kB);
+    QTRY_COMPARE(m.memory->currentIndex(), 2);
+    QTRY_VERIFY(m.panel->isEnabled());
+    QTRY_VERIFY(s.tree()->currentItem() && s.tree()->currentItem()->text(1) == kB);
+    QCOMPARE(noWrites.asked.size(), askedBefore);
+    QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("masking-single-after-delete")));
+
+    // Drawn and written in the single view: the right projector's mask.
+    const QSize panel = one->panelSize();
+    drag(one, QPoint(panel.width() / 4, panel.height() - 1), QPoint(panel.width() / 4, panel.height() - 201));
+    QTRY_VERIFY(one->scene()->edge(Masking::Bottom)->startPoint().y() < panel.height() - 100);
+    const QString drawn = maskText(one);
+    QTRY_COMPARE(stored(kB, 2), drawn);
+    QAbstractButton *write = panelTool(m.panel, QStringLiteral("Masking Control"), QStringLiteral("Write to projector"));
+    QVERIFY(write && write->isEnabled());
+    QTest::mouseClick(write, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(s, kB).filter(QStringLiteral("written slot=102 ")).size() == 1, 60000);
+    QJsonObject written;
+    QVERIFY(MaskingJson::parseText(readAll(s.dir.filePath(QStringLiteral("sim/127.0.0.3/tmpmask2.json"))), written));
+    QCOMPARE(MaskingJson::storeText(written), drawn);
+    QCOMPARE(maskLines(s, kA).size(), linesA);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 15000);
+    QCOMPARE(noWrites.asked.size(), askedBefore);
 }
 
 QTEST_MAIN(tst_UserPathMaskFollow)

@@ -6,6 +6,7 @@
 // there from its menu) before it is written again, and a second memory
 // written beside the first. What the projector received is read from the
 // simulator.
+#include "MaskPath.h"
 #include "UserPath.h"
 
 #include "masking/MaskDocument.h"
@@ -129,6 +130,7 @@ class tst_UserPathMaskTransfer : public QObject
 private slots:
     void writeReadPreviewNodesAlign();
     void groupWriteWithMemoryOff();
+    void readsSayHowTheyEnded();
 };
 
 void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
@@ -285,49 +287,30 @@ void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
 // nothing was written.
 void tst_UserPathMaskTransfer::groupWriteWithMemoryOff()
 {
-    const QString a = QStringLiteral("127.0.0.2"), b = QStringLiteral("127.0.0.3");
+    const QString a = MaskPath::kFirst, b = MaskPath::kSecond;
     Session s;
-    s.simTftp = true;
-    s.simExtra = QStringList{QStringLiteral("--tftp-dir"), s.dir.filePath(QStringLiteral("sim"))};
-    QVERIFY(s.start({a + QStringLiteral(",model=QT-4K750,state=2"), b + QStringLiteral(",model=QT-4K750,state=2")}));
-    QVERIFY(s.waitConnected(2));
-    QVERIFY(s.clickTree(a));
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")));
-    MaskLayoutWidget *grid = s.w->maskLayoutWidget();
-    MaskingWidget *panel = s.w->maskingWidget();
-    QTRY_VERIFY(grid->isVisible() && panel->isVisible());
-    MaskView *left = grid->findMaskViewByIP(a);
-    MaskView *right = grid->findMaskViewByIP(b);
-    QVERIFY(left && right);
-    QTRY_VERIFY(left->scene()->isReady() && right->scene()->isReady());
-    QTRY_COMPARE(grid->currentView(), left);
-    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboboxMaskingMemory"));
-    QVERIFY(memory);
+    MaskPath::Masking2 m;
+    QVERIFY(MaskPath::startKeepingFiles(s, MaskPath::twoImaging()) && MaskPath::openMasking(s, m));
     DeclineWrites noQuestions;
-    auto maskLines = [&s](const QString &ip) {
-        QStringList r;
-        for (const QString &l : s.sim.lines())
-            if (l.startsWith(QStringLiteral("mask %1:").arg(ip)))
-                r << l.section(QLatin1Char(' '), 2);
-        return r;
-    };
-    QAbstractButton *groupWrite = buttonByToolTip(grid, QStringLiteral("Write to projectors"));
+    auto maskLines = [&s](const QString &ip) { return MaskPath::maskLines(s, ip); };
+    QAbstractButton *groupWrite = buttonByToolTip(m.grid, QStringLiteral("Write to projectors"));
     QVERIFY(groupWrite);
 
     // The left projector on "User 1" with a mask, the right one on "Off".
-    memory->setFocus();
-    QTest::keyClick(memory, Qt::Key_Down);
-    QTRY_COMPARE(left->slot(), Masking::Slot1);
-    drag(left, QPoint(960, 0), QPoint(960, 150));
-    QTRY_VERIFY(left->scene()->edge(Masking::Top)->startPoint().y() > 100);
-    QCOMPARE(right->slot(), Masking::SlotNone);
+    m.memory->setFocus();
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    drag(m.left, QPoint(960, 0), QPoint(960, 150));
+    QTRY_VERIFY(m.left->scene()->edge(Masking::Top)->startPoint().y() > 100);
+    QCOMPARE(m.right->slot(), Masking::SlotNone);
     QTest::mouseClick(groupWrite, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(maskLines(a).filter(QStringLiteral("written slot=101 ")).size() == 1, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(maskLines(b).contains(QStringLiteral("slot 0")), 30000);
     QString said;
     QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
-    QVERIFY2(said.contains(QLatin1String("1 mask")) && said.contains(QLatin1String("written to the projectors")) && said.contains(QLatin1String("\"Off\""))
-                 && said.contains(b) && !said.contains(a),
+    QVERIFY2(said.contains(QStringLiteral("Written to the projectors: %1.").arg(a))
+                 && said.contains(QStringLiteral("Memory \"Off\" is chosen for %1:").arg(b))
+                 && !said.contains(QLatin1String("Not written")),
              qPrintable(said));
     QVERIFY(maskLines(b).filter(QStringLiteral("written")).isEmpty());
     QWidget *box = QApplication::activeModalWidget();
@@ -336,9 +319,9 @@ void tst_UserPathMaskTransfer::groupWriteWithMemoryOff()
     QTRY_VERIFY(maskingBoxText().isEmpty());
 
     // Both on "Off": both told, nothing written, and the program says so.
-    memory->setFocus();
-    QTest::keyClick(memory, Qt::Key_Up);
-    QTRY_COMPARE(left->slot(), Masking::SlotNone);
+    m.memory->setFocus();
+    QTest::keyClick(m.memory, Qt::Key_Up);
+    QTRY_COMPARE(m.left->slot(), Masking::SlotNone);
     QTRY_VERIFY_WITH_TIMEOUT(maskLines(a).contains(QStringLiteral("slot 0")), 30000);
     const int offA = maskLines(a).count(QStringLiteral("slot 0")), offB = maskLines(b).count(QStringLiteral("slot 0"));
     const int writes = maskLines(a).filter(QStringLiteral("written")).size();
@@ -347,7 +330,7 @@ void tst_UserPathMaskTransfer::groupWriteWithMemoryOff()
     QTRY_COMPARE_WITH_TIMEOUT(maskLines(b).count(QStringLiteral("slot 0")), offB + 1, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
     QVERIFY2(said.contains(QLatin1String("no mask is written")) && said.contains(a) && said.contains(b)
-                 && !said.contains(QLatin1String("written to the projectors")),
+                 && !said.contains(QLatin1String("Written to the projectors")),
              qPrintable(said));
     QCOMPARE(maskLines(a).filter(QStringLiteral("written")).size(), writes);
     QVERIFY(maskLines(b).filter(QStringLiteral("written")).isEmpty());
@@ -356,6 +339,127 @@ void tst_UserPathMaskTransfer::groupWriteWithMemoryOff()
     const QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("masking-write-off"), box);
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
     QTest::mouseClick(buttonByText(box, QStringLiteral("Ok")), Qt::LeftButton);
+    QTRY_VERIFY(maskingBoxText().isEmpty());
+}
+
+// "Read from projector" and the grid's "Read from projectors" say how they
+// ended: a mask read back; a memory the projector keeps nothing in (it
+// refuses, the box says so and why, the mask shown stays). A group read names
+// what it read, what is on memory "Off" (nothing is asked of that projector)
+// and what it could not read.
+void tst_UserPathMaskTransfer::readsSayHowTheyEnded()
+{
+    const QString a = MaskPath::kFirst, b = MaskPath::kSecond;
+    Session s;
+    MaskPath::Masking2 m;
+    QVERIFY(MaskPath::startKeepingFiles(s, MaskPath::twoImaging()) && MaskPath::openMasking(s, m));
+    DeclineWrites noQuestions;
+    auto maskLines = [&s](const QString &ip) { return MaskPath::maskLines(s, ip); };
+    QToolButton *read = panelButton(m.panel, QStringLiteral("Read from projector"));
+    QToolButton *write = panelButton(m.panel, QStringLiteral("Write to projector"));
+    QToolButton *reset = panelButton(m.panel, QStringLiteral("Reset masking"));
+    QAbstractButton *groupRead = buttonByToolTip(m.grid, QStringLiteral("Read from projectors"));
+    QVERIFY(read && write && reset && groupRead);
+    QString said;
+    auto closeBox = [] {
+        QWidget *box = QApplication::activeModalWidget();
+        QAbstractButton *ok = box ? buttonByText(box, QStringLiteral("Ok")) : nullptr;
+        if (ok)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        return ok != nullptr;
+    };
+
+    // The left projector on "User 1": a mask drawn and written.
+    m.memory->setFocus();
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    drag(m.left, QPoint(960, 0), QPoint(960, 150));
+    QTRY_VERIFY(m.left->scene()->edge(Masking::Top)->startPoint().y() > 100);
+    const QString drawn = maskText(m.left);
+    QTest::mouseClick(write, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(a).filter(QStringLiteral("written slot=101 ")).size() == 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(maskingBoxText().contains(QLatin1String("written")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(maskingBoxText().isEmpty(), 15000);
+
+    // Reset here, read back: the mask returns, and the program says so.
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QTRY_VERIFY(maskText(m.left) != drawn);
+    QTest::mouseClick(read, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
+    QVERIFY2(said.contains(QLatin1String("read from memory 1 of the projector 127.0.0.2")), qPrintable(said));
+    QCOMPARE(maskLines(a).filter(QStringLiteral("serving file=DPM1.txt ")).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(maskText(m.left), drawn, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(maskingBoxText().isEmpty(), 15000);
+
+    // "User 2" keeps nothing on the projector: it refuses, the box says so
+    // and why, and the mask shown stays.
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot2);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(a).contains(QStringLiteral("slot 2")), 15000);
+    const QString empty = maskText(m.left);
+    QTest::mouseClick(read, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
+    QVERIFY2(said.contains(QLatin1String("could not be read from memory 2 of the projector 127.0.0.2:\nthe projector "
+                                         "refused \"op custom.masking.receive = 102\" (Command Error)")),
+             qPrintable(said));
+    QVERIFY(maskLines(a).contains(QStringLiteral("empty slot=102")));
+    QCOMPARE(maskText(m.left), empty);
+    QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("masking-read-failed"), QApplication::activeModalWidget());
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+    QVERIFY(closeBox());
+    QTRY_VERIFY(maskingBoxText().isEmpty());
+
+    // Memory "Off" keeps no mask: the panel offers no read.
+    QTest::keyClick(m.memory, Qt::Key_Up);
+    QTest::keyClick(m.memory, Qt::Key_Up);
+    QTRY_COMPARE(m.left->slot(), Masking::SlotNone);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(a).contains(QStringLiteral("slot 0")), 15000);
+    QTRY_VERIFY(!read->isEnabled());
+
+    // The grid's "Read from projectors", the left projector on "User 1"
+    // (reset here), the right one on "Off": one mask read, the right
+    // projector asked nothing.
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    QTRY_COMPARE(maskText(m.left), drawn);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QTRY_VERIFY(maskText(m.left) != drawn);
+    QCOMPARE(m.right->slot(), Masking::SlotNone);
+    QTest::mouseClick(groupRead, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
+    QVERIFY2(said.contains(QStringLiteral("Read from the projectors: %1.").arg(a))
+                 && said.contains(QStringLiteral("Memory \"Off\" is chosen for %1:").arg(b))
+                 && !said.contains(QLatin1String("Not read")),
+             qPrintable(said));
+    QCOMPARE(maskLines(a).filter(QStringLiteral("serving file=DPM1.txt ")).size(), 2);
+    QCOMPARE(maskText(m.left), drawn);
+    QVERIFY2(maskLines(b).filter(QRegularExpression(QStringLiteral("send-mode|serving|empty"))).isEmpty(),
+             qPrintable(maskLines(b).join(QLatin1Char('\n'))));
+    QVERIFY(closeBox());
+    QTRY_VERIFY(maskingBoxText().isEmpty());
+
+    // The right one on "User 2", which keeps nothing there: the summary
+    // names it with the projector's refusal.
+    MaskPath::click(m.right, QPoint(900, 900));
+    QTRY_COMPARE(m.grid->currentView(), m.right);
+    QTRY_COMPARE(m.panel->projectorIP(), b);
+    QTRY_COMPARE(m.memory->currentIndex(), 0);
+    m.memory->setFocus();
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTRY_COMPARE(m.right->slot(), Masking::Slot2);
+    QTRY_VERIFY_WITH_TIMEOUT(maskLines(b).contains(QStringLiteral("slot 2")), 15000);
+    QTest::mouseClick(groupRead, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!(said = maskingBoxText()).isEmpty(), 30000);
+    QVERIFY2(said.contains(QStringLiteral("Read from the projectors: %1.").arg(a))
+                 && said.contains(QStringLiteral("Not read from %1: the projector refused").arg(b))
+                 && !said.contains(QLatin1String("\"Off\"")),
+             qPrintable(said));
+    QVERIFY(maskLines(b).contains(QStringLiteral("empty slot=102")));
+    QCOMPARE(maskLines(a).filter(QStringLiteral("serving file=DPM1.txt ")).size(), 3);
+    faults = lookInEveryTheme(s.w.get(), QStringLiteral("masking-read-group"), QApplication::activeModalWidget());
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+    QVERIFY(closeBox());
     QTRY_VERIFY(maskingBoxText().isEmpty());
 }
 

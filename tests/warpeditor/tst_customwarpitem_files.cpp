@@ -3,6 +3,7 @@
 // the scene, the log view, and a late correction-file step after the editor
 // is gone.
 
+#include <QMap>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -17,8 +18,11 @@ class LogHost : public CustomWarpHost
 {
 public:
     QStringList log;
+    // Panels of projectors other than the 1920 x 1200 default.
+    QMap<QString, QSize> panels;
     void displayLogMessage(const QString &text) override { log << text; }
     void delayMs(int) override {}
+    QSize getEffectiveResolution(const QString &ip) override { return panels.value(ip, QSize(1920, 1200)); }
 };
 
 void warp(CustomWarpItem &item)
@@ -28,6 +32,15 @@ void warp(CustomWarpItem &item)
     d.mControlPoints[1][1] += QPointF(48, -20);
     d.buildDCTNodes();
     d.warpGridMode = 3;
+}
+// An editor of `ip` with a warp of its own, its warp text (with the node
+// block) written to `file`.
+bool writeWarpOf(CustomWarpItem &item, const QString &ip, const QString &file)
+{
+    item.setProjectorIP(ip);
+    item.data().mDctVersion = 1;
+    warp(item);
+    return item.onAutoGenerateWarpFile(file, '1');
 }
 } // namespace
 
@@ -110,16 +123,62 @@ private slots:
                  WarpText::encodeFloat(990.0f) + WarpText::encodeFloat(600.0f));
     }
 
+    // A warp written for a 1920 x 1080 projector opens in any editor bound
+    // to that projector: one just made, and one that worked on a 1920 x 1200
+    // projector before (the panel is the bound projector's, not the one the
+    // editor happened to work on last).
+    void storedWarpOpensInAnEditorBoundLater_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("editor just made") << QString();
+        QTest::newRow("editor of a 1920 x 1200 projector before") << QStringLiteral("127.0.0.5");
+        QTest::newRow("editor of the same projector before") << QStringLiteral("127.0.0.4");
+    }
+    void storedWarpOpensInAnEditorBoundLater()
+    {
+        QFETCH(QString, before);
+        LogHost host;
+        host.panels.insert(QStringLiteral("127.0.0.4"), QSize(1920, 1080));
+        const QString file = mDir.filePath(QStringLiteral("hd.txt"));
+        CustomWarpItem a(&host);
+        QVERIFY(writeWarpOf(a, QStringLiteral("127.0.0.4"), file));
+
+        CustomWarpItem b(&host);
+        if (!before.isEmpty()) {
+            b.setProjectorIP(before);
+            b.slotGenIdentityWarp();
+        }
+        b.setProjectorIP(QStringLiteral("127.0.0.4"));
+        QVERIFY(b.openCorrectionTextFile(file));
+        QCOMPARE(b.data().mControlPoints, a.data().mControlPoints);
+        QVERIFY2(host.log.isEmpty(), qPrintable(host.log.join('|')));
+    }
+
+    // An editor that shows no grid makes no warp file (which would hold a
+    // flat warp nobody saw) and says so.
+    void editorWithoutWarpMakesNoFile()
+    {
+        LogHost host;
+        CustomWarpItem item(&host);
+        item.setProjectorIP(QStringLiteral("127.0.0.2"));
+        QVERIFY(!item.data().holdsWarp());
+        const QString file = mDir.filePath(QStringLiteral("none.txt"));
+        QVERIFY(!item.onAutoGenerateWarpFile(file, '1'));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(host.log.size(), 1);
+        QVERIFY2(host.log.first().contains(QStringLiteral("127.0.0.2 shows no warp")), qPrintable(host.log.first()));
+        // Given the flat warp of its panel it writes it.
+        item.slotGenIdentityWarp();
+        QVERIFY(item.onAutoGenerateWarpFile(file, '1'));
+    }
+
     void correctionFileStepAfterTheEditorIsGone()
     {
         LogHost host;
         const QString file = mDir.filePath(QStringLiteral("late.txt"));
         {
             CustomWarpItem a(&host);
-            a.setProjectorIP(QStringLiteral("127.0.0.3"));
-            a.data().mDctVersion = 1;
-            warp(a);
-            QVERIFY(a.onAutoGenerateWarpFile(file, '1'));
+            QVERIFY(writeWarpOf(a, QStringLiteral("127.0.0.3"), file));
             CustomWarpItem b(&host);
             b.setProjectorIP(QStringLiteral("127.0.0.3"));
             QVERIFY(b.openCorrectionTextFile(file));

@@ -555,6 +555,33 @@ bool SimWarpTable::source(float px, float py, float *sx, float *sy) const
     return true;
 }
 
+float SimWarpTable::bend() const
+{
+    if (columns < 2 || rows < 2 || pitch <= 0 || x.size() < size_t(columns * rows) || y.size() < size_t(columns * rows))
+        return 0.f;
+    // The nodes over the panel; the table's nodes beyond it take no part.
+    auto last = [this](int count, int extent) {
+        return extent > 0 ? std::clamp((extent + pitch - 1) / pitch, 1, count - 1) : count - 1;
+    };
+    const int lastC = last(columns, width);
+    const int lastR = last(rows, height);
+    auto at = [this](const std::vector<float> &t, int col, int row) { return t[size_t(row * columns + col)]; };
+    float most = 0.f;
+    for (int r = 0; r <= lastR; ++r) {
+        const float fy = float(r) / float(lastR);
+        for (int c = 0; c <= lastC; ++c) {
+            const float fx = float(c) / float(lastC);
+            auto corners = [&](const std::vector<float> &t) {
+                const float top = at(t, 0, 0) * (1 - fx) + at(t, lastC, 0) * fx;
+                const float bottom = at(t, 0, lastR) * (1 - fx) + at(t, lastC, lastR) * fx;
+                return top * (1 - fy) + bottom * fy;
+            };
+            most = std::max(most, std::hypot(at(x, c, r) - corners(x), at(y, c, r) - corners(y)));
+        }
+    }
+    return most;
+}
+
 bool isWarpTextName(const QString &fileName)
 {
     return warpName().match(fileName).hasMatch();

@@ -54,6 +54,10 @@ struct SimWarpTable
     // The picture point shown at panel point (px, py), interpolated between
     // the table's nodes; false for an empty table.
     bool source(float px, float py, float *sx, float *sy) const;
+    // How far the warp bends the picture: the largest distance, in pixels, of
+    // a node from where the four corner nodes alone would put it (0 for a
+    // flat warp, one that only moves, scales or tilts the picture).
+    float bend() const;
 };
 
 // Decodes a warp text the way checkWarpText takes it apart; false for a

@@ -237,6 +237,10 @@ bool SimWarpMemory::fileReceived(const QString &fileName, const QString &path)
         file.project = true;
     }
     file.ok = verdict.startsWith(QLatin1String("ok"));
+    // A warp text taken says how far it bends the picture (0: a flat warp).
+    SimWarpTable table;
+    if (file.ok && file.warpText && decodeWarpText(file.bytes, mPanel, &table))
+        verdict += QStringLiteral(" bend=%1").arg(qRound(table.bend()));
     mFile = file;
     if (file.ok)
         print(QStringLiteral("received file=%1 %2").arg(fileName, verdict));

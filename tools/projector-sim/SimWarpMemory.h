@@ -20,6 +20,8 @@ class SimProjector;
 // "Unknown Command". Everything it does is printed as one line:
 //   warpmem ADDR:PORT send-mode N / receive N / long-mode N
 //   warpmem ADDR:PORT received file=NAME ok KIND   |  bad file=NAME reason=TEXT
+//     (a warp text's KIND ends with "bend=B": how far, in whole pixels, the
+//     warp bends the picture; 0 for a flat warp)
 //   warpmem ADDR:PORT written slot=N file=NAME bytes=B
 //   warpmem ADDR:PORT write-refused slot=N reason=TEXT
 //   warpmem ADDR:PORT play file=NAME   |  play-refused reason=TEXT
