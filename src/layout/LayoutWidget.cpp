@@ -1,4 +1,5 @@
 #include "layout/LayoutWidget.h"
+#include "widgets/HiddenLayouts.h"
 #include "ui_LayoutWidget.h"
 
 #include "common/ProgramDefaults.h"
@@ -35,6 +36,9 @@ LayoutWidget::LayoutWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Layout
 {
     ui->setupUi(this);
     updateEditIcon();
+    // A wall's tiles show whole while the window has the room: the dock
+    // grows for them (the projector list above gives up its empty rows).
+    growDockWithContents(ui->scrollArea);
 }
 
 LayoutWidget::~LayoutWidget()

@@ -2,6 +2,8 @@
 
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "link/ProjectorLink.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "link/MyTcpSocket.h"
 #include "link/ProjectorReply.h"
@@ -98,7 +100,7 @@ void MainWindowCalibrationHost::displayStatusMessage(const QString &line)
 
 void MainWindowCalibrationHost::sendCommand(const QString &ip, const QString &line)
 {
-    mWindow->sendMyTcpCmd(ip, line, mWindow->settings().tcpPort());
+    mWindow->commandLink()->sendMyTcpCmd(ip, line, mWindow->settings().tcpPort());
 }
 
 void MainWindowCalibrationHost::sendCommandAcknowledged(const QString &ip, const QString &line,
@@ -115,7 +117,7 @@ void MainWindowCalibrationHost::sendCommandAcknowledged(const QString &ip, const
     };
     const QString awaited = ProjectorReplies::awaitedKey(line);
     MyTcpSocket *socket = MyTcpSocket::sendLine(
-        mWindow, ip, mWindow->getTcpPortByIP(ip), line, MyTcpSocket::DefaultTimeoutMs,
+        mWindow, ip, mWindow->commandLink()->getTcpPortByIP(ip), line, MyTcpSocket::DefaultTimeoutMs,
         [report, awaited](const QString &, const QString &reply) {
             const ReplyCheck check = ProjectorReplies::check(reply, awaited);
             if (check.matches)
@@ -175,8 +177,9 @@ QString MainWindowCalibrationHost::iChip(const QString &ip) const
 // network.
 QString MainWindowCalibrationHost::localBroadcast() const
 {
-    const auto entry = mWindow->mLocalInfo.interfaceTable.constFind(mWindow->settings().localIP());
-    return entry == mWindow->mLocalInfo.interfaceTable.constEnd() ? QString() : entry->broadcast;
+    const auto &table = mWindow->discovery()->localInfo().interfaceTable;
+    const auto entry = table.constFind(mWindow->settings().localIP());
+    return entry == table.constEnd() ? QString() : entry->broadcast;
 }
 
 QString MainWindowCalibrationHost::projectFolder() const

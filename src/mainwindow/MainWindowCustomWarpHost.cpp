@@ -1,6 +1,7 @@
 #include "MainWindowCustomWarpHost.h"
 
 #include "mainwindow/mainwindow.h"
+#include "link/ProjectorLink.h"
 
 MainWindowCustomWarpHost::MainWindowCustomWarpHost(MainWindow *window) : QObject(window), mWindow(window)
 {
@@ -18,7 +19,7 @@ MainWindowCustomWarpHost *MainWindowCustomWarpHost::of(MainWindow *window)
 int MainWindowCustomWarpHost::currentTheme() const { return mWindow->settings().theme(); }
 QObject *MainWindowCustomWarpHost::themeNotifier() { return mWindow; }
 QString MainWindowCustomWarpHost::getCmdLeadingByIP(const QString &ip) { return mWindow->getCmdLeadingByIP(ip); }
-int MainWindowCustomWarpHost::getTcpPortByIP(const QString &ip) { return mWindow->getTcpPortByIP(ip); }
+int MainWindowCustomWarpHost::getTcpPortByIP(const QString &ip) { return mWindow->commandLink()->getTcpPortByIP(ip); }
 QString MainWindowCustomWarpHost::getIChip(const QString &ip) { return mWindow->getIChip(ip); }
 QSize MainWindowCustomWarpHost::getEffectiveResolution(const QString &ip) { return mWindow->getEffectiveResolution(ip); }
 int MainWindowCustomWarpHost::getDctType(const QString &ip, int width, int height)

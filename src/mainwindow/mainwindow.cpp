@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "status/StatusCheckCycle.h"
 #include "ui_mainwindow.h"
 
 #include "common/ProgramDefaults.h"
@@ -13,9 +14,12 @@
 #include "log/TaskLogger.h"
 #include "ribbon/TaskSwitcher.h"
 #include "maskscene/MaskMemento.h"
+#include "mainwindow/MainWindowNetHost.h"
+#include "mainwindow/MainWindowProjectHost.h"
 #include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
 #include "status/RepeatGuard.h"
+#include "status/TableModelStatus.h"
 #include "scheduler/SchedulerTimer2.h"
 #include "scheduler/SchedulerWidget2.h"
 #include "customwarp/CustomWarpWidget.h"
@@ -134,7 +138,8 @@ MainWindow::MainWindow(QWidget *parent)
     LOG_INFO() << "Create Status/Cmd Panel";
     listCmdCsvFilesStep();
     createStatusTableStep();
-    emit sigUpdateConnectedIP(slConnectedIP);
+    if (mTableModelStatus)
+        mTableModelStatus->slotUpdateConnectedIP(slConnectedIP);
     loadCmdFileStep();
     loadTreeModelCataloguesStep();
     cmdStartPageReloadStep();
@@ -159,7 +164,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
     QTimer::singleShot(1000, this, [this] { refreshStatusNamesAndSelectTree(); });
-    QTimer::singleShot(2000, this, [this] { emit sigNewCheckStatus(true); });
+    QTimer::singleShot(2000, this, [this] { mStatusCheck->requestCheck(true); });
 
     createMainViews();
 
@@ -298,5 +303,5 @@ void MainWindow::slotStatusPollTick()
     if (action.broadcast)
         QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
     if (action.check)
-        QTimer::singleShot(2000, this, [this] { emit sigNewCheckStatus(false); });
+        QTimer::singleShot(2000, this, [this] { mStatusCheck->requestCheck(false); });
 }

@@ -1,6 +1,7 @@
 // Command catalogue members of the main window: thin forwarders to
 // CommandCatalogue and the catalogue file helpers.
 #include "mainwindow/mainwindow.h"
+#include "discovery/ProjectorDiscovery.h"
 
 #include "catalogue/captiontable.h"
 #include "catalogue/cataloguecsv.h"
@@ -68,7 +69,7 @@ void MainWindow::wireCatalogueSources()
         return item && item->parent() ? item->text(1) : QString();
     });
     mCatalogue->setDiscoveredModelSource([this](const QString &ip) {
-        for (const ProjectorNetInfo &info : qAsConst(mapUdpPJ))
+        for (const ProjectorNetInfo &info : qAsConst(mDiscovery->mapUdpPJ))
             if (info.ip == ip)
                 return info.model;
         return QString();

@@ -6,6 +6,7 @@
 // its stack, the theme in force and the latest projector selection, as if
 // it had been built with the window and had followed every selection.
 #include "mainwindow.h"
+#include "link/ProjectorLink.h"
 #include "ui_mainwindow.h"
 
 #include "calibration/CalibrationPanel.h"
@@ -205,7 +206,7 @@ LensMainWidget *MainWindow::lensMainWidget()
     if (!mLensMainWidget && ui) {
         auto *view = new LensMainWidget(MainWindowPanelHost::of(this), mSettings.theme(), ui->stackedWidget);
         view->setForwarder([this](QWidget *w) { slotLensMainChanged(w); });
-        view->setSender([this](const QString &ip, const QString &cmd) { sendMyTcpCmd(ip, cmd, mSettings.tcpPort()); });
+        view->setSender([this](const QString &ip, const QString &cmd) { mCommandLink->sendMyTcpCmd(ip, cmd, mSettings.tcpPort()); });
         mLensMainWidget = view;
         insertCentralPage(view);
         view->slotChangeTheme(mSettings.theme());

@@ -213,6 +213,11 @@ void MainWindow::setupDocks()
     mCommonSettingsStack->addWidget(mCommonSettingsWidget);
     // The group settings panel joins behind it when a group is first
     // selected (groupSettingsWidget()).
+    // The dock is as tall as the panel it shows needs, never taller: its
+    // rows show whole and the task dock below takes all the rest, after a
+    // theme, font or language change as after a start.
+    mCommonSettingsStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    sizeStackByCurrentPage(mCommonSettingsStack, Qt::Horizontal | Qt::Vertical);
     mDockCommonSettings->setWidget(mCommonSettingsStack);
     connectPowerButton();
     addDockWidget(Qt::RightDockWidgetArea, mDockCommonSettings);
@@ -265,7 +270,7 @@ void MainWindow::restoreDockState()
         mFirstStartRightSplitPending = true;
         connect(mDockSettings, &QDockWidget::visibilityChanged, this, [this](bool visible) {
             if (visible && mFirstStartRightSplitPending && !mFirstStartSplitPending && isMaximized())
-                applyFirstStartSplit();
+                applyFirstStartSplit(false);
         });
     } else {
         restoreGeometry(geometry);
@@ -274,10 +279,14 @@ void MainWindow::restoreDockState()
         restoreState(state, 0);
 }
 
-void MainWindow::applyFirstStartSplit()
+void MainWindow::applyFirstStartSplit(bool leftToo)
 {
     const int h = height();
-    resizeDocks({mDockProjectorList, mDockLayout}, {int(h * 0.75), int(h * 0.25)}, Qt::Vertical);
+    // The right column alone when the task dock first shows: the left one
+    // has been split already, and its layout dock may have grown since for
+    // a wall's tiles.
+    if (leftToo)
+        resizeDocks({mDockProjectorList, mDockLayout}, {int(h * 0.75), int(h * 0.25)}, Qt::Vertical);
     resizeDocks({mDockCommonSettings, mDockSettings}, {int(h * 0.25), int(h * 0.75)}, Qt::Vertical);
     if (isMaximized() && !mFirstStartSplitPending && mDockSettings->isVisible())
         mFirstStartRightSplitPending = false;

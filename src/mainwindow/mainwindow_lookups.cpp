@@ -1,6 +1,7 @@
 // Model, resolution and projector-map lookups of the main window: thin
 // forwarders to the Lookups functions over the command catalogue.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/ProjectActionHost.h"
 
 #include "common/ProgramDefaults.h"
 #include "common/globals.h"
@@ -41,25 +42,22 @@ QSize MainWindow::getEffectiveResolution(const QString &ip)
 
 QSize MainWindow::getActiveResolution(const QString &ip)
 {
-    const int code = mProjectHooks.projectorStatusCode ? mProjectHooks.projectorStatusCode(ip) : -1;
+    const int code = mProjectHost->projectorStatusCode(ip);
     return Lookups::activeResolution(code, [this, ip] { return getEffectiveResolution(ip); });
 }
 
 void MainWindow::buildProjectorMap(ProjectorNetMap &map)
 {
-    map = Lookups::buildProjectorMap(mProjectHooks.treeEntries ? mProjectHooks.treeEntries()
-                                                               : QList<QPair<QString, int>>());
+    map = Lookups::buildProjectorMap(mProjectHost->treeEntries());
 }
 
 QStringList MainWindow::refreshProjectorMap()
 {
     ProjectorNetMap map;
     buildProjectorMap(map);
-    if (mProjectHooks.storeProjectorMap)
-        mProjectHooks.storeProjectorMap(map);
-    const int tcpPort = mProjectHooks.configuredTcpPort ? mProjectHooks.configuredTcpPort() : Defaults::CommandPort;
-    const QList<QPair<QString, int>> probes = Lookups::probeList(map, tcpPort);
-    return mProjectHooks.probeAddresses ? mProjectHooks.probeAddresses(probes) : QStringList();
+    mProjectHost->storeProjectorMap(map);
+    const QList<QPair<QString, int>> probes = Lookups::probeList(map, mProjectHost->configuredTcpPort());
+    return mProjectHost->probeAddresses(probes);
 }
 
 bool MainWindow::isGroupLayoutFull(const QString &group)
@@ -69,13 +67,9 @@ bool MainWindow::isGroupLayoutFull(const QString &group)
 
 void MainWindow::slotDecideLayoutEditEnable()
 {
-    if (!mProjectHooks.setLayoutEditEnabled)
-        return;
-    const bool current = mProjectHooks.layoutEditEnabled ? mProjectHooks.layoutEditEnabled() : false;
-    mProjectHooks.setLayoutEditEnabled(Lookups::layoutEditEnabled(
-        mProjectHooks.statusTableVisible && mProjectHooks.statusTableVisible(),
-        mProjectHooks.calibrationActive && mProjectHooks.calibrationActive(),
-        mProjectHooks.currentGroup ? mProjectHooks.currentGroup() : QString(), current));
+    ProjectActionHost *h = mProjectHost;
+    h->setLayoutEditEnabled(Lookups::layoutEditEnabled(h->statusTableVisible(), h->calibrationActive(),
+                                                       h->currentGroup(), h->layoutEditEnabled()));
 }
 
 void MainWindow::slotNetworkOnlineStateChanged(bool isOnline)

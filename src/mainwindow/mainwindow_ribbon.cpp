@@ -1,5 +1,6 @@
 // The ribbon and the task pages of the main window.
 #include "mainwindow.h"
+#include "mainwindow/ProjectActionHost.h"
 #include "ui_mainwindow.h"
 
 #include "edgeblend/EdgeMainWidget.h"
@@ -389,8 +390,7 @@ void MainWindow::installTaskHooks()
             mProjectorTree->setDragEnabled(on);
     };
     h.setLayoutEditEnabled = [this](bool on) {
-        if (mProjectHooks.setLayoutEditEnabled)
-            mProjectHooks.setLayoutEditEnabled(on);
+        mProjectHost->setLayoutEditEnabled(on);
     };
     h.refreshTask = [this](int task, const QString &) {
         switch (task) {
@@ -462,11 +462,6 @@ void MainWindow::installTaskHooks()
         default:
             break;
         }
-    };
-    // MainWindow::refreshTaskPanel (after power changes and tree clicks) has
-    // checked that the projector is connected before it gets here.
-    linkHooks.refreshTaskPanel = [this](const QString &ip) {
-        mTaskSwitcher->refreshTaskPanel(ip, QStringList{ip});
     };
 }
 

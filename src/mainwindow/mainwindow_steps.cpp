@@ -8,8 +8,8 @@
 #include "others/OthersMainWidget.h"
 #include "ribbon/TaskSwitcher.h"
 #include "discovery/IPfinder.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "geometry/GeoMultiMain.h"
-#include "discovery/MyUdpRX.h"
 #include "log/QsLog.h"
 #include "widgets/ConsoleWidget.h"
 #include "widgets/ThemeColors.h"
@@ -34,10 +34,7 @@ void MainWindow::logLocalInterfaces()
 void MainWindow::connectStatusRelays()
 {
     traceStep("connectStatusRelays");
-    initCommandLink();
-    connect(this, &MainWindow::sigNewCheckStatus, this, &MainWindow::slotNewCheckStatus);
-    connect(this, &MainWindow::sigNewCheckStatusByIP, this, &MainWindow::slotNewCheckStatusByIP);
-    connect(this, &MainWindow::sigGotReturnStatusValue, this, &MainWindow::slotGotReturnStatusValue);
+    createProjectorServices();
 }
 
 void MainWindow::completeUpdatePluginFilesStep()
@@ -92,38 +89,6 @@ QWidget *MainWindow::createConsole(QDockWidget *dock)
     return console;
 }
 
-// The project actions reach the frame's settings and state through hooks;
-// these are the ones the window can already serve.
-void MainWindow::wireProjectHooks()
-{
-    ProjectActionHooks &h = mProjectHooks;
-    h.statusPollEnabled = [this] { return mSettings.statusPollEnabled(); };
-    h.setStatusPollEnabled = [this](bool on) { mSettings.setStatusPollEnabled(on); };
-    h.statusPollMinutes = [this] { return mSettings.statusPollMinutes(); };
-    h.setStatusPollMinutes = [this](int minutes) {
-        mSettings.setStatusPollMinutes(minutes);
-        if (mStatusPollTimer)
-            mStatusPollTimer->start(mSettings.statusPollMinutes() * 60000);
-    };
-    h.readIni = [this] { readIni(); };
-    h.configuredLocalIp = [this] { return mSettings.configuredLocalIP(); };
-    h.configuredTcpPort = [this] { return mSettings.tcpPort(); };
-    h.retranslateRibbonLabels = [this] { retranslateRibbonLabels(); };
-    h.setTakeConfiguredLocalIp = [this](bool on) { mUseIniLocalIP = on; };
-    h.searchProjector = [this](const QString &ip1, const QString &ip2) { slotSearchProjector(ip1, ip2); };
-    h.calibrationActive = [this] { return mTaskSwitcher && mTaskSwitcher->calibrationActive(); };
-    h.updateWindowTitle = [this] { updateWindowTitle(); };
-    h.connectedIPs = [this] { return slConnectedIP; };
-    h.theme = [this] { return mSettings.theme(); };
-    h.saveWarpsToProject = [this] {
-        if (mGeoMultiMain)
-            mGeoMultiMain->saveWarpsToProject();
-    };
-    h.projectorStatusCode = [this](const QString &ip) { return getProjectorStatusCode(ip); };
-    h.statusTableVisible = [this] { return ui && ui->tableViewStatus->isVisible(); };
-    wireUpdateHooks();
-}
-
 void MainWindow::cmdStartPageReloadStep()
 {
     traceStep("CmdStartPageReload");
@@ -143,33 +108,30 @@ void MainWindow::wireConsoleSources()
 {
     cmdConsoleSources.selectedIp = [this] { return getSelectedIP(); };
     cmdConsoleSources.statusRowIp = [this] { return statusRowIP(); };
-    cmdConsoleSources.discoveryReplies = [this] { return mUdpReplyCount; };
+    cmdConsoleSources.discoveryReplies = [this] { return mDiscovery->mUdpReplyCount; };
 }
 
 void MainWindow::startDiscoveryReceiver()
 {
     traceStep("startDiscoveryReceiver");
-    if (!mIpFinder)
-        mIpFinder = new IPfinder(this);
-    mIpFinder->port = mSettings.tcpPort();
-    newUdpReceiver();
+    mDiscovery->ipFinder()->port = mSettings.tcpPort();
+    mDiscovery->newUdpReceiver();
 }
 
 void MainWindow::startUdpBroadcast()
 {
     traceStep("slotStartUdpBroadcast");
-    slotStartUdpBroadcast();
+    mDiscovery->slotStartUdpBroadcast();
 }
 
 void MainWindow::deleteDiscoveryReceiver()
 {
     traceStep("deleteDiscoveryReceiver");
-    delete mUdpRx;
-    mUdpRx = nullptr;
+    mDiscovery->deleteUdpReceiver();
 }
 
 void MainWindow::clearDiscoveryRecords()
 {
     traceStep("clearDiscoveryRecords");
-    mapUdpPJ.clear();
+    mDiscovery->mapUdpPJ.clear();
 }

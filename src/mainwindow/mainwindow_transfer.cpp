@@ -2,6 +2,7 @@
 // project actions open, and the backup and restore dialogs.
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "link/ProjectorLink.h"
 #include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
 
@@ -24,7 +25,7 @@ QString MainWindowTransferHost::convertReplyValue(const QString &ip, const QStri
     return shown;
 }
 
-int MainWindowTransferHost::tcpPort(const QString &ip) const { return mWindow->getTcpPortByIP(ip); }
+int MainWindowTransferHost::tcpPort(const QString &ip) const { return mWindow->commandLink()->getTcpPortByIP(ip); }
 void MainWindowTransferHost::logMessage(const QString &line) { mWindow->displayLogMessage(line); }
 void MainWindowTransferHost::statusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
 QString MainWindowTransferHost::projectFilePath() const { return projectFile; }

@@ -31,12 +31,6 @@ Update::ServerSettings MainWindow::updateServer() const
     return Update::ServerSettings{mSettings.updateServer(), certificate};
 }
 
-void MainWindow::wireUpdateHooks()
-{
-    mProjectHooks.startUpdater = [this] { startApplicationUpdate(); };
-    mProjectHooks.checkPluginFilesUpdate = [this] { checkPluginFilesUpdate(); };
-}
-
 // Without a server there is nothing to ask: the user's click says so, the
 // quiet check after start-up only logs it.
 bool MainWindow::updateServerReady()

@@ -42,15 +42,21 @@ QMenu *ProjectorTreeWidget::contextMenuFor(QTreeWidgetItem *item)
         ui->actionDelGroup->setVisible(saved);
         return groupMenu;
     }
-    ui->actionReadProjector->setEnabled(mHost->connectedIPs().contains(mHost->selectedIP()));
+    ui->actionReadProjector->setEnabled(mHost->connectedIPs().contains(item->text(ColIP)));
     return projMenu;
 }
 
 void ProjectorTreeWidget::on_treeWidget_customContextMenuRequested(const QPoint &pos)
 {
-    QMenu *menu = contextMenuFor(ui->treeWidget->itemAt(pos));
-    if (menu)
-        menu->exec(ui->treeWidget->viewport()->mapToGlobal(pos + QPoint(6, 6)));
+    QTreeWidgetItem *item = ui->treeWidget->itemAt(pos);
+    QMenu *menu = contextMenuFor(item);
+    if (!menu)
+        return;
+    // Its entries run while it is open; they act on this line even if a
+    // deferred click step makes another line current meanwhile.
+    mMenuItem = item;
+    menu->exec(ui->treeWidget->viewport()->mapToGlobal(pos + QPoint(6, 6)));
+    mMenuItem = nullptr;
 }
 
 // ---------------------------------------------------------------- inline rename
@@ -181,7 +187,7 @@ void ProjectorTreeWidget::renameGroup(QTreeWidgetItem *group, const QString &new
 
 void ProjectorTreeWidget::slotRenameGroup()
 {
-    QTreeWidgetItem *item = currentItem();
+    QTreeWidgetItem *item = menuTarget();
     if (!item || item->text(ColIcon).isEmpty() || isFoundGroup(item))
         return;
     DialogRenameGroup dialog(this);
@@ -236,7 +242,7 @@ bool ProjectorTreeWidget::deleteGroup(QTreeWidgetItem *group)
 
 void ProjectorTreeWidget::slotDelGroup()
 {
-    QTreeWidgetItem *item = currentItem();
+    QTreeWidgetItem *item = menuTarget();
     if (!item || item->text(ColIcon).isEmpty())
         return;
     deleteGroup(item);
@@ -295,7 +301,7 @@ void ProjectorTreeWidget::slotAddProjector()
 
     DialogAddProjector dialog(groups, this);
     dialog.setExistingIPs(getAllIPs());
-    if (QTreeWidgetItem *group = groupOf(currentItem()))
+    if (QTreeWidgetItem *group = groupOf(menuTarget()))
         dialog.setGroup(group->text(ColIcon));
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -358,7 +364,7 @@ void ProjectorTreeWidget::editProjector(QTreeWidgetItem *item, const QString &ne
 
 void ProjectorTreeWidget::slotRenameProjector()
 {
-    QTreeWidgetItem *item = currentItem();
+    QTreeWidgetItem *item = menuTarget();
     if (!item || !item->parent())
         return;
     bool ok = false;
@@ -409,7 +415,7 @@ bool ProjectorTreeWidget::deleteProjector(QTreeWidgetItem *item)
 
 void ProjectorTreeWidget::slotDelProjector()
 {
-    deleteProjector(currentItem());
+    deleteProjector(menuTarget());
 }
 
 void ProjectorTreeWidget::slotDropped()
@@ -497,7 +503,7 @@ bool ProjectorTreeWidget::runTransfer(const QStringList &ips, const QString &tit
 
 void ProjectorTreeWidget::slotReadProjector()
 {
-    QTreeWidgetItem *item = currentItem();
+    QTreeWidgetItem *item = menuTarget();
     if (!item)
         return;
     const bool polling = mHost->statusPollEnabled();

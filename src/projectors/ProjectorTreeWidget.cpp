@@ -484,7 +484,7 @@ QStringList ProjectorTreeWidget::getGroupIPs(const QString &groupName) const
 QStringList ProjectorTreeWidget::getCurrentGroupIPs() const
 {
     QStringList ips;
-    QTreeWidgetItem *group = groupOf(ui->treeWidget->currentItem());
+    QTreeWidgetItem *group = groupOf(menuTarget());
     if (!group)
         return ips;
     for (int c = 0; c < group->childCount(); ++c)
@@ -561,6 +561,11 @@ int ProjectorTreeWidget::topLevelItemCount() const
 QTreeWidgetItem *ProjectorTreeWidget::currentItem() const
 {
     return ui->treeWidget->currentItem();
+}
+
+QTreeWidgetItem *ProjectorTreeWidget::menuTarget() const
+{
+    return mMenuItem && containsItem(mMenuItem) ? mMenuItem : currentItem();
 }
 
 QModelIndex ProjectorTreeWidget::currentIndex() const

@@ -79,6 +79,8 @@ private:
     // both stand out from the theme's background and from the black bands.
     QColor imageColour() const;
     QColor lineColour() const;
+    // The projector's name and warp written above the preview.
+    QColor captionColour() const;
 
     int mMarginX = 40;
     int mMarginY = 40;

@@ -4,9 +4,11 @@
 #include "colour/ColorMainWidget.h"
 #include "common/globals.h"
 #include "discovery/IPfinder.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "../support/ProgramFolders.h"
 #include "../support/WindowParts.h"
 #include "mainwindow/mainwindow.h"
+#include "../support/ProjectHostStandIn.h"
 #include "MainWindowTestAccess.h"
 #include "settings/CommonSettingsWidget.h"
 #include "settings/GroupSettingsWidget.h"
@@ -14,6 +16,7 @@
 #include "lens/LensMainWidget.h"
 #include "picture/ImgProcWidget.h"
 #include "mainwindow/StepTrace.h"
+#include "status/StatusCheckCycle.h"
 #include "projectors/ProjectorTreeWidget.h"
 
 #include "calibration/CameraMainWidget.h"
@@ -309,7 +312,7 @@ void tst_MainWindow::constructionOrder()
     QVERIFY(!trace.contains(QStringLiteral("MainWindow::connectWarpViews")));
     // Nor is the group settings panel: it shows when a group is selected.
     QVERIFY(!onlyPart<GroupSettingsWidget>(&w) && !onlyPart<LensWidget>(&w));
-    QCOMPARE(w.mIpFinder->foundLimit, 99);
+    QCOMPARE(w.discovery()->ipFinder()->foundLimit, 99);
     QVERIFY(w.isVisible());
     QVERIFY(partNamed<QWidget>(&w, QStringLiteral("comboboxIP"))->isHidden());
     QVERIFY(partNamed<QWidget>(&w, QStringLiteral("groupBox_ErrorCode"))->isHidden());
@@ -388,7 +391,7 @@ void tst_MainWindow::centralPagesAndDocks()
 void tst_MainWindow::deferredStartupSteps()
 {
     MainWindow w;
-    QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
+    QSignalSpy check(w.statusCheck(), &StatusCheckCycle::sigNewCheckStatus);
     QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
     QTRY_VERIFY_WITH_TIMEOUT(StepTrace::entries().contains(
                                  QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree")),
@@ -677,7 +680,8 @@ void tst_MainWindow::layoutEditDecisionRunsOncePerRequest()
 {
     MainWindow w;
     int decisions = 0;
-    w.mProjectHooks.setLayoutEditEnabled = [&decisions](bool) { ++decisions; };
+    ProjectHostStandIn host(&w, false);
+    host.played.setLayoutEditEnabled = [&decisions](bool) { ++decisions; };
     emit w.sigDecideLayoutEditEnable();
     QCOMPARE(decisions, 1);
 }
@@ -715,7 +719,7 @@ void tst_MainWindow::pollTickQueuesBroadcastAndCheck()
 {
     MainWindow w;
     QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
-    QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
+    QSignalSpy check(w.statusCheck(), &StatusCheckCycle::sigNewCheckStatus);
     QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 15000); // the forced start-up check
     check.clear();
     StepTrace::clear();
@@ -922,7 +926,19 @@ void tst_MainWindow::firstStartSplitsDocks()
     };
     // The shown dock takes its place on a later layout pass.
     QTRY_VERIFY2(settings->isVisible() && leftSplit(), qPrintable(QString::number(leftRatio())));
-    QTRY_VERIFY2(rightRatio() > 2.5 && rightRatio() < 3.5, qPrintable(QString::number(rightRatio())));
+    // 1:3 on the right too; on a short screen the common dock keeps the
+    // height its rows need (they show whole) and the task dock the rest.
+    const auto rightSplit = [=] {
+        const double right = rightRatio();
+        QWidget *rows = commonSettings->widget();
+        const int need = rows->sizeHint().height();
+        const bool commonAtItsRows = rows->height() >= need - 2 && rows->height() <= need + 2;
+        return (right > 2.5 && right < 3.5) || (right > 1.0 / 3 && right < 3.5 && commonAtItsRows);
+    };
+    QTRY_VERIFY2(rightSplit(), qPrintable(QStringLiteral("%1 (common rows %2 px of %3 px)")
+                                             .arg(rightRatio())
+                                             .arg(commonSettings->widget()->height())
+                                             .arg(commonSettings->widget()->sizeHint().height())));
 }
 
 void tst_MainWindow::titleBarButtons()

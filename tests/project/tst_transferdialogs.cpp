@@ -9,6 +9,7 @@
 #include "common/DesktopUrl.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "status/StatusCheckCycle.h"
 #include "project/DialogBackup.h"
 #include "project/DialogReadProjector.h"
 #include "project/DialogRestore.h"
@@ -164,7 +165,7 @@ void TestTransferDialogs::initTestCase()
         return true;
     });
     w = std::make_unique<MainWindow>();
-    QSignalSpy statuses(w.get(), &MainWindow::sigGotReturnStatusValue);
+    QSignalSpy statuses(w->statusCheck(), &StatusCheckCycle::sigGotReturnStatusValue);
     const QStringList models{"QT-4K750", "QL-1080", "QT-4K750", "QX-W9000"};
     const QStringList ips{A, B, C, D};
     for (int i = 0; i < ips.size(); ++i) {

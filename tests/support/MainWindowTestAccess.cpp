@@ -27,6 +27,11 @@ void MainWindowTestAccess::setGeometryLayoutStale(MainWindow &window, bool stale
     window.mGeometryLayoutStale = stale;
 }
 
+void MainWindowTestAccess::splitDocksAsOnFirstStart(MainWindow &window, bool leftToo)
+{
+    window.applyFirstStartSplit(leftToo);
+}
+
 bool MainWindowTestAccess::shownOnce(const MainWindow &window)
 {
     return window.mShownOnce;

@@ -142,19 +142,25 @@ inline void keepLookSize(MainWindow *w)
 
 // A theme or font change relayouts through posted events and zero-time
 // timers: the checks are repeated until they pass or the window has had
-// `settleMs` to settle, and what is left is reported.
-inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, int settleMs = 5000)
+// `settleMs` to settle (settledFaults), and what is left is reported.
+inline QStringList settledFaults(MainWindow *w, const std::function<QStringList()> &checks, int settleMs)
 {
-    QStringList faults;
-    const QString tag = QStringLiteral("%1 theme %2 size %3: ").arg(name).arg(w->settings().theme()).arg(w->settings().fontSizeLevel());
     QStringList found;
     QElapsedTimer clock;
     clock.start();
     do {
         keepLookSize(w);
         QTest::qWait(20);
-        found = LookChecks::allFaults(root);
+        found = checks();
     } while (!found.isEmpty() && clock.elapsed() < settleMs);
+    return found;
+}
+
+inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, int settleMs = 5000)
+{
+    QStringList faults;
+    const QString tag = QStringLiteral("%1 theme %2 size %3: ").arg(name).arg(w->settings().theme()).arg(w->settings().fontSizeLevel());
+    const QStringList found = settledFaults(w, [root] { return LookChecks::allFaults(root); }, settleMs);
     for (const QString &f : qAsConst(found))
         faults << tag + f;
     const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");

@@ -1,5 +1,6 @@
 // What the window looks like as the user changes it: start-up splash,
 // languages, font sizes, and the ribbon corner after a new search.
+#include "discovery/ProjectorDiscovery.h"
 #include "UserPath.h"
 
 #include "mainwindow/StepTrace.h"
@@ -170,7 +171,7 @@ void tst_UserPathLooks::newSearchSetsTheCornerAgain()
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
     // The start-up search has ended: what follows comes from "Discover".
-    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isSearching(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching(), 20000);
     StepTrace::clear();
     const int before = s.probes();
     // "Discover" on a group, with the dialog's preset range (one address).
