@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -18,11 +20,9 @@ class DiscoveryHost
 public:
     virtual ~DiscoveryHost() = default;
 
-    // Network settings: the command port, the discovery ports, the
-    // configured local address and the one in use.
-    virtual int tcpPort() const { return 7000; }
-    virtual int discoveryReplyPort() const { return 35069; }
-    virtual int discoveryProbePort() const { return 35070; }
+    // Network settings: the command port, the configured local address and
+    // the one in use.
+    virtual int tcpPort() const { return Defaults::CommandPort; }
     virtual QString configuredLocalIP() const { return QString(); }
     virtual QString localIP() const { return QString(); }
     virtual void setLocalIP(const QString &ip) { Q_UNUSED(ip); }

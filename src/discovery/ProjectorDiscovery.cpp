@@ -3,6 +3,7 @@
 #include "discovery/ProjectorDiscovery.h"
 
 #include "common/EventWait.h"
+#include "common/ProgramDefaults.h"
 #include "discovery/DiscoveryHost.h"
 #include "discovery/IPfinder.h"
 #include "discovery/MyUdpRX.h"
@@ -42,7 +43,7 @@ void ProjectorDiscovery::setHost(DiscoveryHost *host)
 void ProjectorDiscovery::newUdpReceiver()
 {
     delete mUdpRx;
-    mUdpRx = new MyUdpRX(mHost->discoveryReplyPort(), this);
+    mUdpRx = new MyUdpRX(Defaults::DiscoveryReplyPort, this);
     connect(mUdpRx, &MyUdpRX::sigSendUDPdata, this, &ProjectorDiscovery::slotUdpRX);
 }
 
@@ -69,8 +70,8 @@ void ProjectorDiscovery::chooseLocalIP()
 void ProjectorDiscovery::slotStartUdpBroadcast()
 {
     const QString localIP = mHost->localIP();
-    const int replyPort = mHost->discoveryReplyPort();
-    const int probePort = mHost->discoveryProbePort();
+    const int replyPort = Defaults::DiscoveryReplyPort;
+    const int probePort = Defaults::DiscoveryProbePort;
     const QString broadcast = netLocalInfo::broadcastAddressFor(localIP, mLocalInfo.interfaceTable);
     lastProbeTarget = broadcast;
     qDebug() << "sBroadcastIP: " << broadcast;
@@ -176,7 +177,7 @@ void ProjectorDiscovery::slotUdpRX(QString text, QString sender)
 void ProjectorDiscovery::UdpFoundIP(QString ip, QString model, QString serial, QString mac)
 {
     qDebug() << "UdpFoundIP: sIP = " << ip << ", sModel = " << model << ", Serial = " << serial;
-    if (mHost->connectedIPs().size() >= connectedIPLimit)
+    if (mHost->connectedIPs().size() >= Defaults::MaxProjectors)
         return;
     const QList<QTreeWidgetItem *> items = mHost->treeItemsByIP(ip);
     for (QTreeWidgetItem *item : items) {

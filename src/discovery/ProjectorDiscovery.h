@@ -49,7 +49,6 @@ public:
     MyUdpRX *mUdpRx = nullptr;
     int mUdpReplyCount = 0;
     QMap<QString, ProjectorNetInfo> mapUdpPJ; // by MAC address text
-    int connectedIPLimit = 99;
     QString lastProbeTarget; // broadcast address of the last probe
     // The next choice of the local interface takes the configured address
     // (set while the network settings' search runs).

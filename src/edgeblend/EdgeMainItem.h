@@ -2,6 +2,7 @@
 
 #include "EdgeBlendRules.h"
 #include "EdgePreviewGeometry.h"
+#include "common/ProgramDefaults.h"
 
 #include <QPixmap>
 #include <QPointF>
@@ -175,7 +176,7 @@ private:
     QString mIP;
     QString mName;
     QString mLeading;
-    int mPort = 7000;
+    int mPort = Defaults::CommandPort;
     int mGridRow = -1;
     int mGridColumn = -1;
     EdgePreviewGeometry mGeo;

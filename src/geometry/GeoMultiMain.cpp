@@ -1,6 +1,7 @@
 #include "geometry/GeoMultiMain.h"
 #include "ui_GeoMultiMain.h"
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "customwarp/CustomWarpItem.h"
 #include "geometry/BasicWarpWidget.h"
@@ -133,7 +134,7 @@ void GeoMultiMain::makeCell(const QString &ip, const QString &name, int column, 
     auto *preview = new DMeshWidget(ui->scrollAreaWidgetContents);
     preview->mIp = ip;
     preview->mText = active;
-    const QSize panel = mHost ? mHost->getEffectiveResolution(ip) : QSize(1920, 1200);
+    const QSize panel = mHost ? mHost->getEffectiveResolution(ip) : Defaults::PanelSize;
     preview->setPanelGeometry(panel.width(), panel.height(),
                               WarpViewRules::previewPitch(panel.width(), panel.height()));
     preview->hide();

@@ -2,6 +2,7 @@
 #include "widgets/HiddenLayouts.h"
 #include "ui_LayoutWidget.h"
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "layout/LayoutPreviewIconWidget.h"
 #include "projectors/ProjectorListFile.h"
@@ -85,7 +86,7 @@ int LayoutWidget::statusOf(const QString &ip) const
 QSize LayoutWidget::resolutionOf(const QString &ip) const
 {
     const QSize size = mResolutionProvider ? mResolutionProvider(ip) : QSize();
-    return size.isValid() ? size : QSize(1920, 1200);
+    return size.isValid() ? size : Defaults::PanelSize;
 }
 
 void LayoutWidget::updateEditIcon()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -15,7 +17,7 @@ public:
     virtual ~ProjectorLinkHost() = default;
 
     // The configured command port ("TcpPort"), the fallback of the port rule.
-    virtual int tcpPort() const { return 7000; }
+    virtual int tcpPort() const { return Defaults::CommandPort; }
     // The projectors that answered (discovery, probes).
     virtual QStringList connectedIPs() const { return QStringList(); }
 

@@ -56,10 +56,7 @@ namespace {
 // A [Default] value of the settings file in use, list values joined again.
 QString settingText(const MainWindow *window, const QString &key, const QString &fallback)
 {
-    QString path = window->_sIniFile;
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        path = MainWindow::configIniPath();
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(window->settings().fileInUse(), QSettings::IniFormat);
     const QVariant value = settings.value(QStringLiteral("Default/") + key, fallback);
     return value.type() == QVariant::StringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
 }
@@ -93,7 +90,7 @@ QString MainWindowCalibrationHost::modelName(const QString &ip) const
 
 int MainWindowCalibrationHost::commandPort() const
 {
-    return mWindow->_iTcpPort;
+    return mWindow->settings().tcpPort();
 }
 
 void MainWindowCalibrationHost::displayStatusMessage(const QString &line)
@@ -103,7 +100,7 @@ void MainWindowCalibrationHost::displayStatusMessage(const QString &line)
 
 void MainWindowCalibrationHost::sendCommand(const QString &ip, const QString &line)
 {
-    mWindow->commandLink()->sendMyTcpCmd(ip, line, mWindow->_iTcpPort);
+    mWindow->commandLink()->sendMyTcpCmd(ip, line, mWindow->settings().tcpPort());
 }
 
 void MainWindowCalibrationHost::sendCommandAcknowledged(const QString &ip, const QString &line,
@@ -181,7 +178,7 @@ QString MainWindowCalibrationHost::iChip(const QString &ip) const
 QString MainWindowCalibrationHost::localBroadcast() const
 {
     const auto &table = mWindow->discovery()->localInfo().interfaceTable;
-    const auto entry = table.constFind(mWindow->_sLocalIP);
+    const auto entry = table.constFind(mWindow->settings().localIP());
     return entry == table.constEnd() ? QString() : entry->broadcast;
 }
 

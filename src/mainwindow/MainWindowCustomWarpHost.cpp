@@ -16,7 +16,7 @@ MainWindowCustomWarpHost *MainWindowCustomWarpHost::of(MainWindow *window)
     return new MainWindowCustomWarpHost(window);
 }
 
-int MainWindowCustomWarpHost::currentTheme() const { return mWindow->_iTheme; }
+int MainWindowCustomWarpHost::currentTheme() const { return mWindow->settings().theme(); }
 QObject *MainWindowCustomWarpHost::themeNotifier() { return mWindow; }
 QString MainWindowCustomWarpHost::getCmdLeadingByIP(const QString &ip) { return mWindow->getCmdLeadingByIP(ip); }
 int MainWindowCustomWarpHost::getTcpPortByIP(const QString &ip) { return mWindow->commandLink()->getTcpPortByIP(ip); }

@@ -20,7 +20,8 @@ MainWindowMaskingHost *MainWindowMaskingHost::of(MainWindow *window)
 
 PanelHost *MainWindowMaskingHost::panelHost() { return MainWindowPanelHost::of(mWindow); }
 QWidget *MainWindowMaskingHost::dialogParent() { return mWindow; }
-int MainWindowMaskingHost::themeIndex() const { return mWindow->_iTheme; }
+bool MainWindowMaskingHost::singleMaskViewActive() const { return mWindow->mMaskingState.singleViewActive; }
+int MainWindowMaskingHost::themeIndex() const { return mWindow->settings().theme(); }
 QSize MainWindowMaskingHost::effectiveResolution(const QString &ip) { return mWindow->getEffectiveResolution(ip); }
 QSize MainWindowMaskingHost::editedMaskPanel()
 {

@@ -85,10 +85,10 @@ void MainWindow::setStatusProgressVisible(bool on)
 
 // ------------------------------------------------------------------ shared
 
-int MainWindowNetHost::tcpPort() const { return mWindow->_iTcpPort; }
+int MainWindowNetHost::tcpPort() const { return mWindow->settings().tcpPort(); }
 QStringList MainWindowNetHost::connectedIPs() const { return mWindow->slConnectedIP; }
 void MainWindowNetHost::addConnectedIP(const QString &ip) { mWindow->slConnectedIP.append(ip); }
-QString MainWindowNetHost::localIP() const { return mWindow->_sLocalIP; }
+QString MainWindowNetHost::localIP() const { return mWindow->settings().localIP(); }
 void MainWindowNetHost::displayLogMessage(const QString &line) { mWindow->displayLogMessage(line); }
 void MainWindowNetHost::displayStatusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
 int MainWindowNetHost::projectorStatusCode(const QString &ip) { return mWindow->getProjectorStatusCode(ip); }
@@ -229,13 +229,12 @@ void MainWindowNetHost::refreshTaskPanel(const QString &ip)
     // The link has checked that the projector is connected.
     if (!mWindow->mTaskSwitcher)
         return;
-    mWindow->pushTaskState();
     mWindow->mTaskSwitcher->refreshTaskPanel(ip, QStringList{ip});
 }
 
 // ------------------------------------------------------- status check cycle
 
-bool MainWindowNetHost::statusPollEnabled() const { return mWindow->_bEnableStatusPoll; }
+bool MainWindowNetHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
 
 QStringList MainWindowNetHost::treeIPs() const
 {
@@ -247,7 +246,7 @@ int MainWindowNetHost::udpReplyCount() const { return mWindow->mDiscovery->mUdpR
 
 bool MainWindowNetHost::sendMyTcpCmd(const QString &ip, const QString &cmd)
 {
-    return mWindow->mCommandLink->sendMyTcpCmd(ip, cmd, mWindow->_iTcpPort);
+    return mWindow->mCommandLink->sendMyTcpCmd(ip, cmd, mWindow->settings().tcpPort());
 }
 
 QStringList MainWindowNetHost::sendTcpCmdSync(const QString &ip, int port, const QString &request)
@@ -330,10 +329,8 @@ void MainWindowNetHost::setSignalControlsEnabled(bool on)
 
 // ---------------------------------------------------------------- discovery
 
-int MainWindowNetHost::discoveryReplyPort() const { return mWindow->_iPortUdpRx; }
-int MainWindowNetHost::discoveryProbePort() const { return mWindow->_iPortUdpTx; }
-QString MainWindowNetHost::configuredLocalIP() const { return mWindow->_INI_LocalIP; }
-void MainWindowNetHost::setLocalIP(const QString &ip) { mWindow->_sLocalIP = ip; }
+QString MainWindowNetHost::configuredLocalIP() const { return mWindow->settings().configuredLocalIP(); }
+void MainWindowNetHost::setLocalIP(const QString &ip) { mWindow->settings().setLocalIP(ip); }
 void MainWindowNetHost::clearConnectedIPs() { mWindow->slConnectedIP.clear(); }
 
 void MainWindowNetHost::setAddressList(const QStringList &ips)

@@ -75,8 +75,6 @@ public:
     void setSignalControlsEnabled(bool on) override;
 
     // Discovery's.
-    int discoveryReplyPort() const override;
-    int discoveryProbePort() const override;
     QString configuredLocalIP() const override;
     void setLocalIP(const QString &ip) override;
     void clearConnectedIPs() override;

@@ -143,7 +143,7 @@ QString MainWindowPanelHost::cmdName2opCurrentIP(const QString &function)
 
 int MainWindowPanelHost::configuredTcpPort() const
 {
-    return mWindow->_iTcpPort;
+    return mWindow->settings().tcpPort();
 }
 
 void MainWindowPanelHost::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
@@ -193,7 +193,7 @@ QString MainWindowPanelHost::iChipByIP(const QString &ip)
 
 int MainWindowPanelHost::themeIndex() const
 {
-    return mWindow->_iTheme;
+    return mWindow->settings().theme();
 }
 
 void MainWindowPanelHost::sendMainTcpCmd(const QString &ip, const QString &cmd, int port)

@@ -10,6 +10,7 @@
 #include "link/ProjectorLink.h"
 #include "projectors/ProjectorEntry.h"
 #include "projectors/ProjectorTreeWidget.h"
+#include "ribbon/TaskSwitcher.h"
 #include "status/StatusCheckCycle.h"
 
 #include <QTimer>
@@ -23,20 +24,20 @@ void MainWindow::setProjectHost(ProjectActionHost *host)
 
 // ---------------------------------------------------------------- settings
 
-bool MainWindowProjectHost::statusPollEnabled() const { return mWindow->_bEnableStatusPoll; }
-void MainWindowProjectHost::setStatusPollEnabled(bool on) { mWindow->_bEnableStatusPoll = on; }
-int MainWindowProjectHost::statusPollMinutes() const { return mWindow->_iStatusPoll; }
+bool MainWindowProjectHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
+void MainWindowProjectHost::setStatusPollEnabled(bool on) { mWindow->settings().setStatusPollEnabled(on); }
+int MainWindowProjectHost::statusPollMinutes() const { return mWindow->settings().statusPollMinutes(); }
 
 void MainWindowProjectHost::setStatusPollMinutes(int minutes)
 {
-    mWindow->_iStatusPoll = qBound(1, minutes, 60);
+    mWindow->settings().setStatusPollMinutes(minutes);
     if (mWindow->mStatusPollTimer)
-        mWindow->mStatusPollTimer->start(mWindow->_iStatusPoll * 60000);
+        mWindow->mStatusPollTimer->start(mWindow->settings().statusPollMinutes() * 60000);
 }
 
 void MainWindowProjectHost::readIni() { mWindow->readIni(); }
-QString MainWindowProjectHost::configuredLocalIp() const { return mWindow->_INI_LocalIP; }
-int MainWindowProjectHost::configuredTcpPort() const { return mWindow->_iTcpPort; }
+QString MainWindowProjectHost::configuredLocalIp() const { return mWindow->settings().configuredLocalIP(); }
+int MainWindowProjectHost::configuredTcpPort() const { return mWindow->settings().tcpPort(); }
 
 // --------------------------------------------------------------- discovery
 
@@ -51,7 +52,7 @@ void MainWindowProjectHost::searchProjector(const QString &ip1, const QString &i
 
 void MainWindowProjectHost::retranslateRibbonLabels() { mWindow->retranslateRibbonLabels(); }
 void MainWindowProjectHost::updateWindowTitle() { mWindow->updateWindowTitle(); }
-int MainWindowProjectHost::theme() const { return mWindow->_iTheme; }
+int MainWindowProjectHost::theme() const { return mWindow->settings().theme(); }
 QStringList MainWindowProjectHost::connectedIPs() const { return mWindow->slConnectedIP; }
 
 // ---------------------------------------------------------- projector tree
@@ -119,7 +120,7 @@ void MainWindowProjectHost::checkPluginFilesUpdate() { mWindow->checkPluginFiles
 
 // ------------------------------------------------------------- layout edit
 
-bool MainWindowProjectHost::calibrationActive() const { return mWindow->mRoruzUviruvActive; }
+bool MainWindowProjectHost::calibrationActive() const { return mWindow->mTaskSwitcher && mWindow->mTaskSwitcher->calibrationActive(); }
 QString MainWindowProjectHost::currentGroup() const { return mWindow->_currGroup; }
 
 bool MainWindowProjectHost::layoutEditEnabled() const

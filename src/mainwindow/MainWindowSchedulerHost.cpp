@@ -20,7 +20,7 @@ MainWindowSchedulerHost *MainWindowSchedulerHost::of(MainWindow *window)
 
 int MainWindowSchedulerHost::keepLogSetting() const
 {
-    return mWindow->_iKeepLog;
+    return mWindow->settings().keepLogDays();
 }
 
 void MainWindowSchedulerHost::searchProjectors()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
 #include "common/ProjectorNetInfo.h"
 
 #include <QList>
@@ -27,7 +28,7 @@ public:
     virtual void setStatusPollMinutes(int minutes) { Q_UNUSED(minutes); }
     virtual void readIni() {}
     virtual QString configuredLocalIp() const { return QString(); }
-    virtual int configuredTcpPort() const { return 7000; }
+    virtual int configuredTcpPort() const { return Defaults::CommandPort; }
 
     // Discovery: the next choice of the local interface takes the configured
     // address; a search of an address range (empty: the network's broadcast).

@@ -2,6 +2,7 @@
 #include "status/StatusCheckCycle.h"
 #include "ui_mainwindow.h"
 
+#include "common/ProgramDefaults.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/BasicWarpSingleMain.h"
@@ -11,6 +12,7 @@
 #include "geometry/GeoWidget.h"
 #include "log/QsLog.h"
 #include "log/TaskLogger.h"
+#include "ribbon/TaskSwitcher.h"
 #include "maskscene/MaskMemento.h"
 #include "mainwindow/MainWindowNetHost.h"
 #include "mainwindow/MainWindowProjectHost.h"
@@ -58,22 +60,23 @@ MainWindow::MainWindow(QWidget *parent)
 {
     // Members are built above; the interface table is read by the frame's
     // helpers on demand.
-    qDebug() << "[MainWindow]   APP_BRAND = " << AppBrand << ", _iPortUdpRx = " << _iPortUdpRx
-             << ", _iPortUdpTx" << _iPortUdpTx;
+    qDebug() << "[MainWindow]   APP_BRAND = " << AppBrand << ", _iPortUdpRx = " << Defaults::DiscoveryReplyPort
+             << ", _iPortUdpTx" << Defaults::DiscoveryProbePort;
     logLocalInterfaces();
 
     // The theme's and the font size's style sheets are in force before the
     // form is built: set on built widgets, each sheet would restyle all of
     // them once more.
     {
-        const Appearance appearance = readAppearance(QSettings(settingsFileInUse(), QSettings::IniFormat));
+        const ProgramSettings::Appearance appearance =
+            ProgramSettings::readAppearance(QSettings(ProgramSettings::settingsFileInUse(), QSettings::IniFormat));
         ThemeManager::applyApplicationStyleSheet(appearance.theme);
         ThemeManager::applyFontStyleSheet(this, Theme::fontFamilyForLanguage(appearance.language),
                                           appearance.fontSizeLevel);
     }
     ui->setupUi(this);
 
-    _bEnableStatusPoll = true;
+    mSettings.setStatusPollEnabled(true);
     mCustomWarpViewMode = 1;
     mSilentUpdateCheck = false;
 
@@ -101,13 +104,12 @@ MainWindow::MainWindow(QWidget *parent)
     loadTranslators();
     // The same sheets as above unless the settings named another theme or
     // size meanwhile (then they restyle what is built).
-    ThemeManager::applyApplicationStyleSheet(_iTheme);
-    _sFontStyleSheet = ThemeManager::applyFontStyleSheet(this, _sFontFamily, _iFontSizeLevel);
+    ThemeManager::applyApplicationStyleSheet(mSettings.theme());
+    _sFontStyleSheet = ThemeManager::applyFontStyleSheet(this, mSettings.fontFamily(), mSettings.fontSizeLevel());
     setupTitleBar();
     retranslateRibbonLabels();
     wrapRefreshNetworkText();
 
-    mMaxProjectors = 99;
     buildRibbon();
     setupDocks();
 
@@ -148,7 +150,7 @@ MainWindow::MainWindow(QWidget *parent)
     mStatusPollTimer = new QTimer(this);
     mStatusPollTimer->setObjectName(QStringLiteral("statusPollTimer"));
     connect(mStatusPollTimer, &QTimer::timeout, this, &MainWindow::slotStatusPollTick);
-    mStatusPollTimer->start(_iStatusPoll * MinutesMs);
+    mStatusPollTimer->start(mSettings.statusPollMinutes() * MinutesMs);
 
     initWidgetFuncNameMapStep();
     connectStatusTableRow();
@@ -158,7 +160,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     LOG_INFO() << "Starting UDP RX...";
     startDiscoveryReceiver();
-    qDebug() << "_sMulticastGroupIP: " << _sMulticastGroupIP;
+    qDebug() << "_sMulticastGroupIP: " << mSettings.multicastGroupIP();
 
     QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
     QTimer::singleShot(1000, this, [this] { refreshStatusNamesAndSelectTree(); });
@@ -169,7 +171,7 @@ MainWindow::MainWindow(QWidget *parent)
     connectViewsAndPanels();
     if (btnLanguage->menu()) {
         for (QAction *action : btnLanguage->menu()->actions()) {
-            if (action->data().toString().contains(_sLanguage))
+            if (action->data().toString().contains(mSettings.language()))
                 action->setChecked(true);
         }
     }
@@ -178,7 +180,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::sigChangeFont, this, &MainWindow::slotChangeFont);
     connect(this, &MainWindow::sigSetFontSizeIcon, this, &MainWindow::slotSetFontSizeIcon);
 
-    switch (_iFontSizeLevel) {
+    switch (mSettings.fontSizeLevel()) {
     case 0: ui->actionFontSizeSmall->setChecked(true); break;
     case 1: ui->actionFontSizeNormal->setChecked(true); break;
     case 2: ui->actionFontSizeLarge->setChecked(true); break;
@@ -243,9 +245,9 @@ void MainWindow::buildWarpViews()
     if (mGeoMultiMain || !ui)
         return;
     QStackedWidget *const stack = ui->stackedWidget;
-    auto *basic = new BasicWarpSingleMain(_iTheme, stack);
+    auto *basic = new BasicWarpSingleMain(mSettings.theme(), stack);
     auto *multi = new GeoMultiMain(MainWindowCustomWarpHost::of(this), stack);
-    auto *single = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, stack);
+    auto *single = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), mSettings.theme(), stack);
     auto *second = new GeometryMain2(stack);
     mBasicWarpSingleMain = basic;
     mGeoMultiMain = multi;
@@ -255,9 +257,9 @@ void MainWindow::buildWarpViews()
                           static_cast<QWidget *>(single), static_cast<QWidget *>(second)})
         insertCentralPage(page);
     // Built late, they take the theme and the selection in force.
-    multi->slotChangeTheme(_iTheme);
-    basic->slotChangeTheme(_iTheme);
-    basic->preview()->slotChangeTheme(_iTheme);
+    multi->slotChangeTheme(mSettings.theme());
+    basic->slotChangeTheme(mSettings.theme());
+    basic->preview()->slotChangeTheme(mSettings.theme());
     if (mTreeItemIP) {
         multi->slotIP_Selected(*mTreeItemIP);
         single->slotIP_Selected(*mTreeItemIP);
@@ -287,7 +289,8 @@ MainWindow::PollTickAction MainWindow::pollTickAction(int ribbonTab, int current
                                                       bool enableStatusPoll)
 {
     PollTickAction action;
-    if (ribbonTab == 1 && (currentTask == 5 || currentTask == 7))
+    if (ribbonTab == TaskSwitcher::PageAdjust
+        && (currentTask == TaskSwitcher::Geometry || currentTask == TaskSwitcher::Masking))
         return action;
     action.broadcast = enableStatusPoll;
     action.check = true;
@@ -296,7 +299,7 @@ MainWindow::PollTickAction MainWindow::pollTickAction(int ribbonTab, int current
 
 void MainWindow::slotStatusPollTick()
 {
-    const PollTickAction action = pollTickAction(ribbonCurrentTab(), mCurrentTask, _bEnableStatusPoll);
+    const PollTickAction action = pollTickAction(ribbonCurrentTab(), currentTask(), mSettings.statusPollEnabled());
     if (action.broadcast)
         QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
     if (action.check)

@@ -5,9 +5,11 @@
 #include "console/CommandConsole.h"
 #include "console/ConsoleHost.h"
 #include "mainwindow/mainwindow_base.h"
+#include "masking/MaskingState.h"
 #include "masking/ProjectorLayout.h"
 #include "maskscene/MaskOutline.h"
 #include "projectors/ProjectorTreeHost.h"
+#include "settings/ProgramSettings.h"
 #include "update/UpdateConnection.h"
 
 #include <QList>
@@ -169,9 +171,7 @@ private:
     QSettings mAppSettings;
     QTimer *mStatusPollTimer = nullptr;
 
-    // State.
-    int mCurrentTask = 0;
-    int mCurrentRibbonPage = 0;
+    // State (the current task and ribbon page are the task switcher's).
     int mCustomWarpViewMode = 1;
     bool mEdgeLayoutStale = true;  // the multi edge-blend view needs a rebuild
     bool mGeometryLayoutStale = true;
@@ -283,42 +283,15 @@ private:
     QStackedWidget *mSettingsStack = nullptr;
     class ConsoleWidget *mConsole = nullptr;
 
-    // ---- mainwindow_settings.cpp: "Config.ini", local interfaces, single-key writers ----
+    // ---- mainwindow_settings.cpp: "Config.ini" (read by ProgramSettings), single-key writers ----
 public:
-    // Settings file named on the command line (exactly one argument), else empty.
-    static QString iniFileFromArguments();
-    static QString iniFileFromArgumentList(const QStringList &arguments);
-    // "Config.ini" in the configuration folder: the file every writer uses.
-    static QString configIniPath();
-
+    // The settings of "Config.ini": the window, the panels' hosts, the link
+    // and the tests read them here.
+    ProgramSettings &settings() { return mSettings; }
+    const ProgramSettings &settings() const { return mSettings; }
+    // Reads the settings again (construction, and after a settings dialog)
+    // and shows what they set on screen.
     void readIni();
-    // The theme, font size level and language the settings file chooses,
-    // with the defaults every reader uses.
-    struct Appearance
-    {
-        int theme = 0;
-        int fontSizeLevel = 1;
-        QString language;
-    };
-    static Appearance readAppearance(const QSettings &settings);
-    // The settings file read at start: the one named on the command line when
-    // it exists, else "Config.ini".
-    static QString settingsFileInUse();
-
-    // One usable local IPv4 interface: its address, name and readable name.
-    struct LocalInterface
-    {
-        QString address;
-        QString name;
-        QString readableName;
-        bool wireless = false; // known wireless by its type or name, besides the text tests
-        QString mac;
-    };
-    static QList<LocalInterface> usableLocalInterfaces();
-    // The local address in use, chosen from the interfaces (in ascending
-    // order of the address text) and the configured address.
-    static QString chooseLocalIP(QList<LocalInterface> interfaces, const QString &iniLocalIP,
-                                 const QString &previous);
 
 public slots:
     // Single-key writers of "Config.ini" for theme, language and font size.
@@ -326,37 +299,11 @@ public slots:
     void slotSaveLanguage(QString lang);
     void slotSaveFontSizeLevel(int level);
 
+private:
+    ProgramSettings mSettings;
+
 public:
-    // Settings ("Config.ini" [Default]) and the connected projectors: read by
-    // the panels and the link.
-    int _iTcpPort = 7000;
-    int _iIpTotal = 255;
-    bool _bEnableStatusPoll = true;
-    int _iStatusPoll = 9;
-    int _iKeepLog = 7;
-    QString _sCmdFile;
-    QString _sIniFile;
-    QString _sLanguage = QStringLiteral("en_US");
-    QString _sFontFamily;
-    QString _sLocalIP = QStringLiteral("127.0.0.1");
-    QString _sMulticastGroupIP = QStringLiteral("239.255.43.21");
-    QString _INI_LocalIP = QStringLiteral("127.0.0.1");
-    QString _sLastProject;
-    int _iTheme = 0;
-    int _iFontSizeLevel = 1;
-    bool _bStatusModel = true;
-    bool _bStatusSerial = true;
-    bool _bStatusLight1 = true;
-    bool _bStatusLight2 = true;
-    bool _bStatusFilter = true;
-    bool _bStatusInput = true;
-    bool _bStatusSignal = true;
-    bool _bOtaOnStartup = true;
-
-    const int _iPortUdpRx = 35069;
-    const int _iPortUdpTx = 35070;
-    int mMaxProjectors = 1000;
-
+    // The connected projectors: read by the panels and the link.
     QStringList slConnectedIP;
 
     // ---- mainwindow_scheduler.cpp: scheduler panel and clock, scheduled tasks, tree group edits ----
@@ -406,7 +353,7 @@ private:
     void loadCmdFileStep();                    // MainWindow::loadCmdFile
     void initWidgetFuncNameMapStep();          // MainWindow::initWidgetFuncNameMap
     QWidget *createConsole(QDockWidget *dock);        // ConsoleWidget in its dock
-    void cmdStartPageReloadStep();             // CmdStartPageReload(base name of _sCmdFile)
+    void cmdStartPageReloadStep();             // CmdStartPageReload(base name of mSettings.cmdFile())
     QWidget *createOthersMainView();                  // OthersMainWidget
     void wireConsoleSources();
     void startDiscoveryReceiver();             // ProjectorDiscovery::newUdpReceiver
@@ -484,6 +431,9 @@ public:
     int ribbonCurrentTab() const;
     tt::TabToolbar *tabToolbar() const { return mTabToolbar; }
     TaskSwitcher *taskSwitcher() const { return mTaskSwitcher; }
+    // The current task and ribbon page, as the task switcher holds them.
+    int currentTask() const;
+    int currentRibbonPage() const;
     // The ribbon's actions, found by object name (made by the ribbon when the form lacks them).
     QAction *ribbonAction(const QString &objectName) const;
     // Activates the ribbon action of the current task (none for Masking and Others).
@@ -500,8 +450,6 @@ private:
     QAction *makeRibbonAction(const QString &objectName, const QString &text, bool checkable);
     void installTaskHooks();
     void showTaskViews(int task);
-    void pushTaskState();
-    void syncTaskState();
     void retranslateRibbonPages();
     QList<QAction *> taskActions() const;
 
@@ -509,8 +457,6 @@ private:
     TaskSwitcher *mTaskSwitcher = nullptr;
     QMenu *mLanguageMenu = nullptr;
     QMenu *mFontSizeMenu = nullptr;
-    bool mRoruzUviruvActive = false;
-    bool mSavedStatusPoll = true;
 
     // ---- mainwindow_tree.cpp: projector tree, layout view, selection ----
 public:
@@ -557,7 +503,7 @@ public slots:
 private:
     QWidget *createProjectorTree(QDockWidget *dock);  // ProjectorTreeWidget in its dock
     QWidget *createLayoutView(QDockWidget *dock);     // LayoutWidget in its dock
-    void initProject();                        // open _sLastProject, or create "Untitled"
+    void initProject();                        // open mSettings.lastProject(), or create "Untitled"
     void initProjectorTree();                  // loadProjectorFile; prober -> tree; prober port and limit
     QStringList refreshProjectorMapStep();     // MainWindow::refreshProjectorMap
     void loadTreeModelCataloguesStep();        // updateCMDTableIPcategory per tree address with a model
@@ -793,7 +739,7 @@ public:
     bool createProject(const QString &path);
     bool openProjectFile(const QString &path);
     bool saveProjectAs(const QString &path);
-    QString mProjectFilePath;
+    // The current project's file is projectFile (common/globals.h), its folder projectDir.
 
     // Console log and log files. The console dock's ConsoleWidget is to be
     // connected to ConsoleLog::lineShown(text, colour): take its
@@ -926,6 +872,8 @@ public:
     // The masked image of the current mask, handed to the warp alignment view.
     QSharedPointer<QImage> maskImage() const { return mMaskImage; }
     EditHistory *alignWarpHistory() const { return mMaskEditHistory; }
+    // Which masking surface is in front, and the grid of the last warp parameters.
+    const MaskingState &maskingState() const { return mMaskingState; }
 
 public slots:
     void slotMaskViewWarp(QString projIP, bool enabled);
@@ -977,6 +925,7 @@ private:
     QString mAlignedIP;
     MaskOutline mMaskOutline;
     QSharedPointer<QImage> mMaskImage;
+    MaskingState mMaskingState;
 
     // ---- mainwindow_geometry.cpp: geometry task slots (model rebuilds, view mode, warp transfers) ----
 public:
@@ -1031,8 +980,6 @@ public:
     void completeUpdatePluginFiles();
     // Offers to undo the last update of the plug-in files.
     void undoCheckUpdate();
-    QString _sUpdateServer;
-    QString _sUpdateCaCertificate;
 
 public slots:
     void slotUndoUpdate();

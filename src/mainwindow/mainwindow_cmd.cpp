@@ -7,6 +7,7 @@
 #include "catalogue/cataloguecsv.h"
 #include "catalogue/commandcatalogue.h"
 #include "catalogue/modelref.h"
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "projectors/ProjectorTreeWidget.h"
@@ -183,7 +184,7 @@ int MainWindow::getDctType(const QString &ip, int width, int height)
     CATALOGUE_QUERY(dctType(ip, width, height), (width == 3840 && (height == 2160 || height == 2400)) ? 3 : 1);
 }
 QString MainWindow::getCmdLeadingByIP(const QString &ip) { CATALOGUE_QUERY(cmdLeadingByIP(ip), QStringLiteral("op ")); }
-QSize MainWindow::getNativeResolution(const QString &ip) { CATALOGUE_QUERY(nativeResolution(ip), QSize(1920, 1200)); }
+QSize MainWindow::getNativeResolution(const QString &ip) { CATALOGUE_QUERY(nativeResolution(ip), Defaults::PanelSize); }
 int MainWindow::getSmoothPictureValue(const QString &ip) { CATALOGUE_QUERY(smoothPictureValue(ip), -1); }
 QString MainWindow::getCustomPowerLevelOp(const QString &ip) { CATALOGUE_QUERY(customPowerLevelOp(ip), QString()); }
 QString MainWindow::getColorTemperatureOp(const QString &ip) { CATALOGUE_QUERY(colorTemperatureOp(ip), QString()); }

@@ -32,7 +32,7 @@ Console::Context MainWindow::cmdConsoleContext()
     ctx.currentModel = [this] { return mCurrentModel; };
     ctx.modelMap = [this] { return mModelCsvMap; };
     ctx.photoMap = [this] { return mModelPhotoMap; };
-    ctx.send = [this](const QString &ip, const QString &cmd) { mCommandLink->sendMyTcpCmd(ip, cmd, _iTcpPort); };
+    ctx.send = [this](const QString &ip, const QString &cmd) { mCommandLink->sendMyTcpCmd(ip, cmd, mSettings.tcpPort()); };
     return ctx;
 }
 

@@ -14,6 +14,7 @@
 #include "masking/MaskSingleWidget.h"
 #include "masking/MaskingState.h"
 #include "masking/masking_parts.h"
+#include "ribbon/TaskSwitcher.h"
 #include "picture/PictureWidget.h"
 #include "others/OthersWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
@@ -117,8 +118,7 @@ void MainWindow::updateWindowTitle()
 {
     setWindowModified(false);
     if (mLabelProjectFile) {
-        mLabelProjectFile->setText(mProjectFilePath.isEmpty() ? tr("Untitled")
-                                                              : QFileInfo(mProjectFilePath).fileName());
+        mLabelProjectFile->setText(projectFile.isEmpty() ? tr("Untitled") : QFileInfo(projectFile).fileName());
     }
     if (mLabelWindowTitle)
         mLabelWindowTitle->setText(QStringLiteral("Beamdesk"));
@@ -173,7 +173,7 @@ void MainWindow::slotLoaded()
     ui->actionMonitor->trigger();
     if (mRibbonArea)
         mRibbonArea->blockSignals(false);
-    if (_bOtaOnStartup) {
+    if (mSettings.otaOnStartup()) {
         QTimer::singleShot(6000, this, [this] {
             mSilentUpdateCheck = true;
             ui->actionOTA_2->trigger();
@@ -343,9 +343,9 @@ void MainWindow::forwardFullScreenMouseEvent(QMouseEvent *event)
 {
     if (!mMaskLayoutWidget)
         return;
-    if (maskAlignWarpOn)
+    if (mMaskingState.alignWarpOn)
         mMaskingAlignWarpWidget->triggerMouseEvent(event);
-    else if (maskSingleViewActive)
+    else if (mMaskingState.singleViewActive)
         mMaskSingleWidget->triggerMouseEvent(event);
     else
         mMaskLayoutWidget->triggerMouseEvent(event);
@@ -356,10 +356,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     deleteDiscoveryReceiver();
     clearDiscoveryRecords();
     leaveCalibration();
-    if (mCurrentRibbonPage == 1) {
-        if (mCurrentTask == 5)
+    if (currentRibbonPage() == TaskSwitcher::PageAdjust) {
+        if (currentTask() == TaskSwitcher::Geometry)
             askSaveBeforeLeaving();
-        else if (mCurrentTask == 7)
+        else if (currentTask() == TaskSwitcher::Masking)
             askSaveMasksBeforeLeaving();
     }
     // Leaving full screen shows every dock and maximises the window, so the
@@ -368,17 +368,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
     saveDockState();
 
     {
-        QSettings settings(configIniPath(), QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("Default"));
-        settings.setValue(QStringLiteral("Status_Model"), ui->actionStatus_Model->isChecked());
-        settings.setValue(QStringLiteral("Status_Serial"), ui->actionStatus_Serial->isChecked());
-        settings.setValue(QStringLiteral("Status_Light1"), ui->actionStatus_Light1->isChecked());
-        settings.setValue(QStringLiteral("Status_Light2"), ui->actionStatus_Light2->isChecked());
-        settings.setValue(QStringLiteral("Status_Filter"), ui->actionStatus_Filter->isChecked());
-        settings.setValue(QStringLiteral("Status_Input"), ui->actionStatus_Input->isChecked());
-        settings.setValue(QStringLiteral("Status_Signal"), ui->actionStatus_Signal->isChecked());
-        settings.endGroup();
-        settings.sync();
+        ProgramSettings::StatusColumns columns;
+        columns.model = ui->actionStatus_Model->isChecked();
+        columns.serial = ui->actionStatus_Serial->isChecked();
+        columns.light1 = ui->actionStatus_Light1->isChecked();
+        columns.light2 = ui->actionStatus_Light2->isChecked();
+        columns.filter = ui->actionStatus_Filter->isChecked();
+        columns.input = ui->actionStatus_Input->isChecked();
+        columns.signal = ui->actionStatus_Signal->isChecked();
+        ProgramSettings::saveStatusColumns(columns);
     }
     QCoreApplication::processEvents();
     waitWithEvents(300);

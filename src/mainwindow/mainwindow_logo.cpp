@@ -39,8 +39,8 @@ void MainWindow::createLogoWork()
     h.tcpPort = [this](const QString &ip) { return mCommandLink->getTcpPortByIP(ip); };
     h.productLine = [](const QString &model) { return isModelFamilyMatch(model); };
     h.resolution = [this](const QString &ip) { return getEffectiveResolution(ip); };
-    h.statusPollEnabled = [this] { return _bEnableStatusPoll; };
-    h.setStatusPollEnabled = [this](bool on) { _bEnableStatusPoll = on; };
+    h.statusPollEnabled = [this] { return mSettings.statusPollEnabled(); };
+    h.setStatusPollEnabled = [this](bool on) { mSettings.setStatusPollEnabled(on); };
     h.checkStatusNow = [this](const QString &ip) { mStatusCheck->slotNewCheckStatusByIP(true, ip); };
     auto *logo = new OthersLogo(h, this, mOthersWidget);
     // The panel hands its selected projector on to the logo work.

@@ -71,16 +71,9 @@ void MainWindow::setPollingForProjectAction(bool on)
 
 void MainWindow::setCurrentProject(const QString &path)
 {
-    mProjectFilePath = path;
     projectDir = QFileInfo(path).path();
     projectFile = path;
-    {
-        QSettings settings(configDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("Default"));
-        settings.setValue(QStringLiteral("LastProject"), path);
-        settings.endGroup();
-        settings.sync();
-    }
+    ProgramSettings::saveLastProject(path);
     mProjectHost->updateWindowTitle();
 }
 
@@ -137,7 +130,7 @@ void MainWindow::slotNewProject()
     QTimer::singleShot(300, this, [this, path] {
         // A project made current meanwhile (saved under another name, opened)
         // stays: the new project is not put back over it.
-        if (mProjectFilePath != path)
+        if (projectFile != path)
             return;
         if (openProjectFile(path))
             emit sigOpenProject_clicked();
@@ -175,7 +168,7 @@ void MainWindow::slotOpenProject()
 
 bool MainWindow::slotSaveProject()
 {
-    if (mProjectFilePath.isEmpty())
+    if (projectFile.isEmpty())
         return slotSaveAsProject();
     const bool polling = pollingBeforeProjectAction();
     setPollingForProjectAction(false);

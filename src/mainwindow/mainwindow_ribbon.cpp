@@ -183,7 +183,7 @@ void MainWindow::buildRibbon()
     connect(mTabToolbar, &tt::TabToolbar::sigCurrentTabChanged, this,
             &MainWindow::slotTabToolbar1_CurrentTabPageChanged);
 
-    const bool firstLabels = (_iTheme == 0 || _iTheme == 1);
+    const bool firstLabels = (mSettings.theme() == 0 || mSettings.theme() == 1);
     auto beginGroup = [this, firstLabels](tt::Page *page, const char *name, bool withFirst) {
         tt::Group *group = page->AddGroup(trMain(name));
         if (withFirst && firstLabels) {
@@ -284,7 +284,7 @@ void MainWindow::buildRibbon()
         QAction *a = mLanguageMenu->addAction(item->text());
         a->setData(item->data(Qt::UserRole));
         a->setCheckable(true);
-        a->setChecked(a->data().toString() == _sLanguage);
+        a->setChecked(a->data().toString() == mSettings.language());
         connect(a, &QAction::triggered, this, &MainWindow::on_actionLanguage_triggered);
     }
     btnLanguage->setObjectName(QStringLiteral("btnLanguage"));
@@ -333,8 +333,6 @@ void MainWindow::buildRibbon()
     acts.customWarp = ribbonAction(QStringLiteral("actionCustomWarp"));
     mTaskSwitcher->setActions(acts);
     mTaskSwitcher->setTabToolbar(mTabToolbar);
-    mTaskSwitcher->setStatusPollFlag(&_bEnableStatusPoll);
-    mTaskSwitcher->setCurrentTask(mCurrentTask);
     installTaskHooks();
 
     retranslateRibbonLabels();
@@ -359,6 +357,8 @@ void MainWindow::installTaskHooks()
         return 0;
     };
     h.showTask = [this](int task) { showTaskViews(task); };
+    h.statusPollEnabled = [this] { return mSettings.statusPollEnabled(); };
+    h.setStatusPollEnabled = [this](bool on) { mSettings.setStatusPollEnabled(on); };
     h.showMonitor = [this] { ui->stackedWidget->setCurrentWidget(ui->pageProjListView); };
     h.enterCalibration = [this] { enterCalibration(); };
     h.leaveCalibration = [this] { leaveCalibration(); };
@@ -542,47 +542,35 @@ void MainWindow::showTaskViews(int task)
     }
 }
 
-void MainWindow::pushTaskState()
+int MainWindow::currentTask() const
 {
-    mTaskSwitcher->setCurrentTask(mCurrentTask);
-    mTaskSwitcher->setCurrentRibbonPage(mCurrentRibbonPage);
+    return mTaskSwitcher ? mTaskSwitcher->currentTask() : int(TaskSwitcher::Picture);
 }
 
-void MainWindow::syncTaskState()
+int MainWindow::currentRibbonPage() const
 {
-    if (!mTaskSwitcher)
-        return;
-    mCurrentTask = mTaskSwitcher->currentTask();
-    mCurrentRibbonPage = mTaskSwitcher->currentRibbonPage();
-    mRoruzUviruvActive = mTaskSwitcher->calibrationActive();
-    mSavedStatusPoll = mTaskSwitcher->savedStatusPoll();
+    return mTaskSwitcher ? mTaskSwitcher->currentRibbonPage() : int(TaskSwitcher::PageManagement);
 }
 
 void MainWindow::slotRibbonTask()
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->ribbonTask(qobject_cast<QAction *>(sender()));
-    syncTaskState();
 }
 
 void MainWindow::slotTabToolbar1_CurrentTabPageChanged(int idx)
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->pageChanged(idx);
-    syncTaskState();
 }
 
 void MainWindow::slotMonitor()
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->monitor(sender());
-    syncTaskState();
 }
 
 int MainWindow::askSaveBeforeLeaving()
@@ -607,7 +595,6 @@ void MainWindow::checkCurrentTaskAction()
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->checkCurrentTaskAction();
 }
 
@@ -615,7 +602,6 @@ void MainWindow::slotUpdateControlPanelGUI()
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->updateControlPanelGUI();
 }
 
@@ -642,7 +628,7 @@ void MainWindow::retranslateRibbonLabels()
 {
     traceStep("retranslateRibbonLabels");
     if (QAction *corner = ribbonAction(QStringLiteral("actionCornerWidget")))
-        corner->setText(tr("Local IP Interface") + QStringLiteral(" : ") + _sLocalIP);
+        corner->setText(tr("Local IP Interface") + QStringLiteral(" : ") + mSettings.localIP());
     if (btnLanguage) {
         btnLanguage->setText(tr("Language"));
         btnLanguage->setToolTip(btnLanguage->text());
@@ -688,7 +674,7 @@ void MainWindow::retranslateRibbonPages()
 void MainWindow::triggerSettingsAction()
 {
     const char *name = nullptr;
-    switch (mCurrentTask) {
+    switch (currentTask()) {
     case TaskSwitcher::Picture: name = "actionPicture"; break;
     case TaskSwitcher::Lens: name = "actionLens"; break;
     case TaskSwitcher::EdgeBlend: name = "actionEdgeBlend"; break;

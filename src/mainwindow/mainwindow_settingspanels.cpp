@@ -34,7 +34,7 @@ GroupSettingsWidget *MainWindow::groupSettingsWidget()
     auto *panel = new GroupSettingsWidget(MainWindowPanelHost::of(this), mCommonSettingsStack);
     mCommonSettingsStack->addWidget(panel);
     mGroupSettingsWidget = panel;
-    panel->slotChangeTheme(_iTheme);
+    panel->slotChangeTheme(mSettings.theme());
 
     GroupSettingsWidget::Actions actions;
     // The projectors the group's power and input act on: its lines in the

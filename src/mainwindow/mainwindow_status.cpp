@@ -107,13 +107,14 @@ void MainWindow::createStatusColumnMenu()
 {
     mStatusColumnMenu = new QMenu(this);
     // The column settings as readIni found them.
-    const QMap<QString, bool> settings = {{QStringLiteral("Status_Model"), _bStatusModel},
-                                          {QStringLiteral("Status_Serial"), _bStatusSerial},
-                                          {QStringLiteral("Status_Light1"), _bStatusLight1},
-                                          {QStringLiteral("Status_Light2"), _bStatusLight2},
-                                          {QStringLiteral("Status_Filter"), _bStatusFilter},
-                                          {QStringLiteral("Status_Input"), _bStatusInput},
-                                          {QStringLiteral("Status_Signal"), _bStatusSignal}};
+    const ProgramSettings::StatusColumns columns = mSettings.statusColumns();
+    const QMap<QString, bool> settings = {{QStringLiteral("Status_Model"), columns.model},
+                                          {QStringLiteral("Status_Serial"), columns.serial},
+                                          {QStringLiteral("Status_Light1"), columns.light1},
+                                          {QStringLiteral("Status_Light2"), columns.light2},
+                                          {QStringLiteral("Status_Filter"), columns.filter},
+                                          {QStringLiteral("Status_Input"), columns.input},
+                                          {QStringLiteral("Status_Signal"), columns.signal}};
     QList<QPair<QAction *, bool>> initial;
     for (const OptionalColumn &c : optionalColumns()) {
         if (!c.inMenu)
@@ -324,7 +325,7 @@ void MainWindow::slotRefreshClicked(QString sIP, bool force, QStringList slCmd)
     const QString startLine = mConsoleLog->beginTask(QStringLiteral("--- Update Status Info. ---"));
     const QTime stamp = QTime::fromString(startLine.section(QLatin1Char('@'), 1), QStringLiteral("hh:mm:ss.zzz"));
     displayLogMessage(startLine);
-    mCommandLink->sendMyTcpCmds(stamp, sIP, batch, _iTcpPort, false);
+    mCommandLink->sendMyTcpCmds(stamp, sIP, batch, mSettings.tcpPort(), false);
 }
 
 void MainWindow::slotRefreshStatus()
@@ -352,7 +353,7 @@ void MainWindow::on_actionRefreshStatus_triggered()
         displayLogMessage(QCoreApplication::translate("MainWindow",
                                                       ("--- Check Info.(" + category + ") ---").toUtf8().constData())
                           + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-        mCommandLink->sendMyTcpCmds(QTime::currentTime(), ip, batch, _iTcpPort, true);
+        mCommandLink->sendMyTcpCmds(QTime::currentTime(), ip, batch, mSettings.tcpPort(), true);
         return;
     }
     mStatusCheck->slotCheckStatus(true);
@@ -365,7 +366,7 @@ void MainWindow::slotRefreshStatusColByIPs(QStringList slIP)
         const QString query = cmdName2queryByIP(QStringLiteral("Projector Status"), ip);
         if (query.isEmpty())
             continue;
-        mCommandLink->sendMyTcpCmds(QTime::currentTime(), ip, {query}, _iTcpPort, false);
+        mCommandLink->sendMyTcpCmds(QTime::currentTime(), ip, {query}, mSettings.tcpPort(), false);
     }
 }
 

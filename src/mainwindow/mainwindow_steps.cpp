@@ -6,6 +6,7 @@
 
 #include "mainwindow/StepTrace.h"
 #include "others/OthersMainWidget.h"
+#include "ribbon/TaskSwitcher.h"
 #include "discovery/IPfinder.h"
 #include "discovery/ProjectorDiscovery.h"
 #include "geometry/GeoMultiMain.h"
@@ -24,7 +25,7 @@ void MainWindow::traceStep(const char *name)
 void MainWindow::logLocalInterfaces()
 {
     traceStep("logLocalInterfaces");
-    for (const LocalInterface &entry : usableLocalInterfaces()) {
+    for (const ProgramSettings::LocalInterface &entry : ProgramSettings::usableLocalInterfaces()) {
         LOG_INFO() << QStringLiteral("Found Local Network: %1, ReadableName = %2, IP = @%3, MAC = [%4]")
                           .arg(entry.name, entry.readableName, entry.address, entry.mac);
     }
@@ -69,8 +70,8 @@ void MainWindow::listCmdCsvFilesStep()
 void MainWindow::loadCmdFileStep()
 {
     traceStep("loadCmdFile");
-    if (!_sCmdFile.isEmpty())
-        mCmdFile = _sCmdFile;
+    if (!mSettings.cmdFile().isEmpty())
+        mCmdFile = mSettings.cmdFile();
     loadCmdFile();
 }
 
@@ -113,7 +114,7 @@ void MainWindow::wireConsoleSources()
 void MainWindow::startDiscoveryReceiver()
 {
     traceStep("startDiscoveryReceiver");
-    mDiscovery->ipFinder()->port = _iTcpPort;
+    mDiscovery->ipFinder()->port = mSettings.tcpPort();
     mDiscovery->newUdpReceiver();
 }
 

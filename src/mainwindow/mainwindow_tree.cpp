@@ -18,6 +18,7 @@
 #include "geometry/GeoWidget.h"
 #include "layout/LayoutEditor.h"
 #include "layout/LayoutWidget.h"
+#include "link/TcpPortRule.h"
 #include "link/ProjectorLink.h"
 #include "log/QsLog.h"
 #include "masking/MaskLayoutWidget.h"
@@ -65,11 +66,10 @@ constexpr int ColSerial = 4;
 // ------------------------------------------------------------------ host
 
 int MainWindowTreeHost::projectorStatusCode(const QString &ip) { return mWindow->getProjectorStatusCode(ip); }
-int MainWindowTreeHost::maxProjectors() const { return mWindow->mMaxProjectors; }
 QString MainWindowTreeHost::selectedIP() const { return mWindow->mSelectedIP; }
 QStringList MainWindowTreeHost::connectedIPs() const { return mWindow->slConnectedIP; }
 QString MainWindowTreeHost::currentGroupName() const { return mWindow->_currGroup; }
-QString MainWindowTreeHost::localIP() const { return mWindow->_sLocalIP; }
+QString MainWindowTreeHost::localIP() const { return mWindow->settings().localIP(); }
 void MainWindowTreeHost::appendStatusRow(const QString &ip) { mWindow->appendStatusRow(ip); }
 void MainWindowTreeHost::removeStatusRow(const QString &ip) { mWindow->removeStatusRow(ip); }
 void MainWindowTreeHost::setStatusCell(const QString &ip, int column, const QString &text)
@@ -109,8 +109,8 @@ void MainWindowTreeHost::showSearchProgress(int percent, bool somethingFound)
         QCoreApplication::processEvents();
     }
 }
-bool MainWindowTreeHost::statusPollEnabled() const { return mWindow->_bEnableStatusPoll; }
-void MainWindowTreeHost::setStatusPollEnabled(bool on) { mWindow->_bEnableStatusPoll = on; }
+bool MainWindowTreeHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
+void MainWindowTreeHost::setStatusPollEnabled(bool on) { mWindow->settings().setStatusPollEnabled(on); }
 LayoutEditorOutcome MainWindowTreeHost::runLayoutEditor(const QString &projectorFile, const QString &group)
 {
     return LayoutEditor::run(mWindow, projectorFile, group);
@@ -141,15 +141,15 @@ QWidget *MainWindow::createLayoutView(QDockWidget *dock)
     mLayoutWidget->setStatusProvider([this](const QString &ip) { return getProjectorStatusCode(ip); });
     mLayoutWidget->setResolutionProvider([this](const QString &ip) { return getNativeResolution(ip); });
     mLayoutWidget->setCurrentGroupProvider([this] { return _currGroup; });
-    mLayoutWidget->setThemeProvider([this] { return _iTheme; });
+    mLayoutWidget->setThemeProvider([this] { return mSettings.theme(); });
     return mLayoutWidget;
 }
 
 void MainWindow::initProject()
 {
     traceStep("initProject");
-    if (!_sLastProject.isEmpty() && QFileInfo(_sLastProject).isFile()) {
-        if (openProjectFile(_sLastProject))
+    if (!mSettings.lastProject().isEmpty() && QFileInfo(mSettings.lastProject()).isFile()) {
+        if (openProjectFile(mSettings.lastProject()))
             return;
     }
     const QString name = QStringLiteral("Untitled");
@@ -164,14 +164,13 @@ void MainWindow::initProjectorTree()
 {
     traceStep("initProjectorTree");
     IPfinder *finder = mDiscovery->ipFinder();
-    finder->foundLimit = 99;
     if (mProjectorTree) {
         if (!projectDir.isEmpty())
             mProjectorTree->loadProjectorFile();
         connect(finder, &IPfinder::sigFoundIP, mProjectorTree, &ProjectorTreeWidget::slotFoundIP);
         connect(finder, &IPfinder::sigFindCompleted, mProjectorTree, &ProjectorTreeWidget::slotFindCompleted);
     }
-    finder->port = _iTcpPort;
+    finder->port = mSettings.tcpPort();
 }
 
 QStringList MainWindow::refreshProjectorMapStep()
@@ -409,10 +408,7 @@ void MainWindow::checkManualProjectors()
         QHostAddress address;
         if (!address.setAddress(ip) || address.protocol() != QAbstractSocket::IPv4Protocol)
             continue;
-        int port = map.value(ip).port;
-        if (port < 23 || port > 7000)
-            port = _iTcpPort;
-        probes.insert(ip, port);
+        probes.insert(ip, tcpPortByRule(map.value(ip).port, mSettings.tcpPort()));
     }
     if (probes.isEmpty())
         return;

@@ -4,6 +4,7 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_ProjectorTreeWidget.h"
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "projectors/DialogAddProjector.h"
@@ -321,7 +322,7 @@ void ProjectorTreeWidget::editProjector(QTreeWidgetItem *item, const QString &ne
     bool ok = false;
     int oldPort = item->text(ColPort).toInt(&ok);
     if (!ok)
-        oldPort = 7000;
+        oldPort = Defaults::CommandPort;
 
     const bool ipChanged = newIP != oldIP;
     const bool nameChanged = newName != oldName;
@@ -369,7 +370,7 @@ void ProjectorTreeWidget::slotRenameProjector()
     bool ok = false;
     int port = item->text(ColPort).toInt(&ok);
     if (!ok)
-        port = 7000;
+        port = Defaults::CommandPort;
     QStringList taken;
     for (const ProjectorEntry &entry : mEntries)
         taken << entry.ip;

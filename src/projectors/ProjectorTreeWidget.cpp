@@ -1,6 +1,7 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_ProjectorTreeWidget.h"
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "projectors/DialogAddProjector.h"
@@ -357,9 +358,9 @@ void ProjectorTreeWidget::syncEntriesFromTree()
             entry.row = child->text(ColRow).toInt();
             QString port = child->text(ColPort);
             if (port.isEmpty() || port == QLatin1String("0"))
-                port = QStringLiteral("7000");
+                port = QString::number(Defaults::CommandPort);
             const int portValue = port.toInt(&ok);
-            entry.port = ok ? portValue : 7000;
+            entry.port = ok ? portValue : Defaults::CommandPort;
             mEntries.append(entry);
         }
     }

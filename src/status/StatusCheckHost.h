@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -40,7 +42,7 @@ public:
     { Q_UNUSED(ip); Q_UNUSED(port); Q_UNUSED(request); return QStringList(); }
     virtual void checkAll(const QTime &start, const QStringList &functions, std::function<void()> started)
     { Q_UNUSED(start); Q_UNUSED(functions); if (started) started(); }
-    virtual int tcpPortByIP(const QString &ip) { Q_UNUSED(ip); return 7000; }
+    virtual int tcpPortByIP(const QString &ip) { Q_UNUSED(ip); return Defaults::CommandPort; }
     // A refresh of a connected projector: the given queries, or its polled
     // values when none are given (`forced` also while the table is hidden).
     virtual void refreshClicked(const QString &ip, bool forced, const QStringList &queries)

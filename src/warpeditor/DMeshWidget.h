@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -85,8 +87,8 @@ private:
     WarpModel *mWarpModel = nullptr;
     int mNodeCols = 120;
     int mNodeRows = 75;
-    int mPanelWidth = 1920;
-    int mPanelHeight = 1200;
+    int mPanelWidth = Defaults::PanelWidth;
+    int mPanelHeight = Defaults::PanelHeight;
     int mPitch = 16;
     float mBaseX[MaxCols + 1][MaxRows + 1];
     float mBaseY[MaxCols + 1][MaxRows + 1];

@@ -1,6 +1,7 @@
 // The main window's discovery against simulated projectors on loopback, the
 // status and click follow-ups of its replies, and the address-range search.
 #include "SimProcess.h"
+#include "common/ProgramDefaults.h"
 
 #include "catalogue/commandcatalogue.h"
 #include "common/globals.h"
@@ -189,7 +190,7 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
                              QStringLiteral("127.0.0.3,model=QX-W9000,state=2"), QStringLiteral("--projector"),
                              QStringLiteral("127.0.0.4,model=QL-1080")}));
     w.reset(new MainWindow);
-    w->_iTcpPort = port;
+    w->settings().setTcpPort(port);
     hookTree();
     QTreeWidgetItem *known = addTreeItem(QStringLiteral("127.0.0.3"), QStringLiteral("QX-W9000"));
     QSignalSpy statusSpy(w->discovery(), &ProjectorDiscovery::sigGotReturnStatusValue);
@@ -282,7 +283,7 @@ void TestDiscoveryMainWindow::repliesAreChecked()
     const int before = w->discovery()->mUdpReplyCount;
     QVERIFY(w->discovery()->mUdpRx);
     const quint64 refusedBefore = w->discovery()->mUdpRx->refusedCount();
-    from.writeDatagram(payload.toUtf8(), QHostAddress(QStringLiteral("127.0.0.1")), w->_iPortUdpRx);
+    from.writeDatagram(payload.toUtf8(), QHostAddress(QStringLiteral("127.0.0.1")), Defaults::DiscoveryReplyPort);
     // A datagram that cannot be a reply ends in the receiver; the others
     // reach the window's checks.
     QVERIFY(waitUntil([&] { return w->discovery()->mUdpReplyCount > before || w->discovery()->mUdpRx->refusedCount() > refusedBefore; }, 10000));
@@ -312,7 +313,7 @@ void TestDiscoveryMainWindow::connectedLimit()
     QUdpSocket from;
     QVERIFY(from.bind(QHostAddress(QStringLiteral("127.0.0.5")), 0));
     from.writeDatagram("ip=127.0.0.5;model=QL-1080;serial=S;mac=M100;power=0", QHostAddress(QStringLiteral("127.0.0.1")),
-                       w->_iPortUdpRx);
+                       Defaults::DiscoveryReplyPort);
     QVERIFY(waitUntil([&] { return w->discovery()->mapUdpPJ.contains(QStringLiteral("M100")); }, 30000));
     QCOMPARE(w->slConnectedIP.size(), 99);
     QVERIFY(!w->slConnectedIP.contains(QStringLiteral("127.0.0.5")));
@@ -355,7 +356,7 @@ void TestDiscoveryMainWindow::statusCheckMachine()
                              ip + QStringLiteral(",state=%1").arg(power)}));
     const quint16 port = sim.lines().first().section(':', -1).toUShort();
     w.reset(new MainWindow);
-    w->_iTcpPort = port;
+    w->settings().setTcpPort(port);
     hookTree();
     if (clicked)
         w->statusCheck()->clickedIP = ip;
@@ -421,7 +422,7 @@ void TestDiscoveryMainWindow::clickTreeMachine()
     QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
                              QStringLiteral("--projector"), ip + QStringLiteral(",state=2")}));
     w.reset(new MainWindow);
-    w->_iTcpPort = port;
+    w->settings().setTcpPort(port);
     hookTree();
     addTreeItem(ip, QString());
     QList<QMap<QString, int>> mapProbes;
@@ -457,7 +458,7 @@ void TestDiscoveryMainWindow::clickRightAfterAStatusPoll()
     QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
                              QStringLiteral("--projector"), ip + QStringLiteral(",state=2")}));
     w.reset(new MainWindow);
-    w->_iTcpPort = port;
+    w->settings().setTcpPort(port);
     hookTree();
     addTreeItem(ip, QString());
     // The link's guard time stands still: the click comes within it however
@@ -515,7 +516,7 @@ void TestDiscoveryMainWindow::rangeSearch()
     QVERIFY(listen(base + "2.3", QString()));          // accepts, never answers
     w.reset(new MainWindow);
     hookTree();
-    w->_iTcpPort = port;
+    w->settings().setTcpPort(port);
     // The program's own waits for an answer: a loaded machine may take a
     // few hundred milliseconds to let a listener answer.
     w->discovery()->ipFinder()->writeMs = 1000;
@@ -570,7 +571,7 @@ void TestDiscoveryMainWindow::rangeSearchCancel()
     }
     w.reset(new MainWindow);
     hookTree();
-    w->_iTcpPort = port;
+    w->settings().setTcpPort(port);
     w->discovery()->ipFinder()->writeMs = 500;
     w->discovery()->ipFinder()->readMs = 500;
     QSignalSpy probeSpy(w->discovery()->ipFinder(), &IPfinder::sigFoundIP);
@@ -603,7 +604,7 @@ void TestDiscoveryMainWindow::treeSavedSearchProbesTreeProjectors()
     QVERIFY(b.listen(QHostAddress(base + "7"), p2));
     w.reset(new MainWindow);
     hookTree();
-    w->_iTcpPort = p2;
+    w->settings().setTcpPort(p2);
     host->ports = [&] {
         return QMap<QString, int>{{base + "9", p1}, {base + "7", 0}, {base + "8", p1}};
     };

@@ -182,9 +182,9 @@ void TestLinkMainWindow::portRuleOnTheWire()
     const QString ip = sim.addresses.first();
     if (record >= 0)
         link->mapPJNet[ip].port = record == 0 ? port : record;
-    w->_iTcpPort = viaFallback ? port : 1;
+    w->settings().setTcpPort(viaFallback ? port : 1);
     QCOMPARE(link->getTcpPortByIP(ip), int(port));
-    link->sendMyTcpCmd(ip, QStringLiteral("op status ?"), w->_iTcpPort);
+    link->sendMyTcpCmd(ip, QStringLiteral("op status ?"), w->settings().tcpPort());
     QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op status ?\r\n"});
     QCOMPARE(replies, QStringList{QStringLiteral("OP STATUS = 0\r\n")});
@@ -195,16 +195,16 @@ void TestLinkMainWindow::fastSeriesEndsWithNewestValue()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     for (int v = 1; v <= 10; ++v) {
-        link->sendMyTcpCmd(ip, QStringLiteral("op brightness = %1").arg(v * 5), w->_iTcpPort);
+        link->sendMyTcpCmd(ip, QStringLiteral("op brightness = %1").arg(v * 5), w->settings().tcpPort());
         QTest::qWait(30);
     }
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 50\r\n"); }, 5000));
     // The read goes out behind anything still held: after it, the newest
     // value was the last one set.
     replies.clear();
-    link->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->_iTcpPort);
+    link->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->settings().tcpPort());
     QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
     const QList<QByteArray> sets = matching(sim.received(ip), "op brightness =");
     QCOMPARE(sets.first(), QByteArray("op brightness = 5\r\n"));
@@ -218,12 +218,12 @@ void TestLinkMainWindow::separateGuardsAndOtherAddresses()
     QVERIFY(sim.start(2, {}));
     const QString a = sim.addresses[0];
     const QString b = sim.addresses[1];
-    w->_iTcpPort = sim.port;
-    link->sendMyTcpCmd(a, QStringLiteral("op contrast = 3"), w->_iTcpPort);
-    link->sendMyTcpCmds(QTime::currentTime(), a, {QStringLiteral("op model ?")}, w->_iTcpPort);
-    link->sendMyTcpCmd(b, QStringLiteral("op contrast = 4"), w->_iTcpPort);
-    link->sendMyTcpCmd(QString(), QStringLiteral("op contrast = 9"), w->_iTcpPort); // changes nothing
-    link->sendMyTcpCmd(a, QStringLiteral("op brightness ?"), w->_iTcpPort);         // A after B: sent
+    w->settings().setTcpPort(sim.port);
+    link->sendMyTcpCmd(a, QStringLiteral("op contrast = 3"), w->settings().tcpPort());
+    link->sendMyTcpCmds(QTime::currentTime(), a, {QStringLiteral("op model ?")}, w->settings().tcpPort());
+    link->sendMyTcpCmd(b, QStringLiteral("op contrast = 4"), w->settings().tcpPort());
+    link->sendMyTcpCmd(QString(), QStringLiteral("op contrast = 9"), w->settings().tcpPort()); // changes nothing
+    link->sendMyTcpCmd(a, QStringLiteral("op brightness ?"), w->settings().tcpPort());         // A after B: sent
     QVERIFY(waitUntil([&] { return replies.size() == 4; }, 5000));
     const QList<QByteArray> rxA = sim.received(a);
     QCOMPARE(rxA.size(), 3);
@@ -238,7 +238,7 @@ void TestLinkMainWindow::statusTimeoutFollowUp()
     SimProcess sim;
     QVERIFY(sim.start(1, {QStringLiteral("--silent")}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     cycle->clickedIP = ip;
     QList<bool> enabled;
     host->onSignalControls = [&enabled](bool on) { enabled << on; };
@@ -281,7 +281,7 @@ void TestLinkMainWindow::powerList()
     }
     QVERIFY(started);
     const QString a = base + QStringLiteral("2"), b = base + QStringLiteral("3"), c = base + QStringLiteral("4");
-    w->_iTcpPort = 7000;
+    w->settings().setTcpPort(7000);
     link->powerSchedule.onAll = {100, 200};
     link->powerSchedule.offAll = {100, 200, 300};
     QSignalSpy checks(cycle, &StatusCheckCycle::sigNewCheckStatus);
@@ -307,7 +307,7 @@ void TestLinkMainWindow::setPowerSequenceWithStatusChecks()
     SimProcess sim;
     QVERIFY(sim.start(1, {QStringLiteral("--warm-up"), QStringLiteral("400"), QStringLiteral("--cool-down"), QStringLiteral("400")}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP << ip;
     link->powerSchedule.onByIP = {350, 1200};
     link->powerSchedule.offByIP = {350, 1200};
@@ -340,7 +340,7 @@ void TestLinkMainWindow::scheduledGroupAsksBeforePower()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     link->currentGroupName = QStringLiteral("Hall");
     QStringList groupsAsked;
     host->onGroupSchedule = [&groupsAsked](const QString &g) { groupsAsked << g; return true; };
@@ -352,7 +352,7 @@ void TestLinkMainWindow::scheduledGroupAsksBeforePower()
     };
     link->slotSetPower(ip, true);
     // A line sent through the same sender afterwards is the first to arrive.
-    link->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->_iTcpPort);
+    link->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->settings().tcpPort());
     QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op brightness ?\r\n"});
     QCOMPARE(groupsAsked, QStringList{QStringLiteral("Hall")});
@@ -367,7 +367,7 @@ void TestLinkMainWindow::checkAllPrintsCollectedEnds()
 {
     SimProcess sim;
     QVERIFY(sim.start(2, cataloguedModel()));
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP = sim.addresses;
     for (const QString &ip : sim.addresses)
         w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
@@ -404,7 +404,7 @@ void TestLinkMainWindow::batchesThatNeverRunEndTheirTasks()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP = sim.addresses;
     qint64 clock = 1000;
     partNamed<SendGuard>(w.get(), QStringLiteral("batchGuard"))->setClock([&clock] { return clock; });
@@ -413,13 +413,13 @@ void TestLinkMainWindow::batchesThatNeverRunEndTheirTasks()
         return QTime::fromString(console->beginTask(QStringLiteral("--- Batch ---")).section(QLatin1Char('@'), 1),
                                  QStringLiteral("hh:mm:ss.zzz"));
     };
-    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->_iTcpPort); // sent
-    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->_iTcpPort); // the same: dropped
+    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->settings().tcpPort()); // sent
+    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->settings().tcpPort()); // the same: dropped
     QCOMPARE(console->listTasks().size(), 1);
     clock += 10;
-    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 6")}, w->_iTcpPort); // held
+    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 6")}, w->settings().tcpPort()); // held
     clock += 10;
-    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 7")}, w->_iTcpPort); // replaces it
+    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 7")}, w->settings().tcpPort()); // replaces it
     QCOMPARE(console->listTasks().size(), 2);
     QVERIFY(waitUntil([&] { return console->listTasks().isEmpty(); }, 15000));
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 7\r\n"); }, 15000));
@@ -432,9 +432,9 @@ void TestLinkMainWindow::errorRecordNamedAfterBatchProjector()
     SimProcess sim;
     QVERIFY(sim.start(2, {}));
     const QString ip = sim.addresses[1];
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     cycle->clickedIP = sim.addresses[0]; // another projector is the selected one
-    link->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op prerr.1 ?"), QStringLiteral("op prerr.2 ?")}, w->_iTcpPort);
+    link->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op prerr.1 ?"), QStringLiteral("op prerr.2 ?")}, w->settings().tcpPort());
     QDir dir(dataDir);
     QVERIFY(waitUntil([&] { return !dir.entryList({QStringLiteral("*_PRERRLOG.txt")}).isEmpty(); }, 5000));
     const QStringList files = dir.entryList({QStringLiteral("*_PRERRLOG.txt")});
@@ -454,7 +454,7 @@ void TestLinkMainWindow::shutterAndInput()
     SimProcess sim;
     QVERIFY(sim.start(1, cataloguedModel()));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
     link->sendShutterToIPs({ip, ip}, 1); // the same address twice: sent once
     // The catalogue's labels: HDMI 1, HDMI 2, DisplayPort, ... A later
@@ -475,7 +475,7 @@ void TestLinkMainWindow::uncataloguedProjectorGetsNothing()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP = sim.addresses;
     w->updateCMDTableIPcategory(ip, QStringLiteral("SIM-K1"));
     link->sendShutter(ip, 1);
@@ -509,7 +509,7 @@ void TestLinkMainWindow::groupPower()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     link->powerSchedule.onAll = {50};
     link->powerSchedule.offAll = {50};
     QStringList questions;

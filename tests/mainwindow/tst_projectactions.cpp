@@ -192,7 +192,7 @@ void TestProjectActions::setCurrentProjectRecordsEverywhere()
     mHost->played.updateWindowTitle = [&titles] { ++titles; };
     const QString path = dataDir + "/Project/One/One.bdk";
     mWindow->setCurrentProject(path);
-    QCOMPARE(mWindow->mProjectFilePath, path);
+    QCOMPARE(projectFile, path);
     QCOMPARE(projectFile, path);
     QCOMPARE(projectDir, dataDir + "/Project/One");
     QCOMPARE(lastProject(), path);
@@ -346,7 +346,7 @@ void TestProjectActions::openCancelledChangesNothing()
 
 void TestProjectActions::saveWithoutProjectIsSaveAs()
 {
-    mWindow->mProjectFilePath.clear();
+    projectFile.clear();
     int reads = 0;
     mHost->played.readAllProjectors = [&reads] { ++reads; };
     bool sawSaveAs = false;

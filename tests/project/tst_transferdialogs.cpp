@@ -356,7 +356,7 @@ void TestTransferDialogs::backupAndRestore()
         QVERIFY(done.wait(10000));
     }
     mOpened.clear();
-    const bool pollingBefore = w->_bEnableStatusPoll;
+    const bool pollingBefore = w->settings().statusPollEnabled();
     bool pollingDuringRun = true;
     QList<TransferRowResult> results;
     QString summary;
@@ -365,7 +365,7 @@ void TestTransferDialogs::backupAndRestore()
         d->findChild<QLineEdit *>("lineEdit_Folder")->setText(folder);
         QTest::keyClicks(d->findChild<QLineEdit *>("lineEdit_Prefix"), "site");
         buttonWithText(d, "Backup")->click();
-        pollingDuringRun = w->_bEnableStatusPoll;
+        pollingDuringRun = w->settings().statusPollEnabled();
         QTimer::singleShot(0, d, [&, d] {
             QTRY_VERIFY_WITH_TIMEOUT(d->results().size() == 4 && !d->isRunning(), 120000);
             results = d->results();
@@ -377,7 +377,7 @@ void TestTransferDialogs::backupAndRestore()
         });
     }));
     QVERIFY(!pollingDuringRun);
-    QCOMPARE(w->_bEnableStatusPoll, pollingBefore);
+    QCOMPARE(w->settings().statusPollEnabled(), pollingBefore);
     QCOMPARE(results.size(), 4);
     QVERIFY(results[0].ok());
     QVERIFY(results[1].ok());

@@ -1,6 +1,7 @@
 #include "MainWindowTestAccess.h"
 
 #include "mainwindow/mainwindow.h"
+#include "ribbon/TaskSwitcher.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/FourCornersWarpModel.h"
 #include "warp/KeystoneWarpModel.h"
@@ -12,8 +13,8 @@ void MainWindowTestAccess::statusPollTick(MainWindow &window)
 
 void MainWindowTestAccess::setTaskState(MainWindow &window, int ribbonPage, int task)
 {
-    window.mCurrentRibbonPage = ribbonPage;
-    window.mCurrentTask = task;
+    window.mTaskSwitcher->setCurrentRibbonPage(ribbonPage);
+    window.mTaskSwitcher->setCurrentTask(task);
 }
 
 void MainWindowTestAccess::setGeometryViewMode(MainWindow &window, int mode)

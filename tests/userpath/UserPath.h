@@ -100,7 +100,7 @@ inline QAbstractButton *buttonByToolTip(QWidget *root, const QString &tip)
 // size as the font-size menu's entries do.
 inline void putThemeInForce(MainWindow *w, int theme)
 {
-    w->_iTheme = theme;
+    w->settings().setTheme(theme);
     applyThemeColors(theme);
     emit w->sigSaveTheme(theme);
     emit w->sigChangeTheme(theme);
@@ -159,7 +159,7 @@ inline QStringList settledFaults(MainWindow *w, const std::function<QStringList(
 inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, int settleMs = 5000)
 {
     QStringList faults;
-    const QString tag = QStringLiteral("%1 theme %2 size %3: ").arg(name).arg(w->_iTheme).arg(w->_iFontSizeLevel);
+    const QString tag = QStringLiteral("%1 theme %2 size %3: ").arg(name).arg(w->settings().theme()).arg(w->settings().fontSizeLevel());
     const QStringList found = settledFaults(w, [root] { return LookChecks::allFaults(root); }, settleMs);
     for (const QString &f : qAsConst(found))
         faults << tag + f;
@@ -167,8 +167,8 @@ inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, in
     if (!shots.isEmpty()
         && !root->grab().save(QStringLiteral("%1/%2-theme%3-size%4.png")
                                   .arg(shots, name)
-                                  .arg(w->_iTheme)
-                                  .arg(w->_iFontSizeLevel)))
+                                  .arg(w->settings().theme())
+                                  .arg(w->settings().fontSizeLevel())))
         faults << tag + QStringLiteral("picture not saved in ") + shots;
     return faults;
 }
@@ -179,9 +179,9 @@ inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, in
 // next size.
 inline QList<QPair<int, int>> lookOrder(MainWindow *w)
 {
-    QList<int> themes{w->_iTheme};
+    QList<int> themes{w->settings().theme()};
     for (int t = 0; t < 3; ++t)
-        if (t != w->_iTheme)
+        if (t != w->settings().theme())
             themes << t;
     QList<QPair<int, int>> order;
     for (int level : {1, 2, 0}) {

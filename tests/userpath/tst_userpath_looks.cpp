@@ -49,7 +49,7 @@ QString cornerAddressText(MainWindow *w)
 
 QString iniValue(const QString &key)
 {
-    QSettings ini(MainWindow::configIniPath(), QSettings::IniFormat);
+    QSettings ini(configIniPath(), QSettings::IniFormat);
     return ini.value(QStringLiteral("Default/") + key).toString();
 }
 
@@ -237,7 +237,7 @@ void tst_UserPathLooks::translatedTextsFitAtTheLargestFont()
     for (QWidget *p = modes->parentWidget(); p && !dock; p = p->parentWidget())
         dock = qobject_cast<QDockWidget *>(p);
     QVERIFY(dock);
-    const int startTheme = s.w->_iTheme;
+    const int startTheme = s.w->settings().theme();
     const QList<int> themes{0, 1, 2, startTheme};
     for (int i = 0; i < themes.size(); ++i) {
         const int theme = themes.at(i);

@@ -136,15 +136,15 @@ void tst_UserPathScheduler::addJob(MainWindow *w, const std::function<void(QWidg
         // Pictures of the dialog in the three themes, for a look by eye.
         const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
         if (auto *dialog = qobject_cast<DialogAddSchedule *>(d); dialog && !shots.isEmpty()) {
-            const int was = w->_iTheme;
+            const int was = w->settings().theme();
             for (int theme = 0; theme < 3; ++theme) {
-                w->_iTheme = theme;
+                w->settings().setTheme(theme);
                 emit w->sigChangeTheme(theme);
                 dialog->setTheme(theme);
                 settleLayout();
                 dialog->grab().save(QStringLiteral("%1/scheduler-dialog-theme%2.png").arg(shots).arg(theme));
             }
-            w->_iTheme = was;
+            w->settings().setTheme(was);
             emit w->sigChangeTheme(was);
             dialog->setTheme(was);
         }

@@ -116,7 +116,7 @@ void tst_UserPathTasks::themesKeepTheFoundGroupReadable()
         const QColor base = s.tree()->palette().color(QPalette::Base);
         QVERIFY2(qAbs(text.lightness() - base.lightness()) > 80,
                  qPrintable(QStringLiteral("theme %1: text %2 on %3")
-                                .arg(s.w->_iTheme)
+                                .arg(s.w->settings().theme())
                                 .arg(text.name(), base.name())));
     }
 }

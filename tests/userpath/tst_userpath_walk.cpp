@@ -58,12 +58,12 @@ public:
     void look(const QString &place, QWidget *root)
     {
         MainWindow *window = w();
-        const QString tag = QStringLiteral("%1 theme %2 %3: ").arg(place).arg(window->_iTheme).arg(language);
+        const QString tag = QStringLiteral("%1 theme %2 %3: ").arg(place).arg(window->settings().theme()).arg(language);
         const QStringList found = settledFaults(
             window, [root, window] { return LookChecks::walkFaults(root, root == window ? window : nullptr); },
             SettleMs);
         looked << place;
-        const QString file = QStringLiteral("%1-%2-theme%3.png").arg(language, place).arg(window->_iTheme);
+        const QString file = QStringLiteral("%1-%2-theme%3.png").arg(language, place).arg(window->settings().theme());
         if (!found.isEmpty() && !outDir.isEmpty())
             root->grab().save(outDir + QLatin1Char('/') + file);
         if (!shotsDir.isEmpty())
@@ -75,7 +75,7 @@ public:
     void seen(const QString &name, QWidget *window) override
     {
         if (auto *box = qobject_cast<CMsgBox *>(window))
-            faults += LookChecks::titleBarButtons(box, name + QStringLiteral(" theme %1 %2: ").arg(w()->_iTheme).arg(language));
+            faults += LookChecks::titleBarButtons(box, name + QStringLiteral(" theme %1 %2: ").arg(w()->settings().theme()).arg(language));
         look(name, window);
     }
 
@@ -284,10 +284,10 @@ public:
                     button = b;
         if (!button)
             return false;
-        const int before = w()->_iTheme;
+        const int before = w()->settings().theme();
         QTest::mouseClick(button, Qt::LeftButton);
         settleLayout();
-        return w()->_iTheme != before;
+        return w()->settings().theme() != before;
     }
 };
 
@@ -341,8 +341,8 @@ void tst_UserPathWalk::walkInTheme()
                   << QStringLiteral("Theme=%1").arg(theme);
     QVERIFY(s.start(fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
-    QCOMPARE(s.w->_iTheme, theme);
-    QCOMPARE(s.w->_iFontSizeLevel, 2);
+    QCOMPARE(s.w->settings().theme(), theme);
+    QCOMPARE(s.w->settings().fontSizeLevel(), 2);
     keepLookSize(s.w.get());
     settleLayout();
     MainWindowTestAccess::splitDocksAsOnFirstStart(*s.w, true);
