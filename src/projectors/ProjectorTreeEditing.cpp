@@ -54,9 +54,11 @@ void ProjectorTreeWidget::on_treeWidget_customContextMenuRequested(const QPoint 
         return;
     // Its entries run while it is open; they act on this line even if a
     // deferred click step makes another line current meanwhile.
-    mMenuItem = item;
+    mMenuOpen = true;
+    mMenuGroup = item->text(ColIcon);
+    mMenuIP = mMenuGroup.isEmpty() ? item->text(ColIP) : QString();
     menu->exec(ui->treeWidget->viewport()->mapToGlobal(pos + QPoint(6, 6)));
-    mMenuItem = nullptr;
+    mMenuOpen = false;
 }
 
 // ---------------------------------------------------------------- inline rename

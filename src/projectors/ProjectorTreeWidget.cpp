@@ -565,7 +565,10 @@ QTreeWidgetItem *ProjectorTreeWidget::currentItem() const
 
 QTreeWidgetItem *ProjectorTreeWidget::menuTarget() const
 {
-    return mMenuItem && containsItem(mMenuItem) ? mMenuItem : currentItem();
+    // Found again by its texts; gone meanwhile, the entry acts on nothing.
+    if (!mMenuOpen)
+        return currentItem();
+    return mMenuGroup.isEmpty() ? findProjectorItem(mMenuIP) : findGroupItem(mMenuGroup);
 }
 
 QModelIndex ProjectorTreeWidget::currentIndex() const

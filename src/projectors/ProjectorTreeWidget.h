@@ -197,8 +197,11 @@ private:
     QString mProjectorFile;
     bool mReadFailed = false;
     QTreeWidgetItem *mEditItem = nullptr;
-    // The line a context menu was opened on, while that menu is open.
-    QTreeWidgetItem *mMenuItem = nullptr;
+    // The line a context menu was opened on, while that menu is open, kept by
+    // its texts (the tree may be reloaded while the menu is open).
+    bool mMenuOpen = false;
+    QString mMenuGroup;
+    QString mMenuIP;
     int mEditColumn = -1;
     QPointer<QLineEdit> mEditor;
     bool mFinishingEdit = false;
