@@ -7,6 +7,7 @@
 #include "log/QsLog.h"
 #include "log/QtMessageLog.h"
 #include "mainwindow/mainwindow.h"
+#include "settings/ProgramSettings.h"
 #include "theme/ThemeManager.h"
 
 #include <QApplication>
@@ -166,9 +167,7 @@ namespace {
 // folder, else the shipped one); nothing is created or written.
 QString savedLanguage()
 {
-    QString path = MainWindow::iniFileFromArguments();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        path = MainWindow::configIniPath();
+    QString path = ProgramSettings::settingsFileInUse();
     if (!QFileInfo(path).isFile())
         path = appDir + QStringLiteral("/Config.ini");
     const QSettings settings(path, QSettings::IniFormat);

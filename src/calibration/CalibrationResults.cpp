@@ -1,5 +1,7 @@
 #include "calibration/CalibrationResults.h"
 
+#include "common/ProgramDefaults.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -150,8 +152,8 @@ SurfaceMeshInfo surfaceMeshRecord(const QString &ip, int dctType)
     info.dctType = dctType;
     info.rows = 9;
     info.columns = 9;
-    info.width = 1920;
-    info.height = 1200;
+    info.width = Defaults::PanelWidth;
+    info.height = Defaults::PanelHeight;
     info.type = QStringLiteral("curve");
     return info;
 }

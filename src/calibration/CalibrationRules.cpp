@@ -1,5 +1,7 @@
 #include "calibration/CalibrationRules.h"
 
+#include "common/ProgramDefaults.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -92,7 +94,9 @@ WhiteLevel whiteLevelFor(int side, int width, QSize panel)
     if (!knownPanel)
         return level;
     const bool across = side < 2;
-    level.value = int(std::lround(double(width) * (across ? panel.width() / 1920.0 : panel.height() / 1200.0)));
+    const double scale = across ? panel.width() / double(Defaults::PanelWidth)
+                                : panel.height() / double(Defaults::PanelHeight);
+    level.value = int(std::lround(double(width) * scale));
     if (panel.width() == 3840)
         level.function += QStringLiteral(" 4K");
     return level;

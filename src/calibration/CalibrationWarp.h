@@ -6,6 +6,7 @@
 // tables, and the warp file (header, table block, node block) and the
 // SurfaceMesh description beside it are written. Pure logic, no widget.
 
+#include "common/ProgramDefaults.h"
 #include "warp/mesh/WarpGridRecord.h"
 #include "warp/mesh/WarpTableBuilder.h"
 
@@ -21,8 +22,8 @@
 class CalibrationWarp
 {
 public:
-    static constexpr int panelWidth = 1920;
-    static constexpr int panelHeight = 1200;
+    static constexpr int panelWidth = Defaults::PanelWidth;
+    static constexpr int panelHeight = Defaults::PanelHeight;
     static constexpr int pitch = 16;
 
     // offsets: cols x rows nodes, row-major, as (node - reference) / panel

@@ -8,6 +8,7 @@
 #include "camera/CameraCommandLink.h"
 #include "camera/CameraCommands.h"
 #include "camera/CameraMaskingDialog.h"
+#include "common/ProgramDefaults.h"
 #include "warp/mesh/MeshGrid.h"
 #include "warp/mesh/MeshModel.h"
 #include "warp/mesh/WarpGridRecord.h"
@@ -84,7 +85,7 @@ void CameraMainWidget::createRunObjects()
     mRunObjectsCreated = true;
 
     mMeshGrid = new MeshGrid(3, 3);
-    mMeshModel = new MeshModel(ScreenType::Curved, 1920, 1200, mMeshGrid);
+    mMeshModel = new MeshModel(ScreenType::Curved, Defaults::PanelWidth, Defaults::PanelHeight, mMeshGrid);
     mMeshWidget = new MeshWidget(mMeshModel, mMeshGrid, mScreenType, this);
     mMeshWidget->hide();
 
@@ -437,7 +438,7 @@ void CameraMainWidget::openPatternWindows()
             window->windowHandle()->setTransientParent(main->window()->windowHandle());
         }
         mPatternWindows << window;
-        window->resize(1920, 1200);
+        window->resize(Defaults::PanelWidth, Defaults::PanelHeight);
         window->setPixmap(pixmap);
         showOnOutput(window, output);
     }

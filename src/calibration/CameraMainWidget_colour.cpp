@@ -14,6 +14,7 @@
 #include "calibration/ColourRun.h"
 #include "calibration/ColourSettings.h"
 #include "camera/CameraCommands.h"
+#include "common/ProgramDefaults.h"
 #include "camera/PictureFiles.h"
 #include "detection/TestPatterns.h"
 #include "log/QsLog.h"
@@ -749,7 +750,7 @@ bool CameraMainWidget::sendColourStep(int kind, int step, int projector)
     if (!mCameraCommands || projector < 0 || projector >= mProjectorIPs.size())
         return false;
     const QString ip = mProjectorIPs.at(projector);
-    const int port = mHost ? mHost->commandPort() : 7000;
+    const int port = mHost ? mHost->commandPort() : Defaults::CommandPort;
     const ColourHostLookup lookup(mHost);
     ColourSettings::RunStep s;
     if (kind == CameraCommands::ApplyColorCalibration) {
@@ -877,7 +878,7 @@ void CameraMainWidget::resetColorHelper(const QString &address)
     }
     ui->frame_Mask->hide();
     closePatternWindows();
-    const cv::Mat pattern = Detection::createTestPattern(1920, 1200, 5, 0);
+    const cv::Mat pattern = Detection::createTestPattern(Defaults::PanelWidth, Defaults::PanelHeight, 5, 0);
     cv::Mat rgb;
     cv::cvtColor(pattern, rgb, cv::COLOR_BGR2RGB);
     mPatternImage = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();

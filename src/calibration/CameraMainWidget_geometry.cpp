@@ -6,6 +6,7 @@
 // code of src/detection; this file shows the patterns, captures, retries,
 // logs and keeps the results.
 #include "calibration/CameraMainWidget.h"
+#include "common/ProgramDefaults.h"
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
@@ -83,14 +84,15 @@ void CameraMainWidget::on_pushButton_verifyTP_clicked()
     ui->pushButton_verifyTP->setEnabled(false);
     mDetectParams.clear();
     for (int i = 0; i < mDisplayGeometry.size() && i < mPatternWindows.size(); ++i) {
-        const cv::Mat bgr = Detection::createTestPattern(1920, 1200, Detection::IdentificationGrid, i + 1);
+        const cv::Mat bgr = Detection::createTestPattern(Defaults::PanelWidth, Defaults::PanelHeight,
+                                                         Detection::IdentificationGrid, i + 1);
         cv::Mat rgb;
         cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
         mPatternImage = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
         QLabel *window = mPatternWindows.at(i);
         if (!window)
             continue;
-        window->resize(1920, 1200);
+        window->resize(Defaults::PanelWidth, Defaults::PanelHeight);
         window->setPixmap(QPixmap::fromImage(mPatternImage));
         window->repaint();
         window->update();
@@ -613,7 +615,7 @@ void CameraMainWidget::SetProMaps(int n, int w, int h)
 bool CameraMainWidget::mapProjector(int i)
 {
     if (mReferenceNodes.isEmpty())
-        SetProMaps(9, 1920, 1200);
+        SetProMaps(9, Defaults::PanelWidth, Defaults::PanelHeight);
     if (i < 0 || i >= mCameraMaps.size() || i >= mProjectorMaps.size() || i >= mTargetGrids.size())
         return false;
     const Detection::AreaMapping m =
@@ -672,7 +674,7 @@ bool CameraMainWidget::writeWarpFileFor(int i)
         mCheckLine = tr("Warp table check: %1: the warp tables could not be computed from its nodes.").arg(ip);
         return false;
     }
-    const QSize size = mHost ? mHost->activeResolution(ip) : QSize(1920, 1200);
+    const QSize size = mHost ? mHost->activeResolution(ip) : Defaults::PanelSize;
     const int type = mHost ? mHost->dctType(ip, size.width(), size.height()) : 1;
     const int version = mHost ? mHost->dctVersion(ip) : 0;
     const QString base = CalibrationWarp::baseName(runFolder(), mMethodName, ip);
@@ -777,7 +779,7 @@ void CameraMainWidget::slot_BuildTiling()
     const Detection::BlendFit fit =
         Detection::fitBlendWidths(mWallOverlaps, mLayoutRows, mLayoutCols, mBlendingWidth, mBlendingHeight);
     if (fit.status == Detection::BlendFit::TooNarrow) {
-        const double side = fit.tooNarrowAcross ? 1920.0 : 1200.0;
+        const double side = fit.tooNarrowAcross ? double(Defaults::PanelWidth) : double(Defaults::PanelHeight);
         mCheckLine = tr("Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).")
                          .arg(mCalibIPs.value(fit.tooNarrow.first), mCalibIPs.value(fit.tooNarrow.second))
                          .arg(std::floor(fit.tooNarrow.pixels))
@@ -888,11 +890,11 @@ void CameraMainWidget::finishHardRun(bool filesOk, bool tiling)
         for (const QString &ip : qAsConst(mCalibIPs))
             sendShutter(ip, 0);
         logStep(QStringLiteral("$S00032 - Draw the output of test pattern."));
-        drawGridOverlay(1920, 1200);
+        drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
         after(mCalibIPs.size() / 2 * scaled(1000), [this] { emit sig_TilingResult(); });
     } else {
         logStep(QStringLiteral("$S00051 - Draw HDMI output."));
-        drawGridOverlay(1920, 1200);
+        drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
         after(scaled(1500), [this] { startResultUpload(); });
     }
     emit sig_GeometryFinished(true);
@@ -954,7 +956,7 @@ void CameraMainWidget::on_pushButton_SetBlendingArea_clicked()
         ui->pushButton_Back->setEnabled(true);
         return;
     }
-    drawGridOverlay(1920, 1200);
+    drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
     after(mCalibIPs.size() / 2 * scaled(1000), [this] { emit sig_TilingResult(); });
     ui->pushButton_SetBlendingArea->setEnabled(true);
 }
@@ -1025,7 +1027,7 @@ void CameraMainWidget::drawSoftStackingMeshes()
     const cv::Scalar white(255, 255, 255);
     for (int p = 0; p < mProjectorNodes.size(); ++p) {
         const Detection::PointMap &grid = mProjectorNodes.at(p);
-        cv::Mat picture = cv::Mat::zeros(1200, 1920, CV_8UC3);
+        cv::Mat picture = cv::Mat::zeros(Defaults::PanelHeight, Defaults::PanelWidth, CV_8UC3);
         auto node = [&grid](int r, int c) { return cv::Point(cvRound(grid[r][c].x), cvRound(grid[r][c].y)); };
         for (int r = 0; r < grid.size(); ++r) {
             for (int c = 0; c < grid[r].size(); ++c) {
@@ -1050,7 +1052,7 @@ void CameraMainWidget::drawSoftStackingMeshes()
         if (output < 0 || output >= mPatternWindows.size() || !mPatternWindows.at(output))
             continue;
         QLabel *window = mPatternWindows.at(output);
-        window->resize(1920, 1200);
+        window->resize(Defaults::PanelWidth, Defaults::PanelHeight);
         window->setPixmap(QPixmap::fromImage(mPatternImage));
         window->update();
     }

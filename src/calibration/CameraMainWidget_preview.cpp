@@ -5,6 +5,7 @@
 // buttons, keys and mouse on the camera view, and the new mapping after a
 // corner moved.
 #include "calibration/CameraMainWidget.h"
+#include "common/ProgramDefaults.h"
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
@@ -71,7 +72,7 @@ void CameraMainWidget::drawProjectionPreview()
         ResultDrawing::drawLayoutCorners(picture, preview.nodes, mCellPositions.value(p, QPoint(-1, -1)), mLayoutRows,
                                          mLayoutCols, allMode ? mSelectedCornerY : 99,
                                          allMode ? mSelectedCornerX : 99);
-        showOnPatternWindow(patternWindowOf(p), picture, QSize(1920, 1200));
+        showOnPatternWindow(patternWindowOf(p), picture, Defaults::PanelSize);
     }
     logStep(QStringLiteral("$S00032 - Finish to draw the output of test pattern."));
 }
@@ -102,7 +103,7 @@ void CameraMainWidget::drawAdjustView()
     a.preview.showBlending = ui->checkBox_ShowBlendingArea->isChecked();
     a.chosenRow = mSingleYindex;
     a.chosenColumn = mSingleXindex;
-    showOnPatternWindow(patternWindowOf(p), ResultDrawing::adjustView(a), QSize(1920, 1200));
+    showOnPatternWindow(patternWindowOf(p), ResultDrawing::adjustView(a), Defaults::PanelSize);
 }
 
 void CameraMainWidget::drawNodeOverlay(int width, int height)
@@ -115,7 +116,7 @@ void CameraMainWidget::drawNodeOverlay(int width, int height)
         showOnPatternWindow(patternWindowOf(q),
                             ResultDrawing::nodeOverlay(mProjectorNodes.at(q), rows, columns, mSelectedCornerY,
                                                        mSelectedCornerX),
-                            QSize(1920, 1200));
+                            Defaults::PanelSize);
 }
 
 void CameraMainWidget::on_checkBox_ShowBlendingArea_clicked(bool checked)
@@ -212,11 +213,11 @@ void CameraMainWidget::on_comboBox_Node_currentIndexChanged(int index)
         break;
     }
     if (mDisplayGeometry.size() != mCalibIPs.size())
-        drawGridOverlay(1920, 1200);
+        drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
     else if (mMethod == 2)
         drawProjectionPreview();
     else
-        drawNodeOverlay(1920, 1200);
+        drawNodeOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
 }
 
 void CameraMainWidget::on_pushbuttonUp_2_clicked()
@@ -305,7 +306,7 @@ bool CameraMainWidget::recomputeCorner(CornerMove move, double oldX, double oldY
     if (mTargetCorners.size() < 2 || mTargetCorners.at(0).size() < 2 || mTargetCorners.at(1).size() < 2)
         return false;
     if (mReferenceNodes.isEmpty())
-        mReferenceNodes = Detection::referenceNodes(9, 1920, 1200);
+        mReferenceNodes = Detection::referenceNodes(9, Defaults::PanelWidth, Defaults::PanelHeight);
     const cv::Point2f lt = mTargetCorners[0][0];
     const cv::Point2f rt = mTargetCorners[0][1];
     const cv::Point2f lb = mTargetCorners[1][0];
@@ -404,11 +405,11 @@ bool CameraMainWidget::recomputeCorner(CornerMove move, double oldX, double oldY
     if (stacking) {
         if (move == CornerDrag) {
             if (mProjectorIPs.size() == 2 && mDisplayGeometry.size() == mProjectorIPs.size())
-                drawNodeOverlay(1920, 1200);
+                drawNodeOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
         } else if (count == mProjectorIPs.size() && mDisplayGeometry.size() == mProjectorIPs.size()) {
-            drawNodeOverlay(1920, 1200);
+            drawNodeOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
         } else if (move != CornerRelease || count == mProjectorIPs.size()) {
-            drawGridOverlay(1920, 1200);
+            drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
             startResultUpload();
         }
         return true;
@@ -574,7 +575,7 @@ void CameraMainWidget::fineTuneMouse(QMouseEvent *event)
         mPointSelected = true;
         ui->comboBox_Node->setCurrentIndex(FineTuning::cornerEntry(row, column));
         if (mMethod == 4 && mDisplayGeometry.size() != mProjectorIPs.size())
-            drawGridOverlay(1920, 1200);
+            drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
         return;
     }
     if (!mCornerDragging || ui->comboBox_Node->currentIndex() == 0 || mSelectedCornerY < 0 || mSelectedCornerY > 1

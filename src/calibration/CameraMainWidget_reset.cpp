@@ -9,6 +9,7 @@
 #include "calibration/CalibrationResults.h"
 #include "camera/CameraAddressDialog.h"
 #include "camera/CameraCommands.h"
+#include "common/ProgramDefaults.h"
 #include "log/QsLog.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ void CameraMainWidget::slot_ResetWarp(bool status, QString ResponseIP, QStringLi
     Q_UNUSED(Result);
     if (!mCameraCommands || mResetStages.done())
         return;
-    const int port = mHost ? mHost->commandPort() : 7000;
+    const int port = mHost ? mHost->commandPort() : Defaults::CommandPort;
     auto sendStage = [this, port](int stage, const QString &ip) {
         if (stage == 1)
             mCameraCommands->sendShutter(ip, 0);
@@ -136,7 +137,7 @@ void CameraMainWidget::slot_FinishCalibration(bool status, QString ResponseIP, Q
     if (ui->comboBox_Method->currentIndex() != 1)
         return;
     const int d = mStepDelayMs;
-    const int port = mHost ? mHost->commandPort() : 7000;
+    const int port = mHost ? mHost->commandPort() : Defaults::CommandPort;
     // The white levels go through the command client, so that their replies
     // come back here (its function index is 3 while the finish runs).
     auto sendSide = [this, port](Side side, const QString &ip, const QString &value) {

@@ -4,6 +4,7 @@
 // result page is left, Apply (the stored results of the group sent again)
 // and Export.
 #include "calibration/CameraMainWidget.h"
+#include "common/ProgramDefaults.h"
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
@@ -266,7 +267,7 @@ void CameraMainWidget::writeBlendingFiles()
 {
     const QString folder = runFolder();
     if (mReferenceNodes.isEmpty())
-        mReferenceNodes = Detection::referenceNodes(9, 1920, 1200);
+        mReferenceNodes = Detection::referenceNodes(9, Defaults::PanelWidth, Defaults::PanelHeight);
     mWarpFiles.clear();
     for (int i = 0; i < mCalibIPs.size(); ++i) {
         const QString ip = mCalibIPs.at(i);

@@ -2,6 +2,7 @@
 // start of a run with its refusals, and the test patterns and solid colours
 // put on the full-screen pattern windows.
 #include "calibration/CameraMainWidget.h"
+#include "common/ProgramDefaults.h"
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
@@ -38,7 +39,7 @@ void CameraMainWidget::showTestPattern(int kind, int n)
             return key.isEmpty() ? QString() : mHost->commandItem(ip, ColourSettings::MaxColumn, key);
         });
     }
-    const cv::Mat bgr = Detection::createTestPattern(1920, 1200, kind, n, guide);
+    const cv::Mat bgr = Detection::createTestPattern(Defaults::PanelWidth, Defaults::PanelHeight, kind, n, guide);
     cv::Mat rgb;
     cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
     mPatternImage = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
@@ -51,7 +52,7 @@ void CameraMainWidget::showPatternImage()
     for (QLabel *window : qAsConst(mPatternWindows)) {
         if (!window)
             continue;
-        window->resize(1920, 1200);
+        window->resize(Defaults::PanelWidth, Defaults::PanelHeight);
         window->setPixmap(pixmap);
         window->update();
     }
@@ -192,7 +193,7 @@ void CameraMainWidget::nextOnEnvironment()
     mReplyReceived = true;
     mCalibrationStarted = true;
     // A new run: the nominal warp nodes and the user's blend widths.
-    SetProMaps(9, 1920, 1200);
+    SetProMaps(9, Defaults::PanelWidth, Defaults::PanelHeight);
     mBlendingWidth = 384;
     mBlendingHeight = 240;
     checkBeforeCalibration();
@@ -281,7 +282,7 @@ void CameraMainWidget::nextOnGeometryFilter()
     showTestPattern(Detection::CollectionGridH);
     mRetryCount = 0;
     mTargetGrids.clear();
-    buildFeatureGrid(1920, 1200);
+    buildFeatureGrid(Defaults::PanelWidth, Defaults::PanelHeight);
     mCalibrationRunning = true;
     showThresholdPreview = false;
     ui->pushButton_Next->setEnabled(false);

@@ -7,6 +7,7 @@
 // corner a click hits, and mapping the target grids into every projector
 // again after a corner moved. Pure logic, no widget.
 
+#include "common/ProgramDefaults.h"
 #include "detection/AreaMapping.h"
 
 #include <QList>
@@ -20,8 +21,8 @@ enum Direction { Up, Down, Left, Right };
 
 constexpr int PictureWidth = 1920;  // camera picture
 constexpr int PictureHeight = 1080;
-constexpr int PanelWidth = 1920;    // projector node space
-constexpr int PanelHeight = 1200;
+constexpr int PanelWidth = Defaults::PanelWidth;    // projector node space
+constexpr int PanelHeight = Defaults::PanelHeight;
 
 // A corner moved by `step` and kept inside the camera picture.
 cv::Point2f moveCorner(cv::Point2f corner, Direction direction, float step);

@@ -11,6 +11,8 @@
 // 240 x 150 between them); blend widths are in the projector's panel pixels
 // and are carried into the node space with the panel size.
 
+#include "common/ProgramDefaults.h"
+
 #include <QList>
 #include <QPoint>
 #include <QStringList>
@@ -21,8 +23,8 @@ namespace ResultDrawing {
 
 using NodeGrid = QList<QList<cv::Point2f>>; // [row][column]
 
-constexpr int GridWidth = 1920;
-constexpr int GridHeight = 1200;
+constexpr int GridWidth = Defaults::PanelWidth;
+constexpr int GridHeight = Defaults::PanelHeight;
 constexpr int CellWidth = 240;
 constexpr int CellHeight = 150;
 

@@ -1,6 +1,7 @@
 #include "camera/CameraCommands.h"
 
 #include "camera/CameraCommandsHost.h"
+#include "common/ProgramDefaults.h"
 #include "link/MyTcpSocket.h"
 #include "link/ProjectorReply.h"
 #include "log/QsLog.h"
@@ -133,7 +134,7 @@ void CameraCommands::sendFlowLine(const QString &line)
 {
     if (flowActive())
         mFlowLine = line;
-    sendMyTcpCmd(mProjectorIP, line, mHost ? mHost->commandPort() : 7000);
+    sendMyTcpCmd(mProjectorIP, line, mHost ? mHost->commandPort() : Defaults::CommandPort);
 }
 
 void CameraCommands::slotSendWarpCmd(int) { sendFlowLine(SendLine); }
@@ -423,7 +424,7 @@ void CameraCommands::abortFlows(const QString &message)
     }
     // The projector is not left waiting for a file.
     if (closeSendMode && mProjectorIP != NoAddress)
-        MyTcpSocket::sendLine(this, mProjectorIP, mHost ? mHost->commandPort() : 7000, ExitLine,
+        MyTcpSocket::sendLine(this, mProjectorIP, mHost ? mHost->commandPort() : Defaults::CommandPort, ExitLine,
                               mTiming.commandTimeoutMs, nullptr, nullptr);
     if (mFunctionIndex == FinishPlay)
         emit sigFinishPlay(false);
@@ -456,7 +457,7 @@ void CameraCommands::slotCancelWarp()
     mTftp.abort();
     resetFlows();
     if (closeSendMode && mProjectorIP != NoAddress)
-        MyTcpSocket::sendLine(this, mProjectorIP, mHost ? mHost->commandPort() : 7000, ExitLine,
+        MyTcpSocket::sendLine(this, mProjectorIP, mHost ? mHost->commandPort() : Defaults::CommandPort, ExitLine,
                               mTiming.commandTimeoutMs, nullptr, nullptr);
     mTransferDialog->hide();
     QLOG_DEBUG() << "test1234 :";
@@ -519,14 +520,16 @@ void CameraCommands::sendSetting(const QString &ip, const QString &key, int valu
 {
     if (key.isEmpty())
         return;
-    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value), mHost ? mHost->commandPort() : 7000);
+    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value),
+                 mHost ? mHost->commandPort() : Defaults::CommandPort);
 }
 
 void CameraCommands::sendShutter(const QString &ip, int value)
 {
     const QString key = mHost ? mHost->commandKey(QStringLiteral("Shutter"), ip) : QString();
     // Sent even without a key: the projector's answer tells.
-    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value), mHost ? mHost->commandPort() : 7000);
+    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value),
+                 mHost ? mHost->commandPort() : Defaults::CommandPort);
 }
 
 QString CameraCommands::hsgFunction(const QString &setting, char colour)

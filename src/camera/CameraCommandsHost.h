@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,7 +36,7 @@ public:
         return QString();
     }
     // The configured command port.
-    virtual int commandPort() const { return 7000; }
+    virtual int commandPort() const { return Defaults::CommandPort; }
     // Lines for the console and the status bar.
     virtual void displayLogMessage(const QString &line) { Q_UNUSED(line); }
     virtual void displayStatusMessage(const QString &line) { Q_UNUSED(line); }

@@ -2,6 +2,7 @@
 
 #include "catalogue/captiontable.h"
 #include "catalogue/commandcatalogue.h"
+#include "common/ProgramDefaults.h"
 #include "lookups/ProjectorLookups.h"
 
 namespace {
@@ -97,7 +98,7 @@ QString CatalogueLookup::getCmdLeadingByIP(const QString &ip) const
 }
 QSize CatalogueLookup::getNativeResolution(const QString &ip) const
 {
-    CATALOGUE_QUERY(nativeResolution(ip), QSize(1920, 1200));
+    CATALOGUE_QUERY(nativeResolution(ip), Defaults::PanelSize);
 }
 int CatalogueLookup::getSmoothPictureValue(const QString &ip) const { CATALOGUE_QUERY(smoothPictureValue(ip), -1); }
 bool CatalogueLookup::hasCustomWarpCmd(const QString &ip) const { CATALOGUE_QUERY(hasCustomWarpCmd(ip), false); }

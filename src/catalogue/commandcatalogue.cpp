@@ -1,6 +1,7 @@
 #include "catalogue/commandcatalogue.h"
 
 #include "catalogue/modelref.h"
+#include "common/ProgramDefaults.h"
 #include "log/QsLog.h"
 
 #include <QDebug>
@@ -397,7 +398,7 @@ QSize CommandCatalogue::nativeResolution(const QString &ip) const
         if (ok && width == 3840)
             return QSize(3840, 2160);
     }
-    return QSize(1920, 1200);
+    return Defaults::PanelSize;
 }
 
 int CommandCatalogue::smoothPictureValue(const QString &ip) const

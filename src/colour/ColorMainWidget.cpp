@@ -52,7 +52,9 @@ QString ColorMainWidget::sliderStyleSheet(int theme, const Row &row)
         groove = QStringLiteral("#F2F2F2");
         handle = QStringLiteral("diamond3_wb");
     } else {
-        groove = QStringLiteral("#34353A");
+        // The base style's window grey, as the other themes' grooves are
+        // their windows' colours.
+        groove = QStringLiteral("#E6E6E6");
         handle = QStringLiteral("diamond2");
     }
     const QString image = QStringLiteral(":/images/%1.png").arg(handle);
@@ -90,6 +92,26 @@ void ColorMainWidget::applySliderStyles()
         if (auto *slider = findChild<QSlider *>(QLatin1String(row.slider)))
             slider->setStyleSheet(sliderStyleSheet(theme, row));
     }
+    // The colour swatches beside the group captions (white, yellow, cyan
+    // on a light theme, blue on the dark one) are told apart from the
+    // background by an edge of the theme's.
+    const char *swatchColour = "swatchColour";
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (!label->property(swatchColour).isValid()) {
+            const QString sheet = label->styleSheet().trimmed();
+            if (!label->text().isEmpty() || !sheet.startsWith(QLatin1String("background:")))
+                continue;
+            label->setProperty(swatchColour, sheet.mid(11).remove(QLatin1Char(';')).trimmed());
+        }
+        label->setStyleSheet(swatchStyleSheet(theme, label->property(swatchColour).toString()));
+    }
+}
+
+QString ColorMainWidget::swatchStyleSheet(int theme, const QString &colour)
+{
+    const QString edge = theme == 0 ? QStringLiteral("#8C8C8C") : theme == 1 ? QStringLiteral("#767676")
+                                                                         : QStringLiteral("#6E6E6E");
+    return QStringLiteral("background: %1; border: 1px solid %2;").arg(colour, edge);
 }
 
 bool ColorMainWidget::isConnected() const

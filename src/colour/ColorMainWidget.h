@@ -35,6 +35,9 @@ public:
     static const QList<Row> &rows();
     // The style sheet of one slider for a theme (0 dark, 1 light, else the third).
     static QString sliderStyleSheet(int theme, const Row &row);
+    // The style sheet of a colour swatch: its colour with an edge that
+    // stands out from the theme's background.
+    static QString swatchStyleSheet(int theme, const QString &colour);
 
     explicit ColorMainWidget(PanelHost *host, QWidget *parent = nullptr);
     ~ColorMainWidget() override;

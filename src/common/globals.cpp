@@ -14,6 +14,11 @@ QString configDir;
 QString projectDir;
 QString projectFile;
 
+QString configIniPath()
+{
+    return configDir + QStringLiteral("/Config.ini");
+}
+
 QString normalizeCmdName(const QString &name)
 {
     QString key = name;

@@ -16,6 +16,10 @@ extern QString configDir;   // per-user application-data folder
 extern QString projectDir;  // folder of the current project file
 extern QString projectFile; // full path of the current project file
 
+// The settings file "Config.ini" in the configuration folder: the file every
+// settings writer uses.
+QString configIniPath();
+
 // A catalogue function name as the key under which a setting is stored:
 // "(Noise Reduction)" -> "Noise_Reduction", "(3D Format)" -> "C3D_Format".
 QString normalizeCmdName(const QString &name);

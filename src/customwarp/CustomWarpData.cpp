@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 
 bool CustomWarpData::drawControlGrids = true;
@@ -14,7 +15,7 @@ bool CustomWarpData::useDCT33x33Algo = false;
 bool CustomWarpData::draw33x33Grids = false;
 bool CustomWarpData::drawMeshDots = false;
 bool CustomWarpData::drawMeshLines = false;
-QSizeF CustomWarpData::mPrjResolution = QSizeF(1920.0, 1200.0);
+QSizeF CustomWarpData::mPrjResolution = QSizeF(Defaults::PanelSize);
 
 const int CustomWarpData::sevenPositions[7] = {0, 5, 11, 16, 21, 26, 32};
 

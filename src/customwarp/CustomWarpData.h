@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarp.h"
 #include "warp/mesh/MeshTypes.h"
 #include "warp/mesh/WarpGridRecord.h"
@@ -116,10 +117,10 @@ public:
     static const int sevenPositions[7];
 
     // Editor state.
-    int mModelWidth = 1920;
-    int mModelHeight = 1200;
-    int mScreenWidth = 1920;
-    int mScreenHeight = 1200;
+    int mModelWidth = Defaults::PanelWidth;
+    int mModelHeight = Defaults::PanelHeight;
+    int mScreenWidth = Defaults::PanelWidth;
+    int mScreenHeight = Defaults::PanelHeight;
     int mMeshColumns = defaultWarpGridColumns;
     int mMeshRows = defaultWarpGridRows;
     ScreenType mScreenType = ScreenType::Curved;
@@ -130,15 +131,15 @@ public:
     QString mProjectorName;
     QString mTransferIP = QStringLiteral("192.168.0.101");
     QString mLeading = QStringLiteral("op ");
-    int mTcpPort = 7000;
+    int mTcpPort = Defaults::CommandPort;
     QString mIChip;
     int mDCT_Type = 1;
     int mDctVersion = 0;
     QSize mResolution = QSize(-1, -1);
     int mPixelPitch = 16;
     int mDataFormat = 0;
-    int PM_PHW = 1920;
-    int PM_PVW = 1200;
+    int PM_PHW = Defaults::PanelWidth;
+    int PM_PVW = Defaults::PanelHeight;
     int PM_XMAX = 120;
     int PM_YMAX = 75;
     // n of the grid the node table was built from. Settled from the start:

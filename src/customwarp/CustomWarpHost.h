@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/EventWait.h"
+#include "common/ProgramDefaults.h"
 
 #include <QObject>
 #include <QSize>
@@ -21,9 +22,9 @@ public:
     virtual QObject *themeNotifier() { return nullptr; }
 
     virtual QString getCmdLeadingByIP(const QString &ip) { Q_UNUSED(ip); return QStringLiteral("op "); }
-    virtual int getTcpPortByIP(const QString &ip) { Q_UNUSED(ip); return 7000; }
+    virtual int getTcpPortByIP(const QString &ip) { Q_UNUSED(ip); return Defaults::CommandPort; }
     virtual QString getIChip(const QString &ip) { Q_UNUSED(ip); return QString(); }
-    virtual QSize getEffectiveResolution(const QString &ip) { Q_UNUSED(ip); return QSize(1920, 1200); }
+    virtual QSize getEffectiveResolution(const QString &ip) { Q_UNUSED(ip); return Defaults::PanelSize; }
     virtual int getDctType(const QString &ip, int width, int height)
     {
         Q_UNUSED(ip);

@@ -1,4 +1,5 @@
 #include "customwarp/CustomWarpItem.h"
+#include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarpFiles.h"
 
 #include <QCoreApplication>
@@ -44,8 +45,8 @@ CustomWarpItem::CustomWarpItem(CustomWarpHost *host, QWidget *parent)
 
     mData.mMeshColumns = defaultWarpGridColumns;
     mData.mMeshRows = defaultWarpGridRows;
-    mData.mModelWidth = 1920;
-    mData.mModelHeight = 1200;
+    mData.mModelWidth = Defaults::PanelWidth;
+    mData.mModelHeight = Defaults::PanelHeight;
     mData.mScreenType = ScreenType::Curved;
     mGrid = new MeshGrid(mData.mMeshColumns, mData.mMeshRows);
     mModel = new MeshModel(mData.mScreenType, mData.mModelWidth, mData.mModelHeight, mGrid);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarp.h"
 
 #include <QColor>
@@ -191,7 +192,7 @@ private:
     QString mTransferIP;
     QString mLeading = QStringLiteral("op ");
     QString mIChip;
-    int mTcpPort = 7000;
+    int mTcpPort = Defaults::CommandPort;
     int mDctVersion = 0;
     CustomWarp::WarpSlot mWarpSlot = CustomWarp::SlotOff;
     QString mSlotObjName;

@@ -21,9 +21,6 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
-int customWarpGridColumns = defaultWarpGridColumns;
-int customWarpGridRows = defaultWarpGridRows;
-
 const int CustomWarpWidget::gridPresetSizes[7] = {2, 3, 5, 7, 9, 17, 33};
 
 namespace {
@@ -340,8 +337,8 @@ void CustomWarpWidget::applyGridPreset(int index)
     const int n = ui->comboBoxWarpGrid->currentText().left(2).trimmed().toInt();
     ui->spinBoxGridX->setValue(n);
     ui->spinBoxGridY->setValue(n);
-    customWarpGridColumns = n;
-    customWarpGridRows = n;
+    mGridColumns = n;
+    mGridRows = n;
     emit sigSetWarpGridCmd(index + 1);
     QTimer::singleShot(iChip472() ? 300 : 0, this, [this, index] {
         emit sigScreenType_currentIndexChanged(ui->comboBoxScreenType->currentIndex());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarp.h"
 #include "warp/mesh/MeshTypes.h"
 
@@ -19,11 +20,6 @@ class CMsgBox;
 class QComboBox;
 class CustomWarpPanelHost;
 class QLabel;
-
-// Program-wide current custom warp grid, set on every confirmed grid preset
-// and read by the mask views.
-extern int customWarpGridColumns;
-extern int customWarpGridRows;
 
 // Task panel of the custom (mesh) warp. It holds no warp of its own: the
 // user's actions become signals for the custom-warp views, which hand them to
@@ -50,6 +46,9 @@ public:
     int warpSlot() const { return mWarpSlot; }
     int pendingReply() const { return mPendingReply; }
     int gridPresetIndex() const { return mGridPresetIndex; }
+    // The grid of the last confirmed grid preset (the default grid before any).
+    int gridColumns() const { return mGridColumns; }
+    int gridRows() const { return mGridRows; }
 
     void connectControls();
     void requestNewData();
@@ -185,10 +184,12 @@ private:
     QString mProjectorIP;
     int mPendingReply = 0;
     int mGridPresetIndex = 1;
+    int mGridColumns = defaultWarpGridColumns;
+    int mGridRows = defaultWarpGridRows;
     QSettings mSettings;
     int mTheme = 0;
     QString mIChip;
-    int mTcpPort = 7000;
+    int mTcpPort = Defaults::CommandPort;
     QString mLeading = QStringLiteral("op ");
     bool mControlsBound = false;
     // What follows the next memory command once the projector has had it

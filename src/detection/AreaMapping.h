@@ -6,6 +6,7 @@
 // camera and projector maps, and the common rectangle of stacked projectors.
 
 #include "DetectionTypes.h"
+#include "common/ProgramDefaults.h"
 
 #include <QList>
 #include <QPair>
@@ -52,7 +53,8 @@ struct AreaMapping
 // Carries a target grid (camera pixels) into the panel through the
 // homography of the camera-map cell that holds each node.
 AreaMapping mapAreaToProjector(const PointMap &cameraMap, const PointMap &projectorMap, const PointMap &target,
-                               const PointMap &reference, double panelWidth = 1920.0, double panelHeight = 1200.0);
+                               const PointMap &reference, double panelWidth = Defaults::PanelWidth,
+                               double panelHeight = Defaults::PanelHeight);
 
 struct Quad
 {

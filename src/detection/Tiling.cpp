@@ -1,5 +1,7 @@
 #include "Tiling.h"
 
+#include "common/ProgramDefaults.h"
+
 #include <QPolygon>
 #include <QPolygonF>
 
@@ -209,7 +211,7 @@ Overlap overlapOf(const QList<PointMap> &cameraMaps, const QList<PointMap> &proj
     Overlap out;
     out.first = p;
     out.second = q;
-    const double side = across ? 1920.0 : 1200.0;
+    const double side = across ? double(Defaults::PanelWidth) : double(Defaults::PanelHeight);
     double narrowest = std::numeric_limits<double>::max();
     // p's far edge on q's panel, then q's near edge on p's panel.
     const struct { int from, onto; double edge; } ways[2] = {{p, q, side}, {q, p, 0.0}};
@@ -291,8 +293,8 @@ BlendingArea computeBlendingArea(int rows, int cols, cv::Point2f tl, cv::Point2f
     BlendingArea out;
     if (rows < 1 || cols < 1)
         return out;
-    const double fh = blendH / 1920.0;
-    const double fv = blendV / 1200.0;
+    const double fh = blendH / double(Defaults::PanelWidth);
+    const double fv = blendV / double(Defaults::PanelHeight);
     auto along = [](cv::Point2f from, cv::Point2f to, double s) {
         return cv::Point2f(float(from.x + s), float(from.y + s * (to.y - from.y) / (to.x - from.x)));
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -51,8 +53,8 @@ class IPfinder : public QObject
 public:
     explicit IPfinder(QObject *parent = nullptr);
 
-    int port = 7000;
-    int foundLimit = 1000;
+    int port = Defaults::CommandPort;
+    int foundLimit = Defaults::MaxProjectors;
     int connectMs = 1000;
     int writeMs = 1000;
     int readMs = 1000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
 #include "link/QTftp.h"
 #include "link/WriteWait.h"
 
@@ -144,7 +145,7 @@ private:
     WriteWait mWait;
     QString mIP;
     QString mLeading = QStringLiteral("op ");
-    int mPort = 7000;
+    int mPort = Defaults::CommandPort;
     int mPutDelay = 1000;
     // The connection of the last line sent, and the write command's, which
     // is dropped when the write wait runs out.

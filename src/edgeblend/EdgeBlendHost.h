@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -22,7 +24,7 @@ public:
     virtual bool hasConnectedProjector() const { return false; }
     virtual QString modelNameByIP(const QString &ip) { Q_UNUSED(ip); return QString(); }
     // The projector's effective panel size (1920 x 1200 when unknown).
-    virtual QSize effectiveResolution(const QString &ip) { Q_UNUSED(ip); return QSize(1920, 1200); }
+    virtual QSize effectiveResolution(const QString &ip) { Q_UNUSED(ip); return Defaults::PanelSize; }
     // The catalogue's "TI ASIC" is "7451".
     virtual bool isTiAsic7451(const QString &ip) { Q_UNUSED(ip); return false; }
     // Command prefix of the projector ("op ", "*", "&ADDRESS.").

@@ -151,16 +151,4 @@ QSize singleItemSize(const QSize &page)
     return QSize(int(double(page.width()) * factor), int(double(page.height()) * factor));
 }
 
-QSize fittedCellSize(const QSize &base, int columns, int available, int spacing, int minWidth)
-{
-    if (columns <= 0 || base.width() <= 0)
-        return base;
-    const int width = qMax(minWidth, (available - spacing * (columns - 1)) / columns);
-    if (width >= base.width())
-        return base;
-    // The height follows by base's proportions, rounded down so that the
-    // preview inside keeps its shape.
-    return QSize(width, int(qint64(width) * base.height() / base.width()));
-}
-
 } // namespace EdgeBlend

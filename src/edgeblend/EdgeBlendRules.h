@@ -76,10 +76,6 @@ QImage splitTenBitImage(const QImage &source);
 // precision, truncated towards zero (a page 1920 wide gives 1727).
 QSize singleItemSize(const QSize &page);
 
-// The cells of a grid `columns` wide laid side by side in `available`
-// pixels with `spacing` between them: `base` when they fit, else as wide as
-// fits (never below minWidth) with base's proportions. `base` for no column.
-QSize fittedCellSize(const QSize &base, int columns, int available, int spacing, int minWidth);
 
 } // namespace EdgeBlend
 

@@ -2,6 +2,7 @@
 
 #include "EdgeBlendRules.h"
 #include "EdgePreviewGeometry.h"
+#include "common/ProgramDefaults.h"
 
 #include <QPixmap>
 #include <QPointF>
@@ -49,6 +50,7 @@ public:
     // item, "Edge blend off"; empty for a blend shown.
     QString stateText() const;
     bool stateKnown() const { return mStateKnown; }
+    int status() const { return mProjectorStatus; }
     QString commandLeading() const { return mLeading; }
     int tcpPort() const { return mPort; }
     void setGridPosition(int row, int column);
@@ -174,7 +176,7 @@ private:
     QString mIP;
     QString mName;
     QString mLeading;
-    int mPort = 7000;
+    int mPort = Defaults::CommandPort;
     int mGridRow = -1;
     int mGridColumn = -1;
     EdgePreviewGeometry mGeo;

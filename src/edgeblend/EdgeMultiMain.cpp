@@ -8,6 +8,8 @@
 #include "panelcycle/PanelHost.h"
 #include "project/Project.h"
 #include "projectors/ProjectorGroupGrid.h"
+#include "projectors/ProjectorStatusCode.h"
+#include "widgets/CellGridFit.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -15,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
 
@@ -32,6 +33,10 @@ EdgeMultiMain::EdgeMultiMain(EdgeBlendHost *host, QWidget *parent)
     ui->setupUi(this);
     mTheme = host->themeIndex();
     ui->scrollArea->viewport()->installEventFilter(this);
+    mFit = new CellGridFit(ui->scrollArea, ui->gridLayout, kBaseItemSize, kMinItemWidth, [this](const QSize &size) {
+        mItemSize = size;
+        applySize();
+    }, this);
 }
 
 EdgeMultiMain::~EdgeMultiMain()
@@ -52,10 +57,16 @@ EdgeMainItem *EdgeMultiMain::newItem(const QString &ip, const QString &name)
     item->setProjectorName(name);
     item->setFrameColour(normalColour());
     // Sizes are told when they are learned or change; a preview built after
-    // that starts at its projector's known size, not the default.
+    // that starts at its projector's known size, not the default. A
+    // projector not selected yet shows the panel the window knows of it (a
+    // 3840 x 2160 one is no 16:10 preview).
     const auto known = mPanelSizes.constFind(ip);
-    if (known != mPanelSizes.constEnd())
-        item->setPanelSize(known->width(), known->height());
+    const QSize panel = known != mPanelSizes.constEnd() ? *known : mHost->effectiveResolution(ip);
+    if (panel.isValid() && !panel.isEmpty())
+        item->setPanelSize(panel.width(), panel.height());
+    // However the grid is rebuilt (a project opened, a group changed), a new
+    // preview shows what the project keeps for its projector.
+    applyStoredValues(item, false);
     return item;
 }
 
@@ -177,9 +188,18 @@ void EdgeMultiMain::refreshStatus(const QString &ip, const QString &key, const Q
 {
     for (EdgeMainItem *item : findChildren<EdgeMainItem *>(ip)) {
         // The value is the catalogue's text; the state code is the window's.
-        if (key.contains(QLatin1String("Projector Status")))
-            item->setStatus(mHost->panelHost()->projectorStatusCode(ip));
-        else
+        if (key.contains(QLatin1String("Projector Status"))) {
+            PanelHost *host = mHost->panelHost();
+            const int code = host->projectorStatusCode(ip);
+            const bool changed = code != item->status();
+            item->setStatus(code);
+            // Powered off or on again: the preview shows what the projector
+            // now shows (dark, or its blend again), not what it showed before.
+            if (changed && item->stateKnown()) {
+                const QString blend = normalizeCmdName(host->functionOfObject(QStringLiteral("comboboxEdgeBlend")));
+                applyBlendSwitch(item, Project::loadAdjustSettings(ip, {blend}).value(blend).value);
+            }
+        } else
             qDebug().noquote() << "EdgeMultiMain::refreshStatus(), " << '"' + key + '"' << "=" << '"' + value + '"';
     }
 }
@@ -190,72 +210,95 @@ void EdgeMultiMain::clearStatus()
         item->clearStatus();
 }
 
+namespace {
+// The controls whose stored values a preview shows, in the order they are
+// applied (an X before its Y).
+const char *const kStoredControls[] = {
+    "comboboxEdgeBlend",         "comboboxAlignPattern",     "sliderEB_WhiteTop",
+    "sliderEB_WhiteRight",       "sliderEB_WhiteBottom",     "sliderEB_WhiteLeft",
+    "sliderEB_BlackTop",         "sliderEB_BlackRight",      "sliderEB_BlackBottom",
+    "sliderEB_BlackLeft",        "sliderEB_BlackTopLeftX",   "sliderEB_BlackTopLeftY",
+    "sliderEB_BlackTopRightX",   "sliderEB_BlackTopRightY",  "sliderEB_BlackBottomLeftX",
+    "sliderEB_BlackBottomLeftY", "sliderEB_BlackBottomRightX", "sliderEB_BlackBottomRightY",
+    "sliderEB_GainRed",          "sliderEB_GainGreen",       "sliderEB_GainBlue"};
+} // namespace
+
 void EdgeMultiMain::updateGUI_FromProject()
 {
     qDebug() << "[EdgeMultiMain]  updateGUI_FromProject";
-    static const char *const names[] = {
-        "comboboxEdgeBlend",         "comboboxAlignPattern",     "sliderEB_WhiteTop",
-        "sliderEB_WhiteRight",       "sliderEB_WhiteBottom",     "sliderEB_WhiteLeft",
-        "sliderEB_BlackTop",         "sliderEB_BlackRight",      "sliderEB_BlackBottom",
-        "sliderEB_BlackLeft",        "sliderEB_BlackTopLeftX",   "sliderEB_BlackTopLeftY",
-        "sliderEB_BlackTopRightX",   "sliderEB_BlackTopRightY",  "sliderEB_BlackBottomLeftX",
-        "sliderEB_BlackBottomLeftY", "sliderEB_BlackBottomRightX", "sliderEB_BlackBottomRightY",
-        "sliderEB_GainRed",          "sliderEB_GainGreen",       "sliderEB_GainBlue"};
+    for (EdgeMainItem *item : qAsConst(mItems))
+        applyStoredValues(item, false);
+}
+
+void EdgeMultiMain::applyBlendSwitch(EdgeMainItem *item, const QString &stored)
+{
+    // A projector known not to be imaging shows nothing, blended or not: its
+    // preview is dark, as its title says.
+    int leading = 0;
+    if (!EdgeBlend::leadingInteger(stored, &leading))
+        return;
+    const int status = mHost->panelHost()->projectorStatusCode(item->ip());
+    item->slotEdgeBlendEnable_changed(leading != 0 && status == StateImaging, status, leading, 0, 0);
+}
+
+void EdgeMultiMain::applyStoredValues(EdgeMainItem *item, bool widthsOnly)
+{
     PanelHost *host = mHost->panelHost();
     QStringList itemNames;
-    for (const char *name : names)
+    for (const char *name : kStoredControls)
         itemNames << normalizeCmdName(host->functionOfObject(QLatin1String(name)));
 
-    for (EdgeMainItem *item : qAsConst(mItems)) {
-        const QString ip = item->ip();
+    const QString ip = item->ip();
+    if (!widthsOnly) {
         item->setStatus(host->projectorStatusCode(ip));
         item->slotLevelMode_changed(host->cmdNameNotFoundByIP(QStringLiteral("sliderEB_BlackTopLeftX"), ip) ? 0 : 1);
-        const QMap<QString, AdjustItem> stored = Project::loadAdjustSettings(ip, itemNames);
-        qreal x = 0;
-        for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i) {
-            const QString name = QLatin1String(names[i]);
-            const QString text = stored.value(itemNames.at(i)).value;
-            const int v = text.toInt();
-            int leading = 0;
-            if (name == QLatin1String("comboboxEdgeBlend")) {
-                if (EdgeBlend::leadingInteger(text, &leading))
-                    item->slotEdgeBlendEnable_changed(leading != 0, host->projectorStatusCode(ip), leading, 0, 0);
-            } else if (name == QLatin1String("comboboxAlignPattern")) {
-                if (EdgeBlend::leadingInteger(text, &leading))
-                    item->slotAlignPattern_changed(leading != 0);
-            } else if (name == QLatin1String("sliderEB_WhiteTop")) {
-                item->slotBlendTop(v, true);
-            } else if (name == QLatin1String("sliderEB_WhiteRight")) {
-                item->slotBlendRight(v, true);
-            } else if (name == QLatin1String("sliderEB_WhiteBottom")) {
-                item->slotBlendBottom(v, true);
-            } else if (name == QLatin1String("sliderEB_WhiteLeft")) {
-                item->slotBlendLeft(v, true);
-            } else if (name == QLatin1String("sliderEB_BlackTop")) {
-                item->slotLevelTop(v);
-            } else if (name == QLatin1String("sliderEB_BlackRight")) {
-                item->slotLevelRight(v);
-            } else if (name == QLatin1String("sliderEB_BlackBottom")) {
-                item->slotLevelBottom(v);
-            } else if (name == QLatin1String("sliderEB_BlackLeft")) {
-                item->slotLevelLeft(v);
-            } else if (name.endsWith(QLatin1Char('X'))) {
-                x = v;
-            } else if (name == QLatin1String("sliderEB_BlackTopLeftY")) {
-                item->slotLevelTopLeft(QPointF(x, v));
-            } else if (name == QLatin1String("sliderEB_BlackTopRightY")) {
-                item->slotLevelTopRight(QPointF(x, v));
-            } else if (name == QLatin1String("sliderEB_BlackBottomLeftY")) {
-                item->slotLevelBottomLeft(QPointF(x, v));
-            } else if (name == QLatin1String("sliderEB_BlackBottomRightY")) {
-                item->slotLevelBottomRight(QPointF(x, v));
-            } else if (name == QLatin1String("sliderEB_GainRed")) {
-                item->slotGainRed(v);
-            } else if (name == QLatin1String("sliderEB_GainGreen")) {
-                item->slotGainGreen(v);
-            } else if (name == QLatin1String("sliderEB_GainBlue")) {
-                item->slotGainBlue(v);
-            }
+    }
+    const QMap<QString, AdjustItem> stored = Project::loadAdjustSettings(ip, itemNames);
+    qreal x = 0;
+    for (int i = 0; i < int(sizeof(kStoredControls) / sizeof(kStoredControls[0])); ++i) {
+        const QString name = QLatin1String(kStoredControls[i]);
+        const QString text = stored.value(itemNames.at(i)).value;
+        const int v = text.toInt();
+        int leading = 0;
+        if (name == QLatin1String("sliderEB_WhiteTop")) {
+            item->slotBlendTop(v, true);
+        } else if (name == QLatin1String("sliderEB_WhiteRight")) {
+            item->slotBlendRight(v, true);
+        } else if (name == QLatin1String("sliderEB_WhiteBottom")) {
+            item->slotBlendBottom(v, true);
+        } else if (name == QLatin1String("sliderEB_WhiteLeft")) {
+            item->slotBlendLeft(v, true);
+        } else if (widthsOnly) {
+            continue;
+        } else if (name == QLatin1String("comboboxEdgeBlend")) {
+            applyBlendSwitch(item, text);
+        } else if (name == QLatin1String("comboboxAlignPattern")) {
+            if (EdgeBlend::leadingInteger(text, &leading))
+                item->slotAlignPattern_changed(leading != 0);
+        } else if (name == QLatin1String("sliderEB_BlackTop")) {
+            item->slotLevelTop(v);
+        } else if (name == QLatin1String("sliderEB_BlackRight")) {
+            item->slotLevelRight(v);
+        } else if (name == QLatin1String("sliderEB_BlackBottom")) {
+            item->slotLevelBottom(v);
+        } else if (name == QLatin1String("sliderEB_BlackLeft")) {
+            item->slotLevelLeft(v);
+        } else if (name.endsWith(QLatin1Char('X'))) {
+            x = v;
+        } else if (name == QLatin1String("sliderEB_BlackTopLeftY")) {
+            item->slotLevelTopLeft(QPointF(x, v));
+        } else if (name == QLatin1String("sliderEB_BlackTopRightY")) {
+            item->slotLevelTopRight(QPointF(x, v));
+        } else if (name == QLatin1String("sliderEB_BlackBottomLeftY")) {
+            item->slotLevelBottomLeft(QPointF(x, v));
+        } else if (name == QLatin1String("sliderEB_BlackBottomRightY")) {
+            item->slotLevelBottomRight(QPointF(x, v));
+        } else if (name == QLatin1String("sliderEB_GainRed")) {
+            item->slotGainRed(v);
+        } else if (name == QLatin1String("sliderEB_GainGreen")) {
+            item->slotGainGreen(v);
+        } else if (name == QLatin1String("sliderEB_GainBlue")) {
+            item->slotGainBlue(v);
         }
     }
 }
@@ -285,9 +328,17 @@ void EdgeMultiMain::slotChangeDimensions(const QString &ip, QSize dimensions)
     if (ip.isEmpty())
         return;
     mPanelSizes.insert(ip, dimensions);
-    for (EdgeMainItem *item : qAsConst(mItems))
-        if (item->ip() == ip)
-            item->setPanelSize(dimensions.width(), dimensions.height());
+    for (EdgeMainItem *item : qAsConst(mItems)) {
+        if (item->ip() != ip || item->panelSize() == dimensions)
+            continue;
+        // A new panel size takes the preview's blend widths (they are
+        // pixels of the old panel): the widths kept for the projector are
+        // shown again, so that a preview of a blended projector never
+        // turns plain white when its size is learned anew (a standby and
+        // back, a read of its resolution).
+        item->setPanelSize(dimensions.width(), dimensions.height());
+        applyStoredValues(item, true);
+    }
 }
 
 QVector<EdgeMainItem *> EdgeMultiMain::relayTargets() const
@@ -334,25 +385,7 @@ void EdgeMultiMain::applySize()
 
 void EdgeMultiMain::fitToView()
 {
-    // A hidden view has no width of its own yet; it fits when it shows.
-    if (mZoomed || !isVisible())
-        return;
-    // The room beside a vertical scroll bar, whether one shows or not: the
-    // cells then never change the width they are fitted to.
-    const int bar = ui->scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->scrollArea);
-    const int available = ui->scrollArea->contentsRect().width() - bar;
-    int columns = 0;
-    for (int i = 0; i < ui->gridLayout->count(); ++i) {
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        ui->gridLayout->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-        columns = qMax(columns, column + columnSpan);
-    }
-    const QSize fitted =
-        EdgeBlend::fittedCellSize(kBaseItemSize, columns, available, ui->gridLayout->horizontalSpacing(), kMinItemWidth);
-    if (fitted == mItemSize)
-        return;
-    mItemSize = fitted;
-    applySize();
+    mFit->fit();
 }
 
 void EdgeMultiMain::wheelEvent(QWheelEvent *event)
@@ -368,16 +401,13 @@ void EdgeMultiMain::wheelEvent(QWheelEvent *event)
         mItemSize -= kZoomStep;
     else
         return;
-    mZoomed = true;
+    mFit->setUserSized(true);
     applySize();
     event->accept();
 }
 
 bool EdgeMultiMain::eventFilter(QObject *watched, QEvent *event)
 {
-    // The view's width changed (the window, a dock beside it, a font).
-    if (watched == ui->scrollArea->viewport() && event->type() == QEvent::Resize)
-        fitToView();
     // Ctrl + wheel over the grid zooms the items instead of scrolling it.
     if (watched == ui->scrollArea->viewport() && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);

@@ -12,6 +12,7 @@ namespace Ui {
 class EdgeMultiMain;
 }
 
+class CellGridFit;
 class EdgeBlendHost;
 class EdgeMainItem;
 class QTreeWidgetItem;
@@ -86,6 +87,11 @@ private:
     void addItem(EdgeMainItem *item, int row, int column);
     void addEmptyCells();
     void applySize();
+    // The values the project keeps for the item's projector, all of them or
+    // the blend widths alone.
+    void applyStoredValues(EdgeMainItem *item, bool widthsOnly);
+    // The stored blend switch ("1" on) as the projector's state lets it show.
+    void applyBlendSwitch(EdgeMainItem *item, const QString &stored);
     // Shrinks (or grows back) the cells so that the grid fits the view's width.
     void fitToView();
     QVector<EdgeMainItem *> relayTargets() const override;
@@ -98,6 +104,6 @@ private:
     int mColumns = 0;
     int mRows = 0;
     QSize mItemSize{640, 420};
-    bool mZoomed = false; // the user chose the size
+    CellGridFit *mFit = nullptr; // fits the cells to the view's width
     int mTheme = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EdgeBlendRules.h"
+#include "common/ProgramDefaults.h"
 
 #include <QColor>
 #include <QLineF>
@@ -15,8 +16,8 @@
 // four corner levels). Free of widgets; the preview item draws what it says.
 struct EdgePreviewGeometry
 {
-    int width = 1920;
-    int height = 1200;
+    int width = Defaults::PanelWidth;
+    int height = Defaults::PanelHeight;
     int blend[4] = {0, 0, 0, 0}; // by EdgeBlend::Side
     int start[4] = {0, 0, 0, 0};
     int level[4] = {0, 0, 0, 0};

@@ -8,6 +8,7 @@
 #include "EdgeBlendHost.h"
 #include "panelcycle/PanelHost.h"
 #include "widgets/CToolBox.h"
+#include "widgets/HiddenLayouts.h"
 #include "widgets/ImageButtonSheet.h"
 
 #include <QComboBox>
@@ -51,9 +52,9 @@ EdgeWidget::EdgeWidget(EdgeBlendHost *host, QWidget *parent)
 
     buildWiring();
 
-    for (QWidget *w : {static_cast<QWidget *>(ui->checkBox_EdgeBlend), static_cast<QWidget *>(ui->checkBox_AlignPattern),
-                       static_cast<QWidget *>(ui->checkBox_UniformityMode), static_cast<QWidget *>(ui->checkBox_DBFMode)})
-        w->setAccessibleName(QStringLiteral("checkbox_switch"));
+    // The four switches carry their name ("checkbox_switch", which the
+    // style sheets draw as a switch) from the form: the skins above style
+    // the panel, and a name given after that would not be looked at.
     ui->comboboxAlignPattern->hide();
     ui->comboboxEdgeBlend->hide();
     ui->comboboxUniformityMode->hide();
@@ -68,6 +69,9 @@ EdgeWidget::EdgeWidget(EdgeBlendHost *host, QWidget *parent)
     }
     ui->toolButtonEB_WhiteHori->hide();
     ui->toolButtonEB_WhiteVert->hide();
+    // The white-level rows of the projector's kind (side widths, or the
+    // position with its widths) take their own height, not the other kind's.
+    sizeStackByCurrentPage(ui->stackedWidget_WhiteLevel, Qt::Vertical);
     ui->frameBackground->hide();
 
     mReadEnableTimer.setSingleShot(true);

@@ -9,6 +9,7 @@
 #include "projectors/ProjectorGroupGrid.h"
 #include "warp/mesh/MeshGrid.h"
 #include "warpeditor/MeshScene.h"
+#include "widgets/CellGridFit.h"
 #include "warpeditor/MeshWidget.h"
 
 #include <QFrame>
@@ -183,7 +184,25 @@ void CustomWarpView::zoom(int angleDelta)
     if (next == mCellSize)
         return;
     mCellSize = next;
+    if (mFit)
+        mFit->setUserSized(true);
     applyCellSize();
+}
+
+void CustomWarpView::fitCellsToView(const QSize &base)
+{
+    if (mFit || !mChrome.scroll || !mChrome.grid)
+        return;
+    mFit = new CellGridFit(mChrome.scroll, mChrome.grid, base, 320, [this](const QSize &size) {
+        mCellSize = size;
+        applyCellSize();
+    }, this);
+}
+
+void CustomWarpView::refitCells()
+{
+    if (mFit)
+        mFit->fit();
 }
 
 QString CustomWarpView::keyboardHelpText() const

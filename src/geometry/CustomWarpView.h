@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class CellGridFit;
 class CustomWarpViewHost;
 class QFrame;
 class QGridLayout;
@@ -191,6 +192,11 @@ protected:
     // Grows or shrinks the cells for a wheel turn.
     void zoom(int angleDelta);
     void setCellSize(const QSize &size) { mCellSize = size; }
+    // From now on the cells shrink from `base` as far as the view's width
+    // needs (and grow back to it), until the user zooms them (CellGridFit).
+    void fitCellsToView(const QSize &base);
+    // Fits the cells again once the grid was rebuilt.
+    void refitCells();
     void setGridSize(int columns, int rows)
     {
         mGridColumns = columns;
@@ -219,6 +225,7 @@ protected:
 
 private:
     QSize mCellSize{640, 420};
+    CellGridFit *mFit = nullptr;
     int mGridColumns = 0;
     int mGridRows = 0;
     double mDistance1 = 1.0;

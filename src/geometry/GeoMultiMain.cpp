@@ -1,6 +1,7 @@
 #include "geometry/GeoMultiMain.h"
 #include "ui_GeoMultiMain.h"
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "customwarp/CustomWarpItem.h"
 #include "geometry/BasicWarpWidget.h"
@@ -30,6 +31,9 @@ GeoMultiMain::GeoMultiMain(CustomWarpViewHost *host, QWidget *parent)
     createSequence(false);
     initViewButtons();
     setCellSize(QSize(640, 420));
+    // The cells of a wall fit side by side in the view, as the blend
+    // view's do, whatever room the docks beside it leave.
+    fitCellsToView(QSize(640, 420));
     if (QObject *notifier = mHost ? mHost->themeNotifier() : nullptr)
         connect(notifier, SIGNAL(sigChangeTheme(int)), this, SLOT(slotChangeTheme(int)));
     // The tool bar's pictures of the theme in force (the form's own are the
@@ -85,6 +89,7 @@ void GeoMultiMain::loadLayout()
         placed = true;
     }
     fillEmptyCells();
+    refitCells();
     updateLayoutTip(!placed);
 }
 
@@ -100,6 +105,7 @@ void GeoMultiMain::createProjectorItems(const QList<QTreeWidgetItem *> &items)
         makeCell(item->text(1), item->text(2), column, row);
         setGridSize(column, row);
     }
+    refitCells();
     updateLayoutTip(ui->gridLayout->isEmpty());
 }
 
@@ -128,7 +134,7 @@ void GeoMultiMain::makeCell(const QString &ip, const QString &name, int column, 
     auto *preview = new DMeshWidget(ui->scrollAreaWidgetContents);
     preview->mIp = ip;
     preview->mText = active;
-    const QSize panel = mHost ? mHost->getEffectiveResolution(ip) : QSize(1920, 1200);
+    const QSize panel = mHost ? mHost->getEffectiveResolution(ip) : Defaults::PanelSize;
     preview->setPanelGeometry(panel.width(), panel.height(),
                               WarpViewRules::previewPitch(panel.width(), panel.height()));
     preview->hide();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QSize>
 #include <QString>
 
@@ -19,7 +21,7 @@ public:
     virtual QString modelNameByIP(const QString &ip) { Q_UNUSED(ip); return QString(); }
     virtual QString iChip(const QString &ip) { Q_UNUSED(ip); return QString(); }
     // Panel resolution the projector shows its picture in.
-    virtual QSize effectiveResolution(const QString &ip) { Q_UNUSED(ip); return QSize(1920, 1200); }
+    virtual QSize effectiveResolution(const QString &ip) { Q_UNUSED(ip); return Defaults::PanelSize; }
     virtual bool hasConnectedProjector() { return true; }
     // True while the geometry task shows the multi-projector view.
     virtual bool geoMultiView() { return true; }

@@ -1,5 +1,6 @@
 #include "geometry/WarpSlotSequence.h"
 
+#include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarpItem.h"
 #include "customwarp/CustomWarpLink.h"
 #include "geometry/CustomWarpViewHost.h"
@@ -127,7 +128,7 @@ bool WarpSlotSequence::sendStep(StepKind kind, Command command, const QString &i
     hooks.ending = [this, id](int iIdx, int iTotal, int iErr, const QString &sMsg) {
         onEnding(id, iIdx, iTotal, iErr, sMsg);
     };
-    mSender.send(this, ip, line, mHost ? mHost->getTcpPortByIP(ip) : 7000, hooks);
+    mSender.send(this, ip, line, mHost ? mHost->getTcpPortByIP(ip) : Defaults::CommandPort, hooks);
     return true;
 }
 

@@ -11,10 +11,11 @@ int clampTheme(int theme)
 }
 
 // Text colour of a tile without a state colour: it stands on the view's own
-// background, so it follows the theme (light text on the dark themes).
+// background, so it follows the theme (light text on the dark theme, dark
+// text on the light one and on the light base style).
 QString neutralLabelColor(int theme)
 {
-    return clampTheme(theme) == 1 ? QStringLiteral("rgb(34, 34, 34)") : QStringLiteral("#FFFFFF");
+    return clampTheme(theme) == 0 ? QStringLiteral("#FFFFFF") : QStringLiteral("rgb(34, 34, 34)");
 }
 
 // Setting a sheet restyles the widget even when the text is the same; a
@@ -73,27 +74,25 @@ void LayoutPreviewIconWidget::updateText()
 
 QString LayoutPreviewIconWidget::frameColor(int code, int theme)
 {
-    const int t = clampTheme(theme);
+    // The same toned state colours in every theme (the base style's tiles
+    // are no brighter than the others').
     switch (static_cast<unsigned>(code)) {
     case 2:
-        return t == 2 ? QStringLiteral("#00FF00") : QStringLiteral("rgb(20, 160, 40)");
+        return QStringLiteral("rgb(20, 160, 40)");
     case 4:
-        return t == 2 ? QStringLiteral("#FF0000") : QStringLiteral("rgb(255, 40, 0)");
+        return QStringLiteral("rgb(255, 40, 0)");
     case 0:
     case 1:
     case 3:
-        return t == 2 ? QStringLiteral("#FFFF00") : QStringLiteral("rgb(255, 170, 0)");
+        return QStringLiteral("rgb(255, 170, 0)");
     default:
-        if (t == 2)
-            return QStringLiteral("#828282");
-        return t == 1 ? QStringLiteral("rgb(200, 200, 200)") : QStringLiteral("rgb(204, 204, 204)");
+        return clampTheme(theme) == 0 ? QStringLiteral("rgb(204, 204, 204)") : QStringLiteral("rgb(200, 200, 200)");
     }
 }
 
 QString LayoutPreviewIconWidget::labelColor(int code, int theme)
 {
-    if (clampTheme(theme) == 2)
-        return QStringLiteral("#000000;");
+    Q_UNUSED(theme);
     // Black on the saturated green and red: white on the green and the dark
     // grey on the red stand out less than 4.5:1.
     const unsigned state = static_cast<unsigned>(code);

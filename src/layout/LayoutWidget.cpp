@@ -1,6 +1,8 @@
 #include "layout/LayoutWidget.h"
+#include "widgets/HiddenLayouts.h"
 #include "ui_LayoutWidget.h"
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "layout/LayoutPreviewIconWidget.h"
 #include "projectors/ProjectorListFile.h"
@@ -34,6 +36,9 @@ LayoutWidget::LayoutWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Layout
 {
     ui->setupUi(this);
     updateEditIcon();
+    // A wall's tiles show whole while the window has the room: the dock
+    // grows for them (the projector list above gives up its empty rows).
+    growDockWithContents(ui->scrollArea);
 }
 
 LayoutWidget::~LayoutWidget()
@@ -81,7 +86,7 @@ int LayoutWidget::statusOf(const QString &ip) const
 QSize LayoutWidget::resolutionOf(const QString &ip) const
 {
     const QSize size = mResolutionProvider ? mResolutionProvider(ip) : QSize();
-    return size.isValid() ? size : QSize(1920, 1200);
+    return size.isValid() ? size : Defaults::PanelSize;
 }
 
 void LayoutWidget::updateEditIcon()

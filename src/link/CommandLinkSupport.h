@@ -4,37 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
-// Services the main window's command senders and power operations need from
-// parts of the program that are built elsewhere (command catalogue, projector
-// tree, scheduler, settings panels, message box). Each hook has a minimal
-// default; the owners of those parts set the real ones.
-struct CommandLinkHooks
-{
-    // Command key of a catalogue function for one projector ("" when none).
-    std::function<QString(const QString &funcName, const QString &ip)> cmdName2opByIP;
-    // Value labels of a command key for one projector (index = value).
-    std::function<QStringList(const QString &key, const QString &ip)> valueLabelsByIP;
-    // Every reply of a connection the main window opened.
-    std::function<void(const QString &ip, const QString &reply)> cmdResult;
-    // Ok/Cancel question; true for Ok.
-    std::function<bool(const QString &title, const QString &text)> confirm;
-    // True when the group has schedules and at least one of them is enabled.
-    std::function<bool(const QString &group)> groupHasEnabledSchedule;
-    // Projector tree: the addresses of the current group, of a named group,
-    // and the first-column text of the current item.
-    std::function<QStringList()> currentGroupIPs;
-    std::function<QStringList(const QString &group)> groupIPs;
-    std::function<QString()> currentTreeItemText;
-    // Common settings panel: enable or disable its signal controls.
-    std::function<void(bool)> setSignalControlsEnabled;
-    // Makes the current task panel read its values again from a projector.
-    std::function<void(const QString &ip)> refreshTaskPanel;
-};
-
-// When the main window re-checks projectors after a power command (ms after
-// the command), and its short follow-up pauses.
+// When the link re-checks projectors after a power command (ms after the
+// command), and its wait before a power command.
 struct PowerCheckSchedule
 {
     QList<int> onByIP{3000, 15000, 30000, 45000};
@@ -43,8 +14,7 @@ struct PowerCheckSchedule
     int offRefreshAfterMs = 500;
     QList<int> onAll{3000, 15000, 30000, 45000};
     QList<int> offAll{3000, 15000, 30000, 45000, 90000, 135000};
-    int powerDelayMs = 300;    // wait before a power command
-    int followUpMs = 300;      // status re-query and state reset after a time-out
+    int powerDelayMs = 300; // wait before a power command
 };
 
 namespace CommandLink {

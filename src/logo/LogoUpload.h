@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
 #include "link/QTftp.h"
 #include "link/WriteWait.h"
 
@@ -122,7 +123,7 @@ private:
     LogoUploadHost mHost;
     QTftp mTftp;
     QString mProjIP; // empty until a projector is selected: nothing is sent
-    int mPort = 7000;
+    int mPort = Defaults::CommandPort;
     int mOrdinaryTimeout = 8000;
     QString mServiceIP; // set only from the projector's answer to the address query
     int mLogoSlot = 1;

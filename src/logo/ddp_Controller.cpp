@@ -104,7 +104,7 @@ void ddp_Controller::setFactory(Factory f)
 DlpUsbIds DlpUsbIds::fromSettings()
 {
     DlpUsbIds ids;
-    QSettings s(configDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
+    QSettings s(configIniPath(), QSettings::IniFormat);
     s.beginGroup(QStringLiteral("Default"));
     ids.vendorId = idSetting(s, "DlpUsbVendorId", ids.vendorId);
     ids.productId = idSetting(s, "DlpUsbProductId", ids.productId);

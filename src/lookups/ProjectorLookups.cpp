@@ -1,5 +1,7 @@
 #include "ProjectorLookups.h"
 
+#include "common/ProgramDefaults.h"
+#include "link/TcpPortRule.h"
 #include "log/QsLog.h"
 
 #include <QFile>
@@ -34,7 +36,7 @@ QSize modelNativeResolution(const QString &widthText, const QString &heightText)
     int w = 0;
     int h = 0;
     if (!toDecimal(widthText, &w) || !toDecimal(heightText, &h))
-        return QSize(1920, 1200);
+        return Defaults::PanelSize;
     return QSize(w, h);
 }
 
@@ -46,13 +48,13 @@ QString halfResolutionModelFragment()
 QSize effectiveResolution(const QString &widthText, const QString &heightText,
                           const EffectiveResolutionSources &sources)
 {
-    int width = 1920;
+    int width = Defaults::PanelWidth;
     const bool widthOk = toDecimal(widthText, &width);
     if (!widthOk)
-        width = 1920;
+        width = Defaults::PanelWidth;
     int height = 0;
     if (!toDecimal(heightText, &height))
-        return QSize(width, 1200);
+        return QSize(width, Defaults::PanelHeight);
     if (!(widthOk && width == 3840 && (height == 2160 || height == 2400)))
         return QSize(width, height);
 
@@ -63,7 +65,7 @@ QSize effectiveResolution(const QString &widthText, const QString &heightText,
     if (sp == 0) {
         result = QSize(1920, 1200);
     } else if (sp == 2) {
-        const QSize signal = sources.signalResolution ? sources.signalResolution() : QSize(1920, 1200);
+        const QSize signal = sources.signalResolution ? sources.signalResolution() : Defaults::PanelSize;
         result = signal == QSize(3840, 2160) ? QSize(3840, height) : QSize(1920, 1200);
     }
     if (sp == -1) {
@@ -97,10 +99,7 @@ QList<QPair<QString, int>> probeList(const ProjectorNetMap &map, int configuredT
 {
     QList<QPair<QString, int>> list;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        int port = it.value().port;
-        if (port < 23 || port > 7000)
-            port = configuredTcpPort;
-        list.append(qMakePair(it.key(), port));
+        list.append(qMakePair(it.key(), tcpPortByRule(it.value().port, configuredTcpPort)));
     }
     return list;
 }

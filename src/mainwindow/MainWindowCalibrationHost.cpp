@@ -2,6 +2,8 @@
 
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "link/ProjectorLink.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "link/MyTcpSocket.h"
 #include "link/ProjectorReply.h"
@@ -54,10 +56,7 @@ namespace {
 // A [Default] value of the settings file in use, list values joined again.
 QString settingText(const MainWindow *window, const QString &key, const QString &fallback)
 {
-    QString path = window->_sIniFile;
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        path = MainWindow::configIniPath();
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(window->settings().fileInUse(), QSettings::IniFormat);
     const QVariant value = settings.value(QStringLiteral("Default/") + key, fallback);
     return value.type() == QVariant::StringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
 }
@@ -91,7 +90,7 @@ QString MainWindowCalibrationHost::modelName(const QString &ip) const
 
 int MainWindowCalibrationHost::commandPort() const
 {
-    return mWindow->_iTcpPort;
+    return mWindow->settings().tcpPort();
 }
 
 void MainWindowCalibrationHost::displayStatusMessage(const QString &line)
@@ -101,7 +100,7 @@ void MainWindowCalibrationHost::displayStatusMessage(const QString &line)
 
 void MainWindowCalibrationHost::sendCommand(const QString &ip, const QString &line)
 {
-    mWindow->sendMyTcpCmd(ip, line, mWindow->_iTcpPort);
+    mWindow->commandLink()->sendMyTcpCmd(ip, line, mWindow->settings().tcpPort());
 }
 
 void MainWindowCalibrationHost::sendCommandAcknowledged(const QString &ip, const QString &line,
@@ -118,7 +117,7 @@ void MainWindowCalibrationHost::sendCommandAcknowledged(const QString &ip, const
     };
     const QString awaited = ProjectorReplies::awaitedKey(line);
     MyTcpSocket *socket = MyTcpSocket::sendLine(
-        mWindow, ip, mWindow->getTcpPortByIP(ip), line, MyTcpSocket::DefaultTimeoutMs,
+        mWindow, ip, mWindow->commandLink()->getTcpPortByIP(ip), line, MyTcpSocket::DefaultTimeoutMs,
         [report, awaited](const QString &, const QString &reply) {
             const ReplyCheck check = ProjectorReplies::check(reply, awaited);
             if (check.matches)
@@ -178,8 +177,9 @@ QString MainWindowCalibrationHost::iChip(const QString &ip) const
 // network.
 QString MainWindowCalibrationHost::localBroadcast() const
 {
-    const auto entry = mWindow->mLocalInfo.interfaceTable.constFind(mWindow->_sLocalIP);
-    return entry == mWindow->mLocalInfo.interfaceTable.constEnd() ? QString() : entry->broadcast;
+    const auto &table = mWindow->discovery()->localInfo().interfaceTable;
+    const auto entry = table.constFind(mWindow->settings().localIP());
+    return entry == table.constEnd() ? QString() : entry->broadcast;
 }
 
 QString MainWindowCalibrationHost::projectFolder() const

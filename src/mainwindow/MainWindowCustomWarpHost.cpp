@@ -1,6 +1,7 @@
 #include "MainWindowCustomWarpHost.h"
 
 #include "mainwindow/mainwindow.h"
+#include "link/ProjectorLink.h"
 
 MainWindowCustomWarpHost::MainWindowCustomWarpHost(MainWindow *window) : QObject(window), mWindow(window)
 {
@@ -15,13 +16,13 @@ MainWindowCustomWarpHost *MainWindowCustomWarpHost::of(MainWindow *window)
     return new MainWindowCustomWarpHost(window);
 }
 
-int MainWindowCustomWarpHost::currentTheme() const { return mWindow->_iTheme; }
+int MainWindowCustomWarpHost::currentTheme() const { return mWindow->settings().theme(); }
 QObject *MainWindowCustomWarpHost::themeNotifier() { return mWindow; }
 QString MainWindowCustomWarpHost::getCmdLeadingByIP(const QString &ip)
 {
     return mWindow->catalogueLookup().getCmdLeadingByIP(ip);
 }
-int MainWindowCustomWarpHost::getTcpPortByIP(const QString &ip) { return mWindow->getTcpPortByIP(ip); }
+int MainWindowCustomWarpHost::getTcpPortByIP(const QString &ip) { return mWindow->commandLink()->getTcpPortByIP(ip); }
 QString MainWindowCustomWarpHost::getIChip(const QString &ip) { return mWindow->catalogueLookup().getIChip(ip); }
 QSize MainWindowCustomWarpHost::getEffectiveResolution(const QString &ip)
 {

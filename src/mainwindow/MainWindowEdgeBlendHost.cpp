@@ -58,7 +58,7 @@ QString MainWindowEdgeBlendHost::currentGroup() const
 
 int MainWindowEdgeBlendHost::themeIndex() const
 {
-    return mWindow->_iTheme;
+    return mWindow->settings().theme();
 }
 
 QWidget *MainWindowEdgeBlendHost::dialogParent()

@@ -20,11 +20,9 @@ MainWindowMaskingHost *MainWindowMaskingHost::of(MainWindow *window)
 
 PanelHost *MainWindowMaskingHost::panelHost() { return MainWindowPanelHost::of(mWindow); }
 QWidget *MainWindowMaskingHost::dialogParent() { return mWindow; }
-int MainWindowMaskingHost::themeIndex() const { return mWindow->_iTheme; }
-QSize MainWindowMaskingHost::effectiveResolution(const QString &ip)
-{
-    return mWindow->catalogueLookup().getEffectiveResolution(ip);
-}
+bool MainWindowMaskingHost::singleMaskViewActive() const { return mWindow->mMaskingState.singleViewActive; }
+int MainWindowMaskingHost::themeIndex() const { return mWindow->settings().theme(); }
+QSize MainWindowMaskingHost::effectiveResolution(const QString &ip) { return mWindow->catalogueLookup().getEffectiveResolution(ip); }
 QSize MainWindowMaskingHost::editedMaskPanel()
 {
     // The alignment view is given the panel of the active page's current view.

@@ -21,6 +21,7 @@ public:
     QSize editedMaskPanel() override;
     QString currentGroup() const override;
     QStringList discoveredIPs() const override;
+    bool singleMaskViewActive() const override;
     bool hasUnkeptMask(const QString &ip) override;
     void keepMask(const QString &ip, int slot) override;
 

@@ -1,6 +1,8 @@
 #include "MainWindowPanelHost.h"
 
 #include "mainwindow/mainwindow.h"
+#include "status/StatusCheckCycle.h"
+#include "link/ProjectorLink.h"
 
 MainWindowPanelHost::MainWindowPanelHost(MainWindow *window) : QObject(window), mWindow(window)
 {
@@ -91,7 +93,7 @@ void MainWindowPanelHost::updateSpinBoxFromProject(const QString &ip, QSpinBox *
 
 int MainWindowPanelHost::tcpPortByIP(const QString &ip)
 {
-    return mWindow->getTcpPortByIP(ip);
+    return mWindow->commandLink()->getTcpPortByIP(ip);
 }
 
 int MainWindowPanelHost::projectorStatusCode(const QString &ip)
@@ -141,17 +143,17 @@ QString MainWindowPanelHost::cmdName2opCurrentIP(const QString &function)
 
 int MainWindowPanelHost::configuredTcpPort() const
 {
-    return mWindow->_iTcpPort;
+    return mWindow->settings().tcpPort();
 }
 
 void MainWindowPanelHost::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
 {
-    mWindow->sendMyTcpCmd(ip, cmd, port);
+    mWindow->commandLink()->sendMyTcpCmd(ip, cmd, port);
 }
 
 void MainWindowPanelHost::sendMyTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port)
 {
-    mWindow->sendMyTcpCmds(start, ip, cmds, port);
+    mWindow->commandLink()->sendMyTcpCmds(start, ip, cmds, port);
 }
 
 void MainWindowPanelHost::updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key)
@@ -161,7 +163,7 @@ void MainWindowPanelHost::updateComboBoxForCurrent(const char *context, QComboBo
 
 int MainWindowPanelHost::queryStatusBlocking(const QString &ip, int port)
 {
-    return mWindow->queryStatusBlocking(ip, port);
+    return mWindow->statusCheck()->queryStatusBlocking(ip, port);
 }
 
 void MainWindowPanelHost::refreshStatus()
@@ -191,15 +193,15 @@ QString MainWindowPanelHost::iChipByIP(const QString &ip)
 
 int MainWindowPanelHost::themeIndex() const
 {
-    return mWindow->_iTheme;
+    return mWindow->settings().theme();
 }
 
 void MainWindowPanelHost::sendMainTcpCmd(const QString &ip, const QString &cmd, int port)
 {
-    mWindow->sendMyTcpCmd(ip, cmd, port);
+    mWindow->commandLink()->sendMyTcpCmd(ip, cmd, port);
 }
 
 void MainWindowPanelHost::sendMainTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port)
 {
-    mWindow->sendMyTcpCmds(start, ip, cmds, port);
+    mWindow->commandLink()->sendMyTcpCmds(start, ip, cmds, port);
 }

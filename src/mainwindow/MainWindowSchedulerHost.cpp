@@ -1,6 +1,8 @@
 #include "MainWindowSchedulerHost.h"
 
 #include "mainwindow/mainwindow.h"
+#include "link/ProjectorLink.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "projectors/ProjectorTreeWidget.h"
 
 MainWindowSchedulerHost::MainWindowSchedulerHost(MainWindow *window) : QObject(window), mWindow(window)
@@ -18,12 +20,12 @@ MainWindowSchedulerHost *MainWindowSchedulerHost::of(MainWindow *window)
 
 int MainWindowSchedulerHost::keepLogSetting() const
 {
-    return mWindow->_iKeepLog;
+    return mWindow->settings().keepLogDays();
 }
 
 void MainWindowSchedulerHost::searchProjectors()
 {
-    mWindow->slotSearchProjector(QString(), QString());
+    mWindow->discovery()->slotSearchProjector(QString(), QString());
 }
 
 QStringList MainWindowSchedulerHost::connectedProjectors() const
@@ -43,10 +45,10 @@ void MainWindowSchedulerHost::showLogLine(const QString &line)
 
 void MainWindowSchedulerHost::powerOn(const QStringList &ips)
 {
-    mWindow->powerOnProjectors(ips);
+    mWindow->commandLink()->powerOnProjectors(ips);
 }
 
 void MainWindowSchedulerHost::powerOff(const QStringList &ips)
 {
-    mWindow->powerOffProjectors(ips);
+    mWindow->commandLink()->powerOffProjectors(ips);
 }

@@ -11,7 +11,6 @@ public:
     explicit MainWindowTreeHost(MainWindow *window) : mWindow(window) {}
 
     int projectorStatusCode(const QString &ip) override;
-    int maxProjectors() const override;
     QString selectedIP() const override;
     QStringList connectedIPs() const override;
     QString currentGroupName() const override;

@@ -1,6 +1,8 @@
 #include "mainwindow.h"
+#include "status/StatusCheckCycle.h"
 #include "ui_mainwindow.h"
 
+#include "common/ProgramDefaults.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/BasicWarpSingleMain.h"
@@ -10,10 +12,14 @@
 #include "geometry/GeoWidget.h"
 #include "log/QsLog.h"
 #include "log/TaskLogger.h"
+#include "ribbon/TaskSwitcher.h"
 #include "maskscene/MaskMemento.h"
+#include "mainwindow/MainWindowNetHost.h"
+#include "mainwindow/MainWindowProjectHost.h"
 #include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
 #include "status/RepeatGuard.h"
+#include "status/TableModelStatus.h"
 #include "scheduler/SchedulerTimer2.h"
 #include "scheduler/SchedulerWidget2.h"
 #include "customwarp/CustomWarpWidget.h"
@@ -54,22 +60,23 @@ MainWindow::MainWindow(QWidget *parent)
 {
     // Members are built above; the interface table is read by the frame's
     // helpers on demand.
-    qDebug() << "[MainWindow]   APP_BRAND = " << AppBrand << ", _iPortUdpRx = " << _iPortUdpRx
-             << ", _iPortUdpTx" << _iPortUdpTx;
+    qDebug() << "[MainWindow]   APP_BRAND = " << AppBrand << ", _iPortUdpRx = " << Defaults::DiscoveryReplyPort
+             << ", _iPortUdpTx" << Defaults::DiscoveryProbePort;
     logLocalInterfaces();
 
     // The theme's and the font size's style sheets are in force before the
     // form is built: set on built widgets, each sheet would restyle all of
     // them once more.
     {
-        const Appearance appearance = readAppearance(QSettings(settingsFileInUse(), QSettings::IniFormat));
+        const ProgramSettings::Appearance appearance =
+            ProgramSettings::readAppearance(QSettings(ProgramSettings::settingsFileInUse(), QSettings::IniFormat));
         ThemeManager::applyApplicationStyleSheet(appearance.theme);
         ThemeManager::applyFontStyleSheet(this, Theme::fontFamilyForLanguage(appearance.language),
                                           appearance.fontSizeLevel);
     }
     ui->setupUi(this);
 
-    _bEnableStatusPoll = true;
+    mSettings.setStatusPollEnabled(true);
     mCustomWarpViewMode = 1;
     mSilentUpdateCheck = false;
 
@@ -97,13 +104,12 @@ MainWindow::MainWindow(QWidget *parent)
     loadTranslators();
     // The same sheets as above unless the settings named another theme or
     // size meanwhile (then they restyle what is built).
-    ThemeManager::applyApplicationStyleSheet(_iTheme);
-    _sFontStyleSheet = ThemeManager::applyFontStyleSheet(this, _sFontFamily, _iFontSizeLevel);
+    ThemeManager::applyApplicationStyleSheet(mSettings.theme());
+    _sFontStyleSheet = ThemeManager::applyFontStyleSheet(this, mSettings.fontFamily(), mSettings.fontSizeLevel());
     setupTitleBar();
     retranslateRibbonLabels();
     wrapRefreshNetworkText();
 
-    mMaxProjectors = 99;
     buildRibbon();
     setupDocks();
 
@@ -132,7 +138,8 @@ MainWindow::MainWindow(QWidget *parent)
     LOG_INFO() << "Create Status/Cmd Panel";
     listCmdCsvFilesStep();
     createStatusTableStep();
-    emit sigUpdateConnectedIP(slConnectedIP);
+    if (mTableModelStatus)
+        mTableModelStatus->slotUpdateConnectedIP(slConnectedIP);
     loadCmdFileStep();
     loadTreeModelCataloguesStep();
     cmdStartPageReloadStep();
@@ -143,7 +150,7 @@ MainWindow::MainWindow(QWidget *parent)
     mStatusPollTimer = new QTimer(this);
     mStatusPollTimer->setObjectName(QStringLiteral("statusPollTimer"));
     connect(mStatusPollTimer, &QTimer::timeout, this, &MainWindow::slotStatusPollTick);
-    mStatusPollTimer->start(_iStatusPoll * MinutesMs);
+    mStatusPollTimer->start(mSettings.statusPollMinutes() * MinutesMs);
 
     initWidgetFuncNameMapStep();
     connectStatusTableRow();
@@ -153,11 +160,11 @@ MainWindow::MainWindow(QWidget *parent)
 
     LOG_INFO() << "Starting UDP RX...";
     startDiscoveryReceiver();
-    qDebug() << "_sMulticastGroupIP: " << _sMulticastGroupIP;
+    qDebug() << "_sMulticastGroupIP: " << mSettings.multicastGroupIP();
 
     QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
     QTimer::singleShot(1000, this, [this] { refreshStatusNamesAndSelectTree(); });
-    QTimer::singleShot(2000, this, [this] { emit sigNewCheckStatus(true); });
+    QTimer::singleShot(2000, this, [this] { mStatusCheck->requestCheck(true); });
 
     createMainViews();
 
@@ -167,7 +174,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::sigChangeFont, this, &MainWindow::slotChangeFont);
     connect(this, &MainWindow::sigSetFontSizeIcon, this, &MainWindow::slotSetFontSizeIcon);
 
-    switch (_iFontSizeLevel) {
+    switch (mSettings.fontSizeLevel()) {
     case 0: ui->actionFontSizeSmall->setChecked(true); break;
     case 1: ui->actionFontSizeNormal->setChecked(true); break;
     case 2: ui->actionFontSizeLarge->setChecked(true); break;
@@ -232,9 +239,9 @@ void MainWindow::buildWarpViews()
     if (mGeoMultiMain || !ui)
         return;
     QStackedWidget *const stack = ui->stackedWidget;
-    auto *basic = new BasicWarpSingleMain(_iTheme, stack);
+    auto *basic = new BasicWarpSingleMain(mSettings.theme(), stack);
     auto *multi = new GeoMultiMain(MainWindowCustomWarpHost::of(this), stack);
-    auto *single = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), _iTheme, stack);
+    auto *single = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), mSettings.theme(), stack);
     auto *second = new GeometryMain2(stack);
     mBasicWarpSingleMain = basic;
     mGeoMultiMain = multi;
@@ -244,9 +251,9 @@ void MainWindow::buildWarpViews()
                           static_cast<QWidget *>(single), static_cast<QWidget *>(second)})
         insertCentralPage(page);
     // Built late, they take the theme and the selection in force.
-    multi->slotChangeTheme(_iTheme);
-    basic->slotChangeTheme(_iTheme);
-    basic->preview()->slotChangeTheme(_iTheme);
+    multi->slotChangeTheme(mSettings.theme());
+    basic->slotChangeTheme(mSettings.theme());
+    basic->preview()->slotChangeTheme(mSettings.theme());
     if (mTreeItemIP) {
         multi->slotIP_Selected(*mTreeItemIP);
         single->slotIP_Selected(*mTreeItemIP);
@@ -276,7 +283,8 @@ MainWindow::PollTickAction MainWindow::pollTickAction(int ribbonTab, int current
                                                       bool enableStatusPoll)
 {
     PollTickAction action;
-    if (ribbonTab == 1 && (currentTask == 5 || currentTask == 7))
+    if (ribbonTab == TaskSwitcher::PageAdjust
+        && (currentTask == TaskSwitcher::Geometry || currentTask == TaskSwitcher::Masking))
         return action;
     action.broadcast = enableStatusPoll;
     action.check = true;
@@ -285,9 +293,9 @@ MainWindow::PollTickAction MainWindow::pollTickAction(int ribbonTab, int current
 
 void MainWindow::slotStatusPollTick()
 {
-    const PollTickAction action = pollTickAction(ribbonCurrentTab(), mCurrentTask, _bEnableStatusPoll);
+    const PollTickAction action = pollTickAction(ribbonCurrentTab(), currentTask(), mSettings.statusPollEnabled());
     if (action.broadcast)
         QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
     if (action.check)
-        QTimer::singleShot(2000, this, [this] { emit sigNewCheckStatus(false); });
+        QTimer::singleShot(2000, this, [this] { mStatusCheck->requestCheck(false); });
 }

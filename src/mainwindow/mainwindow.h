@@ -5,13 +5,12 @@
 #include "common/ProjectorNetInfo.h"
 #include "console/CommandConsole.h"
 #include "console/ConsoleHost.h"
-#include "discovery/DiscoveryHooks.h"
-#include "discovery/netLocalInfo.h"
-#include "link/CommandLinkSupport.h"
 #include "mainwindow/mainwindow_base.h"
+#include "masking/MaskingState.h"
 #include "masking/ProjectorLayout.h"
 #include "maskscene/MaskOutline.h"
 #include "projectors/ProjectorTreeHost.h"
+#include "settings/ProgramSettings.h"
 #include "update/UpdateConnection.h"
 
 #include <QList>
@@ -36,8 +35,6 @@
 class CommandCatalogue;
 class CommandTable;
 class ConsoleLog;
-class IPfinder;
-class MyUdpRX;
 class QAbstractButton;
 class QComboBox;
 class QDockWidget;
@@ -54,7 +51,6 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
-class SendGuard;
 class TaskSwitcher;
 namespace tt {
 class TabToolbar;
@@ -174,9 +170,7 @@ private:
     Ui::MainWindow *ui = nullptr;
     QTimer *mStatusPollTimer = nullptr;
 
-    // State.
-    int mCurrentTask = 0;
-    int mCurrentRibbonPage = 0;
+    // State (the current task and ribbon page are the task switcher's).
     int mCustomWarpViewMode = 1;
     bool mEdgeLayoutStale = true;  // the multi edge-blend view needs a rebuild
     bool mGeometryLayoutStale = true;
@@ -244,7 +238,7 @@ public:
     void setupDocks();
     void setupStatusBar();
     void restoreDockState();
-    void applyFirstStartSplit();
+    void applyFirstStartSplit(bool leftToo = true);
     void saveDockState();
     void updateWindowTitle();
     void showStatusBar(const QString &name, const QStringList &items);
@@ -287,42 +281,15 @@ private:
     QStackedWidget *mSettingsStack = nullptr;
     class ConsoleWidget *mConsole = nullptr;
 
-    // ---- mainwindow_settings.cpp: "Config.ini", local interfaces, single-key writers ----
+    // ---- mainwindow_settings.cpp: "Config.ini" (read by ProgramSettings), single-key writers ----
 public:
-    // Settings file named on the command line (exactly one argument), else empty.
-    static QString iniFileFromArguments();
-    static QString iniFileFromArgumentList(const QStringList &arguments);
-    // "Config.ini" in the configuration folder: the file every writer uses.
-    static QString configIniPath();
-
+    // The settings of "Config.ini": the window, the panels' hosts, the link
+    // and the tests read them here.
+    ProgramSettings &settings() { return mSettings; }
+    const ProgramSettings &settings() const { return mSettings; }
+    // Reads the settings again (construction, and after a settings dialog)
+    // and shows what they set on screen.
     void readIni();
-    // The theme, font size level and language the settings file chooses,
-    // with the defaults every reader uses.
-    struct Appearance
-    {
-        int theme = 0;
-        int fontSizeLevel = 1;
-        QString language;
-    };
-    static Appearance readAppearance(const QSettings &settings);
-    // The settings file read at start: the one named on the command line when
-    // it exists, else "Config.ini".
-    static QString settingsFileInUse();
-
-    // One usable local IPv4 interface: its address, name and readable name.
-    struct LocalInterface
-    {
-        QString address;
-        QString name;
-        QString readableName;
-        bool wireless = false; // known wireless by its type or name, besides the text tests
-        QString mac;
-    };
-    static QList<LocalInterface> usableLocalInterfaces();
-    // The local address in use, chosen from the interfaces (in ascending
-    // order of the address text) and the configured address.
-    static QString chooseLocalIP(QList<LocalInterface> interfaces, const QString &iniLocalIP,
-                                 const QString &previous);
 
 public slots:
     // Single-key writers of "Config.ini" for theme, language and font size.
@@ -330,37 +297,11 @@ public slots:
     void slotSaveLanguage(QString lang);
     void slotSaveFontSizeLevel(int level);
 
+private:
+    ProgramSettings mSettings;
+
 public:
-    // Settings ("Config.ini" [Default]) and the connected projectors: read by
-    // the panels and the link.
-    int _iTcpPort = 7000;
-    int _iIpTotal = 255;
-    bool _bEnableStatusPoll = true;
-    int _iStatusPoll = 9;
-    int _iKeepLog = 7;
-    QString _sCmdFile;
-    QString _sIniFile;
-    QString _sLanguage = QStringLiteral("en_US");
-    QString _sFontFamily;
-    QString _sLocalIP = QStringLiteral("127.0.0.1");
-    QString _sMulticastGroupIP = QStringLiteral("239.255.43.21");
-    QString _INI_LocalIP = QStringLiteral("127.0.0.1");
-    QString _sLastProject;
-    int _iTheme = 0;
-    int _iFontSizeLevel = 1;
-    bool _bStatusModel = true;
-    bool _bStatusSerial = true;
-    bool _bStatusLight1 = true;
-    bool _bStatusLight2 = true;
-    bool _bStatusFilter = true;
-    bool _bStatusInput = true;
-    bool _bStatusSignal = true;
-    bool _bOtaOnStartup = true;
-
-    const int _iPortUdpRx = 35069;
-    const int _iPortUdpTx = 35070;
-    int mMaxProjectors = 1000;
-
+    // The connected projectors: read by the panels and the link.
     QStringList slConnectedIP;
 
     // ---- mainwindow_scheduler.cpp: scheduler panel and clock, scheduled tasks, tree group edits ----
@@ -401,7 +342,7 @@ private:
 private:
     void traceStep(const char *name); // records a step that is in place
     void logLocalInterfaces();                 // "Found Local Network: ..." per interface
-    void connectStatusRelays();                // sigNewCheckStatus ... sigGetStatusCmd to their slots
+    void connectStatusRelays();                // createProjectorServices
     void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
     void buildModelRefStep();                  // MainWindow::buildModelRef (mModelCsvMap)
     void buildPhotoRefStep();                  // MainWindow::buildPhotoRef (mModelPhotoMap)
@@ -410,14 +351,13 @@ private:
     void loadCmdFileStep();                    // MainWindow::loadCmdFile
     void initWidgetFuncNameMapStep();          // MainWindow::initWidgetFuncNameMap
     QWidget *createConsole(QDockWidget *dock);        // ConsoleWidget in its dock
-    void wireProjectHooks();
-    void cmdStartPageReloadStep();             // CmdStartPageReload(base name of _sCmdFile)
+    void cmdStartPageReloadStep();             // CmdStartPageReload(base name of mSettings.cmdFile())
     QWidget *createOthersMainView();                  // OthersMainWidget
     void wireConsoleSources();
-    void startDiscoveryReceiver();             // mUdpRx = new MyUdpRX(...) and its connection
-    void startUdpBroadcast();                  // MainWindow::slotStartUdpBroadcast
-    void deleteDiscoveryReceiver();            // delete mUdpRx
-    void clearDiscoveryRecords();              // mapUdpPJ.clear()
+    void startDiscoveryReceiver();             // ProjectorDiscovery::newUdpReceiver
+    void startUdpBroadcast();                  // ProjectorDiscovery::slotStartUdpBroadcast
+    void deleteDiscoveryReceiver();            // ProjectorDiscovery::deleteUdpReceiver
+    void clearDiscoveryRecords();              // ProjectorDiscovery::mapUdpPJ cleared
 
     // ---- wiring of the settings panels, the console view and the warp views
     // (mainwindow_settingspanels.cpp, mainwindow_others.cpp, mainwindow_warpwiring.cpp) ----
@@ -489,6 +429,9 @@ public:
     int ribbonCurrentTab() const;
     tt::TabToolbar *tabToolbar() const { return mTabToolbar; }
     TaskSwitcher *taskSwitcher() const { return mTaskSwitcher; }
+    // The current task and ribbon page, as the task switcher holds them.
+    int currentTask() const;
+    int currentRibbonPage() const;
     // The ribbon's actions, found by object name (made by the ribbon when the form lacks them).
     QAction *ribbonAction(const QString &objectName) const;
 
@@ -502,8 +445,6 @@ private:
     QAction *makeRibbonAction(const QString &objectName, const QString &text, bool checkable);
     void installTaskHooks();
     void showTaskViews(int task);
-    void pushTaskState();
-    void syncTaskState();
     void retranslateRibbonPages();
     QList<QAction *> taskActions() const;
 
@@ -511,8 +452,6 @@ private:
     TaskSwitcher *mTaskSwitcher = nullptr;
     QMenu *mLanguageMenu = nullptr;
     QMenu *mFontSizeMenu = nullptr;
-    bool mRoruzUviruvActive = false;
-    bool mSavedStatusPoll = true;
 
     // ---- mainwindow_tree.cpp: projector tree, layout view, selection ----
 public:
@@ -559,7 +498,7 @@ public slots:
 private:
     QWidget *createProjectorTree(QDockWidget *dock);  // ProjectorTreeWidget in its dock
     QWidget *createLayoutView(QDockWidget *dock);     // LayoutWidget in its dock
-    void initProject();                        // open _sLastProject, or create "Untitled"
+    void initProject();                        // open mSettings.lastProject(), or create "Untitled"
     void initProjectorTree();                  // loadProjectorFile; prober -> tree; prober port and limit
     QStringList refreshProjectorMapStep();     // MainWindow::refreshProjectorMap
     void loadTreeModelCataloguesStep();        // updateCMDTableIPcategory per tree address with a model
@@ -570,7 +509,6 @@ private:
     void connectLayoutAndCamera();             // LayoutWidget <-> calibration panel, camera group -> tree
     void connectOpenProjectTreeAndLayout();    // sigOpenProject_clicked -> tree, layout
     void connectProjectorTreeEdits();          // group rename/delete and projector edits -> scheduler, masking
-    void wireTreeAndStatusHooks();
     void selectComboEntry(const QString &ip);
     void runTreeClickStatusQuery(const QString &ip);
 
@@ -579,9 +517,8 @@ private:
     std::unique_ptr<class MainWindowTreeHost> mTreeHost;
     bool mSelectFromTree = false;
     quint64 mTreeClicks = 0; // clicks on tree lines so far (the user's and the program's)
-    bool mReportingNoUdp = false;
 
-    // ---- mainwindow_status.cpp: status table, its columns, status checks, export ----
+    // ---- mainwindow_status.cpp: status table, its columns, status refresh, export ----
 public:
     void createStatusTable();
     void fillStatusHeaders();
@@ -603,25 +540,15 @@ public:
     static int isModelFamilyMatch(const QString &model);
     // The lines "status.csv" receives (header, then one line per row).
     QStringList statusExportLines() const;
-    int queryStatusBlocking(const QString &ip, int port);
     // Handlers of objects made in code, not in the form: connected where the
     // objects are made, so they are no slots that the form connects by name.
     void on_pushButtonExportStatus_clicked();
     void on_actionRefreshStatus_triggered();
 
     QStringList mStatusHeaders;
-    // Spacing of the staggered status check (one projector per step).
-    int mStaggerMs = 3000;
-    QMap<QString, QString> lastStatusValue; // "STATUS" per address
-
-signals:
-    void sigGetStatusCmd(QString ip);
 
 public slots:
-    void slotNewCheckStatus(bool force);
-    void slotNewCheckStatusByIP(bool force, QString ip);
     void slotGotReturnStatusValue(QString ip, QString status);
-    void slotCheckStatus(bool force);
     void slotRefreshStatus();
     void slotRefreshClicked(QString sIP, bool force, QStringList slCmd);
     void slotRefreshStatusColByIPs(QStringList slIP);
@@ -640,7 +567,7 @@ private:
     void connectStatusColumns();               // sigRefreshStatusColByIPs -> slotRefreshStatusColByIPs
     void connectLayoutEditDecision();          // sigDecideLayoutEditEnable -> slotDecideLayoutEditEnable
     void connectStatusDelegateTheme();         // sigChangeTheme -> StatusBarDelegate::slotChangeTheme
-    void startupStatusSweep();                 // the start-up status sweep of the connected projectors
+    void startupStatusSweep();                 // StatusCheckCycle::startupStatusSweep
 
     class TableModelStatus *mTableModelStatus = nullptr;
     class StatusBarDelegate *mStatusBarDelegate = nullptr;
@@ -650,126 +577,33 @@ private:
     std::unique_ptr<class RepeatGuard> mStatusRowGuard;
     bool mClickFromStatusTable = false;
 
-    // ---- mainwindow_discovery.cpp: UDP discovery, address-range search, reply state machines ----
+    // ---- MainWindowNetHost.cpp: the command link, the status check cycle and
+    // discovery (their classes in link/, status/ and discovery/), what they ask
+    // of the window, and the status bar's batch progress ----
 public:
-    // UDP discovery: probe, replies, records.
-    void UdpFoundIP(QString ip, QString model, QString serial, QString mac);
-    void removeUdpPJ(QString ip);
-    // Address-range search: the probe runs in the event loop; the rest of the
-    // search follows when it ends (sigSearchFinished). cancelSearch() stops it.
-    void searchAddressRange(QString ip1, QString ip2);
-    static QStringList addressRange(const QString &ip1, const QString &ip2);
-    void cancelSearch();
-    bool isSearching() const;
-    void chooseLocalIP();
+    friend class MainWindowNetHost;
+    // The window hands out the subsystems' own objects (built with the window).
+    class ProjectorLink *commandLink() const { return mCommandLink; }
+    class StatusCheckCycle *statusCheck() const { return mStatusCheck; }
+    class ProjectorDiscovery *discovery() const { return mDiscovery; }
+    // Waits `ms` while the event loop runs.
+    void delayMs(int ms);
     void statusProgressStep();
 
-    MyUdpRX *mUdpRx = nullptr;
-    int mUdpReplyCount = 0;
-    QMap<QString, ProjectorNetInfo> mapUdpPJ; // by MAC address text
-    int connectedIPLimit = 99;
-    netLocalInfo mLocalInfo;
-    IPfinder *mIpFinder = nullptr;
-    DiscoveryHooks discoveryHooks;
-    StatusReplyTimings statusTimings;
-    QString lastProbeTarget; // broadcast address of the last probe
-    // The next choice of the local interface takes the configured address
-    // (set while the network settings' search runs).
-    bool mUseIniLocalIP = false;
-
 signals:
-    void sigSearchFinished(QStringList found, bool cancelled);
-    void sigUpdateConnectedIP(QStringList slConnectedIP);
     void sigEndStatusBar();
 
-public slots:
-    void slotStartUdpBroadcast();
-    void slotUdpRX(QString text, QString sender);
-    void slotCmdResult(QString sIP, QString sResult);
-    void slotSearchProjector(QString ip1, QString ip2);
-    // The projector tree was saved: search its projectors behind a notice.
-    void slotTreeSavedSearch();
-
 private:
-    void newUdpReceiver();
-    void finishAddressRange(const QStringList &found, bool cancelled);
-    void finishSearch(const QStringList &found, bool cancelled);
-    void statusCheckMachine(const QString &ip, bool isStatus, const QString &status);
-    void clickTreeMachine(const QString &ip, bool isStatus, const QString &status);
+    // Builds the three with their host and wires them to each other and to
+    // the window (run first in construction).
+    void createProjectorServices();
     void setStatusProgressVisible(bool on);
 
+    std::unique_ptr<class MainWindowNetHost> mNetHost;
+    class ProjectorLink *mCommandLink = nullptr;
+    class StatusCheckCycle *mStatusCheck = nullptr;
+    class ProjectorDiscovery *mDiscovery = nullptr;
     QToolButton *searchCancelButton = nullptr;
-    bool mSearchRunning = false;
-
-    // ---- mainwindow_tcp.cpp: command link, power, shutter, input ----
-public:
-    // Senders: one connection (MyTcpSocket) per call, with a same-projector guard.
-    // False when the link's guard dropped the command as a repeat of the
-    // same command that went to `ip` a moment ago.
-    bool sendMyTcpCmd(const QString &ip, const QString &cmd, int port);
-    void sendMyTcpCmds(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
-                       bool flag = true);
-    // One projector per pass of the event loop; `started` runs once every
-    // projector's batch is on its way.
-    void startStatusCheckSweep();
-    void sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames,
-                                  std::function<void()> started = {});
-    QStringList sendTcpCmdSync(const QString &ip, int port, const QString &request);
-    int getTcpPortByIP(const QString &ip) const;
-    void delayMs(int ms);
-
-    // Power, shutter and input.
-    void sendPowerOn(const QString &ip);
-    void sendPowerOff(const QString &ip);
-    void powerOnProjectors(const QStringList &ips);
-    void powerOffProjectors(const QStringList &ips);
-    void powerOnCurrentGroup();
-    void powerOffCurrentGroup();
-    void powerOnGroup(const QString &group);
-    void powerOffGroup(const QString &group);
-    void sendShutter(const QString &ip, int value);
-    void sendShutterToIPs(const QStringList &ips, int value);
-    void setShutterOfSelectedIPs(int value);
-    void sendInputSelect(const QString &ip, const QString &inputName);
-    void sendInputSelectToIPs(const QStringList &ips, const QString &inputName);
-    void setInputOfSelectedIPs(const QString &inputName);
-    // Refreshes the task panel of a connected projector (through linkHooks).
-    void refreshTaskPanel(const QString &ip);
-
-    // Main-window state the link reads and writes.
-    QMap<QString, ProjectorNetInfo> mapPJNet;  // per projector address
-    bool mCheckAllRunning = false;
-    QMap<QString, int> mCheckStatusState;
-    int mClickTreeState = 0;
-    QString clickedIP;
-    QString currentGroupName;
-    CommandLinkHooks linkHooks;
-    PowerCheckSchedule powerSchedule;
-
-signals:
-    void sigNewCheckStatus(bool force);
-    void sigNewCheckStatusByIP(bool force, QString ip);
-    void sigGotReturnStatusValue(QString ip, QString status);
-
-public slots:
-    void slotGetStatusCmd(QString ip);
-    void slotSetPower(QString sIP, bool flag);
-    void slotMySocketEnding(int index, int count, int error, QString text);
-
-private:
-    void initCommandLink();
-    void startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
-                        int timeoutMs, bool taskLog);
-    void powerProjectors(const QStringList &ips, bool on);
-    void powerGroup(const QString &group, bool on);
-
-    SendGuard *mCmdGuard = nullptr;
-    SendGuard *mCmdsGuard = nullptr;
-    // Console task stamp of the batch mCmdsGuard holds, per address and slot.
-    QHash<QString, QTime> mHeldBatchStarts;
-    void endUnsentBatchTask(const QTime &startTime);
-    int endingCount = 0;
-    QStringList endingLines;
 
     // ---- mainwindow_cmd.cpp: command catalogue and its lookups ----
 public:
@@ -851,47 +685,17 @@ private:
 
     // ---- mainwindow_project.cpp: project actions, settings dialogs, help ----
 public:
-    // Hooks to parts of the window that other areas own (the frame's settings
-    // members, the projector tree, the status cycle, the layout view). An
-    // unset hook does nothing and answers with a neutral value.
-    struct ProjectActionHooks
-    {
-        std::function<bool()> statusPollEnabled;              // _bEnableStatusPoll
-        std::function<void(bool)> setStatusPollEnabled;
-        std::function<int()> statusPollMinutes;               // _iStatusPoll
-        std::function<void(int)> setStatusPollMinutes;        // mStatusPollTimer interval = minutes x 60000
-        std::function<void()> readIni;                        // MainWindow::readIni
-        std::function<QString()> configuredLocalIp;           // _INI_LocalIP
-        std::function<int()> configuredTcpPort;               // _iTcpPort
-        std::function<void(bool)> setTakeConfiguredLocalIp;   // the flag read by the next interface choice
-        std::function<void(const QString &, const QString &)> searchProjector; // slotSearchProjector
-        std::function<void()> retranslateRibbonLabels;
-        std::function<void()> updateWindowTitle;
-        std::function<QStringList()> connectedIPs;              // slConnectedIP
-        std::function<int()> theme;                           // _iTheme
-        std::function<void()> readAllProjectors;              // ProjectorTreeWidget::slotReadAllProjectors
-        std::function<void()> writeAllProjectors;             // ProjectorTreeWidget::slotWriteAllProjectors
-        std::function<void()> saveWarpsToProject;             // GeoMultiMain::saveWarpsToProject
-        std::function<void(const QString &)> refreshAddressStatus; // check state 3, status query + polling batch
-        std::function<void()> startUpdater;                   // the online update (OTA)
-        std::function<void()> checkPluginFilesUpdate;
-        std::function<QList<QPair<QString, int>>()> treeEntries; // (address, port) in tree order
-        std::function<void(const ProjectorNetMap &)> storeProjectorMap; // mapPJNet = map
-        std::function<QStringList(const QList<QPair<QString, int>> &)> probeAddresses; // IPfinder::findIPs
-        std::function<int(const QString &)> projectorStatusCode;
-        std::function<bool()> statusTableVisible;             // tableViewStatus visible
-        std::function<bool()> calibrationActive;              // mRoruzUviruvActive
-        std::function<QString()> currentGroup;                // _currGroup
-        std::function<bool()> layoutEditEnabled;              // LayoutWidget Edit button
-        std::function<void(bool)> setLayoutEditEnabled;       // LayoutWidget::setEditEnabled
-    };
-    ProjectActionHooks mProjectHooks;
+    // What the project actions ask of the parts around them (the window's
+    // own answers unless a test stands in for them; null restores those).
+    friend class MainWindowProjectHost;
+    void setProjectHost(class ProjectActionHost *host);
+    class ProjectActionHost *projectHost() const { return mProjectHost; }
 
     void setCurrentProject(const QString &path);
     bool createProject(const QString &path);
     bool openProjectFile(const QString &path);
     bool saveProjectAs(const QString &path);
-    QString mProjectFilePath;
+    // The current project's file is projectFile (common/globals.h), its folder projectDir.
 
     // Console log and log files. The console dock's ConsoleWidget is to be
     // connected to ConsoleLog::lineShown(text, colour): take its
@@ -921,6 +725,8 @@ private:
     bool pollingBeforeProjectAction() const;
     void setPollingForProjectAction(bool on);
     ConsoleLog *mConsoleLog = nullptr;
+    std::unique_ptr<class MainWindowProjectHost> mOwnProjectHost;
+    class ProjectActionHost *mProjectHost = nullptr;
 
     // ---- mainwindow_logs.cpp: console lines and log files ----
 public:
@@ -1004,6 +810,8 @@ public:
     // The masked image of the current mask, handed to the warp alignment view.
     QSharedPointer<QImage> maskImage() const { return mMaskImage; }
     EditHistory *alignWarpHistory() const { return mMaskEditHistory; }
+    // Which masking surface is in front, and the grid of the last warp parameters.
+    const MaskingState &maskingState() const { return mMaskingState; }
 
 public slots:
     void slotMaskViewWarp(QString projIP, bool enabled);
@@ -1052,6 +860,7 @@ private:
     QString mAlignedIP;
     MaskOutline mMaskOutline;
     QSharedPointer<QImage> mMaskImage;
+    MaskingState mMaskingState;
 
     // ---- mainwindow_geometry.cpp: geometry task slots (model rebuilds, view mode, warp transfers) ----
 public:
@@ -1106,14 +915,11 @@ public:
     void completeUpdatePluginFiles();
     // Offers to undo the last update of the plug-in files.
     void undoCheckUpdate();
-    QString _sUpdateServer;
-    QString _sUpdateCaCertificate;
 
 public slots:
     void slotUndoUpdate();
 
 private:
-    void wireUpdateHooks();
     bool updateServerReady();
     class PluginFileUpdate *mPluginFileUpdate = nullptr;
 

@@ -59,7 +59,7 @@ CalibrationPanel *MainWindow::calibrationPanel()
         CalibrationPanel *panel = plugin->createPanel(MainWindowCalibrationHost::of(this), ui->stackedWidget);
         mCalibrationPanel = panel;
         insertCentralPage(panel->widget());
-        panel->setTheme(_iTheme);
+        panel->setTheme(mSettings.theme());
         QPointer<LayoutWidget> layout = mLayoutWidget;
         panel->setRequests([this](const QString &group) { slotClickGroupTreeItem(group); },
                            [layout](bool editable) {

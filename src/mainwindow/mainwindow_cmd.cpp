@@ -1,12 +1,14 @@
 // Command catalogue members of the main window: the catalogue files, the
 // command table and the lookups over them (CatalogueLookup).
 #include "mainwindow/mainwindow.h"
+#include "discovery/ProjectorDiscovery.h"
 
 #include "catalogue/CatalogueLookup.h"
 #include "catalogue/captiontable.h"
 #include "catalogue/cataloguecsv.h"
 #include "catalogue/commandcatalogue.h"
 #include "catalogue/modelref.h"
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "projectors/ProjectorTreeWidget.h"
@@ -68,7 +70,7 @@ void MainWindow::wireCatalogueSources()
         return item && item->parent() ? item->text(1) : QString();
     });
     mCatalogue->setDiscoveredModelSource([this](const QString &ip) {
-        for (const ProjectorNetInfo &info : qAsConst(mapUdpPJ))
+        for (const ProjectorNetInfo &info : qAsConst(mDiscovery->mapUdpPJ))
             if (info.ip == ip)
                 return info.model;
         return QString();

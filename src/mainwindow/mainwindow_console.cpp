@@ -1,5 +1,6 @@
 // The main window's command console page: thin forwarders to CommandConsole.
 #include "mainwindow/mainwindow.h"
+#include "link/ProjectorLink.h"
 
 #include "catalogue/commandcatalogue.h"
 #include "console/CmdConsolePage.h"
@@ -31,7 +32,7 @@ Console::Context MainWindow::cmdConsoleContext()
     ctx.currentModel = [this] { return mCurrentModel; };
     ctx.modelMap = [this] { return mModelCsvMap; };
     ctx.photoMap = [this] { return mModelPhotoMap; };
-    ctx.send = [this](const QString &ip, const QString &cmd) { sendMyTcpCmd(ip, cmd, _iTcpPort); };
+    ctx.send = [this](const QString &ip, const QString &cmd) { mCommandLink->sendMyTcpCmd(ip, cmd, mSettings.tcpPort()); };
     return ctx;
 }
 

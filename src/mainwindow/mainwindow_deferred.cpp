@@ -6,6 +6,7 @@
 // its stack, the theme in force and the latest projector selection, as if
 // it had been built with the window and had followed every selection.
 #include "mainwindow.h"
+#include "link/ProjectorLink.h"
 #include "ui_mainwindow.h"
 
 #include "calibration/CalibrationPanel.h"
@@ -99,7 +100,7 @@ PictureWidget *MainWindow::pictureWidget()
         auto *panel = new PictureWidget(MainWindowPanelHost::of(this), mSettingsStack);
         mSettingsStack->insertWidget(0, panel);
         mPictureWidget = panel;
-        panel->slotChangeTheme(_iTheme);
+        panel->slotChangeTheme(mSettings.theme());
         if (mTreeItemIP)
             panel->slotIP_Selected(*mTreeItemIP);
         connectPicturePair();
@@ -126,7 +127,7 @@ ColorWidget *MainWindow::colorWidget()
         auto *panel = new ColorWidget(MainWindowPanelHost::of(this), mSettingsStack);
         insertBefore(mSettingsStack, panel, mOthersWidget);
         mColorWidget = panel;
-        panel->slotChangeTheme(_iTheme);
+        panel->slotChangeTheme(mSettings.theme());
         if (mTreeItemIP)
             panel->slotIP_Selected(*mTreeItemIP);
         connectColourPair();
@@ -141,7 +142,7 @@ ColorMainWidget *MainWindow::colorMainWidget()
         view->setForwarder([this](QWidget *w) { slotColorMainChanged(w); });
         mColorMainWidget = view;
         insertCentralPage(view);
-        view->slotChangeTheme(_iTheme);
+        view->slotChangeTheme(mSettings.theme());
         if (mTreeItemIP)
             view->slotIP_Selected(*mTreeItemIP);
         connectColourPair();
@@ -155,7 +156,7 @@ OthersWidget *MainWindow::othersWidget()
         auto *panel = new OthersWidget(MainWindowPanelHost::of(this), mSettingsStack);
         mSettingsStack->addWidget(panel);
         mOthersWidget = panel;
-        panel->slotChangeTheme(_iTheme);
+        panel->slotChangeTheme(mSettings.theme());
         if (mTreeItemIP)
             panel->slotIP_Selected(*mTreeItemIP);
         connectOthersMainView();
@@ -203,12 +204,12 @@ CustomLogoMainWidget *MainWindow::customLogoMainWidget()
 LensMainWidget *MainWindow::lensMainWidget()
 {
     if (!mLensMainWidget && ui) {
-        auto *view = new LensMainWidget(MainWindowPanelHost::of(this), _iTheme, ui->stackedWidget);
+        auto *view = new LensMainWidget(MainWindowPanelHost::of(this), mSettings.theme(), ui->stackedWidget);
         view->setForwarder([this](QWidget *w) { slotLensMainChanged(w); });
-        view->setSender([this](const QString &ip, const QString &cmd) { sendMyTcpCmd(ip, cmd, _iTcpPort); });
+        view->setSender([this](const QString &ip, const QString &cmd) { mCommandLink->sendMyTcpCmd(ip, cmd, mSettings.tcpPort()); });
         mLensMainWidget = view;
         insertCentralPage(view);
-        view->slotChangeTheme(_iTheme);
+        view->slotChangeTheme(mSettings.theme());
         if (mTreeItemIP)
             view->slotIP_Selected(*mTreeItemIP);
     }
@@ -221,7 +222,7 @@ LensWidget *MainWindow::lensWidget()
         auto *panel = new LensWidget(MainWindowPanelHost::of(this), mSettingsStack);
         mLensWidget = panel;
         insertSettingsPanel(panel);
-        panel->slotChangeTheme(_iTheme);
+        panel->slotChangeTheme(mSettings.theme());
         if (mTreeItemIP)
             panel->slotIP_Selected(*mTreeItemIP);
         connect(panel, &LensWidget::sigTriggerMainUpdateGUI, this, [this] {
@@ -263,8 +264,8 @@ GeoWidget *MainWindow::geoWidget()
     mPinBarelWarpModel = std::make_unique<PinBarelWarpModel>(basic);
     mArcWarpModel = std::make_unique<ArcWarpModel>(basic);
 
-    basic->slotChangeTheme(_iTheme);
-    custom->slotChangeTheme(_iTheme);
+    basic->slotChangeTheme(mSettings.theme());
+    custom->slotChangeTheme(mSettings.theme());
     if (mTreeItemIP) {
         basic->slotIP_Selected(*mTreeItemIP);
         geo->slotIP_Selected(*mTreeItemIP);

@@ -38,8 +38,8 @@ void MainWindow::buildEdgeBlendPair()
     auto *panel = new EdgeWidget(host, mSettingsStack);
     mEdgeWidget = panel;
     insertSettingsPanel(panel);
-    panel->slotChangeTheme(_iTheme);
-    page->slotChangeTheme(_iTheme);
+    panel->slotChangeTheme(mSettings.theme());
+    page->slotChangeTheme(mSettings.theme());
     connect(this, &MainWindow::sigChangeTheme, panel, &EdgeWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, page, &EdgeMainWidget::slotChangeTheme);
     connect(this, &MainWindow::sigOpenProject_clicked, page, &EdgeMainWidget::slotOpenProject_clicked);

@@ -14,6 +14,7 @@
 #include "masking/MaskSingleWidget.h"
 #include "masking/MaskingState.h"
 #include "masking/masking_parts.h"
+#include "ribbon/TaskSwitcher.h"
 #include "picture/PictureWidget.h"
 #include "others/OthersWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
@@ -117,8 +118,7 @@ void MainWindow::updateWindowTitle()
 {
     setWindowModified(false);
     if (mLabelProjectFile) {
-        mLabelProjectFile->setText(mProjectFilePath.isEmpty() ? tr("Untitled")
-                                                              : QFileInfo(mProjectFilePath).fileName());
+        mLabelProjectFile->setText(projectFile.isEmpty() ? tr("Untitled") : QFileInfo(projectFile).fileName());
     }
     if (mLabelWindowTitle)
         mLabelWindowTitle->setText(QStringLiteral("Beamdesk"));
@@ -173,7 +173,7 @@ void MainWindow::slotLoaded()
     ui->actionMonitor->trigger();
     if (mRibbonArea)
         mRibbonArea->blockSignals(false);
-    if (_bOtaOnStartup) {
+    if (mSettings.otaOnStartup()) {
         QTimer::singleShot(6000, this, [this] {
             mSilentUpdateCheck = true;
             ui->actionOTA_2->trigger();
@@ -213,6 +213,11 @@ void MainWindow::setupDocks()
     mCommonSettingsStack->addWidget(mCommonSettingsWidget);
     // The group settings panel joins behind it when a group is first
     // selected (groupSettingsWidget()).
+    // The dock is as tall as the panel it shows needs, never taller: its
+    // rows show whole and the task dock below takes all the rest, after a
+    // theme, font or language change as after a start.
+    mCommonSettingsStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    sizeStackByCurrentPage(mCommonSettingsStack, Qt::Horizontal | Qt::Vertical);
     mDockCommonSettings->setWidget(mCommonSettingsStack);
     connectPowerButton();
     addDockWidget(Qt::RightDockWidgetArea, mDockCommonSettings);
@@ -265,7 +270,7 @@ void MainWindow::restoreDockState()
         mFirstStartRightSplitPending = true;
         connect(mDockSettings, &QDockWidget::visibilityChanged, this, [this](bool visible) {
             if (visible && mFirstStartRightSplitPending && !mFirstStartSplitPending && isMaximized())
-                applyFirstStartSplit();
+                applyFirstStartSplit(false);
         });
     } else {
         restoreGeometry(geometry);
@@ -274,10 +279,14 @@ void MainWindow::restoreDockState()
         restoreState(state, 0);
 }
 
-void MainWindow::applyFirstStartSplit()
+void MainWindow::applyFirstStartSplit(bool leftToo)
 {
     const int h = height();
-    resizeDocks({mDockProjectorList, mDockLayout}, {int(h * 0.75), int(h * 0.25)}, Qt::Vertical);
+    // The right column alone when the task dock first shows: the left one
+    // has been split already, and its layout dock may have grown since for
+    // a wall's tiles.
+    if (leftToo)
+        resizeDocks({mDockProjectorList, mDockLayout}, {int(h * 0.75), int(h * 0.25)}, Qt::Vertical);
     resizeDocks({mDockCommonSettings, mDockSettings}, {int(h * 0.25), int(h * 0.75)}, Qt::Vertical);
     if (isMaximized() && !mFirstStartSplitPending && mDockSettings->isVisible())
         mFirstStartRightSplitPending = false;
@@ -335,10 +344,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     deleteDiscoveryReceiver();
     clearDiscoveryRecords();
     leaveCalibration();
-    if (mCurrentRibbonPage == 1) {
-        if (mCurrentTask == 5)
+    if (currentRibbonPage() == TaskSwitcher::PageAdjust) {
+        if (currentTask() == TaskSwitcher::Geometry)
             askSaveBeforeLeaving();
-        else if (mCurrentTask == 7)
+        else if (currentTask() == TaskSwitcher::Masking)
             askSaveMasksBeforeLeaving();
     }
     // Leaving full screen shows every dock and maximises the window, so the
@@ -347,17 +356,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
     saveDockState();
 
     {
-        QSettings settings(configIniPath(), QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("Default"));
-        settings.setValue(QStringLiteral("Status_Model"), ui->actionStatus_Model->isChecked());
-        settings.setValue(QStringLiteral("Status_Serial"), ui->actionStatus_Serial->isChecked());
-        settings.setValue(QStringLiteral("Status_Light1"), ui->actionStatus_Light1->isChecked());
-        settings.setValue(QStringLiteral("Status_Light2"), ui->actionStatus_Light2->isChecked());
-        settings.setValue(QStringLiteral("Status_Filter"), ui->actionStatus_Filter->isChecked());
-        settings.setValue(QStringLiteral("Status_Input"), ui->actionStatus_Input->isChecked());
-        settings.setValue(QStringLiteral("Status_Signal"), ui->actionStatus_Signal->isChecked());
-        settings.endGroup();
-        settings.sync();
+        ProgramSettings::StatusColumns columns;
+        columns.model = ui->actionStatus_Model->isChecked();
+        columns.serial = ui->actionStatus_Serial->isChecked();
+        columns.light1 = ui->actionStatus_Light1->isChecked();
+        columns.light2 = ui->actionStatus_Light2->isChecked();
+        columns.filter = ui->actionStatus_Filter->isChecked();
+        columns.input = ui->actionStatus_Input->isChecked();
+        columns.signal = ui->actionStatus_Signal->isChecked();
+        ProgramSettings::saveStatusColumns(columns);
     }
     QCoreApplication::processEvents();
     waitWithEvents(300);

@@ -1,6 +1,7 @@
 // Geometry task: model rebuilds for the previews, panel geometry, view mode,
 // the multi view's layout build and the routing of warp transfers.
 #include "mainwindow/mainwindow.h"
+#include "link/ProjectorLink.h"
 #include "ui_mainwindow.h"
 
 #include "geometry/BasicWarpSingleMain.h"
@@ -273,7 +274,7 @@ void MainWindow::slotRefreshSp()
 
 void MainWindow::slotRefreshSpWithCmd()
 {
-    sendMyTcpCmdsByNameAllIP(QTime::currentTime(), {QStringLiteral("Smooth Picture")});
+    mCommandLink->sendMyTcpCmdsByNameAllIP(QTime::currentTime(), {QStringLiteral("Smooth Picture")});
     const int n = mProjectorTree ? mProjectorTree->getAllIPs().size() : 0;
     QTimer::singleShot(1000 + 300 * n, this, [this] { slotBuildGeometryLayout(false); });
 }

@@ -1,6 +1,8 @@
 // The others panel's custom-logo work, fed by the window's lookups.
 #include "catalogue/captiontable.h"
 #include "mainwindow/mainwindow.h"
+#include "status/StatusCheckCycle.h"
+#include "link/ProjectorLink.h"
 #include "others/OthersLogo.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "picture/PictureWidget.h"
@@ -34,12 +36,12 @@ void MainWindow::createLogoWork()
         box.resize(400, 200);
         box.exec();
     };
-    h.tcpPort = [this](const QString &ip) { return getTcpPortByIP(ip); };
+    h.tcpPort = [this](const QString &ip) { return mCommandLink->getTcpPortByIP(ip); };
     h.productLine = [](const QString &model) { return isModelFamilyMatch(model); };
     h.resolution = [this](const QString &ip) { return catalogueLookup().getEffectiveResolution(ip); };
-    h.statusPollEnabled = [this] { return _bEnableStatusPoll; };
-    h.setStatusPollEnabled = [this](bool on) { _bEnableStatusPoll = on; };
-    h.checkStatusNow = [this](const QString &ip) { slotNewCheckStatusByIP(true, ip); };
+    h.statusPollEnabled = [this] { return mSettings.statusPollEnabled(); };
+    h.setStatusPollEnabled = [this](bool on) { mSettings.setStatusPollEnabled(on); };
+    h.checkStatusNow = [this](const QString &ip) { mStatusCheck->slotNewCheckStatusByIP(true, ip); };
     auto *logo = new OthersLogo(h, this, mOthersWidget);
     // The panel hands its selected projector on to the logo work.
     mOthersWidget->setLogo(logo);

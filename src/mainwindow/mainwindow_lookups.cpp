@@ -1,32 +1,31 @@
 // Resolution while showing, projector-map and layout lookups of the main
 // window over the Lookups functions.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/ProjectActionHost.h"
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "lookups/ProjectorLookups.h"
 
 QSize MainWindow::getActiveResolution(const QString &ip)
 {
-    const int code = mProjectHooks.projectorStatusCode ? mProjectHooks.projectorStatusCode(ip) : -1;
+    const int code = mProjectHost->projectorStatusCode(ip);
     return Lookups::activeResolution(code, [this, ip] { return catalogueLookup().getEffectiveResolution(ip); });
 }
 
 void MainWindow::buildProjectorMap(ProjectorNetMap &map)
 {
-    map = Lookups::buildProjectorMap(mProjectHooks.treeEntries ? mProjectHooks.treeEntries()
-                                                               : QList<QPair<QString, int>>());
+    map = Lookups::buildProjectorMap(mProjectHost->treeEntries());
 }
 
 QStringList MainWindow::refreshProjectorMap()
 {
     ProjectorNetMap map;
     buildProjectorMap(map);
-    if (mProjectHooks.storeProjectorMap)
-        mProjectHooks.storeProjectorMap(map);
-    const int _iTcpPort = mProjectHooks.configuredTcpPort ? mProjectHooks.configuredTcpPort() : 7000;
-    const QList<QPair<QString, int>> probes = Lookups::probeList(map, _iTcpPort);
-    return mProjectHooks.probeAddresses ? mProjectHooks.probeAddresses(probes) : QStringList();
+    mProjectHost->storeProjectorMap(map);
+    const QList<QPair<QString, int>> probes = Lookups::probeList(map, mProjectHost->configuredTcpPort());
+    return mProjectHost->probeAddresses(probes);
 }
 
 bool MainWindow::isGroupLayoutFull(const QString &group)
@@ -36,12 +35,8 @@ bool MainWindow::isGroupLayoutFull(const QString &group)
 
 void MainWindow::slotDecideLayoutEditEnable()
 {
-    if (!mProjectHooks.setLayoutEditEnabled)
-        return;
-    const bool current = mProjectHooks.layoutEditEnabled ? mProjectHooks.layoutEditEnabled() : false;
-    mProjectHooks.setLayoutEditEnabled(Lookups::layoutEditEnabled(
-        mProjectHooks.statusTableVisible && mProjectHooks.statusTableVisible(),
-        mProjectHooks.calibrationActive && mProjectHooks.calibrationActive(),
-        mProjectHooks.currentGroup ? mProjectHooks.currentGroup() : QString(), current));
+    ProjectActionHost *h = mProjectHost;
+    h->setLayoutEditEnabled(Lookups::layoutEditEnabled(h->statusTableVisible(), h->calibrationActive(),
+                                                       h->currentGroup(), h->layoutEditEnabled()));
 }
 

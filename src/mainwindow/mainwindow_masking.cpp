@@ -59,16 +59,16 @@ MaskingAlignWarpWidget *MainWindow::maskingAlignWarpWidget()
 MaskPage *MainWindow::activeMaskPage()
 {
     buildMaskingParts();
-    return maskSingleViewActive ? static_cast<MaskPage *>(mMaskSingleWidget)
+    return mMaskingState.singleViewActive ? static_cast<MaskPage *>(mMaskSingleWidget)
                                 : static_cast<MaskPage *>(mMaskLayoutWidget);
 }
 
 QWidget *MainWindow::currentMaskingView()
 {
     buildMaskingParts();
-    if (maskAlignWarpOn)
+    if (mMaskingState.alignWarpOn)
         return mMaskingAlignWarpWidget;
-    if (maskSingleViewActive)
+    if (mMaskingState.singleViewActive)
         return mMaskSingleWidget;
     return mMaskLayoutWidget;
 }
@@ -208,7 +208,7 @@ void MainWindow::connectMaskingBlock(MaskPage *page, bool firstBlock)
     connect(panel, &MaskingWidget::sigBitmapXEditChanged, this, [this, page, current](int x) {
         if (page != activeMaskPage())
             return;
-        if (maskAlignWarpOn)
+        if (mMaskingState.alignWarpOn)
             mMaskingAlignWarpWidget->slotFineTuneXEditChanged(x);
         else if (MaskView *view = current())
             view->slotFineTuneXEditChanged(x);
@@ -216,7 +216,7 @@ void MainWindow::connectMaskingBlock(MaskPage *page, bool firstBlock)
     connect(panel, &MaskingWidget::sigBitmapYEditChanged, this, [this, page, current](int y) {
         if (page != activeMaskPage())
             return;
-        if (maskAlignWarpOn)
+        if (mMaskingState.alignWarpOn)
             mMaskingAlignWarpWidget->slotFineTuneYEditChanged(y);
         else if (MaskView *view = current())
             view->slotFineTuneYEditChanged(y);
@@ -224,7 +224,7 @@ void MainWindow::connectMaskingBlock(MaskPage *page, bool firstBlock)
     connect(panel, &MaskingWidget::sigBitmapWEditChanged, this, [this, page, current](int w) {
         if (page != activeMaskPage())
             return;
-        if (maskAlignWarpOn)
+        if (mMaskingState.alignWarpOn)
             mMaskingAlignWarpWidget->setBitmapWidth(w);
         else if (MaskView *view = current())
             view->setBitmapWidth(w);
@@ -232,7 +232,7 @@ void MainWindow::connectMaskingBlock(MaskPage *page, bool firstBlock)
     connect(panel, &MaskingWidget::sigBitmapHEditChanged, this, [this, page, current](int h) {
         if (page != activeMaskPage())
             return;
-        if (maskAlignWarpOn)
+        if (mMaskingState.alignWarpOn)
             mMaskingAlignWarpWidget->setBitmapHeight(h);
         else if (MaskView *view = current())
             view->setBitmapHeight(h);
@@ -243,13 +243,13 @@ void MainWindow::connectMaskingBlock(MaskPage *page, bool firstBlock)
     connect(align, &MaskingAlignWarpWidget::sigFineTuneDeSelect, panel, &MaskingWidget::slotFineTuneDeSelect);
     connect(align, &MaskingAlignWarpWidget::sigFineTunePosChanged, panel, &MaskingWidget::slotFineTunePosChanged);
     connect(panel, &MaskingWidget::sigFineTuneXEditChanged, this, [this](int x) {
-        if (maskAlignWarpOn)
+        if (mMaskingState.alignWarpOn)
             mMaskingAlignWarpWidget->slotFineTuneXEditChanged(x);
         else
             activeMaskPage()->slotFineTuneXEditChanged(x);
     });
     connect(panel, &MaskingWidget::sigFineTuneYEditChanged, this, [this](int y) {
-        if (maskAlignWarpOn)
+        if (mMaskingState.alignWarpOn)
             mMaskingAlignWarpWidget->slotFineTuneYEditChanged(y);
         else
             activeMaskPage()->slotFineTuneYEditChanged(y);
@@ -275,7 +275,7 @@ void MainWindow::showMaskingTask()
     if (page == mMaskLayoutWidget)
         mMaskLayoutWidget->syncViewsFromProject();
     mMaskingWidget->refreshFromProject();
-    if (maskSingleViewActive) {
+    if (mMaskingState.singleViewActive) {
         mMaskSingleWidget->init(mSelectedIP);
         mMaskSingleWidget->onTaskShown();
     } else {
@@ -293,8 +293,8 @@ void MainWindow::showMaskingTask()
             MaskLayoutWidget *grid = mMaskLayoutWidget;
             if (grid->findMaskViewByIP(mSelectedIP) || !currentMaskingView()->isVisible())
                 return;
-            if (!maskSingleViewActive) {
-                if (!maskAlignWarpOn && !grid->currentView())
+            if (!mMaskingState.singleViewActive) {
+                if (!mMaskingState.alignWarpOn && !grid->currentView())
                     grid->selectFirstView();
             } else if (MaskView *first = grid->firstView()) {
                 grid->selectFirstView();
@@ -320,8 +320,8 @@ void MainWindow::alignUndoRedo(MaskPage *page)
 
 void MainWindow::slotMaskSingle()
 {
-    maskSingleViewActive = true;
-    maskAlignWarpOn = false;
+    mMaskingState.singleViewActive = true;
+    mMaskingState.alignWarpOn = false;
     ui->stackedWidget->setCurrentWidget(maskSingleWidget());
     mMaskSingleWidget->selectProjector(mSelectedIP);
     mMaskSingleWidget->init(mSelectedIP);
@@ -329,8 +329,8 @@ void MainWindow::slotMaskSingle()
 
 void MainWindow::slotMaskLayout()
 {
-    maskSingleViewActive = false;
-    maskAlignWarpOn = false;
+    mMaskingState.singleViewActive = false;
+    mMaskingState.alignWarpOn = false;
     MaskLayoutWidget *grid = maskLayoutWidget();
     // The grid page comes forward even when none of its views was current
     // yet: the user asked for it.
@@ -379,8 +379,8 @@ void MainWindow::slotMaskWidgetIPSelected(QString sIP)
 
 void MainWindow::slotMaskAlignWarp(bool enabled)
 {
-    const bool wasOn = maskAlignWarpOn;
-    maskAlignWarpOn = enabled;
+    const bool wasOn = mMaskingState.alignWarpOn;
+    mMaskingState.alignWarpOn = enabled;
     MaskPage *page = activeMaskPage();
     MaskView *view = page->getCurMaskView();
     if (!view)
@@ -428,9 +428,9 @@ void MainWindow::endAlignment()
         return;
     mMaskingAlignWarpWidget->setMaskOwner(nullptr);
     mMaskingAlignWarpWidget->clearMask();
-    if (!maskAlignWarpOn)
+    if (!mMaskingState.alignWarpOn)
         return;
-    maskAlignWarpOn = false;
+    mMaskingState.alignWarpOn = false;
     if (mMaskingAlignWarpWidget->isFullScreen())
         mMaskingAlignWarpWidget->setFullScreen(false);
     if (ui->stackedWidget->currentWidget() == mMaskingAlignWarpWidget)
@@ -459,16 +459,16 @@ void MainWindow::followMaskSelection(const QString &ip)
     if (!mMaskLayoutWidget)
         return;
     // The page behind the alignment view follows the selection all the same.
-    if (maskSingleViewActive && !ip.isEmpty()) {
-        if (maskAlignWarpOn)
+    if (mMaskingState.singleViewActive && !ip.isEmpty()) {
+        if (mMaskingState.alignWarpOn)
             mMaskSingleWidget->init(ip);
         else
             mMaskSingleWidget->selectProjector(ip);
-    } else if (!maskSingleViewActive && maskAlignWarpOn) {
+    } else if (!mMaskingState.singleViewActive && mMaskingState.alignWarpOn) {
         mMaskLayoutWidget->init(ip);
         mMaskLayoutWidget->showCurrentInPanel();
     }
-    if (!maskAlignWarpOn)
+    if (!mMaskingState.alignWarpOn)
         return;
     MaskView *view = activeMaskPage()->currentView();
     if (!view)
@@ -479,19 +479,19 @@ void MainWindow::followMaskSelection(const QString &ip)
 
 void MainWindow::storeAlignedMask()
 {
-    if (maskAlignWarpOn && mAlignedView)
+    if (mMaskingState.alignWarpOn && mAlignedView)
         mAlignedView->slotSaveJsonStrToBDK();
 }
 
 void MainWindow::slotRenewAlignWarp()
 {
-    if (maskAlignWarpOn)
+    if (mMaskingState.alignWarpOn)
         slotMaskAlignWarp(true);
 }
 
 void MainWindow::renewAlignBackdrop(bool renew)
 {
-    if (!maskAlignWarpOn || !mMaskLayoutWidget)
+    if (!mMaskingState.alignWarpOn || !mMaskLayoutWidget)
         return;
     MaskView *view = activeMaskPage()->currentView();
     if (!view)
@@ -534,10 +534,10 @@ void MainWindow::slotMaskViewWarp2(bool enabled)
 void MainWindow::slotSetWarpParm(QString prjIP, ScreenType screenType, QSize dimension, QSize grid,
                                  QList<QVector4D> &correctionList)
 {
-    maskWarpGrid = grid;
+    mMaskingState.warpGrid = grid;
     if (!mMaskLayoutWidget)
         return;
-    if (maskAlignWarpOn) {
+    if (mMaskingState.alignWarpOn) {
         mMaskingAlignWarpWidget->setWarpParm(screenType, dimension, grid, correctionList);
         return;
     }
@@ -549,10 +549,10 @@ void MainWindow::slotSetWarpParm(QString prjIP, ScreenType screenType, QSize dim
 
 void MainWindow::slotSetDefWarpParm()
 {
-    maskWarpGrid = QSize(3, 3);
+    mMaskingState.warpGrid = QSize(3, 3);
     if (!mMaskLayoutWidget)
         return;
-    if (maskAlignWarpOn) {
+    if (mMaskingState.alignWarpOn) {
         mMaskingAlignWarpWidget->setDefWarpParm();
         return;
     }
@@ -590,14 +590,14 @@ void MainWindow::slotUpdateNodeToProjector()
 void MainWindow::slotBitmapFullSize()
 {
     activeMaskPage()->bitmapFullSize();
-    if (maskAlignWarpOn)
+    if (mMaskingState.alignWarpOn)
         slotMaskAlignWarp(true);
 }
 
 void MainWindow::slotBitmapCenter()
 {
     activeMaskPage()->bitmapCenter();
-    if (maskAlignWarpOn)
+    if (mMaskingState.alignWarpOn)
         slotMaskAlignWarp(true);
 }
 

@@ -1,5 +1,6 @@
 // The others panel and its table of further settings, wired to the window.
 #include "mainwindow/mainwindow.h"
+#include "discovery/ProjectorDiscovery.h"
 
 #include "others/OthersMainWidget.h"
 #include "others/OthersWidget.h"
@@ -14,7 +15,7 @@ void MainWindow::connectOthersMainView()
     }
     OthersPanelHooks hooks;
     hooks.refreshStatus = [this] { slotRefreshStatus(); };
-    hooks.searchProjectors = [this] { slotSearchProjector(QString(), QString()); };
+    hooks.searchProjectors = [this] { mDiscovery->slotSearchProjector(QString(), QString()); };
     hooks.openCommandConsole = [this] { openCmdWidget(); };
     mOthersWidget->setHooks(hooks);
 }

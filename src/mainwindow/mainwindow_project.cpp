@@ -1,6 +1,7 @@
 // Project actions of the main window: New, Open, Save, Save as, the status
 // refresh, help, contact, About and the settings dialogs.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/ProjectActionHost.h"
 #include "widgets/ConsoleWidget.h"
 
 #include <QTextCharFormat>
@@ -38,11 +39,10 @@ const char *const MakerWebSite = "https://www.corvane.com";
 
 void MainWindow::initProjectActionsAndLogs()
 {
+    setProjectHost(nullptr);
     mConsoleLog = new ConsoleLog(this);
-    mConsoleLog->setConnectedSource([this] {
-        return mProjectHooks.connectedIPs ? !mProjectHooks.connectedIPs().isEmpty() : true;
-    });
-    mConsoleLog->setThemeSource([this] { return mProjectHooks.theme ? mProjectHooks.theme() : 0; });
+    mConsoleLog->setConnectedSource([this] { return !mProjectHost->connectedIPs().isEmpty(); });
+    mConsoleLog->setThemeSource([this] { return mProjectHost->theme(); });
     connect(mConsoleLog, &ConsoleLog::lineShown, this, [this](const QString &text, const QColor &colour) {
         if (!mConsole)
             return;
@@ -56,35 +56,25 @@ void MainWindow::initProjectActionsAndLogs()
         if (mConsole)
             mConsole->recolourLines([theme](const QString &line) { return ConsoleLog::lineColour(line, theme); });
     });
-    wireProjectHooks();
     wireConsoleSources();
 }
 
 bool MainWindow::pollingBeforeProjectAction() const
 {
-    return mProjectHooks.statusPollEnabled ? mProjectHooks.statusPollEnabled() : false;
+    return mProjectHost->statusPollEnabled();
 }
 
 void MainWindow::setPollingForProjectAction(bool on)
 {
-    if (mProjectHooks.setStatusPollEnabled)
-        mProjectHooks.setStatusPollEnabled(on);
+    mProjectHost->setStatusPollEnabled(on);
 }
 
 void MainWindow::setCurrentProject(const QString &path)
 {
-    mProjectFilePath = path;
     projectDir = QFileInfo(path).path();
     projectFile = path;
-    {
-        QSettings settings(configDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("Default"));
-        settings.setValue(QStringLiteral("LastProject"), path);
-        settings.endGroup();
-        settings.sync();
-    }
-    if (mProjectHooks.updateWindowTitle)
-        mProjectHooks.updateWindowTitle();
+    ProgramSettings::saveLastProject(path);
+    mProjectHost->updateWindowTitle();
 }
 
 bool MainWindow::createProject(const QString &path)
@@ -140,7 +130,7 @@ void MainWindow::slotNewProject()
     QTimer::singleShot(300, this, [this, path] {
         // A project made current meanwhile (saved under another name, opened)
         // stays: the new project is not put back over it.
-        if (mProjectFilePath != path)
+        if (projectFile != path)
             return;
         if (openProjectFile(path))
             emit sigOpenProject_clicked();
@@ -152,7 +142,7 @@ void MainWindow::slotOpenProject()
 {
     auto *dialog = new DialogOpenProject(this);
     dialog->fillProjectList();
-    dialog->slotChangeTheme(mProjectHooks.theme ? mProjectHooks.theme() : 0);
+    dialog->slotChangeTheme(mProjectHost->theme());
     QString path;
     bool write = false;
     if (dialog->exec() == QDialog::Accepted) {
@@ -169,8 +159,7 @@ void MainWindow::slotOpenProject()
         emit sigOpenProject_clicked();
         if (write) {
             QTimer::singleShot(3000, this, [this] {
-                if (mProjectHooks.writeAllProjectors)
-                    mProjectHooks.writeAllProjectors();
+                mProjectHost->writeAllProjectors();
             });
         }
     }
@@ -179,12 +168,11 @@ void MainWindow::slotOpenProject()
 
 bool MainWindow::slotSaveProject()
 {
-    if (mProjectFilePath.isEmpty())
+    if (projectFile.isEmpty())
         return slotSaveAsProject();
     const bool polling = pollingBeforeProjectAction();
     setPollingForProjectAction(false);
-    if (mProjectHooks.readAllProjectors)
-        mProjectHooks.readAllProjectors();
+    mProjectHost->readAllProjectors();
     setPollingForProjectAction(polling);
     return true;
 }
@@ -212,8 +200,7 @@ bool MainWindow::slotSaveAsProject()
 
     CMsgBox::showNotice(this, tr("Save"), tr("The project is saved as file:") + QLatin1Char('\n') + path, 5000, true);
 
-    if (mProjectHooks.readAllProjectors)
-        mProjectHooks.readAllProjectors();
+    mProjectHost->readAllProjectors();
     QLOG_DEBUG() << "slotSaveAsProject~1";
     return true;
 }
@@ -241,32 +228,26 @@ bool MainWindow::saveProjectAs(const QString &path)
         return false;
     }
     setCurrentProject(path);
-    if (mProjectHooks.saveWarpsToProject)
-        mProjectHooks.saveWarpsToProject();
+    mProjectHost->saveWarpsToProject();
     return true;
 }
 
 void MainWindow::on_actionRefreshNetwork_triggered()
 {
-    const QStringList addresses = mProjectHooks.connectedIPs ? mProjectHooks.connectedIPs() : QStringList();
+    const QStringList addresses = mProjectHost->connectedIPs();
     CMsgBox::showNotice(this, tr("Refresh all status"), tr("Please wait") + QLatin1Char('\n'),
                         addresses.size() * 1000 + 4000, false);
     for (int i = 0; i < addresses.size(); ++i) {
         const QString ip = addresses.at(i);
-        QTimer::singleShot(500 + 1000 * i, this, [this, ip] {
-            if (mProjectHooks.refreshAddressStatus)
-                mProjectHooks.refreshAddressStatus(ip);
-        });
+        QTimer::singleShot(500 + 1000 * i, this, [this, ip] { mProjectHost->refreshAddressStatus(ip); });
     }
 }
 
 void MainWindow::on_actionOTA_2_triggered()
 {
     // The online update of the program itself comes with the updater.
-    if (mProjectHooks.startUpdater) {
-        mProjectHooks.startUpdater();
+    if (mProjectHost->startUpdater())
         return;
-    }
     LOG_INFO() << "Online update: no update server is configured.";
     // The quiet check after start-up shows no boxes.
     if (mSilentUpdateCheck)
@@ -308,19 +289,18 @@ void MainWindow::on_actionAbout_triggered()
 
 void MainWindow::on_actionUsers_triggered()
 {
-    const int before = mProjectHooks.statusPollMinutes ? mProjectHooks.statusPollMinutes() : 0;
+    const int before = mProjectHost->statusPollMinutes();
     int result = QDialog::Rejected;
     {
         DialogUserConfig dialog(this);
         result = dialog.exec();
     }
-    if (mProjectHooks.readIni)
-        mProjectHooks.readIni();
-    const int after = mProjectHooks.statusPollMinutes ? mProjectHooks.statusPollMinutes() : 0;
-    if (after != before && mProjectHooks.setStatusPollMinutes)
-        mProjectHooks.setStatusPollMinutes(after);
-    if (result == QDialog::Accepted && pollingBeforeProjectAction() && mProjectHooks.searchProjector)
-        mProjectHooks.searchProjector(QString(), QString());
+    mProjectHost->readIni();
+    const int after = mProjectHost->statusPollMinutes();
+    if (after != before)
+        mProjectHost->setStatusPollMinutes(after);
+    if (result == QDialog::Accepted && pollingBeforeProjectAction())
+        mProjectHost->searchProjector(QString(), QString());
 }
 
 void MainWindow::on_actionNetwork_triggered()
@@ -328,19 +308,14 @@ void MainWindow::on_actionNetwork_triggered()
     int result = QDialog::Rejected;
     {
         DialogNetworkConfig dialog(this);
-        dialog.setLocalIP(mProjectHooks.configuredLocalIp ? mProjectHooks.configuredLocalIp() : QString());
+        dialog.setLocalIP(mProjectHost->configuredLocalIp());
         result = dialog.exec();
     }
-    if (mProjectHooks.readIni)
-        mProjectHooks.readIni();
+    mProjectHost->readIni();
     if (result != QDialog::Accepted)
         return;
-    if (mProjectHooks.setTakeConfiguredLocalIp)
-        mProjectHooks.setTakeConfiguredLocalIp(true);
-    if (mProjectHooks.searchProjector)
-        mProjectHooks.searchProjector(QString(), QString());
-    if (mProjectHooks.setTakeConfiguredLocalIp)
-        mProjectHooks.setTakeConfiguredLocalIp(false);
-    if (mProjectHooks.retranslateRibbonLabels)
-        mProjectHooks.retranslateRibbonLabels();
+    mProjectHost->setTakeConfiguredLocalIp(true);
+    mProjectHost->searchProjector(QString(), QString());
+    mProjectHost->setTakeConfiguredLocalIp(false);
+    mProjectHost->retranslateRibbonLabels();
 }

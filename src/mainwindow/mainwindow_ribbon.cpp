@@ -1,5 +1,6 @@
 // The ribbon and the task pages of the main window.
 #include "mainwindow.h"
+#include "mainwindow/ProjectActionHost.h"
 #include "ui_mainwindow.h"
 
 #include "edgeblend/EdgeMainWidget.h"
@@ -182,7 +183,7 @@ void MainWindow::buildRibbon()
     connect(mTabToolbar, &tt::TabToolbar::sigCurrentTabChanged, this,
             &MainWindow::slotTabToolbar1_CurrentTabPageChanged);
 
-    const bool firstLabels = (_iTheme == 0 || _iTheme == 1);
+    const bool firstLabels = (mSettings.theme() == 0 || mSettings.theme() == 1);
     auto beginGroup = [this, firstLabels](tt::Page *page, const char *name, bool withFirst) {
         tt::Group *group = page->AddGroup(trMain(name));
         if (withFirst && firstLabels) {
@@ -283,7 +284,7 @@ void MainWindow::buildRibbon()
         QAction *a = mLanguageMenu->addAction(item->text());
         a->setData(item->data(Qt::UserRole));
         a->setCheckable(true);
-        a->setChecked(a->data().toString() == _sLanguage);
+        a->setChecked(a->data().toString() == mSettings.language());
         connect(a, &QAction::triggered, this, &MainWindow::on_actionLanguage_triggered);
     }
     btnLanguage->setObjectName(QStringLiteral("btnLanguage"));
@@ -332,8 +333,6 @@ void MainWindow::buildRibbon()
     acts.customWarp = ribbonAction(QStringLiteral("actionCustomWarp"));
     mTaskSwitcher->setActions(acts);
     mTaskSwitcher->setTabToolbar(mTabToolbar);
-    mTaskSwitcher->setStatusPollFlag(&_bEnableStatusPoll);
-    mTaskSwitcher->setCurrentTask(mCurrentTask);
     installTaskHooks();
 
     retranslateRibbonLabels();
@@ -358,6 +357,8 @@ void MainWindow::installTaskHooks()
         return 0;
     };
     h.showTask = [this](int task) { showTaskViews(task); };
+    h.statusPollEnabled = [this] { return mSettings.statusPollEnabled(); };
+    h.setStatusPollEnabled = [this](bool on) { mSettings.setStatusPollEnabled(on); };
     h.showMonitor = [this] { ui->stackedWidget->setCurrentWidget(ui->pageProjListView); };
     h.enterCalibration = [this] { enterCalibration(); };
     h.leaveCalibration = [this] { leaveCalibration(); };
@@ -389,8 +390,7 @@ void MainWindow::installTaskHooks()
             mProjectorTree->setDragEnabled(on);
     };
     h.setLayoutEditEnabled = [this](bool on) {
-        if (mProjectHooks.setLayoutEditEnabled)
-            mProjectHooks.setLayoutEditEnabled(on);
+        mProjectHost->setLayoutEditEnabled(on);
     };
     h.refreshTask = [this](int task, const QString &) {
         switch (task) {
@@ -462,12 +462,6 @@ void MainWindow::installTaskHooks()
         default:
             break;
         }
-    };
-    // MainWindow::refreshTaskPanel (after power changes and tree clicks) has
-    // checked that the projector is connected before it gets here.
-    linkHooks.refreshTaskPanel = [this](const QString &ip) {
-        pushTaskState();
-        mTaskSwitcher->refreshTaskPanel(ip, QStringList{ip});
     };
 }
 
@@ -548,47 +542,35 @@ void MainWindow::showTaskViews(int task)
     }
 }
 
-void MainWindow::pushTaskState()
+int MainWindow::currentTask() const
 {
-    mTaskSwitcher->setCurrentTask(mCurrentTask);
-    mTaskSwitcher->setCurrentRibbonPage(mCurrentRibbonPage);
+    return mTaskSwitcher ? mTaskSwitcher->currentTask() : int(TaskSwitcher::Picture);
 }
 
-void MainWindow::syncTaskState()
+int MainWindow::currentRibbonPage() const
 {
-    if (!mTaskSwitcher)
-        return;
-    mCurrentTask = mTaskSwitcher->currentTask();
-    mCurrentRibbonPage = mTaskSwitcher->currentRibbonPage();
-    mRoruzUviruvActive = mTaskSwitcher->calibrationActive();
-    mSavedStatusPoll = mTaskSwitcher->savedStatusPoll();
+    return mTaskSwitcher ? mTaskSwitcher->currentRibbonPage() : int(TaskSwitcher::PageManagement);
 }
 
 void MainWindow::slotRibbonTask()
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->ribbonTask(qobject_cast<QAction *>(sender()));
-    syncTaskState();
 }
 
 void MainWindow::slotTabToolbar1_CurrentTabPageChanged(int idx)
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->pageChanged(idx);
-    syncTaskState();
 }
 
 void MainWindow::slotMonitor()
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->monitor(sender());
-    syncTaskState();
 }
 
 int MainWindow::askSaveBeforeLeaving()
@@ -613,7 +595,6 @@ void MainWindow::checkCurrentTaskAction()
 {
     if (!mTaskSwitcher)
         return;
-    pushTaskState();
     mTaskSwitcher->checkCurrentTaskAction();
 }
 
@@ -640,7 +621,7 @@ void MainWindow::retranslateRibbonLabels()
 {
     traceStep("retranslateRibbonLabels");
     if (QAction *corner = ribbonAction(QStringLiteral("actionCornerWidget")))
-        corner->setText(tr("Local IP Interface") + QStringLiteral(" : ") + _sLocalIP);
+        corner->setText(tr("Local IP Interface") + QStringLiteral(" : ") + mSettings.localIP());
     if (btnLanguage) {
         btnLanguage->setText(tr("Language"));
         btnLanguage->setToolTip(btnLanguage->text());

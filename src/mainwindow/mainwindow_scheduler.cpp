@@ -21,7 +21,7 @@ void MainWindow::createScheduler()
     layout->setContentsMargins(0, 0, 0, 0);
     mSchedulerWidget = new SchedulerWidget2(ui->frame_Scheduling2);
     // Its times are written in the program's language, not the system's.
-    mSchedulerWidget->setLocale(QLocale(_sLanguage));
+    mSchedulerWidget->setLocale(QLocale(mSettings.language()));
     mSchedulerWidget->initTable();
     layout->addWidget(mSchedulerWidget);
     ui->splitter->setStretchFactor(0, 2);

@@ -1,6 +1,7 @@
 // The "Common Settings" dock's two panels and the lens panel: how the main
 // window feeds them and what they call back.
 #include "mainwindow.h"
+#include "link/ProjectorLink.h"
 
 #include "mainwindow/BuiltPart.h"
 #include "mainwindow/MainWindowPanelHost.h"
@@ -17,29 +18,11 @@
 void MainWindow::connectPowerButton()
 {
     traceStep("connectPowerButton");
-    connect(mCommonSettingsWidget, &CommonSettingsWidget::sigPowerButtonClicked, this, &MainWindow::slotSetPower);
+    connect(mCommonSettingsWidget, &CommonSettingsWidget::sigPowerButtonClicked, mCommandLink,
+            &ProjectorLink::slotSetPower);
     connect(this, &MainWindow::sigChangeTheme, mCommonSettingsWidget, &CommonSettingsWidget::slotChangeTheme);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mGroupSettingsWidget,
                        &GroupSettingsWidget::slotChangeTheme);
-
-    // A status check that timed out for the clicked projector.
-    linkHooks.setSignalControlsEnabled = [this](bool on) {
-        if (mCommonSettingsWidget)
-            mCommonSettingsWidget->setSignalControlsEnabled(on);
-    };
-    // The clicked projector is imaging: read its values, then refill.
-    discoveryHooks.refreshCommonPanel = [this](const QString &ip) {
-        if (!mCommonSettingsWidget || ip != clickedIP)
-            return;
-        CommonSettingsWidget *panel = mCommonSettingsWidget;
-        panel->reconnectControls();
-        // The wait turns the event loop: the window may be gone after it.
-        QPointer<MainWindow> self(this);
-        for (int i = 0; i < 20 && self && panel->isBusy(); ++i)
-            delayMs(300);
-        if (self && mCommonSettingsWidget)
-            mCommonSettingsWidget->updateGUI();
-    };
 }
 
 // Shown when a group is selected in the tree; built then, behind the common
@@ -51,7 +34,7 @@ GroupSettingsWidget *MainWindow::groupSettingsWidget()
     auto *panel = new GroupSettingsWidget(MainWindowPanelHost::of(this), mCommonSettingsStack);
     mCommonSettingsStack->addWidget(panel);
     mGroupSettingsWidget = panel;
-    panel->slotChangeTheme(_iTheme);
+    panel->slotChangeTheme(mSettings.theme());
 
     GroupSettingsWidget::Actions actions;
     // The projectors the group's power and input act on: its lines in the
@@ -64,10 +47,11 @@ GroupSettingsWidget *MainWindow::groupSettingsWidget()
             members << qMakePair(ip, catalogueLookup().getModelNameByIP(ip));
         return members;
     };
-    actions.powerOn = [this] { powerOnCurrentGroup(); };
-    actions.powerOff = [this] { powerOffCurrentGroup(); };
-    actions.setInput = [this](const QString &name) { setInputOfSelectedIPs(name); };
-    actions.setShutter = [this](int value) { setShutterOfSelectedIPs(value); };
+    ProjectorLink *link = mCommandLink;
+    actions.powerOn = [link] { link->powerOnCurrentGroup(); };
+    actions.powerOff = [link] { link->powerOffCurrentGroup(); };
+    actions.setInput = [link](const QString &name) { link->setInputOfSelectedIPs(name); };
+    actions.setShutter = [link](int value) { link->setShutterOfSelectedIPs(value); };
     panel->setActions(actions);
     return mGroupSettingsWidget;
 }

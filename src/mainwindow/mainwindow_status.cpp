@@ -1,23 +1,24 @@
-// The status table in the main window and the status check cycle: set-up,
-// column menu, row operations, row click, error-code box, the staggered and
-// single checks, the start-up sweep, the full check and the export.
+// The status table in the main window: set-up, column menu, row operations,
+// row click, error-code box, the refreshes it starts and the export (the
+// status check cycle is StatusCheckCycle).
 
 #include "mainwindow.h"
 #include "status/ErrorCodeDecoder.h"
 #include "ui_mainwindow.h"
 
 #include "catalogue/commandcatalogue.h"
-#include "common/SteppedLoop.h"
 #include "consolelog/ConsoleLog.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "layout/LayoutWidget.h"
+#include "link/ProjectorLink.h"
 #include "log/QsLog.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "status/RepeatGuard.h"
 #include "status/StatusBarDelegate.h"
+#include "status/StatusCheckCycle.h"
 #include "status/StatusColumns.h"
 #include "status/StatusExport.h"
-#include "status/StatusSweep.h"
 #include "status/StatusTable.h"
 #include "status/TableModelStatus.h"
 
@@ -73,7 +74,8 @@ void MainWindow::createStatusTable()
     mTableModelStatus = parts.model;
     mStatusBarDelegate = parts.delegate;
     mTableModelStatus->setStatusCodeProvider([this](const QString &ip) { return getProjectorStatusCode(ip); });
-    connect(this, &MainWindow::sigUpdateConnectedIP, mTableModelStatus, &TableModelStatus::slotUpdateConnectedIP);
+    connect(mDiscovery, &ProjectorDiscovery::sigUpdateConnectedIP, mTableModelStatus,
+            &TableModelStatus::slotUpdateConnectedIP);
     ui->tableViewStatus->setContextMenuPolicy(Qt::CustomContextMenu);
     if (!mStatusRowGuard)
         mStatusRowGuard = std::make_unique<RepeatGuard>(300);
@@ -105,13 +107,14 @@ void MainWindow::createStatusColumnMenu()
 {
     mStatusColumnMenu = new QMenu(this);
     // The column settings as readIni found them.
-    const QMap<QString, bool> settings = {{QStringLiteral("Status_Model"), _bStatusModel},
-                                          {QStringLiteral("Status_Serial"), _bStatusSerial},
-                                          {QStringLiteral("Status_Light1"), _bStatusLight1},
-                                          {QStringLiteral("Status_Light2"), _bStatusLight2},
-                                          {QStringLiteral("Status_Filter"), _bStatusFilter},
-                                          {QStringLiteral("Status_Input"), _bStatusInput},
-                                          {QStringLiteral("Status_Signal"), _bStatusSignal}};
+    const ProgramSettings::StatusColumns columns = mSettings.statusColumns();
+    const QMap<QString, bool> settings = {{QStringLiteral("Status_Model"), columns.model},
+                                          {QStringLiteral("Status_Serial"), columns.serial},
+                                          {QStringLiteral("Status_Light1"), columns.light1},
+                                          {QStringLiteral("Status_Light2"), columns.light2},
+                                          {QStringLiteral("Status_Filter"), columns.filter},
+                                          {QStringLiteral("Status_Input"), columns.input},
+                                          {QStringLiteral("Status_Signal"), columns.signal}};
     QList<QPair<QAction *, bool>> initial;
     for (const OptionalColumn &c : optionalColumns()) {
         if (!c.inMenu)
@@ -322,7 +325,7 @@ void MainWindow::slotRefreshClicked(QString sIP, bool force, QStringList slCmd)
     const QString startLine = mConsoleLog->beginTask(QStringLiteral("--- Update Status Info. ---"));
     const QTime stamp = QTime::fromString(startLine.section(QLatin1Char('@'), 1), QStringLiteral("hh:mm:ss.zzz"));
     displayLogMessage(startLine);
-    sendMyTcpCmds(stamp, sIP, batch, _iTcpPort, false);
+    mCommandLink->sendMyTcpCmds(stamp, sIP, batch, mSettings.tcpPort(), false);
 }
 
 void MainWindow::slotRefreshStatus()
@@ -350,11 +353,11 @@ void MainWindow::on_actionRefreshStatus_triggered()
         displayLogMessage(QCoreApplication::translate("MainWindow",
                                                       ("--- Check Info.(" + category + ") ---").toUtf8().constData())
                           + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-        sendMyTcpCmds(QTime::currentTime(), ip, batch, _iTcpPort, true);
+        mCommandLink->sendMyTcpCmds(QTime::currentTime(), ip, batch, mSettings.tcpPort(), true);
         return;
     }
-    slotCheckStatus(true);
-    refreshTaskPanel(getSelectedIP());
+    mStatusCheck->slotCheckStatus(true);
+    mCommandLink->refreshTaskPanel(getSelectedIP());
 }
 
 void MainWindow::slotRefreshStatusColByIPs(QStringList slIP)
@@ -363,55 +366,15 @@ void MainWindow::slotRefreshStatusColByIPs(QStringList slIP)
         const QString query = catalogueLookup().cmdName2queryByIP(QStringLiteral("Projector Status"), ip);
         if (query.isEmpty())
             continue;
-        sendMyTcpCmds(QTime::currentTime(), ip, {query}, _iTcpPort, false);
+        mCommandLink->sendMyTcpCmds(QTime::currentTime(), ip, {query}, mSettings.tcpPort(), false);
     }
 }
 
-// ------------------------------------------------------------- check cycle
-
-void MainWindow::slotNewCheckStatus(bool force)
-{
-    if (!force && !_bEnableStatusPoll)
-        return;
-    const QStringList ips = mProjectorTree ? mProjectorTree->getAllIPs() : QStringList();
-    for (int i = 0; i < ips.size(); ++i) {
-        const QString ip = ips.at(i);
-        QTimer::singleShot(i * mStaggerMs, this, [this, ip] {
-            mCheckStatusState[ip] = 2;
-            emit sigGetStatusCmd(ip);
-        });
-    }
-}
-
-void MainWindow::slotNewCheckStatusByIP(bool force, QString ip)
-{
-    if (!force && !_bEnableStatusPoll)
-        return;
-    mCheckStatusState[ip] = 1;
-    qDebug() << "emit sigGetStatusCmd.1, ip = " << ip;
-    emit sigGetStatusCmd(ip);
-    QPointer<MainWindow> self(this);
-    for (int i = 0; i < 25 && self; ++i) {
-        if (mCheckStatusState.value(ip) == 5)
-            break;
-        delayMs(500);
-    }
-}
-
-void MainWindow::startupStatusSweep()
-{
-    traceStep("startupStatusSweep");
-    // One projector per pass of the event loop, in the order of the list.
-    runStepped(this, slConnectedIP, [this](const QString &ip) {
-        if (!isIPInCMDTable(ip) && mCheckStatusState.value(ip) == 0)
-            mCheckStatusState[ip] = 4;
-        slotRefreshClicked(ip, true, getPollingCmdsExt(ip));
-    });
-}
+// ------------------------------------------------------------ state replies
 
 void MainWindow::slotGotReturnStatusValue(QString ip, QString status)
 {
-    lastStatusValue.insert(ip, status);
+    mStatusCheck->lastStatusValue.insert(ip, status);
     QString stored = status;
     catalogueLookup().convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
     setStatusCell(ip, StatusRaw, status);
@@ -424,8 +387,14 @@ void MainWindow::slotGotReturnStatusValue(QString ip, QString status)
     if (mProjectorTree)
         mProjectorTree->update();
     ui->tableViewStatus->viewport()->update();
-    if (ip == clickedIP)
+    if (ip == mStatusCheck->clickedIP)
         updateCommonSettingsByStatus();
+}
+
+void MainWindow::startupStatusSweep()
+{
+    traceStep("startupStatusSweep");
+    mStatusCheck->startupStatusSweep();
 }
 
 void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key, const QString &value)
@@ -482,90 +451,6 @@ void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key
         if (mProjectorTree)
             mProjectorTree->refreshStatus(ip, current, value);
     }
-}
-
-namespace {
-
-// The state in a reply to "op status ?" (split at "="): stored as the
-// address's last state, in its catalogue block and in the status table.
-// -1 when there was no reply or it carries no number.
-int applyStatusReply(MainWindow &w, const QString &ip, const QStringList &parts)
-{
-    QString text = QStringLiteral("-1");
-    int status = -1;
-    if (parts.size() >= 2) {
-        // A reply that carries no number is no state: it reads as no reply,
-        // not as standby.
-        bool ok = false;
-        const int value = parts.at(1).trimmed().toInt(&ok);
-        if (ok) {
-            text = parts.at(1);
-            status = value;
-        }
-    }
-    w.lastStatusValue.insert(ip, text);
-    QString stored = text;
-    w.catalogueLookup().convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
-    w.updateStatusTableItemData(ip, QStringLiteral("OP STATUS"), text);
-    return status;
-}
-
-} // namespace
-
-void MainWindow::slotCheckStatus(bool force)
-{
-    if (!force && !_bEnableStatusPoll)
-        return;
-    if (mUdpReplyCount == 0) {
-        if (mReportingNoUdp)
-            return;
-        mReportingNoUdp = true;
-        displayLogMessage(tr("UDP No Response!"));
-        LOG_ERROR() << "UDP No Response!" << _sLocalIP;
-        mReportingNoUdp = false;
-        return;
-    }
-    if (mConsoleLog)
-        mConsoleLog->clearTaskLogLines();
-    displayLogMessage(tr("--- Check Status ---") + QStringLiteral("@")
-                      + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-    // The status queries follow once every projector's check batch is on
-    // its way: one projector after the other, in tree order, each from the
-    // event loop.
-    sendMyTcpCmdsByNameAllIP(QTime::currentTime(), fullCheckFunctions(), [this] { startStatusCheckSweep(); });
-}
-
-void MainWindow::startStatusCheckSweep()
-{
-    const QStringList ips = mProjectorTree ? mProjectorTree->getAllIPs() : QStringList();
-    auto *sweep = findChild<StatusSweep *>(QStringLiteral("statusCheckSweep"), Qt::FindDirectChildrenOnly);
-    if (!sweep) {
-        sweep = new StatusSweep(this);
-        sweep->setObjectName(QStringLiteral("statusCheckSweep"));
-    }
-    sweep->setWaits(statusTimings.sweepConnectMs, statusTimings.sweepReplyMs);
-    sweep->start(
-        ips, [this](const QString &) { return hasConnectedProjector(); },
-        [this](const QString &ip) { return getTcpPortByIP(ip); },
-        [this](const QString &ip, const QStringList &parts, bool asked) {
-            const int n = asked ? applyStatusReply(*this, ip, parts) : -2;
-            QString t = QString::number(n);
-            if (n != -2)
-                lastStatusValue.insert(ip, t);
-            setStatusCell(ip, StatusRaw, t);
-            catalogueLookup().convertCmdResultValue(ip, QStringLiteral("STATUS"), t);
-            if (mLayoutWidget)
-                mLayoutWidget->refreshStatus(ip, QStringLiteral("Projector Status"), QString::number(n));
-            if (mProjectorTree)
-                mProjectorTree->refreshStatus(ip, QStringLiteral("Projector Status"), QString::number(n));
-        });
-}
-
-int MainWindow::queryStatusBlocking(const QString &ip, int port)
-{
-    if (!hasConnectedProjector())
-        return -2;
-    return applyStatusReply(*this, ip, sendTcpCmdSync(ip, port, QStringLiteral("op status ?\r\n")));
 }
 
 QStringList MainWindow::statusExportLines() const

@@ -6,9 +6,10 @@
 
 #include "mainwindow/StepTrace.h"
 #include "others/OthersMainWidget.h"
+#include "ribbon/TaskSwitcher.h"
 #include "discovery/IPfinder.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "geometry/GeoMultiMain.h"
-#include "discovery/MyUdpRX.h"
 #include "log/QsLog.h"
 #include "widgets/ConsoleWidget.h"
 #include "widgets/ThemeColors.h"
@@ -24,7 +25,7 @@ void MainWindow::traceStep(const char *name)
 void MainWindow::logLocalInterfaces()
 {
     traceStep("logLocalInterfaces");
-    for (const LocalInterface &entry : usableLocalInterfaces()) {
+    for (const ProgramSettings::LocalInterface &entry : ProgramSettings::usableLocalInterfaces()) {
         LOG_INFO() << QStringLiteral("Found Local Network: %1, ReadableName = %2, IP = @%3, MAC = [%4]")
                           .arg(entry.name, entry.readableName, entry.address, entry.mac);
     }
@@ -33,10 +34,7 @@ void MainWindow::logLocalInterfaces()
 void MainWindow::connectStatusRelays()
 {
     traceStep("connectStatusRelays");
-    initCommandLink();
-    connect(this, &MainWindow::sigNewCheckStatus, this, &MainWindow::slotNewCheckStatus);
-    connect(this, &MainWindow::sigNewCheckStatusByIP, this, &MainWindow::slotNewCheckStatusByIP);
-    connect(this, &MainWindow::sigGotReturnStatusValue, this, &MainWindow::slotGotReturnStatusValue);
+    createProjectorServices();
 }
 
 void MainWindow::completeUpdatePluginFilesStep()
@@ -72,8 +70,8 @@ void MainWindow::listCmdCsvFilesStep()
 void MainWindow::loadCmdFileStep()
 {
     traceStep("loadCmdFile");
-    if (!_sCmdFile.isEmpty())
-        mCmdFile = _sCmdFile;
+    if (!mSettings.cmdFile().isEmpty())
+        mCmdFile = mSettings.cmdFile();
     loadCmdFile();
 }
 
@@ -89,38 +87,6 @@ QWidget *MainWindow::createConsole(QDockWidget *dock)
     auto *console = new ConsoleWidget(this, dock);
     console->setFunctionNameMap(&objectName2FuncName);
     return console;
-}
-
-// The project actions reach the frame's settings and state through hooks;
-// these are the ones the window can already serve.
-void MainWindow::wireProjectHooks()
-{
-    ProjectActionHooks &h = mProjectHooks;
-    h.statusPollEnabled = [this] { return _bEnableStatusPoll; };
-    h.setStatusPollEnabled = [this](bool on) { _bEnableStatusPoll = on; };
-    h.statusPollMinutes = [this] { return _iStatusPoll; };
-    h.setStatusPollMinutes = [this](int minutes) {
-        _iStatusPoll = qBound(1, minutes, 60);
-        if (mStatusPollTimer)
-            mStatusPollTimer->start(_iStatusPoll * 60000);
-    };
-    h.readIni = [this] { readIni(); };
-    h.configuredLocalIp = [this] { return _INI_LocalIP; };
-    h.configuredTcpPort = [this] { return _iTcpPort; };
-    h.retranslateRibbonLabels = [this] { retranslateRibbonLabels(); };
-    h.setTakeConfiguredLocalIp = [this](bool on) { mUseIniLocalIP = on; };
-    h.searchProjector = [this](const QString &ip1, const QString &ip2) { slotSearchProjector(ip1, ip2); };
-    h.calibrationActive = [this] { return mRoruzUviruvActive; };
-    h.updateWindowTitle = [this] { updateWindowTitle(); };
-    h.connectedIPs = [this] { return slConnectedIP; };
-    h.theme = [this] { return _iTheme; };
-    h.saveWarpsToProject = [this] {
-        if (mGeoMultiMain)
-            mGeoMultiMain->saveWarpsToProject();
-    };
-    h.projectorStatusCode = [this](const QString &ip) { return getProjectorStatusCode(ip); };
-    h.statusTableVisible = [this] { return ui && ui->tableViewStatus->isVisible(); };
-    wireUpdateHooks();
 }
 
 void MainWindow::cmdStartPageReloadStep()
@@ -142,33 +108,30 @@ void MainWindow::wireConsoleSources()
 {
     cmdConsoleSources.selectedIp = [this] { return getSelectedIP(); };
     cmdConsoleSources.statusRowIp = [this] { return statusRowIP(); };
-    cmdConsoleSources.discoveryReplies = [this] { return mUdpReplyCount; };
+    cmdConsoleSources.discoveryReplies = [this] { return mDiscovery->mUdpReplyCount; };
 }
 
 void MainWindow::startDiscoveryReceiver()
 {
     traceStep("startDiscoveryReceiver");
-    if (!mIpFinder)
-        mIpFinder = new IPfinder(this);
-    mIpFinder->port = _iTcpPort;
-    newUdpReceiver();
+    mDiscovery->ipFinder()->port = mSettings.tcpPort();
+    mDiscovery->newUdpReceiver();
 }
 
 void MainWindow::startUdpBroadcast()
 {
     traceStep("slotStartUdpBroadcast");
-    slotStartUdpBroadcast();
+    mDiscovery->slotStartUdpBroadcast();
 }
 
 void MainWindow::deleteDiscoveryReceiver()
 {
     traceStep("deleteDiscoveryReceiver");
-    delete mUdpRx;
-    mUdpRx = nullptr;
+    mDiscovery->deleteUdpReceiver();
 }
 
 void MainWindow::clearDiscoveryRecords()
 {
     traceStep("clearDiscoveryRecords");
-    mapUdpPJ.clear();
+    mDiscovery->mapUdpPJ.clear();
 }

@@ -31,7 +31,7 @@ void MainWindow::loadApplicationFonts()
 void MainWindow::loadTranslators()
 {
     traceStep("loadTranslators");
-    if (ThemeManager::loadTranslator(mTranslator, _sLanguage))
+    if (ThemeManager::loadTranslator(mTranslator, mSettings.language()))
         retranslateForm();
 }
 
@@ -51,7 +51,7 @@ void MainWindow::retranslateForm()
 
 QString MainWindow::fontFamilyForLanguage() const
 {
-    return Theme::fontFamilyForLanguage(_sLanguage);
+    return Theme::fontFamilyForLanguage(mSettings.language());
 }
 
 // --- font size ---------------------------------------------------------------
@@ -73,7 +73,7 @@ void MainWindow::on_actionFontSizeLarge_triggered()
 
 void MainWindow::slotChangeFontSizeLevel(int level)
 {
-    _iFontSizeLevel = level;
+    mSettings.setFontSizeLevel(level);
     const QStringList names{QStringLiteral("actionFontSizeSmall"), QStringLiteral("actionFontSizeNormal"),
                             QStringLiteral("actionFontSizeLarge")};
     for (const QString &name : names) {
@@ -92,10 +92,10 @@ void MainWindow::slotChangeFontSizeLevel(int level)
 void MainWindow::slotChangeFont()
 {
     traceStep("slotChangeFont");
-    _sFontStyleSheet = ThemeManager::applyFontStyleSheet(this, _sFontFamily, _iFontSizeLevel);
-    emit sigChangeTheme(_iTheme);
+    _sFontStyleSheet = ThemeManager::applyFontStyleSheet(this, mSettings.fontFamily(), mSettings.fontSizeLevel());
+    emit sigChangeTheme(mSettings.theme());
     // The projector tree and the status table's numbers take their own sizes.
-    const Theme::FontSizes sizes = Theme::fontSizesForLevel(_iFontSizeLevel);
+    const Theme::FontSizes sizes = Theme::fontSizesForLevel(mSettings.fontSizeLevel());
     if (mProjectorTree)
         mProjectorTree->setFontPixelSize(sizes.tree);
     if (mStatusBarDelegate) {
@@ -108,7 +108,7 @@ void MainWindow::slotChangeFont()
 void MainWindow::slotSetFontSizeIcon()
 {
     if (btnFontSize)
-        btnFontSize->setIcon(ThemeManager::fontSizeIcon(_iFontSizeLevel, _iTheme));
+        btnFontSize->setIcon(ThemeManager::fontSizeIcon(mSettings.fontSizeLevel(), mSettings.theme()));
 }
 
 // --- language ------------------------------------------------------------------
@@ -119,21 +119,21 @@ void MainWindow::on_actionLanguage_triggered()
     if (!action)
         return;
     const QString code = action->data().toString();
-    if (code == _sLanguage)
+    if (code == mSettings.language())
         return;
     if (mLanguageMenu) {
         for (QAction *a : mLanguageMenu->actions())
             a->setChecked(false);
     }
     action->setChecked(true);
-    _sLanguage = code;
+    mSettings.setLanguage(code);
     emit sigSaveLanguage(code);
     emit sigChangeLanguage(code);
 }
 
 void MainWindow::slotChangeLanguage(QString)
 {
-    if (_sLanguage != QLatin1String("en_US")) {
+    if (mSettings.language() != QLatin1String("en_US")) {
         loadTranslators();
     } else if (ThemeManager::removeTranslator(mTranslator)) {
         retranslateForm();
@@ -161,7 +161,7 @@ void MainWindow::retranslateWindowTexts()
     wrapRefreshNetworkText();
     retranslateStatusHeader();
     if (mSchedulerWidget) {
-        mSchedulerWidget->setLocale(QLocale(_sLanguage));
+        mSchedulerWidget->setLocale(QLocale(mSettings.language()));
         mSchedulerWidget->retranslateHeaders();
     }
     // Choices filled from the catalogue keep their selection and values.
@@ -190,7 +190,7 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::slotLanguageChanged()
 {
-    _sFontFamily = fontFamilyForLanguage();
+    mSettings.setFontFamily(fontFamilyForLanguage());
     emit sigChangeFont();
 }
 
@@ -199,8 +199,8 @@ void MainWindow::slotLanguageChanged()
 void MainWindow::slotChangeTheme(int)
 {
     traceStep("slotChangeTheme");
-    ThemeManager::applyApplicationStyleSheet(_iTheme);
-    ThemeManager::applyThemedIcons(_iTheme, themedTargets());
+    ThemeManager::applyApplicationStyleSheet(mSettings.theme());
+    ThemeManager::applyThemedIcons(mSettings.theme(), themedTargets());
     slotSetFontSizeIcon();
     // Once the new style has reached every widget, every size is measured
     // anew: a row that keeps its old height cuts its letters.
@@ -209,8 +209,8 @@ void MainWindow::slotChangeTheme(int)
 
 void MainWindow::on_actionTheme_triggered()
 {
-    const int theme = Theme::nextTheme(_iTheme);
-    _iTheme = theme;
+    const int theme = Theme::nextTheme(mSettings.theme());
+    mSettings.setTheme(theme);
     applyThemeColors(theme);
     emit sigSaveTheme(theme);
     emit sigChangeTheme(theme);
@@ -231,7 +231,7 @@ QList<QObject *> MainWindow::themedTargets() const
 
 void MainWindow::updateTaskButtons(QString ip)
 {
-    ThemeManager::updateTaskButtons(taskActions(), _iTheme, [this, &ip](const QString &function) {
+    ThemeManager::updateTaskButtons(taskActions(), mSettings.theme(), [this, &ip](const QString &function) {
         return catalogueLookup().getCMDitemByColumnKeyByIP(ip, 3, function, 1);
     });
 }

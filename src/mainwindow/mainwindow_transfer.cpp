@@ -1,6 +1,8 @@
 // Settings transfer: the read and write dialogs the projector tree and the
 // project actions open, and the backup and restore dialogs.
+#include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "link/ProjectorLink.h"
 #include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
 
@@ -23,13 +25,13 @@ QString MainWindowTransferHost::convertReplyValue(const QString &ip, const QStri
     return shown;
 }
 
-int MainWindowTransferHost::tcpPort(const QString &ip) const { return mWindow->getTcpPortByIP(ip); }
+int MainWindowTransferHost::tcpPort(const QString &ip) const { return mWindow->commandLink()->getTcpPortByIP(ip); }
 void MainWindowTransferHost::logMessage(const QString &line) { mWindow->displayLogMessage(line); }
 void MainWindowTransferHost::statusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
-QString MainWindowTransferHost::projectFilePath() const { return mWindow->mProjectFilePath; }
+QString MainWindowTransferHost::projectFilePath() const { return projectFile; }
 QStringList MainWindowTransferHost::connectedIPs() const { return mWindow->slConnectedIP; }
-bool MainWindowTransferHost::statusPollEnabled() const { return mWindow->_bEnableStatusPoll; }
-void MainWindowTransferHost::setStatusPollEnabled(bool on) { mWindow->_bEnableStatusPoll = on; }
+bool MainWindowTransferHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
+void MainWindowTransferHost::setStatusPollEnabled(bool on) { mWindow->settings().setStatusPollEnabled(on); }
 
 SettingsTransferHost *MainWindow::transferHost()
 {
@@ -64,20 +66,20 @@ void MainWindowTreeHost::runWriteDialog(const QStringList &ips)
 
 void MainWindow::slotBackup()
 {
-    const bool polling = _bEnableStatusPoll;
+    const bool polling = mSettings.statusPollEnabled();
     {
         DialogBackup dialog(transferHost(), this);
         dialog.exec();
     }
-    _bEnableStatusPoll = polling;
+    mSettings.setStatusPollEnabled(polling);
 }
 
 void MainWindow::slotRestore()
 {
-    const bool polling = _bEnableStatusPoll;
+    const bool polling = mSettings.statusPollEnabled();
     {
         DialogRestore dialog(transferHost(), this);
         dialog.exec();
     }
-    _bEnableStatusPoll = polling;
+    mSettings.setStatusPollEnabled(polling);
 }

@@ -6,6 +6,7 @@
 
 #include "calibration/CalibrationPanel.h"
 #include "discovery/IPfinder.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeMainItem.h"
 #include "edgeblend/EdgeMultiMain.h"
@@ -17,6 +18,8 @@
 #include "geometry/GeoWidget.h"
 #include "layout/LayoutEditor.h"
 #include "layout/LayoutWidget.h"
+#include "link/TcpPortRule.h"
+#include "link/ProjectorLink.h"
 #include "log/QsLog.h"
 #include "masking/MaskLayoutWidget.h"
 #include "mainwindow/MainWindowTreeHost.h"
@@ -29,6 +32,7 @@
 #include "scheduler/SchedulerTimer2.h"
 #include "scheduler/SchedulerWidget2.h"
 #include "status/ErrorCodeDecoder.h"
+#include "status/StatusCheckCycle.h"
 #include "status/StatusColumns.h"
 #include "status/StatusTable.h"
 #include "customwarp/CustomWarpWidget.h"
@@ -62,23 +66,22 @@ constexpr int ColSerial = 4;
 // ------------------------------------------------------------------ host
 
 int MainWindowTreeHost::projectorStatusCode(const QString &ip) { return mWindow->getProjectorStatusCode(ip); }
-int MainWindowTreeHost::maxProjectors() const { return mWindow->mMaxProjectors; }
 QString MainWindowTreeHost::selectedIP() const { return mWindow->mSelectedIP; }
 QStringList MainWindowTreeHost::connectedIPs() const { return mWindow->slConnectedIP; }
 QString MainWindowTreeHost::currentGroupName() const { return mWindow->_currGroup; }
-QString MainWindowTreeHost::localIP() const { return mWindow->_sLocalIP; }
+QString MainWindowTreeHost::localIP() const { return mWindow->settings().localIP(); }
 void MainWindowTreeHost::appendStatusRow(const QString &ip) { mWindow->appendStatusRow(ip); }
 void MainWindowTreeHost::removeStatusRow(const QString &ip) { mWindow->removeStatusRow(ip); }
 void MainWindowTreeHost::setStatusCell(const QString &ip, int column, const QString &text)
 {
     mWindow->setStatusCell(ip, column, text);
 }
-void MainWindowTreeHost::removeUdpProjector(const QString &ip) { mWindow->removeUdpPJ(ip); }
+void MainWindowTreeHost::removeUdpProjector(const QString &ip) { mWindow->mDiscovery->removeUdpPJ(ip); }
 void MainWindowTreeHost::removeCommandTableIP(const QString &ip) { mWindow->removeCMDTableIP(ip); }
 void MainWindowTreeHost::refreshConnectedProjectors() { mWindow->slotConnectKem1(); }
 void MainWindowTreeHost::sendCommands(const QString &ip, const QStringList &commands, int port)
 {
-    mWindow->sendMyTcpCmds(QTime::currentTime(), ip, commands, port, false);
+    mWindow->mCommandLink->sendMyTcpCmds(QTime::currentTime(), ip, commands, port, false);
 }
 void MainWindowTreeHost::refreshProjector(const QString &ip)
 {
@@ -91,7 +94,7 @@ bool MainWindowTreeHost::runSearchDialog(const QString &localIP, const QStringLi
 }
 void MainWindowTreeHost::searchProjectors(const QString &first, const QString &last)
 {
-    mWindow->slotSearchProjector(first, last);
+    mWindow->mDiscovery->slotSearchProjector(first, last);
 }
 void MainWindowTreeHost::showSearchProgress(int percent, bool somethingFound)
 {
@@ -106,8 +109,8 @@ void MainWindowTreeHost::showSearchProgress(int percent, bool somethingFound)
         QCoreApplication::processEvents();
     }
 }
-bool MainWindowTreeHost::statusPollEnabled() const { return mWindow->_bEnableStatusPoll; }
-void MainWindowTreeHost::setStatusPollEnabled(bool on) { mWindow->_bEnableStatusPoll = on; }
+bool MainWindowTreeHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
+void MainWindowTreeHost::setStatusPollEnabled(bool on) { mWindow->settings().setStatusPollEnabled(on); }
 LayoutEditorOutcome MainWindowTreeHost::runLayoutEditor(const QString &projectorFile, const QString &group)
 {
     return LayoutEditor::run(mWindow, projectorFile, group);
@@ -139,15 +142,15 @@ QWidget *MainWindow::createLayoutView(QDockWidget *dock)
     mLayoutWidget->setResolutionProvider(
         [this](const QString &ip) { return catalogueLookup().getNativeResolution(ip); });
     mLayoutWidget->setCurrentGroupProvider([this] { return _currGroup; });
-    mLayoutWidget->setThemeProvider([this] { return _iTheme; });
+    mLayoutWidget->setThemeProvider([this] { return mSettings.theme(); });
     return mLayoutWidget;
 }
 
 void MainWindow::initProject()
 {
     traceStep("initProject");
-    if (!_sLastProject.isEmpty() && QFileInfo(_sLastProject).isFile()) {
-        if (openProjectFile(_sLastProject))
+    if (!mSettings.lastProject().isEmpty() && QFileInfo(mSettings.lastProject()).isFile()) {
+        if (openProjectFile(mSettings.lastProject()))
             return;
     }
     const QString name = QStringLiteral("Untitled");
@@ -161,17 +164,14 @@ void MainWindow::initProject()
 void MainWindow::initProjectorTree()
 {
     traceStep("initProjectorTree");
-    wireTreeAndStatusHooks();
-    if (!mIpFinder)
-        mIpFinder = new IPfinder(this);
-    mIpFinder->foundLimit = 99;
+    IPfinder *finder = mDiscovery->ipFinder();
     if (mProjectorTree) {
         if (!projectDir.isEmpty())
             mProjectorTree->loadProjectorFile();
-        connect(mIpFinder, &IPfinder::sigFoundIP, mProjectorTree, &ProjectorTreeWidget::slotFoundIP);
-        connect(mIpFinder, &IPfinder::sigFindCompleted, mProjectorTree, &ProjectorTreeWidget::slotFindCompleted);
+        connect(finder, &IPfinder::sigFoundIP, mProjectorTree, &ProjectorTreeWidget::slotFoundIP);
+        connect(finder, &IPfinder::sigFindCompleted, mProjectorTree, &ProjectorTreeWidget::slotFindCompleted);
     }
-    mIpFinder->port = _iTcpPort;
+    finder->port = mSettings.tcpPort();
 }
 
 QStringList MainWindow::refreshProjectorMapStep()
@@ -230,7 +230,7 @@ void MainWindow::connectProjectorTreeAndLayout()
     if (!mProjectorTree || !mLayoutWidget)
         return;
     connect(mProjectorTree, &ProjectorTreeWidget::sigItemClicked, this, &MainWindow::slotTreeItemClicked);
-    connect(mProjectorTree, &ProjectorTreeWidget::sigTreeSaved, this, &MainWindow::slotTreeSavedSearch);
+    connect(mProjectorTree, &ProjectorTreeWidget::sigTreeSaved, mDiscovery, &ProjectorDiscovery::slotTreeSavedSearch);
     connect(mProjectorTree, &ProjectorTreeWidget::sigLayoutRenew, this, [this] {
         rebuildLayoutTiles();
         // A projector dropped into or out of a group, added or deleted.
@@ -242,7 +242,7 @@ void MainWindow::connectProjectorTreeAndLayout()
         mGeometryLayoutStale = true;
         rebuildEdgeLayoutIfShown();
         mProjectorTree->checkFoundGroup(QStringList(slConnectedIP));
-        slotStartUdpBroadcast();
+        mDiscovery->slotStartUdpBroadcast();
         delayMs(300);
         slotUpdateKem1Status();
         slotClickTreeItemBySelectedIP();
@@ -331,145 +331,6 @@ void MainWindow::connectProjectorTreeEdits()
     });
 }
 
-// Hooks of the command link, discovery and project actions that the tree,
-// the layout view and the status table serve.
-void MainWindow::wireTreeAndStatusHooks()
-{
-    linkHooks.currentGroupIPs = [this] { return getCurrentGroupIPs(); };
-    linkHooks.groupIPs = [this](const QString &group) {
-        return mProjectorTree ? mProjectorTree->getGroupIPs(group) : QStringList();
-    };
-    linkHooks.currentTreeItemText = [this] {
-        QTreeWidgetItem *item = mProjectorTree ? mProjectorTree->currentItem() : nullptr;
-        return item ? item->text(ColGroup) : QString();
-    };
-
-    DiscoveryHooks &d = discoveryHooks;
-    d.treeModelByIP = [this](const QString &ip) {
-        return mProjectorTree ? mProjectorTree->getModelByIP(ip) : QString();
-    };
-    d.treeItemsByIP = [this](const QString &ip) {
-        return mProjectorTree ? mProjectorTree->findItemsRecursive(ip) : QList<QTreeWidgetItem *>();
-    };
-    d.treeHasProjector = [this](const QString &ip) {
-        return mProjectorTree && mProjectorTree->findProjectorItem(ip) != nullptr;
-    };
-    d.checkFoundGroup = [this](const QStringList &ips) {
-        if (mProjectorTree)
-            mProjectorTree->checkFoundGroup(ips);
-    };
-    d.cleanUpFoundGroup = [this](const QStringList &ips) {
-        if (mProjectorTree)
-            mProjectorTree->cleanUpFoundGroup(ips);
-    };
-    d.clearIPtreeConnection = [this] {
-        if (mProjectorTree)
-            mProjectorTree->clearIPtreeConnection();
-    };
-    d.setTreeEnabled = [this](bool on) {
-        if (mProjectorTree)
-            mProjectorTree->setEnabled(on);
-    };
-    d.updateTreeItemFromReply = [this](const QString &ip, const QString &key, const QString &value) {
-        updateTreeItemFromReply(ip, key, value);
-    };
-    d.treeProjectorPorts = [this] {
-        QMap<QString, int> ports;
-        if (!mProjectorTree)
-            return ports;
-        QList<ProjectorEntry> entries;
-        mProjectorTree->getEntries(entries);
-        for (const ProjectorEntry &e : entries)
-            ports.insert(e.ip, e.port);
-        return ports;
-    };
-    d.clickTreeItem = [this] { slotClickTreeItem(); };
-    d.retranslateRibbonLabels = [this] { retranslateRibbonLabels(); };
-    d.ensureStatusRow = [this](const QString &ip) { ensureStatusRow(ip); };
-    d.ensureStatusRows = [this] { getStatusTableIPs(); };
-    d.setStatusCell = [this](const QString &ip, int column, const QString &text) { setStatusCell(ip, column, text); };
-    d.updateStatusTableItemData = [this](const QString &ip, const QString &key, const QString &value) {
-        updateStatusTableItemData(ip, key, value);
-    };
-    d.updateTileResolution = [this](const QString &ip) {
-        if (mLayoutWidget)
-            mLayoutWidget->updateTileResolution(ip);
-    };
-    d.resetViewConnectionMarks = [this] {
-        if (mLayoutWidget)
-            mLayoutWidget->resetTileStyles();
-    };
-    d.repaintViews = [this] {
-        if (mLayoutWidget)
-            mLayoutWidget->update();
-        if (mProjectorTree)
-            mProjectorTree->update();
-        ui->tableViewStatus->viewport()->update();
-    };
-    d.refreshClicked = [this](const QString &ip, bool forced, const QStringList &queries) {
-        slotRefreshClicked(ip, forced, queries);
-    };
-    d.checkManualProjectors = [this] { checkManualProjectors(); };
-    d.setAddressList = [this](const QStringList &ips) {
-        ui->comboboxIP->clear();
-        ui->comboboxIP->addItems(ips);
-    };
-    d.setAddressControlsEnabled = [this](bool on) {
-        ui->comboboxIP->setEnabled(on);
-        ui->pushButton_SendCmd->setEnabled(on);
-    };
-
-    ProjectActionHooks &h = mProjectHooks;
-    h.readAllProjectors = [this] {
-        if (mProjectorTree)
-            mProjectorTree->slotReadAllProjectors();
-    };
-    h.writeAllProjectors = [this] {
-        if (mProjectorTree)
-            mProjectorTree->slotWriteAllProjectors();
-    };
-    h.treeEntries = [this] {
-        QList<QPair<QString, int>> out;
-        if (!mProjectorTree)
-            return out;
-        QList<ProjectorEntry> entries;
-        mProjectorTree->getEntries(entries);
-        for (const ProjectorEntry &e : entries)
-            out.append({e.ip, e.port});
-        return out;
-    };
-    h.storeProjectorMap = [this](const ProjectorNetMap &map) { mapPJNet = map; };
-    h.probeAddresses = [this](const QList<QPair<QString, int>> &probes) {
-        if (!mIpFinder || probes.isEmpty())
-            return QStringList();
-        QMap<QString, int> ports;
-        for (const auto &p : probes)
-            ports.insert(p.first, p.second);
-        return mIpFinder->findIPs(ports);
-    };
-    h.currentGroup = [this] { return _currGroup; };
-    h.layoutEditEnabled = [this] {
-        return mLayoutWidget && mLayoutWidget->findChild<QWidget *>(QStringLiteral("toolButton_Edit"))
-               && mLayoutWidget->findChild<QWidget *>(QStringLiteral("toolButton_Edit"))->isEnabled();
-    };
-    h.setLayoutEditEnabled = [this](bool on) {
-        if (mLayoutWidget)
-            mLayoutWidget->setEditEnabled(on);
-    };
-    // "Refresh status": a check that has ended (state 5) stays ended; the
-    // batch asks for the power state first, then the polled values.
-    h.refreshAddressStatus = [this](const QString &ip) {
-        if (!mCheckStatusState.contains(ip))
-            mCheckStatusState.insert(ip, 0);
-        if (mCheckStatusState.value(ip) != 5)
-            mCheckStatusState[ip] = 3;
-        const QStringList cmds =
-            QStringList{catalogueLookup().cmdName2queryByIP(QStringLiteral("Projector Status"), ip)}
-            + getPollingAllCmds(ip);
-        slotRefreshClicked(ip, true, cmds);
-    };
-}
-
 // ------------------------------------------------------------- accessors
 
 int MainWindow::getProjectorStatusCode(const QString &ip) const
@@ -479,7 +340,7 @@ int MainWindow::getProjectorStatusCode(const QString &ip) const
         return projectorStatusCodeFromValue(stored);
     // No catalogue for the address yet: the number of its last status reply.
     bool ok = false;
-    const int v = lastStatusValue.value(ip).trimmed().toInt(&ok);
+    const int v = mStatusCheck->lastStatusValue.value(ip).trimmed().toInt(&ok);
     return (ok && v >= 0 && v <= 4) ? v : StateOther;
 }
 
@@ -531,7 +392,7 @@ void MainWindow::updateTreeItemFromReply(const QString &ip, const QString &key, 
 void MainWindow::checkManualProjectors()
 {
     qDebug() << "[MainWindow] checkManualProjectors";
-    if (!mProjectorTree || !mIpFinder)
+    if (!mProjectorTree)
         return;
     ProjectorNetMap map;
     buildProjectorMap(map);
@@ -542,14 +403,11 @@ void MainWindow::checkManualProjectors()
         QHostAddress address;
         if (!address.setAddress(ip) || address.protocol() != QAbstractSocket::IPv4Protocol)
             continue;
-        int port = map.value(ip).port;
-        if (port < 23 || port > 7000)
-            port = _iTcpPort;
-        probes.insert(ip, port);
+        probes.insert(ip, tcpPortByRule(map.value(ip).port, mSettings.tcpPort()));
     }
     if (probes.isEmpty())
         return;
-    const QStringList found = mIpFinder->findIPs(probes);
+    const QStringList found = mDiscovery->ipFinder()->findIPs(probes);
     for (const QString &ip : found) {
         if (slConnectedIP.contains(ip))
             continue;
@@ -568,9 +426,10 @@ void MainWindow::slotConnectKem1()
 
 void MainWindow::slotUpdateKem1Status()
 {
-    if (!mProjectorTree || !mIpFinder)
+    if (!mProjectorTree)
         return;
-    if (mIpFinder->isRunning()) {
+    IPfinder *finder = mDiscovery->ipFinder();
+    if (finder->isRunning()) {
         // A search holds the prober: keep the list rather than empty it.
         LOG_INFO() << "Connected list kept: a search is running";
         return;
@@ -588,7 +447,7 @@ void MainWindow::slotUpdateKem1Status()
     }
     // Each address in tree order, on the prober's port; the tree follows
     // the prober's reports.
-    const QStringList found = all.isEmpty() ? QStringList() : mIpFinder->findIPs(all);
+    const QStringList found = all.isEmpty() ? QStringList() : finder->findIPs(all);
     slConnectedIP = found;
     LOG_INFO() << "Found IP:" << slConnectedIP;
     if (slConnectedIP.isEmpty()) {
@@ -623,7 +482,7 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
                 mSelectFromTree = true;
                 selectStatusRowByIP(a);
                 emit sigTreeItemIPSelected(a);
-                QTimer::singleShot(1000, this, [this, a] { refreshTaskPanel(a); });
+                QTimer::singleShot(1000, this, [this, a] { mCommandLink->refreshTaskPanel(a); });
                 mSelectFromTree = false;
             }
         } else {
@@ -682,8 +541,8 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
     // The link's view of the click: the clicked projector gets the longer
     // wait before its refresh, and schedules are looked up for its group.
     if (isProjector)
-        clickedIP = a;
-    currentGroupName = _currGroup;
+        mStatusCheck->clickedIP = a;
+    mCommandLink->currentGroupName = _currGroup;
 
     updateTaskButtons(a);
 
@@ -731,23 +590,14 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
 // The status query of a tree click, and its wait for the reply.
 void MainWindow::runTreeClickStatusQuery(const QString &ip)
 {
-    mClickTreeState = 1;
     const bool wasConnected = slConnectedIP.contains(ip);
-    // The link drops the question when the same one went to the projector a
-    // moment ago (a status poll): that answer, already kept, serves the
-    // click as well, else the click would wait for a reply that never comes
-    // and the common settings would stay unfilled.
-    if (!sendMyTcpCmd(ip, QStringLiteral("op status ?"), _iTcpPort))
-        clickTreeMachine(ip, true, QString::number(getProjectorStatusCode(ip)));
     QPointer<MainWindow> self(this);
-    for (int i = 0; i < 25 && self && mClickTreeState != 0; ++i)
-        delayMs(300);
-    if (!self || mClickTreeState != 0)
+    if (!mStatusCheck->clickStatusQuery(ip) || !self || mStatusCheck->mClickTreeState != 0)
         return;
     if (!wasConnected && slConnectedIP.contains(ip)) {
         selectStatusRowByIP(ip);
         emit sigTreeItemIPSelected(ip);
-        QTimer::singleShot(1000, this, [this, ip] { refreshTaskPanel(ip); });
+        QTimer::singleShot(1000, this, [this, ip] { mCommandLink->refreshTaskPanel(ip); });
     }
 }
 

@@ -25,16 +25,10 @@ int askMain(QWidget *parent, const QString &title, const QString &text, QDialogB
 Update::ServerSettings MainWindow::updateServer() const
 {
     // A relative certificate path is taken from the settings folder.
-    QString certificate = _sUpdateCaCertificate;
+    QString certificate = mSettings.updateCaCertificate();
     if (!certificate.isEmpty() && QFileInfo(certificate).isRelative())
         certificate = QDir(configDir).filePath(certificate);
-    return Update::ServerSettings{_sUpdateServer, certificate};
-}
-
-void MainWindow::wireUpdateHooks()
-{
-    mProjectHooks.startUpdater = [this] { startApplicationUpdate(); };
-    mProjectHooks.checkPluginFilesUpdate = [this] { checkPluginFilesUpdate(); };
+    return Update::ServerSettings{mSettings.updateServer(), certificate};
 }
 
 // Without a server there is nothing to ask: the user's click says so, the

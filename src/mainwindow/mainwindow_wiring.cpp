@@ -42,12 +42,6 @@
 void MainWindow::connectScheduler()
 {
     connect(mSchedulerTimer.get(), &SchedulerTimer2::sigFireTask, this, &MainWindow::slotFireTask);
-    discoveryHooks.setNetworkCount = [this](int count) { mSchedulerTimer->setNetworkCount(count); };
-    // The manual power command warns when the clock may undo it: the rule
-    // the panel's switch shows (its group's flag) and an enabled task.
-    linkHooks.groupHasEnabledSchedule = [](const QString &group) {
-        return readScheduleGroupState(group).schedulingOn();
-    };
     connect(this, &MainWindow::sigSchedulerFired, mSchedulerWidget,
             &SchedulerWidget2::slotScheduleTableDataChanged);
     connect(this, &MainWindow::sigProjectLoaded, mSchedulerWidget,

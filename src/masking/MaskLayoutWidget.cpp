@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QTreeWidgetItem>
+#include <QWheelEvent>
 
 #include "common/globals.h"
 #include "geometry/ViewModeButtons.h"
@@ -11,6 +12,7 @@
 #include "masking/MaskDrafts.h"
 #include "masking/MaskView.h"
 #include "masking/MaskingHost.h"
+#include "widgets/CellGridFit.h"
 #include "projectors/ProjectorGroupGrid.h"
 #include "ui_MaskLayoutWidget.h"
 
@@ -20,6 +22,12 @@ MaskLayoutWidget::MaskLayoutWidget(MaskingHost *host, QWidget *parent)
     ui->setupUi(this);
     ui->scrollArea->viewport()->installEventFilter(this);
     applyToolBarStyle();
+    // The cells of a wall fit side by side in the view, as the other
+    // tasks' grids do, whatever room the docks beside it leave.
+    mFit = new CellGridFit(ui->scrollArea, ui->gridLayout, mItemSize, 320, [this](const QSize &size) {
+        mItemSize = size;
+        applyItemSize();
+    }, this);
 }
 
 MaskLayoutWidget::~MaskLayoutWidget() { delete ui; }
@@ -103,10 +111,20 @@ void MaskLayoutWidget::resizeEvent(QResizeEvent *event)
 
 void MaskLayoutWidget::updateLayout() { ui->gridLayout->update(); }
 
+void MaskLayoutWidget::wheelEvent(QWheelEvent *event)
+{
+    // Ctrl+wheel: the user sizes the cells from now on.
+    if (event->modifiers() & Qt::ControlModifier)
+        mFit->setUserSized(true);
+    MaskPage::wheelEvent(event);
+}
+
 // ---- where views and placeholders sit ------------------------------------------------------
 
 void MaskLayoutWidget::place(QWidget *widget, int row, int col)
 {
+    if (auto *view = qobject_cast<MaskView *>(widget))
+        view->setTitleShown(true);
     widget->setFixedSize(mItemSize);
     ui->gridLayout->addWidget(widget, row, col);
     widget->show();
@@ -242,6 +260,7 @@ void MaskLayoutWidget::createProjectors()
         }
     }
     applyItemSize();
+    mFit->fit();
     update();
 }
 
@@ -264,6 +283,7 @@ void MaskLayoutWidget::createProjectors(const QList<QTreeWidgetItem *> &items)
     mProjectorLayout.mRows = items.isEmpty() ? 1 : lastRow + 1;
     mProjectorLayout.mCols = items.size() >= 2 ? 2 : 1;
     applyItemSize();
+    mFit->fit();
     update();
 }
 
@@ -312,6 +332,7 @@ void MaskLayoutWidget::updateMaskLayout(ProjectorLayout &layout)
     }
     ui->gridLayout->update();
     mProjectorLayout = layout;
+    mFit->fit();
 }
 
 // ---- selection -----------------------------------------------------------------------------

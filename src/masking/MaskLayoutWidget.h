@@ -13,6 +13,7 @@
 
 #include "masking/MaskPage.h"
 
+class CellGridFit;
 class EmptyView;
 class QGridLayout;
 class QTreeWidgetItem;
@@ -80,6 +81,7 @@ protected:
     void applyItemSize() override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     MaskView *createGridView(const QString &objectName, const QString &ip);
@@ -99,6 +101,8 @@ private:
     void logCellSize(MaskView *view);
 
     Ui::MaskLayoutWidget *ui = nullptr;
+    // Fits the cells to the view's width (until the user sizes them).
+    CellGridFit *mFit = nullptr;
     QList<MaskView *> mSaveMaskViews;
     QList<EmptyView *> mFreeEmptyViews;
     QList<EmptyView *> mUsedEmptyViews;

@@ -11,7 +11,6 @@
 #include "masking/MaskView.h"
 #include "masking/MaskingCommon.h"
 #include "masking/MaskingHost.h"
-#include "masking/MaskingState.h"
 #include "maskscene/MaskMemento.h"
 #include "panelcycle/PanelHost.h"
 #include "project/Project.h"
@@ -217,7 +216,10 @@ void MaskPage::slotUpdateCommonByView()
         updateCommonByView(view);
 }
 
-bool MaskPage::isActive() const { return maskSingleViewActive == singlePage(); }
+bool MaskPage::isActive() const
+{
+    return (mHost && mHost->singleMaskViewActive()) == singlePage();
+}
 
 MaskView *MaskPage::editedView() const { return isActive() ? mCurMaskView : nullptr; }
 

@@ -13,11 +13,12 @@
 #include <QString>
 #include <QVector>
 
+#include "common/ProgramDefaults.h"
 #include "masking/MaskingTypes.h"
 
 // The panel a mask is drawn for until its projector's is known. Each mask
 // scene keeps its own panel size; nothing else holds one.
-inline QSize defaultMaskPanelSize() { return QSize(1920, 1200); }
+inline QSize defaultMaskPanelSize() { return Defaults::PanelSize; }
 
 // Largest number of nodes (start, control points, end) the spline takes.
 constexpr int maxSplineNodes = 33;

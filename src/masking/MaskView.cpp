@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -320,6 +321,7 @@ void MaskView::slotSetEnabled(bool enabled)
 void MaskView::slotChangeTheme(int theme)
 {
     mTheme = theme;
+    refreshTitle();
     mScene->setTheme(theme);
     if (mHighlighted) {
         mHighlighted = false;
@@ -344,6 +346,41 @@ void MaskView::setProjectorIP(const QString &ip)
         clearHistory();
     }
     mMaskingCmd->setProjectorIP(ip);
+    refreshTitle();
+}
+
+QString MaskView::title() const
+{
+    const QString name = objectName();
+    return name.isEmpty() || name == mProjectorIP ? mProjectorIP : QStringLiteral("%1 (%2)").arg(mProjectorIP, name);
+}
+
+void MaskView::setTitleShown(bool shown)
+{
+    if (!mTitle && shown) {
+        mTitle = new QLabel(this);
+        mTitle->setObjectName(QStringLiteral("label_Title"));
+        mTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mTitle->move(8, 4);
+        // A rename reaches the view as its new object name.
+        connect(this, &QObject::objectNameChanged, this, &MaskView::refreshTitle);
+    }
+    if (!mTitle)
+        return;
+    mTitle->setVisible(shown);
+    refreshTitle();
+}
+
+void MaskView::refreshTitle()
+{
+    if (!mTitle)
+        return;
+    // Written on the scene's background, in the theme's text colour.
+    const QString colour = mTheme == 0 ? QStringLiteral("#E6E6E6") : QStringLiteral("#222222");
+    mTitle->setStyleSheet(QStringLiteral("QLabel#label_Title { color: %1; background: transparent; }").arg(colour));
+    mTitle->setText(title());
+    mTitle->adjustSize();
+    mTitle->raise();
 }
 
 void MaskView::followProjector(const QString &ip)

@@ -37,6 +37,7 @@ class MaskScene;
 class MaskingCommand;
 class MaskingHost;
 class QAction;
+class QLabel;
 class QMenu;
 class QProgressBar;
 class QProgressDialog;
@@ -75,6 +76,10 @@ public:
     // scene takes the projector's panel size (which empties the history when
     // it changes).
     void setProjectorIP(const QString &ip);
+    // In a grid of look-alike views the view names its projector (address
+    // and name) at its top left corner, as the other tasks' grids do.
+    void setTitleShown(bool shown);
+    QString title() const;
     // Binds the view to another projector and shows that projector's mask:
     // the memory slot kept in the project and the mask stored for it, or
     // slot 0 and an empty mask. The projector is not commanded. Nothing
@@ -291,6 +296,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void refreshTitle();
     void createActions();
     void createContextMenu();
     void retranslateActions();
@@ -324,6 +330,7 @@ private:
 
     MaskingHost *mHost = nullptr;
     MaskScene *mScene = nullptr;
+    QLabel *mTitle = nullptr;
     MaskingCommand *mMaskingCmd = nullptr;
     EditHistory *mHistory = nullptr;
     QSettings mSettings;

@@ -1,5 +1,6 @@
 #include "masking/MaskingCommand.h"
 
+#include "common/ProgramDefaults.h"
 #include "link/QTftp.h"
 #include "masking/MaskReply.h"
 #include "masking/MaskUtils.h"
@@ -507,7 +508,7 @@ bool MaskingCommand::sendMyTcpCmd(const QString &cmd, int watchdogMs)
     batch.kind = CmdProcControl;
     batch.ip = mIP;
     PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
-    batch.port = panel ? panel->tcpPortByIP(mIP) : 7000;
+    batch.port = panel ? panel->tcpPortByIP(mIP) : Defaults::CommandPort;
     batch.commands = QStringList{cmd};
     batch.watchdogMs = watchdogMs > 0 ? watchdogMs : mCommandWatchdogMs;
     batch.sequence = ++lineIds;

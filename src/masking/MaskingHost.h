@@ -6,6 +6,8 @@
 // being edited, the group shown and the projectors found on the network. Every function but the first two has a
 // harmless default, so that the parts also work on their own (tests, demos).
 
+#include "common/ProgramDefaults.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -27,13 +29,15 @@ public:
     virtual QSize effectiveResolution(const QString &ip)
     {
         Q_UNUSED(ip);
-        return QSize(1920, 1200);
+        return Defaults::PanelSize;
     }
     // The panel of the mask the masking panel edits (its view's own size).
-    virtual QSize editedMaskPanel() { return QSize(1920, 1200); }
+    virtual QSize editedMaskPanel() { return Defaults::PanelSize; }
     // The projector group the grid page lays out ("Found": the discovered ones).
     virtual QString currentGroup() const { return QString(); }
     virtual QStringList discoveredIPs() const { return QStringList(); }
+    // The single-view page is the masking page in front (else the grid page).
+    virtual bool singleMaskViewActive() const { return false; }
     // Whether the mask shown for the projector was drawn with no memory
     // chosen, so that nothing keeps it.
     virtual bool hasUnkeptMask(const QString &ip)

@@ -18,6 +18,7 @@
 #include <QTransform>
 #include <QVector>
 
+#include "common/ProgramDefaults.h"
 #include "masking/MaskingTypes.h"
 
 class EdgeCurve
@@ -26,7 +27,7 @@ public:
     // Distance of the default Bezier controls from their point, panel pixels.
     static constexpr double defaultTangentLength = 75.0;
 
-    explicit EdgeCurve(Masking::EdgeType side = Masking::Top, const QSize &panel = QSize(1920, 1200));
+    explicit EdgeCurve(Masking::EdgeType side = Masking::Top, const QSize &panel = Defaults::PanelSize);
 
     Masking::EdgeType side() const { return mSide; }
     // Top and bottom edges.

@@ -11,6 +11,8 @@
 // The geometry rules (BitmapGeometry) are pure functions; the item works
 // without a scene (geometry and pictures only) until init is called.
 
+#include "common/ProgramDefaults.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -49,7 +51,7 @@ QVector<QRectF> handleRects(const QRectF &pictureRect);
 class MaskBitmapItem
 {
 public:
-    explicit MaskBitmapItem(const QSize &panel = QSize(1920, 1200), bool invert = false, bool active = true,
+    explicit MaskBitmapItem(const QSize &panel = Defaults::PanelSize, bool invert = false, bool active = true,
                             bool locked = false);
     ~MaskBitmapItem();
     MaskBitmapItem(const MaskBitmapItem &) = delete;

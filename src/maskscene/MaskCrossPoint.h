@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QTransform>
 
+#include "common/ProgramDefaults.h"
 #include "masking/MaskingTypes.h"
 
 class MaskEdge;
@@ -90,7 +91,7 @@ public:
 private:
     void moveNode(MaskEdge *edge, bool startAtCorner, int nodeSegment, int dx, int dy);
 
-    QRect mAllowedRect = QRect(0, 0, 1920, 1200);
+    QRect mAllowedRect = QRect(QPoint(0, 0), Defaults::PanelSize);
     QGraphicsScene *mScene = nullptr;
     QGraphicsEllipseItem *mMark = nullptr;
     int mColorIndexA = 0;

@@ -19,6 +19,7 @@
 #include <QTransform>
 #include <QVector>
 
+#include "common/ProgramDefaults.h"
 #include "masking/MaskingTypes.h"
 #include "maskscene/EdgeCurve.h"
 
@@ -227,7 +228,7 @@ private:
 class HoriMaskEdge : public MaskEdge
 {
 public:
-    explicit HoriMaskEdge(Masking::EdgeType side = Masking::Top, const QSize &panel = QSize(1920, 1200))
+    explicit HoriMaskEdge(Masking::EdgeType side = Masking::Top, const QSize &panel = Defaults::PanelSize)
         : MaskEdge(side, panel)
     {
     }
@@ -237,7 +238,7 @@ public:
 class VertMaskEdge : public MaskEdge
 {
 public:
-    explicit VertMaskEdge(Masking::EdgeType side = Masking::Left, const QSize &panel = QSize(1920, 1200))
+    explicit VertMaskEdge(Masking::EdgeType side = Masking::Left, const QSize &panel = Defaults::PanelSize)
         : MaskEdge(side, panel)
     {
     }

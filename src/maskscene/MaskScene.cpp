@@ -240,7 +240,8 @@ QBrush MaskScene::backgroundThemeBrush() const
     switch (mTheme) {
     case 0: return QBrush(QColor(34, 34, 34));
     case 1: return QBrush(QColor(0xF2, 0xF2, 0xF2));
-    default: return MaskStyle::neutralBrush();
+    // The base style is a light one: its window's grey.
+    default: return QBrush(QColor(0xE6, 0xE6, 0xE6));
     }
 }
 

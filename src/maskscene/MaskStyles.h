@@ -15,8 +15,6 @@ inline QColor shadeColor() { return QColor(Qt::black); }      // what a mask cov
 inline QBrush panelBrush() { return QBrush(panelColor()); }
 inline QBrush shadeBrush() { return QBrush(shadeColor()); }
 inline QBrush purpleBrush() { return QBrush(QColor(81, 42, 82)); }
-// Background for themes other than dark and light.
-inline QBrush neutralBrush() { return QBrush(QColor(50, 53, 58)); }
 inline QPen noPen() { return QPen(Qt::NoPen); }
 inline QPen framePen() { return QPen(QBrush(Qt::darkMagenta), 2, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin); }
 inline QBrush blackBrush() { return QBrush(Qt::black); }

@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ProgramDefaults.h"
 #include "warp/PanelFit.h"
 
 class MeshGrid;
@@ -49,7 +50,7 @@ public:
     static constexpr int marginY = 50;
 
     // Strokes go under the layer (not owned); the panel starts at the given size.
-    explicit WarpMesh(QGraphicsItem *layer, const QSize &panel = QSize(1920, 1200));
+    explicit WarpMesh(QGraphicsItem *layer, const QSize &panel = Defaults::PanelSize);
     ~WarpMesh();
     WarpMesh(const WarpMesh &) = delete;
     WarpMesh &operator=(const WarpMesh &) = delete;

@@ -27,6 +27,7 @@
 #include <QVector>
 #include <QVector4D>
 
+#include "common/ProgramDefaults.h"
 #include "warp/PanelFit.h"
 
 class CustomGraphicsToolButton;
@@ -188,7 +189,7 @@ private:
 
     MaskingAlignWarpWidget *mView;
     bool mReady = false;
-    QSize mPanel{1920, 1200};
+    QSize mPanel{Defaults::PanelSize};
     PanelFit mFit;
     int mMarginH = 75;
     int mMarginV = 50;

@@ -1,5 +1,6 @@
 #include "others/OthersLogo.h"
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "link/MyTcpSocket.h"
 #include "link/ProjectorReply.h"
@@ -67,10 +68,10 @@ OthersLogo::~OthersLogo() = default;
 void OthersLogo::setProjector(const QString &ip)
 {
     mProjIP = ip;
-    mPort = mHost.tcpPort ? mHost.tcpPort(ip) : 7000;
+    mPort = mHost.tcpPort ? mHost.tcpPort(ip) : Defaults::CommandPort;
     const QString model = mHost.upload.modelName ? mHost.upload.modelName(ip) : QString();
     mKEM = mHost.productLine ? mHost.productLine(model) : 2;
-    mNative = mHost.resolution ? mHost.resolution(ip) : QSize(1920, 1200);
+    mNative = mHost.resolution ? mHost.resolution(ip) : Defaults::PanelSize;
 }
 
 void OthersLogo::reportProgress(int percent, const QString &text)

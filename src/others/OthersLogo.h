@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
 #include "logo/LogoUpload.h"
 
 #include <QObject>
@@ -100,7 +101,7 @@ private:
     QProgressDialog *mProgressDialog = nullptr;
     QProgressBar *mProgressBar = nullptr;
     QString mProjIP;
-    int mPort = 7000;
+    int mPort = Defaults::CommandPort;
     int mKEM = 2;
     QSize mNative{-1, -1};
     QString mLogoFile;

@@ -5,6 +5,7 @@
 #include "others/OthersDelegate.h"
 #include "others/TableModelOthers.h"
 #include "console/ConsoleHost.h"
+#include "widgets/ColumnCaptions.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -70,6 +71,8 @@ void OthersMainWidget::initTable()
     mDelegate = new OthersDelegate(this);
     ui->tableView->setItemDelegate(mDelegate);
     ui->tableView->setAlternatingRowColors(true);
+    // Captions fit their columns again after a font or language change.
+    ColumnCaptions::keepFitted(ui->tableView);
 }
 
 void OthersMainWidget::slotSetTable(QStringList slHeader, QStringList slData)
@@ -96,6 +99,9 @@ void OthersMainWidget::spreadColumns()
         return;
     for (int c = 0; c < n; ++c)
         ui->tableView->setColumnWidth(c, width() / n - 1);
+    // A caption longer than its share (a long language, a larger font)
+    // widens its column rather than lose both ends.
+    ColumnCaptions::fit(ui->tableView);
 }
 
 void OthersMainWidget::resizeEvent(QResizeEvent *event)

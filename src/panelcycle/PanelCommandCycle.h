@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QHash>
@@ -36,7 +38,7 @@ struct PanelBatch
     quint64 id = 0;
     int kind = CmdProcNone;
     QString ip;
-    int port = 7000;
+    int port = Defaults::CommandPort;
     QStringList commands;
     int replies = 0;
     quint64 sequence = 0;          // read sequence the batch belongs to (reads only)

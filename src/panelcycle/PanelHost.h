@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -54,7 +56,7 @@ public:
     { Q_UNUSED(ip); Q_UNUSED(spin); Q_UNUSED(function); Q_UNUSED(value); }
 
     // Projector link and state.
-    virtual int tcpPortByIP(const QString &ip) { Q_UNUSED(ip); return 7000; }
+    virtual int tcpPortByIP(const QString &ip) { Q_UNUSED(ip); return Defaults::CommandPort; }
     virtual int projectorStatusCode(const QString &ip) { Q_UNUSED(ip); return 6; }
     virtual QStringList connectedIPs() const { return QStringList(); }
 

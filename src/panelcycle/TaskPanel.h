@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PanelCommandCycle.h"
+#include "common/ProgramDefaults.h"
 
 #include <QList>
 #include <QSignalMapper>
@@ -126,7 +127,7 @@ protected:
 
     PanelHost *mHost;
     QString mIP;
-    int mPort = 7000;
+    int mPort = Defaults::CommandPort;
     QSignalMapper mMapper;
     ControlMapRules mMapRules;
     PanelCommandCycle *mCycle;

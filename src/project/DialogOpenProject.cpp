@@ -73,7 +73,7 @@ void DialogOpenProject::fillProjectList()
 
 void DialogOpenProject::loadWriteOption()
 {
-    QSettings settings(configDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
+    QSettings settings(configIniPath(), QSettings::IniFormat);
     ui->checkBox_Write->setChecked(
         settings.value(QStringLiteral("Default/OpenProjectWithWrite"), false).toBool());
 }
@@ -81,7 +81,7 @@ void DialogOpenProject::loadWriteOption()
 void DialogOpenProject::saveWriteOption()
 {
     {
-        QSettings settings(configDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
+        QSettings settings(configIniPath(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("Default/OpenProjectWithWrite"), ui->checkBox_Write->isChecked());
         settings.sync();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/captiontable.h"
+#include "common/ProgramDefaults.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,7 @@ public:
         Q_UNUSED(key);
         return value;
     }
-    virtual int tcpPort(const QString &ip) const { Q_UNUSED(ip); return 7000; }
+    virtual int tcpPort(const QString &ip) const { Q_UNUSED(ip); return Defaults::CommandPort; }
     // Console line and status-bar text.
     virtual void logMessage(const QString &line) { Q_UNUSED(line); }
     virtual void statusMessage(const QString &text) { Q_UNUSED(text); }

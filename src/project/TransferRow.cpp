@@ -1,5 +1,6 @@
 #include "project/TransferRow.h"
 
+#include "common/ProgramDefaults.h"
 #include "link/MyTcpSocket.h"
 #include "project/SettingsCommands.h"
 
@@ -92,7 +93,7 @@ void TransferRow::startBatch()
     }
     socket->startTime = now;
     socket->cmdList = mCommands.mid(mPos);
-    socket->start(mIp, portOf ? portOf(mIp) : 7000, commandTimeoutMs);
+    socket->start(mIp, portOf ? portOf(mIp) : Defaults::CommandPort, commandTimeoutMs);
 }
 
 void TransferRow::onReply(int batch, const QString &text)

@@ -1,6 +1,7 @@
 #include "projectors/DialogAddProjector.h"
 #include "ui_DialogAddProjector.h"
 
+#include "common/ProgramDefaults.h"
 #include "widgets/DialogTitlebar.h"
 
 #include <QToolButton>
@@ -48,7 +49,7 @@ void DialogAddProjector::on_pushButtonOK_clicked()
     mGroupIndex = ui->comboboxGroup->currentIndex();
     mName = name;
     mIP = address;
-    mPort = ui->radioButton_7000->isChecked() ? 7000 : 23;
+    mPort = ui->radioButton_7000->isChecked() ? Defaults::CommandPort : Defaults::TelnetCommandPort;
     accept();
 }
 

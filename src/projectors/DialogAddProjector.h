@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
 #include "widgets/CDialog.h"
 #include <QStringList>
 
@@ -38,5 +39,5 @@ private:
     int mGroupIndex = -1;
     QString mName;
     QString mIP;
-    int mPort = 7000;
+    int mPort = Defaults::CommandPort;
 };

@@ -1,6 +1,7 @@
 #include "projectors/DialogRenameProjector.h"
 #include "ui_DialogRenameProjector.h"
 
+#include "common/ProgramDefaults.h"
 #include "widgets/DialogTitlebar.h"
 
 #include <QToolButton>
@@ -37,7 +38,7 @@ void DialogRenameProjector::setName(const QString &name)
 void DialogRenameProjector::setPort(int port)
 {
     mPort = port;
-    if (port == 23)
+    if (port == Defaults::TelnetCommandPort)
         ui->radioButton_23->setChecked(true);
     else
         ui->radioButton_7000->setChecked(true);
@@ -56,7 +57,7 @@ void DialogRenameProjector::on_pushButtonOK_clicked()
 {
     QString address = ui->lineeditIpAddress->text();
     const QString name = ui->lineeditName->text().trimmed();
-    const int port = ui->radioButton_7000->isChecked() ? 7000 : 23;
+    const int port = ui->radioButton_7000->isChecked() ? Defaults::CommandPort : Defaults::TelnetCommandPort;
 
     QString canonical;
     if (ProjectorNameRules::parseIpv4(address, &canonical))

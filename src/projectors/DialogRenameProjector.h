@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
 #include "widgets/CDialog.h"
 #include <QStringList>
 
@@ -38,5 +39,5 @@ private:
     QString mIP;
     QStringList mExistingIPs;
     QString mName;
-    int mPort = 7000;
+    int mPort = Defaults::CommandPort;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QString>
 
 // One projector of a saved group, as the projector tree hands it out.
@@ -10,6 +12,6 @@ struct ProjectorEntry
     QString name;     // name shown in the tree
     int col = -1;     // column of its cell in the group's grid, -1 when not placed
     int row = 0;      // row of that cell
-    int port = 7000;  // TCP port of the command server
+    int port = Defaults::CommandPort;  // TCP port of the command server
     QString model;    // model name (never filled by the tree itself)
 };

@@ -1,5 +1,6 @@
 #include "projectors/ProjectorListFile.h"
 
+#include "common/ProgramDefaults.h"
 #include "projectors/ProjectorNameRules.h"
 
 #include <QCoreApplication>
@@ -117,12 +118,12 @@ ProjectorListContent ProjectorListFile::parse(const QByteArray &bytes, int maxPr
             break;
         }
 
-        int port = 7000;
+        int port = Defaults::CommandPort;
         if (f.size() > 6) {
             bool ok = false;
             port = f.at(6).toInt(&ok);
             if (!ok || port == 0)
-                port = 7000;
+                port = Defaults::CommandPort;
         }
 
         ProjectorListRow row;
@@ -161,7 +162,7 @@ QByteArray ProjectorListFile::projectorLine(const ProjectorListRow &row)
 {
     QString port = row.port;
     if (port.isEmpty() || port == QLatin1String("0"))
-        port = QStringLiteral("7000");
+        port = QString::number(Defaults::CommandPort);
     return " ,1," + field(row.ip) + "," + field(row.name) + "," + field(row.col) + ","
         + field(row.row) + "," + field(port) + "," + field(row.model) + "\n";
 }

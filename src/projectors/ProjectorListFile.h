@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
 #include "projectors/ProjectorEntry.h"
 
 #include <QByteArray>
@@ -58,7 +59,7 @@ public:
     // groups; the rest of the file is then ignored (truncated is set). Group
     // names come as a save would write them (see serialize), so that a list
     // read, saved and read again holds the same groups.
-    static ProjectorListContent parse(const QByteArray &bytes, int maxProjectors = 99);
+    static ProjectorListContent parse(const QByteArray &bytes, int maxProjectors = Defaults::MaxProjectors);
 
     // The file's bytes for these groups; a group named "Found" is skipped.
     // Commas, line breaks and other control characters inside values are

@@ -4,6 +4,7 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_ProjectorTreeWidget.h"
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "projectors/DialogAddProjector.h"
@@ -41,15 +42,23 @@ QMenu *ProjectorTreeWidget::contextMenuFor(QTreeWidgetItem *item)
         ui->actionDelGroup->setVisible(saved);
         return groupMenu;
     }
-    ui->actionReadProjector->setEnabled(mHost->connectedIPs().contains(mHost->selectedIP()));
+    ui->actionReadProjector->setEnabled(mHost->connectedIPs().contains(item->text(ColIP)));
     return projMenu;
 }
 
 void ProjectorTreeWidget::on_treeWidget_customContextMenuRequested(const QPoint &pos)
 {
-    QMenu *menu = contextMenuFor(ui->treeWidget->itemAt(pos));
-    if (menu)
-        menu->exec(ui->treeWidget->viewport()->mapToGlobal(pos + QPoint(6, 6)));
+    QTreeWidgetItem *item = ui->treeWidget->itemAt(pos);
+    QMenu *menu = contextMenuFor(item);
+    if (!menu)
+        return;
+    // Its entries run while it is open; they act on this line even if a
+    // deferred click step makes another line current meanwhile.
+    mMenuOpen = true;
+    mMenuGroup = item->text(ColIcon);
+    mMenuIP = mMenuGroup.isEmpty() ? item->text(ColIP) : QString();
+    menu->exec(ui->treeWidget->viewport()->mapToGlobal(pos + QPoint(6, 6)));
+    mMenuOpen = false;
 }
 
 // ---------------------------------------------------------------- inline rename
@@ -180,7 +189,7 @@ void ProjectorTreeWidget::renameGroup(QTreeWidgetItem *group, const QString &new
 
 void ProjectorTreeWidget::slotRenameGroup()
 {
-    QTreeWidgetItem *item = currentItem();
+    QTreeWidgetItem *item = menuTarget();
     if (!item || item->text(ColIcon).isEmpty() || isFoundGroup(item))
         return;
     DialogRenameGroup dialog(this);
@@ -235,7 +244,7 @@ bool ProjectorTreeWidget::deleteGroup(QTreeWidgetItem *group)
 
 void ProjectorTreeWidget::slotDelGroup()
 {
-    QTreeWidgetItem *item = currentItem();
+    QTreeWidgetItem *item = menuTarget();
     if (!item || item->text(ColIcon).isEmpty())
         return;
     deleteGroup(item);
@@ -294,7 +303,7 @@ void ProjectorTreeWidget::slotAddProjector()
 
     DialogAddProjector dialog(groups, this);
     dialog.setExistingIPs(getAllIPs());
-    if (QTreeWidgetItem *group = groupOf(currentItem()))
+    if (QTreeWidgetItem *group = groupOf(menuTarget()))
         dialog.setGroup(group->text(ColIcon));
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -315,7 +324,7 @@ void ProjectorTreeWidget::editProjector(QTreeWidgetItem *item, const QString &ne
     bool ok = false;
     int oldPort = item->text(ColPort).toInt(&ok);
     if (!ok)
-        oldPort = 7000;
+        oldPort = Defaults::CommandPort;
 
     const bool ipChanged = newIP != oldIP;
     const bool nameChanged = newName != oldName;
@@ -357,13 +366,13 @@ void ProjectorTreeWidget::editProjector(QTreeWidgetItem *item, const QString &ne
 
 void ProjectorTreeWidget::slotRenameProjector()
 {
-    QTreeWidgetItem *item = currentItem();
+    QTreeWidgetItem *item = menuTarget();
     if (!item || !item->parent())
         return;
     bool ok = false;
     int port = item->text(ColPort).toInt(&ok);
     if (!ok)
-        port = 7000;
+        port = Defaults::CommandPort;
     QStringList taken;
     for (const ProjectorEntry &entry : mEntries)
         taken << entry.ip;
@@ -408,7 +417,7 @@ bool ProjectorTreeWidget::deleteProjector(QTreeWidgetItem *item)
 
 void ProjectorTreeWidget::slotDelProjector()
 {
-    deleteProjector(currentItem());
+    deleteProjector(menuTarget());
 }
 
 void ProjectorTreeWidget::slotDropped()
@@ -496,7 +505,7 @@ bool ProjectorTreeWidget::runTransfer(const QStringList &ips, const QString &tit
 
 void ProjectorTreeWidget::slotReadProjector()
 {
-    QTreeWidgetItem *item = currentItem();
+    QTreeWidgetItem *item = menuTarget();
     if (!item)
         return;
     const bool polling = mHost->statusPollEnabled();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,7 +37,7 @@ public:
     virtual int projectorStatusCode(const QString &ip) { Q_UNUSED(ip); return 6; }
 
     // Largest number of projectors the tree holds, "Found" included.
-    virtual int maxProjectors() const { return 99; }
+    virtual int maxProjectors() const { return Defaults::MaxProjectors; }
 
     // Projector selection.
     virtual QString selectedIP() const { return QString(); }

@@ -1,6 +1,7 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_ProjectorTreeWidget.h"
 
+#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "projectors/DialogAddProjector.h"
@@ -357,9 +358,9 @@ void ProjectorTreeWidget::syncEntriesFromTree()
             entry.row = child->text(ColRow).toInt();
             QString port = child->text(ColPort);
             if (port.isEmpty() || port == QLatin1String("0"))
-                port = QStringLiteral("7000");
+                port = QString::number(Defaults::CommandPort);
             const int portValue = port.toInt(&ok);
-            entry.port = ok ? portValue : 7000;
+            entry.port = ok ? portValue : Defaults::CommandPort;
             mEntries.append(entry);
         }
     }
@@ -483,7 +484,7 @@ QStringList ProjectorTreeWidget::getGroupIPs(const QString &groupName) const
 QStringList ProjectorTreeWidget::getCurrentGroupIPs() const
 {
     QStringList ips;
-    QTreeWidgetItem *group = groupOf(ui->treeWidget->currentItem());
+    QTreeWidgetItem *group = groupOf(menuTarget());
     if (!group)
         return ips;
     for (int c = 0; c < group->childCount(); ++c)
@@ -560,6 +561,14 @@ int ProjectorTreeWidget::topLevelItemCount() const
 QTreeWidgetItem *ProjectorTreeWidget::currentItem() const
 {
     return ui->treeWidget->currentItem();
+}
+
+QTreeWidgetItem *ProjectorTreeWidget::menuTarget() const
+{
+    // Found again by its texts; gone meanwhile, the entry acts on nothing.
+    if (!mMenuOpen)
+        return currentItem();
+    return mMenuGroup.isEmpty() ? findProjectorItem(mMenuIP) : findGroupItem(mMenuGroup);
 }
 
 QModelIndex ProjectorTreeWidget::currentIndex() const

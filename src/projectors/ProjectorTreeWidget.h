@@ -66,6 +66,10 @@ public:
     QTreeWidgetItem *topLevelItem(int index) const;
     int topLevelItemCount() const;
     QTreeWidgetItem *currentItem() const;
+    // The line a menu entry acts on: the one its menu was opened on (the
+    // current line may have moved on while the menu was open), else the
+    // current one.
+    QTreeWidgetItem *menuTarget() const;
     QModelIndex currentIndex() const;
     void setCurrentItem(QTreeWidgetItem *item);
     void selectItem(QTreeWidgetItem *item, int column);
@@ -193,6 +197,11 @@ private:
     QString mProjectorFile;
     bool mReadFailed = false;
     QTreeWidgetItem *mEditItem = nullptr;
+    // The line a context menu was opened on, while that menu is open, kept by
+    // its texts (the tree may be reloaded while the menu is open).
+    bool mMenuOpen = false;
+    QString mMenuGroup;
+    QString mMenuIP;
     int mEditColumn = -1;
     QPointer<QLineEdit> mEditor;
     bool mFinishingEdit = false;

@@ -129,8 +129,8 @@ int TaskSwitcher::askLeaveCalibration()
 void TaskSwitcher::leaveCalibration()
 {
     m_calibrationActive = false;
-    if (m_statusPoll)
-        *m_statusPoll = m_savedStatusPoll;
+    if (m_hooks.setStatusPollEnabled)
+        m_hooks.setStatusPollEnabled(m_savedStatusPoll);
     if (m_hooks.leaveCalibration)
         m_hooks.leaveCalibration();
 }
@@ -201,9 +201,9 @@ void TaskSwitcher::ribbonTask(QAction *a)
             return;
         if (m_hooks.enterCalibration)
             m_hooks.enterCalibration();
-        m_savedStatusPoll = m_statusPoll ? *m_statusPoll : true;
-        if (m_statusPoll)
-            *m_statusPoll = false;
+        m_savedStatusPoll = m_hooks.statusPollEnabled ? m_hooks.statusPollEnabled() : true;
+        if (m_hooks.setStatusPollEnabled)
+            m_hooks.setStatusPollEnabled(false);
         setActionChecked(m_actions.monitor, false);
         if (m_hooks.setTreeDragEnabled)
             m_hooks.setTreeDragEnabled(false);

@@ -76,6 +76,10 @@ public:
         std::function<void()> decideLayoutEditEnable;
         std::function<void(int task, const QString &ip)> refreshTask; // panels read their values again
         std::function<void(int task)> updateTaskGui;                   // panels show the values they have
+        // The status-poll switch of the program's settings; the switcher
+        // turns it off while the calibration page is shown.
+        std::function<bool()> statusPollEnabled;
+        std::function<void(bool)> setStatusPollEnabled;
     };
 
     explicit TaskSwitcher(QObject *parent = nullptr);
@@ -84,9 +88,6 @@ public:
     const Actions &actions() const { return m_actions; }
     Hooks &hooks() { return m_hooks; }
     void setTabToolbar(tt::TabToolbar *bar);
-    // The status-poll switch of the window; the switcher turns it off while
-    // the calibration page is shown.
-    void setStatusPollFlag(bool *flag) { m_statusPoll = flag; }
 
     int currentTask() const { return m_currentTask; }
     void setCurrentTask(int task) { m_currentTask = task; }
@@ -135,7 +136,6 @@ private:
     Actions m_actions;
     Hooks m_hooks;
     QPointer<tt::TabToolbar> m_tabToolbar;
-    bool *m_statusPoll = nullptr;
     int m_currentTask = Picture;
     int m_currentRibbonPage = PageManagement;
     int m_shownTask = -1;

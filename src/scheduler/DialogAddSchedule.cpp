@@ -45,7 +45,7 @@ DialogAddSchedule::DialogAddSchedule(QWidget *parent) : CDialog(parent), ui(new 
     // The start of the next minute; the date stays today's after midnight.
     ui->timeEdit->setTime(
         QTime::fromString(now.time().addSecs(60).toString(QStringLiteral("HH:mm:00")), QStringLiteral("HH:mm:ss")));
-    on_timeEdit_timeChanged(ui->timeEdit->time());
+    applyTimeFormat();
 }
 
 DialogAddSchedule::~DialogAddSchedule()
@@ -164,20 +164,20 @@ void DialogAddSchedule::on_radioButton_Monthly_clicked()
     ui->stackedWidget->setCurrentWidget(ui->page_Monthly);
 }
 
-// Beside the 24-hour time edit, the time on the 12-hour clock where the
-// program's language writes times so; nothing where it writes them as the
-// edit shows them.
-void DialogAddSchedule::on_timeEdit_timeChanged(const QTime &time)
+// The time edit writes the start time as the program's language writes
+// times, as the schedule table does: "AM 08:50" on the 12-hour clock,
+// "08:50" on the 24-hour clock. The time itself is shown once.
+void DialogAddSchedule::applyTimeFormat()
 {
-    const bool echo = ScheduleTime::twelveHourClock(locale());
-    ui->label_StartTime->setText(echo ? ScheduleTime::timeText(locale(), time) : QString());
-    ui->label_StartTime->setVisible(echo);
+    const bool twelveHours = ScheduleTime::twelveHourClock(locale());
+    ui->timeEdit->setLocale(locale());
+    ui->timeEdit->setDisplayFormat(twelveHours ? QStringLiteral("AP hh:mm") : QStringLiteral("HH:mm"));
 }
 
 void DialogAddSchedule::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        on_timeEdit_timeChanged(ui->timeEdit->time());
+        applyTimeFormat();
     CDialog::changeEvent(event);
 }
 
@@ -300,8 +300,7 @@ bool DialogAddSchedule::checkStartExists(const ScheduleItem &item)
         return true;
     attention(tr("%1 %2 does not exist here: the clocks are put forward over it that night. "
                  "Please choose another time or another start date.")
-                  .arg(ui->dateEdit->date().toString(QStringLiteral("yyyy/M/d")),
-                       ui->timeEdit->time().toString(QStringLiteral("HH:mm"))));
+                  .arg(ui->dateEdit->date().toString(QStringLiteral("yyyy/M/d")), ui->timeEdit->text()));
     return false;
 }
 

@@ -47,13 +47,13 @@ private slots:
     void on_radioButton_Daily_clicked();
     void on_radioButton_Weekly_clicked();
     void on_radioButton_Monthly_clicked();
-    void on_timeEdit_timeChanged(const QTime &time);
     void on_pushButton_OK_clicked();
     void on_pushButton_Cancel_clicked();
 
 private:
     void setupTitlebar();
     void applyStyle();
+    void applyTimeFormat();
     QList<QGroupBox *> titledBoxes() const;
     void fitUnderTitle(QGroupBox *box);
     int selectedFrequency() const;

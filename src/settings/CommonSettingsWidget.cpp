@@ -6,6 +6,7 @@
 #include "panelcycle/PanelCommands.h"
 #include "panelcycle/PanelHost.h"
 #include "widgets/CToolBox.h"
+#include "widgets/HiddenLayouts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -32,13 +34,17 @@ const char *const kBlankingItems[] = {"Off", "On"};
 
 void fitPanelToDock(QWidget *panel)
 {
-    // Long value names must not widen the dock.
-    for (QComboBox *box : panel->findChildren<QComboBox *>()) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(6);
-    }
-    // The power buttons keep their whole captions: a language with long
-    // ones widens the dock (see CToolBox) rather than cut them.
+    // Every choice shows whole when chosen (the tool box keeps them wide
+    // for their entries): a language with long value names widens the dock
+    // rather than cut them, as it does for the power buttons' captions.
+    // The dock above every task panel shows all of its few rows: it is as
+    // tall as they need, at every font size and in every language, and
+    // never scrolls (the task panel below takes the rest).
+    for (CToolBox *box : panel->findChildren<CToolBox *>())
+        for (int i = 0; i < box->count(); ++i)
+            if (QWidget *viewport = box->widget(i)->parentWidget())
+                if (auto *area = qobject_cast<QScrollArea *>(viewport->parentWidget()))
+                    sizeScrollAreaByContents(area);
 }
 
 CommonSettingsWidget::CommonSettingsWidget(PanelHost *host, QWidget *parent)

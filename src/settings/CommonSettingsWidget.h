@@ -10,8 +10,9 @@ class CommonSettingsWidget;
 
 class CToolBox;
 
-// Narrows a settings panel to the width of its dock: value lists and power
-// buttons give up width rather than widen the dock.
+// Fits the dock to a settings panel above the task panels: its value
+// lists and power buttons show whole (the dock widens), and its rows are
+// shown whole at any height of the window (the dock is as tall as they are).
 void fitPanelToDock(QWidget *panel);
 
 // The "Common Settings" panel for the projector chosen in the tree: power on

@@ -1,6 +1,7 @@
 #include "DialogNetworkConfig.h"
 #include "ui_DialogNetworkConfig.h"
 
+#include "common/ProgramDefaults.h"
 #include "widgets/CTitlebar.h"
 #include "widgets/DialogTitlebar.h"
 
@@ -42,7 +43,7 @@ DialogNetworkConfig::~DialogNetworkConfig()
 
 QString DialogNetworkConfig::configFile() const
 {
-    return mConfigFile.isEmpty() ? configDir + QStringLiteral("/Config.ini") : mConfigFile;
+    return mConfigFile.isEmpty() ? configIniPath() : mConfigFile;
 }
 
 bool DialogNetworkConfig::isValidTcpPort(const QString &text)
@@ -83,9 +84,9 @@ void DialogNetworkConfig::loadSettings()
     settings.beginGroup(QStringLiteral("Default"));
     selectAddress(settings.value(QStringLiteral("LocalIP"), QStringLiteral("127.0.0.1")).toString());
     ui->lineEdit_IpTotal->setText(settings.value(QStringLiteral("IpTotal"), 25).toString());
-    ui->lineEdit_TcpPort->setText(settings.value(QStringLiteral("TcpPort"), 7000).toString());
-    ui->lineEdit_UdpPortRX->setText(QString::number(UdpPortRx));
-    ui->lineEdit_UdpPortTX->setText(QString::number(UdpPortTx));
+    ui->lineEdit_TcpPort->setText(settings.value(QStringLiteral("TcpPort"), Defaults::CommandPort).toString());
+    ui->lineEdit_UdpPortRX->setText(QString::number(Defaults::DiscoveryReplyPort));
+    ui->lineEdit_UdpPortTX->setText(QString::number(Defaults::DiscoveryProbePort));
     settings.endGroup();
     updateApplyEnabled();
 }

@@ -18,13 +18,10 @@ class DialogNetworkConfig : public CDialog
 {
     Q_OBJECT
 public:
-    static constexpr int UdpPortRx = 35069;
-    static constexpr int UdpPortTx = 35070;
-
     explicit DialogNetworkConfig(QWidget *parent = nullptr);
     ~DialogNetworkConfig() override;
 
-    // The settings file read and written; configDir + "/Config.ini" by default.
+    // The settings file read and written; configIniPath() by default.
     void setConfigFile(const QString &path) { mConfigFile = path; }
     QString configFile() const;
     // Where the offered addresses come from; localIpv4Addresses() by default.

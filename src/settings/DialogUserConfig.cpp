@@ -68,7 +68,7 @@ DialogUserConfig::~DialogUserConfig()
 
 QString DialogUserConfig::configFile() const
 {
-    return mConfigFile.isEmpty() ? configDir + QStringLiteral("/Config.ini") : mConfigFile;
+    return mConfigFile.isEmpty() ? configIniPath() : mConfigFile;
 }
 
 void DialogUserConfig::showEvent(QShowEvent *event)

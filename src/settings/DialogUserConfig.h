@@ -21,7 +21,7 @@ public:
     explicit DialogUserConfig(QWidget *parent = nullptr);
     ~DialogUserConfig() override;
 
-    // The settings file read and written; configDir + "/Config.ini" by default.
+    // The settings file read and written; configIniPath() by default.
     void setConfigFile(const QString &path) { mConfigFile = path; }
     QString configFile() const;
     // The log folder shown; the global logDir by default.

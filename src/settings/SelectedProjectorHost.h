@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -29,7 +31,7 @@ public:
     // The command key of a function for the selected projector.
     virtual QString cmdName2opCurrentIP(const QString &function) { Q_UNUSED(function); return QString(); }
     // The configured command port ("TcpPort", 7000 when missing).
-    virtual int configuredTcpPort() const { return 7000; }
+    virtual int configuredTcpPort() const { return Defaults::CommandPort; }
 
     virtual void sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
     { Q_UNUSED(ip); Q_UNUSED(cmd); Q_UNUSED(port); }

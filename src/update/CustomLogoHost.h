@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QSize>
 #include <QString>
 
@@ -12,6 +14,6 @@ class CustomLogoHost
 public:
     virtual ~CustomLogoHost() = default;
     virtual int projectorStatusCode(const QString &ip) { Q_UNUSED(ip); return 6; }
-    virtual QSize effectiveResolution(const QString &ip) { Q_UNUSED(ip); return QSize(1920, 1200); }
+    virtual QSize effectiveResolution(const QString &ip) { Q_UNUSED(ip); return Defaults::PanelSize; }
     virtual bool hasCaptionTable() const { return false; }
 };

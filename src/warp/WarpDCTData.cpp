@@ -1,5 +1,6 @@
 #include "warp/WarpDCTData.h"
 
+#include "common/ProgramDefaults.h"
 #include "warp/WarpModel.h"
 #include "warp/mesh/MeshModel.h"
 
@@ -83,7 +84,7 @@ void WarpDCTData::fillIdentity(int rx, int ry, int pitch)
 void WarpDCTData::makeFromWarpModel(const WarpModel *model)
 {
     if (!model) {
-        makeIdentity16(1920, 1200);
+        makeIdentity16(Defaults::PanelWidth, Defaults::PanelHeight);
         return;
     }
     fillFrom(ceilDiv(model->panelWidth(), 16), ceilDiv(model->panelHeight(), 16), [model](int j, int i) {
@@ -94,7 +95,7 @@ void WarpDCTData::makeFromWarpModel(const WarpModel *model)
 void WarpDCTData::makeFromMeshModel(const MeshModel *mesh)
 {
     if (!mesh) {
-        makeIdentity16(1920, 1200);
+        makeIdentity16(Defaults::PanelWidth, Defaults::PanelHeight);
         return;
     }
     fillFrom(ceilDiv(mesh->screenWidth(), 16), ceilDiv(mesh->screenHeight(), 16), [mesh](int j, int i) {

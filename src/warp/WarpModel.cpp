@@ -1,5 +1,6 @@
 #include "WarpModel.h"
 
+#include "common/ProgramDefaults.h"
 #include "log/QsLog.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ WarpModel::WarpModel(QObject *parent) : QObject(parent)
     _Step32 = false;
     _QuadMargin = 64;
     _Pitch = 16;
-    setPanelGeometry(1920, 1200, 16);
+    setPanelGeometry(Defaults::PanelWidth, Defaults::PanelHeight, 16);
 }
 
 WarpModel::~WarpModel() = default;

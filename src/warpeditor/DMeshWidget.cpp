@@ -146,7 +146,8 @@ QColor DMeshWidget::themeColour() const
         return QColor(34, 34, 34);
     if (mTheme == 1)
         return QColor(QStringLiteral("#F2F2F2"));
-    return QColor(QStringLiteral("#34353A"));
+    // The base style is a light one: its window's grey.
+    return QColor(QStringLiteral("#E6E6E6"));
 }
 
 QColor DMeshWidget::imageColour() const
@@ -155,12 +156,17 @@ QColor DMeshWidget::imageColour() const
         return QColor(88, 92, 100);
     if (mTheme == 1)
         return QColor(208, 213, 221);
-    return QColor(104, 108, 118);
+    return QColor(196, 202, 212);
 }
 
 QColor DMeshWidget::lineColour() const
 {
-    return mTheme == 1 ? QColor(80, 80, 80) : QColor(202, 202, 202);
+    return mTheme == 0 ? QColor(202, 202, 202) : QColor(80, 80, 80);
+}
+
+QColor DMeshWidget::captionColour() const
+{
+    return mTheme == 0 ? QColor(QStringLiteral("#E6E6E6")) : QColor(QStringLiteral("#3A3A3A"));
 }
 
 void DMeshWidget::paintEvent(QPaintEvent *)
@@ -186,7 +192,13 @@ void DMeshWidget::paintEvent(QPaintEvent *)
         const int close = warp.indexOf(QLatin1Char(']'));
         if (open >= 0 && close > open)
             warp = warp.mid(open + 1, close - open - 1);
-        p.setPen(mTheme == 1 ? QColor(QStringLiteral("#3A3A3A")) : QColor(QStringLiteral("#E6E6E6")));
+        // A bare number is a warp whose name was not read (a projector in
+        // standby): no name rather than the number.
+        bool number = false;
+        warp.trimmed().toInt(&number);
+        if (number)
+            warp.clear();
+        p.setPen(captionColour());
         const QString caption = warp.isEmpty() ? mIp : mIp + QStringLiteral("  ") + warp;
         p.drawText(QRect(8, 4, width() - 16, qMax(0, f.offsetY - 4)), Qt::AlignLeft | Qt::AlignVCenter, caption);
     }

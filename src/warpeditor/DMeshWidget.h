@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -77,14 +79,16 @@ private:
     // both stand out from the theme's background and from the black bands.
     QColor imageColour() const;
     QColor lineColour() const;
+    // The projector's name and warp written above the preview.
+    QColor captionColour() const;
 
     int mMarginX = 40;
     int mMarginY = 40;
     WarpModel *mWarpModel = nullptr;
     int mNodeCols = 120;
     int mNodeRows = 75;
-    int mPanelWidth = 1920;
-    int mPanelHeight = 1200;
+    int mPanelWidth = Defaults::PanelWidth;
+    int mPanelHeight = Defaults::PanelHeight;
     int mPitch = 16;
     float mBaseX[MaxCols + 1][MaxRows + 1];
     float mBaseY[MaxCols + 1][MaxRows + 1];

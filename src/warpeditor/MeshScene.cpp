@@ -28,9 +28,8 @@ QColor themeColor(int theme)
 {
     if (theme == 0)
         return QColor(204, 204, 204);
-    if (theme == 1)
-        return QColor(34, 34, 34);
-    return QColor(QStringLiteral("#f6f5f5"));
+    // The light theme and the light base style: dark lines.
+    return QColor(34, 34, 34);
 }
 
 bool isZeroPoint(const QPointF &p) { return p.x() == 0.0 && p.y() == 0.0; }

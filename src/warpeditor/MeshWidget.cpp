@@ -39,9 +39,8 @@ QColor themeLineColor(int theme)
 {
     if (theme == 0)
         return QColor(204, 204, 204);
-    if (theme == 1)
-        return QColor(34, 34, 34);
-    return QColor(QStringLiteral("#f6f5f5"));
+    // The light theme and the light base style: dark lines.
+    return QColor(34, 34, 34);
 }
 } // namespace
 
@@ -60,7 +59,8 @@ QColor MeshWidget::backgroundColor(int theme)
         return QColor(34, 34, 34);
     if (theme == 1)
         return QColor(QStringLiteral("#F2F2F2"));
-    return QColor(QStringLiteral("#34353A"));
+    // The base style is a light one: its window's grey.
+    return QColor(QStringLiteral("#E6E6E6"));
 }
 
 QPointF MeshWidget::toWidget(const QPointF &panel) const

@@ -16,6 +16,10 @@ CMsgBox::CMsgBox(QWidget *parent) : CDialog(parent), ui(new Ui::CMsgBox)
     auto *titleLayout = new QVBoxLayout(ui->frameTitlebar);
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleLayout->addWidget(m_titleBar);
+    // A message box is answered, not kept aside or enlarged: its title bar
+    // shows the close button alone unless a caller asks for more.
+    setMinimizeButtonVisible(false);
+    setMaximizeButtonVisible(false);
 
     ui->label_Text->setTextFormat(Qt::AutoText);
     ui->label_Text->setOpenExternalLinks(true);

@@ -27,6 +27,7 @@ public:
     void setTitle(const QString &title);
     void setText(const QString &text);
     void setTextAlignment(Qt::Alignment alignment);
+    // Both hidden unless shown here.
     void setMinimizeButtonVisible(bool visible);
     void setMaximizeButtonVisible(bool visible);
     void setStandardButtons(QDialogButtonBox::StandardButtons buttons);

@@ -1,17 +1,24 @@
 #include "CToolBox.h"
 
+#include "widgets/ComboWidth.h"
 #include "widgets/HiddenLayouts.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTimer>
 #include <QVariant>
 
 namespace {
+// The shortest a slider of a section gets.
+constexpr int UsefulSliderWidth = 100;
+
 // The scroll area the tool box put around a section.
 QScrollArea *scrollAreaOf(QWidget *section)
 {
@@ -21,7 +28,9 @@ QScrollArea *scrollAreaOf(QWidget *section)
 
 // A dock's own minimum width wins over what its contents need: it is kept
 // as a floor, and the dock is widened to what the contents need above it.
-void widenDockToContents(QWidget *box)
+// A dock left wider by an earlier, wider page (a task panel shown before)
+// is narrowed again: its width follows what it shows now.
+void fitDockToContents(QWidget *box)
 {
     QWidget *w = box;
     while (w && !qobject_cast<QDockWidget *>(w))
@@ -35,6 +44,9 @@ void widenDockToContents(QWidget *box)
     const int need = qMax(dock->property(floorName).toInt(), dock->widget()->minimumSizeHint().width());
     if (need != dock->minimumWidth())
         dock->setMinimumWidth(need);
+    auto *window = qobject_cast<QMainWindow *>(dock->parentWidget());
+    if (window && dock->isVisible() && !dock->isFloating() && dock->width() > need)
+        window->resizeDocks({dock}, {need}, Qt::Horizontal);
 }
 } // namespace
 
@@ -134,6 +146,15 @@ void CToolBox::itemInserted(int index)
     section->installEventFilter(this);
     if (QScrollArea *area = scrollAreaOf(section))
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its choices show each of their entries whole: a language with longer
+    // ones widens the section (and the dock) rather than cut them.
+    for (QComboBox *choice : section->findChildren<QComboBox *>())
+        keepComboWideForEntries(choice);
+    // Its sliders stay long enough to be moved by a hand: in a narrow dock
+    // (long captions beside them) the dock widens instead.
+    for (QSlider *slider : section->findChildren<QSlider *>())
+        if (slider->orientation() == Qt::Horizontal && slider->minimumWidth() < UsefulSliderWidth)
+            slider->setMinimumWidth(UsefulSliderWidth);
     scheduleFit();
 }
 
@@ -180,5 +201,5 @@ void CToolBox::fitWidthToSections()
     if (need != minimumWidth())
         setMinimumWidth(need);
     // Once the layouts above have taken in the new minimum.
-    QTimer::singleShot(0, this, [this] { widenDockToContents(this); });
+    QTimer::singleShot(0, this, [this] { fitDockToContents(this); });
 }

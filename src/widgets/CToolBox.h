@@ -7,7 +7,10 @@
 // others, drawn for the colour theme and greyed for disabled sections.
 // Sections titled "Hide" are removed when the box is first shown. The box is
 // never narrower than its widest section needs, so that a section never
-// scrolls sideways in a narrow dock: the dock grows instead.
+// scrolls sideways in a narrow dock: the dock grows instead, and narrows
+// again to what it shows when a narrower page takes its place. The choices
+// (combo boxes) of a section keep wide enough for every entry, its sliders
+// long enough to be used.
 class CToolBox : public QToolBox
 {
     Q_OBJECT

@@ -13,8 +13,11 @@ namespace {
 class ComboWidthKeeper : public QObject
 {
 public:
+    static constexpr const char *Name = "comboWidthKeeper";
+
     explicit ComboWidthKeeper(QComboBox *box) : QObject(box), mBox(box), mFloor(box->minimumWidth())
     {
+        setObjectName(QLatin1String(Name));
         box->installEventFilter(this);
         watchModel();
         fit();
@@ -91,6 +94,9 @@ private:
         const int width = qMax(mFloor, need);
         if (width != mBox->minimumWidth())
             mBox->setMinimumWidth(width);
+        // A form's maximum width gives way as well: it would cut the entry.
+        if (mBox->maximumWidth() < width)
+            mBox->setMaximumWidth(width);
     }
 
     QComboBox *mBox;
@@ -103,6 +109,7 @@ private:
 
 void keepComboWideForEntries(QComboBox *box)
 {
-    if (box)
+    // Once per box, however often it is asked for.
+    if (box && !box->findChild<QObject *>(QLatin1String(ComboWidthKeeper::Name), Qt::FindDirectChildrenOnly))
         new ComboWidthKeeper(box);
 }

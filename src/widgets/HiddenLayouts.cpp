@@ -1,6 +1,8 @@
 #include "HiddenLayouts.h"
 
+#include <QDockWidget>
 #include <QEvent>
+#include <QMainWindow>
 #include <QLayout>
 #include <QPointer>
 #include <QScrollArea>
@@ -88,6 +90,57 @@ private:
     QScrollArea *mArea;
 };
 
+// Grows the dock around a scroll area to what the area holds, once its
+// contents have laid out anew.
+class DockGrower : public QObject
+{
+public:
+    explicit DockGrower(QScrollArea *area) : QObject(area), mArea(area) {}
+
+    void schedule()
+    {
+        if (mPending)
+            return;
+        mPending = true;
+        QTimer::singleShot(0, this, [this] {
+            mPending = false;
+            grow();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == mArea->widget() && event->type() == QEvent::LayoutRequest)
+            schedule();
+        if (watched == mArea && event->type() == QEvent::Show)
+            schedule();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void grow()
+    {
+        QWidget *contents = mArea->widget();
+        if (!contents || !mArea->isVisible())
+            return;
+        const int need = qMax(contents->minimumSizeHint().height(), contents->minimumHeight());
+        const int shortage = need - mArea->viewport()->height();
+        if (shortage <= 0)
+            return;
+        QWidget *w = mArea;
+        while (w && !qobject_cast<QDockWidget *>(w))
+            w = w->parentWidget();
+        auto *dock = qobject_cast<QDockWidget *>(w);
+        auto *window = dock ? qobject_cast<QMainWindow *>(dock->parentWidget()) : nullptr;
+        if (window && !dock->isFloating())
+            window->resizeDocks({dock}, {dock->height() + shortage}, Qt::Vertical);
+    }
+
+    QScrollArea *mArea;
+    bool mPending = false;
+};
+
 // Pages added later are held to the same rule once they are in the stack.
 class PageWatcher : public QObject
 {
@@ -142,4 +195,15 @@ void sizeScrollAreaByContents(QScrollArea *area)
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (QWidget *contents = area->widget())
         contents->installEventFilter(new ContentsWatcher(area));
+}
+
+void growDockWithContents(QScrollArea *area)
+{
+    if (!area)
+        return;
+    auto *grower = new DockGrower(area);
+    area->installEventFilter(grower);
+    if (QWidget *contents = area->widget())
+        contents->installEventFilter(grower);
+    grower->schedule();
 }

@@ -32,3 +32,9 @@ void refreshAllLayouts(QWidget *root);
 // change (a font, a style, a row shown or hidden): its height is set anew
 // whenever the contents lay out anew. It never scrolls up and down.
 void sizeScrollAreaByContents(QScrollArea *area);
+
+// A dock that shows `area` grows taller, as far as the docks above and
+// below it in its column can give up room, whenever what the area holds
+// grows taller than it shows (a wall's tiles, a larger font): nothing it
+// holds scrolls while the window has the room. It never shrinks by itself.
+void growDockWithContents(QScrollArea *area);

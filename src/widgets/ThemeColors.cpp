@@ -14,8 +14,8 @@ void applyThemeColors(int theme)
         themeTextColor = QColor(QStringLiteral("#222222"));
         themeDisabledTextColor = QColor(QStringLiteral("#CCCCCC"));
     } else if (theme == 2) {
-        // The base style's lists are light: dark entries on them.
-        themeBackgroundColor = QColor(QStringLiteral("#222222"));
+        // The base style is a light one: dark text on its light grey.
+        themeBackgroundColor = QColor(QStringLiteral("#E6E6E6"));
         themeTextColor = QColor(QStringLiteral("#000000"));
         themeDisabledTextColor = QColor(QStringLiteral("#9A9A9A"));
     } else {

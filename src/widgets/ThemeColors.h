@@ -3,9 +3,8 @@
 #include <QColor>
 
 // Program-wide colours that follow the colour theme, for widgets that paint
-// with their own colours. Theme 1 is the light theme; the base style (2)
-// keeps the dark background but writes dark text, as its lists are light;
-// every other index uses the dark colours.
+// with their own colours. Theme 1 is the light theme, the base style (2) a
+// light one of its own; every other index uses the dark colours.
 extern QColor themeBackgroundColor;
 extern QColor themeTextColor;
 extern QColor themeDisabledTextColor;

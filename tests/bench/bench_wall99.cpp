@@ -19,6 +19,7 @@
 #include "layout/LayoutEditor.h"
 #include "layout/LayoutEditorProjWidget.h"
 #include "discovery/netLocalInfo.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "mainwindow/mainwindow.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "widgets/MyTreeIP.h"
@@ -367,7 +368,7 @@ int main(int argc, char *argv[])
     QElapsedTimer sinceProbe;
     MainWindow *w = nullptr;
     meter.onTick = [&] {
-        if (!sinceProbe.isValid() && w && !w->lastProbeTarget.isEmpty())
+        if (!sinceProbe.isValid() && w && !w->discovery()->lastProbeTarget.isEmpty())
             sinceProbe.start();
     };
     meter.start();
@@ -392,7 +393,7 @@ int main(int argc, char *argv[])
     // Later probes: every projector answers again.
     for (int i = 0; i < 3; ++i) {
         meter.start();
-        QMetaObject::invokeMethod(w, "slotStartUdpBroadcast");
+        QMetaObject::invokeMethod(w->discovery(), "slotStartUdpBroadcast");
         runFor(3000);
         repeat.add(meter);
     }

@@ -52,7 +52,7 @@ void TstColourE2E::colourTaskReadsChangesAndStores()
     MainWindow w;
     // The window's start-up steps (tree selection, first status sweep) are done.
     QTRY_VERIFY_WITH_TIMEOUT(StepTrace::entries().contains(QStringLiteral("MainWindow::startupStatusSweep")), 20000);
-    w._iTcpPort = sim.port;
+    w.settings().setTcpPort(sim.port);
     w.slConnectedIP = QStringList{ip};
     // The projector answered discovery as a QT-4K750 and was picked in the tree.
     w.mCurrentModel = QStringLiteral("QT-4K750");

@@ -219,8 +219,8 @@ void TstColourPanels::sliderStyles_data()
     QTest::addColumn<QString>("handle");
     QTest::newRow("dark") << 0 << "rgb(34, 34, 34)" << ":/images/diamond3_bb.png";
     QTest::newRow("light") << 1 << "#F2F2F2" << ":/images/diamond3_wb.png";
-    QTest::newRow("third") << 2 << "#34353A" << ":/images/diamond2.png";
-    QTest::newRow("any other") << 7 << "#34353A" << ":/images/diamond2.png";
+    QTest::newRow("third") << 2 << "#E6E6E6" << ":/images/diamond2.png";
+    QTest::newRow("any other") << 7 << "#E6E6E6" << ":/images/diamond2.png";
 }
 
 void TstColourPanels::sliderStyles()

@@ -66,7 +66,7 @@ void TestConsoleE2E::init()
         page->show();
     startSimulator();
     QVERIFY(!ip.isEmpty());
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP = QStringList{ip};
     // A connected projector enables sending, as discovery does.
     if (auto *send = w->findChild<QPushButton *>(QStringLiteral("pushButton_SendCmd")))

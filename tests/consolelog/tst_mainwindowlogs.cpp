@@ -2,6 +2,7 @@
 #include "common/globals.h"
 #include "consolelog/ConsoleLog.h"
 #include "mainwindow/mainwindow.h"
+#include "../support/ProjectHostStandIn.h"
 #include "project/ProjectMessages.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 // The main window's log slots forward to ConsoleLog and export line lists
 // into the user data folder.
@@ -27,6 +30,7 @@ private slots:
 private:
     QTemporaryDir mTemp;
     MainWindow *mWindow = nullptr;
+    std::unique_ptr<ProjectHostStandIn> mHost;
     QList<QUrl> mOpened;
     QList<ProjectMessage> mMessages;
 };
@@ -49,6 +53,7 @@ void TestMainWindowLogs::initTestCase()
         return int(QMessageBox::Ok);
     });
     mWindow = new MainWindow;
+    mHost = std::make_unique<ProjectHostStandIn>(mWindow, false);
 }
 
 void TestMainWindowLogs::cleanupTestCase()
@@ -62,8 +67,8 @@ void TestMainWindowLogs::displayFollowsConnectedProjectorsAndTheme()
 {
     QStringList connected;
     int theme = 1;
-    mWindow->mProjectHooks.connectedIPs = [&connected] { return connected; };
-    mWindow->mProjectHooks.theme = [&theme] { return theme; };
+    mHost->played.connectedIPs = [&connected] { return connected; };
+    mHost->played.theme = [&theme] { return theme; };
     QSignalSpy spy(mWindow->consoleLog(), &ConsoleLog::lineShown);
 
     mWindow->displayLogMessage("$S00000 - initial Roruz Uviruv");
@@ -90,7 +95,7 @@ void TestMainWindowLogs::displayFollowsConnectedProjectorsAndTheme()
 
 void TestMainWindowLogs::taskLogHandOverEmptiesBuffer()
 {
-    mWindow->mProjectHooks.connectedIPs = [] { return QStringList{"127.0.0.2"}; };
+    mHost->played.connectedIPs = [] { return QStringList{"127.0.0.2"}; };
     mWindow->displayLogMessage("line for the task log");
     QVERIFY(!mWindow->consoleLog()->taskLogLines().isEmpty());
     mWindow->slotLogFile("101500.250");

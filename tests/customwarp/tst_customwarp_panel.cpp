@@ -304,8 +304,8 @@ void TestCustomWarpPanel::coarserPresetAsksFirst()
     QCOMPARE(gx.count(), 1);
     QCOMPARE(gy.count(), 1);
     QCOMPARE(gx[0][0].toInt(), n);
-    QCOMPARE(customWarpGridColumns, n);
-    QCOMPARE(customWarpGridRows, n);
+    QCOMPARE(mPanel->gridColumns(), n);
+    QCOMPARE(mPanel->gridRows(), n);
     QTRY_COMPARE(mPanel->gridPresetIndex(), to);
 }
 

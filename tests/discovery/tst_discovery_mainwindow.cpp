@@ -1,6 +1,7 @@
 // The main window's discovery against simulated projectors on loopback, the
 // status and click follow-ups of its replies, and the address-range search.
 #include "SimProcess.h"
+#include "common/ProgramDefaults.h"
 
 #include "catalogue/commandcatalogue.h"
 #include "common/globals.h"
@@ -9,7 +10,11 @@
 #include "discovery/MyUdpRX.h"
 #include "discovery/UdpReply.h"
 #include "link/SendGuard.h"
+#include "discovery/ProjectorDiscovery.h"
+#include "link/ProjectorLink.h"
+#include "mainwindow/MainWindowNetHost.h"
 #include "mainwindow/mainwindow.h"
+#include "status/StatusCheckCycle.h"
 #include "MainWindowTestAccess.h"
 #include "link/SendGuard.h"
 #include "../support/WindowParts.h"
@@ -35,6 +40,39 @@ struct Call
     QString ip;
     bool forced = false;
     QStringList queries;
+};
+
+// The window's own answers to discovery and the check cycle, with the
+// projector tree, the common settings panel and the refreshes played by the
+// test.
+class FakeTreeHost : public MainWindowNetHost
+{
+public:
+    using MainWindowNetHost::MainWindowNetHost;
+
+    std::function<QList<QTreeWidgetItem *>(const QString &)> items;
+    std::function<void(const QStringList &)> onFoundGroup;
+    std::function<void(const QString &)> onCommonPanel;
+    std::function<void(const QString &, bool, const QStringList &)> onRefresh;
+    std::function<QMap<QString, int>()> ports;
+
+    QList<QTreeWidgetItem *> treeItemsByIP(const QString &ip) override { return items(ip); }
+    QString treeModelByIP(const QString &ip) override
+    {
+        const auto r = items(ip);
+        return r.isEmpty() ? QString() : r.first()->text(3);
+    }
+    bool treeHasProjector(const QString &ip) override { return !items(ip).isEmpty(); }
+    void checkFoundGroup(const QStringList &ips) override { onFoundGroup(ips); }
+    void refreshCommonPanel(const QString &ip) override { onCommonPanel(ip); }
+    void refreshClicked(const QString &ip, bool forced, const QStringList &queries) override
+    {
+        onRefresh(ip, forced, queries);
+    }
+    QMap<QString, int> treeProjectorPorts() override
+    {
+        return ports ? ports() : MainWindowNetHost::treeProjectorPorts();
+    }
 };
 } // namespace
 
@@ -66,6 +104,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<MainWindow> w;
+    std::unique_ptr<FakeTreeHost> host;
     QTreeWidget *tree = nullptr;
     QList<Call> calls;
     QList<QStringList> foundGroups;
@@ -95,6 +134,7 @@ void TestDiscoveryMainWindow::init()
 void TestDiscoveryMainWindow::cleanup()
 {
     w.reset();
+    host.reset();
     delete tree;
     tree = nullptr;
     mDir.reset();
@@ -113,8 +153,9 @@ void TestDiscoveryMainWindow::hookTree()
 {
     tree = new QTreeWidget;
     tree->setColumnCount(6);
-    DiscoveryHooks &h = w->discoveryHooks;
-    auto items = [this](const QString &ip) {
+    host = std::make_unique<FakeTreeHost>(w.get());
+    FakeTreeHost &h = *host;
+    h.items = [this](const QString &ip) {
         QList<QTreeWidgetItem *> r;
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             if (tree->topLevelItem(i)->text(1) == ip)
@@ -122,25 +163,22 @@ void TestDiscoveryMainWindow::hookTree()
         }
         return r;
     };
-    h.treeItemsByIP = items;
-    h.treeModelByIP = [items](const QString &ip) {
-        const auto r = items(ip);
-        return r.isEmpty() ? QString() : r.first()->text(3);
-    };
-    h.treeHasProjector = [items](const QString &ip) { return !items(ip).isEmpty(); };
-    h.checkFoundGroup = [this](const QStringList &ips) { foundGroups << ips; };
-    h.refreshCommonPanel = [this](const QString &ip) { calls.append({QStringLiteral("panel"), ip, false, {}}); };
-    h.refreshClicked = [this](const QString &ip, bool forced, const QStringList &q) {
+    h.onFoundGroup = [this](const QStringList &ips) { foundGroups << ips; };
+    h.onCommonPanel = [this](const QString &ip) { calls.append({QStringLiteral("panel"), ip, false, {}}); };
+    h.onRefresh = [this](const QString &ip, bool forced, const QStringList &q) {
         calls.append({QStringLiteral("refresh"), ip, forced, q});
     };
-    StatusReplyTimings &t = w->statusTimings;
+    w->discovery()->setHost(host.get());
+    w->statusCheck()->setHost(host.get());
+    StatusCheckCycle::Timings &t = w->statusCheck()->timings;
     t.stepMs = 60;
     t.clickedMs = 240;
     t.unknownModelMs = 440;
     t.mapRefreshMs = 240;
-    t.receiverRestartMs = 30;
-    t.followUpChecksMs = 100;
-    t.clickAgainMs = 120;
+    ProjectorDiscovery::Timings &d = w->discovery()->timings;
+    d.receiverRestartMs = 30;
+    d.followUpChecksMs = 100;
+    d.clickAgainMs = 120;
 }
 
 void TestDiscoveryMainWindow::discoversThreeSimulators()
@@ -152,21 +190,21 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
                              QStringLiteral("127.0.0.3,model=QX-W9000,state=2"), QStringLiteral("--projector"),
                              QStringLiteral("127.0.0.4,model=QL-1080")}));
     w.reset(new MainWindow);
-    w->_iTcpPort = port;
+    w->settings().setTcpPort(port);
     hookTree();
     QTreeWidgetItem *known = addTreeItem(QStringLiteral("127.0.0.3"), QStringLiteral("QX-W9000"));
-    QSignalSpy statusSpy(w.get(), &MainWindow::sigGotReturnStatusValue);
-    QSignalSpy askSpy(w.get(), &MainWindow::sigGetStatusCmd);
+    QSignalSpy statusSpy(w->discovery(), &ProjectorDiscovery::sigGotReturnStatusValue);
+    QSignalSpy askSpy(w->statusCheck(), &StatusCheckCycle::sigGetStatusCmd);
 
     // The probe goes out from the event loop right after construction.
     auto ours = [this] {
         int n = 0;
-        for (const ProjectorNetInfo &i : qAsConst(w->mapUdpPJ))
+        for (const ProjectorNetInfo &i : qAsConst(w->discovery()->mapUdpPJ))
             n += i.ip.startsWith(QLatin1String("127.0.0.")) && i.ip.section('.', 3).toInt() <= 4;
         return n;
     };
     QVERIFY(waitUntil([&] { return ours() == 3; }, 30000));
-    QCOMPARE(w->lastProbeTarget, QStringLiteral("127.255.255.255"));
+    QCOMPARE(w->discovery()->lastProbeTarget, QStringLiteral("127.255.255.255"));
     // The simulator's report of the probe may reach us after its answers.
     QVERIFY(waitUntil([&] { return sim.lines().contains(QStringLiteral("udp-rx 127.0.0.1:35069 \"3f5a5a3f\"")); }, 15000));
 
@@ -174,10 +212,10 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
     for (int i = 0; i < 3; ++i) {
         const QString ip = QStringLiteral("127.0.0.%1").arg(i + 2);
         const QString mac = QStringLiteral("02:53:49:00:00:0%1").arg(i + 2);
-        QVERIFY2(w->mapUdpPJ.contains(mac), qPrintable(mac));
-        QCOMPARE(w->mapUdpPJ.value(mac).ip, ip);
-        QCOMPARE(w->mapUdpPJ.value(mac).model, models[i]);
-        QVERIFY(w->mapUdpPJ.value(mac).serial.endsWith(QStringLiteral("00%1").arg(i + 2)));
+        QVERIFY2(w->discovery()->mapUdpPJ.contains(mac), qPrintable(mac));
+        QCOMPARE(w->discovery()->mapUdpPJ.value(mac).ip, ip);
+        QCOMPARE(w->discovery()->mapUdpPJ.value(mac).model, models[i]);
+        QVERIFY(w->discovery()->mapUdpPJ.value(mac).serial.endsWith(QStringLiteral("00%1").arg(i + 2)));
         QVERIFY(w->slConnectedIP.contains(ip));
         QVERIFY2(w->isIPInCMDTable(ip), qPrintable(ip));
         QVERIFY(w->commandCatalogue()->blockRowCount(ip) > 100);
@@ -204,16 +242,16 @@ void TestDiscoveryMainWindow::discoversThreeSimulators()
     for (const QList<QVariant> &a : qAsConst(askSpy))
         asked << a.value(0).toString();
     QVERIFY(!asked.contains(QStringLiteral("127.0.0.3")));
-    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(QStringLiteral("127.0.0.2")) == 5; }, 30000));
+    QVERIFY(waitUntil([&] { return w->statusCheck()->mCheckStatusState.value(QStringLiteral("127.0.0.2")) == 5; }, 30000));
 
     // Later probes change no record and leave no socket behind.
-    const auto before = w->mapUdpPJ;
+    const auto before = w->discovery()->mapUdpPJ;
     const int sockets = w->findChildren<QUdpSocket *>().size();
     for (int i = 0; i < 5; ++i)
-        w->slotStartUdpBroadcast();
+        w->discovery()->slotStartUdpBroadcast();
     // Replies are taken in slices through the event loop: wait for them.
-    QVERIFY(waitUntil([&] { return w->mUdpReplyCount >= 6; }, 30000));
-    QCOMPARE(w->mapUdpPJ.size(), before.size());
+    QVERIFY(waitUntil([&] { return w->discovery()->mUdpReplyCount >= 6; }, 30000));
+    QCOMPARE(w->discovery()->mapUdpPJ.size(), before.size());
     QCOMPARE(w->findChildren<QUdpSocket *>().size(), sockets);
 }
 
@@ -239,20 +277,20 @@ void TestDiscoveryMainWindow::repliesAreChecked()
     w.reset(new MainWindow);
     hookTree();
     // The window's receiver listens, and no search will restart it.
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isSearching() && w->mUdpRx && w->mUdpRx->isBound(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->discovery()->isSearching() && w->discovery()->mUdpRx && w->discovery()->mUdpRx->isBound(), 15000);
     QUdpSocket from;
     QVERIFY(from.bind(QHostAddress(QStringLiteral("127.0.0.5")), 0));
-    const int before = w->mUdpReplyCount;
-    QVERIFY(w->mUdpRx);
-    const quint64 refusedBefore = w->mUdpRx->refusedCount();
-    from.writeDatagram(payload.toUtf8(), QHostAddress(QStringLiteral("127.0.0.1")), w->_iPortUdpRx);
+    const int before = w->discovery()->mUdpReplyCount;
+    QVERIFY(w->discovery()->mUdpRx);
+    const quint64 refusedBefore = w->discovery()->mUdpRx->refusedCount();
+    from.writeDatagram(payload.toUtf8(), QHostAddress(QStringLiteral("127.0.0.1")), Defaults::DiscoveryReplyPort);
     // A datagram that cannot be a reply ends in the receiver; the others
     // reach the window's checks.
-    QVERIFY(waitUntil([&] { return w->mUdpReplyCount > before || w->mUdpRx->refusedCount() > refusedBefore; }, 10000));
-    QCOMPARE(w->mUdpRx->refusedCount() > refusedBefore, !Discovery::isPlausibleReply(payload.toUtf8()));
+    QVERIFY(waitUntil([&] { return w->discovery()->mUdpReplyCount > before || w->discovery()->mUdpRx->refusedCount() > refusedBefore; }, 10000));
+    QCOMPARE(w->discovery()->mUdpRx->refusedCount() > refusedBefore, !Discovery::isPlausibleReply(payload.toUtf8()));
     // The reply's checks ran in the same turn of the event loop as its count.
     bool found = false;
-    for (auto it = w->mapUdpPJ.cbegin(); it != w->mapUdpPJ.cend(); ++it) {
+    for (auto it = w->discovery()->mapUdpPJ.cbegin(); it != w->discovery()->mapUdpPJ.cend(); ++it) {
         if (it.key() == QLatin1String("M5")) {
             found = true;
             QCOMPARE(it.value().model, model);
@@ -271,12 +309,12 @@ void TestDiscoveryMainWindow::connectedLimit()
     QTreeWidgetItem *item = addTreeItem(QStringLiteral("127.0.0.5"), QString());
     for (int i = 0; i < 99; ++i)
         w->slConnectedIP << QStringLiteral("127.0.1.%1").arg(i + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isSearching() && w->mUdpRx && w->mUdpRx->isBound(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->discovery()->isSearching() && w->discovery()->mUdpRx && w->discovery()->mUdpRx->isBound(), 15000);
     QUdpSocket from;
     QVERIFY(from.bind(QHostAddress(QStringLiteral("127.0.0.5")), 0));
     from.writeDatagram("ip=127.0.0.5;model=QL-1080;serial=S;mac=M100;power=0", QHostAddress(QStringLiteral("127.0.0.1")),
-                       w->_iPortUdpRx);
-    QVERIFY(waitUntil([&] { return w->mapUdpPJ.contains(QStringLiteral("M100")); }, 30000));
+                       Defaults::DiscoveryReplyPort);
+    QVERIFY(waitUntil([&] { return w->discovery()->mapUdpPJ.contains(QStringLiteral("M100")); }, 30000));
     QCOMPARE(w->slConnectedIP.size(), 99);
     QVERIFY(!w->slConnectedIP.contains(QStringLiteral("127.0.0.5")));
     QVERIFY(item->text(3).isEmpty());
@@ -288,10 +326,10 @@ void TestDiscoveryMainWindow::removeUdpPJ()
     w.reset(new MainWindow);
     ProjectorNetInfo a;
     a.ip = QStringLiteral("127.0.0.7");
-    w->mapUdpPJ.insert(QStringLiteral("BB"), a);
-    w->mapUdpPJ.insert(QStringLiteral("AA"), a);
-    w->removeUdpPJ(QStringLiteral("127.0.0.7"));
-    QCOMPARE(w->mapUdpPJ.keys(), QStringList{QStringLiteral("BB")});
+    w->discovery()->mapUdpPJ.insert(QStringLiteral("BB"), a);
+    w->discovery()->mapUdpPJ.insert(QStringLiteral("AA"), a);
+    w->discovery()->removeUdpPJ(QStringLiteral("127.0.0.7"));
+    QCOMPARE(w->discovery()->mapUdpPJ.keys(), QStringList{QStringLiteral("BB")});
 }
 
 void TestDiscoveryMainWindow::statusCheckMachine_data()
@@ -318,14 +356,14 @@ void TestDiscoveryMainWindow::statusCheckMachine()
                              ip + QStringLiteral(",state=%1").arg(power)}));
     const quint16 port = sim.lines().first().section(':', -1).toUShort();
     w.reset(new MainWindow);
-    w->_iTcpPort = port;
+    w->settings().setTcpPort(port);
     hookTree();
     if (clicked)
-        w->clickedIP = ip;
-    QSignalSpy statusSpy(w.get(), &MainWindow::sigGotReturnStatusValue);
-    w->mCheckStatusState[ip] = checkState;
-    w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port);
-    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 30000));
+        w->statusCheck()->clickedIP = ip;
+    QSignalSpy statusSpy(w->statusCheck(), &StatusCheckCycle::sigGotReturnStatusValue);
+    w->statusCheck()->mCheckStatusState[ip] = checkState;
+    w->commandLink()->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port);
+    QVERIFY(waitUntil([&] { return w->statusCheck()->mCheckStatusState.value(ip) == 5; }, 30000));
     QCOMPARE(statusSpy.count(), 1);
     QCOMPARE(statusSpy.first().value(1).toString(), QString::number(power));
     QStringList order;
@@ -347,10 +385,10 @@ void TestDiscoveryMainWindow::statusCheckNonStatusReply()
                              QStringLiteral("--projector"), ip + QStringLiteral(",model=QX-W9000")}));
     w.reset(new MainWindow);
     hookTree();
-    QSignalSpy statusSpy(w.get(), &MainWindow::sigGotReturnStatusValue);
-    w->mCheckStatusState[ip] = 2;
-    w->sendMyTcpCmd(ip, QStringLiteral("op model ?"), port);
-    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 30000));
+    QSignalSpy statusSpy(w->statusCheck(), &StatusCheckCycle::sigGotReturnStatusValue);
+    w->statusCheck()->mCheckStatusState[ip] = 2;
+    w->commandLink()->sendMyTcpCmd(ip, QStringLiteral("op model ?"), port);
+    QVERIFY(waitUntil([&] { return w->statusCheck()->mCheckStatusState.value(ip) == 5; }, 30000));
     // A model reply loads that model's catalogue for the address.
     QVERIFY(w->isIPInCMDTable(ip));
     QCOMPARE(statusSpy.count(), 0);
@@ -367,9 +405,9 @@ void TestDiscoveryMainWindow::statusCheckAsksSerial()
     w.reset(new MainWindow);
     hookTree();
     w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
-    w->mCheckStatusState[ip] = 4;
-    w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port);
-    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 30000));
+    w->statusCheck()->mCheckStatusState[ip] = 4;
+    w->commandLink()->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port);
+    QVERIFY(waitUntil([&] { return w->statusCheck()->mCheckStatusState.value(ip) == 5; }, 30000));
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().queries, QStringList{w->catalogueLookup().cmdName2queryByIP(QStringLiteral("Serial Number"), ip)});
     QVERIFY(!calls.first().queries.first().isEmpty());
@@ -384,20 +422,20 @@ void TestDiscoveryMainWindow::clickTreeMachine()
     QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
                              QStringLiteral("--projector"), ip + QStringLiteral(",state=2")}));
     w.reset(new MainWindow);
-    w->_iTcpPort = port;
+    w->settings().setTcpPort(port);
     hookTree();
     addTreeItem(ip, QString());
     QList<QMap<QString, int>> mapProbes;
-    w->discoveryHooks.treeProjectorPorts = [&] {
+    host->ports = [&] {
         QMap<QString, int> m{{ip, port}};
         mapProbes << m;
         return m;
     };
-    QSignalSpy statusSpy(w.get(), &MainWindow::sigGotReturnStatusValue);
-    w->clickedIP = ip;
-    w->mClickTreeState = 1;
-    w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port);
-    QVERIFY(waitUntil([&] { return w->mClickTreeState == 0; }, 30000));
+    QSignalSpy statusSpy(w->statusCheck(), &StatusCheckCycle::sigGotReturnStatusValue);
+    w->statusCheck()->clickedIP = ip;
+    w->statusCheck()->mClickTreeState = 1;
+    w->commandLink()->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port);
+    QVERIFY(waitUntil([&] { return w->statusCheck()->mClickTreeState == 0; }, 30000));
     QCOMPARE(statusSpy.count(), 1);
     QVERIFY(w->slConnectedIP.contains(ip));
     // Model unknown: the tree's projectors were probed again before the refresh.
@@ -420,23 +458,23 @@ void TestDiscoveryMainWindow::clickRightAfterAStatusPoll()
     QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
                              QStringLiteral("--projector"), ip + QStringLiteral(",state=2")}));
     w.reset(new MainWindow);
-    w->_iTcpPort = port;
+    w->settings().setTcpPort(port);
     hookTree();
     addTreeItem(ip, QString());
     // The link's guard time stands still: the click comes within it however
     // long the poll's reply takes.
     partNamed<SendGuard>(w.get(), QStringLiteral("commandGuard"))->setClock([] { return qint64(0); });
-    QSignalSpy statusSpy(w.get(), &MainWindow::sigGotReturnStatusValue);
-    w->mCheckStatusState[ip] = 2;
-    QVERIFY(w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port));
+    QSignalSpy statusSpy(w->statusCheck(), &StatusCheckCycle::sigGotReturnStatusValue);
+    w->statusCheck()->mCheckStatusState[ip] = 2;
+    QVERIFY(w->commandLink()->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port));
     QVERIFY(waitUntil([&] { return statusSpy.count() == 1; }, 30000));
     QCOMPARE(w->getProjectorStatusCode(ip), 2);
-    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 30000));
+    QVERIFY(waitUntil([&] { return w->statusCheck()->mCheckStatusState.value(ip) == 5; }, 30000));
     calls.clear();
 
-    w->clickedIP = ip;
+    w->statusCheck()->clickedIP = ip;
     MainWindowTestAccess::treeClickStatusQuery(*w, ip);
-    QCOMPARE(w->mClickTreeState, 0);
+    QCOMPARE(w->statusCheck()->mClickTreeState, 0);
     QVERIFY(std::any_of(calls.begin(), calls.end(),
                         [&](const Call &c) { return c.what == QLatin1String("panel") && c.ip == ip; }));
 }
@@ -478,22 +516,22 @@ void TestDiscoveryMainWindow::rangeSearch()
     QVERIFY(listen(base + "2.3", QString()));          // accepts, never answers
     w.reset(new MainWindow);
     hookTree();
-    w->_iTcpPort = port;
+    w->settings().setTcpPort(port);
     // The program's own waits for an answer: a loaded machine may take a
     // few hundred milliseconds to let a listener answer.
-    w->mIpFinder->writeMs = 1000;
-    w->mIpFinder->readMs = 1000;
+    w->discovery()->ipFinder()->writeMs = 1000;
+    w->discovery()->ipFinder()->readMs = 1000;
     w->slConnectedIP << QStringLiteral("127.0.0.99");
-    QSignalSpy probeSpy(w->mIpFinder, &IPfinder::sigFoundIP);
-    QSignalSpy endSpy(w.get(), &MainWindow::sigSearchFinished);
-    QSignalSpy checkSpy(w.get(), &MainWindow::sigNewCheckStatus);
+    QSignalSpy probeSpy(w->discovery()->ipFinder(), &IPfinder::sigFoundIP);
+    QSignalSpy endSpy(w->discovery(), &ProjectorDiscovery::sigSearchFinished);
+    QSignalSpy checkSpy(w->statusCheck(), &StatusCheckCycle::sigNewCheckStatus);
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(20);
-    w->slotSearchProjector(base + "1.250", base + "2.3");
+    w->discovery()->slotSearchProjector(base + "1.250", base + "2.3");
     // The search runs on in the event loop; the window is not frozen.
-    QVERIFY(w->isSearching());
+    QVERIFY(w->discovery()->isSearching());
     QVERIFY(endSpy.wait(30000));
     QVERIFY(ticks > 5);
     QStringList order;
@@ -533,12 +571,12 @@ void TestDiscoveryMainWindow::rangeSearchCancel()
     }
     w.reset(new MainWindow);
     hookTree();
-    w->_iTcpPort = port;
-    w->mIpFinder->writeMs = 500;
-    w->mIpFinder->readMs = 500;
-    QSignalSpy probeSpy(w->mIpFinder, &IPfinder::sigFoundIP);
-    QSignalSpy endSpy(w.get(), &MainWindow::sigSearchFinished);
-    w->slotSearchProjector(base + "1.250", base + "2.3");
+    w->settings().setTcpPort(port);
+    w->discovery()->ipFinder()->writeMs = 500;
+    w->discovery()->ipFinder()->readMs = 500;
+    QSignalSpy probeSpy(w->discovery()->ipFinder(), &IPfinder::sigFoundIP);
+    QSignalSpy endSpy(w->discovery(), &ProjectorDiscovery::sigSearchFinished);
+    w->discovery()->slotSearchProjector(base + "1.250", base + "2.3");
     auto *cancel = w->findChild<QToolButton *>(QStringLiteral("searchCancelButton"));
     QVERIFY(cancel);
     QVERIFY(!cancel->isHidden());
@@ -549,7 +587,7 @@ void TestDiscoveryMainWindow::rangeSearchCancel()
     QVERIFY(probeSpy.count() < 9);
     QVERIFY(cancel->isHidden());
     QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("Found target: 0")));
-    QVERIFY(!w->isSearching());
+    QVERIFY(!w->discovery()->isSearching());
 }
 
 void TestDiscoveryMainWindow::treeSavedSearchProbesTreeProjectors()
@@ -566,13 +604,13 @@ void TestDiscoveryMainWindow::treeSavedSearchProbesTreeProjectors()
     QVERIFY(b.listen(QHostAddress(base + "7"), p2));
     w.reset(new MainWindow);
     hookTree();
-    w->_iTcpPort = p2;
-    w->discoveryHooks.treeProjectorPorts = [&] {
+    w->settings().setTcpPort(p2);
+    host->ports = [&] {
         return QMap<QString, int>{{base + "9", p1}, {base + "7", 0}, {base + "8", p1}};
     };
-    QSignalSpy probeSpy(w->mIpFinder, &IPfinder::sigFoundIP);
-    QSignalSpy endSpy(w.get(), &MainWindow::sigSearchFinished);
-    w->slotTreeSavedSearch();
+    QSignalSpy probeSpy(w->discovery()->ipFinder(), &IPfinder::sigFoundIP);
+    QSignalSpy endSpy(w->discovery(), &ProjectorDiscovery::sigSearchFinished);
+    w->discovery()->slotTreeSavedSearch();
     auto *box = w->findChild<CMsgBox *>();
     QVERIFY(box);
     QVERIFY(box->isVisible());

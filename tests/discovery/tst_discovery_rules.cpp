@@ -5,7 +5,7 @@
 #include "discovery/MyUdpRX.h"
 #include "discovery/UdpReply.h"
 #include "discovery/netLocalInfo.h"
-#include "mainwindow/mainwindow.h"
+#include "discovery/ProjectorDiscovery.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -218,7 +218,7 @@ void TestDiscoveryRules::addressRange()
     QFETCH(QString, ip1);
     QFETCH(QString, ip2);
     QFETCH(QStringList, expected);
-    QCOMPARE(MainWindow::addressRange(ip1, ip2), expected);
+    QCOMPARE(ProjectorDiscovery::addressRange(ip1, ip2), expected);
 }
 
 void TestDiscoveryRules::plausibleReply_data()

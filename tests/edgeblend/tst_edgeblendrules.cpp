@@ -26,8 +26,6 @@ private slots:
     void tenBitSplit();
     void singleItemSize_data();
     void singleItemSize();
-    void fittedCells_data();
-    void fittedCells();
     void pageNumbersAndLeadingValues();
 };
 
@@ -196,32 +194,6 @@ void TstEdgeBlendRules::singleItemSize()
     QFETCH(QSize, page);
     QFETCH(QSize, item);
     QCOMPARE(EdgeBlend::singleItemSize(page), item);
-}
-
-void TstEdgeBlendRules::fittedCells_data()
-{
-    QTest::addColumn<int>("columns");
-    QTest::addColumn<int>("available");
-    QTest::addColumn<QSize>("cell");
-    // Two 640 px cells and a 6 px gap need 1286 px.
-    QTest::newRow("room to spare") << 2 << 1400 << QSize(640, 420);
-    QTest::newRow("just fits") << 2 << 1286 << QSize(640, 420);
-    QTest::newRow("one pixel short") << 2 << 1285 << QSize(639, 419);
-    QTest::newRow("narrow view") << 2 << 1006 << QSize(500, 328);
-    QTest::newRow("no narrower than the least") << 4 << 600 << QSize(320, 210);
-    QTest::newRow("no column") << 0 << 100 << QSize(640, 420);
-}
-
-void TstEdgeBlendRules::fittedCells()
-{
-    QFETCH(int, columns);
-    QFETCH(int, available);
-    QFETCH(QSize, cell);
-    const QSize fitted = EdgeBlend::fittedCellSize(QSize(640, 420), columns, available, 6, 320);
-    QCOMPARE(fitted, cell);
-    // Side by side they fit (unless held at the least width).
-    if (columns > 0 && fitted.width() > 320)
-        QVERIFY(columns * fitted.width() + (columns - 1) * 6 <= available);
 }
 
 void TstEdgeBlendRules::pageNumbersAndLeadingValues()

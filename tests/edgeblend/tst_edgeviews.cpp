@@ -8,6 +8,7 @@
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeMultiMain.h"
 #include "edgeblend/EdgeWidget.h"
+#include "projectors/ProjectorStatusCode.h"
 #include "widgets/CToolBox.h"
 
 #include <QComboBox>
@@ -48,6 +49,7 @@ private slots:
     void zoomBounds();
     void pageRelaysAndViewSwitch();
     void panelSizeReachesItsProjectorsPreview();
+    void previewsKeepTheirProjectorsLook();
     void forms();
 
 private:
@@ -451,6 +453,70 @@ void TstEdgeViews::panelSizeReachesItsProjectorsPreview()
     QCOMPARE(rebuilt->ip(), QStringLiteral("10.5.0.2"));
     QCOMPARE(rebuilt->panelSize(), QSize(3840, 2160));
     QCOMPARE(page.multiView()->getItemByIP(QStringLiteral("10.5.0.1"))->panelSize(), QSize(1920, 1200));
+}
+
+namespace {
+// A window that knows each projector's panel size before it is selected.
+class SizedHost : public EdgeTestHost
+{
+public:
+    QSize effectiveResolution(const QString &ip) override { return sizes.value(ip, QSize(1920, 1200)); }
+    int projectorStatusCode(const QString &ip) override { return states.value(ip, StateImaging); }
+    QMap<QString, QSize> sizes;
+    QMap<QString, int> states;
+};
+} // namespace
+
+// A preview shows its projector as the project keeps it, however and
+// whenever it is built or told a panel size: a 3840 x 2160 projector not
+// selected yet has its panel's shape (not the default 16:10), a rebuilt
+// grid shows the stored blend widths at once, and a new panel size (a
+// standby and back, a resolution read anew) does not leave a blended
+// projector's preview plain. A blended projector in standby shows nothing:
+// its preview is dark, not a ramp it does not project.
+void TstEdgeViews::previewsKeepTheirProjectorsLook()
+{
+    SizedHost sized;
+    const QString wide = QStringLiteral("10.6.0.1");
+    const QString plain = QStringLiteral("10.6.0.2");
+    const QString resting = QStringLiteral("10.6.0.3");
+    sized.sizes.insert(wide, QSize(3840, 2160));
+    sized.states.insert(resting, StateStandby);
+    for (const QString &ip : {wide, resting})
+        QVERIFY(Project::saveAdjustSettings(
+            ip, {{"EdgeBlend", "EdgeBlend_WhiteLevelLeft", "400"}, {"EdgeBlend", "EdgeBlend", "1"}}));
+    EdgeMainWidget page(&sized);
+    QTreeWidgetItem left(QStringList{QString(), wide, QString()});
+    QTreeWidgetItem right(QStringList{QString(), plain, QString()});
+    QTreeWidgetItem third(QStringList{QString(), resting, QString()});
+    page.createProjectorItems({&left, &right, &third});
+    page.selectProjector(plain);
+    EdgeMainItem *item = page.multiView()->getItemByIP(wide);
+    QCOMPARE(item->panelSize(), QSize(3840, 2160));
+    QCOMPARE(item->geometry().blend[Left], 400);
+    QVERIFY(item->blendBandItem(Left)->isVisible());
+    EdgeMainItem *standby = page.multiView()->getItemByIP(resting);
+    QCOMPARE(standby->geometry().blend[Left], 400);
+    QVERIFY(!standby->blendBandItem(Left)->isVisible());
+    QCOMPARE(standby->levelArea()->brush().color(), QColor(Qt::black));
+
+    // Powered on and off again as the status polls find it: the preview
+    // follows, the ramp back while it images, dark while it does not.
+    for (int state : {int(StateImaging), int(StateStandby), int(StateImaging)}) {
+        sized.states.insert(resting, state);
+        page.multiView()->refreshStatus(resting, QStringLiteral("Projector Status"), QString());
+        QCOMPARE(standby->blendBandItem(Left)->isVisible(), state == StateImaging);
+        if (state != StateImaging)
+            QCOMPARE(standby->levelArea()->brush().color(), QColor(Qt::black));
+    }
+
+    // Told another size and back: the stored width again each time.
+    for (const QSize &size : {QSize(1920, 1200), QSize(3840, 2160)}) {
+        page.slotChangeDimensions(wide, size);
+        item = page.multiView()->getItemByIP(wide);
+        QCOMPARE(item->panelSize(), size);
+        QCOMPARE(item->geometry().blend[Left], 400);
+    }
 }
 
 void TstEdgeViews::forms()

@@ -124,8 +124,9 @@ void TstDMeshWidget::paintsBandsInBlack()
     w.setWarpModel(nullptr);
     w.setBlanking(160, 0, 0, 0);
     const QImage before = w.grab().toImage();
-    // Around the panel: the theme's background.
-    QCOMPARE(before.pixelColor(10, 10), QColor(QStringLiteral("#34353A")));
+    // Around the panel: the theme's background (the base style's light grey
+    // window, as the cells of the grid around it).
+    QCOMPARE(before.pixelColor(10, 10), QColor(QStringLiteral("#E6E6E6")));
     w.update();
     const QImage shot = w.grab().toImage();
     // Inside the top band (rows 0..10 = 0..160 px = widget y 40..120): black.
@@ -133,7 +134,7 @@ void TstDMeshWidget::paintsBandsInBlack()
     // Below it the image, which stands out from the background and the band,
     // in every theme.
     const QColor image = shot.pixelColor(500, 200);
-    QVERIFY(image != QColor(QStringLiteral("#34353A")) && image != QColor(Qt::black));
+    QVERIFY(image != QColor(QStringLiteral("#E6E6E6")) && image != QColor(Qt::black));
     QCOMPARE(before.pixelColor(500, 300), image);
     w.slotChangeTheme(1);
     const QImage light = w.grab().toImage();

@@ -311,17 +311,18 @@ void TestLayoutWidget::stateColours_data()
 
     QTest::newRow("imaging dark") << 2 << 0 << "rgb(20, 160, 40)" << "#000000";
     QTest::newRow("imaging light") << 2 << 1 << "rgb(20, 160, 40)" << "#000000";
-    QTest::newRow("imaging blue") << 2 << 2 << "#00FF00" << "#000000;";
+    QTest::newRow("imaging base") << 2 << 2 << "rgb(20, 160, 40)" << "#000000";
     QTest::newRow("error dark") << 4 << 0 << "rgb(255, 40, 0)" << "#000000";
-    QTest::newRow("error blue") << 4 << 2 << "#FF0000" << "#000000;";
+    QTest::newRow("error base") << 4 << 2 << "rgb(255, 40, 0)" << "#000000";
     QTest::newRow("standby") << 0 << 0 << "rgb(255, 170, 0)" << "rgb(34, 34, 34)";
     QTest::newRow("warm up light") << 1 << 1 << "rgb(255, 170, 0)" << "rgb(34, 34, 34)";
-    QTest::newRow("cooling blue") << 3 << 2 << "#FFFF00" << "#000000;";
+    QTest::newRow("cooling base") << 3 << 2 << "rgb(255, 170, 0)" << "rgb(34, 34, 34)";
+    QTest::newRow("offline base") << 6 << 2 << "rgb(200, 200, 200)" << "rgb(34, 34, 34)";
     QTest::newRow("offline dark") << 6 << 0 << "rgb(204, 204, 204)" << "rgb(34, 34, 34)";
     QTest::newRow("offline light") << 6 << 1 << "rgb(200, 200, 200)" << "rgb(34, 34, 34)";
     QTest::newRow("code 5") << 5 << 0 << "rgb(204, 204, 204)" << "rgb(34, 34, 34)";
     QTest::newRow("negative code") << -1 << 1 << "rgb(200, 200, 200)" << "rgb(34, 34, 34)";
-    QTest::newRow("theme above 2") << 2 << 7 << "#00FF00" << "#000000;";
+    QTest::newRow("theme above 2") << 2 << 7 << "rgb(20, 160, 40)" << "#000000";
 }
 
 void TestLayoutWidget::stateColours()
@@ -348,7 +349,7 @@ void TestLayoutWidget::readableInEveryTheme_data()
     QTest::addColumn<int>("theme");
     QTest::newRow("dark") << 0;
     QTest::newRow("light") << 1;
-    QTest::newRow("blue") << 2;
+    QTest::newRow("base") << 2;
 }
 
 // The tile text must stand out from what it is drawn on: the state colour,

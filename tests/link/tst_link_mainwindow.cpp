@@ -6,7 +6,10 @@
 #include "common/globals.h"
 #include "consolelog/ConsoleLog.h"
 #include "link/SendGuard.h"
+#include "link/ProjectorLink.h"
+#include "mainwindow/MainWindowNetHost.h"
 #include "mainwindow/mainwindow.h"
+#include "status/StatusCheckCycle.h"
 #include "../support/WindowParts.h"
 #include "link/SendGuard.h"
 #include "widgets/CMsgBox.h"
@@ -33,6 +36,57 @@ QList<QByteArray> matching(const QList<QByteArray> &lines, const QByteArray &pre
             r << l;
     return r;
 }
+
+// The window's own answers to the link and the check cycle, with the
+// questions a test watches or answers itself.
+class WatchedHost : public MainWindowNetHost
+{
+public:
+    using MainWindowNetHost::MainWindowNetHost;
+
+    std::function<bool(const QString &, const QString &)> onConfirm;
+    std::function<bool(const QString &)> onGroupSchedule;
+    std::function<QStringList()> onCurrentGroupIPs;
+    std::function<QStringList(const QString &)> onGroupIPs;
+    std::function<QString()> onCurrentTreeItemText;
+    std::function<void(bool)> onSignalControls;
+    std::function<void(const QString &)> onRefreshTaskPanel;
+
+    bool confirm(const QString &title, const QString &text) override
+    {
+        return onConfirm ? onConfirm(title, text) : MainWindowNetHost::confirm(title, text);
+    }
+    bool groupHasEnabledSchedule(const QString &group) override
+    {
+        return onGroupSchedule ? onGroupSchedule(group) : MainWindowNetHost::groupHasEnabledSchedule(group);
+    }
+    QStringList currentGroupIPs() override
+    {
+        return onCurrentGroupIPs ? onCurrentGroupIPs() : MainWindowNetHost::currentGroupIPs();
+    }
+    QStringList groupIPs(const QString &group) override
+    {
+        return onGroupIPs ? onGroupIPs(group) : MainWindowNetHost::groupIPs(group);
+    }
+    QString currentTreeItemText() override
+    {
+        return onCurrentTreeItemText ? onCurrentTreeItemText() : MainWindowNetHost::currentTreeItemText();
+    }
+    void setSignalControlsEnabled(bool on) override
+    {
+        if (onSignalControls)
+            onSignalControls(on);
+        else
+            MainWindowNetHost::setSignalControlsEnabled(on);
+    }
+    void refreshTaskPanel(const QString &ip) override
+    {
+        if (onRefreshTaskPanel)
+            onRefreshTaskPanel(ip);
+        else
+            MainWindowNetHost::refreshTaskPanel(ip);
+    }
+};
 
 // Simulator arguments for projectors of a catalogued model.
 QStringList cataloguedModel()
@@ -70,6 +124,9 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<MainWindow> w;
+    std::unique_ptr<WatchedHost> host;
+    ProjectorLink *link = nullptr;
+    StatusCheckCycle *cycle = nullptr;
     QStringList replies;
 };
 
@@ -90,12 +147,18 @@ void TestLinkMainWindow::init()
     // The blocking status query asks only while a projector is connected.
     partNamed<QPushButton>(w.get(), QStringLiteral("pushButton_SendCmd"))->setEnabled(true);
     replies.clear();
-    w->linkHooks.cmdResult = [this](const QString &, const QString &r) { replies << r; };
+    link = w->commandLink();
+    cycle = w->statusCheck();
+    host = std::make_unique<WatchedHost>(w.get());
+    link->setHost(host.get());
+    cycle->setHost(host.get());
+    connect(link, &ProjectorLink::sigCmdResult, this, [this](const QString &, const QString &r) { replies << r; });
 }
 
 void TestLinkMainWindow::cleanup()
 {
     w.reset();
+    host.reset();
     mDir.reset();
 }
 
@@ -118,10 +181,10 @@ void TestLinkMainWindow::portRuleOnTheWire()
     QVERIFY(sim.start(1, {}, port));
     const QString ip = sim.addresses.first();
     if (record >= 0)
-        w->mapPJNet[ip].port = record == 0 ? port : record;
-    w->_iTcpPort = viaFallback ? port : 1;
-    QCOMPARE(w->getTcpPortByIP(ip), int(port));
-    w->sendMyTcpCmd(ip, QStringLiteral("op status ?"), w->_iTcpPort);
+        link->mapPJNet[ip].port = record == 0 ? port : record;
+    w->settings().setTcpPort(viaFallback ? port : 1);
+    QCOMPARE(link->getTcpPortByIP(ip), int(port));
+    link->sendMyTcpCmd(ip, QStringLiteral("op status ?"), w->settings().tcpPort());
     QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op status ?\r\n"});
     QCOMPARE(replies, QStringList{QStringLiteral("OP STATUS = 0\r\n")});
@@ -132,16 +195,16 @@ void TestLinkMainWindow::fastSeriesEndsWithNewestValue()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     for (int v = 1; v <= 10; ++v) {
-        w->sendMyTcpCmd(ip, QStringLiteral("op brightness = %1").arg(v * 5), w->_iTcpPort);
+        link->sendMyTcpCmd(ip, QStringLiteral("op brightness = %1").arg(v * 5), w->settings().tcpPort());
         QTest::qWait(30);
     }
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 50\r\n"); }, 5000));
     // The read goes out behind anything still held: after it, the newest
     // value was the last one set.
     replies.clear();
-    w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->_iTcpPort);
+    link->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->settings().tcpPort());
     QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
     const QList<QByteArray> sets = matching(sim.received(ip), "op brightness =");
     QCOMPARE(sets.first(), QByteArray("op brightness = 5\r\n"));
@@ -155,12 +218,12 @@ void TestLinkMainWindow::separateGuardsAndOtherAddresses()
     QVERIFY(sim.start(2, {}));
     const QString a = sim.addresses[0];
     const QString b = sim.addresses[1];
-    w->_iTcpPort = sim.port;
-    w->sendMyTcpCmd(a, QStringLiteral("op contrast = 3"), w->_iTcpPort);
-    w->sendMyTcpCmds(QTime::currentTime(), a, {QStringLiteral("op model ?")}, w->_iTcpPort);
-    w->sendMyTcpCmd(b, QStringLiteral("op contrast = 4"), w->_iTcpPort);
-    w->sendMyTcpCmd(QString(), QStringLiteral("op contrast = 9"), w->_iTcpPort); // changes nothing
-    w->sendMyTcpCmd(a, QStringLiteral("op brightness ?"), w->_iTcpPort);         // A after B: sent
+    w->settings().setTcpPort(sim.port);
+    link->sendMyTcpCmd(a, QStringLiteral("op contrast = 3"), w->settings().tcpPort());
+    link->sendMyTcpCmds(QTime::currentTime(), a, {QStringLiteral("op model ?")}, w->settings().tcpPort());
+    link->sendMyTcpCmd(b, QStringLiteral("op contrast = 4"), w->settings().tcpPort());
+    link->sendMyTcpCmd(QString(), QStringLiteral("op contrast = 9"), w->settings().tcpPort()); // changes nothing
+    link->sendMyTcpCmd(a, QStringLiteral("op brightness ?"), w->settings().tcpPort());         // A after B: sent
     QVERIFY(waitUntil([&] { return replies.size() == 4; }, 5000));
     const QList<QByteArray> rxA = sim.received(a);
     QCOMPARE(rxA.size(), 3);
@@ -175,14 +238,14 @@ void TestLinkMainWindow::statusTimeoutFollowUp()
     SimProcess sim;
     QVERIFY(sim.start(1, {QStringLiteral("--silent")}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
-    w->clickedIP = ip;
+    w->settings().setTcpPort(sim.port);
+    cycle->clickedIP = ip;
     QList<bool> enabled;
-    w->linkHooks.setSignalControlsEnabled = [&enabled](bool on) { enabled << on; };
-    QSignalSpy status(w.get(), &MainWindow::sigGotReturnStatusValue);
-    w->mCheckStatusState[ip] = 1;
-    emit w->sigGetStatusCmd(ip);
-    QVERIFY(waitUntil([&] { return w->mCheckStatusState.value(ip) == 5; }, 10000));
+    host->onSignalControls = [&enabled](bool on) { enabled << on; };
+    QSignalSpy status(cycle, &StatusCheckCycle::sigGotReturnStatusValue);
+    cycle->mCheckStatusState[ip] = 1;
+    emit cycle->sigGetStatusCmd(ip);
+    QVERIFY(waitUntil([&] { return cycle->mCheckStatusState.value(ip) == 5; }, 10000));
     QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n", "op status ?\r\n", "op status?\r\n", "op status?\r\n"}));
     QCOMPARE(status.size(), 1);
     QCOMPARE(status[0], (QVariantList{ip, QStringLiteral("-1")}));
@@ -218,14 +281,14 @@ void TestLinkMainWindow::powerList()
     }
     QVERIFY(started);
     const QString a = base + QStringLiteral("2"), b = base + QStringLiteral("3"), c = base + QStringLiteral("4");
-    w->_iTcpPort = 7000;
-    w->powerSchedule.onAll = {100, 200};
-    w->powerSchedule.offAll = {100, 200, 300};
-    QSignalSpy checks(w.get(), &MainWindow::sigNewCheckStatus);
+    w->settings().setTcpPort(7000);
+    link->powerSchedule.onAll = {100, 200};
+    link->powerSchedule.offAll = {100, 200, 300};
+    QSignalSpy checks(cycle, &StatusCheckCycle::sigNewCheckStatus);
     if (on)
-        w->powerOnProjectors({a, b, c});
+        link->powerOnProjectors({a, b, c});
     else
-        w->powerOffProjectors({a, b, c});
+        link->powerOffProjectors({a, b, c});
     QStringList expected{turning + a, QStringLiteral("Error:") + b, QStringLiteral("No Answer@") + c, turning + c};
     QStringList shown;
     for (const QString &l : qAsConst(w->consoleLines))
@@ -244,20 +307,20 @@ void TestLinkMainWindow::setPowerSequenceWithStatusChecks()
     SimProcess sim;
     QVERIFY(sim.start(1, {QStringLiteral("--warm-up"), QStringLiteral("400"), QStringLiteral("--cool-down"), QStringLiteral("400")}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP << ip;
-    w->powerSchedule.onByIP = {350, 1200};
-    w->powerSchedule.offByIP = {350, 1200};
-    w->powerSchedule.onRefreshAfterMs = 100;
-    w->powerSchedule.offRefreshAfterMs = 100;
+    link->powerSchedule.onByIP = {350, 1200};
+    link->powerSchedule.offByIP = {350, 1200};
+    link->powerSchedule.onRefreshAfterMs = 100;
+    link->powerSchedule.offRefreshAfterMs = 100;
     // The single status check runs for every power command, forced.
     QList<bool> forced;
-    connect(w.get(), &MainWindow::sigNewCheckStatusByIP, w.get(),
+    connect(cycle, &StatusCheckCycle::sigNewCheckStatusByIP, w.get(),
             [&forced](bool force, const QString &) { forced << force; });
     QStringList refreshed;
-    w->linkHooks.refreshTaskPanel = [&refreshed](const QString &addr) { refreshed << addr; };
+    host->onRefreshTaskPanel = [&refreshed](const QString &addr) { refreshed << addr; };
 
-    w->slotSetPower(ip, true);
+    link->slotSetPower(ip, true);
     QVERIFY(waitUntil([&] { return replies.contains(QStringLiteral("OP STATUS = 2\r\n")); }, 6000));
     QCOMPARE(sim.received(ip).first(), QByteArray("op power.on\r\n"));
     QCOMPARE(matching(sim.received(ip), "op status ?").size(), 2);
@@ -266,7 +329,7 @@ void TestLinkMainWindow::setPowerSequenceWithStatusChecks()
     QVERIFY(!forced.isEmpty() && !forced.contains(false));
 
     replies.clear();
-    w->slotSetPower(ip, false);
+    link->slotSetPower(ip, false);
     QVERIFY(waitUntil([&] { return replies.contains(QStringLiteral("OP STATUS = 0\r\n")); }, 6000));
     QVERIFY(sim.received(ip).contains("op power.off\r\n"));
     QCOMPARE(sim.states(ip), (QList<int>{1, 2, 3, 0}));
@@ -277,26 +340,26 @@ void TestLinkMainWindow::scheduledGroupAsksBeforePower()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
-    w->currentGroupName = QStringLiteral("Hall");
+    w->settings().setTcpPort(sim.port);
+    link->currentGroupName = QStringLiteral("Hall");
     QStringList groupsAsked;
-    w->linkHooks.groupHasEnabledSchedule = [&groupsAsked](const QString &g) { groupsAsked << g; return true; };
+    host->onGroupSchedule = [&groupsAsked](const QString &g) { groupsAsked << g; return true; };
     QStringList questions;
     bool answer = false;
-    w->linkHooks.confirm = [&](const QString &title, const QString &text) {
+    host->onConfirm = [&](const QString &title, const QString &text) {
         questions << title + QLatin1Char('|') + text;
         return answer;
     };
-    w->slotSetPower(ip, true);
+    link->slotSetPower(ip, true);
     // A line sent through the same sender afterwards is the first to arrive.
-    w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->_iTcpPort);
+    link->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), w->settings().tcpPort());
     QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op brightness ?\r\n"});
     QCOMPARE(groupsAsked, QStringList{QStringLiteral("Hall")});
     QCOMPARE(questions.size(), 1);
     QVERIFY(questions[0].startsWith(QLatin1String("Power On|Scheduling is on.\r\nAre you sure you want to turn on this projector ?\n")));
     answer = true;
-    w->slotSetPower(ip, false);
+    link->slotSetPower(ip, false);
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op power.off\r\n"); }, 3000));
 }
 
@@ -304,24 +367,24 @@ void TestLinkMainWindow::checkAllPrintsCollectedEnds()
 {
     SimProcess sim;
     QVERIFY(sim.start(2, cataloguedModel()));
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP = sim.addresses;
     for (const QString &ip : sim.addresses)
         w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
     // Every projector's batch gets a task of its own.
     QList<QTime> tasksWhenStarted;
     bool started = false;
-    w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(),
+    link->sendMyTcpCmdsByNameAllIP(QTime::currentTime(),
                                 {QStringLiteral("Model Name"), QStringLiteral("Projector Status"), QStringLiteral("No Such Function")},
                                 [&] {
                                     started = true;
                                     tasksWhenStarted = w->consoleLog()->listTasks();
                                 });
-    QVERIFY(w->mCheckAllRunning);
+    QVERIFY(link->mCheckAllRunning);
     QVERIFY(waitUntil([&] { return started; }, 3000));
     QCOMPARE(tasksWhenStarted.size(), 2);
     QVERIFY(tasksWhenStarted[0] != tasksWhenStarted[1]);
-    QVERIFY(waitUntil([&] { return !w->mCheckAllRunning; }, 5000));
+    QVERIFY(waitUntil([&] { return !link->mCheckAllRunning; }, 5000));
     for (const QString &ip : sim.addresses)
         QCOMPARE(sim.received(ip), (QList<QByteArray>{"op model ?\r\n", "op status ?\r\n"}));
     QStringList summary;
@@ -341,7 +404,7 @@ void TestLinkMainWindow::batchesThatNeverRunEndTheirTasks()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP = sim.addresses;
     qint64 clock = 1000;
     partNamed<SendGuard>(w.get(), QStringLiteral("batchGuard"))->setClock([&clock] { return clock; });
@@ -350,13 +413,13 @@ void TestLinkMainWindow::batchesThatNeverRunEndTheirTasks()
         return QTime::fromString(console->beginTask(QStringLiteral("--- Batch ---")).section(QLatin1Char('@'), 1),
                                  QStringLiteral("hh:mm:ss.zzz"));
     };
-    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->_iTcpPort); // sent
-    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->_iTcpPort); // the same: dropped
+    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->settings().tcpPort()); // sent
+    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, w->settings().tcpPort()); // the same: dropped
     QCOMPARE(console->listTasks().size(), 1);
     clock += 10;
-    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 6")}, w->_iTcpPort); // held
+    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 6")}, w->settings().tcpPort()); // held
     clock += 10;
-    w->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 7")}, w->_iTcpPort); // replaces it
+    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 7")}, w->settings().tcpPort()); // replaces it
     QCOMPARE(console->listTasks().size(), 2);
     QVERIFY(waitUntil([&] { return console->listTasks().isEmpty(); }, 15000));
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 7\r\n"); }, 15000));
@@ -369,9 +432,9 @@ void TestLinkMainWindow::errorRecordNamedAfterBatchProjector()
     SimProcess sim;
     QVERIFY(sim.start(2, {}));
     const QString ip = sim.addresses[1];
-    w->_iTcpPort = sim.port;
-    w->clickedIP = sim.addresses[0]; // another projector is the selected one
-    w->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op prerr.1 ?"), QStringLiteral("op prerr.2 ?")}, w->_iTcpPort);
+    w->settings().setTcpPort(sim.port);
+    cycle->clickedIP = sim.addresses[0]; // another projector is the selected one
+    link->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op prerr.1 ?"), QStringLiteral("op prerr.2 ?")}, w->settings().tcpPort());
     QDir dir(dataDir);
     QVERIFY(waitUntil([&] { return !dir.entryList({QStringLiteral("*_PRERRLOG.txt")}).isEmpty(); }, 5000));
     const QStringList files = dir.entryList({QStringLiteral("*_PRERRLOG.txt")});
@@ -391,16 +454,16 @@ void TestLinkMainWindow::shutterAndInput()
     SimProcess sim;
     QVERIFY(sim.start(1, cataloguedModel()));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->updateCMDTableIPcategory(ip, QStringLiteral("QT-4K750"));
-    w->sendShutterToIPs({ip, ip}, 1); // the same address twice: sent once
+    link->sendShutterToIPs({ip, ip}, 1); // the same address twice: sent once
     // The catalogue's labels: HDMI 1, HDMI 2, DisplayPort, ... A later
     // command of the address goes out after a second copy would have.
-    w->sendInputSelect(ip, QStringLiteral("DisplayPort 1"));
+    link->sendInputSelect(ip, QStringLiteral("DisplayPort 1"));
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op input.select = 2\r\n"); }, 15000));
     QCOMPARE(sim.received(ip), (QList<QByteArray>{"op shutter = 1\r\n", "op input.select = 2\r\n"}));
-    w->sendInputSelect(ip, QStringLiteral("SDI")); // no such label: nothing sent
-    w->sendInputSelect(ip, QStringLiteral("HDMI 1"));
+    link->sendInputSelect(ip, QStringLiteral("SDI")); // no such label: nothing sent
+    link->sendInputSelect(ip, QStringLiteral("HDMI 1"));
     QVERIFY(waitUntil([&] { return sim.received(ip).size() >= 3; }, 15000));
     QCOMPARE(sim.received(ip),
              (QList<QByteArray>{"op shutter = 1\r\n", "op input.select = 2\r\n", "op input.select = 0\r\n"}));
@@ -412,16 +475,16 @@ void TestLinkMainWindow::uncataloguedProjectorGetsNothing()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
+    w->settings().setTcpPort(sim.port);
     w->slConnectedIP = sim.addresses;
     w->updateCMDTableIPcategory(ip, QStringLiteral("SIM-K1"));
-    w->sendShutter(ip, 1);
-    w->sendInputSelect(ip, QStringLiteral("HDMI 1"));
-    w->sendMyTcpCmdsByNameAllIP(QTime::currentTime(), {QStringLiteral("Model Name"), QStringLiteral("Projector Status")});
+    link->sendShutter(ip, 1);
+    link->sendInputSelect(ip, QStringLiteral("HDMI 1"));
+    link->sendMyTcpCmdsByNameAllIP(QTime::currentTime(), {QStringLiteral("Model Name"), QStringLiteral("Projector Status")});
     // Its check-all task was registered, but no batch was made for it.
     QTRY_COMPARE_WITH_TIMEOUT(w->consoleLog()->listTasks().size(), 1, 15000);
     // A line sent through the same sender afterwards is the first to arrive.
-    w->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), sim.port);
+    link->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), sim.port);
     QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op brightness ?\r\n"});
 }
@@ -429,15 +492,15 @@ void TestLinkMainWindow::uncataloguedProjectorGetsNothing()
 void TestLinkMainWindow::checkAllEndedByTimeout()
 {
     w->slConnectedIP = QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.4")};
-    w->mCheckAllRunning = true;
-    w->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.2>\r\nOP A = 1\r\nOP B = 2\r\n"));
+    link->mCheckAllRunning = true;
+    link->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.2>\r\nOP A = 1\r\nOP B = 2\r\n"));
     QVERIFY(w->consoleLines.isEmpty()); // fewer ends than projectors: nothing yet
     const QString timeout = QStringLiteral("999Timeout! TargetIP:127.0.0.3 Cmd:\"op b ?\"");
-    w->slotMySocketEnding(1, 2, 999, timeout);
+    link->slotMySocketEnding(1, 2, 999, timeout);
     QCOMPARE(w->consoleLines, (QStringList{QString(), QStringLiteral("127.0.0.2>\r\nOP A = 1\r\nOP B = 2\r\n"),
                                            QStringLiteral("(1/2)") + timeout}));
-    QVERIFY(!w->mCheckAllRunning);
-    w->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.4>\r\nOP A = 1\r\nOP B = 2\r\n"));
+    QVERIFY(!link->mCheckAllRunning);
+    link->slotMySocketEnding(2, 2, 0, QStringLiteral("127.0.0.4>\r\nOP A = 1\r\nOP B = 2\r\n"));
     QCOMPARE(w->consoleLines.size(), 3); // the request is over
 }
 
@@ -446,21 +509,21 @@ void TestLinkMainWindow::groupPower()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    w->_iTcpPort = sim.port;
-    w->powerSchedule.onAll = {50};
-    w->powerSchedule.offAll = {50};
+    w->settings().setTcpPort(sim.port);
+    link->powerSchedule.onAll = {50};
+    link->powerSchedule.offAll = {50};
     QStringList questions;
     bool answer = true;
-    w->linkHooks.confirm = [&](const QString &title, const QString &text) {
+    host->onConfirm = [&](const QString &title, const QString &text) {
         questions << title + QLatin1Char('|') + text;
         return answer;
     };
-    w->linkHooks.currentTreeItemText = [] { return QString(); }; // a projector row is current
-    w->linkHooks.currentGroupIPs = [ip] { return QStringList{ip}; };
+    host->onCurrentTreeItemText = [] { return QString(); }; // a projector row is current
+    host->onCurrentGroupIPs = [ip] { return QStringList{ip}; };
     QStringList askedGroups;
-    w->linkHooks.groupIPs = [&askedGroups, ip](const QString &g) { askedGroups << g; return QStringList{ip}; };
+    host->onGroupIPs = [&askedGroups, ip](const QString &g) { askedGroups << g; return QStringList{ip}; };
 
-    w->powerOnCurrentGroup();
+    link->powerOnCurrentGroup();
     QCOMPARE(questions.value(0), QStringLiteral("Power On|Group : \n\nDo you want to switch on all projectors of this group ?"
                                                 "\nPlease wait for status update if you click [Ok]."));
     QVERIFY(w->consoleLines.first().startsWith(QLatin1String("--- Group Power On ---")));
@@ -469,11 +532,11 @@ void TestLinkMainWindow::groupPower()
 
     answer = false;
     QTest::qWait(400);
-    w->powerOffGroup(QStringLiteral("Hall"));
+    link->powerOffGroup(QStringLiteral("Hall"));
     QVERIFY(questions.value(1).startsWith(QLatin1String("Power Off|Group : Hall\n\n")));
     QVERIFY(askedGroups.isEmpty()); // cancelled before the group was read
     answer = true;
-    w->powerOffGroup(QStringLiteral("Hall"));
+    link->powerOffGroup(QStringLiteral("Hall"));
     QCOMPARE(askedGroups, QStringList{QStringLiteral("Hall")});
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op power.off\r\n"); }, 3000));
 }
@@ -522,7 +585,8 @@ void TestLinkMainWindow::confirmAsksInMessageBox()
                 b->click();
     });
     poll.start();
-    const bool result = w->linkHooks.confirm(QStringLiteral("Power On"), QStringLiteral("Sure?"));
+    // The window's own answer, as the link asks it.
+    const bool result = link->host()->confirm(QStringLiteral("Power On"), QStringLiteral("Sure?"));
     QCOMPARE(result, answer);
     QCOMPARE(parent, static_cast<QObject *>(w.get()));
     QCOMPARE(title, QStringLiteral("Power On"));

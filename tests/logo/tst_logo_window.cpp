@@ -148,13 +148,13 @@ void TestLogoWindow::writesALogoOverTheNetwork()
     QVERIFY2(lastNote.contains(QLatin1String("48 x 30")), qPrintable(lastNote));
 
     QSignalSpy ended(logo, &OthersLogo::logoWriteEnded);
-    w->_bEnableStatusPoll = true;
+    w->settings().setStatusPollEnabled(true);
     answerNextDialog(QString());
     QTest::mouseClick(write, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
     QCOMPARE(ended.at(0).at(0).toBool(), true);
     // The poll is back once the upload has ended, the progress window is gone.
-    QVERIFY(w->_bEnableStatusPoll);
+    QVERIFY(w->settings().statusPollEnabled());
     QVERIFY(!logo->progressDialog()->isVisible());
 
     QStringList logoLines;

@@ -1,10 +1,13 @@
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "../support/ProjectHostStandIn.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -36,6 +39,7 @@ private slots:
 private:
     QTemporaryDir mTemp;
     MainWindow *mWindow = nullptr;
+    std::unique_ptr<ProjectHostStandIn> mHost;
 };
 
 void TestMainWindowLookups::initTestCase()
@@ -64,6 +68,7 @@ void TestMainWindowLookups::initTestCase()
                                                + "Property,Native Resolution Width,,,,,\n"
                                                  "Property,Native Resolution Height,,1080,,,\n");
     mWindow = new MainWindow;
+    mHost = std::make_unique<ProjectHostStandIn>(mWindow, false);
     mWindow->updateCMDTableIPcategory("127.0.0.2", "K4");
     mWindow->updateCMDTableIPcategory("127.0.0.3", "Half");
     mWindow->updateCMDTableIPcategory("127.0.0.4", "Hd");
@@ -98,12 +103,12 @@ void TestMainWindowLookups::resolutions()
 void TestMainWindowLookups::activeResolutionFollowsState()
 {
     QMap<QString, int> states{{"127.0.0.2", 2}, {"127.0.0.3", 0}};
-    mWindow->mProjectHooks.projectorStatusCode = [&states](const QString &ip) { return states.value(ip, -1); };
+    mHost->played.projectorStatusCode = [&states](const QString &ip) { return states.value(ip, -1); };
     QCOMPARE(mWindow->getActiveResolution("127.0.0.2"), QSize(3840, 2400));
     QCOMPARE(mWindow->getActiveResolution("127.0.0.3"), QSize(100, 100));
     states["127.0.0.3"] = 2;
     QCOMPARE(mWindow->getActiveResolution("127.0.0.3"), QSize(1920, 1200));
-    mWindow->mProjectHooks.projectorStatusCode = nullptr;
+    mHost->played.projectorStatusCode = [](const QString &) { return -1; }; // no state known
     QCOMPARE(mWindow->getActiveResolution("127.0.0.2"), QSize(100, 100));
 }
 
@@ -111,12 +116,12 @@ void TestMainWindowLookups::projectorMapAndProbe()
 {
     ProjectorNetMap stored;
     QList<QPair<QString, int>> probed;
-    mWindow->mProjectHooks.treeEntries = [] {
+    mHost->played.treeEntries = [] {
         return QList<QPair<QString, int>>{{"127.0.0.9", 7000}, {"127.0.0.10", 0}, {"127.0.0.9", 23}};
     };
-    mWindow->mProjectHooks.configuredTcpPort = [] { return 4352; };
-    mWindow->mProjectHooks.storeProjectorMap = [&stored](const ProjectorNetMap &map) { stored = map; };
-    mWindow->mProjectHooks.probeAddresses = [&probed](const QList<QPair<QString, int>> &list) {
+    mHost->played.configuredTcpPort = [] { return 4352; };
+    mHost->played.storeProjectorMap = [&stored](const ProjectorNetMap &map) { stored = map; };
+    mHost->played.probeAddresses = [&probed](const QList<QPair<QString, int>> &list) {
         probed = list;
         return QStringList{list.first().first};
     };
@@ -157,7 +162,7 @@ void TestMainWindowLookups::layoutEditButton()
     bool tableVisible = true;
     bool calibration = false;
     QString group = "Found";
-    auto &h = mWindow->mProjectHooks;
+    auto &h = mHost->played;
     h.layoutEditEnabled = [&enabled] { return enabled; };
     h.setLayoutEditEnabled = [&enabled](bool on) { enabled = on; };
     h.statusTableVisible = [&tableVisible] { return tableVisible; };

@@ -243,7 +243,7 @@ void tst_GeometrySlots::viewModeButtons()
     QCOMPARE(centralPages(&w)->currentWidget(), onlyPart<GeoMultiMain>(&w));
     // The multi view's own button shows its mode.
     auto *own = onlyPart<GeoMultiMain>(&w)->findChild<QPushButton *>(QStringLiteral("pushButton_Multi"));
-    QVERIFY(w._iTheme == 2 || own->isChecked());
+    QVERIFY(w.settings().theme() == 2 || own->isChecked());
 }
 
 void tst_GeometrySlots::activeWarpAnswerInSingleView_data()

@@ -3,9 +3,12 @@
 #include "colour/ColorWidget.h"
 #include "colour/ColorMainWidget.h"
 #include "common/globals.h"
+#include "discovery/IPfinder.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "../support/ProgramFolders.h"
 #include "../support/WindowParts.h"
 #include "mainwindow/mainwindow.h"
+#include "../support/ProjectHostStandIn.h"
 #include "MainWindowTestAccess.h"
 #include "settings/CommonSettingsWidget.h"
 #include "settings/GroupSettingsWidget.h"
@@ -13,6 +16,7 @@
 #include "lens/LensMainWidget.h"
 #include "picture/ImgProcWidget.h"
 #include "mainwindow/StepTrace.h"
+#include "status/StatusCheckCycle.h"
 #include "projectors/ProjectorTreeWidget.h"
 
 #include "calibration/CameraMainWidget.h"
@@ -59,8 +63,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(MainWindow::LocalInterface)
-
 class tst_MainWindow : public QObject
 {
     Q_OBJECT
@@ -95,12 +97,8 @@ private slots:
     void handEditedValuesAreMended_data();
     void handEditedValuesAreMended();
     void pollIntervalFromFileIsClamped();
-    void commandLineArguments_data();
-    void commandLineArguments();
     void writersFlushAtOnce_data();
     void writersFlushAtOnce();
-    void localInterfaceChoice_data();
-    void localInterfaceChoice();
 
     void constructionOrder();
     void centralPagesAndDocks();
@@ -143,21 +141,22 @@ void tst_MainWindow::cleanup()
 void tst_MainWindow::firstStartUsesDefaultsAndWritesNothing()
 {
     MainWindow w;
-    QCOMPARE(w._iTcpPort, 7000);
-    QCOMPARE(w._sCmdFile, QStringLiteral("default.csv"));
-    QCOMPARE(w._iIpTotal, 25);
-    QCOMPARE(w._bEnableStatusPoll, true);
-    QCOMPARE(w._iStatusPoll, 9);
-    QCOMPARE(w._iKeepLog, 7);
-    QCOMPARE(w._sMulticastGroupIP, QStringLiteral("239.255.43.21"));
-    QCOMPARE(w._INI_LocalIP, QStringLiteral("127.0.0.1"));
-    QCOMPARE(w._sLanguage, QStringLiteral("en_US"));
-    QCOMPARE(w._sLastProject, QString());
-    QCOMPARE(w._bOtaOnStartup, true);
-    QCOMPARE(w._iTheme, 0);
-    QCOMPARE(w._iFontSizeLevel, 1);
-    QVERIFY(w._bStatusModel && w._bStatusSerial && w._bStatusLight1 && w._bStatusLight2
-            && w._bStatusFilter && w._bStatusInput && w._bStatusSignal);
+    QCOMPARE(w.settings().tcpPort(), 7000);
+    QCOMPARE(w.settings().cmdFile(), QStringLiteral("default.csv"));
+    QCOMPARE(w.settings().ipTotal(), 25);
+    QCOMPARE(w.settings().statusPollEnabled(), true);
+    QCOMPARE(w.settings().statusPollMinutes(), 9);
+    QCOMPARE(w.settings().keepLogDays(), 7);
+    QCOMPARE(w.settings().multicastGroupIP(), QStringLiteral("239.255.43.21"));
+    QCOMPARE(w.settings().configuredLocalIP(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(w.settings().language(), QStringLiteral("en_US"));
+    QCOMPARE(w.settings().lastProject(), QString());
+    QCOMPARE(w.settings().otaOnStartup(), true);
+    QCOMPARE(w.settings().theme(), 0);
+    QCOMPARE(w.settings().fontSizeLevel(), 1);
+    const ProgramSettings::StatusColumns columns = w.settings().statusColumns();
+    QVERIFY(columns.model && columns.serial && columns.light1 && columns.light2
+            && columns.filter && columns.input && columns.signal);
     QCOMPARE(partNamed<QTimer>(&w, QStringLiteral("statusPollTimer"))->interval(), 9 * 60000);
     QVERIFY(partNamed<QTimer>(&w, QStringLiteral("statusPollTimer"))->isActive());
     QCOMPARE(partNamed<QLineEdit>(&w, QStringLiteral("lineEdit_Port"))->text(), QStringLiteral("7000"));
@@ -166,7 +165,7 @@ void tst_MainWindow::firstStartUsesDefaultsAndWritesNothing()
     // Reading writes nothing; the only key written is the project that the
     // start made current (a new untitled one).
     QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).allKeys(), QStringList{"Default/LastProject"});
-    QCOMPARE(QFileInfo(w.mProjectFilePath).fileName(), QStringLiteral("Untitled.bdk"));
+    QCOMPARE(QFileInfo(projectFile).fileName(), QStringLiteral("Untitled.bdk"));
     // No projector connected: nothing may send commands.
     QVERIFY(!partNamed<QPushButton>(&w, QStringLiteral("pushButton_SendCmd"))->isEnabled());
     QVERIFY(!partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->isEnabled());
@@ -196,8 +195,8 @@ void tst_MainWindow::handEditedValuesAreMended()
     MainWindow w;
     writeIni(QStringLiteral("[Default]\nTcpPort=%1\nStatusPoll=%2\n").arg(tcpPort, statusPoll));
     w.readIni();
-    QCOMPARE(w._iTcpPort, expectedPort);
-    QCOMPARE(w._iStatusPoll, expectedPoll);
+    QCOMPARE(w.settings().tcpPort(), expectedPort);
+    QCOMPARE(w.settings().statusPollMinutes(), expectedPoll);
     QCOMPARE(partNamed<QLineEdit>(&w, QStringLiteral("lineEdit_Port"))->text(), QString::number(expectedPort));
 }
 
@@ -206,27 +205,10 @@ void tst_MainWindow::pollIntervalFromFileIsClamped()
     writeIni(QStringLiteral("[Default]\nStatusPoll=0\nEnableStatusPoll=false\nFontSizeLevel=3\n"));
     MainWindow w;
     QCOMPARE(partNamed<QTimer>(&w, QStringLiteral("statusPollTimer"))->interval(), 60000);
-    QCOMPARE(w._bEnableStatusPoll, false);
+    QCOMPARE(w.settings().statusPollEnabled(), false);
     // Level 3 checks no font-size action.
     QVERIFY(!partNamed<QAction>(&w, QStringLiteral("actionFontSizeSmall"))->isChecked() && !partNamed<QAction>(&w, QStringLiteral("actionFontSizeNormal"))->isChecked()
             && !partNamed<QAction>(&w, QStringLiteral("actionFontSizeLarge"))->isChecked());
-}
-
-void tst_MainWindow::commandLineArguments_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("none") << QStringList() << QString();
-    QTest::newRow("program only") << QStringList{"beamdesk"} << QString();
-    QTest::newRow("one file") << QStringList{"beamdesk", "/x/my.ini"} << QStringLiteral("/x/my.ini");
-    QTest::newRow("two files") << QStringList{"beamdesk", "/x/a.ini", "/x/b.ini"} << QString();
-}
-
-void tst_MainWindow::commandLineArguments()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, expected);
-    QCOMPARE(MainWindow::iniFileFromArgumentList(arguments), expected);
 }
 
 void tst_MainWindow::writersFlushAtOnce_data()
@@ -266,34 +248,6 @@ void tst_MainWindow::writersFlushAtOnce()
         QCOMPARE(projectDir, QStringLiteral("/p/Untitled"));
         QCOMPARE(partNamed<QLabel>(&w, QStringLiteral("label_ProjectFile"))->text(), QStringLiteral("Untitled.bdk"));
     }
-}
-
-void tst_MainWindow::localInterfaceChoice_data()
-{
-    using LI = MainWindow::LocalInterface;
-    QTest::addColumn<QList<MainWindow::LocalInterface>>("interfaces");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("none: configured address")
-        << QList<LI>{} << QStringLiteral("10.1.1.1");
-    QTest::newRow("one, even wireless")
-        << QList<LI>{{"192.168.5.5", "wlan0", "Wireless", true}} << QStringLiteral("192.168.5.5");
-    QTest::newRow("two wired: later in text order")
-        << QList<LI>{{"192.168.1.20", "eth1", "eth1", false}, {"10.0.0.5", "eth0", "eth0", false}}
-        << QStringLiteral("192.168.1.20");
-    QTest::newRow("wired and Wi-Fi")
-        << QList<LI>{{"10.0.0.5", "eth0", "eth0", false}, {"192.168.1.20", "x", "Wi-Fi 2", false}}
-        << QStringLiteral("10.0.0.5");
-    QTest::newRow("two wireless: previous kept")
-        << QList<LI>{{"10.0.0.5", "wlp1", "wlp1", true}, {"192.168.1.20", "WIRELESS", "w", false}}
-        << QStringLiteral("127.0.0.1");
-}
-
-void tst_MainWindow::localInterfaceChoice()
-{
-    QFETCH(QList<MainWindow::LocalInterface>, interfaces);
-    QFETCH(QString, expected);
-    QCOMPARE(MainWindow::chooseLocalIP(interfaces, QStringLiteral("10.1.1.1"), QStringLiteral("127.0.0.1")),
-             expected);
 }
 
 void tst_MainWindow::constructionOrder()
@@ -358,7 +312,7 @@ void tst_MainWindow::constructionOrder()
     QVERIFY(!trace.contains(QStringLiteral("MainWindow::connectWarpViews")));
     // Nor is the group settings panel: it shows when a group is selected.
     QVERIFY(!onlyPart<GroupSettingsWidget>(&w) && !onlyPart<LensWidget>(&w));
-    QCOMPARE(w.mMaxProjectors, 99);
+    QCOMPARE(w.discovery()->ipFinder()->foundLimit, 99);
     QVERIFY(w.isVisible());
     QVERIFY(partNamed<QWidget>(&w, QStringLiteral("comboboxIP"))->isHidden());
     QVERIFY(partNamed<QWidget>(&w, QStringLiteral("groupBox_ErrorCode"))->isHidden());
@@ -437,7 +391,7 @@ void tst_MainWindow::centralPagesAndDocks()
 void tst_MainWindow::deferredStartupSteps()
 {
     MainWindow w;
-    QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
+    QSignalSpy check(w.statusCheck(), &StatusCheckCycle::sigNewCheckStatus);
     QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
     QTRY_VERIFY_WITH_TIMEOUT(StepTrace::entries().contains(
                                  QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree")),
@@ -537,7 +491,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     QCOMPARE(stack->count(), 5);
     QCOMPARE(settings->count(), 0);
     QWidget *const current = stack->currentWidget();
-    w._iTheme = 1;
+    w.settings().setTheme(1);
 
     // Showing the window and selecting projectors builds none of them.
     w.show();
@@ -726,7 +680,8 @@ void tst_MainWindow::layoutEditDecisionRunsOncePerRequest()
 {
     MainWindow w;
     int decisions = 0;
-    w.mProjectHooks.setLayoutEditEnabled = [&decisions](bool) { ++decisions; };
+    ProjectHostStandIn host(&w, false);
+    host.played.setLayoutEditEnabled = [&decisions](bool) { ++decisions; };
     emit w.sigDecideLayoutEditEnable();
     QCOMPARE(decisions, 1);
 }
@@ -764,7 +719,7 @@ void tst_MainWindow::pollTickQueuesBroadcastAndCheck()
 {
     MainWindow w;
     QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
-    QSignalSpy check(&w, &MainWindow::sigNewCheckStatus);
+    QSignalSpy check(w.statusCheck(), &StatusCheckCycle::sigNewCheckStatus);
     QTRY_COMPARE_WITH_TIMEOUT(check.count(), 1, 15000); // the forced start-up check
     check.clear();
     StepTrace::clear();
@@ -971,7 +926,19 @@ void tst_MainWindow::firstStartSplitsDocks()
     };
     // The shown dock takes its place on a later layout pass.
     QTRY_VERIFY2(settings->isVisible() && leftSplit(), qPrintable(QString::number(leftRatio())));
-    QTRY_VERIFY2(rightRatio() > 2.5 && rightRatio() < 3.5, qPrintable(QString::number(rightRatio())));
+    // 1:3 on the right too; on a short screen the common dock keeps the
+    // height its rows need (they show whole) and the task dock the rest.
+    const auto rightSplit = [=] {
+        const double right = rightRatio();
+        QWidget *rows = commonSettings->widget();
+        const int need = rows->sizeHint().height();
+        const bool commonAtItsRows = rows->height() >= need - 2 && rows->height() <= need + 2;
+        return (right > 2.5 && right < 3.5) || (right > 1.0 / 3 && right < 3.5 && commonAtItsRows);
+    };
+    QTRY_VERIFY2(rightSplit(), qPrintable(QStringLiteral("%1 (common rows %2 px of %3 px)")
+                                             .arg(rightRatio())
+                                             .arg(commonSettings->widget()->height())
+                                             .arg(commonSettings->widget()->sizeHint().height())));
 }
 
 void tst_MainWindow::titleBarButtons()

@@ -46,11 +46,11 @@ void tst_MainWindow::namedFileIsReadAndNeverWritten()
     }
     {
         MainWindow w;
-        QCOMPARE(w._sIniFile, namedIni());
-        QCOMPARE(w._iStatusPoll, 3);
-        QCOMPARE(w._iTcpPort, 23);
-        QCOMPARE(w._sLanguage, QStringLiteral("de_DE"));
-        QCOMPARE(w._iKeepLog, 7); // not in the named file: the reader's default
+        QCOMPARE(w.settings().iniFile(), namedIni());
+        QCOMPARE(w.settings().statusPollMinutes(), 3);
+        QCOMPARE(w.settings().tcpPort(), 23);
+        QCOMPARE(w.settings().language(), QStringLiteral("de_DE"));
+        QCOMPARE(w.settings().keepLogDays(), 7); // not in the named file: the reader's default
         emit w.sigSaveTheme(2);
         w.setCurrentProject(QStringLiteral("/p/x/x.bdk"));
         QVERIFY(w.close());

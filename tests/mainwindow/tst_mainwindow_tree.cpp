@@ -5,7 +5,12 @@
 #include "../support/ProgramFolders.h"
 #include "layout/LayoutPreviewIconWidget.h"
 #include "layout/LayoutWidget.h"
+#include "discovery/DiscoveryHost.h"
+#include "discovery/ProjectorDiscovery.h"
+#include "link/ProjectorLink.h"
+#include "link/ProjectorLinkHost.h"
 #include "mainwindow/mainwindow.h"
+#include "status/StatusCheckCycle.h"
 #include "settings/CommonSettingsWidget.h"
 #include "settings/GroupSettingsWidget.h"
 #include "mainwindow/StepTrace.h"
@@ -123,7 +128,7 @@ void tst_MainWindowTree::treeAndLayoutShowTheProjectGroups()
     QCOMPARE(layout->columnCount(), 1);
     QCOMPARE(w.getCurrentGroupIPs(), (QStringList{"127.0.0.4"}));
     // The command link reaches the tree's groups.
-    QCOMPARE(w.linkHooks.groupIPs(QStringLiteral("Hall")), (QStringList{"127.0.0.2", "127.0.0.3"}));
+    QCOMPARE(w.commandLink()->host()->groupIPs(QStringLiteral("Hall")), (QStringList{"127.0.0.2", "127.0.0.3"}));
 }
 
 void tst_MainWindowTree::comboEntryFollowsTheClickedAddressText()
@@ -187,14 +192,14 @@ void tst_MainWindowTree::laterReselectYieldsToANewerClick()
 void tst_MainWindowTree::statusTableFillsFromStatusValues()
 {
     MainWindow w;
-    emit w.sigGotReturnStatusValue(QStringLiteral("127.0.0.3"), QStringLiteral("2"));
-    emit w.sigGotReturnStatusValue(QStringLiteral("127.0.0.4"), QStringLiteral("-1"));
+    emit w.statusCheck()->sigGotReturnStatusValue(QStringLiteral("127.0.0.3"), QStringLiteral("2"));
+    emit w.statusCheck()->sigGotReturnStatusValue(QStringLiteral("127.0.0.4"), QStringLiteral("-1"));
     QAbstractItemModel *model = partNamed<QTableView>(&w, QStringLiteral("tableViewStatus"))->model();
     QCOMPARE(model->index(1, 4).data().toString(), QStringLiteral("2"));
     QCOMPARE(model->index(2, 4).data().toString(), QStringLiteral("-1"));
     QCOMPARE(model->index(0, 4).data().toString(), QString());
     // An address without a row changes nothing.
-    emit w.sigGotReturnStatusValue(QStringLiteral("127.0.0.9"), QStringLiteral("2"));
+    emit w.statusCheck()->sigGotReturnStatusValue(QStringLiteral("127.0.0.9"), QStringLiteral("2"));
     QCOMPARE(model->rowCount(), 3);
 
     // The export holds every row, the rated life left out.
@@ -265,18 +270,18 @@ void tst_MainWindowTree::repliesReachTheTreeAndTheTable()
     MainWindow w;
     ProjectorTreeWidget *tree = w.projectorTree();
     // A reply line's model and serial number go into the projector's item.
-    w.discoveryHooks.updateTreeItemFromReply(QStringLiteral("127.0.0.3"), QStringLiteral("OP MODEL"),
+    w.discovery()->host()->updateTreeItemFromReply(QStringLiteral("127.0.0.3"), QStringLiteral("OP MODEL"),
                                              QStringLiteral("QT-4K750"));
-    w.discoveryHooks.updateTreeItemFromReply(QStringLiteral("127.0.0.3"), QStringLiteral("OP SER.NO"),
+    w.discovery()->host()->updateTreeItemFromReply(QStringLiteral("127.0.0.3"), QStringLiteral("OP SER.NO"),
                                              QStringLiteral("SN-7"));
     QCOMPARE(tree->findProjectorItem(QStringLiteral("127.0.0.3"))->text(3), QStringLiteral("QT-4K750"));
     QCOMPARE(tree->findProjectorItem(QStringLiteral("127.0.0.3"))->text(4), QStringLiteral("SN-7"));
-    QCOMPARE(w.discoveryHooks.treeModelByIP(QStringLiteral("127.0.0.3")), QStringLiteral("QT-4K750"));
+    QCOMPARE(w.discovery()->host()->treeModelByIP(QStringLiteral("127.0.0.3")), QStringLiteral("QT-4K750"));
 
     // A discovered address gets a status row once.
-    w.discoveryHooks.ensureStatusRow(QStringLiteral("127.0.0.9"));
-    w.discoveryHooks.ensureStatusRow(QStringLiteral("127.0.0.9"));
-    w.discoveryHooks.setStatusCell(QStringLiteral("127.0.0.9"), 1, QStringLiteral("Found one"));
+    w.discovery()->host()->ensureStatusRow(QStringLiteral("127.0.0.9"));
+    w.discovery()->host()->ensureStatusRow(QStringLiteral("127.0.0.9"));
+    w.discovery()->host()->setStatusCell(QStringLiteral("127.0.0.9"), 1, QStringLiteral("Found one"));
     QCOMPARE(columnTexts(partNamed<QTableView>(&w, QStringLiteral("tableViewStatus")), 0),
              (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.9"}));
     QCOMPARE(columnTexts(partNamed<QTableView>(&w, QStringLiteral("tableViewStatus")), 1).last(), QStringLiteral("Found one"));
@@ -284,7 +289,7 @@ void tst_MainWindowTree::repliesReachTheTreeAndTheTable()
     // Names come from the tree at the deferred start step.
     QTRY_COMPARE_WITH_TIMEOUT(columnTexts(partNamed<QTableView>(&w, QStringLiteral("tableViewStatus")), 1).first(), QStringLiteral("Left"), 5000);
     // The "Found" group of discovered projectors is built from the connected list.
-    w.discoveryHooks.checkFoundGroup({QStringLiteral("127.0.0.9")});
+    w.discovery()->host()->checkFoundGroup({QStringLiteral("127.0.0.9")});
     QTreeWidgetItem *found = tree->findGroupItem(QStringLiteral("Found"));
     QVERIFY(found);
     tree->selectItem(found, 0);

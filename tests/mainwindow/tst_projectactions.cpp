@@ -1,6 +1,7 @@
 #include "common/DesktopUrl.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "../support/ProjectHostStandIn.h"
 #include "project/Project.h"
 #include "project/ProjectMessages.h"
 #include "widgets/CMsgBox.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -118,6 +120,7 @@ private:
 
     QTemporaryDir mTemp;
     MainWindow *mWindow = nullptr;
+    std::unique_ptr<ProjectHostStandIn> mHost;
     QList<ProjectMessage> mMessages;
     QList<QUrl> mOpened;
     bool mDesktopOpens = true;
@@ -159,9 +162,10 @@ void TestProjectActions::init()
     mDesktopOpens = true;
     mPollChanges.clear();
     mPolling = true;
-    mWindow->mProjectHooks = MainWindow::ProjectActionHooks();
-    mWindow->mProjectHooks.statusPollEnabled = [this] { return mPolling; };
-    mWindow->mProjectHooks.setStatusPollEnabled = [this](bool on) {
+    mHost.reset();
+    mHost = std::make_unique<ProjectHostStandIn>(mWindow, true);
+    mHost->played.statusPollEnabled = [this] { return mPolling; };
+    mHost->played.setStatusPollEnabled = [this](bool on) {
         mPolling = on;
         mPollChanges << on;
     };
@@ -185,10 +189,10 @@ QString TestProjectActions::makeProject(const QString &name, const QByteArray &p
 void TestProjectActions::setCurrentProjectRecordsEverywhere()
 {
     int titles = 0;
-    mWindow->mProjectHooks.updateWindowTitle = [&titles] { ++titles; };
+    mHost->played.updateWindowTitle = [&titles] { ++titles; };
     const QString path = dataDir + "/Project/One/One.bdk";
     mWindow->setCurrentProject(path);
-    QCOMPARE(mWindow->mProjectFilePath, path);
+    QCOMPARE(projectFile, path);
     QCOMPARE(projectFile, path);
     QCOMPARE(projectDir, dataDir + "/Project/One");
     QCOMPARE(lastProject(), path);
@@ -299,7 +303,7 @@ void TestProjectActions::openProjectFromDialogWritesLater()
     qint64 writtenAfterMs = -1;
     QElapsedTimer sinceOpen;
     bool pollingDuringOpen = true;
-    mWindow->mProjectHooks.writeAllProjectors = [&] {
+    mHost->played.writeAllProjectors = [&] {
         ++writes;
         writtenAfterMs = sinceOpen.elapsed();
     };
@@ -342,9 +346,9 @@ void TestProjectActions::openCancelledChangesNothing()
 
 void TestProjectActions::saveWithoutProjectIsSaveAs()
 {
-    mWindow->mProjectFilePath.clear();
+    projectFile.clear();
     int reads = 0;
-    mWindow->mProjectHooks.readAllProjectors = [&reads] { ++reads; };
+    mHost->played.readAllProjectors = [&reads] { ++reads; };
     bool sawSaveAs = false;
     whenModal([&sawSaveAs](QWidget *dialog) {
         sawSaveAs = dialog->objectName() == "DialogSaveasProject";
@@ -361,7 +365,7 @@ void TestProjectActions::saveReadsProjectorsWithPollingOff()
 {
     mWindow->setCurrentProject(makeProject("Saved"));
     bool pollingDuringRead = true;
-    mWindow->mProjectHooks.readAllProjectors = [&] { pollingDuringRead = mPolling; };
+    mHost->played.readAllProjectors = [&] { pollingDuringRead = mPolling; };
     QVERIFY(mWindow->slotSaveProject());
     QVERIFY(!pollingDuringRead);
     QVERIFY(mPolling);
@@ -386,8 +390,8 @@ void TestProjectActions::saveAsMakesNewCurrentProject()
     int reads = 0;
     int warps = 0;
     QString currentAtWarps;
-    mWindow->mProjectHooks.readAllProjectors = [&reads] { ++reads; };
-    mWindow->mProjectHooks.saveWarpsToProject = [&] {
+    mHost->played.readAllProjectors = [&reads] { ++reads; };
+    mHost->played.saveWarpsToProject = [&] {
         ++warps;
         currentAtWarps = projectFile;
     };
@@ -423,8 +427,8 @@ void TestProjectActions::saveAsMakesNewCurrentProject()
 void TestProjectActions::refreshStatusStaggersAddresses()
 {
     QStringList refreshed;
-    mWindow->mProjectHooks.connectedIPs = [] { return QStringList{"127.0.0.3", "127.0.0.2", "127.0.0.4"}; };
-    mWindow->mProjectHooks.refreshAddressStatus = [&refreshed](const QString &ip) { refreshed << ip; };
+    mHost->played.connectedIPs = [] { return QStringList{"127.0.0.3", "127.0.0.2", "127.0.0.4"}; };
+    mHost->played.refreshAddressStatus = [&refreshed](const QString &ip) { refreshed << ip; };
     mWindow->on_actionRefreshNetwork_triggered();
     QVERIFY(refreshed.isEmpty());
     CMsgBox *box = notice(mWindow, "Refresh all status");
@@ -433,7 +437,7 @@ void TestProjectActions::refreshStatusStaggersAddresses()
     QTRY_COMPARE_WITH_TIMEOUT(refreshed, (QStringList{"127.0.0.3", "127.0.0.2", "127.0.0.4"}), 15000);
 
     refreshed.clear();
-    mWindow->mProjectHooks.connectedIPs = [] { return QStringList(); };
+    mHost->played.connectedIPs = [] { return QStringList(); };
     mWindow->on_actionRefreshNetwork_triggered();
     QTest::qWait(700);
     QVERIFY(refreshed.isEmpty());
@@ -445,7 +449,7 @@ void TestProjectActions::usersDialogRereadsSettings()
     int rereads = 0;
     QList<int> intervals;
     QStringList searches;
-    auto &h = mWindow->mProjectHooks;
+    auto &h = mHost->played;
     h.statusPollMinutes = [&minutes] { return minutes; };
     h.readIni = [&] {
         ++rereads;
@@ -477,7 +481,7 @@ void TestProjectActions::networkDialogRestartsSearchWhenAccepted()
     writeFile(configDir + "/Config.ini", "[Default]\nTcpPort=7000\n");
     QStringList events;
     bool take = false;
-    auto &h = mWindow->mProjectHooks;
+    auto &h = mHost->played;
     h.configuredLocalIp = [] { return QStringLiteral("127.0.0.1"); };
     h.readIni = [&events] { events << "readIni"; };
     h.setTakeConfiguredLocalIp = [&](bool on) {
@@ -501,7 +505,7 @@ void TestProjectActions::networkDialogRestartsSearchWhenAccepted()
 void TestProjectActions::networkDialogCancelled()
 {
     QStringList events;
-    auto &h = mWindow->mProjectHooks;
+    auto &h = mHost->played;
     h.readIni = [&events] { events << "readIni"; };
     h.searchProjector = [&](const QString &, const QString &) { events << "search"; };
     whenModal([](QWidget *dialog) { QTest::mouseClick(child<QPushButton>(dialog, "pushButtonClose"), Qt::LeftButton); });
@@ -566,7 +570,7 @@ void TestProjectActions::helpContactAboutAndUpdate()
     QCOMPARE(mMessages.last().title, QStringLiteral("Online update"));
     QVERIFY2(mMessages.last().text.contains("No update server is configured"), qPrintable(mMessages.last().text));
     int updates = 0;
-    mWindow->mProjectHooks.startUpdater = [&updates] { ++updates; };
+    mHost->played.startUpdater = [&updates] { ++updates; };
     mWindow->on_actionOTA_2_triggered();
     QCOMPARE(updates, 1);
 }

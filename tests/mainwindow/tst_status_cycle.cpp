@@ -4,7 +4,9 @@
 #include "../link/SimProcess.h"
 #include "common/globals.h"
 #include "../support/ProgramFolders.h"
+#include "discovery/ProjectorDiscovery.h"
 #include "mainwindow/mainwindow.h"
+#include "status/StatusCheckCycle.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "../support/WindowParts.h"
 #include "MainWindowTestAccess.h"
@@ -73,7 +75,7 @@ void tst_StatusCycle::staggeredCheckInTreeOrder()
 
     auto w = std::make_unique<MainWindow>();
     const int stagger = 800;
-    w->mStaggerMs = stagger;
+    w->statusCheck()->mStaggerMs = stagger;
     const QStringList order = w->projectorTree()->getAllIPs();
     QCOMPARE(order, (QStringList{"127.0.0.4", "127.0.0.2", "127.0.0.3", "127.0.0.5"}));
     // The start-up probe found the three that answer.
@@ -118,8 +120,8 @@ void tst_StatusCycle::staggeredCheckInTreeOrder()
     QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("127.0.0.3")), QStringLiteral("2"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("127.0.0.5")), QStringLiteral("-1"), 30000);
     // Every check ended.
-    QTRY_COMPARE_WITH_TIMEOUT(w->mCheckStatusState.value(QStringLiteral("127.0.0.5")), 5, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(w->mCheckStatusState.value(QStringLiteral("127.0.0.3")), 5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusCheck()->mCheckStatusState.value(QStringLiteral("127.0.0.5")), 5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusCheck()->mCheckStatusState.value(QStringLiteral("127.0.0.3")), 5, 10000);
 }
 
 namespace {
@@ -150,13 +152,13 @@ void tst_StatusCycle::fullCheckFillsTheTable()
     QTableView *view = partNamed<QTableView>(w.get(), QStringLiteral("tableViewStatus"));
 
     // Without any discovery reply the check only reports.
-    w->mUdpReplyCount = 0;
-    w->slotCheckStatus(true);
+    w->discovery()->mUdpReplyCount = 0;
+    w->statusCheck()->slotCheckStatus(true);
     QVERIFY(w->consoleLines.join(QLatin1Char('\n')).contains(QStringLiteral("UDP No Response!")));
     QCOMPARE(cellOf(view, QStringLiteral("127.0.0.2"), 2), QString());
 
-    w->mUdpReplyCount = 1;
-    w->slotCheckStatus(true);
+    w->discovery()->mUdpReplyCount = 1;
+    w->statusCheck()->slotCheckStatus(true);
     // The state query runs from the event loop; its answer and the replies follow.
     QTRY_COMPARE_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 4), QStringLiteral("2"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 2), QStringLiteral("QT-4K750"), 10000);
@@ -224,7 +226,7 @@ void tst_StatusCycle::treeClickConnectsAnImagingProjector()
     auto w = std::make_unique<MainWindow>();
     QVERIFY(w->slConnectedIP.isEmpty());
     // The start-up search has ended: only the click can connect it.
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isSearching(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->discovery()->isSearching(), 20000);
 
     SimProcess sim;
     QVERIFY(sim.startProjectors({QStringLiteral("127.0.0.2,state=2")}, {QStringLiteral("--no-tftp")}));
@@ -233,7 +235,7 @@ void tst_StatusCycle::treeClickConnectsAnImagingProjector()
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
     // The click waited for its status query: imaging, so now connected.
     QVERIFY(w->slConnectedIP.contains(QStringLiteral("127.0.0.2")));
-    QCOMPARE(w->mClickTreeState, 0);
+    QCOMPARE(w->statusCheck()->mClickTreeState, 0);
     QVERIFY(selected.size() >= 2);
     QCOMPARE(selected.first().first().toString(), QString()); // not connected when clicked
     QCOMPARE(selected.last().first().toString(), QStringLiteral("127.0.0.2"));
@@ -267,7 +269,7 @@ void tst_StatusCycle::connectedListRebuiltByProbe()
     QVERIFY(w->slConnectedIP.isEmpty());
     QVERIFY(!w->hasConnectedProjector());
     QVERIFY(!partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->isEnabled());
-    QCOMPARE(w->queryStatusBlocking(QStringLiteral("127.0.0.2"), 7000), -2);
+    QCOMPARE(w->statusCheck()->queryStatusBlocking(QStringLiteral("127.0.0.2"), 7000), -2);
 }
 
 QTEST_MAIN(tst_StatusCycle)

@@ -7,7 +7,10 @@
 #include "ShippedCatalogues.h"
 
 #include "discovery/netLocalInfo.h"
+#include "discovery/ProjectorDiscovery.h"
+#include "link/ProjectorLink.h"
 #include "mainwindow/mainwindow.h"
+#include "status/StatusCheckCycle.h"
 #include "widgets/MyTreeIP.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "status/StatusColumns.h"
@@ -80,9 +83,9 @@ void tst_Wall99::everyProjectorListedAndTheWindowAnswers()
     MainWindow w;
     // One simulator answers all 99: on a busy machine a status answer may
     // take longer than the second the window gives a projector in the field.
-    w.statusTimings.statusQueryMs = 15000;
-    w.statusTimings.sweepReplyMs = 15000;
-    w.statusTimings.sweepConnectMs = 15000;
+    w.commandLink()->statusQueryMs = 15000;
+    w.statusCheck()->timings.sweepReplyMs = 15000;
+    w.statusCheck()->timings.sweepConnectMs = 15000;
     // Every projector of the wall appears in "Found", once each.
     QTRY_COMPARE_WITH_TIMEOUT(foundList(w).size(), kWall, 60000);
     QStringList sorted = foundList(w);
@@ -99,9 +102,9 @@ void tst_Wall99::everyProjectorListedAndTheWindowAnswers()
     QList<QTreeWidgetItem *> items;
     for (QTreeWidgetItemIterator it(w.projectorTree()->treeView()); *it; ++it)
         items << *it;
-    const int replies = w.mUdpReplyCount;
-    QMetaObject::invokeMethod(&w, "slotStartUdpBroadcast");
-    QTRY_VERIFY_WITH_TIMEOUT(w.mUdpReplyCount >= replies + kWall, 60000);
+    const int replies = w.discovery()->mUdpReplyCount;
+    QMetaObject::invokeMethod(w.discovery(), "slotStartUdpBroadcast");
+    QTRY_VERIFY_WITH_TIMEOUT(w.discovery()->mUdpReplyCount >= replies + kWall, 60000);
     QCOMPARE(foundList(w), before);
     QList<QTreeWidgetItem *> after;
     for (QTreeWidgetItemIterator it(w.projectorTree()->treeView()); *it; ++it)

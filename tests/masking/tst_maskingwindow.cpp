@@ -142,8 +142,8 @@ void tst_MaskingWindow::surfaces()
         else if (step == QLatin1String("unalign"))
             w.slotMaskAlignWarp(false);
     }
-    QCOMPARE(maskSingleViewActive, single);
-    QCOMPARE(maskAlignWarpOn, align);
+    QCOMPARE(w.maskingState().singleViewActive, single);
+    QCOMPARE(w.maskingState().alignWarpOn, align);
     const QMap<QString, QWidget *> surfaces = {{QStringLiteral("single"), w.maskSingleWidget()},
                                                {QStringLiteral("grid"), w.maskLayoutWidget()},
                                                {QStringLiteral("align"), w.maskingAlignWarpWidget()},
@@ -171,7 +171,7 @@ void tst_MaskingWindow::warpParametersReachTheirView()
     gridOfWall(w, *mDir);
     QList<QVector4D> corrections;
     w.slotSetWarpParm(QStringLiteral("10.0.0.3"), ScreenType(0), QSize(1920, 1200), QSize(5, 5), corrections);
-    QCOMPARE(maskWarpGrid, QSize(5, 5));
+    QCOMPARE(w.maskingState().warpGrid, QSize(5, 5));
     // While the alignment view is in front it takes them instead.
     w.slotMaskAlignWarp(true);
     WarpMesh *mesh = w.maskingAlignWarpWidget()->scene()->warpMesh();
@@ -180,7 +180,7 @@ void tst_MaskingWindow::warpParametersReachTheirView()
     QCOMPARE(mesh->gridColumns(), 9);
     QCOMPARE(viewMesh->gridColumns(), 5);
     w.slotSetDefWarpParm();
-    QCOMPARE(maskWarpGrid, QSize(3, 3));
+    QCOMPARE(w.maskingState().warpGrid, QSize(3, 3));
     QCOMPARE(mesh->warpedNode(3, 4), mesh->identityNode(3, 4));
 }
 
@@ -210,7 +210,7 @@ void tst_MaskingWindow::alignmentLetsGoOfARemovedView()
     emit w.projectorTree()->sigProjectorDeleted(QStringLiteral("10.0.0.2"), QStringLiteral("Left"));
     QVERIFY(warp->edges().isEmpty());
     QVERIFY(warp->crossPoints().isEmpty());
-    QVERIFY(!maskAlignWarpOn);
+    QVERIFY(!w.maskingState().alignWarpOn);
     QCOMPARE(centralPages(&w)->currentWidget(), grid);
     QVERIFY(!align->undoAct()->isEnabled());
     QTRY_VERIFY(!left);
@@ -263,7 +263,7 @@ void tst_MaskingWindow::alignmentHistoryBelongsToTheAlignedView()
     const QString rightMoved = maskText(right);
     QVERIFY(rightMoved != rightBefore);
     w.slotBuildMaskLayout(QStringLiteral("10.0.0.2"));
-    QVERIFY(maskAlignWarpOn);
+    QVERIFY(w.maskingState().alignWarpOn);
     QCOMPARE(grid->currentView(), left);
     QCOMPARE(warp->edges(), left->edges());
     QVERIFY(!align->undoAct()->isEnabled());

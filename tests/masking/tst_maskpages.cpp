@@ -36,6 +36,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTreeWidgetItem>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -94,6 +96,7 @@ private slots:
 
     void gridFromProjectorList();
     void gridOfFoundProjectors();
+    void gridNamesItsProjectorsAndFitsItsWidth();
     void viewsArePooledWithTheirHistory();
     void copyAndPasteView();
     void undoAndRedoADrag();
@@ -187,6 +190,33 @@ void tst_MaskPages::gridOfFoundProjectors()
     // Found projectors get no placeholders: the last row's right cell stays empty.
     QVERIFY(!page.gridLayout()->itemAtPosition(1, 1));
     qDeleteAll(items);
+}
+
+// As the blend and geometry grids do, each cell names its projector, and
+// the cells fit side by side in the view (no sideways scroll bar), also
+// after the view narrows.
+void tst_MaskPages::gridNamesItsProjectorsAndFitsItsWidth()
+{
+    MaskLayoutWidget page(&mHost);
+    page.createProjectors();
+    page.resize(1100, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    for (const auto &named : {qMakePair(QStringLiteral("10.0.0.2"), QStringLiteral("10.0.0.2 (Left)")),
+                              qMakePair(QStringLiteral("10.0.0.3"), QStringLiteral("10.0.0.3 (Right)"))}) {
+        MaskView *view = page.findMaskViewByIP(named.first);
+        auto *title = view ? view->findChild<QLabel *>(QStringLiteral("label_Title")) : nullptr;
+        QVERIFY2(title && title->isVisible(), qPrintable(named.first));
+        QCOMPARE(title->text(), named.second);
+    }
+    auto *area = page.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+    QVERIFY(area);
+    for (int width : {1100, 800}) {
+        page.resize(width, 800);
+        QTRY_VERIFY2(!area->horizontalScrollBar()->isVisible()
+                         && page.findMaskViewByIP(QStringLiteral("10.0.0.3"))->geometry().right() < area->widget()->width(),
+                     qPrintable(QStringLiteral("cells %1 px in a view %2 px wide").arg(page.itemSize().width()).arg(width)));
+    }
 }
 
 void tst_MaskPages::viewsArePooledWithTheirHistory()

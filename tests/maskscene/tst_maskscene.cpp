@@ -528,7 +528,7 @@ void TestMaskScene::themesAndButtons()
     {
         int theme;
         QColor background;
-    } themes[] = {{0, QColor(34, 34, 34)}, {1, QColor(0xF2, 0xF2, 0xF2)}, {2, QColor(50, 53, 58)}};
+    } themes[] = {{0, QColor(34, 34, 34)}, {1, QColor(0xF2, 0xF2, 0xF2)}, {2, QColor(0xE6, 0xE6, 0xE6)}};
     for (const auto &t : themes) {
         scene->setTheme(t.theme);
         QCOMPARE(scene->backgroundBrush().color(), t.background);

@@ -9,6 +9,7 @@
 #include "common/DesktopUrl.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "status/StatusCheckCycle.h"
 #include "project/DialogBackup.h"
 #include "project/DialogReadProjector.h"
 #include "project/DialogRestore.h"
@@ -164,7 +165,7 @@ void TestTransferDialogs::initTestCase()
         return true;
     });
     w = std::make_unique<MainWindow>();
-    QSignalSpy statuses(w.get(), &MainWindow::sigGotReturnStatusValue);
+    QSignalSpy statuses(w->statusCheck(), &StatusCheckCycle::sigGotReturnStatusValue);
     const QStringList models{"QT-4K750", "QL-1080", "QT-4K750", "QX-W9000"};
     const QStringList ips{A, B, C, D};
     for (int i = 0; i < ips.size(); ++i) {
@@ -355,7 +356,7 @@ void TestTransferDialogs::backupAndRestore()
         QVERIFY(done.wait(10000));
     }
     mOpened.clear();
-    const bool pollingBefore = w->_bEnableStatusPoll;
+    const bool pollingBefore = w->settings().statusPollEnabled();
     bool pollingDuringRun = true;
     QList<TransferRowResult> results;
     QString summary;
@@ -364,7 +365,7 @@ void TestTransferDialogs::backupAndRestore()
         d->findChild<QLineEdit *>("lineEdit_Folder")->setText(folder);
         QTest::keyClicks(d->findChild<QLineEdit *>("lineEdit_Prefix"), "site");
         buttonWithText(d, "Backup")->click();
-        pollingDuringRun = w->_bEnableStatusPoll;
+        pollingDuringRun = w->settings().statusPollEnabled();
         QTimer::singleShot(0, d, [&, d] {
             QTRY_VERIFY_WITH_TIMEOUT(d->results().size() == 4 && !d->isRunning(), 120000);
             results = d->results();
@@ -376,7 +377,7 @@ void TestTransferDialogs::backupAndRestore()
         });
     }));
     QVERIFY(!pollingDuringRun);
-    QCOMPARE(w->_bEnableStatusPoll, pollingBefore);
+    QCOMPARE(w->settings().statusPollEnabled(), pollingBefore);
     QCOMPARE(results.size(), 4);
     QVERIFY(results[0].ok());
     QVERIFY(results[1].ok());

@@ -151,6 +151,8 @@ private slots:
     void addProjectorFollowUps();
     void addGroupPicksFreeName();
     void renameGroupThroughDialogExactBytes();
+    void menuEntriesActOnTheLineTheMenuWasOpenedOn_data();
+    void menuEntriesActOnTheLineTheMenuWasOpenedOn();
     void inlineRenameRefusesBadNames();
     void inlineRenameProjector();
     void dragAndDropMovesProjector();
@@ -343,6 +345,61 @@ void TestProjectorTree::renameGroupThroughDialogExactBytes()
     QList<ProjectorEntry> entries;
     mTree->getGroupEntries("Lobby", entries);
     QCOMPARE(entries.size(), 2);
+}
+
+void TestProjectorTree::menuEntriesActOnTheLineTheMenuWasOpenedOn_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("rename") << "Rename Group";
+    QTest::newRow("delete") << "Delete Group";
+}
+
+// A right click on "Hall" while a deferred click step makes "Stage" current
+// before an entry is chosen: the entry still acts on "Hall".
+void TestProjectorTree::menuEntriesActOnTheLineTheMenuWasOpenedOn()
+{
+    QFETCH(QString, entry);
+    load(kTwoGroups);
+    MyTreeIP *view = mTree->treeView();
+    QTreeWidgetItem *hall = mTree->findGroupItem("Hall");
+    QTreeWidgetItem *stage = mTree->findGroupItem("Stage");
+    mTree->setCurrentItem(hall);
+    QString renameShown;
+    bool chosen = false;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            watch.stop();
+            mTree->setCurrentItem(stage);
+            for (QAction *a : menu->actions()) {
+                if (a->text() == entry && a->isVisible()) {
+                    chosen = true;
+                    if (entry == "Rename Group")
+                        whenModal<DialogRenameGroup>([&renameShown](DialogRenameGroup *d) {
+                            renameShown = d->findChild<QLineEdit *>("lineeditName")->text();
+                            d->reject();
+                        });
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return;
+                }
+            }
+            menu->close();
+        }
+    });
+    watch.start();
+    mAnswer = false; // a deletion is asked first: refused here
+    const QPoint pos = view->visualItemRect(hall).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(view->viewport(), &event);
+    QVERIFY(chosen);
+    if (entry == "Rename Group") {
+        QTRY_COMPARE(renameShown, QString("Hall"));
+    } else {
+        QCOMPARE(mBoxes.size(), 1);
+        QCOMPARE(mBoxes.at(0).text, QString("Are you sure you want to delete this group 'Hall' ?"));
+    }
+    QVERIFY(mTree->findGroupItem("Hall") && mTree->findGroupItem("Stage"));
 }
 
 void TestProjectorTree::inlineRenameRefusesBadNames()

@@ -72,11 +72,12 @@ struct Fixture
         acts.customWarp = &customWarp;
         sw.setActions(acts);
         sw.setTabToolbar(&bar);
-        sw.setStatusPollFlag(&statusPoll);
         QObject::connect(&bar, &tt::TabToolbar::sigCurrentTabChanged, &sw, &TaskSwitcher::pageChanged);
         sw.connectActions();
 
         TaskSwitcher::Hooks &h = sw.hooks();
+        h.statusPollEnabled = [this] { return statusPoll; };
+        h.setStatusPollEnabled = [this](bool on) { statusPoll = on; };
         h.ask = [this](const QString &title, const QString &text) {
             questions << title + QLatin1Char('|') + text;
             return answers.isEmpty() ? 0 : answers.takeFirst();

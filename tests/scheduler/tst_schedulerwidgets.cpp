@@ -171,7 +171,9 @@ void tst_SchedulerWidgets::newDialogShowsANewTask()
     QCOMPARE(named<QStackedWidget>(&d, "stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_Empty"));
     QCOMPARE(named<QDateEdit>(&d, "dateEdit")->date(), QDate(2024, 5, 6));
     QCOMPARE(named<QTimeEdit>(&d, "timeEdit")->time(), QTime(9, 16));
-    QCOMPARE(named<QLabel>(&d, "label_StartTime")->text(), QStringLiteral("AM 09:16"));
+    // The time is shown once, as the language writes it.
+    QCOMPARE(named<QTimeEdit>(&d, "timeEdit")->text(), QStringLiteral("AM 09:16"));
+    QVERIFY(!d.findChild<QLabel *>(QStringLiteral("label_StartTime")));
     for (int day = 1; day <= 7; ++day)
         QVERIFY(named<QCheckBox>(&d, QStringLiteral("checkBox_Week%1").arg(day))->isChecked());
     for (int day = 1; day <= 31; ++day)
@@ -268,7 +270,7 @@ void tst_SchedulerWidgets::startIsStoredInUtcAndShownLocal()
         d.setGroupName("Hall A");
         named<QDateEdit>(&d, "dateEdit")->setDate(QDate(2024, 5, 1));
         named<QTimeEdit>(&d, "timeEdit")->setTime(QTime(8, 30));
-        QCOMPARE(named<QLabel>(&d, "label_StartTime")->text(), QStringLiteral("AM 08:30"));
+        QCOMPARE(named<QTimeEdit>(&d, "timeEdit")->text(), QStringLiteral("AM 08:30"));
         d.show();
         click(&d, "pushButton_OK");
         QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -279,7 +281,7 @@ void tst_SchedulerWidgets::startIsStoredInUtcAndShownLocal()
     edit.loadSchedule();
     QCOMPARE(edit.windowTitle(), QStringLiteral("Edit Scheduled Task"));
     QCOMPARE(named<QDateEdit>(&edit, "dateEdit")->text(), QStringLiteral("2024/5/1"));
-    QCOMPARE(named<QTimeEdit>(&edit, "timeEdit")->text(), QStringLiteral("08:30"));
+    QCOMPARE(named<QTimeEdit>(&edit, "timeEdit")->text(), QStringLiteral("AM 08:30"));
 }
 
 void tst_SchedulerWidgets::editingLoadsTheStoredDays_data()
@@ -406,14 +408,12 @@ void tst_SchedulerWidgets::timesInTheProgramsLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("lastRun");
-    QTest::addColumn<bool>("echo");
     // A start at 20:05 local; the machine's own locale is C (English words).
-    QTest::newRow("English") << "en_US" << "PM 08:05" << "2024/03/05 PM 08:05:00" << true;
-    QTest::newRow("German") << "de_DE" << "20:05" << "2024/03/05 20:05:00" << false;
-    QTest::newRow("Russian") << "ru_RU" << "20:05" << "2024/03/05 20:05:00" << false;
-    QTest::newRow("Japanese") << "ja_JP" << "20:05" << "2024/03/05 20:05:00" << false;
-    QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("下午 08:05") << QString::fromUtf8("2024/03/05 下午 08:05:00")
-                             << true;
+    QTest::newRow("English") << "en_US" << "PM 08:05" << "2024/03/05 PM 08:05:00";
+    QTest::newRow("German") << "de_DE" << "20:05" << "2024/03/05 20:05:00";
+    QTest::newRow("Russian") << "ru_RU" << "20:05" << "2024/03/05 20:05:00";
+    QTest::newRow("Japanese") << "ja_JP" << "20:05" << "2024/03/05 20:05:00";
+    QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("下午 08:05") << QString::fromUtf8("2024/03/05 下午 08:05:00");
 }
 
 // The panel's language (set by the main window) writes the times of the
@@ -423,7 +423,6 @@ void tst_SchedulerWidgets::timesInTheProgramsLanguage()
     QFETCH(QString, language);
     QFETCH(QString, time);
     QFETCH(QString, lastRun);
-    QFETCH(bool, echo);
     QVERIFY(useProject(projectFile,
                        projectBytes(group("A", task(1, "1", 0, 1, "", "2024/03/05 12:05:00", "2024/03/05 12:05:00")))));
     SchedulerWidget2 panel;
@@ -438,17 +437,20 @@ void tst_SchedulerWidgets::timesInTheProgramsLanguage()
     auto *view = named<QTableView>(&panel, "tableViewScheduler");
     view->viewport()->grab();
     const QRect cell = view->visualRect(view->model()->index(0, 8));
+    // The dialog the row's edit button opens writes the start as the table
+    // does, once (its time edit alone shows it).
     QString shown;
-    bool shownAtAll = true;
+    int timeTexts = -1;
     whenModalOpens([&](QWidget *dialog) {
-        auto *label = named<QLabel>(dialog, "label_StartTime");
-        shown = label->text();
-        shownAtAll = label->isVisible();
+        shown = named<QTimeEdit>(dialog, "timeEdit")->text();
+        timeTexts = 0;
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            timeTexts += label->isVisible() && label->text().contains(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d")));
         click(dialog, "pushButton_Cancel");
     });
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 20, cell.center().y()));
-    QCOMPARE(shownAtAll, echo);
-    QCOMPARE(shown, echo ? time : QString());
+    QCOMPARE(shown, time);
+    QCOMPARE(timeTexts, 0);
 }
 
 void tst_SchedulerWidgets::delegateButtonRectangles()

@@ -2,10 +2,13 @@
 // What a user would call unfinished in a window, found from the widgets
 // themselves: a child that reaches past the part of its parent that is
 // shown, a text wider or taller than its label or button, and text whose
-// contrast to what lies behind it is below 4.5:1 (WCAG AA). Sizes come from
-// font metrics and the geometry the layouts gave; colours from the palettes
-// the style sheet put in force (or, for text on a style sheet's picture,
-// from that picture's own pixels), never from rendered pixels.
+// contrast to what lies behind it is below 4.5:1 (WCAG AA); for the walk
+// through every page (walkFaults) also every entry of a choice, cells a
+// view shortens, controls too small to use, needless scroll bars, and text
+// or colour swatches below 3:1. Sizes come from font metrics and the
+// geometry the layouts gave; colours from the palettes the style sheet put
+// in force (or, for text on a style sheet's picture, from that picture's
+// own pixels), never from rendered pixels.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -24,11 +27,13 @@
 #include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
@@ -666,6 +671,26 @@ inline QStringList clippedTexts(QWidget *root)
     return faults;
 }
 
+// Every cell of a view's model (rows of subtrees too, four levels deep, at
+// most 200 rows under one parent) with its row and column under its parent.
+inline void forEachCell(const QAbstractItemView *view,
+                        const std::function<void(const QModelIndex &index, int row, int column)> &visit)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    std::function<void(const QModelIndex &, int)> walk = [&](const QModelIndex &parent, int depth) {
+        for (int row = 0; row < model->rowCount(parent) && row < 200; ++row) {
+            for (int col = 0; col < model->columnCount(parent); ++col)
+                visit(model->index(row, col, parent), row, col);
+            const QModelIndex first = model->index(row, 0, parent);
+            if (depth < 4 && model->hasChildren(first))
+                walk(first, depth + 1);
+        }
+    };
+    walk(view->rootIndex(), 0);
+}
+
 // --- contrast --------------------------------------------------------------------
 
 inline QString contrastFault(const QString &what, const QColor &text, const QColor &back, double ratio)
@@ -789,43 +814,34 @@ inline QStringList lowContrast(QWidget *root, double minimum = 4.5)
             continue;
         }
         const QAbstractItemModel *model = view->model();
-        std::function<void(const QModelIndex &, int)> visit = [&](const QModelIndex &parent, int depth) {
-            for (int row = 0; row < model->rowCount(parent) && row < 200; ++row) {
-                for (int col = 0; col < model->columnCount(parent); ++col) {
-                    const QModelIndex index = model->index(row, col, parent);
-                    const QRect cell = view->visualRect(index);
-                    if (cell.isEmpty() || !view->viewport()->rect().intersects(cell))
-                        continue;
-                    if (index.data(Qt::DisplayRole).toString().isEmpty())
-                        continue;
-                    if (view->selectionModel() && view->selectionModel()->isSelected(index))
-                        continue;
-                    const QVariant fg = index.data(Qt::ForegroundRole);
-                    const QVariant bg = index.data(Qt::BackgroundRole);
-                    QColor back = viewBack;
-                    if (bg.isValid())
-                        back = over(qvariant_cast<QBrush>(bg).color(), viewBack);
-                    else if (view->alternatingRowColors() && row % 2)
-                        back = over(view->palette().color(QPalette::Active, QPalette::AlternateBase), viewBack);
-                    const bool enabled = view->isEnabled() && (model->flags(index) & Qt::ItemIsEnabled);
-                    const QColor text = fg.isValid() ? qvariant_cast<QBrush>(fg).color()
-                                                     : view->palette().color(enabled ? QPalette::Active : QPalette::Disabled,
-                                                                             QPalette::Text);
-                    const double r = contrast(over(text, back), back);
-                    if (r < minimum)
-                        faults << contrastFault(QStringLiteral("%1 cell %2,%3 \"%4\"")
-                                                    .arg(describe(view))
-                                                    .arg(row)
-                                                    .arg(col)
-                                                    .arg(index.data().toString().left(30)),
-                                                text, back, r);
-                }
-                const QModelIndex first = model->index(row, 0, parent);
-                if (depth < 4 && model->hasChildren(first))
-                    visit(first, depth + 1);
-            }
-        };
-        visit(QModelIndex(), 0);
+        forEachCell(view, [&](const QModelIndex &index, int row, int col) {
+            const QRect cell = view->visualRect(index);
+            if (cell.isEmpty() || !view->viewport()->rect().intersects(cell))
+                return;
+            if (index.data(Qt::DisplayRole).toString().isEmpty())
+                return;
+            if (view->selectionModel() && view->selectionModel()->isSelected(index))
+                return;
+            const QVariant fg = index.data(Qt::ForegroundRole);
+            const QVariant bg = index.data(Qt::BackgroundRole);
+            QColor back = viewBack;
+            if (bg.isValid())
+                back = over(qvariant_cast<QBrush>(bg).color(), viewBack);
+            else if (view->alternatingRowColors() && row % 2)
+                back = over(view->palette().color(QPalette::Active, QPalette::AlternateBase), viewBack);
+            const bool enabled = view->isEnabled() && (model->flags(index) & Qt::ItemIsEnabled);
+            const QColor text = fg.isValid() ? qvariant_cast<QBrush>(fg).color()
+                                             : view->palette().color(enabled ? QPalette::Active : QPalette::Disabled,
+                                                                     QPalette::Text);
+            const double r = contrast(over(text, back), back);
+            if (r < minimum)
+                faults << contrastFault(QStringLiteral("%1 cell %2,%3 \"%4\"")
+                                            .arg(describe(view))
+                                            .arg(row)
+                                            .arg(col)
+                                            .arg(index.data().toString().left(30)),
+                                        text, back, r);
+        });
     }
     return faults;
 }
@@ -835,5 +851,269 @@ inline QStringList allFaults(QWidget *root)
 {
     return overflows(root) + squeezed(root) + emptyFrames(root) + clippedTexts(root) + lowContrast(root);
 }
+
+// --- the walk's further checks ----------------------------------------------------
+
+// Cells of item views (tables, trees, lists) whose text the view shortens
+// ("Проеци…") or cuts: the width the cell's delegate asks for (text in the
+// cell's font, icon, check mark, padding) against the cell's width.
+inline QStringList shortenedCells(QWidget *root)
+{
+    QStringList faults;
+    const int slack = 1;
+    for (QWidget *w : shownWidgets(root)) {
+        auto *view = qobject_cast<QAbstractItemView *>(w);
+        if (!view || !view->model() || qobject_cast<QHeaderView *>(w))
+            continue;
+        const QRect shown = view->viewport()->rect();
+        forEachCell(view, [&](const QModelIndex &index, int row, int col) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect cell = view->visualRect(index);
+            if (text.isEmpty() || cell.isEmpty() || !shown.intersects(cell))
+                return;
+            QStyleOptionViewItem option;
+            option.initFrom(view->viewport());
+            option.widget = view;
+            option.font = view->font();
+            option.rect = cell;
+            option.textElideMode = view->textElideMode();
+            option.decorationSize = view->iconSize().isValid() ? view->iconSize()
+                : QSize(view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view),
+                        view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view));
+            option.showDecorationSelected = true;
+            const int need = view->itemDelegate(index)->sizeHint(option, index).width();
+            if (need > cell.width() + slack)
+                faults << QStringLiteral("%1 cell %2,%3 \"%4\" needs %5 px, the cell is %6 px")
+                              .arg(describe(view))
+                              .arg(row)
+                              .arg(col)
+                              .arg(text.left(40))
+                              .arg(need)
+                              .arg(cell.width());
+        });
+    }
+    return faults;
+}
+
+// Every entry of every shown combo box as it shows when chosen.
+inline QStringList clippedComboLists(QWidget *root)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(root))
+        if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isEditable())
+            faults += clippedComboEntries(combo);
+    return faults;
+}
+
+// A slider shorter than this hardly moves: its handle takes most of it.
+constexpr int UsefulSliderLength = 100;
+
+// Controls given less room than they need to be used: a slider shorter
+// than UsefulSliderLength, a check box the program draws as a switch shown
+// as a plain box (the switch's name reached it after its style did).
+inline QStringList unusableControls(QWidget *root)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(root)) {
+        if (auto *slider = qobject_cast<QSlider *>(w)) {
+            const int length = slider->orientation() == Qt::Horizontal ? slider->width() : slider->height();
+            if (length < UsefulSliderLength)
+                faults << QStringLiteral("%1 is a slider %2 px long").arg(describe(w)).arg(length);
+            continue;
+        }
+        auto *box = qobject_cast<QCheckBox *>(w);
+        if (!box || box->accessibleName() != QLatin1String("checkbox_switch"))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        if (indicator.width() < indicator.height() * 3 / 2)
+            faults << QStringLiteral("%1 is a switch drawn as a plain check box (%2x%3)")
+                          .arg(describe(w))
+                          .arg(indicator.width())
+                          .arg(indicator.height());
+    }
+    return faults;
+}
+
+// How far a view's rows (or a text's lines) reach down from its top: the
+// lowest row shown when the rows begin at the top, or -1 when they fill
+// the view (it scrolls).
+inline int rowsBottom(QAbstractScrollArea *view)
+{
+    if (view->verticalScrollBar()->maximum() > view->verticalScrollBar()->minimum())
+        return -1;
+    if (auto *text = qobject_cast<QPlainTextEdit *>(view))
+        return int(text->document()->size().height() * QFontMetrics(text->font()).lineSpacing());
+    auto *items = qobject_cast<QAbstractItemView *>(view);
+    if (!items || !items->model())
+        return -1;
+    int bottom = 0;
+    forEachCell(items, [&](const QModelIndex &index, int, int col) {
+        const QRect r = col == 0 ? items->visualRect(index) : QRect();
+        if (!r.isEmpty())
+            bottom = qMax(bottom, r.bottom() + 1);
+    });
+    return bottom;
+}
+
+// The room a dock shows beyond what its contents need, in one direction:
+// what its scroll areas show beyond their contents' least size, the empty
+// rows under a list or text that does not fill its view, or, for a dock
+// without either, its size beyond its own least size.
+inline int spareRoomOf(QDockWidget *dock, Qt::Orientation orientation)
+{
+    int spare = 0;
+    bool scrolls = false;
+    for (QAbstractScrollArea *view : dock->findChildren<QAbstractScrollArea *>()) {
+        if (!view->isVisible())
+            continue;
+        if (auto *area = qobject_cast<QScrollArea *>(view)) {
+            if (!area->widget())
+                continue;
+            scrolls = true;
+            const QSize least = area->widget()->minimumSizeHint().expandedTo(area->widget()->minimumSize());
+            spare += qMax(0, orientation == Qt::Horizontal ? area->viewport()->width() - least.width()
+                                                           : area->viewport()->height() - least.height());
+            continue;
+        }
+        // Lists and texts give up only the empty rows under their last one.
+        scrolls = true;
+        if (orientation == Qt::Vertical) {
+            const int bottom = rowsBottom(view);
+            if (bottom >= 0)
+                spare += qMax(0, view->viewport()->height() - bottom);
+        }
+    }
+    if (scrolls)
+        return spare;
+    const QSize need = dock->minimumSizeHint().expandedTo(dock->minimumSize());
+    return qMax(0, orientation == Qt::Horizontal ? dock->width() - need.width() : dock->height() - need.height());
+}
+
+// The room the docks of `window` around `area` could give it without going
+// below what their own contents need: above and below it in its own dock
+// column, or, for the window's centre, beside it.
+inline int spareDockRoom(QWidget *window, QWidget *area, Qt::Orientation orientation)
+{
+    QDockWidget *own = nullptr;
+    for (QWidget *p = area; p && !own; p = p->parentWidget())
+        own = qobject_cast<QDockWidget *>(p);
+    // Sideways a dock gives room to the window's centre only.
+    if (orientation == Qt::Horizontal && own)
+        return 0;
+    int room = 0;
+    // Sideways, a column of docks narrows only as far as its widest member
+    // lets it: the least spare of each column counts.
+    QMap<int, int> columns;
+    for (QDockWidget *dock : window->findChildren<QDockWidget *>()) {
+        if (dock == own || !dock->isVisible() || dock->isFloating())
+            continue;
+        if (orientation == Qt::Horizontal) {
+            const int spare = spareRoomOf(dock, orientation);
+            columns[dock->x()] = columns.contains(dock->x()) ? qMin(columns.value(dock->x()), spare) : spare;
+            continue;
+        }
+        // Vertically only the docks in the same column share their room.
+        if (!own || dock->x() >= own->geometry().right() || dock->geometry().right() <= own->x())
+            continue;
+        room += spareRoomOf(dock, orientation);
+    }
+    for (int spare : qAsConst(columns))
+        room += spare;
+    return room;
+}
+
+// Scroll bars the window shows although what they scroll would fit: the
+// scrolled contents need no more than the view shows, or no more than the
+// docks around could give it (a dock left wider or taller than its own
+// contents need). Views of many rows (tables, lists) and the warp editors'
+// canvases scroll as they must.
+inline QStringList needlessScrollBars(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(window)) {
+        auto *area = qobject_cast<QScrollArea *>(w);
+        if (!area || !area->widget())
+            continue;
+        QWidget *contents = area->widget();
+        for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+            QScrollBar *bar = o == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+            if (!bar->isVisible() || bar->maximum() <= bar->minimum())
+                continue;
+            const QSize least = contents->minimumSizeHint().expandedTo(contents->minimumSize());
+            const int need = o == Qt::Horizontal ? least.width() : least.height();
+            // The view as it would be without this bar's partner.
+            QScrollBar *other = o == Qt::Horizontal ? area->verticalScrollBar() : area->horizontalScrollBar();
+            const int otherBar = other->isVisible() ? (o == Qt::Horizontal ? other->width() : other->height()) : 0;
+            const int view = (o == Qt::Horizontal ? area->viewport()->width() : area->viewport()->height()) + otherBar;
+            const int room = window ? spareDockRoom(window, area, o) : 0;
+            if (need <= view + room)
+                faults << QStringLiteral("%1 shows a %2 scroll bar: its contents need %3 px, the view shows %4 px "
+                                         "and the docks around have %5 px to spare")
+                              .arg(describe(area))
+                              .arg(o == Qt::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"))
+                              .arg(need)
+                              .arg(view)
+                              .arg(room);
+        }
+    }
+    return faults;
+}
+
+// Colour swatches (widgets without text that the program fills with a
+// colour of their own) that stand out less than `minimum` from what is
+// behind them, unless a border of their own does.
+inline QStringList faintSwatches(QWidget *root, double minimum)
+{
+    QStringList faults;
+    // "border: 1px solid COLOUR" or "border-color: COLOUR".
+    static const QRegularExpression border(
+        QStringLiteral("border(?:-color)?\\s*:\\s*(?:\\d+px\\s+)?(?:solid\\s+)?([^;}]+)"));
+    for (QWidget *w : shownWidgets(root)) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label || !label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+            continue;
+        if (!w->testAttribute(Qt::WA_StyledBackground) && !w->autoFillBackground())
+            continue;
+        const QColor own = ownBackground(w);
+        if (own.alpha() < 255 || !w->parentWidget())
+            continue;
+        const QColor back = backgroundBehind(w->parentWidget());
+        if (!back.isValid())
+            continue;
+        double best = contrast(own, back);
+        const QColor edge = cssColour(border.match(w->styleSheet()).captured(1));
+        if (edge.isValid() && edge.alpha() == 255)
+            best = qMax(best, contrast(edge, back));
+        if (best < minimum)
+            faults << contrastFault(describe(w) + QStringLiteral(" (a colour swatch)"), own, back, best);
+    }
+    return faults;
+}
+
+// Minimise and maximise buttons on a message box's title bar.
+inline QStringList titleBarButtons(QWidget *box, const QString &tag)
+{
+    QStringList faults;
+    for (QAbstractButton *b : box->findChildren<QAbstractButton *>()) {
+        const QString name = b->objectName();
+        if (b->isVisible() && (name.contains(QLatin1String("Min"), Qt::CaseInsensitive)
+                               || name.contains(QLatin1String("Max"), Qt::CaseInsensitive)))
+            faults << tag + QStringLiteral("the box \"%1\" has a button %2").arg(box->windowTitle(), name);
+    }
+    return faults;
+}
+
+// What the walk through every page checks (see tst_userpath_walk): texts
+// that do not fit, controls too small to use, needless scroll bars (for a
+// look at the main window `window`), and text or swatches below 3:1.
+inline QStringList walkFaults(QWidget *root, QWidget *window)
+{
+    return overflows(root) + squeezed(root) + clippedTexts(root) + clippedComboLists(root) + shortenedCells(root)
+           + unusableControls(root) + needlessScrollBars(window ? window : root) + lowContrast(root, 3.0)
+           + faintSwatches(root, 3.0);
+}
+
 
 } // namespace LookChecks

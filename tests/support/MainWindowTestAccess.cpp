@@ -1,6 +1,7 @@
 #include "MainWindowTestAccess.h"
 
 #include "mainwindow/mainwindow.h"
+#include "ribbon/TaskSwitcher.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/FourCornersWarpModel.h"
 #include "warp/KeystoneWarpModel.h"
@@ -12,8 +13,8 @@ void MainWindowTestAccess::statusPollTick(MainWindow &window)
 
 void MainWindowTestAccess::setTaskState(MainWindow &window, int ribbonPage, int task)
 {
-    window.mCurrentRibbonPage = ribbonPage;
-    window.mCurrentTask = task;
+    window.mTaskSwitcher->setCurrentRibbonPage(ribbonPage);
+    window.mTaskSwitcher->setCurrentTask(task);
 }
 
 void MainWindowTestAccess::setGeometryViewMode(MainWindow &window, int mode)
@@ -24,6 +25,11 @@ void MainWindowTestAccess::setGeometryViewMode(MainWindow &window, int mode)
 void MainWindowTestAccess::setGeometryLayoutStale(MainWindow &window, bool stale)
 {
     window.mGeometryLayoutStale = stale;
+}
+
+void MainWindowTestAccess::splitDocksAsOnFirstStart(MainWindow &window, bool leftToo)
+{
+    window.applyFirstStartSplit(leftToo);
 }
 
 bool MainWindowTestAccess::shownOnce(const MainWindow &window)

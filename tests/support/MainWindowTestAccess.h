@@ -22,6 +22,11 @@ public:
     // whether its multi view waits for a rebuild, set without a switch.
     static void setGeometryViewMode(MainWindow &window, int mode);
     static void setGeometryLayoutStale(MainWindow &window, bool stale);
+    // The docks split as a first start splits them on a maximised window
+    // of the window's present size (the test screen is smaller than the
+    // windows the looks take): both columns, or (when the task dock first
+    // shows) the right one alone.
+    static void splitDocksAsOnFirstStart(MainWindow &window, bool leftToo);
     // Whether the window's first show has run.
     static bool shownOnce(const MainWindow &window);
     // The window's basic warp models, one of each kind.

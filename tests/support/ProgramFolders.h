@@ -6,7 +6,6 @@
 #include "common/globals.h"
 #include "mainwindow/StepTrace.h"
 #include "masking/MaskingCommon.h"
-#include "masking/MaskingState.h"
 #include "ShippedCatalogues.h"
 
 #include <QDir>
@@ -25,8 +24,6 @@ inline bool useTemporaryProgramFolders(const QTemporaryDir &dir)
     projectFile.clear();
     for (const QString &d : {appDir, dataDir, logDir, configDir})
         QDir().mkpath(d);
-    maskAlignWarpOn = false;
-    maskSingleViewActive = false;
     maskingCommon() = MaskingCommon();
     StepTrace::clear();
     return true;

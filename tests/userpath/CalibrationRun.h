@@ -360,6 +360,9 @@ inline CameraMainWidget *openWall(Session &s, CameraSimProcess &camera, const Wa
     if (!s.start(projectors, wall.projectorList()) || !s.waitConnected(wall.count())
         || !modelsRead(s, wall.addresses(), QLatin1String(kCalibrationModel)))
         return nullptr;
+    // The window maximises itself a moment after its first show; placed
+    // before that, it would leave the place the wall asks for.
+    QTest::qWaitFor([&s] { return s.w->isMaximized(); }, 5000);
     keepLookSize(s.w.get());
     s.w->move(0, 0);
     QStringList args;

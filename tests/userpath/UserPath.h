@@ -100,7 +100,7 @@ inline QAbstractButton *buttonByToolTip(QWidget *root, const QString &tip)
 // size as the font-size menu's entries do.
 inline void putThemeInForce(MainWindow *w, int theme)
 {
-    w->_iTheme = theme;
+    w->settings().setTheme(theme);
     applyThemeColors(theme);
     emit w->sigSaveTheme(theme);
     emit w->sigChangeTheme(theme);
@@ -142,27 +142,33 @@ inline void keepLookSize(MainWindow *w)
 
 // A theme or font change relayouts through posted events and zero-time
 // timers: the checks are repeated until they pass or the window has had
-// `settleMs` to settle, and what is left is reported.
-inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, int settleMs = 5000)
+// `settleMs` to settle (settledFaults), and what is left is reported.
+inline QStringList settledFaults(MainWindow *w, const std::function<QStringList()> &checks, int settleMs)
 {
-    QStringList faults;
-    const QString tag = QStringLiteral("%1 theme %2 size %3: ").arg(name).arg(w->_iTheme).arg(w->_iFontSizeLevel);
     QStringList found;
     QElapsedTimer clock;
     clock.start();
     do {
         keepLookSize(w);
         QTest::qWait(20);
-        found = LookChecks::allFaults(root);
+        found = checks();
     } while (!found.isEmpty() && clock.elapsed() < settleMs);
+    return found;
+}
+
+inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, int settleMs = 5000)
+{
+    QStringList faults;
+    const QString tag = QStringLiteral("%1 theme %2 size %3: ").arg(name).arg(w->settings().theme()).arg(w->settings().fontSizeLevel());
+    const QStringList found = settledFaults(w, [root] { return LookChecks::allFaults(root); }, settleMs);
     for (const QString &f : qAsConst(found))
         faults << tag + f;
     const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
     if (!shots.isEmpty()
         && !root->grab().save(QStringLiteral("%1/%2-theme%3-size%4.png")
                                   .arg(shots, name)
-                                  .arg(w->_iTheme)
-                                  .arg(w->_iFontSizeLevel)))
+                                  .arg(w->settings().theme())
+                                  .arg(w->settings().fontSizeLevel())))
         faults << tag + QStringLiteral("picture not saved in ") + shots;
     return faults;
 }
@@ -173,9 +179,9 @@ inline QStringList lookNow(MainWindow *w, const QString &name, QWidget *root, in
 // next size.
 inline QList<QPair<int, int>> lookOrder(MainWindow *w)
 {
-    QList<int> themes{w->_iTheme};
+    QList<int> themes{w->settings().theme()};
     for (int t = 0; t < 3; ++t)
-        if (t != w->_iTheme)
+        if (t != w->settings().theme())
             themes << t;
     QList<QPair<int, int>> order;
     for (int level : {1, 2, 0}) {

@@ -114,7 +114,7 @@ void tst_UserPathBlendViews::themeSwitchRestylesTheViewButtons()
     s.configLines << QStringLiteral("Theme=2");
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
-    QCOMPARE(s.w->_iTheme, 2);
+    QCOMPARE(s.w->settings().theme(), 2);
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
     QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
     QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
@@ -134,7 +134,7 @@ void tst_UserPathBlendViews::themeSwitchRestylesTheViewButtons()
                 theme = b;
     QVERIFY(theme);
     QTest::mouseClick(theme, Qt::LeftButton);
-    QTRY_COMPARE(s.w->_iTheme, 0);
+    QTRY_COMPARE(s.w->settings().theme(), 0);
     QCOMPARE(page->theme(), 0);
     // No colour of the base style is left; the view shown is the checked one.
     for (QAbstractButton *b : {single, multi}) {

@@ -226,11 +226,11 @@ bool userSteps(Session &s)
     if (!QTest::qWaitFor([w] { return w->getSelectedIP() == kRight; }, 10000))
         return false;
     QAbstractButton *theme = buttonByToolTip(w->tabToolbar(), QStringLiteral("Theme"));
-    const int before = w->_iTheme;
+    const int before = w->settings().theme();
     if (!theme)
         return false;
     QTest::mouseClick(theme, Qt::LeftButton);
-    if (!QTest::qWaitFor([w, before] { return w->_iTheme != before; }, 5000))
+    if (!QTest::qWaitFor([w, before] { return w->settings().theme() != before; }, 5000))
         return false;
     if (!s.clickTree(QStringLiteral("Wall")))
         return false;

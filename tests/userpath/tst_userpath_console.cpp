@@ -42,9 +42,9 @@ void tst_UserPathConsole::pageAndDialogShowTheChosenProjector()
     QVERIFY(pageButtons->buttons().size() > 1);
     // Every category caption fits its button, with the padding the theme
     // draws around it, in each theme (put in force as the theme button does).
-    const int theme = s.w->_iTheme;
+    const int theme = s.w->settings().theme();
     for (int t : {theme, (theme + 1) % 3, (theme + 2) % 3}) {
-        s.w->_iTheme = t;
+        s.w->settings().setTheme(t);
         emit s.w->sigChangeTheme(t);
         // The new sheet reaches the buttons through the layout's own events.
         const auto clipped = [&]() -> QString {

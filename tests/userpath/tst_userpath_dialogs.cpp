@@ -4,6 +4,7 @@
 // text stands out
 // (see lookAtWindows). With BEAMDESK_SCREENSHOT_DIR set, each look is also
 // saved as a picture. Clicks that cannot do their work say why.
+#include "discovery/ProjectorDiscovery.h"
 #include "UserPath.h"
 
 #include "layout/LayoutWidget.h"
@@ -258,7 +259,7 @@ void tst_UserPathDialogs::treeDialogs()
     Session s;
     QVERIFY(s.start(fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
-    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isSearching(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching(), 20000);
     auto menu = [&s](const QString &line, const QString &entry) {
         return [&s, line, entry] { QVERIFY2(s.treeMenu(line, entry), qPrintable(entry)); };
     };
@@ -299,7 +300,7 @@ void tst_UserPathDialogs::saveAsReadsTheProjectors()
     QVERIFY(s.waitConnected(5));
     // The start-up search is over and every projector's state is known (the
     // question about those in standby depends on it).
-    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isSearching(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching(), 20000);
     for (int last = 2; last <= 6; ++last) {
         const QString ip = QStringLiteral("127.0.0.%1").arg(last);
         QTRY_COMPARE_WITH_TIMEOUT(s.w->getProjectorStatusCode(ip), last == 6 ? 2 : 0, 20000);

@@ -146,7 +146,9 @@ void tst_UserPathFirstUse::firstSingleViewShowsTheWrittenWarp()
 
     // The centre node dragged: the warp is played, then written.
     QTRY_VERIFY_WITH_TIMEOUT(leftEditor->link()->playState() == 0 && leftEditor->link()->longCmdState() == 0, 15000);
-    QVERIFY(dragNode(leftEditor, 1, 1, QPoint(60, 40)));
+    // A twelfth of the cell's view: a bend the warp can take at any cell size.
+    const QSize cell = leftEditor->findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->viewport()->size();
+    QVERIFY(dragNode(leftEditor, 1, 1, QPoint(cell.width() / 12, cell.height() / 12)));
     const QPointF dragged = leftEditor->data().mControlPoints[1][1];
     QTRY_VERIFY_WITH_TIMEOUT(!warpLines(s, left).filter(QStringLiteral(" play file=")).isEmpty(), 15000);
     QToolButton *write = toolButtonByTip(multi, QStringLiteral("Write to projectors"));

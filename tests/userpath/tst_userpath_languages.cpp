@@ -17,7 +17,7 @@
 // Names and units (allowed) are no leftovers. With BEAMDESK_LEFTOVERS_DIR
 // set, the leftovers are also written to "<dir>/54-leftovers-<code>.txt",
 // one text per line with the object path of its widget.
-#include "UserPath.h"
+#include "RibbonTour.h"
 #include "ShownTexts.h"
 
 #include <QDialogButtonBox>
@@ -67,20 +67,13 @@ bool allowed(const QString &text)
     return unit.match(text).hasMatch();
 }
 
-bool named(QAction *a, const char *name)
-{
-    return a->objectName() == QLatin1String(name);
-}
-
-class Tour
+class Tour : public RibbonTour
 {
 public:
-    Session &s;
     QList<ShownTexts::Text> texts;
-    QStringList trouble;
 
     explicit Tour(Session &session)
-        : s(session)
+        : RibbonTour(session)
     {
     }
 
@@ -114,83 +107,16 @@ public:
         return [this, menuPath](QMenu *menu) { ShownTexts::menuTexts(&texts, menuPath, menu); };
     }
 
-    // Chooses a language through the corner's language menu.
     bool chooseLanguage(const QString &code)
     {
-        QToolButton *b = cornerButton(s.w.get(), QStringLiteral("btnLanguage"));
-        if (!b)
-            return false;
-        const auto pick = whenMenuOpens([code](QAction *a) { return a->data().toString() == code; },
-                                        menuTexts(QStringLiteral("btnLanguage")));
-        QTest::mouseClick(b, Qt::LeftButton);
-        return pick->wait();
+        return RibbonTour::chooseLanguage(code, menuTexts(QStringLiteral("btnLanguage")));
     }
 
-    bool openPage(int index)
+    void seen(const QString &name, QWidget *window) override
     {
-        QTabBar *bar = s.w->tabToolbar()->TabBar();
-        if (index >= bar->count())
-            return false;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        return QTest::qWaitFor([bar, index] { return bar->currentIndex() == index; }, 5000);
-    }
-
-    QToolButton *ribbonButton(const char *action) const
-    {
-        for (QToolButton *b : s.w->tabToolbar()->findChildren<QToolButton *>())
-            if (b->isVisible() && b->defaultAction() && named(b->defaultAction(), action))
-                return b;
-        return nullptr;
-    }
-
-    bool clickRibbon(int page, const char *action)
-    {
-        if (!openPage(page)) {
-            trouble << QStringLiteral("page %1 not opened").arg(page);
-            return false;
-        }
-        QToolButton *b = ribbonButton(action);
-        if (!b || !b->isEnabled()) {
-            trouble << QStringLiteral("%1 not on page %2").arg(QLatin1String(action)).arg(page);
-            return false;
-        }
-        QTest::mouseClick(b, Qt::LeftButton);
-        return true;
-    }
-
-    // Lets posted relayouts and zero-time timers run.
-    static void settle(int ms = 300) { QTest::qWait(ms); }
-
-    // Opens a window with `open`, records it and closes it.
-    void window(const QString &name, const std::function<void()> &open,
-                const std::function<void(QWidget *)> &close = {})
-    {
-        const bool shown = whenWindowShows(
-            [](QWidget *top) { return !qobject_cast<QSplashScreen *>(top) && !qobject_cast<QMenu *>(top); },
-            [&](QWidget *window) {
-                settle();
-                record(window);
-                if (!name.startsWith(QLatin1String("leave")))
-                    look(window, name.mid(name.startsWith(QLatin1String("action")) ? 6 : 0).toLower());
-                if (close)
-                    close(window);
-                else
-                    window->close();
-            },
-            open);
-        if (!shown)
-            trouble << name + QStringLiteral(" not shown");
-        settle(200);
-    }
-
-    void answer(QWidget *box, QDialogButtonBox::StandardButton which)
-    {
-        for (QDialogButtonBox *bb : box->findChildren<QDialogButtonBox *>())
-            if (QPushButton *b = bb->button(which)) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        box->close();
+        record(window);
+        if (!name.startsWith(QLatin1String("leave")))
+            look(window, name.mid(name.startsWith(QLatin1String("action")) ? 6 : 0).toLower());
     }
 
     // The pages, docks and task panels (which are built on first use).
@@ -230,51 +156,22 @@ public:
             record(w);
             look(w, QStringLiteral("calibration"));
             window(QStringLiteral("leave calibration"), [this] { clickRibbon(0, "actionMonitor"); },
-                   [this](QWidget *box) { answer(box, QDialogButtonBox::Yes); });
+                   [](QWidget *box) { answer(box, QDialogButtonBox::Yes); });
         }
     }
 
     // The dialogs and boxes of the ribbon and of the projector tree.
     void dialogs()
     {
-        const struct
-        {
-            int page;
-            const char *action;
-        } dialogs[] = {{0, "actionNew"},   {0, "actionOpen"},   {0, "actionSaveas"}, {2, "actionUsers"},
-                       {2, "actionNetwork"}, {4, "actionAbout"}, {4, "actionContact"}, {4, "actionHelp"}};
-        for (const auto &d : dialogs)
+        for (const RibbonDialog &d : ribbonDialogs())
             window(QLatin1String(d.action), [this, d] { clickRibbon(d.page, d.action); });
         // The projector tree's menus and dialogs.
         openPage(0);
         settle();
-        const struct
-        {
-            const char *line;
-            const char *action;
-        } tree[] = {{"Wall", "actionRenameGroup"},
-                    {"Wall", "actionAddProjector"},
-                    {"Wall", "actionDiscover"},
-                    {"127.0.0.2", "actionEditProjector"}};
-        for (const auto &t : tree)
-            window(QLatin1String(t.action), [this, t] { treeMenu(QLatin1String(t.line), t.action); });
-    }
-
-    void treeMenu(const QString &line, const char *action)
-    {
-        QTreeWidgetItem *item = s.treeItem(line);
-        if (!item) {
-            trouble << line + QStringLiteral(" not in the tree");
-            return;
-        }
-        const auto pick = whenMenuOpens([action](QAction *a) { return named(a, action); },
-                                        menuTexts(QStringLiteral("tree menu ") + line));
-        const QPoint pos = s.tree()->visualItemRect(item).center();
-        QTest::mouseClick(s.tree()->viewport(), Qt::LeftButton, {}, pos);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, s.tree()->viewport()->mapToGlobal(pos));
-        QApplication::sendEvent(s.tree()->viewport(), &event);
-        if (!pick->wait())
-            trouble << QLatin1String(action) + QStringLiteral(" not in the menu of ") + line;
+        for (const TreeDialog &t : treeDialogs())
+            window(QLatin1String(t.action), [this, t] {
+                treeMenu(QLatin1String(t.line), t.action, menuTexts(QStringLiteral("tree menu ") + QLatin1String(t.line)));
+            });
     }
 };
 

@@ -148,7 +148,7 @@ QString switchLanguage(MainWindow *w, const QString &code)
         return notChosen;
     if (!QTest::qWaitFor([&changed] { return changed.count() > 0; }, 10000))
         return QStringLiteral("the entry was clicked, but the language did not change (window language %1)")
-            .arg(w->_sLanguage);
+            .arg(w->settings().language());
     settleLayout();
     return QString();
 }

@@ -1,6 +1,7 @@
 // The projector list and its layout as the user edits them: the layout
 // editor, moving a projector by drag and drop, deleting a group, and the
 // export of the status table.
+#include "status/StatusCheckCycle.h"
 #include "UserPath.h"
 #include "masking/MaskLayoutWidget.h"
 #include "masking/MaskView.h"
@@ -256,7 +257,7 @@ void tst_UserPathLayout::foundProjectorsGoOntoANewGroupInOneDrag()
     tree->expandItem(found);
     QTRY_VERIFY(tree->visualItemRect(found->child(0)).isValid());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, treeLinePoint(tree, found->child(0)));
-    QTRY_COMPARE(s.w->mClickTreeState, 0);
+    QTRY_COMPARE(s.w->statusCheck()->mClickTreeState, 0);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ShiftModifier, treeLinePoint(tree, found->child(3)));
     QCOMPARE(tree->selectedItems().size(), 4);
     dropSelectedTreeLinesAt(tree, treeLinePoint(tree, s.treeItem(QStringLiteral("Wall"))));

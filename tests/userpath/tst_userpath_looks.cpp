@@ -1,5 +1,6 @@
 // What the window looks like as the user changes it: start-up splash,
 // languages, font sizes, and the ribbon corner after a new search.
+#include "discovery/ProjectorDiscovery.h"
 #include "UserPath.h"
 
 #include "mainwindow/StepTrace.h"
@@ -48,7 +49,7 @@ QString cornerAddressText(MainWindow *w)
 
 QString iniValue(const QString &key)
 {
-    QSettings ini(MainWindow::configIniPath(), QSettings::IniFormat);
+    QSettings ini(configIniPath(), QSettings::IniFormat);
     return ini.value(QStringLiteral("Default/") + key).toString();
 }
 
@@ -170,7 +171,7 @@ void tst_UserPathLooks::newSearchSetsTheCornerAgain()
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
     // The start-up search has ended: what follows comes from "Discover".
-    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isSearching(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching(), 20000);
     StepTrace::clear();
     const int before = s.probes();
     // "Discover" on a group, with the dialog's preset range (one address).
@@ -236,7 +237,7 @@ void tst_UserPathLooks::translatedTextsFitAtTheLargestFont()
     for (QWidget *p = modes->parentWidget(); p && !dock; p = p->parentWidget())
         dock = qobject_cast<QDockWidget *>(p);
     QVERIFY(dock);
-    const int startTheme = s.w->_iTheme;
+    const int startTheme = s.w->settings().theme();
     const QList<int> themes{0, 1, 2, startTheme};
     for (int i = 0; i < themes.size(); ++i) {
         const int theme = themes.at(i);

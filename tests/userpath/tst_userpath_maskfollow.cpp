@@ -414,7 +414,7 @@ void tst_UserPathMaskFollow::alignedProjectorDeleted()
     // while it is aligned; then the Masking task again.
     QVERIFY(deleteProjector(s, kA));
     QTRY_VERIFY(!m.grid->findMaskViewByIP(kA));
-    QVERIFY(!maskAlignWarpOn);
+    QVERIFY(!s.w->maskingState().alignWarpOn);
     QVERIFY(warp->edges().isEmpty());
     settleLayout();
     // Masking again, nothing chosen in the tree since: no question on the

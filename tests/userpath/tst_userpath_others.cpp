@@ -4,6 +4,7 @@
 // console and the custom-logo page.
 #include "UserPath.h"
 
+#include "link/ProjectorLink.h"
 #include "panelcycle/PanelCommandCycle.h"
 #include "others/OthersWidget.h"
 #include "picture/ImgProcWidget.h"
@@ -86,7 +87,7 @@ void tst_UserPathOthers::networkPageMovesTheProjectorAndFindsItAgain()
         // poll): the field shows the projector's address again. The typed
         // address is still the one applied.
         PanelReads reads(panel);
-        s.w->refreshTaskPanel(QStringLiteral("127.0.0.2"));
+        s.w->commandLink()->refreshTaskPanel(QStringLiteral("127.0.0.2"));
         refreshedMeanwhile = reads.wait(QStringLiteral("127.0.0.2"))
                              && address->text() == QLatin1String("127.0.0.2");
         if (QAbstractButton *ok = buttonByText(d, QStringLiteral("Ok")))

@@ -126,7 +126,7 @@ void tst_UserPathPicture::screenshots()
         if (shot == 1)
             s.w->on_actionTheme_triggered();
         if (shot == 2) {
-            s.w->_iTheme = 2;
+            s.w->settings().setTheme(2);
             emit s.w->sigChangeTheme(2);
         }
         UserPath::settleLayout();

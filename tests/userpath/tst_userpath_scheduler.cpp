@@ -136,15 +136,15 @@ void tst_UserPathScheduler::addJob(MainWindow *w, const std::function<void(QWidg
         // Pictures of the dialog in the three themes, for a look by eye.
         const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
         if (auto *dialog = qobject_cast<DialogAddSchedule *>(d); dialog && !shots.isEmpty()) {
-            const int was = w->_iTheme;
+            const int was = w->settings().theme();
             for (int theme = 0; theme < 3; ++theme) {
-                w->_iTheme = theme;
+                w->settings().setTheme(theme);
                 emit w->sigChangeTheme(theme);
                 dialog->setTheme(theme);
                 settleLayout();
                 dialog->grab().save(QStringLiteral("%1/scheduler-dialog-theme%2.png").arg(shots).arg(theme));
             }
-            w->_iTheme = was;
+            w->settings().setTheme(was);
             emit w->sigChangeTheme(was);
             dialog->setTheme(was);
         }
@@ -433,7 +433,8 @@ void tst_UserPathScheduler::aStartTheClocksSkipIsRefused()
         time->setCurrentSection(QDateTimeEdit::HourSection);
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(time, Qt::Key_Down);
-        QCOMPARE(date->text() + QLatin1Char(' ') + time->text(), QStringLiteral("2024/3/31 02:30"));
+        // English writes times on the 12-hour clock, in the edit as in the table.
+        QCOMPARE(date->text() + QLatin1Char(' ') + time->text(), QStringLiteral("2024/3/31 AM 02:30"));
         whenDialogOpens([&, d, time](QWidget *box) {
             if (auto *label = box->findChild<QLabel *>(QStringLiteral("label_Text")))
                 said = label->text();
@@ -453,7 +454,7 @@ void tst_UserPathScheduler::aStartTheClocksSkipIsRefused()
         QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
     });
     QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
-    QVERIFY2(said.startsWith(QLatin1String("2024/3/31 02:30 does not exist here")), qPrintable(said));
+    QVERIFY2(said.startsWith(QLatin1String("2024/3/31 AM 02:30 does not exist here")), qPrintable(said));
     QCOMPARE(xpath(projectFile, "string(//Group[@GroupName='Wall']/Schedule/StartDateTime)"),
              QStringLiteral("2024/03/31 01:30:00"));
     QTRY_COMPARE_WITH_TIMEOUT(scheduleTable(s.w.get())->model()->index(0, 3).data().toString(),
@@ -492,9 +493,11 @@ void tst_UserPathScheduler::theDialogFitsItsTextsInEveryLanguage()
             settleLayout();
             bool looked = false;
             openAddJob(s.w.get(), [&](QWidget *d) {
-                auto *echo = d->findChild<QLabel *>(QStringLiteral("label_StartTime"));
-                if (echo->isVisible())
-                    faults << code + QStringLiteral(": the time echoed as ") + echo->text();
+                // Times on the 24-hour clock: the time edit shows "07:30"
+                // or whatever the next minute is, without AM/PM words.
+                auto *time = d->findChild<QTimeEdit *>(QStringLiteral("timeEdit"));
+                if (!QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(time->text()).hasMatch())
+                    faults << code + QStringLiteral(": the time shown as ") + time->text();
                 for (const char *page : {"radioButton_Weekly", "radioButton_Monthly"}) {
                     auto *choice = d->findChild<QAbstractButton *>(QLatin1String(page));
                     QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));

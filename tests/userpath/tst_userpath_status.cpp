@@ -8,7 +8,10 @@
 #include "edgeblend/EdgeMultiMain.h"
 #include "layout/LayoutPreviewIconWidget.h"
 #include "layout/LayoutWidget.h"
+#include "link/ProjectorLink.h"
+#include "status/StatusCheckCycle.h"
 #include "status/StatusColumns.h"
+#include "../support/ProjectHostStandIn.h"
 
 #include <QSpinBox>
 #include <QTableView>
@@ -33,18 +36,18 @@ void tst_UserPathStatus::refreshStatusAsksPowerStateFirst()
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     // The start-up check has ended for both.
     for (const QString &ip : ips)
-        QTRY_COMPARE_WITH_TIMEOUT(s.w->mCheckStatusState.value(ip), 5, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.w->statusCheck()->mCheckStatusState.value(ip), 5, 20000);
     QMap<QString, int> seen;
     for (const QString &ip : ips)
         seen[ip] = s.received(ip).size();
     // The check state of each projector as the refresh reaches it, and after.
     QMap<QString, QPair<int, int>> marks;
-    const auto refreshOne = s.w->mProjectHooks.refreshAddressStatus;
-    QVERIFY(refreshOne);
-    s.w->mProjectHooks.refreshAddressStatus = [&s, &marks, refreshOne](const QString &ip) {
-        const int before = s.w->mCheckStatusState.value(ip);
-        refreshOne(ip);
-        marks[ip] = qMakePair(before, s.w->mCheckStatusState.value(ip));
+    QVERIFY(s.w->projectHost());
+    ProjectHostStandIn host(s.w.get(), false);
+    host.played.refreshAddressStatus = [&s, &marks, &host](const QString &ip) {
+        const int before = s.w->statusCheck()->mCheckStatusState.value(ip);
+        host.MainWindowProjectHost::refreshAddressStatus(ip);
+        marks[ip] = qMakePair(before, s.w->statusCheck()->mCheckStatusState.value(ip));
     };
 
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
@@ -88,8 +91,8 @@ void tst_UserPathStatus::treeClickMakesTheCurrentProjector()
     QVERIFY(!s.w->catalogueLookup().getCMDitemByColumnKey(2, QStringLiteral("Projector Status"), 1).isEmpty());
     // A model known only from discovery still names the projector.
     QCOMPARE(s.w->catalogueLookup().getModelNameByIP(QStringLiteral("127.0.0.3")), QStringLiteral("QT-4K750"));
-    QCOMPARE(s.w->clickedIP, QStringLiteral("127.0.0.2"));
-    QCOMPARE(s.w->currentGroupName, QStringLiteral("Wall"));
+    QCOMPARE(s.w->statusCheck()->clickedIP, QStringLiteral("127.0.0.2"));
+    QCOMPARE(s.w->commandLink()->currentGroupName, QStringLiteral("Wall"));
 }
 
 // The status table's menu (a right click on the table) offers its optional

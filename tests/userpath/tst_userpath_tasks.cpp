@@ -1,4 +1,5 @@
 // Task pages, tree clicks and the settings dialogs as the user reaches them.
+#include "discovery/ProjectorDiscovery.h"
 #include "UserPath.h"
 
 #include "layout/LayoutWidget.h"
@@ -69,7 +70,7 @@ void tst_UserPathTasks::settingsDialogsSearchAgain()
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
     // The start-up search has ended: what follows comes from the dialogs.
-    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isSearching(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching(), 20000);
 
     // Users, "Save & Close": a new search probes the network again.
     int before = s.probes();
@@ -115,7 +116,7 @@ void tst_UserPathTasks::themesKeepTheFoundGroupReadable()
         const QColor base = s.tree()->palette().color(QPalette::Base);
         QVERIFY2(qAbs(text.lightness() - base.lightness()) > 80,
                  qPrintable(QStringLiteral("theme %1: text %2 on %3")
-                                .arg(s.w->_iTheme)
+                                .arg(s.w->settings().theme())
                                 .arg(text.name(), base.name())));
     }
 }

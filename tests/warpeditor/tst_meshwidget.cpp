@@ -481,7 +481,7 @@ private slots:
             QColor background;
         } themes[] = {{0, QColor(204, 204, 204), QColor(34, 34, 34)},
                       {1, QColor(34, 34, 34), QColor("#F2F2F2")},
-                      {2, QColor("#f6f5f5"), QColor("#34353A")}};
+                      {2, QColor(34, 34, 34), QColor("#E6E6E6")}};
         for (const auto &t : themes) {
             e.widget.slotChangeTheme(t.theme);
             QCOMPARE(e.widget.lineColor(), t.line);

@@ -274,6 +274,11 @@ void TestCMsgBox::titleBarFollowsWindow()
     box.setWindowTitle(QStringLiteral("Warning"));
     QCOMPARE(label(box, "label_WindowTitle")->text(), QStringLiteral("Warning"));
 
+    // A box shows the close button alone until asked for more.
+    QVERIFY(titleButton(box, "btnMinWin")->isHidden());
+    QVERIFY(titleButton(box, "btnMaxWin")->isHidden());
+    box.setMinimizeButtonVisible(true);
+    box.setMaximizeButtonVisible(true);
     box.resize(400, 200);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -300,6 +305,7 @@ void TestCMsgBox::titleBarFollowsWindow()
 void TestCMsgBox::titleBarDoubleClick()
 {
     CMsgBox box;
+    box.setMaximizeButtonVisible(true);
     box.resize(400, 200);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));

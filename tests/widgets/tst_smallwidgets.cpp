@@ -343,7 +343,8 @@ void TestSmallWidgets::themeColors()
     QCOMPARE(themeTextColor, QColor(Qt::green));
     applyThemeColors(2);
     QCOMPARE(themeColorsIndex, 2);
-    QCOMPARE(themeBackgroundColor, QColor(QStringLiteral("#222222")));
+    // The base style is light: dark text on its grey.
+    QCOMPARE(themeBackgroundColor, QColor(QStringLiteral("#E6E6E6")));
     QCOMPARE(themeTextColor, QColor(QStringLiteral("#000000")));
     QCOMPARE(themeDisabledTextColor, QColor(QStringLiteral("#9A9A9A")));
     applyThemeColors(0);

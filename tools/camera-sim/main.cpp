@@ -4,6 +4,7 @@
 #include "PictureSources.h"
 #include "ProjectorPoller.h"
 #include "SimRenderer.h"
+#include "common/ProgramDefaults.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -164,7 +165,7 @@ int main(int argc, char *argv[])
         return p.isSet(QLatin1String(name)) ? p.value(QLatin1String(name)).toDouble() : fallback;
     };
 
-    const quint16 projectorPort = quint16(intOpt("projector-port", 7000));
+    const quint16 projectorPort = quint16(intOpt("projector-port", Defaults::CommandPort));
     const QString firstProjector = p.isSet(QStringLiteral("first-projector")) ? p.value(QStringLiteral("first-projector"))
                                                                               : QStringLiteral("127.0.0.2");
     if (!isLoopback(firstProjector)) {

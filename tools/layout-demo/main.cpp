@@ -2,6 +2,7 @@
 //   beamdesk-layout-demo [--theme N] [--grab DIR]
 // Without --grab it shows the view of a sample group; its Edit button opens
 // the editor on a copy of the sample list in a temporary folder.
+#include "common/ProgramDefaults.h"
 #include "layout/LayoutEditor.h"
 #include "layout/LayoutPreviewIconWidget.h"
 #include "layout/LayoutWidget.h"
@@ -48,7 +49,7 @@ void setUpView(LayoutWidget &view, const QString &file, const int &theme)
         return states.value(ip, 6);
     });
     view.setResolutionProvider([](const QString &ip) {
-        return ip == QLatin1String("127.0.0.3") ? QSize(3840, 2160) : QSize(1920, 1200);
+        return ip == QLatin1String("127.0.0.3") ? QSize(3840, 2160) : Defaults::PanelSize;
     });
     view.setGroupName(QStringLiteral("Hall"));
     view.loadLayout();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QSize>
@@ -59,7 +61,7 @@ private:
 
     SimProjector *mProjector;
     QString mRoot;
-    QSize mPanel{1920, 1200};
+    QSize mPanel{Defaults::PanelSize};
     int mWriteMs = 1500;
     bool mClearNa = false;
     QByteArray mGain;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -31,5 +33,5 @@ private:
 
     QUdpSocket *mListen = nullptr;
     QList<QPair<SimProjector *, QUdpSocket *>> mProjectors;
-    quint16 mReplyPort = 35069;
+    quint16 mReplyPort = Defaults::DiscoveryReplyPort;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramDefaults.h"
+
 #include <QHash>
 #include <QMap>
 #include <QObject>
@@ -59,7 +61,7 @@ private:
     SimProjector *mProjector;
     QString mEndpoint;
     QString mRoot;
-    QSize mPanel{1920, 1200};
+    QSize mPanel{Defaults::PanelSize};
     bool mHoldWrite = false;
     QHash<QString, QString> mFaults;
     int mSendMode = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimCatalogue.h"
+#include "common/ProgramDefaults.h"
 
 #include <QHash>
 #include <QObject>
@@ -10,7 +11,7 @@
 struct SimProjectorConfig
 {
     QString address = QStringLiteral("127.0.0.2");
-    quint16 tcpPort = 7000;
+    quint16 tcpPort = Defaults::CommandPort;
     QString model = QStringLiteral("QT-4K750");
     QString pluginDir;      // catalogue files ("<model>.csv"); "" = built-in table only
     int initialState = 0;   // power state at start (see SimProjector::PowerState)

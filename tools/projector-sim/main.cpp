@@ -10,6 +10,7 @@
 #include "SimWarpCheck.h"
 #include "SimWarpMemory.h"
 #include "SimMaskMemory.h"
+#include "common/ProgramDefaults.h"
 #include "tftp/SimTftpServer.h"
 
 #include <QCommandLineParser>
@@ -135,14 +136,15 @@ int main(int argc, char *argv[])
 
     bool ok = true;
     SimProjectorConfig base;
-    base.tcpPort = quint16(intOption(p, QStringLiteral("port"), 7000, &ok));
+    base.tcpPort = quint16(intOption(p, QStringLiteral("port"), Defaults::CommandPort, &ok));
     base.model = p.isSet(QStringLiteral("model")) ? p.value(QStringLiteral("model")) : base.model;
     base.initialState = intOption(p, QStringLiteral("state"), 0, &ok);
     base.pluginDir = p.isSet(QStringLiteral("plugin-dir")) ? p.value(QStringLiteral("plugin-dir"))
                                                            : QCoreApplication::applicationDirPath() + QStringLiteral("/pluginPJ");
     const bool discoveryOn = !p.isSet(QStringLiteral("no-discovery"));
-    const int discoveryPort = intOption(p, QStringLiteral("discovery-port"), 35070, &ok);
-    const int discoveryReplyPort = intOption(p, QStringLiteral("discovery-reply-port"), 35069, &ok);
+    const int discoveryPort = intOption(p, QStringLiteral("discovery-port"), Defaults::DiscoveryProbePort, &ok);
+    const int discoveryReplyPort =
+        intOption(p, QStringLiteral("discovery-reply-port"), Defaults::DiscoveryReplyPort, &ok);
     base.warmUpMs = intOption(p, QStringLiteral("warm-up"), 2000, &ok);
     base.coolDownMs = intOption(p, QStringLiteral("cool-down"), 2000, &ok);
     for (const QString &entry : p.values(QStringLiteral("preset"))) {
@@ -344,8 +346,8 @@ int main(int argc, char *argv[])
                              });
             blend->setRoot(root);
             const SimWarpPanel blendPanel = simWarpPanel(cfg.model, cfg.pluginDir);
-            blend->setPanel(blendPanel.known ? QSize(blendPanel.width, blendPanel.height) : QSize(1920, 1200));
-            maskMemory->setPanel(blendPanel.known ? QSize(blendPanel.width, blendPanel.height) : QSize(1920, 1200));
+            blend->setPanel(blendPanel.known ? QSize(blendPanel.width, blendPanel.height) : Defaults::PanelSize);
+            maskMemory->setPanel(blendPanel.known ? QSize(blendPanel.width, blendPanel.height) : Defaults::PanelSize);
             // Every warp text and warp project received is checked against
             // the model's panel and reported on one line.
             const QString ip = cfg.address;

@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     for (const QString &d : {dataDir, logDir, configDir})
         QDir().mkpath(d);
     {
-        QSettings ini(configDir + QStringLiteral("/Config.ini"), QSettings::IniFormat);
+        QSettings ini(configIniPath(), QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("Default"));
         ini.setValue(QStringLiteral("Theme"), parser.value(QStringLiteral("theme")).toInt());
         ini.setValue(QStringLiteral("FontSizeLevel"), parser.value(QStringLiteral("size")).toInt());

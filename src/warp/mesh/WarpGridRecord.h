@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/ProgramDefaults.h"
 #include "warp/mesh/MeshTypes.h"
 
 // Turns a grid of warped control points into the projector's warp table: for
@@ -74,8 +75,8 @@ public:
 
 private:
     bool mSetUp = false; // setup has run once
-    int mWidth = 1920;
-    int mHeight = 1200;
+    int mWidth = Defaults::PanelWidth;
+    int mHeight = Defaults::PanelHeight;
     int mPitch = 16;
     int mDctType = 4;
     int mControlRows = 3;

@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include "common/ProgramDefaults.h"
 #include "warp/mesh/MeshTypes.h"
 
 // Places an n x n control grid (n = 2, 3, 5, 7, 9, 17 or 33) into the fixed
@@ -32,8 +33,8 @@ public:
 
     int _pitch = 16;
     int _type = 4;
-    int _width = 1920;
-    int _height = 1200;
+    int _width = Defaults::PanelWidth;
+    int _height = Defaults::PanelHeight;
     int _gridCols = tableSize;
     int _gridRows = tableSize;
     int _ctrlCols = 0;

@@ -1,0 +1,414 @@
+// The projector command link: senders, power, shutter and input commands,
+// and the end handler of every connection the link starts.
+#include "link/ProjectorLink.h"
+
+#include "common/EventWait.h"
+#include "common/SteppedLoop.h"
+#include "link/MyTcpSocket.h"
+#include "link/ProjectorLinkHost.h"
+#include "link/SendGuard.h"
+#include "link/TcpPortRule.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+// What the same-projector guard treats as "the same setting": a write is
+// identified by its key, a read or an action by its whole text.
+QString guardSlot(const QString &cmd)
+{
+    const QString s = cmd.simplified().toLower();
+    const int eq = s.indexOf(QLatin1Char('='));
+    return eq >= 0 ? s.left(eq + 1) : s;
+}
+
+ProjectorLinkHost *defaultHost()
+{
+    static ProjectorLinkHost host;
+    return &host;
+}
+} // namespace
+
+ProjectorLink::ProjectorLink(ProjectorLinkHost *host, QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("projectorLink"));
+    setHost(host);
+    // Named, as the window's other parts are, so that they can be found.
+    mCmdGuard = new SendGuard(this);
+    mCmdGuard->setObjectName(QStringLiteral("commandGuard"));
+    mCmdsGuard = new SendGuard(this);
+    mCmdsGuard->setObjectName(QStringLiteral("batchGuard"));
+}
+
+void ProjectorLink::setHost(ProjectorLinkHost *host)
+{
+    mHost = host ? host : defaultHost();
+}
+
+// ---------------------------------------------------------------- senders
+
+int ProjectorLink::getTcpPortByIP(const QString &ip) const
+{
+    return tcpPortByRule(mapPJNet.value(ip).port, mHost->tcpPort());
+}
+
+void ProjectorLink::startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
+                                   int timeoutMs, bool taskLog)
+{
+    auto *sock = new MyTcpSocket(this);
+    connect(sock, &MyTcpSocket::sendLog, this, [this](const QString &line) { mHost->displayLogMessage(line); });
+    connect(sock, &MyTcpSocket::sendStatus, this, [this](const QString &text) { mHost->displayStatusMessage(text); });
+    connect(sock, &MyTcpSocket::sigCmdResult, this, [this, sock, ip](const QString &, const QString &reply) {
+        sock->stopWatchDog();
+        emit sigCmdResult(ip, reply);
+    });
+    connect(sock, &MyTcpSocket::sigMySocketEnding, this, &ProjectorLink::slotMySocketEnding);
+    if (taskLog)
+        connect(sock, &MyTcpSocket::sigLogFile, this, [this](const QString &tag) { mHost->logFile(tag); });
+    if (startTime.isValid())
+        sock->startTime = startTime;
+    sock->cmdList = cmds;
+    sock->start(ip, tcpPortByRule(mapPJNet.value(ip).port, port), timeoutMs);
+}
+
+bool ProjectorLink::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
+{
+    if (ip.isEmpty() || cmd.isEmpty())
+        return false;
+    const int timeoutMs =
+        cmd.contains(QLatin1String("op status"), Qt::CaseInsensitive) ? statusQueryMs : MyTcpSocket::DefaultTimeoutMs;
+    auto send = [this, ip, cmd, port, timeoutMs] { startLinkBatch(QTime(), ip, {cmd}, port, timeoutMs, false); };
+    const QString slot = guardSlot(cmd);
+    if (!mCmdGuard->admit(ip, slot, cmd, send))
+        return mCmdGuard->isHeld(ip, slot);
+    send();
+    return true;
+}
+
+void ProjectorLink::sendMyTcpCmds(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
+                                  bool flag)
+{
+    Q_UNUSED(flag)
+    if (ip.isEmpty() || cmds.isEmpty())
+        return;
+    QStringList guardSlots;
+    for (const QString &c : cmds)
+        guardSlots << guardSlot(c);
+    const QString slot = guardSlots.join(QLatin1Char('|'));
+    const QString key = ip + QLatin1Char('\n') + slot;
+    auto send = [this, startTime, ip, cmds, port, key] {
+        if (mHeldBatchStarts.value(key) == startTime)
+            mHeldBatchStarts.remove(key);
+        startLinkBatch(startTime, ip, cmds, port, 8000, true);
+    };
+    // A batch the guard drops (the same as what just went out) or replaces
+    // (a newer one of the same setting) never runs: its console task ends
+    // here, so that none stays open.
+    const QTime heldBefore = mHeldBatchStarts.take(key);
+    const bool now = mCmdsGuard->admit(ip, slot, cmds.join(QLatin1Char('\n')), send);
+    if (heldBefore.isValid()) // sent now, replaced or dropped: the earlier one is gone
+        endUnsentBatchTask(heldBefore);
+    if (now) {
+        send();
+        return;
+    }
+    if (mCmdsGuard->isHeld(ip, slot))
+        mHeldBatchStarts.insert(key, startTime);
+    else
+        endUnsentBatchTask(startTime);
+}
+
+void ProjectorLink::endUnsentBatchTask(const QTime &startTime)
+{
+    if (startTime.isValid() && mHost->consoleTaskOpen(startTime))
+        mHost->displayLogMessage(QStringLiteral("--- <END> ---@") + startTime.toString(QStringLiteral("hh:mm:ss.zzz")));
+}
+
+void ProjectorLink::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames,
+                                             std::function<void()> started)
+{
+    mCheckAllRunning = true;
+    const QStringList ips = mHost->connectedIPs();
+    if (ips.isEmpty()) {
+        if (started)
+            started();
+        return;
+    }
+    const int lastIndex = ips.size() - 1;
+    auto count = std::make_shared<int>(0);
+    runStepped(this, ips, [this, startTime, funcNames, started, count, lastIndex](const QString &ip) {
+        QStringList cmds;
+        for (const QString &name : funcNames) {
+            const QString key = mHost->cmdName2opByIP(name, ip);
+            if (!key.isEmpty())
+                cmds << QStringLiteral("op ") + key + QStringLiteral(" ?");
+        }
+        qDebug() << "[sendMyTcpCmdsByNameAllIP]" << ip << cmds;
+        const QTime stamp = mHost->addConsoleTask(startTime);
+        mHost->showStatusBar(QCoreApplication::translate("MainWindow", "Check All"), cmds);
+        sendMyTcpCmds(stamp, ip, cmds, mHost->tcpPort(), true);
+        if ((*count)++ == lastIndex && started)
+            started();
+    });
+}
+
+QStringList ProjectorLink::sendTcpCmdSync(const QString &ip, int port, const QString &request)
+{
+    QTcpSocket socket;
+    socket.connectToHost(ip, quint16(tcpPortByRule(mapPJNet.value(ip).port, port)));
+    if (!socket.waitForConnected(300))
+        return {};
+    socket.write(request.toLatin1());
+    socket.waitForBytesWritten(300);
+    socket.waitForReadyRead(300);
+    QByteArray data = socket.readAll();
+    socket.close();
+    const int nul = data.indexOf('\0');
+    if (nul >= 0)
+        data.truncate(nul);
+    return QString::fromUtf8(data).split(QLatin1Char('='), Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+void ProjectorLink::slotGetStatusCmd(QString ip)
+{
+    sendMyTcpCmd(ip, QStringLiteral("op status ?"), mHost->tcpPort());
+}
+
+// ------------------------------------------------------ power, shutter, input
+
+void ProjectorLink::sendPowerOn(const QString &ip)
+{
+    waitWithEvents(powerSchedule.powerDelayMs);
+    sendMyTcpCmd(ip, QStringLiteral("op power.on"), mHost->tcpPort());
+}
+
+void ProjectorLink::sendPowerOff(const QString &ip)
+{
+    waitWithEvents(powerSchedule.powerDelayMs);
+    sendMyTcpCmd(ip, QStringLiteral("op power.off"), mHost->tcpPort());
+}
+
+void ProjectorLink::slotSetPower(QString sIP, bool flag)
+{
+    if (mHost->groupHasEnabledSchedule(currentGroupName)) {
+        const QString title = flag ? QCoreApplication::translate("MainWindow", "Power On")
+                                   : QCoreApplication::translate("MainWindow", "Power Off");
+        const QString text =
+            QCoreApplication::translate("MainWindow", "Scheduling is on.") + QStringLiteral("\r\n")
+            + (flag ? QCoreApplication::translate("MainWindow", "Are you sure you want to turn on this projector ?")
+                    : QCoreApplication::translate("MainWindow", "Are you sure you want to turn off this projector ?"))
+            + QStringLiteral("\n")
+            + QCoreApplication::translate("MainWindow", "Please wait for status update if you click [Ok].");
+        if (!mHost->confirm(title, text))
+            return;
+    }
+    if (flag)
+        sendPowerOn(sIP);
+    else
+        sendPowerOff(sIP);
+    const QList<int> checks = flag ? powerSchedule.onByIP : powerSchedule.offByIP;
+    const int refreshAfter = flag ? powerSchedule.onRefreshAfterMs : powerSchedule.offRefreshAfterMs;
+    for (int at : checks) {
+        QTimer::singleShot(at, this, [this, sIP] { emit sigNewCheckStatusByIP(true, sIP); });
+        QTimer::singleShot(at + refreshAfter, this, [this, sIP] { refreshTaskPanel(sIP); });
+    }
+}
+
+void ProjectorLink::powerProjectors(const QStringList &ips, bool on)
+{
+    QCoreApplication::processEvents();
+    for (const QString &ip : ips) {
+        mHost->queryStatusBlocking(ip, mHost->tcpPort());
+        QCoreApplication::processEvents();
+        const int code = mHost->projectorStatusCode(ip);
+        const QString turning = on ? QCoreApplication::translate("MainWindow", "Turning On:")
+                                   : QCoreApplication::translate("MainWindow", "Turning Off:");
+        if (code == 4) {
+            mHost->displayLogMessage(QCoreApplication::translate("MainWindow", "Error:") + ip);
+            continue;
+        }
+        if (code < 0 || code > 3) {
+            const QString line = QCoreApplication::translate("MainWindow", "No Answer@") + ip;
+            mHost->displayLogMessage(line);
+            mHost->showStatusBarMessage(line, 0);
+        }
+        mHost->displayLogMessage(turning + ip);
+        if (on)
+            sendPowerOn(ip);
+        else
+            sendPowerOff(ip);
+    }
+    for (int at : (on ? powerSchedule.onAll : powerSchedule.offAll))
+        QTimer::singleShot(at, this, [this] { emit sigNewCheckStatus(true); });
+}
+
+void ProjectorLink::powerOnProjectors(const QStringList &ips)
+{
+    powerProjectors(ips, true);
+}
+
+void ProjectorLink::powerOffProjectors(const QStringList &ips)
+{
+    powerProjectors(ips, false);
+}
+
+void ProjectorLink::powerGroup(const QString &group, bool on)
+{
+    const bool current = group.isNull();
+    const QString name = current ? mHost->currentTreeItemText() : group;
+    const QString text =
+        QCoreApplication::translate("MainWindow", "Group") + QStringLiteral(" : ") + name + QStringLiteral("\n\n")
+        + (on ? QCoreApplication::translate("MainWindow", "Do you want to switch on all projectors of this group ?")
+              : QCoreApplication::translate("MainWindow", "Do you want to switch off all projectors of this group ?"))
+        + QStringLiteral("\n")
+        + QCoreApplication::translate("MainWindow", "Please wait for status update if you click [Ok].");
+    if (!mHost->confirm(on ? QCoreApplication::translate("MainWindow", "Power On")
+                           : QCoreApplication::translate("MainWindow", "Power Off"),
+                        text))
+        return;
+    mHost->displayLogMessage((on ? QCoreApplication::translate("MainWindow", "--- Group Power On ---")
+                                 : QCoreApplication::translate("MainWindow", "--- Group Power Off ---"))
+                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    const QStringList ips = current ? mHost->currentGroupIPs() : mHost->groupIPs(name);
+    powerProjectors(ips, on);
+}
+
+void ProjectorLink::powerOnCurrentGroup()
+{
+    powerGroup(QString(), true);
+}
+
+void ProjectorLink::powerOffCurrentGroup()
+{
+    powerGroup(QString(), false);
+}
+
+void ProjectorLink::powerOnGroup(const QString &group)
+{
+    powerGroup(group.isNull() ? QStringLiteral("") : group, true);
+}
+
+void ProjectorLink::powerOffGroup(const QString &group)
+{
+    powerGroup(group.isNull() ? QStringLiteral("") : group, false);
+}
+
+void ProjectorLink::sendShutter(const QString &ip, int value)
+{
+    const QString key = mHost->cmdName2opByIP(QStringLiteral("Shutter"), ip);
+    if (key.isEmpty() || ip.isEmpty())
+        return;
+    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value), mHost->tcpPort());
+}
+
+void ProjectorLink::sendShutterToIPs(const QStringList &ips, int value)
+{
+    for (const QString &ip : ips)
+        sendShutter(ip, value);
+}
+
+void ProjectorLink::setShutterOfSelectedIPs(int value)
+{
+    sendShutterToIPs(mHost->currentGroupIPs(), value);
+}
+
+void ProjectorLink::sendInputSelect(const QString &ip, const QString &inputName)
+{
+    const QString key = mHost->cmdName2opByIP(QStringLiteral("Input Select"), ip);
+    if (key.isEmpty() || ip.isEmpty())
+        return;
+    const QStringList labels = mHost->valueLabelsByIP(key, ip);
+    const int index = CommandLink::findInputLabel(labels, inputName);
+    if (index < 0)
+        return;
+    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(index), mHost->tcpPort());
+}
+
+void ProjectorLink::sendInputSelectToIPs(const QStringList &ips, const QString &inputName)
+{
+    for (const QString &ip : ips)
+        sendInputSelect(ip, inputName);
+}
+
+void ProjectorLink::setInputOfSelectedIPs(const QString &inputName)
+{
+    sendInputSelectToIPs(mHost->currentGroupIPs(), inputName);
+}
+
+// -------------------------------------------------------------- batch ends
+
+void ProjectorLink::slotMySocketEnding(int index, int count, int error, QString text)
+{
+    if (error == 999) {
+        // Only the time-out text names the projector; the report of the
+        // replies collected so far that may follow it is not a second time-out.
+        const QString ip = CommandLink::timeoutTextAddress(text);
+        if (!ip.isEmpty())
+            emit sigStatusTimedOut(ip);
+    }
+
+    if (error > 900) {
+        qDebug() << QStringLiteral("(%1/%2)Err:%3 Msg:%4").arg(index).arg(count).arg(error).arg(text);
+        const QString line = QStringLiteral("(%1/%2)").arg(index).arg(count) + text;
+        if (mCheckAllRunning) {
+            endingLines << line;
+            mHost->displayLogMessage(QString());
+            for (const QString &l : qAsConst(endingLines))
+                mHost->displayLogMessage(l);
+            endingCount = 0;
+            endingLines.clear();
+            mCheckAllRunning = false;
+        } else {
+            mHost->displayLogMessage(line);
+        }
+        mHost->hideBatchProgress();
+        return;
+    }
+    if (index < count) {
+        qDebug() << QStringLiteral("(%1/%2) %3").arg(index).arg(count).arg(text);
+        return;
+    }
+
+    if (text.contains(QLatin1String("OP PRERR.")) && count >= 2) {
+        qDebug() << "PRERR LOGS:\n" << text;
+        const QStringList parts = text.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts);
+        if (!parts.isEmpty()) {
+            // Named after the projector that sent the record.
+            const QString ip = CommandLink::batchTextAddress(text);
+            mHost->saveLogFile(ip + QStringLiteral("_PRERRLOG.txt"), CommandLink::errorRecordLines(ip, text));
+        }
+    } else {
+        qDebug() << QStringLiteral("(%1/%2)Err:%3 Msg:%4").arg(index).arg(count).arg(error).arg(text);
+    }
+    mHost->showStatusBarMessage(QStringLiteral("%1 ").arg(count)
+                                    + QCoreApplication::translate("MainWindow", "commands executed!"),
+                                3000);
+    if (mCheckAllRunning) {
+        ++endingCount;
+        const int connected = mHost->connectedIPs().size();
+        qDebug() << "Ending Count:" << endingCount << connected;
+        endingLines << text;
+        if (endingCount >= connected) {
+            mHost->displayLogMessage(QString());
+            for (const QString &l : qAsConst(endingLines))
+                mHost->displayLogMessage(QStringLiteral("<<<<<< ") + l);
+            endingCount = 0;
+            endingLines.clear();
+            mCheckAllRunning = false;
+        }
+    }
+    mHost->hideBatchProgress();
+}
+
+// ------------------------------------- task panel refresh
+
+void ProjectorLink::refreshTaskPanel(const QString &ip)
+{
+    if (mHost->connectedIPs().contains(ip))
+        mHost->refreshTaskPanel(ip);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+
+#include <functional>
+
+class QGridLayout;
+class QScrollArea;
+
+namespace CellGrid {
+
+// The cells of a grid `columns` wide laid side by side in `available`
+// pixels with `spacing` between them: `base` when they fit, else as wide as
+// fits (never below minWidth) with base's proportions. `base` for no column.
+QSize fittedCellSize(const QSize &base, int columns, int available, int spacing, int minWidth);
+
+// The number of columns the grid's widgets take.
+int columnCount(const QGridLayout *grid);
+
+} // namespace CellGrid
+
+// Keeps the equal cells of a grid of projectors (one preview, editor or
+// mask view per cell) in a scroll area as wide as the view allows: at their
+// base size when the grid's columns fit its width side by side, else as
+// narrow as they must be, with the base's proportions and never below a
+// floor. The width counted is the view's less a vertical scroll bar
+// (whether one shows or not, so that the fit never depends on it) and the
+// margins of the grid and of the layout around it. The cells are fitted
+// again whenever the view's width changes and when fit() is called (the
+// grid rebuilt); a view not shown has no width yet and is fitted when it
+// shows. A size the user chose (Ctrl+wheel, setUserSized) is kept.
+class CellGridFit : public QObject
+{
+    Q_OBJECT
+public:
+    CellGridFit(QScrollArea *area, QGridLayout *grid, const QSize &base, int minWidth,
+                std::function<void(const QSize &)> apply, QObject *parent = nullptr);
+
+    void fit();
+    void setUserSized(bool userSized) { mUserSized = userSized; }
+    bool userSized() const { return mUserSized; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QScrollArea> mArea;
+    QGridLayout *mGrid;
+    QSize mBase;
+    int mMinWidth;
+    std::function<void(const QSize &)> mApply;
+    QSize mLast;
+    bool mUserSized = false;
+};

@@ -1,0 +1,169 @@
+// How the widget kit fits panels and grids to the room they get: a dock
+// follows the panel it shows (wider for a wide one, narrower again for a
+// narrow one), a tool box's sections keep their choices and sliders usable,
+// and the cells of a grid of projectors fit their view's width, margins
+// included.
+#include "widgets/CToolBox.h"
+#include "widgets/CellGridFit.h"
+#include "widgets/HiddenLayouts.h"
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// A panel of one tool-box section holding a label `width` px wide.
+QWidget *panelOfWidth(int width)
+{
+    auto *panel = new QWidget;
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *box = new CToolBox;
+    auto *label = new QLabel;
+    label->setMinimumWidth(width);
+    box->addItem(label, QStringLiteral("Section"));
+    layout->addWidget(box);
+    return panel;
+}
+
+} // namespace
+
+class TestPanelFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dockFollowsThePanelItShows();
+    void sectionsKeepTheirControlsUsable();
+    void fittedCells_data();
+    void fittedCells();
+    void gridFitsItsViewWithItsMargins();
+};
+
+// A dock holds a stack of panels, sized by its current one (as the task
+// dock does): a wide panel widens it; a narrow one shown after it narrows
+// it again, so that the window's centre gets its room back.
+void TestPanelFit::dockFollowsThePanelItShows()
+{
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("centre")));
+    auto *dock = new QDockWidget(QStringLiteral("Settings"), &window);
+    dock->setMinimumWidth(200);
+    auto *stack = new QStackedWidget(dock);
+    sizeStackByCurrentPage(stack);
+    QWidget *narrow = panelOfWidth(150);
+    QWidget *wide = panelOfWidth(600);
+    stack->addWidget(narrow);
+    stack->addWidget(wide);
+    dock->setWidget(stack);
+    window.addDockWidget(Qt::RightDockWidgetArea, dock);
+    window.resize(1400, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(dock->width() <= 260);
+
+    stack->setCurrentWidget(wide);
+    QTRY_VERIFY2(dock->width() >= 600, qPrintable(QString::number(dock->width())));
+    stack->setCurrentWidget(narrow);
+    QTRY_VERIFY2(dock->width() <= 260, qPrintable(QString::number(dock->width())));
+}
+
+// A section's choices show every entry whole, its sliders stay long
+// enough to use, however narrow the form made them.
+void TestPanelFit::sectionsKeepTheirControlsUsable()
+{
+    CToolBox box;
+    auto *section = new QWidget;
+    auto *layout = new QVBoxLayout(section);
+    auto *choice = new QComboBox;
+    choice->addItems({QStringLiteral("Off"), QStringLiteral("Presentation with a long name")});
+    choice->setFixedWidth(60);
+    auto *slider = new QSlider(Qt::Horizontal);
+    slider->setMaximumWidth(40);
+    layout->addWidget(choice);
+    layout->addWidget(slider);
+    box.addItem(section, QStringLiteral("Section"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const int longest = choice->fontMetrics().horizontalAdvance(QStringLiteral("Presentation with a long name"));
+    QTRY_VERIFY2(choice->width() > longest, qPrintable(QStringLiteral("%1 <= %2").arg(choice->width()).arg(longest)));
+    QTRY_VERIFY2(slider->width() >= 100, qPrintable(QString::number(slider->width())));
+}
+
+void TestPanelFit::fittedCells_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<QSize>("cell");
+    // Two 640 px cells and a 6 px gap need 1286 px.
+    QTest::newRow("room to spare") << 2 << 1400 << QSize(640, 420);
+    QTest::newRow("just fits") << 2 << 1286 << QSize(640, 420);
+    QTest::newRow("one pixel short") << 2 << 1285 << QSize(639, 419);
+    QTest::newRow("narrow view") << 2 << 1006 << QSize(500, 328);
+    QTest::newRow("no narrower than the least") << 4 << 600 << QSize(320, 210);
+    QTest::newRow("no column") << 0 << 100 << QSize(640, 420);
+}
+
+void TestPanelFit::fittedCells()
+{
+    QFETCH(int, columns);
+    QFETCH(int, available);
+    QFETCH(QSize, cell);
+    const QSize fitted = CellGrid::fittedCellSize(QSize(640, 420), columns, available, 6, 320);
+    QCOMPARE(fitted, cell);
+    // Side by side they fit (unless held at the least width).
+    if (columns > 0 && fitted.width() > 320)
+        QVERIFY(columns * fitted.width() + (columns - 1) * 6 <= available);
+}
+
+// Two columns of fixed cells in a scroll area whose grid has margins of its
+// own: once shown, and after the view narrows, every cell lies inside the
+// grid's widget and no sideways scroll bar shows.
+void TestPanelFit::gridFitsItsViewWithItsMargins()
+{
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    auto *contents = new QWidget;
+    auto *outer = new QVBoxLayout(contents);
+    outer->setContentsMargins(5, 5, 5, 5);
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setSpacing(12);
+    outer->addLayout(grid);
+    area.setWidget(contents);
+    QList<QLabel *> cells;
+    for (int i = 0; i < 4; ++i) {
+        auto *cell = new QLabel(QString::number(i));
+        cell->setFixedSize(640, 420);
+        grid->addWidget(cell, i / 2, i % 2);
+        cells << cell;
+    }
+    new CellGridFit(&area, grid, QSize(640, 420), 320, [&cells](const QSize &size) {
+        for (QLabel *cell : qAsConst(cells))
+            cell->setFixedSize(size);
+    });
+    const auto fits = [&] {
+        for (QLabel *cell : qAsConst(cells))
+            if (cell->geometry().right() >= contents->width())
+                return false;
+        return !area.horizontalScrollBar()->isVisible();
+    };
+    area.resize(1200, 700);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QTRY_VERIFY2(fits(), qPrintable(QStringLiteral("cells %1 px wide in %2 px").arg(cells.first()->width()).arg(contents->width())));
+    QVERIFY(cells.first()->width() < 640);
+    area.resize(900, 700);
+    QTRY_VERIFY2(fits(), qPrintable(QStringLiteral("cells %1 px wide in %2 px").arg(cells.first()->width()).arg(contents->width())));
+}
+
+QTEST_MAIN(TestPanelFit)
+#include "tst_panelfit.moc"
