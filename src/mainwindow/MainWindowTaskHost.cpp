@@ -84,20 +84,21 @@ void MainWindowTaskHost::hideSettingsDock()
 void MainWindowTaskHost::refreshTask(int task, const QString &)
 {
     MainWindow *w = mWindow;
+    // Only the panels on screen read again.
+    const auto reconnectShown = [](auto *panel) {
+        if (panel && panel->isVisible())
+            panel->reconnectControls();
+    };
     switch (task) {
     case TaskSwitcher::Picture:
-        if (w->mPictureWidget && w->mPictureWidget->isVisible())
-            w->mPictureWidget->reconnectControls();
+        reconnectShown(w->mPictureWidget);
         break;
     case TaskSwitcher::Lens:
-        if (w->mLensMainWidget && w->mLensMainWidget->isVisible())
-            w->mLensMainWidget->reconnectControls();
-        if (w->mLensWidget && w->mLensWidget->isVisible())
-            w->mLensWidget->reconnectControls();
+        reconnectShown(w->mLensMainWidget);
+        reconnectShown(w->mLensWidget);
         break;
     case TaskSwitcher::Color:
-        if (w->mColorMainWidget && w->mColorMainWidget->isVisible())
-            w->mColorMainWidget->reconnectControls();
+        reconnectShown(w->mColorMainWidget);
         if (w->mColorWidget && w->mColorWidget->isVisible())
             QTimer::singleShot(300, w, [w] {
                 if (w->mColorWidget)
@@ -105,12 +106,10 @@ void MainWindowTaskHost::refreshTask(int task, const QString &)
             });
         break;
     case TaskSwitcher::Others:
-        if (w->mOthersWidget && w->mOthersWidget->isVisible())
-            w->mOthersWidget->reconnectControls();
+        reconnectShown(w->mOthersWidget);
         break;
     case TaskSwitcher::EdgeBlend:
-        if (w->mEdgeWidget && w->mEdgeWidget->isVisible())
-            w->mEdgeWidget->reconnectControls();
+        reconnectShown(w->mEdgeWidget);
         break;
     case TaskSwitcher::Geometry:
         if (w->mGeoWidget && w->mGeoWidget->isVisible())
