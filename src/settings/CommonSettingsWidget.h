@@ -58,6 +58,7 @@ protected:
     void updateGuiTail() override;
     QString updateInfoLine() const override;
     bool fillsGains() const override { return false; }
+    QString comboValue(const QComboBox *box) const override;
 
 private:
     void showPreview(int index, bool large);
