@@ -450,7 +450,7 @@ void TaskPanel::changeEvent(QEvent *event)
         const QSignalBlocker blockPanel(this);
         const QSignalBlocker blockMapper(&mMapper);
         retranslateForm();
-        if (isVisible())
+        if (isVisible() || refreshesWhenHidden())
             refreshAfterLanguageChange();
     }
     QWidget::changeEvent(event);

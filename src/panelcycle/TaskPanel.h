@@ -136,6 +136,8 @@ protected:
     // What a visible panel does after a language change (default: hook the
     // controls up and check the projector state).
     virtual void refreshAfterLanguageChange();
+    // Whether a hidden panel does that too.
+    virtual bool refreshesWhenHidden() const { return false; }
     // Runs after updateGUI filled the controls.
     virtual void updateGuiTail() {}
     // Console line of a value read, without its time ("--- Update Color Info. ---").

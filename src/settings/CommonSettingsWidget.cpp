@@ -266,23 +266,16 @@ void CommonSettingsWidget::putBackFixedItems()
     }
 }
 
-void CommonSettingsWidget::changeEvent(QEvent *event)
+void CommonSettingsWidget::retranslateForm()
 {
-    if (event->type() != QEvent::LanguageChange) {
-        QWidget::changeEvent(event);
-        return;
-    }
-    if (!mHost->hasCaptionTable())
-        return;
-    {
-        const QSignalBlocker blockPanel(this);
-        const QSignalBlocker blockMapper(&mMapper);
-        putBackFixedItems();
-        ui->retranslateUi(this);
-        // The shown values come back from what the catalogue holds.
-        if (!mIP.isEmpty())
-            updateGUI();
-        reconnectControls();
-    }
-    QWidget::changeEvent(event);
+    putBackFixedItems();
+    ui->retranslateUi(this);
+}
+
+void CommonSettingsWidget::refreshAfterLanguageChange()
+{
+    // The shown values come back from what the catalogue holds.
+    if (!mIP.isEmpty())
+        updateGUI();
+    reconnectControls();
 }
