@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "../support/Pictures.h"
 #include "../support/ProgramFolders.h"
+#include "../support/TaskHostStandIn.h"
 #include "mainwindow/mainwindow.h"
 #include "masking/MaskingState.h"
 #include "mainwindow/StepTrace.h"
@@ -243,7 +244,8 @@ void TstMainWindowRibbon::calibrationRefusedAsksOnce()
     MainWindow w;
     TaskSwitcher *sw = w.taskSwitcher();
     QStringList questions;
-    sw->hooks().ask = [&questions](const QString &, const QString &text) {
+    TaskHostStandIn host(&w);
+    host.answer = [&questions](const QString &, const QString &text) {
         questions << text;
         return int(QMessageBox::No);
     };
