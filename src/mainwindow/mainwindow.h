@@ -346,7 +346,7 @@ private:
     void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
     void buildModelRefStep();                  // MainWindow::buildModelRef (mModelCsvMap)
     void buildPhotoRefStep();                  // MainWindow::buildPhotoRef (mModelPhotoMap)
-    void applyThemeColorsStep(int theme);      // applyThemeColors(theme)
+    void applyThemeColorsStep(int theme);      // ThemeColors::apply(theme)
     void listCmdCsvFilesStep();                // _slAvailablePJ = listCmdCsvFiles()
     void loadCmdFileStep();                    // MainWindow::loadCmdFile
     void initWidgetFuncNameMapStep();          // MainWindow::initWidgetFuncNameMap
