@@ -343,13 +343,7 @@ void MainWindow::installTaskHooks()
 {
     TaskSwitcher::Hooks &h = mTaskSwitcher->hooks();
     h.ask = [this](const QString &title, const QString &text) {
-        CMsgBox box(this);
-        box.setTitle(title);
-        box.setText(text);
-        box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
-        box.setMinimizeButtonVisible(false);
-        box.setMaximizeButtonVisible(false);
-        const int answer = box.exec();
+        const int answer = CMsgBox::ask(this, title, text, QDialogButtonBox::Yes | QDialogButtonBox::No, QSize());
         if (answer == QDialogButtonBox::Yes)
             return int(QMessageBox::Yes);
         if (answer == QDialogButtonBox::No)
