@@ -24,13 +24,7 @@
 
 int MainWindowTaskHost::ask(const QString &title, const QString &text)
 {
-    CMsgBox box(mWindow);
-    box.setTitle(title);
-    box.setText(text);
-    box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    const int answer = box.exec();
+    const int answer = CMsgBox::ask(mWindow, title, text, QDialogButtonBox::Yes | QDialogButtonBox::No, QSize());
     if (answer == QDialogButtonBox::Yes)
         return int(QMessageBox::Yes);
     if (answer == QDialogButtonBox::No)
