@@ -355,6 +355,7 @@ void CameraMainWidget::showMessage(const QString &title, const QString &text, bo
 void CameraMainWidget::showNetworkErrors()
 {
     mMsgBox = new CMsgBox(this);
+    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
     mMsgBox->setUp(tr("Network Connection Errors"),
                    QStringLiteral("#S00004 - ") + tr("Please check the following item") + QStringLiteral("\n")
                        + QStringLiteral("1. ") + tr("Projector Connection.") + QStringLiteral("\n")

@@ -54,6 +54,7 @@ void CameraMainWidget::cameraWarning(const QString &title, const QString &text, 
 {
     Q_UNUSED(hideTitleButtons) // a message box shows the close button alone either way
     mMsgBox = new CMsgBox(this);
+    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
     mMsgBox->setUp(title, text, QDialogButtonBox::Ok, size);
     mMsgBox->exec();
 }

@@ -94,6 +94,7 @@ private slots:
     void displayOutputsFromTheTool();
     void displayOutputsWithoutTheTool();
     void messagesNeverStack();
+    void closedWarningsLeaveNoBoxes();
     void regionOfInterest();
     void pictures();
     void settingPairs_data();
@@ -670,6 +671,24 @@ void tst_CalibrationPanel::messagesNeverStack()
     whenModal([&](QWidget *m) { ++shown; static_cast<QDialog *>(m)->accept(); });
     p.showMessage(QStringLiteral("Third"), QStringLiteral("shown"));
     QCOMPARE(shown, 2);
+}
+
+// A warning's box goes once it is closed: warnings shown again and again
+// (a camera that keeps failing) leave no hidden boxes behind in the panel.
+void tst_CalibrationPanel::closedWarningsLeaveNoBoxes()
+{
+    CameraMainWidget p(&mHost);
+    const int before = p.findChildren<CMsgBox *>().size();
+    int shown = 0;
+    const auto closeNext = [&] { whenModal([&](QWidget *m) { ++shown; static_cast<QDialog *>(m)->accept(); }); };
+    closeNext();
+    p.showNetworkErrors();
+    closeNext();
+    p.showNetworkErrors();
+    closeNext();
+    Access::cameraWarning(p, QStringLiteral("Warning"), QStringLiteral("#S00036"), QSize(287, 140));
+    QCOMPARE(shown, 3);
+    QTRY_COMPARE(p.findChildren<CMsgBox *>().size(), before);
 }
 
 void tst_CalibrationPanel::regionOfInterest()

@@ -41,6 +41,10 @@ public:
     }
     // How many connections a signal of the panel has.
     static int receivers(const CameraMainWidget &w, const char *signal) { return w.receivers(signal); }
+    static void cameraWarning(CameraMainWidget &w, const QString &title, const QString &text, QSize size)
+    {
+        w.cameraWarning(title, text, size, false);
+    }
 
     // The panel's state that its public readers do not show or a test
     // prepares, by the part of the panel that holds it.
