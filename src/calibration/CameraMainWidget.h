@@ -75,15 +75,8 @@ class CameraMainWidget;
 class CameraMainWidget : public QWidget, public CalibrationPanel
 {
     Q_OBJECT
-    friend class tst_CalibrationPanel;
-    friend class tst_CalibrationCamera;
-    friend class tst_CalibrationCommands;
-    friend class tst_CalibrationResultsPanel;
-    friend class tst_CalibrationWarpSim;
-    friend class tst_CalibrationColour;
-    friend class tst_ColourEndToEnd;
-    friend class tst_CalibrationGeometry;
-    friend class tst_UserPathCalibResults;
+    // The calibration tests reach inner parts through it (tests/support).
+    friend class CameraMainWidgetTestAccess;
 
 public:
     // Wizard pages of stackedWidget_Calibration.

@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QDebug>
-#include <QDoubleSpinBox>
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -132,21 +131,12 @@ void ColorWidget::slotCntrlPnl_Changed(QWidget *widget)
             updateColorModePage();
         if (name.contains(QLatin1String("ColorMax")))
             updateUserModeGroups();
-        command = PanelCommands::setCommand(key, box->currentIndex());
-    } else if (auto *slider = qobject_cast<QSlider *>(widget)) {
-        if (auto *spin = findChild<QSpinBox *>(PanelCommands::pairedName(name))) {
-            const QSignalBlocker block(spin);
-            spin->setValue(slider->value());
-        }
-        command = PanelCommands::setCommand(key, slider->value());
+        command = valueCommand(widget);
     } else if (qobject_cast<QPushButton *>(widget)) {
         command = name == kPictureModeReset ? PanelCommands::setCommand(key, 0) : PanelCommands::actionCommand(key);
-    } else if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
-        if (auto *slider = findChild<QSlider *>(PanelCommands::pairedName(name))) {
-            const QSignalBlocker block(slider);
-            slider->setValue(spin->value());
-        }
-        command = PanelCommands::setCommand(key, spin->value());
+    } else if (qobject_cast<QSlider *>(widget) || qobject_cast<QSpinBox *>(widget)) {
+        mirrorToTwin(widget);
+        command = valueCommand(widget);
     }
     if (command.isEmpty() || mIP.isEmpty())
         return;
@@ -165,16 +155,7 @@ void ColorWidget::slotWidgets_Changed(QList<QWidget *> listWidget, CmdProcType c
     QStringList names;
     QWidget *last = nullptr;
     for (QWidget *w : listWidget) {
-        const QString key = keyOf(w->objectName());
-        QString command;
-        if (auto *d = qobject_cast<QDoubleSpinBox *>(w))
-            command = PanelCommands::setCommand(key, PanelCommands::gainValueText(d->value()));
-        else if (auto *spin = qobject_cast<QSpinBox *>(w))
-            command = PanelCommands::setCommand(key, spin->value());
-        else if (auto *slider = qobject_cast<QSlider *>(w))
-            command = PanelCommands::setCommand(key, slider->value());
-        else if (auto *box = qobject_cast<QComboBox *>(w))
-            command = PanelCommands::setCommand(key, box->currentIndex());
+        const QString command = valueCommand(w);
         if (command.isEmpty())
             continue;
         commands << command;
@@ -350,17 +331,6 @@ void ColorWidget::updateGuiTail()
         ui->pushbuttonGinOffset_Reset->setEnabled(false);
 }
 
-template <typename F>
-void ColorWidget::followUp(F f)
-{
-    const quint64 sequence = mCycle->sequence();
-    QPointer<ColorWidget> self(this);
-    QTimer::singleShot(300, this, [self, sequence, f] {
-        if (self && self->mCycle->sequence() == sequence)
-            f();
-    });
-}
-
 void ColorWidget::finish(const QString &ip)
 {
     saveAllToProject(ip);
@@ -446,24 +416,7 @@ void ColorWidget::slotColorMainChanged(QWidget *wgt)
         slotCntrlPnl_Changed(wgt);
         return;
     }
-    for (QWidget *own : findChildren<QWidget *>(name)) {
-        if (name.startsWith(QLatin1String("combobox"))) {
-            auto *box = qobject_cast<QComboBox *>(own);
-            auto *from = qobject_cast<QComboBox *>(wgt);
-            if (box && from)
-                box->setCurrentIndex(from->currentIndex());
-        } else if (name.startsWith(QLatin1String("slider"))) {
-            auto *slider = qobject_cast<QSlider *>(own);
-            auto *from = qobject_cast<QSlider *>(wgt);
-            if (!slider || !from)
-                continue;
-            {
-                const QSignalBlocker block(slider);
-                slider->setValue(from->value());
-            }
-            slotCntrlPnl_Changed(wgt);
-        }
-    }
+    followViewControl(wgt, false);
 }
 
 void ColorWidget::onStatusValue(QString name, QString value)

@@ -69,10 +69,6 @@ private:
     QString resetQuestion(const QString &objectName) const;
     bool confirmReset(const QString &question);
     QList<QWidget *> groupWidgets(const QString &group, const QString &letters) const;
-    // Runs f 300 ms later unless a newer read sequence started meanwhile.
-    template <typename F>
-    void followUp(F f);
-
     Ui::ColorWidget *ui;
     QTimer mReadEnableTimer;
 };

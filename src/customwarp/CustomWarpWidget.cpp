@@ -681,7 +681,7 @@ void CustomWarpWidget::updateComboItemColors(QComboBox *box)
         return;
     for (int i = 0; i < model->rowCount(); ++i) {
         QStandardItem *item = model->item(i);
-        item->setForeground(item->isEnabled() ? themeTextColor : themeDisabledTextColor);
+        item->setForeground(item->isEnabled() ? ThemeColors::text() : ThemeColors::disabledText());
     }
 }
 

@@ -16,7 +16,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTime>
 
 namespace {
 PanelCommandCycle::Settings geometryCycleSettings()
@@ -77,6 +76,16 @@ QString BasicWarpWidget::updateInfoLine() const
 void BasicWarpWidget::slotChangeTheme(int theme)
 {
     ui->toolBox->slotChangeTheme(theme);
+}
+
+QString BasicWarpWidget::comboValue(const QComboBox *box) const
+{
+    return QString::number(box->currentData().toInt());
+}
+
+QString BasicWarpWidget::commandLeading() const
+{
+    return mCmdLeading;
 }
 
 int BasicWarpWidget::cmdMode() const
@@ -310,8 +319,7 @@ void BasicWarpWidget::requestNewData()
     qDebug().noquote() << "[BasicWarpWidget] requestNewData:" << lines;
     if (lines.isEmpty() || mIP.isEmpty())
         return;
-    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
-                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    logUpdateLine();
     sendLines(CmdProcReadAll, lines, QStringLiteral("read"), nullptr, controls);
 }
 
@@ -328,30 +336,14 @@ void BasicWarpWidget::slotCntrlPnl_Changed(QWidget *widget)
         return;
     const QString cls = className(widget);
     const QString name = widget->objectName();
-    const QString key = keyOfFunction(functionOf(name));
+    const QString key = keyOf(name);
     qDebug().noquote() << "[BasicWarpWidget] slotCntrlPnl_Changed:" << name << cls;
     QString line;
-    auto setLine = [&](int value) {
-        // A function the projector has no key for sends nothing.
-        if (!key.isEmpty())
-            line = QStringLiteral("%1%2 = %3").arg(mCmdLeading, key).arg(value);
-    };
     if (cls == QLatin1String("QComboBox")) {
-        setLine(static_cast<QComboBox *>(widget)->currentData().toInt());
-    } else if (cls == QLatin1String("QSlider")) {
-        auto *slider = static_cast<QSlider *>(widget);
-        setLine(slider->value());
-        if (auto *spin = findChild<QSpinBox *>(PanelCommands::pairedName(name))) {
-            const QSignalBlocker block(spin);
-            spin->setValue(slider->value());
-        }
-    } else if (cls == QLatin1String("QSpinBox")) {
-        auto *spin = static_cast<QSpinBox *>(widget);
-        setLine(spin->value());
-        if (auto *slider = findChild<QSlider *>(PanelCommands::pairedName(name))) {
-            const QSignalBlocker block(slider);
-            slider->setValue(spin->value());
-        }
+        line = valueCommand(widget);
+    } else if (cls == QLatin1String("QSlider") || cls == QLatin1String("QSpinBox")) {
+        line = valueCommand(widget);
+        mirrorToTwin(widget);
     } else if (cls == QLatin1String("QPushButton")) {
         if (!name.contains(QLatin1String("pushbuttonExport")) && !name.contains(QLatin1String("pushbuttonImport")))
             processResetButtons(name);
@@ -411,18 +403,6 @@ void BasicWarpWidget::onBatchFailed(const PanelBatch &batch, int error, const QS
     qDebug().noquote() << "[BasicWarpWidget] batch failed:" << batch.ip << error << message;
 }
 
-QStringList BasicWarpWidget::settingControlNames() const
-{
-    QStringList names;
-    for (QWidget *w : findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        if (name.startsWith(QLatin1String("combobox")) || name.startsWith(QLatin1String("slider"))
-            || name.startsWith(QLatin1String("spinbox")))
-            names << name;
-    }
-    return names;
-}
-
 void BasicWarpWidget::updateGUI()
 {
     if (fillWaitsForChange())
@@ -435,17 +415,7 @@ void BasicWarpWidget::updateGUI()
             QString function = functionOf(name);
             if (name.contains(QLatin1String("WallCorner")) && wide && !function.isEmpty())
                 function += QStringLiteral(" 4K");
-            const QString key = keyOfFunction(function);
-            if (name.startsWith(QLatin1String("combobox"))) {
-                if (auto *box = qobject_cast<QComboBox *>(w))
-                    mHost->updateComboBox("BasicWarpWidget", box, key, mIP, QStringList());
-            } else if (name.startsWith(QLatin1String("slider"))) {
-                if (auto *slider = qobject_cast<QSlider *>(w))
-                    mHost->updateSlider(mIP, slider, key);
-            } else if (name.startsWith(QLatin1String("spinbox"))) {
-                if (auto *spin = qobject_cast<QSpinBox *>(w))
-                    mHost->updateSpinBox(mIP, spin, key);
-            }
+            fillControlFromCatalogue(w, mHost, mIP, keyOfFunction(function), "BasicWarpWidget", false);
         }
         updateWarpPages();
         updatePincushionEnabled();
@@ -533,8 +503,7 @@ QString BasicWarpWidget::buildSetCommand(const QString &ip, const QString &objec
     if (ip.isEmpty() || mHost->cmdNameNotFoundByIP(objectName, ip))
         return QString();
     const QString function = functionOf(objectName);
-    const QString key = mHost->cmdName2opByIP(function, ip).trimmed();
-    return QStringLiteral("op %1 = %2").arg(key).arg(value);
+    return PanelCommands::setCommand(mHost->cmdName2opByIP(function, ip), value);
 }
 
 void BasicWarpWidget::setSliderZero(const QString &name)

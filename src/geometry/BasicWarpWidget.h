@@ -51,7 +51,6 @@ public:
     // The controls of the active warp's group boxes, then those of blanking.
     QList<QWidget *> activeWarpControls() const;
     void updateGUI() override;
-    QStringList settingControlNames() const;
 
     void setActiveWarp(const QString &activeWarp);
     void updateWarpPages();
@@ -95,6 +94,8 @@ protected:
     void onBatchFailed(const PanelBatch &batch, int error, const QString &message) override;
     QString updateInfoLine() const override;
     bool fillsGains() const override { return false; }
+    QString comboValue(const QComboBox *box) const override;
+    QString commandLeading() const override;
     void retranslateForm() override;
     void refreshAfterLanguageChange() override;
 

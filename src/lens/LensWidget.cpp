@@ -14,8 +14,6 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSlider>
-#include <QTime>
 #include <QTimer>
 
 namespace {
@@ -133,14 +131,8 @@ void LensWidget::send(const QStringList &batchLines, const QString &slot, QWidge
 {
     if (batchLines.isEmpty() || mIP.isEmpty())
         return;
-    PanelBatch batch;
-    batch.kind = CmdProcControl;
-    batch.ip = mIP;
-    batch.port = mPort;
-    batch.commands = batchLines;
-    batch.lastControl = control;
-    if (control)
-        batch.controls << control->objectName();
+    PanelBatch batch =
+        makeBatch(CmdProcControl, batchLines, control, control ? QStringList{control->objectName()} : QStringList());
     if (lensMove)
         batch.watchdogMs = mLensLoadTimeout;
     batch.stopsEarlier = stop;
@@ -183,7 +175,7 @@ void LensWidget::slotLensChanged(QWidget *w)
             if (!keyOfFunction(QStringLiteral("Lens Memory%1").arg(n)).isEmpty())
                 batch << QStringLiteral("op lens.mem.%1 ?").arg(n);
         } else {
-            batch << PanelCommands::setCommand(keyOf(name), box->currentIndex());
+            batch << valueCommand(box);
         }
         batch.removeAll(QString());
         if (batch.isEmpty() || mIP.isEmpty())
@@ -270,39 +262,20 @@ void LensWidget::slotLensMainChanged(QWidget *wgt)
         slotLensChanged(wgt);
         return;
     }
-    for (QWidget *own : findChildren<QWidget *>(name)) {
-        if (name.startsWith(QLatin1String("combobox"))) {
-            auto *box = qobject_cast<QComboBox *>(own);
-            auto *from = qobject_cast<QComboBox *>(wgt);
-            if (box && from)
-                box->setCurrentIndex(from->currentIndex());
-        } else if (name.startsWith(QLatin1String("slider"))) {
-            auto *slider = qobject_cast<QSlider *>(own);
-            auto *from = qobject_cast<QSlider *>(wgt);
-            if (slider && from) {
-                slider->setValue(from->value());
-                slotLensChanged(wgt);
-            }
-        } else if (name.startsWith(QLatin1String("pushbutton"))) {
-            slotLensChanged(wgt);
-        }
-    }
+    followViewControl(wgt, true);
 }
 
 void LensWidget::requestNewData()
 {
-    QStringList commands;
-    QStringList controls;
+    QList<QWidget *> reads;
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
-        if (!name.startsWith(QLatin1String("combobox")) && !name.startsWith(QLatin1String("text")))
-            continue;
-        const QString cmd = PanelCommands::readCommand(keyOf(name));
-        if (cmd.isEmpty() || commands.contains(cmd))
-            continue;
-        commands << cmd;
-        controls << name;
+        if (name.startsWith(QLatin1String("combobox")) || name.startsWith(QLatin1String("text")))
+            reads << w;
     }
+    QStringList commands;
+    QStringList controls;
+    readCommandsOf(reads, &commands, &controls);
     for (int n = 1; n <= 10; ++n) {
         if (!keyOfFunction(QStringLiteral("Lens Memory%1").arg(n)).isEmpty())
             commands << QStringLiteral("op lens.mem.%1 ?").arg(n);
@@ -310,8 +283,7 @@ void LensWidget::requestNewData()
     qDebug().noquote() << "[LensWidget] requestNewData:" << commands;
     if (commands.isEmpty() || mIP.isEmpty())
         return;
-    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
-                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    logUpdateLine();
     mCycle->newSequence();
     if (sendBatch(CmdProcReadAll, commands, QStringLiteral("read"), nullptr, controls) == PanelCommandCycle::Nothing)
         return;
@@ -322,14 +294,8 @@ void LensWidget::onBatchCompleted(const PanelBatch &batch)
 {
     switch (batch.kind) {
     case CmdProcStatus:
-        if (checkServable() == 2) {
-            const quint64 sequence = mCycle->sequence();
-            QPointer<LensWidget> self(this);
-            QTimer::singleShot(300, this, [self, sequence] {
-                if (self && self->mCycle->sequence() == sequence)
-                    self->requestNewData();
-            });
-        }
+        if (checkServable() == 2)
+            followUp([this] { requestNewData(); });
         break;
     case CmdProcReadAll: {
         saveAllToProject(batch.ip);

@@ -288,11 +288,6 @@ void ProjectorLink::powerOffCurrentGroup()
     powerGroup(QString(), false);
 }
 
-void ProjectorLink::powerOnGroup(const QString &group)
-{
-    powerGroup(group.isNull() ? QStringLiteral("") : group, true);
-}
-
 void ProjectorLink::powerOffGroup(const QString &group)
 {
     powerGroup(group.isNull() ? QStringLiteral("") : group, false);

@@ -54,7 +54,6 @@ public:
     void powerOffProjectors(const QStringList &ips);
     void powerOnCurrentGroup();
     void powerOffCurrentGroup();
-    void powerOnGroup(const QString &group);
     void powerOffGroup(const QString &group);
     void sendShutter(const QString &ip, int value);
     void sendShutterToIPs(const QStringList &ips, int value);

@@ -16,6 +16,7 @@
 #include "maskscene/MaskMemento.h"
 #include "mainwindow/MainWindowNetHost.h"
 #include "mainwindow/MainWindowProjectHost.h"
+#include "mainwindow/MainWindowTaskHost.h"
 #include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
 #include "status/RepeatGuard.h"
@@ -194,6 +195,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The task switcher goes with the window's children, after its host.
+    if (mTaskSwitcher)
+        mTaskSwitcher->setHost(nullptr);
     delete ui;
     ui = nullptr;
     // The alignment view outlives this body (it goes with the window's

@@ -346,7 +346,7 @@ private:
     void completeUpdatePluginFilesStep();      // MainWindow::completeUpdatePluginFiles
     void buildModelRefStep();                  // MainWindow::buildModelRef (mModelCsvMap)
     void buildPhotoRefStep();                  // MainWindow::buildPhotoRef (mModelPhotoMap)
-    void applyThemeColorsStep(int theme);      // applyThemeColors(theme)
+    void applyThemeColorsStep(int theme);      // ThemeColors::apply(theme)
     void listCmdCsvFilesStep();                // _slAvailablePJ = listCmdCsvFiles()
     void loadCmdFileStep();                    // MainWindow::loadCmdFile
     void initWidgetFuncNameMapStep();          // MainWindow::initWidgetFuncNameMap
@@ -443,12 +443,14 @@ public slots:
 
 private:
     QAction *makeRibbonAction(const QString &objectName, const QString &text, bool checkable);
-    void installTaskHooks();
+    // What the task switcher asks of the window (MainWindowTaskHost.cpp).
+    friend class MainWindowTaskHost;
     void showTaskViews(int task);
     void retranslateRibbonPages();
     QList<QAction *> taskActions() const;
 
     tt::TabToolbar *mTabToolbar = nullptr;
+    std::unique_ptr<class MainWindowTaskHost> mTaskHost;
     TaskSwitcher *mTaskSwitcher = nullptr;
     QMenu *mLanguageMenu = nullptr;
     QMenu *mFontSizeMenu = nullptr;
@@ -633,9 +635,6 @@ public:
     CommandTable *mCmdModel = nullptr;
     QMap<QString, QString> objectName2FuncName;
     QList<QPair<QString, QString>> readableSettings;
-
-signals:
-    void sigPassCmdModel(QAbstractItemModel *model);
 
 private:
     void wireCatalogueSources();
@@ -830,7 +829,6 @@ public slots:
     void slotBitmapFullSize();
     void slotBitmapCenter();
     void slotUploadMasks();
-    void slotUploadMask(QString ip);
     void slotMaskSingle();
     void slotMaskLayout();
     void slotBuildMaskLayout(QString selectedIP);

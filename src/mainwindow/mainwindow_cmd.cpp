@@ -44,7 +44,6 @@ void MainWindow::loadCmdFile()
     const QString path = pluginFolder() + QLatin1Char('/') + mCmdFile;
     LOG_INFO() << "Got command CSV file:" << path;
     readCommandListFromCSV(path);
-    emit sigPassCmdModel(mCmdModel);
 }
 
 void MainWindow::readCommandListFromCSV(const QString &path)

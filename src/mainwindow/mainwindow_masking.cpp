@@ -612,10 +612,3 @@ void MainWindow::slotUploadMasks()
     mMaskLayoutWidget->syncViewsFromProject();
     mMaskLayoutWidget->uploadMasks();
 }
-
-void MainWindow::slotUploadMask(QString ip)
-{
-    if (mMaskLayoutWidget)
-        mMaskLayoutWidget->uploadMask(ip);
-}
-

@@ -1,6 +1,6 @@
 // The ribbon and the task pages of the main window.
 #include "mainwindow.h"
-#include "mainwindow/ProjectActionHost.h"
+#include "mainwindow/MainWindowTaskHost.h"
 #include "ui_mainwindow.h"
 
 #include "edgeblend/EdgeMainWidget.h"
@@ -22,18 +22,15 @@
 #include "colour/ColorWidget.h"
 #include "colour/ColorMainWidget.h"
 
-#include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TabToolbar.h"
 #include "ribbon/TaskSwitcher.h"
 #include "theme/Theme.h"
-#include "widgets/CMsgBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -318,7 +315,8 @@ void MainWindow::buildRibbon()
     ribbonAction(QStringLiteral("actionMasking"))->setEnabled(true);
 
     // Task switching.
-    mTaskSwitcher = new TaskSwitcher(this);
+    mTaskHost = std::make_unique<MainWindowTaskHost>(this);
+    mTaskSwitcher = new TaskSwitcher(mTaskHost.get(), this);
     TaskSwitcher::Actions acts;
     acts.monitor = ribbonAction(QStringLiteral("actionMonitor"));
     acts.camera = ribbonAction(QStringLiteral("actionCamera"));
@@ -333,136 +331,9 @@ void MainWindow::buildRibbon()
     acts.customWarp = ribbonAction(QStringLiteral("actionCustomWarp"));
     mTaskSwitcher->setActions(acts);
     mTaskSwitcher->setTabToolbar(mTabToolbar);
-    installTaskHooks();
 
     retranslateRibbonLabels();
     wrapRefreshNetworkText();
-}
-
-void MainWindow::installTaskHooks()
-{
-    TaskSwitcher::Hooks &h = mTaskSwitcher->hooks();
-    h.ask = [this](const QString &title, const QString &text) {
-        CMsgBox box(this);
-        box.setTitle(title);
-        box.setText(text);
-        box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
-        box.setMinimizeButtonVisible(false);
-        box.setMaximizeButtonVisible(false);
-        const int answer = box.exec();
-        if (answer == QDialogButtonBox::Yes)
-            return int(QMessageBox::Yes);
-        if (answer == QDialogButtonBox::No)
-            return int(QMessageBox::No);
-        return 0;
-    };
-    h.showTask = [this](int task) { showTaskViews(task); };
-    h.statusPollEnabled = [this] { return mSettings.statusPollEnabled(); };
-    h.setStatusPollEnabled = [this](bool on) { mSettings.setStatusPollEnabled(on); };
-    h.showMonitor = [this] { ui->stackedWidget->setCurrentWidget(ui->pageProjListView); };
-    h.enterCalibration = [this] { enterCalibration(); };
-    h.leaveCalibration = [this] { leaveCalibration(); };
-    h.geometryNeedsWrite = [this] { return mGeoWidget && mGeoWidget->needWrite(); };
-    h.masksNeedWrite = [this] { return mMaskingWidget && mMaskingWidget->needWrite(); };
-    h.uploadWarps = [this] { uploadWarpsBeforeLeaving(); };
-    h.uploadMasks = [this] { slotUploadMasks(); };
-    h.showSettingsDock = [this](const QString &title) {
-        if (!mDockSettings)
-            return;
-        mDockSettings->show();
-        mDockSettings->raise();
-        mDockSettings->setWindowTitle(title);
-        // The title a language switch translates again.
-        mDockSettings->setProperty(TaskSwitcher::DockTitleSourceProperty,
-                                   TaskSwitcher::dockTitleSource(mTaskSwitcher->currentTask()).toUtf8());
-    };
-    h.hideSettingsDock = [this] {
-        if (mDockSettings)
-            mDockSettings->hide();
-    };
-    h.decideLayoutEditEnable = [this] { emit sigDecideLayoutEditEnable(); };
-    h.setTreeSelectable = [this](bool on) {
-        if (mProjectorTree)
-            mProjectorTree->setItemsSelectable(on);
-    };
-    h.setTreeDragEnabled = [this](bool on) {
-        if (mProjectorTree)
-            mProjectorTree->setDragEnabled(on);
-    };
-    h.setLayoutEditEnabled = [this](bool on) {
-        mProjectHost->setLayoutEditEnabled(on);
-    };
-    h.refreshTask = [this](int task, const QString &) {
-        switch (task) {
-        case TaskSwitcher::Picture:
-            if (mPictureWidget && mPictureWidget->isVisible())
-                mPictureWidget->reconnectControls();
-            break;
-        case TaskSwitcher::Lens:
-            if (mLensMainWidget && mLensMainWidget->isVisible())
-                mLensMainWidget->reconnectControls();
-            if (mLensWidget && mLensWidget->isVisible())
-                mLensWidget->reconnectControls();
-            break;
-        case TaskSwitcher::Color:
-            if (mColorMainWidget && mColorMainWidget->isVisible())
-                mColorMainWidget->reconnectControls();
-            if (mColorWidget && mColorWidget->isVisible())
-                QTimer::singleShot(300, this, [this] {
-                    if (mColorWidget)
-                        mColorWidget->reconnectControls();
-                });
-            break;
-        case TaskSwitcher::Others:
-            if (mOthersWidget && mOthersWidget->isVisible())
-                mOthersWidget->reconnectControls();
-            break;
-        case TaskSwitcher::EdgeBlend:
-            if (mEdgeWidget && mEdgeWidget->isVisible())
-                mEdgeWidget->reconnectControls();
-            break;
-        case TaskSwitcher::Geometry:
-            if (mGeoWidget && mGeoWidget->isVisible())
-                mGeoWidget->refresh();
-            break;
-        default:
-            break;
-        }
-    };
-    h.updateTaskGui = [this](int task) {
-        switch (task) {
-        case TaskSwitcher::Picture:
-            if (mPictureWidget && mPictureWidget->isVisible())
-                mPictureWidget->updateGUI();
-            break;
-        case TaskSwitcher::Lens:
-            if (mLensWidget && mLensWidget->isVisible())
-                mLensWidget->updateGUI();
-            break;
-        case TaskSwitcher::Color:
-            if (mColorWidget && mColorWidget->isVisible()) {
-                if (mColorMainWidget)
-                    mColorMainWidget->updateGUI();
-                QTimer::singleShot(300, this, [this] {
-                    if (mColorWidget)
-                        mColorWidget->updateGUI();
-                });
-            }
-            break;
-        case TaskSwitcher::EdgeBlend:
-            if (mEdgeMainWidget && mEdgeMainWidget->isVisible())
-                mEdgeMainWidget->updateGUI();
-            if (mEdgeWidget && mEdgeWidget->isVisible())
-                mEdgeWidget->updateGUI();
-            break;
-        case TaskSwitcher::Others:
-            if (mOthersWidget && mOthersWidget->isVisible())
-                mOthersWidget->updateGUI();
-            break;
-        default:
-            break;
-        }
-    };
 }
 
 // Central view and task panel of a task, and the panels' reconnection.

@@ -58,7 +58,7 @@ void MainWindow::buildPhotoRefStep()
 void MainWindow::applyThemeColorsStep(int theme)
 {
     traceStep("applyThemeColors");
-    applyThemeColors(theme);
+    ThemeColors::apply(theme);
 }
 
 void MainWindow::listCmdCsvFilesStep()

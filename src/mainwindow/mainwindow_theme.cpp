@@ -211,7 +211,7 @@ void MainWindow::on_actionTheme_triggered()
 {
     const int theme = Theme::nextTheme(mSettings.theme());
     mSettings.setTheme(theme);
-    applyThemeColors(theme);
+    ThemeColors::apply(theme);
     emit sigSaveTheme(theme);
     emit sigChangeTheme(theme);
 }

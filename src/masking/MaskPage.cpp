@@ -515,12 +515,6 @@ void MaskPage::setRedoEnabled(bool on)
         mCurMaskView->setRedoEnabled(on);
 }
 
-void MaskPage::resetCurrentView()
-{
-    if (mCurMaskView)
-        mCurMaskView->resetView();
-}
-
 int MaskPage::getProjectorStatusCode(const QString &ip)
 {
     PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
@@ -612,18 +606,6 @@ void MaskPage::syncViewsFromProject()
 
 void MaskPage::downloadMasks() { transferAll(false); }
 void MaskPage::uploadMasks() { transferAll(true); }
-
-void MaskPage::downloadMask(const QString &ip)
-{
-    if (MaskView *view = findMaskViewByIP(ip))
-        view->slotDownloadMaskProject(view->slot(), kMemoryControl);
-}
-
-void MaskPage::uploadMask(const QString &ip)
-{
-    if (MaskView *view = findMaskViewByIP(ip))
-        view->slotUploadMaskedImage(view->slot(), kMemoryControl);
-}
 
 // ---- events ------------------------------------------------------------------------------------
 

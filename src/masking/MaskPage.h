@@ -45,11 +45,9 @@ public:
     void showCurrentInPanel();
     const QList<MaskView *> &maskViews() const { return mMaskViews; }
     MaskView *findMaskViewByIP(const QString &ip) const;
-    MaskView *getMaskViewByIP(const QString &ip) const { return findMaskViewByIP(ip); }
     QString selectedIP() const { return mSelectedIP; }
     QSize itemSize() const { return mItemSize; }
     const ProjectorLayout &projectorLayout() const { return mProjectorLayout; }
-    QJsonObject copiedViewJson() const { return mCopiedViewJson; }
     int theme() const { return mTheme; }
 
     void updateGUI();
@@ -59,8 +57,6 @@ public:
     // other, waiting for each transfer (at most waitSlices x waitSliceMs).
     void downloadMasks();
     void uploadMasks();
-    void downloadMask(const QString &ip);
-    void uploadMask(const QString &ip);
     void setTransferWait(int waitSliceMs, int waitSlices);
     // Views whose stored mask changed meanwhile (edited on the other page)
     // take it from the project.
@@ -69,7 +65,6 @@ public:
 
     void setUndoEnabled(bool on);
     void setRedoEnabled(bool on);
-    void resetCurrentView();
     int getProjectorStatusCode(const QString &ip);
 
 signals:

@@ -265,22 +265,24 @@ QStringList OthersWidget::applyCommands(const QString &buttonName) const
     return commands;
 }
 
+QString OthersWidget::comboValue(const QComboBox *box) const
+{
+    // The item's value as the catalogue filled it in; a box still holding
+    // the form's own items has none, and its index is the value.
+    const QVariant data = box->currentData(Qt::UserRole);
+    return QString::number(data.isValid() ? data.toInt() : box->currentIndex());
+}
+
 void OthersWidget::slotCntrlPnl_Changed(QWidget *widget)
 {
     if (!widget)
         return;
     const QString name = widget->objectName();
-    const QString key = keyOf(name);
     QStringList batch;
     if (auto *box = qobject_cast<QComboBox *>(widget)) {
         qDebug().noquote() << "[OthersWidget] slotCntrlPnl_Changed:" << name << box->currentText() << functionOf(name);
-        if (!mHost->connectedIPs().isEmpty()) {
-            // The item's value as the catalogue filled it in; a box still
-            // holding the form's own items has none, and its index is the value.
-            const QVariant data = box->currentData(Qt::UserRole);
-            const int value = data.isValid() ? data.toInt() : box->currentIndex();
-            batch << PanelCommands::setCommand(key, value);
-        }
+        if (!mHost->connectedIPs().isEmpty())
+            batch << valueCommand(widget);
         if (name == QLatin1String("comboboxNetworkMode") || name == QLatin1String("combobox3DFormat")) {
             QPointer<OthersWidget> self(this);
             QTimer::singleShot(300, this, [self] {
@@ -291,20 +293,10 @@ void OthersWidget::slotCntrlPnl_Changed(QWidget *widget)
         if (name == QLatin1String("comboboxPipOption"))
             ui->comboboxPipPosition->setEnabled(
                 CatalogueLabels::currentLabel(ui->comboboxPipOption).contains(QLatin1String("On"), Qt::CaseInsensitive));
-    } else if (auto *slider = qobject_cast<QSlider *>(widget)) {
-        qDebug().noquote() << "[OthersWidget] slotCntrlPnl_Changed:" << name << slider->value();
-        batch << PanelCommands::setCommand(key, slider->value());
-        if (auto *spin = findChild<QSpinBox *>(PanelCommands::pairedName(name))) {
-            const QSignalBlocker block(spin);
-            spin->setValue(slider->value());
-        }
-    } else if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
-        qDebug().noquote() << "[OthersWidget] slotCntrlPnl_Changed:" << name << spin->value();
-        batch << PanelCommands::setCommand(key, spin->value());
-        if (auto *slider = findChild<QSlider *>(PanelCommands::pairedName(name))) {
-            const QSignalBlocker block(slider);
-            slider->setValue(spin->value());
-        }
+    } else if (qobject_cast<QSlider *>(widget) || qobject_cast<QSpinBox *>(widget)) {
+        batch << valueCommand(widget);
+        qDebug().noquote() << "[OthersWidget] slotCntrlPnl_Changed:" << name << batch.last();
+        mirrorToTwin(widget);
     } else if (qobject_cast<QPushButton *>(widget)) {
         qDebug().noquote() << "[OthersWidget] slotCntrlPnl_Changed:" << name;
         if (name.contains(QLatin1String("Apply"))) {
@@ -315,7 +307,7 @@ void OthersWidget::slotCntrlPnl_Changed(QWidget *widget)
                              tr("All settings of the projector will be reset to their factory values.") + QLatin1Char('\n')
                                  + tr("Are you sure you want to proceed ?")))
                 return;
-            batch << PanelCommands::actionCommand(key);
+            batch << PanelCommands::actionCommand(keyOf(name));
         }
     }
     // Empty commands (no key, no connected projector) are left out; a batch
@@ -464,12 +456,7 @@ void OthersWidget::on_pushButton_SendCmd_clicked()
     const QString command = ui->lineEdit_OpCmd->text();
     if (command.trimmed().isEmpty())
         return;
-    PanelBatch batch;
-    batch.kind = CmdProcControl;
-    batch.ip = mIP;
-    batch.port = mPort;
-    batch.commands = QStringList{command};
-    batch.lastControl = ui->pushButton_SendCmd;
+    PanelBatch batch = makeBatch(CmdProcControl, {command}, ui->pushButton_SendCmd, {});
     batch.watchdogMs = TypedCommandTimeoutMs;
     mCycle->send(batch, QStringLiteral("typed"));
 }
@@ -586,14 +573,8 @@ void OthersWidget::onBatchCompleted(const PanelBatch &batch)
         break;
     }
     case CmdProcStatus:
-        if (updateEnabledByStatus() == 2) {
-            const quint64 sequence = mCycle->sequence();
-            QPointer<OthersWidget> self(this);
-            QTimer::singleShot(300, this, [self, sequence] {
-                if (self && self->mCycle->sequence() == sequence)
-                    self->requestNewData();
-            });
-        }
+        if (updateEnabledByStatus() == 2)
+            followUp([this] { requestNewData(); });
         break;
     default:
         break;

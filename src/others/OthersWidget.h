@@ -106,6 +106,7 @@ protected:
     void retranslateForm() override;
     void updateGuiTail() override;
     QString updateInfoLine() const override;
+    QString comboValue(const QComboBox *box) const override;
 
 private:
     void connectOwnControls();

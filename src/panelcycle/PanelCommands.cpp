@@ -6,9 +6,14 @@ namespace PanelCommands {
 
 QString setCommand(const QString &key, const QString &value)
 {
+    return setCommand(QStringLiteral("op "), key, value);
+}
+
+QString setCommand(const QString &leading, const QString &key, const QString &value)
+{
     if (key.trimmed().isEmpty() || value.trimmed().isEmpty())
         return QString();
-    return QStringLiteral("op %1 = %2").arg(key.trimmed(), value.trimmed());
+    return leading + QStringLiteral("%1 = %2").arg(key.trimmed(), value.trimmed());
 }
 
 QString setCommand(const QString &key, int value)

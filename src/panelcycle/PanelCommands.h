@@ -10,6 +10,8 @@ namespace PanelCommands {
 // "op KEY = VALUE"; empty when the key or the value is empty, so that a
 // control whose function the projector lacks never sends a broken line.
 QString setCommand(const QString &key, const QString &value);
+// The same with another leading than "op " ("LEADING KEY = VALUE").
+QString setCommand(const QString &leading, const QString &key, const QString &value);
 QString setCommand(const QString &key, int value);
 // "op KEY"; empty without a key.
 QString actionCommand(const QString &key);

@@ -23,6 +23,17 @@ const char *className(const QObject *o)
 {
     return o->metaObject()->className();
 }
+
+// Sets a slider's or spin box's value without it reporting the change.
+template <typename Control>
+Control *showQuietly(Control *control, int value)
+{
+    if (control) {
+        const QSignalBlocker block(control);
+        control->setValue(value);
+    }
+    return control;
+}
 } // namespace
 
 void mapPanelControls(QWidget *root, QSignalMapper *mapper, const ControlMapRules &rules,
@@ -87,42 +98,48 @@ void fillControlsFromCatalogue(QWidget *root, PanelHost *host, const QString &ip
 {
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
-        const QString name = w->objectName();
-        const QString function = PanelCommands::functionName(host->functionOfObject(name));
+        const QString function = PanelCommands::functionName(host->functionOfObject(w->objectName()));
         const QString key = function.isEmpty() ? QString() : host->cmdName2opByIP(function, ip).trimmed();
-        if (name.startsWith(QLatin1String("combobox"))) {
-            if (auto *box = qobject_cast<QComboBox *>(w))
-                host->updateComboBox(context, box, key, ip, QStringList());
-        } else if (name.startsWith(QLatin1String("slider"))) {
-            if (auto *slider = qobject_cast<QSlider *>(w))
-                host->updateSlider(ip, slider, key);
-        } else if (name.startsWith(QLatin1String("spinbox"))) {
-            if (auto *spin = qobject_cast<QSpinBox *>(w))
-                host->updateSpinBox(ip, spin, key);
-        } else if (withGains && name.startsWith(QLatin1String("doublespinbox"))
-                   && PanelCommands::hasGainSuffix(name)) {
-            auto *box = qobject_cast<QDoubleSpinBox *>(w);
-            if (!box)
-                continue;
-            box->setEnabled(false);
-            if (key.isEmpty()) {
-                qDebug() << "Spin CMDCSV is Empty!!! Do nothing!" << name;
-                continue;
-            }
-            // The catalogue holds thousandths; the box shows units.
-            bool ok = false;
-            const int min = host->getCMDitemByColumnKeyByIP(ip, 5, key, 2).trimmed().toInt(&ok);
-            if (ok)
-                box->setMinimum(min / 1000.0);
-            const int max = host->getCMDitemByColumnKeyByIP(ip, 6, key, 2).trimmed().toInt(&ok);
-            if (ok)
-                box->setMaximum(max / 1000.0);
-            const int value = host->getCMDitemByColumnKeyByIP(ip, 3, key, 2).trimmed().toInt(&ok);
-            if (ok) {
-                box->setValue(value / 1000.0);
-                box->setEnabled(true);
-                box->setKeyboardTracking(false);
-            }
+        fillControlFromCatalogue(w, host, ip, key, context, withGains);
+    }
+}
+
+void fillControlFromCatalogue(QWidget *w, PanelHost *host, const QString &ip, const QString &key, const char *context,
+                              bool withGains, const QStringList &greyed)
+{
+    const QString name = w->objectName();
+    if (name.startsWith(QLatin1String("combobox"))) {
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            host->updateComboBox(context, box, key, ip, greyed);
+    } else if (name.startsWith(QLatin1String("slider"))) {
+        if (auto *slider = qobject_cast<QSlider *>(w))
+            host->updateSlider(ip, slider, key);
+    } else if (name.startsWith(QLatin1String("spinbox"))) {
+        if (auto *spin = qobject_cast<QSpinBox *>(w))
+            host->updateSpinBox(ip, spin, key);
+    } else if (withGains && name.startsWith(QLatin1String("doublespinbox"))
+               && PanelCommands::hasGainSuffix(name)) {
+        auto *box = qobject_cast<QDoubleSpinBox *>(w);
+        if (!box)
+            return;
+        box->setEnabled(false);
+        if (key.isEmpty()) {
+            qDebug() << "Spin CMDCSV is Empty!!! Do nothing!" << name;
+            return;
+        }
+        // The catalogue holds thousandths; the box shows units.
+        bool ok = false;
+        const int min = host->getCMDitemByColumnKeyByIP(ip, 5, key, 2).trimmed().toInt(&ok);
+        if (ok)
+            box->setMinimum(min / 1000.0);
+        const int max = host->getCMDitemByColumnKeyByIP(ip, 6, key, 2).trimmed().toInt(&ok);
+        if (ok)
+            box->setMaximum(max / 1000.0);
+        const int value = host->getCMDitemByColumnKeyByIP(ip, 3, key, 2).trimmed().toInt(&ok);
+        if (ok) {
+            box->setValue(value / 1000.0);
+            box->setEnabled(true);
+            box->setKeyboardTracking(false);
         }
     }
 }
@@ -200,8 +217,71 @@ void TaskPanel::queryStatus()
     sendBatch(CmdProcStatus, {PanelCommands::statusCommand()}, QStringLiteral("status"), nullptr, {});
 }
 
-PanelCommandCycle::SendResult TaskPanel::sendBatch(int kind, const QStringList &commands, const QString &slot,
-                                                   QWidget *lastControl, const QStringList &controls)
+QString TaskPanel::comboValue(const QComboBox *box) const
+{
+    return QString::number(box->currentIndex());
+}
+
+QString TaskPanel::commandLeading() const
+{
+    return QStringLiteral("op ");
+}
+
+QString TaskPanel::valueCommand(QWidget *control) const
+{
+    QString value;
+    if (auto *box = qobject_cast<QComboBox *>(control))
+        value = comboValue(box);
+    else if (auto *slider = qobject_cast<QSlider *>(control))
+        value = QString::number(slider->value());
+    else if (auto *spin = qobject_cast<QSpinBox *>(control))
+        value = QString::number(spin->value());
+    else if (auto *gain = qobject_cast<QDoubleSpinBox *>(control))
+        value = PanelCommands::gainValueText(gain->value());
+    else
+        return QString();
+    return PanelCommands::setCommand(commandLeading(), keyOf(control->objectName()), value);
+}
+
+QWidget *TaskPanel::mirrorToTwin(QWidget *control)
+{
+    const QString twinName = PanelCommands::pairedName(control->objectName());
+    if (twinName.isEmpty())
+        return nullptr;
+    if (auto *slider = qobject_cast<QSlider *>(control))
+        return showQuietly(findChild<QSpinBox *>(twinName), slider->value());
+    if (auto *spin = qobject_cast<QSpinBox *>(control))
+        return showQuietly(findChild<QSlider *>(twinName), spin->value());
+    return nullptr;
+}
+
+void TaskPanel::followViewControl(QWidget *from, bool forwardButtons)
+{
+    const QString name = from->objectName();
+    for (QWidget *own : findChildren<QWidget *>(name)) {
+        if (name.startsWith(QLatin1String("combobox"))) {
+            auto *box = qobject_cast<QComboBox *>(own);
+            auto *fromBox = qobject_cast<QComboBox *>(from);
+            if (box && fromBox)
+                box->setCurrentIndex(fromBox->currentIndex());
+        } else if (name.startsWith(QLatin1String("slider"))) {
+            auto *slider = qobject_cast<QSlider *>(own);
+            auto *fromSlider = qobject_cast<QSlider *>(from);
+            if (!slider || !fromSlider)
+                continue;
+            {
+                const QSignalBlocker block(slider);
+                slider->setValue(fromSlider->value());
+            }
+            slotCntrlPnl_Changed(from);
+        } else if (forwardButtons && name.startsWith(QLatin1String("pushbutton"))) {
+            slotCntrlPnl_Changed(from);
+        }
+    }
+}
+
+PanelBatch TaskPanel::makeBatch(int kind, const QStringList &commands, QWidget *lastControl,
+                                const QStringList &controls) const
 {
     PanelBatch batch;
     batch.kind = kind;
@@ -210,28 +290,54 @@ PanelCommandCycle::SendResult TaskPanel::sendBatch(int kind, const QStringList &
     batch.commands = commands;
     batch.lastControl = lastControl;
     batch.controls = controls;
-    return mCycle->send(batch, slot);
+    return batch;
+}
+
+PanelCommandCycle::SendResult TaskPanel::sendBatch(int kind, const QStringList &commands, const QString &slot,
+                                                   QWidget *lastControl, const QStringList &controls)
+{
+    return mCycle->send(makeBatch(kind, commands, lastControl, controls), slot);
+}
+
+void TaskPanel::readCommandsOf(const QList<QWidget *> &widgets, QStringList *commands, QStringList *controls) const
+{
+    for (QWidget *w : widgets) {
+        // Buttons have nothing to read; a slider and its spin box share one value.
+        if (w->objectName().startsWith(QLatin1String("pushbutton")))
+            continue;
+        const QString cmd = PanelCommands::readCommand(keyOf(w->objectName()));
+        if (cmd.isEmpty() || commands->contains(cmd))
+            continue;
+        *commands << cmd;
+        *controls << w->objectName();
+    }
+}
+
+void TaskPanel::logUpdateLine()
+{
+    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
+                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+}
+
+void TaskPanel::followUp(const std::function<void()> &f)
+{
+    const quint64 sequence = mCycle->sequence();
+    QPointer<TaskPanel> self(this);
+    QTimer::singleShot(300, this, [self, sequence, f] {
+        if (self && self->mCycle->sequence() == sequence)
+            f();
+    });
 }
 
 PanelCommandCycle::SendResult TaskPanel::request(const QList<QWidget *> &widgets, int kind)
 {
     QStringList commands;
     QStringList controls;
-    for (QWidget *w : widgets) {
-        // Buttons have nothing to read; a slider and its spin box share one value.
-        if (w->objectName().startsWith(QLatin1String("pushbutton")))
-            continue;
-        const QString cmd = PanelCommands::readCommand(keyOf(w->objectName()));
-        if (cmd.isEmpty() || commands.contains(cmd))
-            continue;
-        commands << cmd;
-        controls << w->objectName();
-    }
+    readCommandsOf(widgets, &commands, &controls);
     qDebug().noquote() << QStringLiteral("[%1] request:").arg(QLatin1String(className(this))) << commands;
     if (commands.isEmpty() || mIP.isEmpty())
         return PanelCommandCycle::Nothing;
-    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
-                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    logUpdateLine();
     return sendBatch(kind, commands, QStringLiteral("read%1").arg(kind), nullptr, controls);
 }
 
@@ -256,16 +362,29 @@ void TaskPanel::saveToProject(const QString &ip, const QStringList &objectNames,
         qDebug() << "[TaskPanel] project not written:" << Project::lastError();
 }
 
-void TaskPanel::saveAllToProject(const QString &ip)
+QList<QWidget *> TaskPanel::settingControls() const
 {
-    QStringList names;
+    QList<QWidget *> controls;
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
         if (name.startsWith(QLatin1String("combobox")) || name.startsWith(QLatin1String("slider"))
             || name.startsWith(QLatin1String("spinbox")))
-            names << name;
+            controls << w;
     }
-    saveToProject(ip, names, CmdProcReadAll);
+    return controls;
+}
+
+QStringList TaskPanel::settingControlNames() const
+{
+    QStringList names;
+    for (const QWidget *w : settingControls())
+        names << w->objectName();
+    return names;
+}
+
+void TaskPanel::saveAllToProject(const QString &ip)
+{
+    saveToProject(ip, settingControlNames(), CmdProcReadAll);
 }
 
 void TaskPanel::updateGUI()
@@ -281,16 +400,11 @@ void TaskPanel::updateGUI_FromProject()
 {
     qDebug().noquote() << QStringLiteral("[%1]  updateGUI_FromProject").arg(QLatin1String(className(this)));
     const QSignalBlocker block(&mMapper);
-    QList<QWidget *> controls;
+    const QList<QWidget *> controls = settingControls();
     QStringList items;
-    for (QWidget *w : findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        if (!name.startsWith(QLatin1String("combobox")) && !name.startsWith(QLatin1String("slider"))
-            && !name.startsWith(QLatin1String("spinbox")))
-            continue;
+    for (QWidget *w : controls) {
         w->setEnabled(false);
-        controls << w;
-        items << normalizeCmdName(functionOf(name));
+        items << normalizeCmdName(functionOf(w->objectName()));
     }
     const QMap<QString, AdjustItem> stored = Project::loadAdjustSettings(mIP, items);
     for (int i = 0; i < controls.size(); ++i) {
@@ -336,7 +450,7 @@ void TaskPanel::changeEvent(QEvent *event)
         const QSignalBlocker blockPanel(this);
         const QSignalBlocker blockMapper(&mMapper);
         retranslateForm();
-        if (isVisible())
+        if (isVisible() || refreshesWhenHidden())
             refreshAfterLanguageChange();
     }
     QWidget::changeEvent(event);

@@ -12,6 +12,7 @@
 #include <functional>
 
 class PanelHost;
+class QComboBox;
 
 // How a panel or view hooks its controls to its signal mapper.
 struct ControlMapRules
@@ -40,6 +41,10 @@ void mapPanelControls(QWidget *root, QSignalMapper *mapper, const ControlMapRule
 // holds. context is the translation context of the combo box labels.
 void fillControlsFromCatalogue(QWidget *root, PanelHost *host, const QString &ip, const char *context,
                                bool withGains);
+// The same for one control, by the command key given; greyed are the combo
+// box entries shown but not choosable.
+void fillControlFromCatalogue(QWidget *w, PanelHost *host, const QString &ip, const QString &key, const char *context,
+                              bool withGains, const QStringList &greyed = QStringList());
 
 // Base of the task panels: one projector at a time, one command cycle.
 // A control change becomes a batch of kind CmdProcControl; a status check
@@ -66,13 +71,41 @@ public:
     void connectControls();
     void queryStatus();
 
+    // The command that sets a control's value on the panel's projector: a
+    // combo box sends comboValue(), a slider or spin box its value, a double
+    // spin box its gain in thousandths. Empty for other controls and when the
+    // projector has no key for the control's function.
+    QString valueCommand(QWidget *control) const;
+    // Shows a slider's value in its spin box, or a spin box's in its slider,
+    // without the twin reporting a change of its own; returns the twin (null
+    // when the control has none).
+    QWidget *mirrorToTwin(QWidget *control);
+    // A control of a view changed that stands for the panel's control of the
+    // same name. A combo box takes the view's choice, which the panel then
+    // sends as its own change; a slider takes the view's value quietly and
+    // the view's slider goes to slotCntrlPnl_Changed. With forwardButtons a
+    // push button of that name goes to slotCntrlPnl_Changed too.
+    void followViewControl(QWidget *from, bool forwardButtons);
+
     // Sends one batch to the panel's projector.
     PanelCommandCycle::SendResult sendBatch(int kind, const QStringList &commands, const QString &slot,
                                             QWidget *lastControl, const QStringList &controls);
+    // That batch for the panel's projector, unsent, for a caller that sets
+    // more of it (its time-out, a stop).
+    PanelBatch makeBatch(int kind, const QStringList &commands, QWidget *lastControl,
+                         const QStringList &controls) const;
     // Reads the given controls ("op KEY ?" for each one with a key, once per
     // key, push buttons left out) as one batch of the given kind; no wait box.
     PanelCommandCycle::SendResult request(const QList<QWidget *> &widgets, int kind);
 
+    // The read commands of the given controls ("op KEY ?", once per key, push
+    // buttons left out) and the names of the controls they read.
+    void readCommandsOf(const QList<QWidget *> &widgets, QStringList *commands, QStringList *controls) const;
+
+    // The panel's combo boxes, sliders and spin boxes (by object name), whose
+    // values the project keeps.
+    QList<QWidget *> settingControls() const;
+    QStringList settingControlNames() const;
     // Stores controls' catalogue values in the project for ip. After a
     // control command a value "NA" is not stored.
     void saveToProject(const QString &ip, const QStringList &objectNames, int kind);
@@ -103,10 +136,20 @@ protected:
     // What a visible panel does after a language change (default: hook the
     // controls up and check the projector state).
     virtual void refreshAfterLanguageChange();
+    // Whether a hidden panel does that too.
+    virtual bool refreshesWhenHidden() const { return false; }
     // Runs after updateGUI filled the controls.
     virtual void updateGuiTail() {}
     // Console line of a value read, without its time ("--- Update Color Info. ---").
     virtual QString updateInfoLine() const = 0;
+    // Writes that line with the time to the console.
+    void logUpdateLine();
+    // Runs f 300 ms later unless a newer read sequence started meanwhile.
+    void followUp(const std::function<void()> &f);
+    // What a combo box's choice sends (default: its index).
+    virtual QString comboValue(const QComboBox *box) const;
+    // How the panel's commands start (default "op ").
+    virtual QString commandLeading() const;
     // Whether updateGUI fills the gain double spin boxes too.
     virtual bool fillsGains() const { return true; }
     // True when a change the user made is still on its way to the projector

@@ -116,32 +116,19 @@ void PictureWidget::slotCntrlPnl_Changed(QWidget *widget)
     if (!widget)
         return;
     const QString name = widget->objectName();
-    const QString key = keyOf(name);
     qDebug().noquote() << "[PictureWidget] slotCntrlPnl_Changed:" << name << widget->metaObject()->className();
-    QString command;
     if (auto *box = qobject_cast<QComboBox *>(widget)) {
         qDebug().noquote() << "[PictureWidget]   " << box->currentText() << functionOf(name);
-        command = PanelCommands::setCommand(key, box->currentIndex());
-    } else if (auto *slider = qobject_cast<QSlider *>(widget)) {
-        if (auto *spin = findChild<QSpinBox *>(PanelCommands::pairedName(name))) {
-            {
-                const QSignalBlocker block(spin);
-                spin->setValue(slider->value());
-            }
+    } else if (qobject_cast<QSlider *>(widget)) {
+        if (auto *spin = qobject_cast<QSpinBox *>(mirrorToTwin(widget)))
             emitSimulationValue(spin, true);
-        }
-        command = PanelCommands::setCommand(key, slider->value());
     } else if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
-        QSlider *slider = findChild<QSlider *>(PanelCommands::pairedName(name));
-        if (slider) {
-            const QSignalBlocker block(slider);
-            slider->setValue(spin->value());
-        }
+        QWidget *slider = mirrorToTwin(widget);
         emitSimulationValue(spin, true);
         if (slider)
             slider->setFocus(Qt::OtherFocusReason);
-        command = PanelCommands::setCommand(key, spin->value());
     }
+    const QString command = valueCommand(widget);
     if (command.isEmpty() || mIP.isEmpty())
         return;
     sendBatch(CmdProcControl, {command}, QStringLiteral("ctl:") + name, widget, {name});
@@ -308,23 +295,12 @@ void PictureWidget::updateGUI()
     const bool family = isRuleFamily();
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
-        const QString key = keyOf(name);
-        if (name.startsWith(QLatin1String("combobox"))) {
-            auto *box = qobject_cast<QComboBox *>(w);
-            if (!box)
-                continue;
-            mHost->updateComboBox(kContext, box, key, mIP,
-                                  family ? PictureRules::greyedEntries(name) : QStringList());
-            if (family && box == ui->comboboxPictureMode)
-                applyPictureModeLock();
-        } else if (name.startsWith(QLatin1String("slider"))) {
-            if (auto *slider = qobject_cast<QSlider *>(w))
-                mHost->updateSlider(mIP, slider, key);
-        } else if (name.startsWith(QLatin1String("spinbox"))) {
-            if (auto *spin = qobject_cast<QSpinBox *>(w))
-                mHost->updateSpinBox(mIP, spin, key);
-        }
+        fillControlFromCatalogue(w, mHost, mIP, keyOf(name), kContext, false,
+                                 family ? PictureRules::greyedEntries(name) : QStringList());
     }
+    // A mode the projector has entered by itself locks the list it fills.
+    if (family)
+        applyPictureModeLock();
 
     if (!mIP.isEmpty() && !mHost->cmdName2opByIP(QStringLiteral("Color Mode"), mIP).trimmed().isEmpty()) {
         const QString colourMode =

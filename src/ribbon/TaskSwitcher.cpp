@@ -1,6 +1,7 @@
 #include "TaskSwitcher.h"
 
 #include "ribbon/TabToolbar.h"
+#include "ribbon/TaskSwitcherHost.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,6 +11,13 @@
 namespace {
 
 const char *const Context = "MainWindow";
+
+// Answers for a switcher without a host.
+TaskSwitcherHost &neutralHost()
+{
+    static TaskSwitcherHost host;
+    return host;
+}
 
 } // namespace
 
@@ -55,7 +63,15 @@ TaskSwitcher::OthersPage TaskSwitcher::othersPageFor(const QStringList &header)
     return OthersMainPage;
 }
 
-TaskSwitcher::TaskSwitcher(QObject *parent) : QObject(parent) {}
+TaskSwitcher::TaskSwitcher(TaskSwitcherHost *host, QObject *parent) : QObject(parent)
+{
+    setHost(host);
+}
+
+void TaskSwitcher::setHost(TaskSwitcherHost *host)
+{
+    m_host = host ? host : &neutralHost();
+}
 
 void TaskSwitcher::setActions(const Actions &actions)
 {
@@ -120,45 +136,41 @@ void TaskSwitcher::checkCurrentTaskAction()
 
 int TaskSwitcher::askLeaveCalibration()
 {
-    if (!m_hooks.ask)
-        return 0;
-    return m_hooks.ask(QCoreApplication::translate("MainWindow", "Attention"),
+    return m_host->ask(QCoreApplication::translate("MainWindow", "Attention"),
                        QCoreApplication::translate("MainWindow", "Please make sure leaving Roruz Uviruv."));
 }
 
 void TaskSwitcher::leaveCalibration()
 {
     m_calibrationActive = false;
-    if (m_hooks.setStatusPollEnabled)
-        m_hooks.setStatusPollEnabled(m_savedStatusPoll);
-    if (m_hooks.leaveCalibration)
-        m_hooks.leaveCalibration();
+    m_host->setStatusPollEnabled(m_savedStatusPoll);
+    m_host->leaveCalibration();
 }
 
 int TaskSwitcher::askSaveBeforeLeaving()
 {
-    if (!m_hooks.geometryNeedsWrite || !m_hooks.geometryNeedsWrite())
+    if (!m_host->geometryNeedsWrite())
         return -1;
-    const int answer = m_hooks.ask ? m_hooks.ask(QCoreApplication::translate("MainWindow", "Attention"),
-                                                 QCoreApplication::translate(
-                                                     "MainWindow", "Save changes to projector before leaving ?"))
-                                   : 0;
-    if (answer == QMessageBox::Yes && m_hooks.uploadWarps)
-        m_hooks.uploadWarps();
+    const int answer = askSaveChanges();
+    if (answer == QMessageBox::Yes)
+        m_host->uploadWarps();
     return answer;
 }
 
 int TaskSwitcher::askSaveMasksBeforeLeaving()
 {
-    if (!m_hooks.masksNeedWrite || !m_hooks.masksNeedWrite())
+    if (!m_host->masksNeedWrite())
         return -1;
-    const int answer = m_hooks.ask ? m_hooks.ask(QCoreApplication::translate("MainWindow", "Attention"),
-                                                 QCoreApplication::translate(
-                                                     "MainWindow", "Save changes to projector before leaving ?"))
-                                   : 0;
-    if (answer == QMessageBox::Yes && m_hooks.uploadMasks)
-        m_hooks.uploadMasks();
+    const int answer = askSaveChanges();
+    if (answer == QMessageBox::Yes)
+        m_host->uploadMasks();
     return answer;
+}
+
+int TaskSwitcher::askSaveChanges()
+{
+    return m_host->ask(QCoreApplication::translate("MainWindow", "Attention"),
+                       QCoreApplication::translate("MainWindow", "Save changes to projector before leaving ?"));
 }
 
 void TaskSwitcher::askBeforeLeavingTask()
@@ -199,18 +211,13 @@ void TaskSwitcher::ribbonTask(QAction *a)
         m_shownTask = -1;
         if (m_calibrationActive)
             return;
-        if (m_hooks.enterCalibration)
-            m_hooks.enterCalibration();
-        m_savedStatusPoll = m_hooks.statusPollEnabled ? m_hooks.statusPollEnabled() : true;
-        if (m_hooks.setStatusPollEnabled)
-            m_hooks.setStatusPollEnabled(false);
+        m_host->enterCalibration();
+        m_savedStatusPoll = m_host->statusPollEnabled();
+        m_host->setStatusPollEnabled(false);
         setActionChecked(m_actions.monitor, false);
-        if (m_hooks.setTreeDragEnabled)
-            m_hooks.setTreeDragEnabled(false);
-        if (m_hooks.setLayoutEditEnabled)
-            m_hooks.setLayoutEditEnabled(true);
-        if (m_hooks.hideSettingsDock)
-            m_hooks.hideSettingsDock();
+        m_host->setTreeDragEnabled(false);
+        m_host->setLayoutEditEnabled(true);
+        m_host->hideSettingsDock();
         m_calibrationActive = true;
         return;
     }
@@ -219,20 +226,15 @@ void TaskSwitcher::ribbonTask(QAction *a)
     if (a && task >= 0) {
         m_currentTask = task;
         m_shownTask = task;
-        if (m_hooks.showTask)
-            m_hooks.showTask(task);
+        m_host->showTask(task);
     }
 
     setActionChecked(m_actions.monitor, false);
-    if (m_hooks.setTreeSelectable)
-        m_hooks.setTreeSelectable(false);
-    if (m_hooks.setTreeDragEnabled)
-        m_hooks.setTreeDragEnabled(false);
-    if (m_hooks.showSettingsDock)
-        m_hooks.showSettingsDock(dockTitle(m_currentTask));
+    m_host->setTreeSelectable(false);
+    m_host->setTreeDragEnabled(false);
+    m_host->showSettingsDock(dockTitle(m_currentTask));
     checkCurrentTaskAction();
-    if (m_hooks.decideLayoutEditEnable)
-        m_hooks.decideLayoutEditEnable();
+    m_host->decideLayoutEditEnable();
 }
 
 void TaskSwitcher::pageChanged(int idx)
@@ -271,30 +273,19 @@ void TaskSwitcher::monitor(QObject *sender)
     }
 
     m_shownTask = -1;
-    if (m_hooks.setTreeSelectable)
-        m_hooks.setTreeSelectable(true);
-    if (m_hooks.setTreeDragEnabled)
-        m_hooks.setTreeDragEnabled(true);
-    if (m_hooks.hideSettingsDock)
-        m_hooks.hideSettingsDock();
+    m_host->setTreeSelectable(true);
+    m_host->setTreeDragEnabled(true);
+    m_host->hideSettingsDock();
     setTaskActionsChecked(false);
-    if (m_hooks.showMonitor)
-        m_hooks.showMonitor();
-    if (m_hooks.decideLayoutEditEnable)
-        m_hooks.decideLayoutEditEnable();
+    m_host->showMonitor();
+    m_host->decideLayoutEditEnable();
 }
 
 bool TaskSwitcher::refreshTaskPanel(const QString &ip, const QStringList &connectedIPs)
 {
     if (!connectedIPs.contains(ip, Qt::CaseSensitive))
         return false;
-    if (m_hooks.refreshTask)
-        m_hooks.refreshTask(m_currentTask, ip);
+    m_host->refreshTask(m_currentTask, ip);
     return true;
 }
 
-void TaskSwitcher::updateControlPanelGUI()
-{
-    if (m_hooks.updateTaskGui)
-        m_hooks.updateTaskGui(m_currentTask);
-}

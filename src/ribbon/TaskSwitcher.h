@@ -7,8 +7,8 @@
 // falls back to the monitor view.
 //
 // The switcher holds the state and the order of the steps; what a step does
-// to the window's views and panels comes through Hooks, so that the rules run
-// the same with the real panels and with the test doubles of the tests.
+// to the window's views and panels it asks of its TaskSwitcherHost, so that
+// the rules run the same with the real panels and with a stand-in host.
 
 #include <QMap>
 #include <QObject>
@@ -16,9 +16,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QAction;
+class TaskSwitcherHost;
 
 namespace tt {
 class TabToolbar;
@@ -53,40 +52,14 @@ public:
         QAction *customWarp = nullptr; // task action that is never placed
     };
 
-    // Every hook may be left empty; an empty hook does nothing (an empty
-    // question counts as closed without an answer, empty flags as clear).
-    struct Hooks
-    {
-        // Modal question with Yes and No; returns the button pressed
-        // (QMessageBox::Yes / QMessageBox::No) or 0 when closed otherwise.
-        std::function<int(const QString &title, const QString &text)> ask;
-        std::function<void(int task)> showTask; // central view, panel and reconnect of a task
-        std::function<void()> showMonitor;      // central = monitor view
-        std::function<void()> enterCalibration; // open the calibration page
-        std::function<void()> leaveCalibration; // close its pattern windows, stop its camera
-        std::function<bool()> geometryNeedsWrite;
-        std::function<bool()> masksNeedWrite;
-        std::function<void()> uploadWarps;
-        std::function<void()> uploadMasks;
-        std::function<void(bool)> setTreeSelectable;
-        std::function<void(bool)> setTreeDragEnabled;
-        std::function<void(bool)> setLayoutEditEnabled;
-        std::function<void(const QString &title)> showSettingsDock; // show, raise, set title
-        std::function<void()> hideSettingsDock;
-        std::function<void()> decideLayoutEditEnable;
-        std::function<void(int task, const QString &ip)> refreshTask; // panels read their values again
-        std::function<void(int task)> updateTaskGui;                   // panels show the values they have
-        // The status-poll switch of the program's settings; the switcher
-        // turns it off while the calibration page is shown.
-        std::function<bool()> statusPollEnabled;
-        std::function<void(bool)> setStatusPollEnabled;
-    };
-
-    explicit TaskSwitcher(QObject *parent = nullptr);
+    // `host` answers what the steps do to the window; none: nothing is done
+    // and every question counts as closed without an answer.
+    explicit TaskSwitcher(TaskSwitcherHost *host, QObject *parent = nullptr);
 
     void setActions(const Actions &actions);
     const Actions &actions() const { return m_actions; }
-    Hooks &hooks() { return m_hooks; }
+    TaskSwitcherHost *host() const { return m_host; }
+    void setHost(TaskSwitcherHost *host);
     void setTabToolbar(tt::TabToolbar *bar);
 
     int currentTask() const { return m_currentTask; }
@@ -124,17 +97,17 @@ public:
     // The panels of the current task read their values again for `ip`, when
     // it is one of the connected projectors.
     bool refreshTaskPanel(const QString &ip, const QStringList &connectedIPs);
-    void updateControlPanelGUI();
 
 private:
     int askLeaveCalibration();
+    int askSaveChanges();
     void leaveCalibration();
     void askBeforeLeavingTask();
     QList<QAction *> allTaskActions() const;
     void setActionChecked(QAction *a, bool checked);
 
     Actions m_actions;
-    Hooks m_hooks;
+    TaskSwitcherHost *m_host = nullptr;
     QPointer<tt::TabToolbar> m_tabToolbar;
     int m_currentTask = Picture;
     int m_currentRibbonPage = PageManagement;

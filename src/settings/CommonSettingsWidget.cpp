@@ -16,9 +16,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QSlider>
-#include <QSpinBox>
-#include <QTime>
 
 namespace {
 PanelCommandCycle::Settings commonCycleSettings()
@@ -101,25 +98,21 @@ void CommonSettingsWidget::reconnectControls()
 
 void CommonSettingsWidget::requestNewData()
 {
-    QStringList commands;
-    QStringList controls;
+    QList<QWidget *> reads;
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
         const bool mapped = !mHost->functionOfObject(name).isEmpty()
                             && (name.startsWith(QLatin1String("groupbox")) || name.startsWith(QLatin1String("combobox"))
                                 || name.startsWith(QLatin1String("slider"))
                                 || name.startsWith(QLatin1String("lineedit")));
-        if (!mapped && !name.startsWith(QLatin1String("text")))
-            continue;
-        const QString cmd = PanelCommands::readCommand(keyOf(name));
-        if (cmd.isEmpty() || commands.contains(cmd))
-            continue;
-        commands << cmd;
-        controls << name;
+        if (mapped || name.startsWith(QLatin1String("text")))
+            reads << w;
     }
+    QStringList commands;
+    QStringList controls;
+    readCommandsOf(reads, &commands, &controls);
     qDebug().noquote() << "[CommonSettingsWidget] requestNewData:" << commands;
-    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
-                             + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    logUpdateLine();
     if (mIP.isEmpty())
         return;
     mCycle->newSequence();
@@ -131,39 +124,30 @@ void CommonSettingsWidget::slotCntrlPnl_Changed(QWidget *w)
     if (!w)
         return;
     const QString name = w->objectName();
-    const QString key = keyOf(name);
     const char *cls = w->metaObject()->className();
     QString command;
     if (qstrcmp(cls, "QComboBox") == 0) {
-        auto *box = static_cast<QComboBox *>(w);
-        qDebug().noquote() << "Task/CommonSettingsWidget slotCntrlPnl_Changed" << name << box->currentText()
-                           << functionOf(name);
-        // An item without a list position (the form's own items) or a
-        // function the projector lacks sends nothing.
-        command = PanelCommands::setCommand(key, box->currentData().toString());
+        qDebug().noquote() << "Task/CommonSettingsWidget slotCntrlPnl_Changed" << name
+                           << static_cast<QComboBox *>(w)->currentText() << functionOf(name);
+        command = valueCommand(w);
     } else if (qstrcmp(cls, "QPushButton") == 0) {
         if (name.contains(QLatin1String("Power")))
             return;
         qDebug().noquote() << "Task/CommonSettingsWidget slotCntrlPnl_Changed" << name << functionOf(name);
-        command = PanelCommands::actionCommand(key);
-    } else if (qstrcmp(cls, "QSlider") == 0) {
-        auto *slider = static_cast<QSlider *>(w);
-        if (auto *spin = findChild<QSpinBox *>(PanelCommands::pairedName(name))) {
-            const QSignalBlocker block(spin);
-            spin->setValue(slider->value());
-        }
-        command = PanelCommands::setCommand(key, slider->value());
-    } else if (qstrcmp(cls, "QSpinBox") == 0) {
-        auto *spin = static_cast<QSpinBox *>(w);
-        if (auto *slider = findChild<QSlider *>(PanelCommands::pairedName(name))) {
-            const QSignalBlocker block(slider);
-            slider->setValue(spin->value());
-        }
-        command = PanelCommands::setCommand(key, spin->value());
+        command = PanelCommands::actionCommand(keyOf(name));
+    } else if (qstrcmp(cls, "QSlider") == 0 || qstrcmp(cls, "QSpinBox") == 0) {
+        mirrorToTwin(w);
+        command = valueCommand(w);
     }
     if (command.isEmpty() || mIP.isEmpty())
         return;
     sendBatch(CmdProcControl, {command}, QStringLiteral("ctl:") + name, w, {name});
+}
+
+QString CommonSettingsWidget::comboValue(const QComboBox *box) const
+{
+    // An item without a list position (the form's own items) sends nothing.
+    return box->currentData().toString();
 }
 
 void CommonSettingsWidget::onBatchCompleted(const PanelBatch &batch)
@@ -282,23 +266,16 @@ void CommonSettingsWidget::putBackFixedItems()
     }
 }
 
-void CommonSettingsWidget::changeEvent(QEvent *event)
+void CommonSettingsWidget::retranslateForm()
 {
-    if (event->type() != QEvent::LanguageChange) {
-        QWidget::changeEvent(event);
-        return;
-    }
-    if (!mHost->hasCaptionTable())
-        return;
-    {
-        const QSignalBlocker blockPanel(this);
-        const QSignalBlocker blockMapper(&mMapper);
-        putBackFixedItems();
-        ui->retranslateUi(this);
-        // The shown values come back from what the catalogue holds.
-        if (!mIP.isEmpty())
-            updateGUI();
-        reconnectControls();
-    }
-    QWidget::changeEvent(event);
+    putBackFixedItems();
+    ui->retranslateUi(this);
+}
+
+void CommonSettingsWidget::refreshAfterLanguageChange()
+{
+    // The shown values come back from what the catalogue holds.
+    if (!mIP.isEmpty())
+        updateGUI();
+    reconnectControls();
 }

@@ -53,11 +53,15 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void retranslateForm() override;
+    void refreshAfterLanguageChange() override;
+    // Above every task panel, it shows the projector's values even hidden.
+    bool refreshesWhenHidden() const override { return true; }
     void onBatchCompleted(const PanelBatch &batch) override;
     void updateGuiTail() override;
     QString updateInfoLine() const override;
     bool fillsGains() const override { return false; }
+    QString comboValue(const QComboBox *box) const override;
 
 private:
     void showPreview(int index, bool large);

@@ -27,10 +27,8 @@ public:
     void setHost(StatusCheckHost *host);
     StatusCheckHost *host() const { return mHost; }
 
-    // Asks for the check of all (reached through sigNewCheckStatus) or of one
-    // projector (sigNewCheckStatusByIP).
+    // Asks for the check of all (reached through sigNewCheckStatus).
     void requestCheck(bool force) { emit sigNewCheckStatus(force); }
-    void requestCheckByIP(bool force, const QString &ip) { emit sigNewCheckStatusByIP(force, ip); }
     // A projector's state asked with the state machine at `state`.
     void askStatus(const QString &ip, int state);
     // One projector per pass of the event loop, in the order of the connected

@@ -1,27 +1,49 @@
 #include "ThemeColors.h"
 
-QColor themeBackgroundColor(QStringLiteral("#222222"));
-QColor themeTextColor(QStringLiteral("#FFFFFF"));
-QColor themeDisabledTextColor(QStringLiteral("#595959"));
-int themeColorsIndex = 0;
+namespace {
 
-void applyThemeColors(int theme)
+struct Colours
 {
-    if (theme == themeColorsIndex)
-        return;
-    if (theme == 1) {
-        themeBackgroundColor = QColor(QStringLiteral("#F2F2F2"));
-        themeTextColor = QColor(QStringLiteral("#222222"));
-        themeDisabledTextColor = QColor(QStringLiteral("#CCCCCC"));
-    } else if (theme == 2) {
-        // The base style is a light one: dark text on its light grey.
-        themeBackgroundColor = QColor(QStringLiteral("#E6E6E6"));
-        themeTextColor = QColor(QStringLiteral("#000000"));
-        themeDisabledTextColor = QColor(QStringLiteral("#9A9A9A"));
-    } else {
-        themeBackgroundColor = QColor(QStringLiteral("#222222"));
-        themeTextColor = QColor(QStringLiteral("#FFFFFF"));
-        themeDisabledTextColor = QColor(QStringLiteral("#595959"));
-    }
-    themeColorsIndex = theme;
+    QRgb background;
+    QRgb text;
+    QRgb disabledText;
+};
+
+int current = 0;
+
+Colours coloursOf(int theme)
+{
+    if (theme == 1)
+        return {0xF2F2F2, 0x222222, 0xCCCCCC};
+    // The base style is a light one: dark text on its light grey.
+    if (theme == 2)
+        return {0xE6E6E6, 0x000000, 0x9A9A9A};
+    return {0x222222, 0xFFFFFF, 0x595959};
+}
+
+} // namespace
+
+void ThemeColors::apply(int theme)
+{
+    current = theme;
+}
+
+int ThemeColors::index()
+{
+    return current;
+}
+
+QColor ThemeColors::background()
+{
+    return QColor(coloursOf(current).background);
+}
+
+QColor ThemeColors::text()
+{
+    return QColor(coloursOf(current).text);
+}
+
+QColor ThemeColors::disabledText()
+{
+    return QColor(coloursOf(current).disabledText);
 }

@@ -4,11 +4,19 @@
 
 // Program-wide colours that follow the colour theme, for widgets that paint
 // with their own colours. Theme 1 is the light theme, the base style (2) a
-// light one of its own; every other index uses the dark colours.
-extern QColor themeBackgroundColor;
-extern QColor themeTextColor;
-extern QColor themeDisabledTextColor;
-extern int themeColorsIndex;
+// light one of its own; every other index uses the dark colours. The theme
+// switch puts a theme in force; everything else reads the colours.
+class ThemeColors
+{
+public:
+    ThemeColors() = delete;
 
-// Switches the colours to `theme`; does nothing when it is already current.
-void applyThemeColors(int theme);
+    // Puts the colours of `theme` in force.
+    static void apply(int theme);
+    // The theme whose colours are in force (0, the dark one, until a switch).
+    static int index();
+
+    static QColor background();
+    static QColor text();
+    static QColor disabledText();
+};

@@ -3,6 +3,7 @@
 // network camera played by the camera simulator on loopback.
 #include "../support/CameraSimProcess.h"
 #include "../support/CalibrationTestHost.h"
+#include "../support/CameraMainWidgetTestAccess.h"
 
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommandLink.h"
@@ -23,6 +24,8 @@
 #include <QtTest>
 
 #include <opencv2/imgcodecs.hpp>
+
+using Access = CameraMainWidgetTestAccess;
 
 class tst_CalibrationCamera : public QObject
 {
@@ -116,13 +119,13 @@ void tst_CalibrationCamera::localCameraShowsItsFrames()
     QVERIFY(child(&p, "frame_DCam")->isHidden() && child(&p, "frame_FilterSmart")->isHidden());
     QVERIFY(!child(&p, "frame_GeometryCamera")->isHidden());
     // The frames arrive in the view.
-    QTRY_VERIFY_WITH_TIMEOUT(!p.cameraFrame.empty(), 10000);
-    QCOMPARE(p.cameraFrame.size(), cv::Size(1920, 1080));
-    QCOMPARE(p.cameraFrame.at<cv::Vec3b>(500, 500)[1], uchar(200));
+    QTRY_VERIFY_WITH_TIMEOUT(!Access::cameraFrame(p).empty(), 10000);
+    QCOMPARE(Access::cameraFrame(p).size(), cv::Size(1920, 1080));
+    QCOMPARE(Access::cameraFrame(p).at<cv::Vec3b>(500, 500)[1], uchar(200));
     QVERIFY(!child<QLabel>(&p, "label_CamView")->pixmap(Qt::ReturnByValue).isNull());
     // Past the last frame the grabs come back empty: skipped, the picture stays.
     QTest::qWait(300);
-    QVERIFY(!p.cameraFrame.empty());
+    QVERIFY(!Access::cameraFrame(p).empty());
 
     // Stop: grey, the view's background.
     p.slot_StopCamera();
@@ -167,7 +170,7 @@ void tst_CalibrationCamera::refusedAndUnusableDevices()
     QTest::qWait(200);
     QVERIFY(seen.isEmpty());
     QVERIFY(!p.isCameraRunning() && !green(p));
-    QVERIFY(p.cameraFrame.empty());
+    QVERIFY(Access::cameraFrame(p).empty());
 
     // A device that does not open, whatever the letter case of its name.
     for (int index : {3, 4}) {
@@ -194,7 +197,7 @@ void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
     auto *cameras = child<QComboBox>(&p, "comboBox_Cam");
     answerAddress(sim.address);
     cameras->setCurrentIndex(1); // "Orbicam"
-    QCOMPARE(p.mCameraIP, sim.address);
+    QCOMPARE(Access::cameraIP(p), sim.address);
     // Pictures arrive before the connection check, which then turns the icon green.
     QTRY_VERIFY_WITH_TIMEOUT(p.isCameraRunning(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(green(p), 10000);
@@ -212,7 +215,7 @@ void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
         cx += c.toArray().at(0).toDouble() / 4;
         cy += c.toArray().at(1).toDouble() / 4;
     }
-    const cv::Mat frame = p.cameraFrame.clone();
+    const cv::Mat frame = Access::cameraFrame(p).clone();
     QCOMPARE(frame.size(), cv::Size(1920, 1080));
     const cv::Vec3b inside = frame.at<cv::Vec3b>(int(cy), int(cx));
     const cv::Vec3b outside = frame.at<cv::Vec3b>(20, 20);
@@ -235,7 +238,7 @@ void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
 
     // The camera's own parameters select the boxes (and, on this page, are
     // sent back).
-    p.slot_GetParameter();
+    Access::getParameter(p);
     QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>(&p, "comboBox_DExposure")->currentText(), QStringLiteral("60 Hz"), 10000);
     QCOMPARE(child<QComboBox>(&p, "comboBox_Exposure")->currentText(), QStringLiteral("60 Hz"));
     QTRY_COMPARE(child<QComboBox>(&p, "comboBox_DISO")->currentText(), QStringLiteral("200"));
@@ -294,7 +297,7 @@ void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
     // Stop: "stop" goes out, the picture socket is released, the picture stays.
     p.slot_StopCamera();
     QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("stream off")), 10000);
-    QVERIFY(!p.mUdpSocket);
+    QVERIFY(!Access::udpSocket(p));
     QVERIFY(!green(p) && !p.isCameraRunning());
     QVERIFY(!child<QLabel>(&p, "label_CamView")->pixmap(Qt::ReturnByValue).isNull());
     QTRY_COMPARE(p.cameraLink()->openConnections(), 0);
@@ -309,11 +312,11 @@ void tst_CalibrationCamera::networkCameraThatNeverAnswers()
     p.initRoruzUviruv();
     auto *cameras = child<QComboBox>(&p, "comboBox_Cam");
     // A rejected address starts nothing and keeps the address.
-    const QString before = p.mCameraIP;
+    const QString before = Access::cameraIP(p);
     answerAddress(QStringLiteral("127.0.0.9"), false);
     cameras->setCurrentIndex(1);
-    QCOMPARE(p.mCameraIP, before);
-    QVERIFY(!p.mUdpSocket);
+    QCOMPARE(Access::cameraIP(p), before);
+    QVERIFY(!Access::udpSocket(p));
 
     QStringList seen;
     cameras->setCurrentIndex(0);
@@ -321,9 +324,9 @@ void tst_CalibrationCamera::networkCameraThatNeverAnswers()
     closeNextBox(&seen);
     cameras->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"Connection Errors", "#S00035 - Please check the connection"}), 10000);
-    QVERIFY(!green(p) && !p.mNetworkCamera);
+    QVERIFY(!green(p) && !Access::networkCamera(p));
     // The picture socket stays bound for the next attempt.
-    QUdpSocket *const socket = p.mUdpSocket;
+    QUdpSocket *const socket = Access::udpSocket(p);
     QVERIFY(socket && socket->state() == QAbstractSocket::BoundState);
     seen.clear();
     cameras->setCurrentIndex(0);
@@ -331,7 +334,7 @@ void tst_CalibrationCamera::networkCameraThatNeverAnswers()
     closeNextBox(&seen);
     cameras->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 10000);
-    QCOMPARE(p.mUdpSocket.data(), socket);
+    QCOMPARE(Access::udpSocket(p).data(), socket);
 }
 
 // The network camera tried first, then a local camera chosen: the network
@@ -351,10 +354,10 @@ void tst_CalibrationCamera::localCameraLeavesTheNetworkCameraAlone()
     auto *cameras = child<QComboBox>(&p, "comboBox_Cam");
     answerAddress(sim.address);
     cameras->setCurrentIndex(2); // "Orbicam"
-    QTRY_VERIFY_WITH_TIMEOUT(green(p) && p.mNetworkCamera, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(green(p) && Access::networkCamera(p), 10000);
     cameras->setCurrentIndex(1); // the local camera
     QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("stream off")), 10000);
-    QVERIFY(p.isCameraRunning() && !p.mNetworkCamera);
+    QVERIFY(p.isCameraRunning() && !Access::networkCamera(p));
     QTRY_COMPARE(p.cameraLink()->openConnections(), 0);
     const int heard = sim.lines().size();
     QSignalSpy written(p.cameraLink(), &CameraCommandLink::written);
@@ -368,7 +371,7 @@ void tst_CalibrationCamera::localCameraLeavesTheNetworkCameraAlone()
     QCOMPARE(p.cameraLink()->openConnections(), 0);
     QTRY_COMPARE(child<QStackedWidget>(&p, "stackedWidget_Calibration")->currentIndex(),
                  int(CameraMainWidget::PageSmartPhone));
-    p.slot_GetParameter();
+    Access::getParameter(p);
     QCOMPARE(p.cameraLink()->openConnections(), 0);
     // Its setting boxes, hidden with a local camera, send nothing either.
     child<QComboBox>(&p, "comboBox_CFocus")->setCurrentIndex(3);

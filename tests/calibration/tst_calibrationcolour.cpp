@@ -12,6 +12,7 @@
 #include "widgets/CMsgBox.h"
 
 #include "../support/SimProcess.h"
+#include "../support/CameraMainWidgetTestAccess.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +24,8 @@
 #include <QStackedWidget>
 
 #include <opencv2/imgproc.hpp>
+
+using Access = CameraMainWidgetTestAccess;
 
 using namespace ColourTest;
 
@@ -50,12 +53,12 @@ class tst_CalibrationColour : public QObject
         auto p = std::make_unique<CameraMainWidget>(&mHost);
         p->initRoruzUviruv();
         p->setRestoreDelay(50);
-        p->mProjectorIPs = ips;
-        p->mCalibIPs = ips;
-        p->mGroupTag = QStringLiteral("wall");
-        p->mMethod = 3;
-        p->mMethodName = QStringLiteral("Color");
-        p->mModelType = 1;
+        Access::projectorIPs(*p) = ips;
+        Access::calibIPs(*p) = ips;
+        Access::groupTag(*p) = QStringLiteral("wall");
+        Access::method(*p) = 3;
+        Access::methodName(*p) = QStringLiteral("Color");
+        Access::modelType(*p) = 1;
         CameraCommands::Timing t;
         t.commandTimeoutMs = 700;
         p->cameraCommands()->setTiming(t);
@@ -90,14 +93,14 @@ class tst_CalibrationColour : public QObject
     std::unique_ptr<CameraMainWidget> measuringPanel(const QStringList &ips)
     {
         auto p = panel(ips);
-        p->mHsgValues.clear();
+        Access::hsgValues(*p).clear();
         for (int i = 0; i < 2; ++i)
-            p->mHsgValues << ColourMeasurement::HsgTable::value_type{{100, 100, 100}, {50, 50, 50}, {50, 50, 50},
-                                                                     {50, 50, 50},    {50, 50, 50}, {50, 50, 50},
-                                                                     {50, 50, 50},    {100, 100, 100}};
-        p->mRegionQuads = {{{700, 300}, {300, 300}, {300, 700}, {700, 700}},
-                           {{1600, 300}, {1200, 300}, {1200, 700}, {1600, 700}}};
-        p->mTargetIP = ips.at(1);
+            Access::hsgValues(*p) << ColourMeasurement::HsgTable::value_type{{100, 100, 100}, {50, 50, 50}, {50, 50, 50},
+                                                                             {50, 50, 50},    {50, 50, 50}, {50, 50, 50},
+                                                                             {50, 50, 50},    {100, 100, 100}};
+        Access::regionQuads(*p) = {{{700, 300}, {300, 300}, {300, 700}, {700, 700}},
+                                   {{1600, 300}, {1200, 300}, {1200, 700}, {1600, 700}}};
+        Access::targetIP(*p) = ips.at(1);
         return p;
     }
 
@@ -108,11 +111,11 @@ class tst_CalibrationColour : public QObject
     {
         static const int colours[8][3] = {{255, 255, 255}, {255, 0, 0},   {0, 255, 0},   {0, 0, 255},
                                           {0, 255, 255},   {255, 0, 255}, {255, 255, 0}, {0, 0, 0}};
-        const int c = shown >= 0 ? shown : std::max(0, p.mShownMatchColour);
+        const int c = shown >= 0 ? shown : std::max(0, Access::shownMatchColour(p));
         QList<QPair<cv::Rect, cv::Scalar>> patches;
         const cv::Rect regions[2] = {cv::Rect(300, 300, 400, 400), cv::Rect(1200, 300, 400, 400)};
         for (int k = 0; k < 2; ++k) {
-            const double gain = p.mHsgValues[k][0][0] / 100.0 * redError.value(k, 1.0);
+            const double gain = p.hsgValues()[k][0][0] / 100.0 * redError.value(k, 1.0);
             const double level[3] = {8 + 142.0 * colours[c][0] / 255 * gain, 8 + 142.0 * colours[c][1] / 255,
                                      8 + 142.0 * colours[c][2] / 255};
             patches << qMakePair(regions[k], cv::Scalar(level[2], level[1], std::min(level[0], 245.0)));
@@ -178,29 +181,29 @@ void tst_CalibrationColour::analysisReplies()
     QFETCH(QString, sent);
     QFETCH(int, colourStep);
     auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
-    p->mHsgValues.clear();
+    Access::hsgValues(*p).clear();
     QList<QList<int>> entry{{95, 100, 100}};
     for (int c = 0; c < 7; ++c)
         entry << QList<int>{50, 50, 90};
-    p->mHsgValues << entry;
+    Access::hsgValues(*p) << entry;
     entry[0][0] = 90;
-    p->mHsgValues << entry;
-    p->mColorStep = step;
-    p->mRetryCount = 0;
-    p->readControlTcpData(reply);
+    Access::hsgValues(*p) << entry;
+    Access::colorStep(*p) = step;
+    Access::retryCount(*p) = 0;
+    Access::readControlTcpData(*p, reply);
 
-    QCOMPARE(p->mRetryCount, retries);
-    QCOMPARE(p->mRegionQuads.size(), regions);
-    QCOMPARE(p->regionIndex, regions);
+    QCOMPARE(Access::retryCount(*p), retries);
+    QCOMPARE(Access::regionQuads(*p).size(), regions);
+    QCOMPARE(Access::regionIndex(*p), regions);
     if (regions) {
-        QCOMPARE(p->mRegionCentres.first(), cv::Point(200, 175));
+        QCOMPARE(Access::regionCentres(*p).first(), cv::Point(200, 175));
         const std::vector<cv::Point> quad{{300, 100}, {100, 100}, {100, 250}, {300, 250}};
-        QCOMPARE(p->mRegionQuads.first(), quad);
+        QCOMPARE(Access::regionQuads(*p).first(), quad);
     }
     QCOMPARE(mHost.sent, sent.isEmpty() ? QStringList() : QStringList{sent});
-    QCOMPARE(p->mColorStep, colourStep);
+    QCOMPARE(Access::colorStep(*p), colourStep);
     if (!sent.isEmpty()) // the value sent is the value stored
-        QCOMPARE(QString::number(p->mHsgValues[1][step][step == 0 ? 0 : 2]), sent.section(QLatin1Char(' '), -1));
+        QCOMPARE(QString::number(p->hsgValues()[1][step][step == 0 ? 0 : 2]), sent.section(QLatin1Char(' '), -1));
 }
 
 // The camera's "sum=" answers: taken only as the answer to the measurement
@@ -210,15 +213,15 @@ void tst_CalibrationColour::analysisReplies()
 void tst_CalibrationColour::sumAnswersBelongToTheirRequest()
 {
     auto p = measuringPanel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
-    p->mRemoteCamera = true;
-    p->mRegionCentres = {cv::Point(500, 500), cv::Point(1400, 500)};
+    Access::remoteCamera(*p) = true;
+    Access::regionCentres(*p) = {cv::Point(500, 500), cv::Point(1400, 500)};
     p->setColourIntervals(600000, 600000); // no tick: the requests are the test's
     child<QPushButton>(p.get(), "pushButton_auto")->click();
-    const auto phase = [&p] { return p->mColourMatch->phase(); };
+    const auto phase = [&p] { return Access::colourMatch(*p)->phase(); };
     const auto ask = [&p](quint64 request) {
-        p->mMeasureRequest = request;
-        p->mMeasurePoints = p->mColourMatch->points();
-        p->mMeasureScene = p->mSceneVersion;
+        Access::measureRequest(*p) = request;
+        Access::measurePoints(*p) = Access::colourMatch(*p)->points();
+        Access::measureScene(*p) = Access::sceneVersion(*p);
     };
     const auto white = [&p](int count) {
         QStringList triples;
@@ -226,26 +229,26 @@ void tst_CalibrationColour::sumAnswersBelongToTheirRequest()
             triples << QStringLiteral("1500000,1500000,1500000");
         return QStringLiteral("sum=") + triples.join(',');
     };
-    const int points = p->mColourMatch->points().size();
+    const int points = Access::colourMatch(*p)->points().size();
     QVERIFY(points > 2); // the centres and the fall-off's points
     ask(7);
-    p->readControlTcpData(white(points), 6); // a late answer to the request before
-    QCOMPARE(p->mMeasureRequest, quint64(7));
-    p->readControlTcpData(white(points), 7); // the first white
-    QCOMPARE(p->mMeasureRequest, quint64(0));
+    Access::readControlTcpData(*p, white(points), 6); // a late answer to the request before
+    QCOMPARE(Access::measureRequest(*p), quint64(7));
+    Access::readControlTcpData(*p, white(points), 7); // the first white
+    QCOMPARE(Access::measureRequest(*p), quint64(0));
     QCOMPARE(phase(), ColourMatch::Phase::WhiteReference);
     ask(8);
-    ++p->mSceneVersion; // the screens changed while it was on its way
-    p->readControlTcpData(white(points), 8);
-    QCOMPARE(p->mMeasureRequest, quint64(0));
+    ++Access::sceneVersion(*p); // the screens changed while it was on its way
+    Access::readControlTcpData(*p, white(points), 8);
+    QCOMPARE(Access::measureRequest(*p), quint64(0));
     QCOMPARE(phase(), ColourMatch::Phase::WhiteReference);
     ask(9);
-    p->mRetryCount = 0;
-    p->readControlTcpData(white(points - 1), 9);
-    QCOMPARE(p->mRetryCount, 1);
+    Access::retryCount(*p) = 0;
+    Access::readControlTcpData(*p, white(points - 1), 9);
+    QCOMPARE(Access::retryCount(*p), 1);
     QCOMPARE(phase(), ColourMatch::Phase::WhiteReference);
     ask(10);
-    p->readControlTcpData(white(points), 10); // the second white alike
+    Access::readControlTcpData(*p, white(points), 10); // the second white alike
     QCOMPARE(phase(), ColourMatch::Phase::DarkReference);
     QVERIFY(mHost.sent.isEmpty());
 }
@@ -259,22 +262,22 @@ void tst_CalibrationColour::pointsReply()
     for (int r = 0; r < 3; ++r)
         for (int c = 2; c >= 0; --c) // each row from the right
             nine << QString::number(100 + 50 * c) << QString::number(100 + 40 * r) << QStringLiteral("100");
-    p->currentProjector = 1;
-    p->mDetectedFeatures = {{}, {}};
-    p->mRetryCount = 2;
-    p->mCollectStage = 0;
-    p->readControlTcpData(QStringLiteral("points=") + nine.join(','));
-    QCOMPARE(p->mCollectStage, 1);
-    QCOMPARE(p->mRetryCount, 0);
-    QCOMPARE(p->mJudgeList.size(), 6);
-    QCOMPARE(p->mDetectedFeatures.at(1).size(), 3);
-    QCOMPARE(p->mDetectedFeatures.at(1).first(), (QList<QPointF>{{100, 100}, {150, 100}, {200, 100}}));
-    QVERIFY(p->mDetectedFeatures.at(0).isEmpty());
-    const QList<double> judged = p->mJudgeList;
-    p->readControlTcpData(QStringLiteral("points=") + nine.mid(1).join(','));
-    QCOMPARE(p->mRetryCount, 1);
-    QCOMPARE(p->mCollectStage, 1);
-    QCOMPARE(p->mJudgeList, judged);
+    Access::currentProjector(*p) = 1;
+    Access::detectedFeatures(*p) = {{}, {}};
+    Access::retryCount(*p) = 2;
+    Access::collectStage(*p) = 0;
+    Access::readControlTcpData(*p, QStringLiteral("points=") + nine.join(','));
+    QCOMPARE(Access::collectStage(*p), 1);
+    QCOMPARE(Access::retryCount(*p), 0);
+    QCOMPARE(Access::judgeList(*p).size(), 6);
+    QCOMPARE(Access::detectedFeatures(*p).at(1).size(), 3);
+    QCOMPARE(Access::detectedFeatures(*p).at(1).first(), (QList<QPointF>{{100, 100}, {150, 100}, {200, 100}}));
+    QVERIFY(Access::detectedFeatures(*p).at(0).isEmpty());
+    const QList<double> judged = Access::judgeList(*p);
+    Access::readControlTcpData(*p, QStringLiteral("points=") + nine.mid(1).join(','));
+    QCOMPARE(Access::retryCount(*p), 1);
+    QCOMPARE(Access::collectStage(*p), 1);
+    QCOMPARE(Access::judgeList(*p), judged);
 }
 
 // Two projectors, one after the other: the search finds each one's square,
@@ -296,44 +299,44 @@ void tst_CalibrationColour::regionSearch()
     mHost.sent.clear();
     // A tick before a picture of the new scene looks at nothing.
     p->slot_DetectRegion();
-    QCOMPARE(p->mRetryCount, 0);
+    QCOMPARE(Access::retryCount(*p), 0);
 
     // A 30 x 30 square is too small; a 40 x 40 one is found.
     camera(picture({{cv::Rect(500, 400, 30, 30), cv::Scalar::all(250)}}));
     p->slot_DetectRegion();
-    QCOMPARE(p->regionIndex, 0);
-    QCOMPARE(p->mRetryCount, 1);
+    QCOMPARE(Access::regionIndex(*p), 0);
+    QCOMPARE(Access::retryCount(*p), 1);
     QVERIFY(mHost.log.contains(QStringLiteral("#S00071 - Can not detect the square.")));
     camera(picture({{cv::Rect(500, 400, 40, 40), cv::Scalar::all(250)}}));
     p->slot_DetectRegion();
-    QCOMPARE(p->regionIndex, 1);
-    QCOMPARE(p->mRegionQuads.first(),
+    QCOMPARE(Access::regionIndex(*p), 1);
+    QCOMPARE(Access::regionQuads(*p).first(),
              (std::vector<cv::Point>{{539, 400}, {500, 400}, {500, 439}, {539, 439}}));
-    QCOMPARE(p->mRegionCentres.first(), cv::Point(519, 419));
+    QCOMPARE(Access::regionCentres(*p).first(), cv::Point(519, 419));
     // The mask of the search is kept in the group's folder.
     QVERIFY(QFile::exists(mData.filePath(QStringLiteral("RoruzUviruv/wall/Data-0-Square.png"))));
 
     // The next tick switches to the second projector.
     p->slot_DetectRegion();
     QCOMPARE(mHost.sent, (QStringList{"127.0.0.2 op bas.Shutter = 1", "127.0.0.3 op bas.Shutter = 0"}));
-    QCOMPARE(p->mRetryCount, 0);
+    QCOMPARE(Access::retryCount(*p), 0);
     mHost.sent.clear();
     // The last picture still shows the first projector's square: it is not
     // taken for the second one's.
     p->slot_DetectRegion();
-    QCOMPARE(p->regionIndex, 1);
-    QCOMPARE(p->mRetryCount, 0);
+    QCOMPARE(Access::regionIndex(*p), 1);
+    QCOMPARE(Access::retryCount(*p), 0);
     camera(picture({{cv::Rect(1200, 400, 200, 150), cv::Scalar::all(250)}}));
     p->slot_DetectRegion();
-    QCOMPARE(p->regionIndex, 2);
-    QCOMPARE(p->mRegionCentres.last(), cv::Point(1299, 474));
+    QCOMPARE(Access::regionIndex(*p), 2);
+    QCOMPARE(Access::regionCentres(*p).last(), cv::Point(1299, 474));
     p->slot_DetectRegion(); // the shutters again
     mHost.sent.clear();
 
     // All found: the colour page, every shutter open.
-    p->mTargetIP = ips.at(1);
-    p->mHsgValues.clear();
-    p->mHsgValues << QList<QList<int>>{} << QList<QList<int>>{{120, 110, 130}};
+    Access::targetIP(*p) = ips.at(1);
+    Access::hsgValues(*p).clear();
+    Access::hsgValues(*p) << QList<QList<int>>{} << QList<QList<int>>{{120, 110, 130}};
     p->slot_DetectRegion();
     auto *stack = child<QStackedWidget>(p.get(), "stackedWidget_Calibration");
     QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageColour));
@@ -353,7 +356,7 @@ void tst_CalibrationColour::regionSearchGivesUpOnNoise()
     p->takeCameraPicture(picture({}));
     for (int i = 0; i < 6; ++i)
         p->slot_DetectRegion();
-    QCOMPARE(p->mRetryCount, 6);
+    QCOMPARE(Access::retryCount(*p), 6);
     QString text;
     takeBoxText(&text);
     p->slot_DetectRegion();
@@ -371,13 +374,13 @@ void tst_CalibrationColour::colourPageControls()
 {
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     auto p = panel(ips);
-    p->mHsgValues.clear();
+    Access::hsgValues(*p).clear();
     for (int i = 0; i < 2; ++i) {
         QList<QList<int>> entry{{100, 100, 100}};
         for (int c = 0; c < 6; ++c)
             entry << QList<int>{50, 50, 50};
         entry << QList<int>{100, 100, 100};
-        p->mHsgValues << entry;
+        Access::hsgValues(*p) << entry;
     }
     auto *stack = child<QStackedWidget>(p.get(), "stackedWidget_Calibration");
     auto *pattern = child<QComboBox>(p.get(), "comboBox_TestPattern");
@@ -396,8 +399,8 @@ void tst_CalibrationColour::colourPageControls()
     QVERIFY(mHost.sent.isEmpty());
     sliderB->setSliderDown(false);
     QCOMPARE(mHost.sent, QStringList{"127.0.0.3 op pic.HSGMagentaSaturation = 37"});
-    QCOMPARE(p->mHsgValues[1][5][1], 37);
-    QCOMPARE(p->mHsgValues[0][5][1], 50);
+    QCOMPARE(p->hsgValues()[1][5][1], 37);
+    QCOMPARE(p->hsgValues()[0][5][1], 50);
 
     // On another page the value is stored only.
     mHost.sent.clear();
@@ -405,34 +408,34 @@ void tst_CalibrationColour::colourPageControls()
     pattern->setCurrentIndex(0);
     child<QSpinBox>(p.get(), "spinboxHSG_TargetC")->setValue(120);
     QVERIFY(mHost.sent.isEmpty());
-    QCOMPARE(p->mHsgValues[1][0][2], 120);
+    QCOMPARE(p->hsgValues()[1][0][2], 120);
 
     // A model without the function: stored, nothing sent (no "op  = 37").
     stack->setCurrentIndex(CameraMainWidget::PageColour);
     mHost.missing << QStringLiteral("127.0.0.3|HSG White GreenGain");
     spinB->setValue(77);
     QVERIFY(mHost.sent.isEmpty());
-    QCOMPARE(p->mHsgValues[1][0][1], 77);
+    QCOMPARE(p->hsgValues()[1][0][1], 77);
 
     // The light power: the custom light of family 1, the laser power else;
     // stored on every page.
     auto *power = child<QSpinBox>(p.get(), "spinBox_LightPower");
     power->setMaximum(100);
     power->setValue(80);
-    p->mModelType = 2;
+    Access::modelType(*p) = 2;
     power->setValue(81);
     QCOMPARE(mHost.sent, (QStringList{"127.0.0.3 op custom.light = 80", "127.0.0.3 op laser.power = 81"}));
     stack->setCurrentIndex(CameraMainWidget::PageControl);
     power->setValue(82);
     QCOMPARE(mHost.sent.size(), 2);
-    QCOMPARE(p->mHsgValues[1][7][0], 82);
+    QCOMPARE(p->hsgValues()[1][7][0], 82);
 
     // The colour temperature goes to the selected projector of the run only.
     stack->setCurrentIndex(CameraMainWidget::PageColour);
     mHost.sent.clear();
     child<QComboBox>(p.get(), "comboBox_TargetColorModel")->setCurrentIndex(2);
     QCOMPARE(mHost.sent, QStringList{"127.0.0.3 op pic.ColorTemperature = 2"});
-    p->mTargetIP = QStringLiteral("127.0.0.9");
+    Access::targetIP(*p) = QStringLiteral("127.0.0.9");
     child<QComboBox>(p.get(), "comboBox_TargetColorModel")->setCurrentIndex(1);
     QCOMPARE(mHost.sent.size(), 1);
     p->slot_SetSelectedIP(ips.at(1));
@@ -445,11 +448,11 @@ void tst_CalibrationColour::colourPageControls()
     stack->setCurrentIndex(CameraMainWidget::PageControl);
     pattern->setCurrentIndex(0);
     child<QPushButton>(p.get(), "pushButton_HSGReset")->click();
-    QCOMPARE(p->mHsgValues[1][0], (QList<int>{100, 100, 100}));
+    QCOMPARE(p->hsgValues()[1][0], (QList<int>{100, 100, 100}));
     pattern->setCurrentIndex(4);
-    p->mHsgValues[1][4] = {10, 20, 30};
+    Access::hsgValues(*p)[1][4] = {10, 20, 30};
     child<QPushButton>(p.get(), "pushButton_HSGReset")->click();
-    QCOMPARE(p->mHsgValues[1][4], (QList<int>{50, 50, 50}));
+    QCOMPARE(p->hsgValues()[1][4], (QList<int>{50, 50, 50}));
     QCOMPARE(mHost.sent, (QStringList{"127.0.0.3 op pic.HSGWhiteRedGain = 100", "127.0.0.3 op pic.HSGWhiteGreenGain = 100",
                                       "127.0.0.3 op pic.HSGWhiteBlueGain = 100", "127.0.0.3 op pic.HSGCyanGain = 50",
                                       "127.0.0.3 op pic.HSGCyanHue = 50", "127.0.0.3 op pic.HSGCyanSaturation = 50"}));
@@ -465,7 +468,7 @@ void tst_CalibrationColour::targetColourLoadsRangesBeforeValues()
     for (int c = 0; c < 6; ++c)
         entry << QList<int>{50, 60, 70};
     entry << QList<int>{100, 0, 0};
-    p->mHsgValues = {entry, entry};
+    Access::hsgValues(*p) = {entry, entry};
     auto *stack = child<QStackedWidget>(p.get(), "stackedWidget_Calibration");
     stack->setCurrentIndex(CameraMainWidget::PageColour);
     p->slot_SetSelectedIP(ips.at(0));
@@ -480,8 +483,8 @@ void tst_CalibrationColour::targetColourLoadsRangesBeforeValues()
     QCOMPARE(child<QSlider>(p.get(), "sliderHSG_TargetC")->value(), 170);
     pattern->setCurrentIndex(3);
     QCOMPARE(spinA->value(), 50);
-    QCOMPARE(p->mHsgValues[0][0], (QList<int>{150, 160, 170}));
-    QCOMPARE(p->mHsgValues[0][3], (QList<int>{50, 60, 70}));
+    QCOMPARE(p->hsgValues()[0][0], (QList<int>{150, 160, 170}));
+    QCOMPARE(p->hsgValues()[0][3], (QList<int>{50, 60, 70}));
     QVERIFY(mHost.sent.isEmpty());
 }
 
@@ -506,7 +509,7 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
     // Right after each step of the panel's measuring timer (the screens and
     // the gains change only there): the camera sees them before the next
     // measurement, and the step's label is noted, however late the timer runs.
-    connect(p->mColorTimer, &QTimer::timeout, p.get(), [&] {
+    connect(Access::colorTimer(*p), &QTimer::timeout, p.get(), [&] {
         look();
         look();
         note();
@@ -520,8 +523,8 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
                               int(CameraMainWidget::PageColour), 20000);
     // Projector 1's red white gain came down to where it measures like
     // projector 0 (90 %: 9 below), by steps of 3 while the spread is wide.
-    QVERIFY2(qAbs(p->mHsgValues[1][0][0] - 90) <= 1, qPrintable(QString::number(p->mHsgValues[1][0][0])));
-    QCOMPARE(p->mHsgValues[0][0][0], 100);
+    QVERIFY2(qAbs(p->hsgValues()[1][0][0] - 90) <= 1, qPrintable(QString::number(p->hsgValues()[1][0][0])));
+    QCOMPARE(p->hsgValues()[0][0][0], 100);
     QCOMPARE(mHost.sent.first(), QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = 97"));
     for (const QString &line : mHost.sent)
         QVERIFY2(line.startsWith(QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = ")), qPrintable(line));
@@ -530,20 +533,20 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
                                   " HSG Yellow Calibration ", " Checking the colours ", " Finish "}));
     QCOMPARE(child<QProgressBar>(p.get(), "CameraAsistProgressBar")->value(), 100);
     QVERIFY(child<QPushButton>(p.get(), "pushButton_auto")->isEnabled());
-    QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->value(), p->mHsgValues[1][0][0]);
+    QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->value(), p->hsgValues()[1][0][0]);
     // The user is told how close the projectors now are: white from 10 %
     // apart (in red) to about nothing, the camera's fall-off measured (the
     // regions are even).
     QTRY_VERIFY_WITH_TIMEOUT(!report.isEmpty(), 10000);
-    const ColourMatch::Figure white = p->mColourReport.colours[0];
+    const ColourMatch::Figure white = Access::colourReport(*p).colours[0];
     QVERIFY2(white.before > 9 && white.before < 11 && white.after < 1.5,
              qPrintable(QStringLiteral("%1 -> %2").arg(white.before).arg(white.after)));
     QVERIFY(white.changed && !white.restored && !white.limited);
     QVERIFY2(report.contains(QStringLiteral("White: %1 % \u2192 %2 %").arg(white.before, 0, 'f', 1).arg(white.after, 0, 'f', 1)),
              qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("fall-off toward its picture's edges was measured")), qPrintable(report));
-    QVERIFY(p->mColourReport.falloff.measured);
-    QVERIFY(p->mColourReport.falloff.k < 0.02);
+    QVERIFY(Access::colourReport(*p).falloff.measured);
+    QVERIFY(Access::colourReport(*p).falloff.k < 0.02);
 }
 
 // A picture taken before a colour was shown, or before the projector took
@@ -562,7 +565,7 @@ void tst_CalibrationColour::measurementWaitsForAPictureOfTheColour()
         p->takeCameraPicture(m);
     };
     const auto tick = [&p] { p->slot_SingleColorCorrection(); };
-    const auto phase = [&p] { return p->mColourMatch->phase(); };
+    const auto phase = [&p] { return Access::colourMatch(*p)->phase(); };
     // What the camera saw before "Auto": a projector far too red.
     const cv::Mat before = wallPicture(*p, {1.0, 1.6});
     p->takeCameraPicture(before);
@@ -579,7 +582,7 @@ void tst_CalibrationColour::measurementWaitsForAPictureOfTheColour()
     QCOMPARE(phase(), ColourMatch::Phase::DarkReference);
     // Black is shown on the next tick; a picture still white is not it.
     tick();
-    QCOMPARE(p->mShownMatchColour, int(ColourMatch::Black));
+    QCOMPARE(Access::shownMatchColour(*p), int(ColourMatch::Black));
     camera(wallPicture(*p, {1.0, 1.0}, ColourMeasurement::White));
     tick();
     QCOMPARE(phase(), ColourMatch::Phase::DarkReference);
@@ -615,9 +618,9 @@ void tst_CalibrationColour::measurementWaitsForAPictureOfTheColour()
     takeBoxTexts(&told);
     mHost.holdAnswers = false;
     mHost.heldAnswers.takeFirst()();
-    QVERIFY(!p->mColourMatch);
+    QVERIFY(!Access::colourMatch(*p));
     QCOMPARE(mHost.sent.last(), QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = 100"));
-    QCOMPARE(p->mHsgValues[1][0][0], 100);
+    QCOMPARE(p->hsgValues()[1][0][0], 100);
     QTRY_VERIFY(told.contains(QStringLiteral("127.0.0.3 did not take a colour setting")));
     QVERIFY2(told.contains(QStringLiteral("The colour settings were put back as they were.")), qPrintable(told));
     QCOMPARE(child<QLabel>(p.get(), "label_run")->text(), QStringLiteral(" Stopped "));
@@ -646,7 +649,7 @@ void tst_CalibrationColour::runStopsWhenNoPicturesCome()
     p->takeCameraPicture(picture({}));
     if (regionSearch) {
         p->startRegionDetection();
-        p->mRegionQuads.clear();
+        Access::regionQuads(*p).clear();
     } else {
         child<QPushButton>(p.get(), "pushButton_auto")->click();
     }
@@ -668,8 +671,8 @@ void tst_CalibrationColour::runStopsWhenNoPicturesCome()
     });
     tick();
     QTRY_VERIFY2(shown.contains(QStringLiteral("No pictures arrive from the camera.")), qPrintable(shown));
-    QVERIFY(!p->mColorTimer || !p->mColorTimer->isActive());
-    QVERIFY(!p->mRegionTimer || !p->mRegionTimer->isActive());
+    QVERIFY(!Access::colorTimer(*p) || !Access::colorTimer(*p)->isActive());
+    QVERIFY(!Access::regionTimer(*p) || !Access::regionTimer(*p)->isActive());
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), page);
     if (regionSearch)
         QVERIFY(child<QPushButton>(p.get(), "pushButton_Next")->isEnabled());
@@ -685,17 +688,17 @@ void tst_CalibrationColour::applyRunSendsTheStoredResults()
     QVERIFY(startSim(3));
     const QStringList ips = mSim.addresses;
     auto p = panel(ips);
-    p->mCalibrationStarted = false;
+    Access::calibrationStarted(*p) = false;
     for (int k = 0; k < 3; ++k) {
         QStringList values;
         for (int i = 0; i < 24; ++i)
             values << QString::number(i < 3 ? 90 + k : i == 21 ? 60 + k : 40 + k + i);
-        p->mColorResults << values;
+        Access::colorResults(*p) << values;
     }
     p->startColourApply();
     // The end: the wizard usable again.
     QTRY_COMPARE_WITH_TIMEOUT(p->cameraCommands()->functionIndex(), int(CameraCommands::FinishPlay), 30000);
-    QCOMPARE(p->mSendIndex, 72);
+    QCOMPARE(Access::sendIndex(*p), 72);
     for (int k = 0; k < 3; ++k) {
         const QStringList lines = linesTo(ips.at(k));
         QCOMPARE(lines.size(), 24);
@@ -759,7 +762,7 @@ void tst_CalibrationColour::applyRunFailures()
         QStringList values;
         for (int i = 0; i < 24; ++i)
             values << QString::number(30 + i);
-        p->mColorResults << values;
+        Access::colorResults(*p) << values;
     }
     QString text;
     if (named)
@@ -837,14 +840,14 @@ void tst_CalibrationColour::resetRunFamilies()
     QVERIFY(startSim(2));
     const QStringList ips = mSim.addresses;
     auto p = panel(ips);
-    p->mModelType = family;
-    p->mCalibrationStarted = true;
-    p->mDisplayGeometry = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
+    Access::modelType(*p) = family;
+    Access::calibrationStarted(*p) = true;
+    Access::displayGeometry(*p) = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
     // Twice: the table holds one entry per projector of the last run.
     for (int run = 0; run < 2; ++run) {
         p->cameraCommands()->setFunctionIndex(CameraCommands::ResetColor);
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageEnvironment);
-        p->beginColourReset();
+        Access::beginColourReset(*p);
         for (const QString &ip : ips)
             p->cameraCommands()->sendShutter(ip, 0);
         QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
@@ -853,9 +856,9 @@ void tst_CalibrationColour::resetRunFamilies()
     for (const QString &ip : ips)
         QCOMPARE(linesTo(ip), expected + expected);
     QCOMPARE(p->cameraCommands()->functionIndex(), int(CameraCommands::FinishPlay));
-    QCOMPARE(p->mHsgValues.size(), 2);
-    QCOMPARE(p->mHsgValues.first(), start);
-    QCOMPARE(p->mHsgValues.last(), start);
+    QCOMPARE(p->hsgValues().size(), 2);
+    QCOMPARE(p->hsgValues().first(), start);
+    QCOMPARE(p->hsgValues().last(), start);
     QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->maximum(), 200);
     QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->value(), 100);
     QCOMPARE(child<QSpinBox>(p.get(), "spinBox_LightPower")->minimum(), modelName == model() ? 20 : 30);
@@ -863,12 +866,12 @@ void tst_CalibrationColour::resetRunFamilies()
     QCOMPARE(!child<QWidget>(p.get(), "frame_ColorTemperature")->isHidden(), family == 1);
     auto *temperatures = child<QComboBox>(p.get(), "comboBox_TargetColorModel");
     QCOMPARE(temperatures->itemText(0), modelName == model() ? QStringLiteral("5400K") : QStringLiteral("Warm"));
-    QCOMPARE(p->mPatternWindows.size(), 2);
+    QCOMPARE(Access::patternWindows(*p).size(), 2);
     QVERIFY(mHost.log.filter(QStringLiteral("#S00004")).isEmpty());
     // Red chosen on the colour page: each control in its own setting's
     // range, showing its value.
-    p->mTargetIP = ips.at(0);
-    p->mTargetIndex = 0;
+    Access::targetIP(*p) = ips.at(0);
+    Access::targetIndex(*p) = 0;
     child<QComboBox>(p.get(), "comboBox_TestPattern")->setCurrentIndex(1);
     auto *hue = child<QSpinBox>(p.get(), "spinboxHSG_TargetA");
     auto *gain = child<QSpinBox>(p.get(), "spinboxHSG_TargetC");
@@ -886,12 +889,12 @@ void tst_CalibrationColour::nextOnTheColourPageStoresTheResults()
 {
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     auto p = panel(ips);
-    p->mHsgValues.clear();
+    Access::hsgValues(*p).clear();
     for (int k = 0; k < 2; ++k) {
         ColourMeasurement::HsgTable::value_type entry;
         for (int c = 0; c < 8; ++c)
             entry << QList<int>{c * 10 + k, c * 10 + 1, c * 10 + 2};
-        p->mHsgValues << entry;
+        Access::hsgValues(*p) << entry;
     }
     // Blending files of both projectors: their white levels are sent again
     // (a line end after the last width is not part of it).
@@ -902,7 +905,7 @@ void tst_CalibrationColour::nextOnTheColourPageStoresTheResults()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("11,22,33,44\r\n");
     }
-    p->mStepDelayMs = 0;
+    Access::stepDelayMs(*p) = 0;
     p->finishColourRoad();
     QFile result(mData.filePath(QStringLiteral("RoruzUviruv/wall/Color127003.txt")));
     QVERIFY(result.open(QIODevice::ReadOnly));

@@ -15,6 +15,7 @@
 #include "widgets/CMsgBox.h"
 
 #include "../support/SimProcess.h"
+#include "../support/CameraMainWidgetTestAccess.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+
+using Access = CameraMainWidgetTestAccess;
 
 namespace {
 
@@ -85,11 +88,11 @@ class tst_CalibrationCommands : public QObject
         p->setDisplayToolTimeout(5000);
         p->initRoruzUviruv();
         p->setRestoreDelay(100);
-        p->mProjectorIPs = mSim.addresses;
-        p->mLayoutProjectorCount = mSim.addresses.size();
-        p->mLayoutRows = 1;
-        p->mLayoutCols = mSim.addresses.size();
-        p->mGroupTag = QStringLiteral("2-3");
+        Access::projectorIPs(*p) = mSim.addresses;
+        Access::layoutProjectorCount(*p) = mSim.addresses.size();
+        Access::layoutRows(*p) = 1;
+        Access::layoutCols(*p) = mSim.addresses.size();
+        Access::groupTag(*p) = QStringLiteral("2-3");
         CameraCommands::Timing t;
         t.commandTimeoutMs = 800;
         p->cameraCommands()->setTiming(t);
@@ -156,10 +159,10 @@ void tst_CalibrationCommands::refusals()
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(method);
     const QString second = mSim.addresses.at(1);
     if (setup == QLatin1String("layout3"))
-        p->mLayoutProjectorCount = 3;
+        Access::layoutProjectorCount(*p) = 3;
     if (setup == QLatin1String("single")) {
-        p->mProjectorIPs = mSim.addresses.mid(0, 1);
-        p->mLayoutProjectorCount = 1;
+        Access::projectorIPs(*p) = mSim.addresses.mid(0, 1);
+        Access::layoutProjectorCount(*p) = 1;
     }
     if (setup == QLatin1String("mixed"))
         mHost.models.insert(second, QStringLiteral("QL-1080"));
@@ -172,7 +175,7 @@ void tst_CalibrationCommands::refusals()
     if (setup == QLatin1String("mosaic")) {
         QTemporaryDir tools;
         mHost.tool = FakeLayoutTool::write(tools, QStringLiteral("tool.sh"), FakeLayoutTool::twoGrids());
-        p->mCalibrationStarted = true;
+        Access::calibrationStarted(*p) = true;
         QString got;
         takeBoxText(&got);
         p->checkBeforeCalibration();
@@ -180,7 +183,7 @@ void tst_CalibrationCommands::refusals()
     } else {
         QString got;
         takeBoxText(&got);
-        p->on_pushButton_defaultGeometry_clicked();
+        Access::defaultGeometry(*p);
         QCOMPARE(got, QString(text).replace(QStringLiteral("%2"), second));
     }
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
@@ -203,8 +206,8 @@ void tst_CalibrationCommands::defaultResetsTheGroupsWarps()
     child<QComboBox>(p.get(), "comboBox_Subfunction")->setCurrentIndex(0);
     QElapsedTimer clock;
     clock.start();
-    p->on_pushButton_defaultGeometry_clicked();
-    QCOMPARE(p->mStepDelayMs, 0); // the supported family's fragment
+    Access::defaultGeometry(*p);
+    QCOMPARE(Access::stepDelayMs(*p), 0); // the supported family's fragment
     QVERIFY(!child<QPushButton>(p.get(), "pushButton_defaultGeometry")->isEnabled());
     const QStringList expected{"op edgeblend = 0",       "op shutter = 0",       "op warp.cust = 0",
                                "op active.warp = 6", "op warp.grid = 0", "op warp.reset"};
@@ -218,7 +221,7 @@ void tst_CalibrationCommands::defaultResetsTheGroupsWarps()
     QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(p.get(), "pushButton_defaultGeometry")->isEnabled(), 10000);
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageEnvironment));
-    QVERIFY(p->mPatternWindows.isEmpty());
+    QVERIFY(Access::patternWindows(*p).isEmpty());
     for (const QString &ip : mSim.addresses)
         QVERIFY(mSim.lines().contains(QStringLiteral("calib %1:%2 warp.reset").arg(ip).arg(mSim.port)));
 }
@@ -231,7 +234,7 @@ void tst_CalibrationCommands::resetGivesUpAfterSixFailures()
     child<QComboBox>(p.get(), "comboBox_Subfunction")->setCurrentIndex(1); // "Warp": shutters at once
     QString box;
     takeBoxText(&box);
-    p->on_pushButton_defaultGeometry_clicked();
+    Access::defaultGeometry(*p);
     QTRY_VERIFY_WITH_TIMEOUT(box.startsWith(QLatin1String("#S00004 - ")), 30000);
     QVERIFY(child<QPushButton>(p.get(), "pushButton_defaultGeometry")->isEnabled());
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
@@ -251,7 +254,7 @@ void tst_CalibrationCommands::lensClickAndHold()
     QVERIFY(startSim(1));
     auto p = panel();
     const QString ip = mSim.addresses.first();
-    p->mCalibIPs = mSim.addresses;
+    Access::calibIPs(*p) = mSim.addresses;
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
     p->slot_SetSelectedIP(ip);
     p->show();
@@ -275,15 +278,15 @@ void tst_CalibrationCommands::lensClickAndHold()
     QTRY_COMPARE_WITH_TIMEOUT(linesTo(ip).count(QStringLiteral("op lens.up.2")), 3, 10000);
     // The repeats in between (Qt repeats every 100 ms) added nothing.
     QVERIFY(linesTo(ip).count(QStringLiteral("op lens.up.2")) <= 3 + int(held.elapsed() - atSecond) / 500);
-    QCOMPARE(p->mLensPressCount, 0);
-    QVERIFY(!p->mLensTimer->isActive());
+    QCOMPARE(Access::lensPressCount(*p), 0);
+    QVERIFY(!Access::lensTimer(*p)->isActive());
 }
 
 void tst_CalibrationCommands::lensNeedsACalibratedTarget()
 {
     QVERIFY(startSim(2));
     auto p = panel();
-    p->mCalibIPs = mSim.addresses.mid(0, 1);
+    Access::calibIPs(*p) = mSim.addresses.mid(0, 1);
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
     p->slot_SetSelectedIP(mSim.addresses.at(1)); // not calibrated: not taken
     QTest::mouseClick(child<QPushButton>(p.get(), "pushbuttonFocusFar"), Qt::LeftButton);
@@ -298,26 +301,26 @@ void tst_CalibrationCommands::backPerPage()
     QVERIFY(startSim(2));
     auto p = panel();
     const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
-    p->mCalibIPs = mSim.addresses;
+    Access::calibIPs(*p) = mSim.addresses;
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(3); // Stacking
 
     // Page 1: every shutter opens, 500 ms later the edge blend goes off.
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
-    p->on_pushButton_Back_clicked();
+    Access::back(*p);
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageEnvironment));
     QTRY_COMPARE_WITH_TIMEOUT(linesTo(a), (QStringList{"op shutter = 0", "op edgeblend = 0"}), 10000);
 
     // Page 3 on the second projector: its shutter closes, the first opens.
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageGeometryFilter);
-    p->currentProjector = 1;
-    p->on_pushButton_Back_clicked();
+    Access::currentProjector(*p) = 1;
+    Access::back(*p);
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
-    QCOMPARE(p->currentProjector, 0);
+    QCOMPARE(Access::currentProjector(*p), 0);
     QTRY_COMPARE_WITH_TIMEOUT(linesTo(b).last(), QStringLiteral("op shutter = 1"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(linesTo(a).last(), QStringLiteral("op shutter = 0"), 10000);
 
     // Page 3 on the first projector: back to page 1.
-    p->on_pushButton_Back_clicked();
+    Access::back(*p);
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageControl));
 
     QTRY_COMPARE_WITH_TIMEOUT(linesTo(a).size(), 4, 10000); // every shutter opened again
@@ -326,7 +329,7 @@ void tst_CalibrationCommands::backPerPage()
     // Page 5: the results are dropped on the projectors.
     const int before = linesTo(a).size();
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
-    p->on_pushButton_Back_clicked();
+    Access::back(*p);
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
     QTRY_COMPARE_WITH_TIMEOUT(linesTo(a).mid(before),
                               (QStringList{"op warp.reset", "op warp.grid = 0", "op shutter = 1", "op edgeblend = 0"}),
@@ -337,13 +340,13 @@ void tst_CalibrationCommands::backPerPage()
 
     // Page 6 goes to page 2, the pattern windows white again; page 2 to page 1.
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageColour);
-    p->mPatternImage = QImage();
-    p->mDisplayGeometry = {{0, 0, 0, 1920, 1200}};
-    p->on_pushButton_Back_clicked();
+    Access::patternImage(*p) = QImage();
+    Access::displayGeometry(*p) = {{0, 0, 0, 1920, 1200}};
+    Access::back(*p);
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageSmartPhone));
-    QCOMPARE(p->mPatternImage.size(), QSize(1920, 1200));
-    QCOMPARE(p->mPatternImage.pixelColor(960, 600), QColor(Qt::white));
-    p->on_pushButton_Back_clicked();
+    QCOMPARE(Access::patternImage(*p).size(), QSize(1920, 1200));
+    QCOMPARE(Access::patternImage(*p).pixelColor(960, 600), QColor(Qt::white));
+    Access::back(*p);
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageControl));
 }
 
@@ -355,8 +358,8 @@ void tst_CalibrationCommands::backOnTheColourRoadRestoresTheBlendWidths()
     QVERIFY(startSim(2));
     auto p = panel();
     const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
-    p->mCalibIPs = mSim.addresses;
-    p->mStepDelayMs = 0;
+    Access::calibIPs(*p) = mSim.addresses;
+    Access::stepDelayMs(*p) = 0;
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(2);
     const QString folder = mData.path() + QStringLiteral("/RoruzUviruv/2-3/");
     QVERIFY(QDir().mkpath(folder));
@@ -367,7 +370,7 @@ void tst_CalibrationCommands::backOnTheColourRoadRestoresTheBlendWidths()
     };
     auto back = [&] {
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
-        p->on_pushButton_Back_clicked();
+        Access::back(*p);
         QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
                  int(CameraMainWidget::PageEnvironment));
     };
@@ -431,12 +434,12 @@ void tst_CalibrationCommands::backFromTheColourPageResetsTheWhiteGains()
     QVERIFY(startSim(1));
     auto p = panel();
     const QString a = mSim.addresses.at(0);
-    p->mCalibIPs = mSim.addresses;
-    p->mModelType = family;
+    Access::calibIPs(*p) = mSim.addresses;
+    Access::modelType(*p) = family;
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageColour);
     QElapsedTimer clock;
     clock.start();
-    p->on_pushButton_Back_clicked();
+    Access::back(*p);
     if (sent) {
         QTRY_COMPARE_WITH_TIMEOUT(linesTo(a).size(), 3, 10000);
         QVERIFY(clock.elapsed() >= 700);
@@ -446,7 +449,7 @@ void tst_CalibrationCommands::backFromTheColourPageResetsTheWhiteGains()
         // Back from the result page ends 1400 ms later with the edge blend:
         // the gains, had they been due, would have gone before it.
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
-        p->on_pushButton_Back_clicked();
+        Access::back(*p);
         QTRY_VERIFY_WITH_TIMEOUT(mHost.sent.contains(a + QStringLiteral(" op edgeblend = 0")), 10000);
         QVERIFY2(mHost.sent.filter(QStringLiteral("hsg.")).isEmpty(), qPrintable(mHost.sent.join('|')));
     }
@@ -458,18 +461,18 @@ void tst_CalibrationCommands::cancelPerRoad()
     auto p = panel();
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(2); // colour road
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageRunning);
-    p->mColorTimer->start(1000);
-    p->on_pushButton_CancelCalibration_clicked();
+    Access::colorTimer(*p)->start(1000);
+    Access::cancelCalibration(*p);
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageColour));
-    QVERIFY(!p->mColorTimer->isActive());
-    QVERIFY(!p->mCalibrationRunning);
+    QVERIFY(!Access::colorTimer(*p)->isActive());
+    QVERIFY(!Access::calibrationRunning(*p));
 
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1); // geometry road
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageRunning);
-    p->mCalibrationRunning = true;
-    p->on_pushButton_CancelCalibration_clicked();
+    Access::calibrationRunning(*p) = true;
+    Access::cancelCalibration(*p);
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
-    QVERIFY(!p->mCalibrationRunning);
+    QVERIFY(!Access::calibrationRunning(*p));
 }
 
 // Every shipped model, at its own panel, takes the white levels of the
@@ -503,13 +506,13 @@ void tst_CalibrationCommands::everyModelTakesTheWidestBlend()
     const QString ip = QStringLiteral("127.0.0.2");
     mHost.sizes.insert(ip, native);
     auto widget = panel();
-    widget->mCalibIPs = QStringList{ip};
+    Access::calibIPs(*widget) = QStringList{ip};
     const QString across = QString::number(child<QSpinBox>(widget.get(), "spinBox_BlendingH")->maximum());
     const QString down = QString::number(child<QSpinBox>(widget.get(), "spinBox_BlendingV")->maximum());
-    QCOMPARE(widget->unsendableWhiteLevel(QList<QStringList>{{across, across, down, down, ip}}), QString());
+    QCOMPARE(Access::unsendableWhiteLevel(*widget, QList<QStringList>{{across, across, down, down, ip}}), QString());
     for (int side = 0; side < 4; ++side) {
         QString why;
-        const QString line = widget->whiteLevelLine(CameraMainWidget::Side(side), ip, side < 2 ? across : down, &why);
+        const QString line = Access::whiteLevelLine(*widget, CameraMainWidget::Side(side), ip, side < 2 ? across : down, &why);
         QVERIFY2(line.startsWith(QLatin1String("op ")), qPrintable(why));
     }
 }
@@ -524,8 +527,8 @@ void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
     auto p = panel();
     const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
-    p->mCalibIPs = mSim.addresses;
-    p->mBlendingAreas = {{"0", "700", "0", "0", a}, {"700", "0", "0", "0", b}};
+    Access::calibIPs(*p) = mSim.addresses;
+    Access::blendingAreas(*p) = {{"0", "700", "0", "0", a}, {"700", "0", "0", "0", b}};
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
     // The run folder as it was: no file written or removed.
     auto files = [&p] {
@@ -537,7 +540,7 @@ void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
     const QStringList before = files();
     QString got;
     takeBoxText(&got);
-    p->on_pushButton_Next_clicked();
+    Access::next(*p);
     QVERIFY2(got.startsWith(QStringLiteral("#S00046 - ") + a) && got.contains(QLatin1String("0 to 672"))
                  && got.contains(QLatin1String("700")),
              qPrintable(got));
@@ -546,14 +549,14 @@ void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
     // The refusal comes before the upload is armed: nothing is left to go
     // out later, and what is due at once has gone by now.
-    QVERIFY(!p->mWriteAfterPlay);
+    QVERIFY(!Access::writeAfterPlay(*p));
     QCoreApplication::processEvents();
     QVERIFY2(mHost.sent.isEmpty(), qPrintable(mHost.sent.join(QLatin1Char('|'))));
     QCOMPARE(files(), before);
 
     got.clear();
     takeBoxText(&got);
-    p->startFinishSequence();
+    Access::startFinishSequence(*p);
     QVERIFY2(got.startsWith(QStringLiteral("#S00046 - ")), qPrintable(got));
     QCOMPARE(p->cameraCommands()->functionIndex(), int(CameraCommands::NoFunction));
     QCoreApplication::processEvents();
@@ -567,16 +570,16 @@ void tst_CalibrationCommands::finishSendsWhiteLevelsAndStoresTheLayout()
     auto p = panel();
     const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
-    p->mCalibIPs = mSim.addresses;
-    p->mBlendingAreas = {{"0", "120", "0", "0", a}, {"130", "0", "0", "0", b}};
-    p->mDisplayGeometry = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
-    p->mProjectorWindowIndex = {1, 0};
+    Access::calibIPs(*p) = mSim.addresses;
+    Access::blendingAreas(*p) = {{"0", "120", "0", "0", a}, {"130", "0", "0", "0", b}};
+    Access::displayGeometry(*p) = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
+    Access::projectorWindowIndex(*p) = {1, 0};
     child<QSpinBox>(p.get(), "spinBox_BlendingH")->setValue(384);
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
-    p->mStepDelayMs = 0;
+    Access::stepDelayMs(*p) = 0;
     // The wizard's start: the route, the count, the shutters.
     p->cameraCommands()->setFunctionIndex(CameraCommands::FinishCalibration);
-    p->mFinishStages.start(2);
+    Access::finishStages(*p).start(2);
     for (const QString &ip : mSim.addresses)
         p->cameraCommands()->sendShutter(ip, 0);
 
@@ -618,8 +621,8 @@ void tst_CalibrationCommands::restoreRunChecksTheStoredLayout()
     mHost.tool = tool;
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
     p->refreshDisplayList();
-    QVERIFY(p->mMosaicAvailable);
-    QCOMPARE(p->mMosaicGridSize, 1);
+    QVERIFY(Access::mosaicAvailable(*p));
+    QCOMPARE(Access::mosaicGridSize(*p), 1);
     const QString dir = mData.filePath(QStringLiteral("RoruzUviruv/2-3"));
     QVERIFY(QDir().mkpath(dir));
     const QString line = tool + QStringLiteral(" set rows=1 cols=2 out=0,0 out=0,1 res=1920,1200 overlap=384,0");
@@ -631,7 +634,7 @@ void tst_CalibrationCommands::restoreRunChecksTheStoredLayout()
         f.close();
         QFile::remove(record);
         whenModal([](QWidget *m) { static_cast<QDialog *>(m)->accept(); });
-        p->finishRestoreRun();
+        Access::finishRestoreRun(*p);
         QFile r(record);
         QVERIFY(r.open(QIODevice::ReadOnly));
         const QStringList calls = QString::fromUtf8(r.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -674,7 +677,7 @@ void tst_CalibrationCommands::pictures()
             saved = m->grab().save(QStringLiteral("%1/calibcommands-refusal-theme%2.png").arg(shots).arg(theme));
             static_cast<QDialog *>(m)->accept();
         });
-        p->on_pushButton_defaultGeometry_clicked();
+        Access::defaultGeometry(*p);
         QVERIFY(saved);
         mHost.models.clear();
 

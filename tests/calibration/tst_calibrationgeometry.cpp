@@ -17,6 +17,7 @@
 
 #include "../support/SimProcess.h"
 #include "../support/WallQuads.h"
+#include "../support/CameraMainWidgetTestAccess.h"
 #include "SimRenderer.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+using Access = CameraMainWidgetTestAccess;
 
 namespace {
 
@@ -147,12 +150,12 @@ class tst_CalibrationGeometry : public QObject
         p->initRoruzUviruv();
         p->setRestoreDelay(100);
         p->setChainDelay(400);
-        p->mProjectorIPs = addresses;
-        p->mLayoutProjectorCount = addresses.size();
-        p->mLayoutRows = 1;
-        p->mLayoutCols = addresses.size();
-        p->mGroupTag = QStringLiteral("2-3");
-        p->mCameraConnected = true;
+        Access::projectorIPs(*p) = addresses;
+        Access::layoutProjectorCount(*p) = addresses.size();
+        Access::layoutRows(*p) = 1;
+        Access::layoutCols(*p) = addresses.size();
+        Access::groupTag(*p) = QStringLiteral("2-3");
+        Access::cameraConnected(*p) = true;
         CameraCommands::Timing t;
         t.commandTimeoutMs = 3000;
         p->cameraCommands()->setTiming(t);
@@ -228,20 +231,20 @@ class tst_CalibrationGeometry : public QObject
                                  10000);
         click(p, "pushButton_Next");
         QCOMPARE(page(p), 3);
-        for (int i = 0; i < p->mCalibIPs.size(); ++i) {
-            QTRY_COMPARE_WITH_TIMEOUT(p->currentProjector, i, 20000);
+        for (int i = 0; i < p->calibIPs().size(); ++i) {
+            QTRY_COMPARE_WITH_TIMEOUT(Access::currentProjector(*p), i, 20000);
             QTRY_COMPARE(page(p), 3);
             QTRY_VERIFY(child<QPushButton>(p, "pushButton_verifyTP")->isEnabled());
             click(p, "pushButton_verifyTP");
             QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(p, "pushButton_Next")->isEnabled(), 60000);
-            QCOMPARE(p->mJudgeGrids.size(), i + 1);
-            const bool last = i == p->mCalibIPs.size() - 1;
+            QCOMPARE(Access::judgeGrids(*p).size(), i + 1);
+            const bool last = i == p->calibIPs().size() - 1;
             if (last)
                 answerBox(QDialogButtonBox::Ok);
             click(p, "pushButton_Next");
             QCOMPARE(page(p), 4);
             if (!last)
-                QTRY_VERIFY_WITH_TIMEOUT(p->currentProjector == i + 1, 60000);
+                QTRY_VERIFY_WITH_TIMEOUT(Access::currentProjector(*p) == i + 1, 60000);
         }
     }
 
@@ -251,8 +254,10 @@ class tst_CalibrationGeometry : public QObject
     bool runOnScene(CameraMainWidget *p, const CameraSim::Scene &scene, int method, QStringList *boxes,
                     const QList<int> &outputs = {})
     {
-        SceneCamera camera(scene, &mSim, [p] { return QList<QLabel *>(p->mPatternWindows.begin(), p->mPatternWindows.end()); },
-                           [p](const cv::Mat &f) { p->cameraFrame = f; });
+        SceneCamera camera(
+            scene, &mSim,
+            [p] { return QList<QLabel *>(Access::patternWindows(*p).begin(), Access::patternWindows(*p).end()); },
+            [p](const cv::Mat &f) { Access::cameraFrame(*p) = f; });
         camera.outputs = outputs;
         QSignalSpy finished(p, &CameraMainWidget::sig_GeometryFinished);
         runWizard(p, method);
@@ -336,19 +341,19 @@ void tst_CalibrationGeometry::nextRefusals()
     auto p = panel(addresses, setup == QLatin1String("nooutput") ? 0 : 2);
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(setup == QLatin1String("nomethod") ? 0 : 1);
     if (setup == QLatin1String("layout3"))
-        p->mLayoutProjectorCount = 3;
+        Access::layoutProjectorCount(*p) = 3;
     if (setup == QLatin1String("sameoutput"))
         child<QTreeWidget>(p.get(), "treeWidget_Display")->topLevelItem(1)->setText(1, QStringLiteral("DISPLAY1"));
     if (setup == QLatin1String("nocamera"))
-        p->mCameraConnected = false;
+        Access::cameraConnected(*p) = false;
     if (setup == QLatin1String("single")) {
-        p->mProjectorIPs = addresses.mid(0, 1);
-        p->mLayoutProjectorCount = 1;
+        Access::projectorIPs(*p) = addresses.mid(0, 1);
+        Access::layoutProjectorCount(*p) = 1;
     }
     if (setup == QLatin1String("mixed"))
         mHost.models.insert(addresses.at(1), QStringLiteral("QL-1080"));
     else if (setup == QLatin1String("mosaic"))
-        p->mMosaicGridSize = 2;
+        Access::mosaicGridSize(*p) = 2;
     // Every refusal comes before the question "All settings will be reset":
     // the first box is the refusal (for mixed models the mixed-model box,
     // then the refusal).
@@ -363,12 +368,12 @@ void tst_CalibrationGeometry::nextRefusals()
     } else {
         answerBox(QDialogButtonBox::Ok, &got);
     }
-    p->on_pushButton_Next_clicked();
+    Access::next(*p);
     QTRY_COMPARE(got, text);
     if (setup == QLatin1String("mixed"))
         QCOMPARE(first, QStringLiteral("#S00036 - Please use the same model of projectors."));
     QCOMPARE(page(p.get()), 0);
-    QVERIFY(!p->mCalibrationStarted);
+    QVERIFY(!Access::calibrationStarted(*p));
     const bool logged = text.startsWith(QLatin1String("#S00024")) || text.startsWith(QLatin1String("#S00025"));
     QCOMPARE(mHost.log.contains(text.startsWith(QLatin1String("#S00024"))
                                     ? QStringLiteral("#S00024 - Layout empty.")
@@ -398,10 +403,10 @@ void tst_CalibrationGeometry::runFolderThatCannotBeMade()
     answerBox(QDialogButtonBox::Ok);
     QString got;
     QTimer::singleShot(0, [&] { QTimer::singleShot(300, [&] { answerBox(QDialogButtonBox::Ok, &got); }); });
-    p->on_pushButton_Next_clicked();
+    Access::next(*p);
     QTRY_VERIFY(got.startsWith(QLatin1String("#S00029 - The calibration folder can not be created")));
     QVERIFY(got.contains(QLatin1String("RoruzUviruv")));
-    QVERIFY(!p->mCalibrationStarted);
+    QVERIFY(!Access::calibrationStarted(*p));
     QVERIFY(p->runFolder().isEmpty() == noDataFolder);
     QCOMPARE(page(p.get()), 0);
     QCOMPARE(mHost.sent, QStringList());
@@ -414,14 +419,14 @@ void tst_CalibrationGeometry::parameterWarningAfterAClosedBox()
     auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
     QString refusal;
     answerBox(QDialogButtonBox::Ok, &refusal);
-    p->on_pushButton_Next_clicked();
+    Access::next(*p);
     QVERIFY2(refusal.startsWith(QLatin1String("#S00026")), qPrintable(refusal));
     // The judgement gave up after its retries.
-    p->mCalibrationRunning = true;
-    p->mRetryCount = 6;
+    Access::calibrationRunning(*p) = true;
+    Access::retryCount(*p) = 6;
     QString warning;
     answerBox(QDialogButtonBox::Ok, &warning);
-    p->slot_judgePosition();
+    Access::judgePosition(*p);
     QVERIFY2(warning.startsWith(QLatin1String("#S00017 - Please check and modify those parameters")),
              qPrintable(warning));
     QVERIFY(child<QPushButton>(p.get(), "pushButton_verifyTP")->isEnabled());
@@ -432,22 +437,22 @@ void tst_CalibrationGeometry::parameterWarningAfterAClosedBox()
 void tst_CalibrationGeometry::judgementStaysWithItsProjector()
 {
     auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
-    p->mCalibIPs = p->mProjectorIPs;
+    Access::calibIPs(*p) = Access::projectorIPs(*p);
     QVERIFY(p->readSelectedDisplays());
     QVERIFY(QDir().mkpath(p->runFolder()));
     CameraSim::Scene scene = CameraSim::Scene::sideBySide(2, QStringLiteral("127.0.0.2"), 7000);
     CameraSim::SceneRenderer renderer(scene);
     const cv::Mat grid = Detection::createTestPattern(1920, 1200, Detection::IdentificationGrid, 2);
-    p->cameraFrame = renderer.render({cv::Mat(), grid}, {{true}, {false}}, 0);
-    p->currentProjector = 1;
-    p->mJudgeGrids = {Detection::PointMap{{{1, 1}}}, Detection::PointMap{{{2, 2}}}}; // earlier judgements
-    p->mOutputIndices = {0, 5};
-    p->mFilterSettings = {{2, 110, 3}}; // one projector fully collected
-    p->saveJudgeImages();
-    QCOMPARE(p->mJudgeGrids.size(), 2);
-    QCOMPARE(p->mJudgeGrids.at(0).first().first(), cv::Point2f(1, 1));
-    QCOMPARE(p->mJudgeGrids.at(1).size(), 3);
-    QCOMPARE(p->mOutputIndices, (QList<int>{0, 1}));
+    Access::cameraFrame(*p) = renderer.render({cv::Mat(), grid}, {{true}, {false}}, 0);
+    Access::currentProjector(*p) = 1;
+    Access::judgeGrids(*p) = {Detection::PointMap{{{1, 1}}}, Detection::PointMap{{{2, 2}}}}; // earlier judgements
+    Access::outputIndices(*p) = {0, 5};
+    Access::filterSettings(*p) = {{2, 110, 3}}; // one projector fully collected
+    Access::saveJudgeImages(*p);
+    QCOMPARE(Access::judgeGrids(*p).size(), 2);
+    QCOMPARE(Access::judgeGrids(*p).at(0).first().first(), cv::Point2f(1, 1));
+    QCOMPARE(Access::judgeGrids(*p).at(1).size(), 3);
+    QCOMPARE(p->outputIndices(), (QList<int>{0, 1}));
     QVERIFY(QFile::exists(p->runFolder() + QStringLiteral("/GetParam3x3-1.png")));
     QVERIFY(QFile::exists(p->runFolder() + QStringLiteral("/JudgeImage-1.png")));
 }
@@ -459,8 +464,8 @@ void tst_CalibrationGeometry::judgementStaysWithItsProjector()
 void tst_CalibrationGeometry::patternsThatDisagreeAreRefused()
 {
     auto p = panel({QStringLiteral("127.0.0.2")}, 1);
-    p->mCalibIPs = p->mProjectorIPs;
-    p->currentProjector = 0;
+    Access::calibIPs(*p) = Access::projectorIPs(*p);
+    Access::currentProjector(*p) = 0;
     // The four partial maps of a slightly turned, shrunk panel: merged node
     // (r, c) is node (r / 2, c / 2) of pattern (r % 2) * 2 + c % 2.
     const Detection::PointMap nodes = Detection::projectorNodeGrid();
@@ -480,15 +485,15 @@ void tst_CalibrationGeometry::patternsThatDisagreeAreRefused()
     for (Detection::PointRow &row : maps[1])
         for (cv::Point2f &pt : row)
             pt += half;
-    p->mTempMaps = {maps.at(0)};
-    p->mPatternMaps = {maps.at(1), maps.at(2), maps.at(3)};
+    Access::tempMaps(*p) = {maps.at(0)};
+    Access::patternMaps(*p) = {maps.at(1), maps.at(2), maps.at(3)};
     QString refusal;
     answerBox(QDialogButtonBox::Ok, &refusal);
-    p->buildMaps();
+    Access::buildMaps(*p);
     QVERIFY2(refusal.startsWith(QLatin1String("#S00018 - The dot patterns of 127.0.0.2 do not agree: pattern 2 lies")),
              qPrintable(refusal));
     QCOMPARE(page(p.get()), int(CameraMainWidget::PageGeometryFilter));
-    QVERIFY(p->mCameraMaps.isEmpty() && p->mProjectorMaps.isEmpty());
+    QVERIFY(p->cameraMaps().isEmpty() && p->projectorMaps().isEmpty());
     QCoreApplication::processEvents();
     QCOMPARE(mHost.sent, QStringList());
 }
@@ -514,13 +519,13 @@ void tst_CalibrationGeometry::softTiledWall()
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
     QVERIFY(ok);
     QCOMPARE(page(p.get()), 5);
-    QCOMPARE(p->mOutputIndices, (QList<int>{0, 1}));
-    QCOMPARE(p->mBlendingAreas.size(), 2);
-    QCOMPARE(p->mBlendingAreas.at(0), (QStringList{"0", "384", "0", "0", mSim.addresses.at(0)}));
-    QCOMPARE(p->mBlendingAreas.at(1), (QStringList{"384", "0", "0", "0", mSim.addresses.at(1)}));
+    QCOMPARE(p->outputIndices(), (QList<int>{0, 1}));
+    QCOMPARE(p->blendingAreas().size(), 2);
+    QCOMPARE(p->blendingAreas().at(0), (QStringList{"0", "384", "0", "0", mSim.addresses.at(0)}));
+    QCOMPARE(p->blendingAreas().at(1), (QStringList{"384", "0", "0", "0", mSim.addresses.at(1)}));
     for (int i = 0; i < 2; ++i) {
         QString outside;
-        const double rms = targetRms(scene, i, p->mTargetGrids.at(i), p->mProjectorNodes.at(i), &outside);
+        const double rms = targetRms(scene, i, p->targetGrids().at(i), p->projectedNodes().at(i), &outside);
         qInfo("soft tiling, projector %d: target nodes mapped back, RMS %.3f camera px", i, rms);
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
         QVERIFY2(rms < 0.5, qPrintable(QString::number(rms)));
@@ -559,8 +564,8 @@ void tst_CalibrationGeometry::tiledWallOverlaps()
     const int count = rows * cols;
     QVERIFY(startSim(count));
     auto p = panel(mSim.addresses, count);
-    p->mLayoutRows = rows;
-    p->mLayoutCols = cols;
+    Access::layoutRows(*p) = rows;
+    Access::layoutCols(*p) = cols;
     CameraSim::Scene scene = CameraSim::Scene::sideBySide(count, mSim.addresses.first(), mSim.port);
     const QList<WallQuads::Quad> quads = WallQuads::tiled(rows, cols, overlap, rows > 1 ? 1250.0 : 1550.0, 0.0, 0.006);
     for (int i = 0; i < count; ++i)
@@ -580,7 +585,7 @@ void tst_CalibrationGeometry::tiledWallOverlaps()
         const QString logged = QStringLiteral("#S00021 - ") + box.mid(box.indexOf(line));
         QVERIFY2(mHost.log.contains(logged), qPrintable(mHost.log.mid(mHost.log.size() - 10).join('\n')));
         QCOMPARE(page(p.get()), 3);
-        QVERIFY(p->mNodeOffsets.isEmpty());
+        QVERIFY(p->nodeOffsets().isEmpty());
         return;
     }
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
@@ -600,11 +605,11 @@ void tst_CalibrationGeometry::tiledWallOverlaps()
         const int height = child<QSpinBox>(p.get(), "spinBox_BlendingV")->value();
         QVERIFY2(height <= 180 && height >= 120, qPrintable(QString::number(height)));
     }
-    QCOMPARE(p->mBlendingAreas.size(), count);
-    QCOMPARE(p->mBlendingAreas.at(0).at(1), QString::number(width));
+    QCOMPARE(p->blendingAreas().size(), count);
+    QCOMPARE(p->blendingAreas().at(0).at(1), QString::number(width));
     for (int i = 0; i < count; ++i) {
         QString outside;
-        const double rms = targetRms(scene, i, p->mTargetGrids.at(i), p->mProjectorNodes.at(i), &outside);
+        const double rms = targetRms(scene, i, p->targetGrids().at(i), p->projectedNodes().at(i), &outside);
         QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("projector %1: %2").arg(i).arg(outside)));
         QVERIFY2(rms < 0.5, qPrintable(QString::number(rms)));
     }
@@ -628,29 +633,29 @@ void tst_CalibrationGeometry::hardStack()
         return;
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
     QVERIFY(ok);
-    QVERIFY(p->mOutputIndices.isEmpty());
-    QCOMPARE(p->mWarpFiles.size(), 2);
+    QVERIFY(p->outputIndices().isEmpty());
+    QCOMPARE(p->warpFiles().size(), 2);
     QVERIFY(mHost.log.contains(QStringLiteral("$S00051 - Draw HDMI output.")));
     for (int i = 0; i < 2; ++i) {
-        QFile f(p->mWarpFiles.at(i));
+        QFile f(p->warpFiles().at(i));
         QVERIFY(f.open(QIODevice::ReadOnly));
         // The name the projector's warp slot 2 receives it under.
         const QString verdict = checkWarpText(f.readAll(), QStringLiteral("tmpwarp2.txt"));
         QVERIFY2(verdict.startsWith(QLatin1String("ok")), qPrintable(verdict));
-        QVERIFY(QFile::exists(QString(p->mWarpFiles.at(i)).replace(QStringLiteral(".txt"), QStringLiteral(".xml"))));
+        QVERIFY(QFile::exists(QString(p->warpFiles().at(i)).replace(QStringLiteral(".txt"), QStringLiteral(".xml"))));
         // The nodes' panel positions, from the offsets, through the truth.
         Detection::PointMap nodes;
         for (int r = 0; r < 9; ++r) {
             Detection::PointRow row;
             for (int c = 0; c < 9; ++c) {
-                const auto o = p->mNodeOffsets.at(i).at(size_t(r * 9 + c));
-                row << cv::Point2f(p->mReferenceNodes[r][c].x + o.first * 1920.f,
-                                   p->mReferenceNodes[r][c].y + o.second * 1200.f);
+                const auto o = p->nodeOffsets().at(i).at(size_t(r * 9 + c));
+                row << cv::Point2f(p->referenceNodes()[r][c].x + o.first * 1920.f,
+                                   p->referenceNodes()[r][c].y + o.second * 1200.f);
             }
             nodes << row;
         }
         QString outside;
-        const double rms = targetRms(scene, i, p->mTargetGrids.at(i), nodes, &outside);
+        const double rms = targetRms(scene, i, p->targetGrids().at(i), nodes, &outside);
         qInfo("hard stacking, projector %d: target nodes mapped back, RMS %.3f camera px", i, rms);
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
         QVERIFY2(rms < 0.5, qPrintable(QString::number(rms)));
@@ -661,15 +666,15 @@ void tst_CalibrationGeometry::hardStack()
 void tst_CalibrationGeometry::hardStackWithoutWarpFiles()
 {
     auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 1);
-    p->mCalibIPs = p->mProjectorIPs;
+    Access::calibIPs(*p) = Access::projectorIPs(*p);
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(3);
     const cv::Point2d q0[4] = {{420, 180}, {1480, 190}, {1500, 880}, {400, 868}};
     const cv::Point2d q1[4] = {{440, 175}, {1500, 183}, {1485, 890}, {425, 874}};
     for (const auto *q : {q0, q1}) {
         Detection::PointMap cam, pan;
         truthMaps(CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q), &cam, &pan);
-        p->mCameraMaps << cam;
-        p->mProjectorMaps << pan;
+        Access::cameraMaps(*p) << cam;
+        Access::projectorMaps(*p) << pan;
     }
     // Where the run folder belongs there is a file.
     QVERIFY(QDir().mkpath(mDataDir->filePath(QStringLiteral("RoruzUviruv"))));
@@ -681,7 +686,7 @@ void tst_CalibrationGeometry::hardStackWithoutWarpFiles()
     QSignalSpy write(p.get(), &CameraMainWidget::sig_WriteWarpFile);
     QString got;
     answerBox(QDialogButtonBox::Ok, &got);
-    p->slot_BuildStacking();
+    Access::buildStacking(*p);
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().toBool(), false);
     QVERIFY2(got.startsWith(QLatin1String("#S00020 - The warp file can not be written")), qPrintable(got));
@@ -689,7 +694,7 @@ void tst_CalibrationGeometry::hardStackWithoutWarpFiles()
     // The upload is only ever scheduled after this line.
     QVERIFY(!mHost.log.contains(QStringLiteral("$S00051 - Draw HDMI output.")));
     QVERIFY(upload.isEmpty() && write.isEmpty());
-    QVERIFY(p->mWarpFiles.isEmpty());
+    QVERIFY(p->warpFiles().isEmpty());
 }
 
 QTEST_MAIN(tst_CalibrationGeometry)

@@ -2,6 +2,7 @@
 // look of the wizard pages, the method, the theme, retranslation, groups,
 // display outputs, messages and the region of interest.
 #include "../support/CalibrationTestHost.h"
+#include "../support/CameraMainWidgetTestAccess.h"
 #include "FakeLayoutTool.h"
 
 #include "calibration/CameraMainWidget.h"
@@ -30,6 +31,8 @@
 #include <QtTest>
 
 #include <opencv2/imgproc.hpp>
+
+using Access = CameraMainWidgetTestAccess;
 
 class tst_CalibrationPanel : public QObject
 {
@@ -283,7 +286,7 @@ void tst_CalibrationPanel::entryPreparesPageZeroOnce()
     p.initRoruzUviruv();
     QCOMPARE(page(&p), 0);
     QCOMPARE(p.findChildren<QTimer *>().size(), timers);
-    QCOMPARE(p.receivers(SIGNAL(sig_activateCam(bool, QString))), 1);
+    QCOMPARE(Access::receivers(p, SIGNAL(sig_activateCam(bool, QString))), 1);
     QCOMPARE(p.findChildren<CameraCommandLink *>().size(), 1);
     CameraMainWidget::setCameraDeviceSource(nullptr);
 }
@@ -345,9 +348,9 @@ void tst_CalibrationPanel::pageLooks()
 void tst_CalibrationPanel::startToCalibrateOnTheLastProjector()
 {
     CameraMainWidget p(&mHost);
-    p.mCalibIPs = QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.3"};
+    Access::calibIPs(p) = QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.3"};
     for (int i = 0; i < 3; ++i) {
-        p.currentProjector = i;
+        Access::currentProjector(p) = i;
         setPage(p, 3);
         QCOMPARE(child<QPushButton>(&p, "pushButton_Next")->text(),
                  i == 2 ? QStringLiteral(" Start to calibrate ") : QStringLiteral(" Next "));
@@ -363,16 +366,16 @@ void tst_CalibrationPanel::methodChoice()
     auto *src = child<QLabel>(&p, "label_src");
     auto *arrow = child<QLabel>(&p, "label_arrowColor");
     method->setCurrentIndex(1);
-    QCOMPARE(p.mMethod, 2);
-    QCOMPARE(p.mMethodName, QStringLiteral("ScreenAlignment"));
+    QCOMPARE(Access::method(p), 2);
+    QCOMPARE(Access::methodName(p), QStringLiteral("ScreenAlignment"));
     QVERIFY(!child(&p, "comboBox_Subfunction")->isHidden() && !child(&p, "frame_Blending")->isHidden());
     QVERIFY(!src->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!child(&p, "label_ScreenAlignments")->isHidden());
     for (auto [index, code, name, label] :
          {std::tuple{2, 3, "Color", "label_ImageMatchings"}, {3, 4, "Stacking", "label_Stackings"}}) {
         method->setCurrentIndex(index);
-        QCOMPARE(p.mMethod, code);
-        QCOMPARE(p.mMethodName, QLatin1String(name));
+        QCOMPARE(Access::method(p), code);
+        QCOMPARE(Access::methodName(p), QLatin1String(name));
         QVERIFY(child(&p, "comboBox_Subfunction")->isHidden() && child(&p, "frame_Blending")->isHidden());
         QVERIFY(!child(&p, label)->isHidden());
         QVERIFY(child(&p, "label_ScreenAlignments")->isHidden());
@@ -384,8 +387,8 @@ void tst_CalibrationPanel::methodChoice()
     // "Please select the function": no method, no pictures, Next still enabled.
     child(&p, "pushButton_Next")->setEnabled(false);
     method->setCurrentIndex(0);
-    QCOMPARE(p.mMethod, 0);
-    QVERIFY(p.mMethodName.isEmpty());
+    QCOMPARE(Access::method(p), 0);
+    QVERIFY(Access::methodName(p).isEmpty());
     QVERIFY(src->pixmap(Qt::ReturnByValue).isNull() && arrow->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(child(&p, "pushButton_Next")->isEnabled());
     // Code 1 shows the arrow between two empty pictures.
@@ -469,7 +472,7 @@ void tst_CalibrationPanel::retranslationKeepsChoices()
     QCoreApplication::sendEvent(&p, &change);
     QCOMPARE(step->text(), QStringLiteral("       Initial       "));
     QCOMPARE(method->currentIndex(), 2);
-    QCOMPARE(p.mMethod, 3);
+    QCOMPARE(Access::method(p), 3);
     QCOMPARE(child<QComboBox>(&p, "comboBox_CFocus")->currentIndex(), 5);
     QCOMPARE(child<QComboBox>(&p, "comboBox_Subfunction")->currentIndex(), 2);
     for (const char *name : refilled)
@@ -510,11 +513,11 @@ void tst_CalibrationPanel::groupsFollowTheLayout()
     pressLeft(groups);
     QCOMPARE(items(groups), (QStringList{"None", "Hall", "Wall"}));
     QCOMPARE(groups->currentText(), QStringLiteral("Wall"));
-    QCOMPARE(p.mProjectorIPs, (QStringList{"192.168.0.11", "192.168.0.12"}));
-    QCOMPARE(p.mLayoutCols, 2);
-    QCOMPARE(p.mLayoutRows, 1);
-    QCOMPARE(p.mLayoutProjectorCount, 2);
-    QCOMPARE(p.mGroupTag, QStringLiteral("11-12"));
+    QCOMPARE(Access::projectorIPs(p), (QStringList{"192.168.0.11", "192.168.0.12"}));
+    QCOMPARE(Access::layoutCols(p), 2);
+    QCOMPARE(Access::layoutRows(p), 1);
+    QCOMPARE(Access::layoutProjectorCount(p), 2);
+    QCOMPARE(Access::groupTag(p), QStringLiteral("11-12"));
     QCOMPARE(changed.count(), 0);
     QVERIFY(mHost.log.contains(QStringLiteral("$S00362 - Read Projectors file")));
 
@@ -522,14 +525,14 @@ void tst_CalibrationPanel::groupsFollowTheLayout()
     mHost.group = QStringLiteral("Hall");
     p.slot_SetProjectorIP(QStringLiteral("Hall"));
     QCOMPARE(groups->currentText(), QStringLiteral("Hall"));
-    QCOMPARE(p.mProjectorIPs, QStringList{"10.0.0.5"});
-    QCOMPARE(p.mGroupTag, QStringLiteral("5"));
+    QCOMPARE(Access::projectorIPs(p), QStringList{"10.0.0.5"});
+    QCOMPARE(Access::groupTag(p), QStringLiteral("5"));
 
     // During a run (page 1 and on) the group stays.
     setPage(p, 1);
     mHost.group = QStringLiteral("Wall");
     p.slot_SetProjectorIP(QStringLiteral("Wall"));
-    QCOMPARE(p.mProjectorIPs, QStringList{"10.0.0.5"});
+    QCOMPARE(Access::projectorIPs(p), QStringList{"10.0.0.5"});
     pressLeft(groups);
     QCOMPARE(groups->currentText(), QStringLiteral("Hall"));
 }
@@ -562,28 +565,28 @@ void tst_CalibrationPanel::groupChoiceAndFileProblems()
     QFile::remove(mHost.listPath);
     pressLeft(groups);
     QCOMPARE(items(groups), QStringList{"None"});
-    QCOMPARE(p.mProjectorIPs, QStringList{"10.0.0.5"});
+    QCOMPARE(Access::projectorIPs(p), QStringList{"10.0.0.5"});
     // The window's group is not in the file: nothing is taken over.
     writeList("Group, Select, IP, Name, Col, Row, Port, Model\nOther,1,,,1,1\n ,1,10.0.0.9,X,0,0,7000,\n");
     pressLeft(groups);
     QCOMPARE(groups->currentText(), QStringLiteral("None"));
-    QCOMPARE(p.mProjectorIPs, QStringList{"10.0.0.5"});
+    QCOMPARE(Access::projectorIPs(p), QStringList{"10.0.0.5"});
 }
 
 void tst_CalibrationPanel::selectedProjector()
 {
     CameraMainWidget p(&mHost);
     p.initRoruzUviruv();
-    p.mCalibIPs = QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.1"};
+    Access::calibIPs(p) = QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.1"};
     p.slot_SetSelectedIP(QStringLiteral("10.0.0.2"));
-    QVERIFY(p.mTargetIP.isEmpty()); // page 0 takes no selection
+    QVERIFY(Access::targetIP(p).isEmpty()); // page 0 takes no selection
     setPage(p, 1);
     p.slot_SetSelectedIP(QStringLiteral("10.0.0.1"));
-    QCOMPARE(p.mTargetIP, QStringLiteral("10.0.0.1"));
-    QCOMPARE(p.mTargetIndex, 2);
+    QCOMPARE(Access::targetIP(p), QStringLiteral("10.0.0.1"));
+    QCOMPARE(Access::targetIndex(p), 2);
     p.slot_SetSelectedIP(QStringLiteral("10.0.0.9"));
-    QCOMPARE(p.mTargetIP, QStringLiteral("10.0.0.1"));
-    QCOMPARE(p.mTargetIndex, 2);
+    QCOMPARE(Access::targetIP(p), QStringLiteral("10.0.0.1"));
+    QCOMPARE(Access::targetIndex(p), 2);
 }
 
 void tst_CalibrationPanel::displayOutputsFromTheTool()
@@ -597,9 +600,9 @@ void tst_CalibrationPanel::displayOutputsFromTheTool()
     QCOMPARE(tree->topLevelItemCount(), 2);
     QCOMPARE(tree->topLevelItem(1)->text(1), QStringLiteral("DISPLAY3"));
     QCOMPARE(tree->topLevelItem(1)->text(2), QStringLiteral("3840"));
-    QVERIFY(p.mMosaicAvailable && p.mMosaicSpanning);
-    QCOMPARE(p.mMosaicGridSize, 2);
-    QCOMPARE(p.mMosaicDisplayCount, 3);
+    QVERIFY(Access::mosaicAvailable(p) && Access::mosaicSpanning(p));
+    QCOMPARE(Access::mosaicGridSize(p), 2);
+    QCOMPARE(Access::mosaicDisplayCount(p), 3);
     const auto box = [tree](int row) { return qobject_cast<QCheckBox *>(tree->itemWidget(tree->topLevelItem(row), 0)); };
     QVERIFY(box(0) && box(1));
     QVERIFY(!box(0)->isChecked());
@@ -613,8 +616,8 @@ void tst_CalibrationPanel::displayOutputsFromTheTool()
     p.refreshDisplayList();
     QCOMPARE(tree->topLevelItemCount(), 1);
     QVERIFY(!box(0)->isChecked());
-    QCOMPARE(p.mMosaicGridSize, 2);
-    QCOMPARE(p.mMosaicDisplayCount, 2);
+    QCOMPARE(Access::mosaicGridSize(p), 2);
+    QCOMPARE(Access::mosaicDisplayCount(p), 2);
 }
 
 void tst_CalibrationPanel::displayOutputsWithoutTheTool()
@@ -629,15 +632,15 @@ void tst_CalibrationPanel::displayOutputsWithoutTheTool()
                                 FakeLayoutTool::write(dir, "code", FakeLayoutTool::twoGrids(), {}, 1),
                                 dir.filePath("missing")}) {
         mHost.tool = tool;
-        p.mMosaicGridSize = 4;
+        Access::mosaicGridSize(p) = 4;
         p.refreshDisplayList();
         QCOMPARE(tree->topLevelItemCount(), 2);
         QCOMPARE(tree->topLevelItem(1)->text(1), QStringLiteral("DISPLAY2"));
         QCOMPARE(tree->topLevelItem(1)->text(2), QStringLiteral("1920"));
         QCOMPARE(tree->topLevelItem(1)->flags(), Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        QVERIFY(!p.mMosaicAvailable);
-        QCOMPARE(p.mMosaicGridSize, 1);
-        QCOMPARE(p.mMosaicDisplayCount, 1);
+        QVERIFY(!Access::mosaicAvailable(p));
+        QCOMPARE(Access::mosaicGridSize(p), 1);
+        QCOMPARE(Access::mosaicDisplayCount(p), 1);
     }
     mHost.outputs.clear();
     p.refreshDisplayList();
@@ -661,8 +664,8 @@ void tst_CalibrationPanel::messagesNeverStack()
     p.showMessage(QStringLiteral("First"), QStringLiteral("shown"));
     QCOMPARE(shown, 1);
     QCOMPARE(text, QStringLiteral("shown"));
-    QVERIFY(p.mMsgBox);
-    QCOMPARE(p.mMsgBox->size(), QSize(400, 200));
+    QVERIFY(Access::msgBox(p));
+    QCOMPARE(Access::msgBox(p)->size(), QSize(400, 200));
     // Closed: the next one shows again.
     whenModal([&](QWidget *m) { ++shown; static_cast<QDialog *>(m)->accept(); });
     p.showMessage(QStringLiteral("Third"), QStringLiteral("shown"));
@@ -675,7 +678,7 @@ void tst_CalibrationPanel::regionOfInterest()
     p.show();
     p.initRoruzUviruv();
     setPage(p, 1);
-    p.cameraFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(30, 30, 30));
+    Access::cameraFrame(p) = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(30, 30, 30));
     auto *roi = child<QPushButton>(&p, "pushButton_Mask");
     QCOMPARE(roi->text(), QStringLiteral("ROI"));
     whenModal([](QWidget *m) {
@@ -687,22 +690,22 @@ void tst_CalibrationPanel::regionOfInterest()
         QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("pushButtonOK")), Qt::LeftButton);
     });
     QTest::mouseClick(roi, Qt::LeftButton);
-    QCOMPARE(p.mRoiPoints, (std::vector<cv::Point>{{1400, 100}, {200, 100}, {200, 800}, {1400, 800}}));
-    QCOMPARE(p.mRoiPolygon, QPolygon({{200, 100}, {1400, 100}, {1400, 800}, {200, 800}}));
+    QCOMPARE(Access::roiPoints(p), (std::vector<cv::Point>{{1400, 100}, {200, 100}, {200, 800}, {1400, 800}}));
+    QCOMPARE(Access::roiPolygon(p), QPolygon({{200, 100}, {1400, 100}, {1400, 800}, {200, 800}}));
     // The live view draws it while the set-up pages are shown.
-    p.displayFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(0, 0, 0));
+    Access::displayFrame(p) = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(0, 0, 0));
     p.processFrame();
-    QCOMPARE(p.displayFrame.at<cv::Vec3b>(100, 800), cv::Vec3b(255, 255, 0));
+    QCOMPARE(Access::displayFrame(p).at<cv::Vec3b>(100, 800), cv::Vec3b(255, 255, 0));
 
     // Cancel keeps it.
     whenModal([](QWidget *m) {
         QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("pushButtonCancel")), Qt::LeftButton);
     });
     QTest::mouseClick(roi, Qt::LeftButton);
-    QCOMPARE(p.mRoiPoints.size(), size_t(4));
+    QCOMPARE(Access::roiPoints(p).size(), size_t(4));
     // Back on page 0 the region is forgotten.
     setPage(p, 0);
-    QVERIFY(p.mRoiPoints.empty() && p.mRoiPolygon.isEmpty());
+    QVERIFY(Access::roiPoints(p).empty() && Access::roiPolygon(p).isEmpty());
 }
 
 // Pictures of every page in the three themes, for a look by eye, when
@@ -727,9 +730,9 @@ void tst_CalibrationPanel::pictures()
             setPage(p, pg);
             // A dim room with two lit projections; every page draws on a
             // fresh copy (the threshold page replaces the picture it draws).
-            p.displayFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
-            cv::rectangle(p.displayFrame, cv::Rect(200, 250, 800, 500), cv::Scalar(230, 230, 230), cv::FILLED);
-            cv::rectangle(p.displayFrame, cv::Rect(920, 270, 800, 500), cv::Scalar(210, 225, 235), cv::FILLED);
+            Access::displayFrame(p) = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
+            cv::rectangle(Access::displayFrame(p), cv::Rect(200, 250, 800, 500), cv::Scalar(230, 230, 230), cv::FILLED);
+            cv::rectangle(Access::displayFrame(p), cv::Rect(920, 270, 800, 500), cv::Scalar(210, 225, 235), cv::FILLED);
             p.processFrame();
             QTest::qWait(100);
             QVERIFY(p.grab().save(QStringLiteral("%1/calibration-page%2-theme%3.png").arg(shots).arg(pg).arg(theme)));
@@ -769,7 +772,7 @@ void tst_CalibrationPanel::settingPairs()
     QFETCH(QString, target);
     QFETCH(double, shown);
     CameraMainWidget p(&mHost);
-    p.createRunObjects(); // the first entry ties the pairs
+    Access::createRunObjects(p); // the first entry ties the pairs
     QWidget *from = p.findChild<QWidget *>(source);
     QWidget *to = p.findChild<QWidget *>(target);
     QVERIFY(from && to);

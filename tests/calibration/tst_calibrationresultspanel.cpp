@@ -20,6 +20,7 @@
 #include "widgets/CMsgBox.h"
 
 #include "../support/SimProcess.h"
+#include "../support/CameraMainWidgetTestAccess.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,6 +37,8 @@
 #include <QStackedWidget>
 
 #include <opencv2/imgproc.hpp>
+
+using Access = CameraMainWidgetTestAccess;
 
 namespace {
 
@@ -126,13 +129,13 @@ class tst_CalibrationResultsPanel : public QObject
         p->setDisplayToolTimeout(5000);
         p->initRoruzUviruv();
         p->setRestoreDelay(100);
-        p->mProjectorIPs = ips;
-        p->mCalibIPs = ips;
-        p->mLayoutProjectorCount = ips.size();
-        p->mLayoutRows = 1;
-        p->mLayoutCols = ips.size();
-        p->mGroupTag = QStringLiteral("group");
-        p->mStepDelayMs = 0;
+        Access::projectorIPs(*p) = ips;
+        Access::calibIPs(*p) = ips;
+        Access::layoutProjectorCount(*p) = ips.size();
+        Access::layoutRows(*p) = 1;
+        Access::layoutCols(*p) = ips.size();
+        Access::groupTag(*p) = QStringLiteral("group");
+        Access::stepDelayMs(*p) = 0;
         child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(method);
         CameraCommands::Timing t;
         t.commandTimeoutMs = 2000;
@@ -144,7 +147,7 @@ class tst_CalibrationResultsPanel : public QObject
     QString groupFolder() const { return mData.path() + QStringLiteral("/RoruzUviruv/group"); }
     QString resultBase(CameraMainWidget *p, const QString &ip) const
     {
-        return groupFolder() + QLatin1Char('/') + p->mMethodName + CalibrationResults::addressWithoutDots(ip);
+        return groupFolder() + QLatin1Char('/') + Access::methodName(*p) + CalibrationResults::addressWithoutDots(ip);
     }
     // The bytes the simulator filed for a projector under the name of its
     // result file.
@@ -231,7 +234,7 @@ void tst_CalibrationResultsPanel::calibrationRunEndsOnTheResultPage()
     QMetaObject::invokeMethod(p.get(), "slot_SendTilingResult");
     QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), int(CameraMainWidget::PageResult), 30000);
     QCOMPARE(plays.size(), 2);
-    QVERIFY(p->mFineTuneReady);
+    QVERIFY(Access::fineTuneReady(*p));
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
     QVERIFY(child<QWidget>(p.get(), "frame_CalibrationResultControl")->isEnabled());
     for (int i = 0; i < 2; ++i) {
@@ -251,7 +254,7 @@ void tst_CalibrationResultsPanel::resultPageSendsWhiteLevelsInTurn()
     auto p = panel(mSim.addresses, 1);
     for (const QString &ip : mSim.addresses)
         QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
-    p->mBlendingAreas = {{"0", "384", "0", "0"}, {"384", "0", "0", "240"}};
+    Access::blendingAreas(*p) = {{"0", "384", "0", "0"}, {"384", "0", "0", "240"}};
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
     p->startResultUpload();
     QVERIFY(!child<QWidget>(p.get(), "frame_Steps")->isEnabled());
@@ -270,10 +273,10 @@ void tst_CalibrationResultsPanel::resultPageSendsWhiteLevelsInTurn()
                         found << QString::number(s) + QLatin1Char(':') + line.section(QLatin1Char('='), 1).trimmed();
             return found;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(levels(), QStringList({"0:" + p->mBlendingAreas.at(i).at(0),
-                                                         "1:" + p->mBlendingAreas.at(i).at(1),
-                                                         "2:" + p->mBlendingAreas.at(i).at(2),
-                                                         "3:" + p->mBlendingAreas.at(i).at(3)}),
+        QTRY_COMPARE_WITH_TIMEOUT(levels(), QStringList({"0:" + p->blendingAreas().at(i).at(0),
+                                                         "1:" + p->blendingAreas().at(i).at(1),
+                                                         "2:" + p->blendingAreas().at(i).at(2),
+                                                         "3:" + p->blendingAreas().at(i).at(3)}),
                                   10000);
     }
 }
@@ -295,11 +298,11 @@ void tst_CalibrationResultsPanel::resultPageWritesAfterPlay()
     auto p = panel(mSim.addresses, method);
     for (const QString &ip : mSim.addresses)
         QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
-    p->mBlendingAreas = {{"0", "288", "0", "0"}, {"288", "0", "0", "0"}};
+    Access::blendingAreas(*p) = {{"0", "288", "0", "0"}, {"288", "0", "0", "0"}};
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
     QSignalSpy writes(p->cameraCommands(), &CameraCommands::sigFinishWrite);
     p->startResultUpload();
-    p->mWriteAfterPlay = true;
+    Access::writeAfterPlay(*p) = true;
     QTRY_COMPARE_WITH_TIMEOUT(writes.size(), 2, 60000);
     for (const QString &ip : mSim.addresses) {
         QVERIFY(printed(QStringLiteral("written slot=2")));
@@ -449,7 +452,7 @@ void tst_CalibrationResultsPanel::applyStartsOnlyWithWholeResults()
         if (warpFiles)
             QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
         if (blending != QLatin1String("-")) {
-            QFile f(CalibrationResults::blendingFile(groupFolder(), p->mMethodName, ip));
+            QFile f(CalibrationResults::blendingFile(groupFolder(), Access::methodName(*p), ip));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(blending.toLatin1());
         }
@@ -480,7 +483,7 @@ void tst_CalibrationResultsPanel::colourApplySendsTheStoredValues()
         QStringList values;
         for (int i = 0; i < 24; ++i)
             values << QString::number(i < 3 ? 90 + k : 40 + k + i);
-        QFile f(CalibrationResults::resultFile(groupFolder(), p->mMethodName, mSim.addresses.at(k)));
+        QFile f(CalibrationResults::resultFile(groupFolder(), Access::methodName(*p), mSim.addresses.at(k)));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(values.join(QLatin1Char(',')).toLatin1());
     }
@@ -504,7 +507,7 @@ void tst_CalibrationResultsPanel::blendingApplySendsTheWhiteLevels()
     child<QComboBox>(p.get(), "comboBox_Subfunction")->setCurrentIndex(2);
     const QStringList widths[2] = {{"0", "288", "0", "120"}, {"288", "0", "0", "120"}};
     for (int k = 0; k < 2; ++k) {
-        QFile f(CalibrationResults::blendingFile(groupFolder(), p->mMethodName, mSim.addresses.at(k)));
+        QFile f(CalibrationResults::blendingFile(groupFolder(), Access::methodName(*p), mSim.addresses.at(k)));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(widths[k].join(QLatin1Char(',')).toLatin1());
     }
@@ -536,7 +539,7 @@ void tst_CalibrationResultsPanel::stackingApplyHoldsThePage()
     auto p = panel(mSim.addresses, 3);
     for (const QString &ip : mSim.addresses)
         QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
-    p->mCalibrationStarted = true;
+    Access::calibrationStarted(*p) = true;
     QSignalSpy uploads(p.get(), &CameraMainWidget::sig_UploadWarpFile);
     child<QPushButton>(p.get(), "pushButton_ApplyCalib")->click();
     QVERIFY(!child<QWidget>(p.get(), "frame_environment")->isEnabled());
@@ -553,12 +556,12 @@ void tst_CalibrationResultsPanel::stackingApplyHoldsThePage()
 void tst_CalibrationResultsPanel::exportCopiesOrSaysWhichFailed()
 {
     auto p = panel({QStringLiteral("192.168.0.11"), QStringLiteral("192.168.0.12")}, 3);
-    for (const QString &ip : p->mCalibIPs)
+    for (const QString &ip : p->calibIPs())
         QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
     QTemporaryDir out;
     QString answer;
     QString asked;
-    p->mAskSaveFileName = [&](QWidget *, const QString &caption, const QString &, const QString &) {
+    Access::askSaveFileName(*p) = [&](QWidget *, const QString &caption, const QString &, const QString &) {
         asked = caption;
         return answer;
     };
@@ -596,10 +599,10 @@ void tst_CalibrationResultsPanel::leavingTheResultPageRecordsTheResult()
     const QString saved = projectFile;
     projectFile = mData.filePath(QStringLiteral("p.bdk"));
     QVERIFY(Project::createProjectFile(projectFile));
-    p->mReferenceNodes = Detection::referenceNodes(9, 1920, 1200);
-    p->mNodeOffsets = {std::vector<QPair<float, float>>(81, qMakePair(0.f, 0.f)),
-                       std::vector<QPair<float, float>>(81, qMakePair(0.01f, 0.f))};
-    p->mBlendingAreas = {{"0", "384", "0", "240"}, {"384", "0", "0", "240"}};
+    Access::referenceNodes(*p) = Detection::referenceNodes(9, 1920, 1200);
+    Access::nodeOffsets(*p) = {std::vector<QPair<float, float>>(81, qMakePair(0.f, 0.f)),
+                               std::vector<QPair<float, float>>(81, qMakePair(0.01f, 0.f))};
+    Access::blendingAreas(*p) = {{"0", "384", "0", "240"}, {"384", "0", "0", "240"}};
     p->writeBlendingFiles();
     const QString file = projectFile;
     projectFile = saved;
@@ -607,7 +610,7 @@ void tst_CalibrationResultsPanel::leavingTheResultPageRecordsTheResult()
                                                  QStringLiteral("192.168.0.11")));
     QVERIFY(blend.open(QIODevice::ReadOnly));
     QCOMPARE(blend.readAll(), QByteArray("0,384,0,240"));
-    for (const QString &ip : p->mCalibIPs) {
+    for (const QString &ip : p->calibIPs()) {
         QVERIFY(QFile::exists(resultBase(p.get(), ip) + QStringLiteral(".txt")));
         QVERIFY(QFile::exists(resultBase(p.get(), ip) + QStringLiteral(".xml")));
     }
@@ -658,26 +661,26 @@ void tst_CalibrationResultsPanel::softResult(CameraMainWidget *p, SoftResult *r,
     for (int i = 0; i < 2; ++i)
         r->windows << new QLabel;
     for (QLabel *window : qAsConst(r->windows))
-        p->mPatternWindows << window;
-    p->mOutputIndices = {1, 0};
-    p->mDisplayGeometry = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
-    p->mProjectorPanelWidth = 1920;
-    p->mProjectorPanelHeight = 1200;
-    p->mReferenceNodes = Detection::referenceNodes(9, 1920, 1200);
-    p->mCameraMaps = {cameraGrid(100, 100, 1700, 1000), cameraGrid(300, 150, 1800, 950)};
-    p->mProjectorMaps = {p->mReferenceNodes, p->mReferenceNodes};
-    p->mTargetCorners = {{cv::Point2f(400, 300), cv::Point2f(1400, 300)}, {cv::Point2f(400, 800), cv::Point2f(1690, 800)}};
-    p->mProjectorNodes = {p->mReferenceNodes, p->mReferenceNodes};
-    p->mNodeOffsets = {std::vector<QPair<float, float>>(81), std::vector<QPair<float, float>>(81)};
-    p->mBlendingAreas = {{"0", "384", "0", "0"}, {"384", "0", "0", "0"}};
+        Access::patternWindows(*p) << window;
+    Access::outputIndices(*p) = {1, 0};
+    Access::displayGeometry(*p) = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
+    Access::projectorPanelWidth(*p) = 1920;
+    Access::projectorPanelHeight(*p) = 1200;
+    Access::referenceNodes(*p) = Detection::referenceNodes(9, 1920, 1200);
+    Access::cameraMaps(*p) = {cameraGrid(100, 100, 1700, 1000), cameraGrid(300, 150, 1800, 950)};
+    Access::projectorMaps(*p) = {Access::referenceNodes(*p), Access::referenceNodes(*p)};
+    Access::targetCorners(*p) = {{cv::Point2f(400, 300), cv::Point2f(1400, 300)}, {cv::Point2f(400, 800), cv::Point2f(1690, 800)}};
+    Access::projectorNodes(*p) = {Access::referenceNodes(*p), Access::referenceNodes(*p)};
+    Access::nodeOffsets(*p) = {std::vector<QPair<float, float>>(81), std::vector<QPair<float, float>>(81)};
+    Access::blendingAreas(*p) = {{"0", "384", "0", "0"}, {"384", "0", "0", "0"}};
     child<QComboBox>(p, "comboBox_Method")->setCurrentIndex(method);
     auto *adjust = child<QComboBox>(p, "comboBox_AdjustMode");
     const QSignalBlocker block(adjust);
     adjust->clear();
     adjust->addItem(QStringLiteral("All"));
-    adjust->addItems(p->mCalibIPs);
+    adjust->addItems(p->calibIPs());
     child<QStackedWidget>(p, "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
-    p->mFineTuneReady = true;
+    Access::fineTuneReady(*p) = true;
 }
 
 // A hard Screen Alignment on the result page (one output feeds both
@@ -688,29 +691,29 @@ void tst_CalibrationResultsPanel::newBlendingAreaReachesTheProjectors()
     QVERIFY(startSim(2));
     mHost.dct = 4; // the warp engine of the model
     auto p = panel(mSim.addresses, 1);
-    p->mDisplayGeometry = {{0, 1920, 0, 1920, 1200}};
-    p->mProjectorPanelWidth = 1920;
-    p->mProjectorPanelHeight = 1200;
-    p->mReferenceNodes = Detection::referenceNodes(9, 1920, 1200);
+    Access::displayGeometry(*p) = {{0, 1920, 0, 1920, 1200}};
+    Access::projectorPanelWidth(*p) = 1920;
+    Access::projectorPanelHeight(*p) = 1200;
+    Access::referenceNodes(*p) = Detection::referenceNodes(9, 1920, 1200);
     // Side by side in the camera picture, overlapping; the wall inside both.
-    p->mCameraMaps = {cameraGrid(100, 100, 1100, 1000), cameraGrid(800, 120, 1800, 980)};
-    p->mProjectorMaps = {p->mReferenceNodes, p->mReferenceNodes};
-    p->mTileCells = {Detection::Quad{{100, 100}, {1100, 100}, {100, 1000}, {1100, 1000}},
-                     Detection::Quad{{800, 120}, {1800, 120}, {800, 980}, {1800, 980}}};
-    p->mTargetCorners = {{cv::Point2f(200, 200), cv::Point2f(1700, 200)}, {cv::Point2f(200, 900), cv::Point2f(1700, 900)}};
+    Access::cameraMaps(*p) = {cameraGrid(100, 100, 1100, 1000), cameraGrid(800, 120, 1800, 980)};
+    Access::projectorMaps(*p) = {Access::referenceNodes(*p), Access::referenceNodes(*p)};
+    Access::tileCells(*p) = {Detection::Quad{{100, 100}, {1100, 100}, {100, 1000}, {1100, 1000}},
+                             Detection::Quad{{800, 120}, {1800, 120}, {800, 980}, {1800, 980}}};
+    Access::targetCorners(*p) = {{cv::Point2f(200, 200), cv::Point2f(1700, 200)}, {cv::Point2f(200, 900), cv::Point2f(1700, 900)}};
     // What the run left: its widths, sent when it ended.
-    p->mBlendingAreas = {{"0", "384", "0", "0", mSim.addresses.at(0)}, {"384", "0", "0", "0", mSim.addresses.at(1)}};
+    Access::blendingAreas(*p) = {{"0", "384", "0", "0", mSim.addresses.at(0)}, {"384", "0", "0", "0", mSim.addresses.at(1)}};
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
     p->setChainDelay(200);
 
     auto *width = child<QSpinBox>(p.get(), "spinBox_BlendingH");
-    width->setValue(p->mBlendingWidth); // as the run shows it
+    width->setValue(Access::blendingWidth(*p)); // as the run shows it
     QCOMPARE(width->value(), 384);
     width->setValue(200);
     BoxWatch box(60000);
     child<QPushButton>(p.get(), "pushButton_SetBlendingArea")->click();
     QCOMPARE(p->warpFiles().size(), 2);
-    QCOMPARE(p->mBlendingAreas.at(0).mid(0, 4), (QStringList{"0", "200", "0", "0"}));
+    QCOMPARE(p->blendingAreas().at(0).mid(0, 4), (QStringList{"0", "200", "0", "0"}));
     QTRY_VERIFY_WITH_TIMEOUT((child<QWidget>(p.get(), "frame_Steps")->isEnabled()
                               && child<QWidget>(p.get(), "frame_CalibrationResultControl")->isEnabled())
                                  || !box.text.isEmpty(),
@@ -760,21 +763,21 @@ void tst_CalibrationResultsPanel::nodeModeMovesOneNode()
     QCOMPARE(nodes->count(), 82);
     // Before a node is chosen the arrows do nothing.
     child<QPushButton>(p.get(), "pushbuttonRight_2")->click();
-    QCOMPARE(p->mProjectorNodes.at(0).at(3).at(5), cv::Point2f(1200, 450));
+    QCOMPARE(p->projectedNodes().at(0).at(3).at(5), cv::Point2f(1200, 450));
     nodes->setCurrentIndex(33);
-    QCOMPARE(p->mSingleYindex, 3);
-    QCOMPARE(p->mSingleXindex, 5);
+    QCOMPARE(Access::singleYindex(*p), 3);
+    QCOMPARE(Access::singleXindex(*p), 5);
     QCOMPARE(QColor(pixelOf(r.windows.at(1), 1212, 450)), QColor(Qt::yellow));
     child<QSpinBox>(p.get(), "spinBox_step")->setValue(10);
     child<QPushButton>(p.get(), "pushbuttonRight_2")->click();
-    QCOMPARE(p->mProjectorNodes.at(0).at(3).at(5), cv::Point2f(1210, 450));
-    QCOMPARE(p->mNodeOffsets.at(0).at(32).first, 10.f / 1920.f);
+    QCOMPARE(p->projectedNodes().at(0).at(3).at(5), cv::Point2f(1210, 450));
+    QCOMPARE(p->nodeOffsets().at(0).at(32).first, 10.f / 1920.f);
     QCOMPARE(QColor(pixelOf(r.windows.at(1), 1222, 450)), QColor(Qt::yellow));
     // The first node cannot leave the panel.
     nodes->setCurrentIndex(1);
     child<QPushButton>(p.get(), "pushbuttonUp_2")->click();
-    QCOMPARE(p->mProjectorNodes.at(0).at(0).at(0), cv::Point2f(0, 0));
-    QCOMPARE(p->mProjectorNodes.at(1).at(3).at(5), cv::Point2f(1200, 450));
+    QCOMPARE(p->projectedNodes().at(0).at(0).at(0), cv::Point2f(0, 0));
+    QCOMPARE(p->projectedNodes().at(1).at(3).at(5), cv::Point2f(1200, 450));
 }
 
 // A corner moved where one projector cannot reach: the warning, and the
@@ -786,22 +789,22 @@ void tst_CalibrationResultsPanel::cornerMoveOutOfReachIsUndone()
     softResult(p.get(), &r, 3);
     auto *nodes = child<QComboBox>(p.get(), "comboBox_Node");
     nodes->setCurrentIndex(4); // Right Bottom
-    QCOMPARE(p->mSelectedCornerY, 1);
-    QCOMPARE(p->mSelectedCornerX, 1);
+    QCOMPARE(Access::selectedCornerY(*p), 1);
+    QCOMPARE(Access::selectedCornerX(*p), 1);
     child<QSpinBox>(p.get(), "spinBox_step")->setValue(20);
     child<QPushButton>(p.get(), "pushbuttonLeft_2")->click();
-    QCOMPARE(p->mTargetCorners.at(1).at(1), cv::Point2f(1670, 800));
-    const auto before = p->mProjectorNodes;
-    QVERIFY(before.at(0).at(8).at(8) != p->mReferenceNodes.at(8).at(8));
+    QCOMPARE(p->wallCorners().at(1).at(1), cv::Point2f(1670, 800));
+    const auto before = p->projectedNodes();
+    QVERIFY(before.at(0).at(8).at(8) != p->referenceNodes().at(8).at(8));
     BoxWatch box;
     child<QPushButton>(p.get(), "pushbuttonRight_2")->click(); // 1690 is in reach
     child<QPushButton>(p.get(), "pushbuttonRight_2")->click(); // 1710 is not for projector 0
     QTRY_VERIFY(!box.text.isEmpty());
     QCOMPARE(box.text, QStringLiteral("#S00015 - Unable to reach target location"));
-    QCOMPARE(p->mTargetCorners.at(1).at(1), cv::Point2f(1690, 800));
-    QCOMPARE(p->mProjectorNodes.size(), 2);
-    QVERIFY(ResultDrawing::isNodeGrid(p->mProjectorNodes.at(1)));
-    QCOMPARE(int(p->mNodeOffsets.at(1).size()), 81);
+    QCOMPARE(p->wallCorners().at(1).at(1), cv::Point2f(1690, 800));
+    QCOMPARE(p->projectedNodes().size(), 2);
+    QVERIFY(ResultDrawing::isNodeGrid(p->projectedNodes().at(1)));
+    QCOMPARE(int(p->nodeOffsets().at(1).size()), 81);
 }
 
 // On a label of 800 x 600 the picture is 800 x 450, centred: a press on a
@@ -812,9 +815,9 @@ void tst_CalibrationResultsPanel::mouseAndKeysOnTheCameraView()
     SoftResult r; // outlives the panel, which closes its windows
     auto p = panel({QStringLiteral("192.168.0.11"), QStringLiteral("192.168.0.12")}, 3);
     softResult(p.get(), &r, 3);
-    p->mTargetCorners[0][0] = cv::Point2f(960, 540);
-    p->mTargetCorners[0][1] = cv::Point2f(1400, 300);
-    p->cameraFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(0, 0, 0));
+    Access::targetCorners(*p)[0][0] = cv::Point2f(960, 540);
+    Access::targetCorners(*p)[0][1] = cv::Point2f(1400, 300);
+    Access::cameraFrame(*p) = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(0, 0, 0));
     auto *view = child<QLabel>(p.get(), "label_CamView");
     view->setMinimumSize(800, 600);
     view->setMaximumSize(800, 600);
@@ -822,27 +825,27 @@ void tst_CalibrationResultsPanel::mouseAndKeysOnTheCameraView()
     auto *nodes = child<QComboBox>(p.get(), "comboBox_Node");
     // 16 picture pixels beside the corner: nothing chosen.
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(400 + 7, 300));
-    QCOMPARE(p->mSelectedCornerY, 99);
+    QCOMPARE(Access::selectedCornerY(*p), 99);
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(400 + 7, 300));
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(400, 300));
-    QCOMPARE(p->mSelectedCornerY, 0);
-    QCOMPARE(p->mSelectedCornerX, 0);
+    QCOMPARE(Access::selectedCornerY(*p), 0);
+    QCOMPARE(Access::selectedCornerX(*p), 0);
     QCOMPARE(nodes->currentIndex(), 1);
     QTest::mouseMove(view, QPoint(390, 290));
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(390, 290));
-    QCOMPARE(p->mTargetCorners.at(0).at(0), cv::Point2f(936, 516));
-    QVERIFY(!p->mCornerDragging);
+    QCOMPARE(p->wallCorners().at(0).at(0), cv::Point2f(936, 516));
+    QVERIFY(!Access::cornerDragging(*p));
 
     child<QSpinBox>(p.get(), "spinBox_step")->setValue(10);
     QTest::keyPress(view, Qt::Key_Control);
     QTest::keyPress(view, Qt::Key_Right, Qt::ControlModifier);
-    QCOMPARE(p->mTargetCorners.at(0).at(0), cv::Point2f(946, 516));
+    QCOMPARE(p->wallCorners().at(0).at(0), cv::Point2f(946, 516));
     QTest::keyPress(view, Qt::Key_Alt, Qt::ControlModifier);
     QTest::keyPress(view, Qt::Key_Right, Qt::ControlModifier | Qt::AltModifier);
-    QVERIFY(std::abs(p->mTargetCorners.at(0).at(0).x - 947.f) < 1e-3f);
+    QVERIFY(std::abs(p->wallCorners().at(0).at(0).x - 947.f) < 1e-3f);
     QTest::keyRelease(view, Qt::Key_Alt, Qt::ControlModifier);
     QTest::keyPress(view, Qt::Key_Right, Qt::ControlModifier);
-    QVERIFY(std::abs(p->mTargetCorners.at(0).at(0).x - 957.f) < 1e-3f);
+    QVERIFY(std::abs(p->wallCorners().at(0).at(0).x - 957.f) < 1e-3f);
     QTest::keyRelease(view, Qt::Key_Control);
     // Shift and the arrows choose the corner below, then keep it.
     QTest::keyPress(view, Qt::Key_Shift);
@@ -850,10 +853,10 @@ void tst_CalibrationResultsPanel::mouseAndKeysOnTheCameraView()
     QTest::keyPress(view, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyPress(view, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyRelease(view, Qt::Key_Shift);
-    QCOMPARE(p->mSelectedCornerY, 1);
-    QCOMPARE(p->mSelectedCornerX, 1);
+    QCOMPARE(Access::selectedCornerY(*p), 1);
+    QCOMPARE(Access::selectedCornerX(*p), 1);
     QCOMPARE(nodes->currentText(), QStringLiteral("Right Bottom"));
-    QVERIFY(std::abs(p->mTargetCorners.at(0).at(0).x - 957.f) < 1e-3f);
+    QVERIFY(std::abs(p->wallCorners().at(0).at(0).x - 957.f) < 1e-3f);
 }
 
 // The result page as the user sees it in each theme, with the camera view's
@@ -870,15 +873,15 @@ void tst_CalibrationResultsPanel::pictures()
     p->resize(1500, 1000);
     p->show();
     p->updateStepUi();
-    p->mPointSelected = true;
-    p->mSelectedCornerX = 1;
-    p->mSelectedCornerY = 0;
-    p->mTargetCorners = {{cv::Point2f(400, 250), cv::Point2f(1500, 270)}, {cv::Point2f(420, 850), cv::Point2f(1480, 830)}};
+    Access::pointSelected(*p) = true;
+    Access::selectedCornerX(*p) = 1;
+    Access::selectedCornerY(*p) = 0;
+    Access::targetCorners(*p) = {{cv::Point2f(400, 250), cv::Point2f(1500, 270)}, {cv::Point2f(420, 850), cv::Point2f(1480, 830)}};
     for (int theme = 0; theme < 3; ++theme) {
         qApp->setStyleSheet(Theme::readStyleSheet(theme));
         p->slotChangeTheme(theme);
-        p->displayFrame = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
-        cv::rectangle(p->displayFrame, cv::Rect(380, 230, 1140, 640), cv::Scalar(220, 220, 220), cv::FILLED);
+        Access::displayFrame(*p) = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
+        cv::rectangle(Access::displayFrame(*p), cv::Rect(380, 230, 1140, 640), cv::Scalar(220, 220, 220), cv::FILLED);
         p->processFrame();
         QTest::qWait(100);
         QVERIFY(p->grab().save(QStringLiteral("%1/calibration-result-theme%2.png").arg(shots).arg(theme)));

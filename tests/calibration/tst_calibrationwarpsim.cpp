@@ -16,12 +16,15 @@
 #include "detection/AreaMapping.h"
 
 #include "../support/SimProcess.h"
+#include "../support/CameraMainWidgetTestAccess.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QStackedWidget>
 
 #include <opencv2/imgproc.hpp>
+
+using Access = CameraMainWidgetTestAccess;
 
 namespace {
 
@@ -69,12 +72,12 @@ void tst_CalibrationWarpSim::uploadedWarpsPutThePicturesOnTheTargets()
     host.root = data.path();
     CameraMainWidget panel(&host);
     panel.initRoruzUviruv();
-    panel.mProjectorIPs = panel.mCalibIPs = sim.addresses;
-    panel.mGroupTag = QStringLiteral("wall");
-    panel.mStepDelayMs = 0;
+    Access::projectorIPs(panel) = Access::calibIPs(panel) = sim.addresses;
+    Access::groupTag(panel) = QStringLiteral("wall");
+    Access::stepDelayMs(panel) = 0;
     panel.findChild<QComboBox *>(QStringLiteral("comboBox_Method"))->setCurrentIndex(3);
     panel.cameraCommands()->setTftpPort(tftpPort);
-    const QString folder = CalibrationResults::groupFolder(data.path(), panel.mGroupTag);
+    const QString folder = CalibrationResults::groupFolder(data.path(), Access::groupTag(panel));
     QVERIFY(QDir().mkpath(folder));
     const Detection::PointMap reference = Detection::referenceNodes(9, 1920, 1200);
     QList<std::array<cv::Point2d, 4>> targets;
@@ -98,7 +101,7 @@ void tst_CalibrationWarpSim::uploadedWarpsPutThePicturesOnTheTargets()
         QVERIFY(m.ok);
         CalibrationWarp warp;
         QVERIFY(warp.computeWarpTables(9, 9, m.offsets, reference));
-        QVERIFY(warp.generateWarpFile(CalibrationWarp::baseName(folder, panel.mMethodName, sim.addresses.at(i)), 4, 0));
+        QVERIFY(warp.generateWarpFile(CalibrationWarp::baseName(folder, Access::methodName(panel), sim.addresses.at(i)), 4, 0));
     }
 
     // The run of the result page plays both results.
@@ -120,7 +123,7 @@ void tst_CalibrationWarpSim::uploadedWarpsPutThePicturesOnTheTargets()
         QFile shown(tftp.path() + QLatin1Char('/') + ip + QStringLiteral("/active-warp.txt"));
         QVERIFY(shown.open(QIODevice::ReadOnly));
         const QByteArray bytes = shown.readAll();
-        QFile sent(CalibrationResults::resultFile(folder, panel.mMethodName, ip));
+        QFile sent(CalibrationResults::resultFile(folder, Access::methodName(panel), ip));
         QVERIFY(sent.open(QIODevice::ReadOnly));
         QCOMPARE(bytes, sent.readAll());
 

@@ -21,6 +21,7 @@
 #include "../support/ColourTruth.h"
 #include "../support/PatternOutputs.h"
 #include "../support/SimProcess.h"
+#include "../support/CameraMainWidgetTestAccess.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTcpSocket>
+
+using Access = CameraMainWidgetTestAccess;
 
 using namespace ColourTest;
 
@@ -115,7 +118,7 @@ class tst_ColourEndToEnd : public QObject
         answerAddress(mCamera.address, w.fastCompute);
         child<QComboBox>(&p, "comboBox_Cam")->setCurrentIndex(1); // the network camera
         QTRY_VERIFY_WITH_TIMEOUT(p.isCameraRunning(), 15000);
-        QCOMPARE(p.mRemoteCamera, w.fastCompute);
+        QCOMPARE(Access::remoteCamera(p), w.fastCompute);
 
         // The display outputs: each pattern window's picture is what its
         // projector shows.
@@ -125,7 +128,7 @@ class tst_ColourEndToEnd : public QObject
         mOutputs = std::make_unique<PatternOutputs>(
             [&p] {
                 QList<QLabel *> shown;
-                for (const QPointer<QLabel> &window : p.mPatternWindows)
+                for (const QPointer<QLabel> &window : Access::patternWindows(p))
                     if (window)
                         shown << window.data();
                 return shown;
@@ -133,25 +136,25 @@ class tst_ColourEndToEnd : public QObject
             files, w.outputDelayMs);
 
         // The group and the colour reset (family 1), as the wizard starts it.
-        p.mProjectorIPs = mIps;
-        p.mCalibIPs = mIps;
-        p.mGroupTag = QStringLiteral("wall");
-        p.mMethod = 3;
-        p.mMethodName = QStringLiteral("Color");
-        p.mModelType = 1;
-        p.mCalibrationStarted = true;
-        p.mDisplayGeometry.clear();
+        Access::projectorIPs(p) = mIps;
+        Access::calibIPs(p) = mIps;
+        Access::groupTag(p) = QStringLiteral("wall");
+        Access::method(p) = 3;
+        Access::methodName(p) = QStringLiteral("Color");
+        Access::modelType(p) = 1;
+        Access::calibrationStarted(p) = true;
+        Access::displayGeometry(p).clear();
         for (int i = 0; i < count; ++i)
-            p.mDisplayGeometry << QList<int>{i, 1920 * i, 0, 1920, 1200};
-        p.mTargetIP = mIps.at(1);
-        p.mTargetIndex = 1;
+            Access::displayGeometry(p) << QList<int>{i, 1920 * i, 0, 1920, 1200};
+        Access::targetIP(p) = mIps.at(1);
+        Access::targetIndex(p) = 1;
         stack->setCurrentIndex(CameraMainWidget::PageEnvironment);
         p.cameraCommands()->setFunctionIndex(CameraCommands::ResetColor);
-        p.beginColourReset();
+        Access::beginColourReset(p);
         for (const QString &ip : qAsConst(mIps))
             p.cameraCommands()->sendShutter(ip, 0);
         QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageControl), 30000);
-        QCOMPARE(p.mPatternWindows.size(), count);
+        QCOMPARE(Access::patternWindows(p).size(), count);
         mStart = p.hsgValues();
 
         // The region search: one projector at a time.
@@ -160,9 +163,9 @@ class tst_ColourEndToEnd : public QObject
         stack->setCurrentIndex(CameraMainWidget::PageSmartPhone);
         p.startRegionDetection();
         QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageColour), 120000);
-        QCOMPARE(p.mRegionQuads.size(), count);
+        QCOMPARE(Access::regionQuads(p).size(), count);
         for (int i = 1; i < count; ++i)
-            QVERIFY2(p.mRegionCentres.at(i - 1).x < p.mRegionCentres.at(i).x, "the regions in projector order");
+            QVERIFY2(Access::regionCentres(p).at(i - 1).x < Access::regionCentres(p).at(i).x, "the regions in projector order");
         QCOMPARE(mCamera.said(QStringLiteral("cmd 127.0.0.1 \"getregion=100,255\"")), w.fastCompute);
 
         // "Auto": to its end, where the user is told how close the
@@ -235,17 +238,17 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
     CameraSimProcess &camera = mCamera;
     // After the loop the camera was asked at the centres only.
     QCOMPARE(camera.said(QStringLiteral("cmd 127.0.0.1 \"getsum=%1,%2,%3,%4\"")
-                             .arg(p.mRegionCentres.at(0).x)
-                             .arg(p.mRegionCentres.at(0).y)
-                             .arg(p.mRegionCentres.at(1).x)
-                             .arg(p.mRegionCentres.at(1).y)),
+                             .arg(Access::regionCentres(p).at(0).x)
+                             .arg(Access::regionCentres(p).at(0).y)
+                             .arg(Access::regionCentres(p).at(1).x)
+                             .arg(Access::regionCentres(p).at(1).y)),
              fastCompute);
 
     // Each colour as the camera sees it now: the projectors agree within the
     // thresholds of the correction (a little more for the pictures'
     // compression on the panel's own measurement).
-    const QList<QPoint> centres{{p.mRegionCentres.at(0).x, p.mRegionCentres.at(0).y},
-                                {p.mRegionCentres.at(1).x, p.mRegionCentres.at(1).y}};
+    const QList<QPoint> centres{{Access::regionCentres(p).at(0).x, Access::regionCentres(p).at(0).y},
+                                {Access::regionCentres(p).at(1).x, Access::regionCentres(p).at(1).y}};
     const double slack = fastCompute ? 0.2 : 0.8;
     struct Check { const char *name; int r, g, b; QList<int> channels; double threshold; };
     const Check checks[] = {{"white", 255, 255, 255, {0, 1, 2}, 1.5}, {"red", 255, 0, 0, {0}, 1.5},
@@ -284,7 +287,7 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
     QVERIFY(p.hsgValues().at(1).at(5).at(2) < 50);  // projector 1's magenta gain lowered
     QVERIFY(p.hsgValues().at(0).at(1).at(2) >= 42);
     // What the user was told: white closer than before, nothing put back.
-    const ColourMatch::Figure white = p.mColourReport.colours[0];
+    const ColourMatch::Figure white = Access::colourReport(p).colours[0];
     QVERIFY2(white.after < white.before, qPrintable(mReport));
     QVERIFY2(mReport.contains(QStringLiteral("How far apart the projectors are")), qPrintable(mReport));
     QVERIFY2(!mReport.contains(QStringLiteral("put back")), qPrintable(mReport));
@@ -387,8 +390,8 @@ void tst_ColourEndToEnd::lateAnswersAndOutputs()
         QVERIFY2(after <= before + 0.05, qPrintable(what + QLatin1Char('\n') + mReport));
     }
     // The camera's fall-off was told apart, and said so.
-    QVERIFY(p.mColourReport.falloff.measured);
-    QVERIFY2(std::fabs(p.mColourReport.falloff.k - 0.3) < 0.08, qPrintable(QString::number(p.mColourReport.falloff.k)));
+    QVERIFY(Access::colourReport(p).falloff.measured);
+    QVERIFY2(std::fabs(Access::colourReport(p).falloff.k - 0.3) < 0.08, qPrintable(QString::number(Access::colourReport(p).falloff.k)));
     QVERIFY2(mReport.contains(QStringLiteral("was measured and taken out")), qPrintable(mReport));
 }
 
@@ -438,14 +441,14 @@ void tst_ColourEndToEnd::faultySumsChangeNothing()
     answerAddress(camera.address, true);
     child<QComboBox>(&p, "comboBox_Cam")->setCurrentIndex(1);
     QTRY_VERIFY_WITH_TIMEOUT(p.isCameraRunning(), 15000);
-    p.mCalibIPs = QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
-    p.mRegionCentres = {cv::Point(700, 540), cv::Point(1200, 540)};
-    p.mHsgValues.clear();
+    Access::calibIPs(p) = QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    Access::regionCentres(p) = {cv::Point(700, 540), cv::Point(1200, 540)};
+    Access::hsgValues(p).clear();
     for (int k = 0; k < 2; ++k)
-        p.mHsgValues << QList<QList<int>>{{100, 100, 100}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50},
-                                          {50, 50, 50},    {50, 50, 50}, {50, 50, 50}, {100, 100, 100}};
-    const auto before = p.mHsgValues;
-    p.mRetryCount = 0;
+        Access::hsgValues(p) << QList<QList<int>>{{100, 100, 100}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50},
+                                                  {50, 50, 50},    {50, 50, 50}, {50, 50, 50}, {100, 100, 100}};
+    const auto before = p.hsgValues();
+    Access::retryCount(p) = 0;
     p.setColourIntervals(300, 300);
     QString told;
     takeBoxTexts(&told);
@@ -453,10 +456,10 @@ void tst_ColourEndToEnd::faultySumsChangeNothing()
     // Five in a row: the match stops and says why.
     QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 30000);
     QVERIFY2(told.contains(QStringLiteral("The camera's measurements do not fit what was asked")), qPrintable(told));
-    QCOMPARE(p.mRetryCount, 5);
-    QVERIFY(!p.mColorTimer->isActive());
-    QCOMPARE(p.mColorStep, 0);
-    QCOMPARE(p.mHsgValues, before);
+    QCOMPARE(Access::retryCount(p), 5);
+    QVERIFY(!Access::colorTimer(p)->isActive());
+    QCOMPARE(Access::colorStep(p), 0);
+    QCOMPARE(p.hsgValues(), before);
     p.slot_StopCamera();
 }
 

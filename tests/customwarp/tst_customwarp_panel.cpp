@@ -8,6 +8,7 @@
 #include "project/Project.h"
 #include "ui_CustomWarpWidget.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/ThemeColors.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,6 +90,7 @@ private slots:
     void editorGridSizeShownSilently_data();
     void editorGridSizeShownSilently();
     void presetsLimitedPerProjector();
+    void refusedPresetGreyInEveryTheme();
     void replyTable();
     void pickBeforeTheMemoryAnswerStays();
     void memoryAnswerOutOfRangeIsRefused_data();
@@ -351,6 +353,23 @@ void TestCustomWarpPanel::presetsLimitedPerProjector()
     mHost.iChip = QStringLiteral("DDP3021");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.6"));
     QCOMPARE(enabled(), (QList<int>{0, 1, 2, 3, 4, 5}));
+}
+
+// The preset the projector cannot take is drawn in the disabled colour of
+// the theme in force, the others in its text colour, after every switch.
+void TestCustomWarpPanel::refusedPresetGreyInEveryTheme()
+{
+    auto *model = qobject_cast<QStandardItemModel *>(mPanel->form()->comboBoxWarpGrid->model());
+    QVERIFY(model);
+    mHost.iChip = QStringLiteral("DDP4720");
+    mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.5"));
+    for (int theme : {1, 2, 0}) {
+        // As the theme switch does it: the colours first, then the panels.
+        ThemeColors::apply(theme);
+        mPanel->slotChangeTheme(theme);
+        for (int i = 0; i < model->rowCount(); ++i)
+            QCOMPARE(model->item(i)->foreground().color(), i == 3 ? ThemeColors::disabledText() : ThemeColors::text());
+    }
 }
 
 // A memory the user picks while the panel's memory query is still out is

@@ -357,7 +357,7 @@ void TestLayoutWidget::readableInEveryTheme_data()
 void TestLayoutWidget::readableInEveryTheme()
 {
     QFETCH(int, theme);
-    applyThemeColors(theme);
+    ThemeColors::apply(theme);
 
     LayoutPreviewIconWidget tile;
     tile.slotChangeTheme(theme);
@@ -372,9 +372,9 @@ void TestLayoutWidget::readableInEveryTheme()
         QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("state %1: %2").arg(code).arg(ratio)));
     }
     tile.resetStyle();
-    const double neutral = contrast(themeBackgroundColor, styleColor(label->styleSheet(), QStringLiteral("color")));
+    const double neutral = contrast(ThemeColors::background(), styleColor(label->styleSheet(), QStringLiteral("color")));
     QVERIFY2(neutral >= 4.5, qPrintable(QString::number(neutral)));
-    applyThemeColors(0);
+    ThemeColors::apply(0);
 }
 
 void TestLayoutWidget::refreshStatusRecoloursOnlyThatTile()

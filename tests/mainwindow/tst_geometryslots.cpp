@@ -5,6 +5,7 @@
 #include "../support/ProgramFolders.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "../support/TaskHostStandIn.h"
 #include "../support/WindowParts.h"
 #include "MainWindowTestAccess.h"
 #include "ribbon/TaskSwitcher.h"
@@ -331,7 +332,8 @@ void tst_GeometrySlots::leavingWritesTheWarpsOfTheViewInUse()
     // up only when the projector's active warp has been read back.
     w.geoWidget()->slotSetNeedWrite(true);
     centralPages(&w)->setCurrentWidget(partNamed<QWidget>(&w, QStringLiteral("pageProjListView")));
-    w.taskSwitcher()->hooks().ask = [](const QString &, const QString &) { return int(QMessageBox::Yes); };
+    TaskHostStandIn host(&w);
+    host.answer = [](const QString &, const QString &) { return int(QMessageBox::Yes); };
     QCOMPARE(w.taskSwitcher()->askSaveBeforeLeaving(), int(QMessageBox::Yes));
     // The group write of the view in use ran (its progress came up).
     QCOMPARE(singleDialog.shows, mode == 0 ? 1 : 0);

@@ -3,12 +3,14 @@
 #include "common/globals.h"
 #include "../support/Pictures.h"
 #include "../support/ProgramFolders.h"
+#include "../support/TaskHostStandIn.h"
 #include "mainwindow/mainwindow.h"
 #include "masking/MaskingState.h"
 #include "mainwindow/StepTrace.h"
 #include "ribbon/TabToolbar.h"
 #include "ribbon/TaskSwitcher.h"
 #include "theme/Theme.h"
+#include "widgets/ThemeColors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -163,6 +165,7 @@ void TstMainWindowRibbon::themeActionCyclesAndIsRemembered()
     writeIni(QStringLiteral("[Default]\nTheme=2\n"));
     MainWindow w;
     QCOMPARE(qApp->styleSheet(), Theme::readStyleSheet(2));
+    QCOMPARE(ThemeColors::index(), 2); // the painted colours follow the stored theme
     QAction *theme = w.ribbonAction(QStringLiteral("actionTheme"));
     QAction *open = w.ribbonAction(QStringLiteral("actionOpen"));
     COMPARE_PICTURE(imageOf(open->icon()), imageOf(QStringLiteral(":/images/rbbtn_Open_wb.png")));
@@ -172,10 +175,13 @@ void TstMainWindowRibbon::themeActionCyclesAndIsRemembered()
     QCOMPARE(saved.count(), 1); // one handler, even though the form also connects by name
     QCOMPARE(iniValue(QStringLiteral("Theme")).toInt(), 0);
     QCOMPARE(qApp->styleSheet(), Theme::readStyleSheet(0));
+    QCOMPARE(ThemeColors::text(), QColor(QStringLiteral("#FFFFFF")));
     COMPARE_PICTURE(imageOf(open->icon()), imageOf(QStringLiteral(":/images/rbbtn_Open_bb.png")));
     theme->trigger(); // dark -> light
     QCOMPARE(iniValue(QStringLiteral("Theme")).toInt(), 1);
     QCOMPARE(qApp->styleSheet(), Theme::readStyleSheet(1));
+    QCOMPARE(ThemeColors::index(), 1);
+    QCOMPARE(ThemeColors::background(), QColor(QStringLiteral("#F2F2F2")));
     theme->trigger(); // light -> dark
     QCOMPARE(iniValue(QStringLiteral("Theme")).toInt(), 0);
     QCOMPARE(saved.count(), 3);
@@ -238,7 +244,8 @@ void TstMainWindowRibbon::calibrationRefusedAsksOnce()
     MainWindow w;
     TaskSwitcher *sw = w.taskSwitcher();
     QStringList questions;
-    sw->hooks().ask = [&questions](const QString &, const QString &text) {
+    TaskHostStandIn host(&w);
+    host.answer = [&questions](const QString &, const QString &text) {
         questions << text;
         return int(QMessageBox::No);
     };

@@ -1,5 +1,6 @@
 #include "ribbon/TabToolbar.h"
 #include "ribbon/TaskSwitcher.h"
+#include "ribbon/TaskSwitcherHost.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -17,8 +18,8 @@ const QString SaveChanges = QStringLiteral("Save changes to projector before lea
 // A main window in miniature: the five-page ribbon, a central stack with a
 // placeholder view per task, the monitor view and the calibration page, the
 // "Settings" dock, and flags for what the tree, the layout view and the
-// uploads were told.
-struct Fixture
+// uploads were told; it answers the switcher as the window does.
+struct Fixture : TaskSwitcherHost
 {
     tt::TabToolbar bar{nullptr, 97, 3};
     QStackedWidget central;
@@ -31,11 +32,11 @@ struct Fixture
     QAction geometry{QStringLiteral("Geometry")};
     QAction customWarp{QStringLiteral("Warp")};
     QMap<int, QAction *> taskActions;
-    TaskSwitcher sw;
+    TaskSwitcher sw{this};
 
     bool statusPoll = true;
-    bool geometryNeedsWrite = false;
-    bool masksNeedWrite = false;
+    bool unsentWarps = false;
+    bool unsentMasks = false;
     bool treeSelectable = true;
     bool treeDrag = true;
     bool layoutEdit = false;
@@ -74,38 +75,41 @@ struct Fixture
         sw.setTabToolbar(&bar);
         QObject::connect(&bar, &tt::TabToolbar::sigCurrentTabChanged, &sw, &TaskSwitcher::pageChanged);
         sw.connectActions();
-
-        TaskSwitcher::Hooks &h = sw.hooks();
-        h.statusPollEnabled = [this] { return statusPoll; };
-        h.setStatusPollEnabled = [this](bool on) { statusPoll = on; };
-        h.ask = [this](const QString &title, const QString &text) {
-            questions << title + QLatin1Char('|') + text;
-            return answers.isEmpty() ? 0 : answers.takeFirst();
-        };
-        h.showTask = [this](int task) {
-            if (task != TaskSwitcher::Geometry)
-                central.setCurrentWidget(taskViews.value(task));
-        };
-        h.showMonitor = [this] { central.setCurrentWidget(monitorView); };
-        h.enterCalibration = [this] {
-            ++calibrationEntries;
-            central.setCurrentWidget(calibrationView);
-        };
-        h.leaveCalibration = [this] { ++calibrationExits; };
-        h.geometryNeedsWrite = [this] { return geometryNeedsWrite; };
-        h.masksNeedWrite = [this] { return masksNeedWrite; };
-        h.uploadWarps = [this] { ++warpUploads; };
-        h.uploadMasks = [this] { ++maskUploads; };
-        h.setTreeSelectable = [this](bool on) { treeSelectable = on; };
-        h.setTreeDragEnabled = [this](bool on) { treeDrag = on; };
-        h.setLayoutEditEnabled = [this](bool on) { layoutEdit = on; };
-        h.showSettingsDock = [this](const QString &title) {
-            settingsDock.setWindowTitle(title);
-            settingsDock.setVisible(true);
-        };
-        h.hideSettingsDock = [this] { settingsDock.setVisible(false); };
-        h.refreshTask = [this](int task, const QString &ip) { refreshed.append({task, ip}); };
     }
+
+    bool statusPollEnabled() const override { return statusPoll; }
+    void setStatusPollEnabled(bool on) override { statusPoll = on; }
+    int ask(const QString &title, const QString &text) override
+    {
+        questions << title + QLatin1Char('|') + text;
+        return answers.isEmpty() ? 0 : answers.takeFirst();
+    }
+    void showTask(int task) override
+    {
+        if (task != TaskSwitcher::Geometry)
+            central.setCurrentWidget(taskViews.value(task));
+    }
+    void showMonitor() override { central.setCurrentWidget(monitorView); }
+    void enterCalibration() override
+    {
+        ++calibrationEntries;
+        central.setCurrentWidget(calibrationView);
+    }
+    void leaveCalibration() override { ++calibrationExits; }
+    bool geometryNeedsWrite() const override { return unsentWarps; }
+    bool masksNeedWrite() const override { return unsentMasks; }
+    void uploadWarps() override { ++warpUploads; }
+    void uploadMasks() override { ++maskUploads; }
+    void setTreeSelectable(bool on) override { treeSelectable = on; }
+    void setTreeDragEnabled(bool on) override { treeDrag = on; }
+    void setLayoutEditEnabled(bool on) override { layoutEdit = on; }
+    void showSettingsDock(const QString &title) override
+    {
+        settingsDock.setWindowTitle(title);
+        settingsDock.setVisible(true);
+    }
+    void hideSettingsDock() override { settingsDock.setVisible(false); }
+    void refreshTask(int task, const QString &ip) override { refreshed.append({task, ip}); }
 
     QAction *act(int task) { return taskActions.value(task); }
     QList<QAction *> checkedTaskActions() const
@@ -125,7 +129,7 @@ struct Fixture
         bar.SetCurrentTab(TaskSwitcher::PageAdjust);
         act(task)->trigger();
     }
-    void enterCalibration()
+    void openCalibration()
     {
         bar.SetCurrentTab(TaskSwitcher::PageManagement);
         camera.trigger();
@@ -218,7 +222,7 @@ void TstTaskSwitcher::unsentGeometryChanges()
     Fixture f;
     f.goToTask(TaskSwitcher::Geometry);
     QCOMPARE(f.sw.currentTask(), int(TaskSwitcher::Geometry));
-    f.geometryNeedsWrite = needsWrite;
+    f.unsentWarps = needsWrite;
     f.answers = {answer};
     f.act(TaskSwitcher::Lens)->trigger();
     QCOMPARE(f.questions, asked ? QStringList{Attention + QLatin1Char('|') + SaveChanges} : QStringList());
@@ -233,7 +237,7 @@ void TstTaskSwitcher::maskingToManagementAndBack()
 {
     Fixture f;
     f.goToTask(TaskSwitcher::Masking);
-    f.masksNeedWrite = true;
+    f.unsentMasks = true;
     f.answers = {QMessageBox::Yes};
     f.bar.SetCurrentTab(TaskSwitcher::PageManagement);
     QCOMPARE(f.questions, QStringList{Attention + QLatin1Char('|') + SaveChanges});
@@ -247,7 +251,7 @@ void TstTaskSwitcher::maskingToManagementAndBack()
     QVERIFY(f.settingsDock.isHidden());
     QCOMPARE(f.sw.currentRibbonPage(), int(TaskSwitcher::PageManagement));
 
-    f.masksNeedWrite = false;
+    f.unsentMasks = false;
     f.bar.SetCurrentTab(TaskSwitcher::PageAdjust);
     QCOMPARE(f.sw.currentTask(), int(TaskSwitcher::Masking));
     QCOMPARE(f.central.currentWidget(), f.taskViews.value(TaskSwitcher::Masking));
@@ -269,7 +273,7 @@ void TstTaskSwitcher::onlyLeavingATaskAsks()
     QFETCH(int, task);
     Fixture f;
     f.goToTask(task);
-    f.masksNeedWrite = f.geometryNeedsWrite = true;
+    f.unsentMasks = f.unsentWarps = true;
     f.answers = {QMessageBox::No, QMessageBox::No};
     f.bar.SetCurrentTab(TaskSwitcher::PageManagement);
     QCOMPARE(f.questions.size(), 1);
@@ -314,7 +318,7 @@ void TstTaskSwitcher::calibrationPollingOnEveryExit()
     QFETCH(bool, left);
     Fixture f;
     f.statusPoll = pollBefore;
-    f.enterCalibration();
+    f.openCalibration();
     QVERIFY(f.sw.calibrationActive());
     QVERIFY(!f.statusPoll);
     QCOMPARE(f.central.currentWidget(), f.calibrationView);
@@ -362,7 +366,7 @@ void TstTaskSwitcher::refusedCalibrationExitAsksOnce()
     // Going to "Adjust" and refusing puts the ribbon back on "Management";
     // that must not count as a second page change with a second question.
     Fixture f;
-    f.enterCalibration();
+    f.openCalibration();
     f.answers = {QMessageBox::No, QMessageBox::No, QMessageBox::No};
     f.bar.SetCurrentTab(TaskSwitcher::PageAdjust);
     QCOMPARE(f.questions.size(), 1);
@@ -378,7 +382,7 @@ void TstTaskSwitcher::refusedCalibrationExitAsksOnce()
 void TstTaskSwitcher::calibrationTwiceChangesNothing()
 {
     Fixture f;
-    f.enterCalibration();
+    f.openCalibration();
     f.camera.trigger();
     QCOMPARE(f.calibrationEntries, 1);
     QVERIFY(f.camera.isChecked());
@@ -393,7 +397,7 @@ void TstTaskSwitcher::calibrationTwiceChangesNothing()
 void TstTaskSwitcher::monitorRefusedKeepsCalibration()
 {
     Fixture f;
-    f.enterCalibration();
+    f.openCalibration();
     f.answers = {QMessageBox::No};
     f.monitor.trigger();
     QVERIFY(!f.monitor.isChecked());

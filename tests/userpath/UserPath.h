@@ -101,7 +101,7 @@ inline QAbstractButton *buttonByToolTip(QWidget *root, const QString &tip)
 inline void putThemeInForce(MainWindow *w, int theme)
 {
     w->settings().setTheme(theme);
-    applyThemeColors(theme);
+    ThemeColors::apply(theme);
     emit w->sigSaveTheme(theme);
     emit w->sigChangeTheme(theme);
 }

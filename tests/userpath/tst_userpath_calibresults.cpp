@@ -7,6 +7,7 @@
 // damaged blending file is refused with the missing-result box instead.
 #include "CalibrationPath.h"
 #include "../support/TestHelpers.h"
+#include "../support/CameraMainWidgetTestAccess.h"
 
 #include "calibration/CalibrationWarp.h"
 #include "calibration/CameraMainWidget.h"
@@ -20,6 +21,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QStackedWidget>
+
+using Access = CameraMainWidgetTestAccess;
 
 using namespace UserPath;
 
@@ -303,20 +306,20 @@ void tst_UserPathCalibResults::resultPageLooks()
             quads[k] << cv::Point2f(float(corner.toArray().at(0).toDouble()), float(corner.toArray().at(1).toDouble()));
     QCOMPARE(quads[0].size(), 4);
     const Detection::PointMap reference = Detection::referenceNodes(9, 1920, 1200);
-    panel->mOutputIndices = {0, 1};
-    panel->mProjectorPanelWidth = 1920;
-    panel->mProjectorPanelHeight = 1200;
-    panel->mReferenceNodes = reference;
-    panel->mCameraMaps = {gridOver(quads[0]), gridOver(quads[1])};
-    panel->mProjectorMaps = {reference, reference};
-    panel->mProjectorNodes = {reference, reference};
-    panel->mTargetCorners = {{quads[0][0], quads[1][1]}, {quads[0][3], quads[1][2]}};
-    panel->mNodeOffsets = {std::vector<QPair<float, float>>(81), std::vector<QPair<float, float>>(81)};
-    panel->mBlendingAreas = {{"0", "384", "0", "0"}, {"384", "0", "0", "0"}};
-    panel->mFineTuneReady = true;
+    Access::outputIndices(*panel) = {0, 1};
+    Access::projectorPanelWidth(*panel) = 1920;
+    Access::projectorPanelHeight(*panel) = 1200;
+    Access::referenceNodes(*panel) = reference;
+    Access::cameraMaps(*panel) = {gridOver(quads[0]), gridOver(quads[1])};
+    Access::projectorMaps(*panel) = {reference, reference};
+    Access::projectorNodes(*panel) = {reference, reference};
+    Access::targetCorners(*panel) = {{quads[0][0], quads[1][1]}, {quads[0][3], quads[1][2]}};
+    Access::nodeOffsets(*panel) = {std::vector<QPair<float, float>>(81), std::vector<QPair<float, float>>(81)};
+    Access::blendingAreas(*panel) = {{"0", "384", "0", "0"}, {"384", "0", "0", "0"}};
+    Access::fineTuneReady(*panel) = true;
     pages->setCurrentIndex(CameraMainWidget::PageResult);
     panel->updateStepUi();
-    panel->enableResultFrames();
+    Access::enableResultFrames(*panel);
 
     // The blend zones on the pattern windows, as the check box shows them.
     auto *blending = panel->findChild<QCheckBox *>(QStringLiteral("checkBox_ShowBlendingArea"));

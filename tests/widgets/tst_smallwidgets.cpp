@@ -330,27 +330,27 @@ void TestSmallWidgets::stackSizedByItsCurrentPage()
 
 void TestSmallWidgets::themeColors()
 {
-    QCOMPARE(themeColorsIndex, 0);
-    QCOMPARE(themeBackgroundColor, QColor(QStringLiteral("#222222")));
-    applyThemeColors(1);
-    QCOMPARE(themeBackgroundColor, QColor(QStringLiteral("#F2F2F2")));
-    QCOMPARE(themeTextColor, QColor(QStringLiteral("#222222")));
-    QCOMPARE(themeDisabledTextColor, QColor(QStringLiteral("#CCCCCC")));
-    // A second call with the same index changes nothing, even after a caller
-    // painted over a colour.
-    themeTextColor = QColor(Qt::green);
-    applyThemeColors(1);
-    QCOMPARE(themeTextColor, QColor(Qt::green));
-    applyThemeColors(2);
-    QCOMPARE(themeColorsIndex, 2);
-    // The base style is light: dark text on its grey.
-    QCOMPARE(themeBackgroundColor, QColor(QStringLiteral("#E6E6E6")));
-    QCOMPARE(themeTextColor, QColor(QStringLiteral("#000000")));
-    QCOMPARE(themeDisabledTextColor, QColor(QStringLiteral("#9A9A9A")));
-    applyThemeColors(0);
-    QCOMPARE(themeColorsIndex, 0);
-    QCOMPARE(themeTextColor, QColor(QStringLiteral("#FFFFFF")));
-    QCOMPARE(themeDisabledTextColor, QColor(QStringLiteral("#595959")));
+    // The dark colours are in force until the first switch.
+    QCOMPARE(ThemeColors::index(), 0);
+    QCOMPARE(ThemeColors::background(), QColor(QStringLiteral("#222222")));
+    struct Switch
+    {
+        int theme;
+        const char *background, *text, *disabledText;
+    };
+    const Switch switches[] = {
+        {1, "#F2F2F2", "#222222", "#CCCCCC"},
+        {1, "#F2F2F2", "#222222", "#CCCCCC"}, // again to the theme in force: its colours stay
+        {2, "#E6E6E6", "#000000", "#9A9A9A"}, // the base style is light: dark text on its grey
+        {0, "#222222", "#FFFFFF", "#595959"},
+    };
+    for (const Switch &to : switches) {
+        ThemeColors::apply(to.theme);
+        QCOMPARE(ThemeColors::index(), to.theme);
+        QCOMPARE(ThemeColors::background(), QColor(QLatin1String(to.background)));
+        QCOMPARE(ThemeColors::text(), QColor(QLatin1String(to.text)));
+        QCOMPARE(ThemeColors::disabledText(), QColor(QLatin1String(to.disabledText)));
+    }
 }
 
 // Columns grow to their captions, also when a larger font or a longer

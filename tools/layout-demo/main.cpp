@@ -32,7 +32,7 @@ const QByteArray kSample =
 
 void applyTheme(QApplication &app, int theme)
 {
-    applyThemeColors(theme);
+    ThemeColors::apply(theme);
     QFile qss(theme == 1 ? QStringLiteral(":/qss/style_white.qss") : QStringLiteral(":/qss/style_black.qss"));
     if (qss.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(qss.readAll()));

@@ -90,7 +90,7 @@ public:
         toolBox->setMinimumWidth(300);
 
         auto *console = new ConsoleWidget(this, splitter);
-        const QColor normal = themeTextColor;
+        const QColor normal = ThemeColors::text();
         const QList<QPair<QColor, QString>> lines = {
             {normal, QStringLiteral("12:00:01.120 Starting UDP RX...")},
             {QColor(QStringLiteral("#3BA55C")), QStringLiteral("12:00:01.480 Found IP: 127.0.0.2")},
@@ -136,7 +136,7 @@ int main(int argc, char *argv[])
 
     dataDir = QDir::tempPath();
     const int theme = parser.isSet(QStringLiteral("light")) ? 1 : 0;
-    applyThemeColors(theme);
+    ThemeColors::apply(theme);
     QFile qss(theme == 1 ? QStringLiteral(":/qss/style_white.qss")
                          : QStringLiteral(":/qss/style_black.qss"));
     if (qss.open(QIODevice::ReadOnly))

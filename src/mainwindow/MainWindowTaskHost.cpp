@@ -1,0 +1,125 @@
+// What the task switcher asks of the main window, answered by the window.
+#include "mainwindow/MainWindowTaskHost.h"
+#include "mainwindow/ProjectActionHost.h"
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "colour/ColorMainWidget.h"
+#include "colour/ColorWidget.h"
+#include "edgeblend/EdgeWidget.h"
+#include "geometry/GeoWidget.h"
+#include "lens/LensMainWidget.h"
+#include "lens/LensWidget.h"
+#include "masking/MaskingWidget.h"
+#include "others/OthersWidget.h"
+#include "picture/PictureWidget.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "ribbon/TaskSwitcher.h"
+#include "widgets/CMsgBox.h"
+
+#include <QDockWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+int MainWindowTaskHost::ask(const QString &title, const QString &text)
+{
+    CMsgBox box(mWindow);
+    box.setTitle(title);
+    box.setText(text);
+    box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    box.setMinimizeButtonVisible(false);
+    box.setMaximizeButtonVisible(false);
+    const int answer = box.exec();
+    if (answer == QDialogButtonBox::Yes)
+        return int(QMessageBox::Yes);
+    if (answer == QDialogButtonBox::No)
+        return int(QMessageBox::No);
+    return 0;
+}
+
+void MainWindowTaskHost::showTask(int task) { mWindow->showTaskViews(task); }
+void MainWindowTaskHost::showMonitor() { mWindow->ui->stackedWidget->setCurrentWidget(mWindow->ui->pageProjListView); }
+void MainWindowTaskHost::enterCalibration() { mWindow->enterCalibration(); }
+void MainWindowTaskHost::leaveCalibration() { mWindow->leaveCalibration(); }
+bool MainWindowTaskHost::geometryNeedsWrite() const { return mWindow->mGeoWidget && mWindow->mGeoWidget->needWrite(); }
+bool MainWindowTaskHost::masksNeedWrite() const { return mWindow->mMaskingWidget && mWindow->mMaskingWidget->needWrite(); }
+void MainWindowTaskHost::uploadWarps() { mWindow->uploadWarpsBeforeLeaving(); }
+void MainWindowTaskHost::uploadMasks() { mWindow->slotUploadMasks(); }
+
+void MainWindowTaskHost::setTreeSelectable(bool on)
+{
+    if (mWindow->mProjectorTree)
+        mWindow->mProjectorTree->setItemsSelectable(on);
+}
+
+void MainWindowTaskHost::setTreeDragEnabled(bool on)
+{
+    if (mWindow->mProjectorTree)
+        mWindow->mProjectorTree->setDragEnabled(on);
+}
+
+void MainWindowTaskHost::setLayoutEditEnabled(bool on) { mWindow->mProjectHost->setLayoutEditEnabled(on); }
+void MainWindowTaskHost::decideLayoutEditEnable() { emit mWindow->sigDecideLayoutEditEnable(); }
+
+void MainWindowTaskHost::showSettingsDock(const QString &title)
+{
+    QDockWidget *dock = mWindow->mDockSettings;
+    if (!dock)
+        return;
+    dock->show();
+    dock->raise();
+    dock->setWindowTitle(title);
+    // The title a language switch translates again.
+    dock->setProperty(TaskSwitcher::DockTitleSourceProperty,
+                      TaskSwitcher::dockTitleSource(mWindow->currentTask()).toUtf8());
+}
+
+void MainWindowTaskHost::hideSettingsDock()
+{
+    if (mWindow->mDockSettings)
+        mWindow->mDockSettings->hide();
+}
+
+void MainWindowTaskHost::refreshTask(int task, const QString &)
+{
+    MainWindow *w = mWindow;
+    switch (task) {
+    case TaskSwitcher::Picture:
+        if (w->mPictureWidget && w->mPictureWidget->isVisible())
+            w->mPictureWidget->reconnectControls();
+        break;
+    case TaskSwitcher::Lens:
+        if (w->mLensMainWidget && w->mLensMainWidget->isVisible())
+            w->mLensMainWidget->reconnectControls();
+        if (w->mLensWidget && w->mLensWidget->isVisible())
+            w->mLensWidget->reconnectControls();
+        break;
+    case TaskSwitcher::Color:
+        if (w->mColorMainWidget && w->mColorMainWidget->isVisible())
+            w->mColorMainWidget->reconnectControls();
+        if (w->mColorWidget && w->mColorWidget->isVisible())
+            QTimer::singleShot(300, w, [w] {
+                if (w->mColorWidget)
+                    w->mColorWidget->reconnectControls();
+            });
+        break;
+    case TaskSwitcher::Others:
+        if (w->mOthersWidget && w->mOthersWidget->isVisible())
+            w->mOthersWidget->reconnectControls();
+        break;
+    case TaskSwitcher::EdgeBlend:
+        if (w->mEdgeWidget && w->mEdgeWidget->isVisible())
+            w->mEdgeWidget->reconnectControls();
+        break;
+    case TaskSwitcher::Geometry:
+        if (w->mGeoWidget && w->mGeoWidget->isVisible())
+            w->mGeoWidget->refresh();
+        break;
+    default:
+        break;
+    }
+}
+
+bool MainWindowTaskHost::statusPollEnabled() const { return mWindow->mSettings.statusPollEnabled(); }
+void MainWindowTaskHost::setStatusPollEnabled(bool on) { mWindow->mSettings.setStatusPollEnabled(on); }

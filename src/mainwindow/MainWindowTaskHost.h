@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ribbon/TaskSwitcherHost.h"
+
+class MainWindow;
+
+// The main window's answers to what its task switcher asks: the question
+// box, the views and panels of a task, the calibration page, the unsent
+// geometry and masking changes, the projector tree, the layout view, the
+// "Settings" dock and the status-poll switch.
+class MainWindowTaskHost : public TaskSwitcherHost
+{
+public:
+    explicit MainWindowTaskHost(MainWindow *window) : mWindow(window) {}
+
+    int ask(const QString &title, const QString &text) override;
+    void showTask(int task) override;
+    void showMonitor() override;
+    void enterCalibration() override;
+    void leaveCalibration() override;
+    bool geometryNeedsWrite() const override;
+    bool masksNeedWrite() const override;
+    void uploadWarps() override;
+    void uploadMasks() override;
+    void setTreeSelectable(bool on) override;
+    void setTreeDragEnabled(bool on) override;
+    void setLayoutEditEnabled(bool on) override;
+    void decideLayoutEditEnable() override;
+    void showSettingsDock(const QString &title) override;
+    void hideSettingsDock() override;
+    void refreshTask(int task, const QString &ip) override;
+    bool statusPollEnabled() const override;
+    void setStatusPollEnabled(bool on) override;
+
+private:
+    MainWindow *mWindow;
+};
