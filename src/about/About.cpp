@@ -46,11 +46,8 @@ About::About(QWidget *parent, const QString &pluginDir) : CDialog(parent), ui(ne
         const QString problem = ShippedDocuments::open(notes);
         if (problem.isEmpty())
             return;
-        CMsgBox box(this);
-        box.setTitle(tr("Release notes"));
-        box.setText(tr("The release notes cannot be shown.") + QLatin1Char('\n') + problem);
-        box.setStandardButtons(QDialogButtonBox::Ok);
-        box.exec();
+        CMsgBox::ask(this, tr("Release notes"), tr("The release notes cannot be shown.") + QLatin1Char('\n') + problem,
+                     QDialogButtonBox::Ok, QSize());
     });
 
     const struct

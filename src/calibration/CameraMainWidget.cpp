@@ -340,15 +340,10 @@ void CameraMainWidget::showMessage(const QString &title, const QString &text, bo
     if (!mMsgBox)
         mMsgBox = new CMsgBox(this);
     mMsgBox->setModal(true);
-    mMsgBox->setTitle(title);
-    mMsgBox->setText(text);
+    mMsgBox->setUp(title, text, QDialogButtonBox::Ok, QSize(400, 200));
     // A listing (one item per line) reads from the left, the box as large
     // as its lines need.
     mMsgBox->setTextAlignment(listing ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-    mMsgBox->setMinimizeButtonVisible(false);
-    mMsgBox->setMaximizeButtonVisible(false);
-    mMsgBox->resize(400, 200);
     if (listing)
         mMsgBox->resize(mMsgBox->sizeHint().expandedTo(QSize(400, 200)));
     mMsgBox->exec();
@@ -360,14 +355,11 @@ void CameraMainWidget::showMessage(const QString &title, const QString &text, bo
 void CameraMainWidget::showNetworkErrors()
 {
     mMsgBox = new CMsgBox(this);
-    mMsgBox->setTitle(tr("Network Connection Errors"));
-    mMsgBox->setText(QStringLiteral("#S00004 - ") + tr("Please check the following item") + QStringLiteral("\n")
-                     + QStringLiteral("1. ") + tr("Projector Connection.") + QStringLiteral("\n")
-                     + QStringLiteral("2.") + tr("Network Connection") + QStringLiteral("."));
-    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-    mMsgBox->setMinimizeButtonVisible(false);
-    mMsgBox->setMaximizeButtonVisible(false);
-    mMsgBox->resize(287, 140);
+    mMsgBox->setUp(tr("Network Connection Errors"),
+                   QStringLiteral("#S00004 - ") + tr("Please check the following item") + QStringLiteral("\n")
+                       + QStringLiteral("1. ") + tr("Projector Connection.") + QStringLiteral("\n")
+                       + QStringLiteral("2.") + tr("Network Connection") + QStringLiteral("."),
+                   QDialogButtonBox::Ok, QSize(287, 140));
     mMsgBox->exec();
 }
 

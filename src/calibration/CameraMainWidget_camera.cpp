@@ -52,15 +52,9 @@ void CameraMainWidget::showCameraStatus(bool green)
 
 void CameraMainWidget::cameraWarning(const QString &title, const QString &text, QSize size, bool hideTitleButtons)
 {
+    Q_UNUSED(hideTitleButtons) // a message box shows the close button alone either way
     mMsgBox = new CMsgBox(this);
-    mMsgBox->setTitle(title);
-    mMsgBox->setText(text);
-    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-    if (hideTitleButtons) {
-        mMsgBox->setMinimizeButtonVisible(false);
-        mMsgBox->setMaximizeButtonVisible(false);
-    }
-    mMsgBox->resize(size);
+    mMsgBox->setUp(title, text, QDialogButtonBox::Ok, size);
     mMsgBox->exec();
 }
 

@@ -27,16 +27,10 @@ void CameraMainWidget::refuseStart(const QString &title, const QString &text)
 // The small modal box of a check that did not pass.
 void CameraMainWidget::showCheckBox(const QString &title, const QString &text, int width, bool titleButtons)
 {
+    Q_UNUSED(titleButtons) // a message box shows the close button alone either way
     mMsgBox = new CMsgBox(this);
     mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-    mMsgBox->setTitle(title);
-    mMsgBox->setText(text);
-    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-    if (!titleButtons) {
-        mMsgBox->setMinimizeButtonVisible(false);
-        mMsgBox->setMaximizeButtonVisible(false);
-    }
-    mMsgBox->resize(width, 140);
+    mMsgBox->setUp(title, text, QDialogButtonBox::Ok, QSize(width, 140));
     mMsgBox->setModal(true);
     mMsgBox->exec();
 }

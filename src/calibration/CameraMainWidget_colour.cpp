@@ -520,13 +520,10 @@ void CameraMainWidget::slot_DetectRegion()
         showThresholdPreview = false;
         mMsgBox = new CMsgBox(this);
         mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-        mMsgBox->setTitle(tr("Noise Error"));
-        mMsgBox->setText(QStringLiteral("#S00005 - ")
-                         + tr("Please adjust threshold to make environment lux noise lower or turn the light off"));
-        mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-        mMsgBox->setMinimizeButtonVisible(false);
-        mMsgBox->setMaximizeButtonVisible(false);
-        mMsgBox->resize(287, 60);
+        mMsgBox->setUp(tr("Noise Error"),
+                       QStringLiteral("#S00005 - ")
+                           + tr("Please adjust threshold to make environment lux noise lower or turn the light off"),
+                       QDialogButtonBox::Ok, QSize(287, 60));
         mMsgBox->setModal(true);
         mMsgBox->exec();
         if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)

@@ -278,12 +278,7 @@ void CameraMainWidget::fineTuneWarning(const QString &code, const QString &sente
 {
     mMsgBox = new CMsgBox(this);
     mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-    mMsgBox->setTitle(tr("Warning"));
-    mMsgBox->setText(code + sentence);
-    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
-    mMsgBox->setMinimizeButtonVisible(false);
-    mMsgBox->setMaximizeButtonVisible(false);
-    mMsgBox->resize(300, 140);
+    mMsgBox->setUp(tr("Warning"), code + sentence, QDialogButtonBox::Ok, QSize(300, 140));
     mMsgBox->setModal(true);
     mMsgBox->exec();
 }

@@ -160,11 +160,9 @@ void CameraMainWidget::nextOnEnvironment()
 
     mMsgBox = new CMsgBox(this);
     mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-    mMsgBox->resize(300, 140);
-    mMsgBox->setTitle(tr("Auto Calibration"));
-    mMsgBox->setText(tr("Are you sure you want to do the calibration") + QStringLiteral("? \n")
-                     + tr("All settings will be reset."));
-    mMsgBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    mMsgBox->setUp(tr("Auto Calibration"),
+                   tr("Are you sure you want to do the calibration") + QStringLiteral("? \n") + tr("All settings will be reset."),
+                   QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QSize(300, 140));
     mMsgBox->setModal(true);
     if (mMsgBox->exec() != QDialogButtonBox::Ok)
         return;
@@ -267,10 +265,8 @@ void CameraMainWidget::nextOnGeometryFilter()
     if (currentProjector == mCalibIPs.size() - 1) {
         mMsgBox = new CMsgBox(this);
         mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-        mMsgBox->setTitle(tr("Warning"));
-        mMsgBox->setText(tr("Please make sure the settings are well for calibration") + QStringLiteral("."));
-        mMsgBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        mMsgBox->resize(287, 140);
+        mMsgBox->setUp(tr("Warning"), tr("Please make sure the settings are well for calibration") + QStringLiteral("."),
+                       QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QSize(287, 140));
         mMsgBox->setModal(true);
         if (mMsgBox->exec() != QDialogButtonBox::Ok)
             return;

@@ -104,13 +104,8 @@ QString ColorWidget::resetQuestion(const QString &objectName) const
 
 bool ColorWidget::confirmReset(const QString &question)
 {
-    CMsgBox box(this);
-    box.setTitle(tr("Reset"));
-    box.setText(question);
-    box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    return box.exec() == QDialogButtonBox::Ok;
+    return CMsgBox::ask(this, tr("Reset"), question, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QSize())
+           == QDialogButtonBox::Ok;
 }
 
 void ColorWidget::slotCntrlPnl_Changed(QWidget *widget)

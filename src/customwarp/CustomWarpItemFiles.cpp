@@ -39,15 +39,8 @@ public:
     }
     void confirmSaved(const QString &leadIn, const QString &fileName) override
     {
-        CMsgBox box(mItem->window());
-        box.setWindowTitle(CustomWarpItem::tr("Save"));
-        box.setTitle(CustomWarpItem::tr("Save"));
-        box.setText(leadIn + QLatin1Char('\n') + fileName);
-        box.setStandardButtons(QDialogButtonBox::Ok);
-        box.setMinimizeButtonVisible(false);
-        box.setMaximizeButtonVisible(false);
-        box.resize(287, 140);
-        box.exec();
+        CMsgBox::ask(mItem->window(), CustomWarpItem::tr("Save"), leadIn + QLatin1Char('\n') + fileName,
+                     QDialogButtonBox::Ok, QSize(287, 140));
     }
     void currentFileChanged(const QString &) override { mItem->setWindowModified(false); }
     void warpParamChanged() override { emit mItem->sigWarpParamChanged(); }

@@ -321,14 +321,10 @@ void CustomWarpWidget::applyGridPreset(int index)
     if (index < 0)
         return;
     if (index < mGridPresetIndex) {
-        CMsgBox box(this);
-        box.setTitle(tr("Attention"));
-        box.setText(tr("The resolution may cause the existing warp to be modified.") + QLatin1Char('\n')
-                    + tr("Do you want to change?"));
-        box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
-        box.setMinimizeButtonVisible(false);
-        box.setMaximizeButtonVisible(false);
-        if (box.exec() != QDialogButtonBox::Yes) {
+        const QString text = tr("The resolution may cause the existing warp to be modified.") + QLatin1Char('\n')
+                             + tr("Do you want to change?");
+        if (CMsgBox::ask(this, tr("Attention"), text, QDialogButtonBox::Yes | QDialogButtonBox::No, QSize())
+            != QDialogButtonBox::Yes) {
             const QSignalBlocker block(ui->comboBoxWarpGrid);
             ui->comboBoxWarpGrid->setCurrentIndex(mGridPresetIndex);
             return;

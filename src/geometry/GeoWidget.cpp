@@ -303,13 +303,9 @@ void GeoWidget::slotCntrlPnl_Changed(QWidget *widget)
     int value = box->currentData().toInt();
     const QString text = CatalogueLabels::currentLabel(box);
     if (mNeedWrite && mActiveWarp.contains(QLatin1String("Custom")) && !text.contains(QLatin1String("Custom"))) {
-        CMsgBox ask(this);
-        ask.setTitle(tr("Attention"));
-        ask.setText(tr("Save changes to projector before leaving ?"));
-        ask.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
-        ask.setMinimizeButtonVisible(false);
-        ask.setMaximizeButtonVisible(false);
-        if (ask.exec() == QDialogButtonBox::Yes)
+        if (CMsgBox::ask(this, tr("Attention"), tr("Save changes to projector before leaving ?"),
+                         QDialogButtonBox::Yes | QDialogButtonBox::No, QSize())
+            == QDialogButtonBox::Yes)
             mGeometry->uploadWarp(mIP);
     }
     mActiveWarp = text;

@@ -444,15 +444,9 @@ bool LayoutEditor::checkGridLimit(const QString &spinBoxName)
 
 void LayoutEditor::showGridLimitMessage()
 {
-    CMsgBox box(this);
-    box.setTitle(tr("Attention"));
-    box.setText(QStringLiteral("V x H ") + tr("must be less than or equal to")
-                + QStringLiteral(" %1\n").arg(kMaxCells));
-    box.setStandardButtons(QDialogButtonBox::Ok);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(400, 200);
-    box.exec();
+    CMsgBox::ask(this, tr("Attention"),
+                 QStringLiteral("V x H ") + tr("must be less than or equal to") + QStringLiteral(" %1\n").arg(kMaxCells),
+                 QDialogButtonBox::Ok);
 }
 
 void LayoutEditor::showSaveFailed(const QString &reason)

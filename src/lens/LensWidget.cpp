@@ -232,14 +232,9 @@ void LensWidget::slotLensChanged(QWidget *w)
 
 bool LensWidget::askCenter()
 {
-    CMsgBox box(this);
-    box.setTitle(tr("Center Lens"));
-    box.setText(tr("Are you sure you want to run 'Center Lens' ?"));
-    box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(400, 200);
-    return box.exec() == QDialogButtonBox::Ok;
+    return CMsgBox::ask(this, tr("Center Lens"), tr("Are you sure you want to run 'Center Lens' ?"),
+                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel)
+           == QDialogButtonBox::Ok;
 }
 
 void LensWidget::slotLensMainChanged(QWidget *wgt)

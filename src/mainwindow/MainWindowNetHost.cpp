@@ -189,14 +189,8 @@ void MainWindowNetHost::hideBatchProgress()
 
 bool MainWindowNetHost::confirm(const QString &title, const QString &text)
 {
-    CMsgBox box(mWindow);
-    box.setTitle(title);
-    box.setText(text);
-    box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(540, 200);
-    return box.exec() == QDialogButtonBox::Ok;
+    return CMsgBox::ask(mWindow, title, text, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, 540)
+           == QDialogButtonBox::Ok;
 }
 
 bool MainWindowNetHost::groupHasEnabledSchedule(const QString &group)

@@ -24,13 +24,7 @@
 
 int MainWindowTaskHost::ask(const QString &title, const QString &text)
 {
-    CMsgBox box(mWindow);
-    box.setTitle(title);
-    box.setText(text);
-    box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    const int answer = box.exec();
+    const int answer = CMsgBox::ask(mWindow, title, text, QDialogButtonBox::Yes | QDialogButtonBox::No, QSize());
     if (answer == QDialogButtonBox::Yes)
         return int(QMessageBox::Yes);
     if (answer == QDialogButtonBox::No)
@@ -84,20 +78,21 @@ void MainWindowTaskHost::hideSettingsDock()
 void MainWindowTaskHost::refreshTask(int task, const QString &)
 {
     MainWindow *w = mWindow;
+    // Only the panels on screen read again.
+    const auto reconnectShown = [](auto *panel) {
+        if (panel && panel->isVisible())
+            panel->reconnectControls();
+    };
     switch (task) {
     case TaskSwitcher::Picture:
-        if (w->mPictureWidget && w->mPictureWidget->isVisible())
-            w->mPictureWidget->reconnectControls();
+        reconnectShown(w->mPictureWidget);
         break;
     case TaskSwitcher::Lens:
-        if (w->mLensMainWidget && w->mLensMainWidget->isVisible())
-            w->mLensMainWidget->reconnectControls();
-        if (w->mLensWidget && w->mLensWidget->isVisible())
-            w->mLensWidget->reconnectControls();
+        reconnectShown(w->mLensMainWidget);
+        reconnectShown(w->mLensWidget);
         break;
     case TaskSwitcher::Color:
-        if (w->mColorMainWidget && w->mColorMainWidget->isVisible())
-            w->mColorMainWidget->reconnectControls();
+        reconnectShown(w->mColorMainWidget);
         if (w->mColorWidget && w->mColorWidget->isVisible())
             QTimer::singleShot(300, w, [w] {
                 if (w->mColorWidget)
@@ -105,12 +100,10 @@ void MainWindowTaskHost::refreshTask(int task, const QString &)
             });
         break;
     case TaskSwitcher::Others:
-        if (w->mOthersWidget && w->mOthersWidget->isVisible())
-            w->mOthersWidget->reconnectControls();
+        reconnectShown(w->mOthersWidget);
         break;
     case TaskSwitcher::EdgeBlend:
-        if (w->mEdgeWidget && w->mEdgeWidget->isVisible())
-            w->mEdgeWidget->reconnectControls();
+        reconnectShown(w->mEdgeWidget);
         break;
     case TaskSwitcher::Geometry:
         if (w->mGeoWidget && w->mGeoWidget->isVisible())

@@ -27,14 +27,7 @@ void MainWindow::createLogoWork()
     };
     h.upload.logLine = [this](const QString &line) { displayLogMessage(line); };
     h.upload.attention = [this](const QString &text) {
-        CMsgBox box(this);
-        box.setTitle(tr("Attention"));
-        box.setText(text);
-        box.setStandardButtons(QDialogButtonBox::Ok);
-        box.setMinimizeButtonVisible(false);
-        box.setMaximizeButtonVisible(false);
-        box.resize(400, 200);
-        box.exec();
+        CMsgBox::ask(this, tr("Attention"), text, QDialogButtonBox::Ok);
     };
     h.tcpPort = [this](const QString &ip) { return mCommandLink->getTcpPortByIP(ip); };
     h.productLine = [](const QString &model) { return isModelFamilyMatch(model); };

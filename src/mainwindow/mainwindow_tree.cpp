@@ -139,8 +139,10 @@ QWidget *MainWindow::createLayoutView(QDockWidget *dock)
     mLayoutWidget = new LayoutWidget(dock);
     mLayoutWidget->setObjectName(QStringLiteral("layoutView"));
     mLayoutWidget->setStatusProvider([this](const QString &ip) { return getProjectorStatusCode(ip); });
+    // A tile names the projector's panel as its model's catalogue gives it
+    // (the size the views start from), not the signal on its input.
     mLayoutWidget->setResolutionProvider(
-        [this](const QString &ip) { return catalogueLookup().getNativeResolution(ip); });
+        [this](const QString &ip) { return catalogueLookup().getModelNativeResolution(ip); });
     mLayoutWidget->setCurrentGroupProvider([this] { return _currGroup; });
     mLayoutWidget->setThemeProvider([this] { return mSettings.theme(); });
     return mLayoutWidget;

@@ -172,12 +172,7 @@ void MaskPage::problem(const QString &text)
     // Open, not run: the transfers and the rest of the window go on meanwhile.
     auto *box = new CMsgBox(boxParent());
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTitle(tr("Masking"));
-    box->setText(text);
-    box->setStandardButtons(QDialogButtonBox::Ok);
-    box->setMinimizeButtonVisible(false);
-    box->setMaximizeButtonVisible(false);
-    box->resize(460, 200);
+    box->setUp(tr("Masking"), text, QDialogButtonBox::Ok, QSize(460, 200));
     box->open();
 }
 

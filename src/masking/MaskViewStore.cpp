@@ -37,13 +37,7 @@ void MaskView::warn(const QString &text)
         *mRefusalSink = text;
         return;
     }
-    CMsgBox box(this);
-    box.setTitle(tr("Mask Edit"));
-    box.setText(text);
-    box.setStandardButtons(QDialogButtonBox::Ok);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.exec();
+    CMsgBox::ask(this, tr("Mask Edit"), text, QDialogButtonBox::Ok, QSize());
 }
 
 QString MaskView::refusal(MaskingJson::ReadResult result) const

@@ -252,14 +252,8 @@ void MaskingWidget::on_toolButton_BitmapAdd_clicked()
         return;
     const QImage image(file);
     if (image.isNull()) {
-        CMsgBox box(mHost ? mHost->dialogParent() : this);
-        box.setTitle(tr("Error"));
-        box.setText(tr("The file is no picture that can be read."));
-        box.setStandardButtons(QDialogButtonBox::Ok);
-        box.setMinimizeButtonVisible(false);
-        box.setMaximizeButtonVisible(false);
-        box.resize(287, 140);
-        box.exec();
+        CMsgBox::ask(mHost ? mHost->dialogParent() : this, tr("Error"), tr("The file is no picture that can be read."),
+                     QDialogButtonBox::Ok, QSize(287, 140));
         return;
     }
     if (image.depth() < 2) {
@@ -268,14 +262,8 @@ void MaskingWidget::on_toolButton_BitmapAdd_clicked()
         saved();
         return;
     }
-    CMsgBox box(mHost ? mHost->dialogParent() : this);
-    box.setTitle(tr("Error"));
-    box.setText(tr("Input bmp file should be mono color"));
-    box.setStandardButtons(QDialogButtonBox::Ok);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(287, 140);
-    box.exec();
+    CMsgBox::ask(mHost ? mHost->dialogParent() : this, tr("Error"), tr("Input bmp file should be mono color"),
+                 QDialogButtonBox::Ok, QSize(287, 140));
 }
 
 // ---- memory-slot transfers, preview and nodes ---------------------------------------------------

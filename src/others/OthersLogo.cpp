@@ -109,32 +109,21 @@ void OthersLogo::slotCancelLogo()
 
 void OthersLogo::showBox(const QString &title, const QString &text, bool modal)
 {
-    auto *box = new CMsgBox(mDialogParent);
-    box->setTitle(title);
-    box->setText(text);
-    box->setStandardButtons(QDialogButtonBox::Ok);
-    box->setMinimizeButtonVisible(false);
-    box->setMaximizeButtonVisible(false);
-    box->resize(400, 200);
-    box->setAttribute(Qt::WA_DeleteOnClose);
     if (modal) {
-        box->exec();
-    } else {
-        box->setModal(false);
-        box->show();
+        CMsgBox::ask(mDialogParent, title, text, QDialogButtonBox::Ok);
+        return;
     }
+    auto *box = new CMsgBox(mDialogParent);
+    box->setUp(title, text, QDialogButtonBox::Ok, QSize(400, 200));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 bool OthersLogo::confirm(const QString &title, const QString &text)
 {
-    CMsgBox box(mDialogParent);
-    box.setTitle(title);
-    box.setText(text);
-    box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(400, 200);
-    return box.exec() == QDialogButtonBox::Ok;
+    return CMsgBox::ask(mDialogParent, title, text, QDialogButtonBox::Ok | QDialogButtonBox::Cancel)
+           == QDialogButtonBox::Ok;
 }
 
 void OthersLogo::sizeMessage(int number)

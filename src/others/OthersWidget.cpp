@@ -323,19 +323,8 @@ void OthersWidget::slotCntrlPnl_Changed(QWidget *widget)
 
 void OthersWidget::showApplyWait()
 {
-    auto *box = new CMsgBox(this);
-    box->setObjectName(QStringLiteral("networkApplyWaitBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(true);
-    box->setTitle(tr("Apply Network Setting"));
-    box->setText(tr("Please wait."));
-    box->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    box->setStandardButtons(QDialogButtonBox::NoButton);
-    box->setMinimizeButtonVisible(false);
-    box->setMaximizeButtonVisible(false);
-    box->resize(400, 200);
-    box->show();
-    box->startCountdown(ApplyWaitMs);
+    CMsgBox::showNotice(this, tr("Apply Network Setting"), tr("Please wait."), ApplyWaitMs, true)
+        ->setObjectName(QStringLiteral("networkApplyWaitBox"));
     // The projector may answer under another address now: look for it again.
     QPointer<OthersWidget> self(this);
     QTimer::singleShot(RediscoveryDelayMs, this, [self] {
@@ -346,13 +335,7 @@ void OthersWidget::showApplyWait()
 
 int OthersWidget::runBox(const QString &title, const QString &text, QDialogButtonBox::StandardButtons buttons)
 {
-    CMsgBox box(this);
-    box.setTitle(title);
-    box.setText(text);
-    box.setStandardButtons(buttons);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    return box.exec();
+    return CMsgBox::ask(this, title, text, buttons, QSize());
 }
 
 bool OthersWidget::askYesNo(const QString &title, const QString &text)

@@ -111,13 +111,11 @@ bool DialogRestore::confirmRun()
         return true;
     CMsgBox box(this);
     box.setObjectName(QStringLiteral("restoreOtherAddressBox"));
-    box.setTitle(tr("Restore"));
-    box.setText(tr("These backup files were made for another projector:") + QStringLiteral("\n\n")
-                + others.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + tr("Do you want to restore them anyway?"));
-    box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    box.setUp(tr("Restore"),
+              tr("These backup files were made for another projector:") + QStringLiteral("\n\n")
+                  + others.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + tr("Do you want to restore them anyway?"),
+              QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QSize());
     box.setCenterButtons(true);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
     return box.exec() == QDialogButtonBox::Ok;
 }
 

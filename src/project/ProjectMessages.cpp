@@ -28,12 +28,7 @@ int showProjectMessage(QWidget *parent, const ProjectMessage &message)
         return box.exec();
     }
     CMsgBox box(parent);
-    box.setTitle(message.title);
-    box.setText(message.text);
-    box.setStandardButtons(QDialogButtonBox::StandardButtons(int(message.buttons)));
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(message.size);
+    box.setUp(message.title, message.text, QDialogButtonBox::StandardButtons(int(message.buttons)), message.size);
     if (message.centred) {
         box.setTextAlignment(Qt::AlignCenter);
         box.setCenterButtons(true);

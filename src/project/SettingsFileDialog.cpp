@@ -187,13 +187,10 @@ void SettingsFileDialog::endRun(bool cancelled)
             auto *box = new CMsgBox(this);
             box->setObjectName(QStringLiteral("transferFailedBox"));
             box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setTitle(tr("Failed"));
-            box->setText(failureHeading() + QStringLiteral("\n\n") + mFailures.join(QLatin1Char('\n')));
+            box->setUp(tr("Failed"), failureHeading() + QStringLiteral("\n\n") + mFailures.join(QLatin1Char('\n')),
+                       QDialogButtonBox::Ok, QSize());
             box->setTextAlignment(Qt::AlignCenter);
-            box->setStandardButtons(QDialogButtonBox::Ok);
             box->setCenterButtons(true);
-            box->setMinimizeButtonVisible(false);
-            box->setMaximizeButtonVisible(false);
             box->open();
         }
     }

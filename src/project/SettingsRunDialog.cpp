@@ -185,28 +185,21 @@ void SettingsRunDialog::onRowFinished(const TransferRowResult &result)
 void SettingsRunDialog::finishRun()
 {
     _bRunning = false;
-    auto *box = new CMsgBox(this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setCenterButtons(true);
-    box->setMinimizeButtonVisible(false);
-    box->setMaximizeButtonVisible(false);
-    box->setTextAlignment(Qt::AlignCenter);
-    box->resize(400, 200);
     if (mFailures.isEmpty()) {
-        box->setObjectName(QStringLiteral("transferDoneBox"));
-        box->setTitle(tr("Success"));
-        box->setText(QStringLiteral("\n") + tr("Operation Completed") + QStringLiteral("\n"));
-        box->setStandardButtons(QDialogButtonBox::NoButton);
-        box->show();
-        box->startCountdown(CloseAfterMs);
+        CMsgBox::showNotice(this, tr("Success"), QStringLiteral("\n") + tr("Operation Completed") + QStringLiteral("\n"),
+                            CloseAfterMs, false)
+            ->setObjectName(QStringLiteral("transferDoneBox"));
         QTimer::singleShot(CloseAfterMs, this, &SettingsRunDialog::close);
         return;
     }
     // Failures stay on screen until the user has read them.
+    auto *box = new CMsgBox(this);
     box->setObjectName(QStringLiteral("transferFailedBox"));
-    box->setTitle(tr("Failed"));
-    box->setText(failureHeading() + QStringLiteral("\n\n") + mFailures.join(QLatin1Char('\n')));
-    box->setStandardButtons(QDialogButtonBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setUp(tr("Failed"), failureHeading() + QStringLiteral("\n\n") + mFailures.join(QLatin1Char('\n')),
+               QDialogButtonBox::Ok, QSize(400, 200));
+    box->setTextAlignment(Qt::AlignCenter);
+    box->setCenterButtons(true);
     box->open();
     mForm.run->setEnabled(true);
 }

@@ -19,19 +19,15 @@ bool show(QWidget *parent, const Request &request)
 {
     if (handler())
         return handler()(request);
+    QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok;
+    if (request.noButtons)
+        buttons = QDialogButtonBox::NoButton;
+    else if (request.question)
+        buttons |= QDialogButtonBox::Cancel;
     CMsgBox box(parent);
-    box.setTitle(request.title);
-    box.setText(request.text);
-    if (request.noButtons) {
-        box.setStandardButtons(QDialogButtonBox::NoButton);
+    box.setUp(request.title, request.text, buttons, request.size.isValid() ? request.size : QSize(540, 200));
+    if (request.noButtons)
         box.setTextAlignment(Qt::AlignCenter);
-    } else {
-        box.setStandardButtons(request.question ? (QDialogButtonBox::Ok | QDialogButtonBox::Cancel)
-                                                : QDialogButtonBox::Ok);
-    }
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(request.size.isValid() ? request.size : QSize(540, 200));
     if (request.offsetInParent && parent) {
         const QWidget *win = parent->window();
         const QPoint corner = win->isWindow() ? win->pos() : win->mapToGlobal(QPoint(0, 0));

@@ -274,14 +274,7 @@ QString DialogAddSchedule::buildContent() const
 
 void DialogAddSchedule::attention(const QString &text)
 {
-    CMsgBox box(this);
-    box.setTitle(tr("Attention"));
-    box.setText(text);
-    box.setStandardButtons(QDialogButtonBox::Ok);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(400, 200);
-    box.exec();
+    CMsgBox::ask(this, tr("Attention"), text, QDialogButtonBox::Ok);
 }
 
 bool DialogAddSchedule::checkDaySelection(int freq, const QString &content)

@@ -232,14 +232,9 @@ void SchedulerWidget2::slotEditClicked(int id)
 
 void SchedulerWidget2::slotDeleteClicked(int id)
 {
-    CMsgBox box(this);
-    box.setTitle(tr("Delete Scheduled Task"));
-    box.setText(tr("Are you sure you want to delete this scheduled task ?"));
-    box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(540, 200);
-    if (box.exec() != QDialogButtonBox::Ok)
+    if (CMsgBox::ask(this, tr("Delete Scheduled Task"), tr("Are you sure you want to delete this scheduled task ?"),
+                     QDialogButtonBox::Ok | QDialogButtonBox::Cancel, 540)
+        != QDialogButtonBox::Ok)
         return;
     deleteSchedule(id);
     emit sigScheduleTableDataChanged();

@@ -105,14 +105,7 @@ AskFn messageBoxAsker(QWidget *parent, QSize size)
 {
     QPointer<QWidget> owner(parent);
     return [owner, size](const QString &title, const QString &text, QDialogButtonBox::StandardButtons buttons) {
-        CMsgBox box(owner.data());
-        box.setTitle(title);
-        box.setText(text);
-        box.setStandardButtons(buttons);
-        box.setMinimizeButtonVisible(false);
-        box.setMaximizeButtonVisible(false);
-        box.resize(size);
-        return box.exec();
+        return CMsgBox::ask(owner.data(), title, text, buttons, size);
     };
 }
 

@@ -103,16 +103,29 @@ CMsgBox *CMsgBox::showNotice(QWidget *parent, const QString &title, const QStrin
     return box;
 }
 
+void CMsgBox::setUp(const QString &title, const QString &text, QDialogButtonBox::StandardButtons buttons,
+                    QSize size)
+{
+    setTitle(title);
+    setText(text);
+    setStandardButtons(buttons);
+    setMinimizeButtonVisible(false);
+    setMaximizeButtonVisible(false);
+    if (size.isValid())
+        resize(size);
+}
+
 int CMsgBox::ask(QWidget *parent, const QString &title, const QString &text,
                  QDialogButtonBox::StandardButtons buttons, int width)
 {
+    return ask(parent, title, text, buttons, QSize(width, 200));
+}
+
+int CMsgBox::ask(QWidget *parent, const QString &title, const QString &text,
+                 QDialogButtonBox::StandardButtons buttons, QSize size)
+{
     CMsgBox box(parent);
-    box.setTitle(title);
-    box.setText(text);
-    box.setStandardButtons(buttons);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(width, 200);
+    box.setUp(title, text, buttons, size);
     return box.exec();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QSize>
 
 class CTitlebar;
 class QAbstractButton;
@@ -40,10 +41,19 @@ public:
     // it closes and deletes itself after `ms` milliseconds.
     static CMsgBox *showNotice(QWidget *parent, const QString &title, const QString &text, int ms, bool modal);
 
+    // Sets title, text and buttons and resizes the box to `size`; an invalid
+    // size leaves the box at its own size (grown to fit its text). For a box
+    // that is placed, centred or shown without waiting before it is run.
+    void setUp(const QString &title, const QString &text, QDialogButtonBox::StandardButtons buttons,
+               QSize size);
+
     // A plain box of `width` x 200 (no minimise or maximise button) shown
     // modally; returns what exec() returns.
     static int ask(QWidget *parent, const QString &title, const QString &text,
                    QDialogButtonBox::StandardButtons buttons, int width = 400);
+    // The same at `size` (an invalid size: the box's own size, see setUp).
+    static int ask(QWidget *parent, const QString &title, const QString &text,
+                   QDialogButtonBox::StandardButtons buttons, QSize size);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -134,14 +134,7 @@ void ConsoleWidget::on_actionSave_triggered()
         return;
     if (saveToFile(fileName))
         return;
-    CMsgBox box(this);
-    box.setTitle(tr("Error"));
-    box.setText(tr("Log file save Error!"));
-    box.setStandardButtons(QDialogButtonBox::Ok);
-    box.setMinimizeButtonVisible(false);
-    box.setMaximizeButtonVisible(false);
-    box.resize(400, 200);
-    box.exec();
+    CMsgBox::ask(this, tr("Error"), tr("Log file save Error!"), QDialogButtonBox::Ok);
 }
 
 void ConsoleWidget::changeEvent(QEvent *event)

@@ -3,7 +3,7 @@
 // reached, a theme chosen from the ribbon restyles the view buttons, and the
 // multi view follows group changes made while it was not shown or while it
 // was (a projector dragged out of the group), its previews each read and
-// named.
+// named, each drawn at the panel size its layout tile says.
 #include "UserPath.h"
 #include "../support/TreeDrag.h"
 
@@ -11,6 +11,8 @@
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeMultiMain.h"
 #include "edgeblend/EdgeWidget.h"
+#include "layout/LayoutPreviewIconWidget.h"
+#include "layout/LayoutWidget.h"
 
 #include <QCheckBox>
 #include <QGraphicsRectItem>
@@ -67,6 +69,7 @@ private slots:
     void standbyProjectorKeepsThePanelDisabled();
     void themeSwitchRestylesTheViewButtons();
     void groupChangesReachTheMultiView();
+    void tileAndPreviewShowTheModelsPanel();
 };
 
 void tst_UserPathBlendViews::standbyProjectorKeepsThePanelDisabled()
@@ -215,6 +218,46 @@ void tst_UserPathBlendViews::groupChangesReachTheMultiView()
     QWidget *emptied = multi->cellWidget(1, 1);
     QVERIFY(emptied && !qobject_cast<EdgeMainItem *>(emptied));
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
+}
+
+// Each projector's panel as its catalogue gives it (a QL-1080 is a 1920 x
+// 1080 projector): its layout tile says that size and its preview in the
+// blend multi view is drawn at it.
+void tst_UserPathBlendViews::tileAndPreviewShowTheModelsPanel()
+{
+    // Model and the panel its catalogue gives, one projector each, side by side.
+    const QList<QPair<QString, QString>> wall = {{QStringLiteral("QL-1080"), QStringLiteral("1920 x 1080")},
+                                                 {QStringLiteral("QW-5300"), QStringLiteral("1920 x 1200")},
+                                                 {QStringLiteral("QT-4K750"), QStringLiteral("3840 x 2160")}};
+    QStringList projectors, ips, expected;
+    QByteArray list = "Group, Select, IP, Name, Col, Row, Port, Model\nWall,1,,,3,1\n";
+    for (int i = 0; i < wall.size(); ++i) {
+        const QString ip = QStringLiteral("127.0.0.%1").arg(i + 2);
+        projectors << QStringLiteral("%1,model=%2,state=2").arg(ip, wall.at(i).first);
+        list += QStringLiteral(" ,1,%1,%2,%3,0,7000,\n").arg(ip, wall.at(i).first).arg(i).toLatin1();
+        ips << ip;
+        expected << QStringLiteral("%1: %2 / %2").arg(ip, wall.at(i).second);
+    }
+    Session s;
+    QVERIFY(s.start(projectors, list));
+    QVERIFY(s.waitConnected(wall.size()));
+    QVERIFY(openBlendTask(s, ips.first()));
+    EdgeMultiMain *multi = s.w->findChild<EdgeMainWidget *>()->multiView();
+    // "address: tile text / preview panel" of every projector of the wall.
+    const auto shown = [&s, &ips, multi] {
+        QStringList out;
+        for (const QString &ip : ips) {
+            QString tile;
+            for (LayoutPreviewIconWidget *t : s.w->layoutView()->tiles())
+                if (t->ip() == ip)
+                    tile = t->resolution();
+            EdgeMainItem *item = multi->getItemByIP(ip);
+            const QSize panel = item ? item->panelSize() : QSize();
+            out << QStringLiteral("%1: %2 / %3 x %4").arg(ip, tile).arg(panel.width()).arg(panel.height());
+        }
+        return out;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), expected, 15000);
 }
 
 QTEST_MAIN(tst_UserPathBlendViews)

@@ -2,6 +2,7 @@
 #include "widgets/CMsgBox.h"
 #include "widgets/CTitlebar.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -60,6 +61,8 @@ class TestCMsgBox : public QObject
 private slots:
     void execReturnsButton_data();
     void execReturnsButton();
+    void askShowsAndAnswers_data();
+    void askShowsAndAnswers();
     void closedWithoutButtonReturnsZero_data();
     void closedWithoutButtonReturnsZero();
     void noButtonsCollapsesRow();
@@ -106,6 +109,77 @@ void TestCMsgBox::execReturnsButton()
     QVERIFY(target);
     whenShown(&box, [target]() { QTest::mouseClick(target, Qt::LeftButton); });
     QCOMPARE(box.exec(), pressed);
+}
+
+void TestCMsgBox::askShowsAndAnswers_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("Ok|Cancel at 540 x 200, Cancel")
+        << int(QDialogButtonBox::Ok | QDialogButtonBox::Cancel) << int(QDialogButtonBox::Cancel) << QSize(540, 200);
+    QTest::newRow("Yes|No at its own size, Yes")
+        << int(QDialogButtonBox::Yes | QDialogButtonBox::No) << int(QDialogButtonBox::Yes) << QSize();
+    QTest::newRow("Ok at 287 x 140") << int(QDialogButtonBox::Ok) << int(QDialogButtonBox::Ok) << QSize(287, 140);
+    QTest::newRow("Yes|No|Cancel at 460 x 200, No")
+        << int(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel) << int(QDialogButtonBox::No)
+        << QSize(460, 200);
+}
+
+// ask() shows the title, the text and just the buttons asked for, at the size
+// asked for (without one, as large as a box nobody resized), and answers with
+// the button pressed.
+void TestCMsgBox::askShowsAndAnswers()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, pressed);
+    QFETCH(QSize, size);
+    const QString title = QStringLiteral("Delete Scheduled Task");
+    const QString text = QStringLiteral("Are you sure?");
+    const auto standard = QDialogButtonBox::StandardButtons(buttons);
+
+    QSize expected = size;
+    if (!expected.isValid()) {
+        CMsgBox unsized;
+        unsized.setTitle(title);
+        unsized.setText(text);
+        unsized.setStandardButtons(standard);
+        unsized.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&unsized));
+        expected = unsized.size();
+    }
+
+    QWidget parent;
+    QString seenTitle, seenText;
+    QSize seenSize, seenMinimum;
+    QWidget *seenParent = nullptr;
+    QList<QDialogButtonBox::StandardButton> seenButtons;
+    bool extraTitleButtons = true;
+    QTimer::singleShot(0, &parent, [&]() {
+        QTRY_VERIFY(qobject_cast<CMsgBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<CMsgBox *>(QApplication::activeModalWidget());
+        seenParent = box->parentWidget();
+        seenTitle = label(*box, "label_WindowTitle")->text();
+        seenText = label(*box, "label_Text")->text();
+        seenSize = box->size();
+        seenMinimum = box->minimumSize();
+        extraTitleButtons = !titleButton(*box, "btnMinWin")->isHidden() || !titleButton(*box, "btnMaxWin")->isHidden();
+        auto *row = box->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        for (QAbstractButton *b : row->buttons())
+            seenButtons << row->standardButton(b);
+        QTest::mouseClick(row->button(QDialogButtonBox::StandardButton(pressed)), Qt::LeftButton);
+    });
+    QCOMPARE(CMsgBox::ask(&parent, title, text, standard, size), pressed);
+    QCOMPARE(seenParent, &parent);
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenText, text);
+    // A text taller than the size asked for grows the box.
+    QCOMPARE(seenSize, expected.expandedTo(seenMinimum));
+    QVERIFY(!extraTitleButtons);
+    QDialogButtonBox::StandardButtons shown;
+    for (QDialogButtonBox::StandardButton b : seenButtons)
+        shown |= b;
+    QCOMPARE(int(shown), buttons);
 }
 
 void TestCMsgBox::closedWithoutButtonReturnsZero_data()
