@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
-#include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <QUdpSocket>
@@ -201,23 +201,52 @@ void ProjectorDiscovery::UdpFoundIP(QString ip, QString model, QString serial, Q
     if (items.isEmpty()) {
         const QStringList copy = mHost->connectedIPs();
         mHost->checkFoundGroup(copy);
-        QPointer<ProjectorDiscovery> self(this);
-        QTimer::singleShot(timings.modelFillMs, this, [self, copy] {
-            if (!self)
-                return;
-            // The model of each address: its record in the map.
-            QHash<QString, QString> modelOf;
-            for (auto it = self->mapUdpPJ.cbegin(); it != self->mapUdpPJ.cend(); ++it) {
-                if (!modelOf.contains(it.value().ip))
-                    modelOf.insert(it.value().ip, it.value().model);
+        scheduleModelFill(copy);
+    }
+}
+
+void ProjectorDiscovery::scheduleModelFill(const QStringList &addresses)
+{
+    if (!mFillTimer) {
+        mFillTimer = new QTimer(this);
+        mFillTimer->setSingleShot(true);
+        connect(mFillTimer, &QTimer::timeout, this, &ProjectorDiscovery::runDueModelFills);
+        mFillClock.start();
+    }
+    mPendingFills.append({mFillClock.elapsed() + timings.modelFillMs, addresses});
+    if (!mFillTimer->isActive())
+        mFillTimer->start(timings.modelFillMs);
+}
+
+void ProjectorDiscovery::runDueModelFills()
+{
+    // The fill the timer was set for, and every other one due by now: each
+    // address once, in the order the fills listed them.
+    const qint64 now = mFillClock.elapsed();
+    QStringList addresses;
+    QSet<QString> seen;
+    for (int i = 0; i < mPendingFills.size() && (i == 0 || mPendingFills.at(i).dueMs <= now);) {
+        for (const QString &a : mPendingFills.at(i).addresses) {
+            if (!seen.contains(a)) {
+                seen.insert(a);
+                addresses.append(a);
             }
-            for (const QString &a : copy) {
-                const auto model = modelOf.constFind(a);
-                if (model == modelOf.constEnd())
-                    continue;
-                self->mHost->updateTreeItemFromReply(a, QStringLiteral("OP MODEL"), model.value());
-            }
-        });
+        }
+        mPendingFills.removeAt(i);
+    }
+    if (!mPendingFills.isEmpty())
+        mFillTimer->start(int(qMax<qint64>(0, mPendingFills.first().dueMs - now)));
+    // The model of each address: its record in the map.
+    QHash<QString, QString> modelOf;
+    for (auto it = mapUdpPJ.cbegin(); it != mapUdpPJ.cend(); ++it) {
+        if (!modelOf.contains(it.value().ip))
+            modelOf.insert(it.value().ip, it.value().model);
+    }
+    for (const QString &a : addresses) {
+        const auto model = modelOf.constFind(a);
+        if (model == modelOf.constEnd())
+            continue;
+        mHost->updateTreeItemFromReply(a, QStringLiteral("OP MODEL"), model.value());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "common/ProjectorNetInfo.h"
 #include "discovery/netLocalInfo.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -11,6 +13,7 @@
 class DiscoveryHost;
 class IPfinder;
 class MyUdpRX;
+class QTimer;
 
 // Finding the projectors: the UDP probe and its replies with the discovery
 // records (mapUdpPJ), the tree and connected-list update of each reply, the
@@ -82,9 +85,22 @@ public slots:
 private:
     void finishAddressRange(const QStringList &found, bool cancelled);
     void finishSearch(const QStringList &found, bool cancelled);
+    // The model of each listed address ("Found" projectors) is filled in
+    // from its record modelFillMs later. Fills that are due together (a
+    // burst of replies) run as one pass over their addresses.
+    void scheduleModelFill(const QStringList &addresses);
+    void runDueModelFills();
 
     DiscoveryHost *mHost = nullptr;
     IPfinder *mIpFinder = nullptr;
     netLocalInfo mLocalInfo;
     bool mSearchRunning = false;
+    struct PendingFill
+    {
+        qint64 dueMs;
+        QStringList addresses;
+    };
+    QList<PendingFill> mPendingFills; // in the order they fall due
+    QTimer *mFillTimer = nullptr;
+    QElapsedTimer mFillClock;
 };

@@ -32,6 +32,7 @@
 #include <QUdpSocket>
 
 #include <memory>
+#include <vector>
 
 namespace {
 struct Call
@@ -55,6 +56,7 @@ public:
     std::function<void(const QString &)> onCommonPanel;
     std::function<void(const QString &, bool, const QStringList &)> onRefresh;
     std::function<QMap<QString, int>()> ports;
+    std::function<void(const QString &, const QString &, const QString &)> onTreeReply;
 
     QList<QTreeWidgetItem *> treeItemsByIP(const QString &ip) override { return items(ip); }
     QString treeModelByIP(const QString &ip) override
@@ -68,6 +70,11 @@ public:
     void refreshClicked(const QString &ip, bool forced, const QStringList &queries) override
     {
         onRefresh(ip, forced, queries);
+    }
+    void updateTreeItemFromReply(const QString &ip, const QString &key, const QString &value) override
+    {
+        if (onTreeReply)
+            onTreeReply(ip, key, value);
     }
     QMap<QString, int> treeProjectorPorts() override
     {
@@ -86,6 +93,7 @@ private slots:
     void discoversThreeSimulators();
     void repliesAreChecked_data();
     void repliesAreChecked();
+    void burstOfNewProjectorsGetsTheirModels();
     void connectedLimit();
     void removeUdpPJ();
     void statusCheckMachine_data();
@@ -298,6 +306,45 @@ void TestDiscoveryMainWindow::repliesAreChecked()
     }
     QCOMPARE(found, recorded);
     QCOMPARE(w->slConnectedIP.contains(QStringLiteral("127.0.0.5")), recorded);
+}
+
+void TestDiscoveryMainWindow::burstOfNewProjectorsGetsTheirModels()
+{
+    // Projectors not in the tree answer at once, one of them twice with
+    // another model: each one's line in "Found" ends with the model of its
+    // newest reply.
+    w.reset(new MainWindow);
+    hookTree();
+    QMap<QString, QString> shownModel;
+    host->onTreeReply = [&](const QString &ip, const QString &key, const QString &value) {
+        if (key == QLatin1String("OP MODEL"))
+            shownModel[ip] = value;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!w->discovery()->isSearching() && w->discovery()->mUdpRx && w->discovery()->mUdpRx->isBound(), 15000);
+    const QList<QPair<QString, QByteArray>> replies = {
+        {QStringLiteral("127.0.0.5"), "ip=127.0.0.5;model=QT-4K750;serial=S5;mac=M5"},
+        {QStringLiteral("127.0.0.6"), "ip=127.0.0.6;model=QL-1080;serial=S6;mac=M6"},
+        {QStringLiteral("127.0.0.7"), "ip=127.0.0.7;model=QX-W9000;serial=S7;mac=M7"},
+    };
+    std::vector<std::unique_ptr<QUdpSocket>> senders;
+    for (const auto &r : replies) {
+        senders.push_back(std::make_unique<QUdpSocket>());
+        QVERIFY(senders.back()->bind(QHostAddress(r.first), 0));
+        senders.back()->writeDatagram(r.second, QHostAddress(QStringLiteral("127.0.0.1")), Defaults::DiscoveryReplyPort);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(w->discovery()->mapUdpPJ.contains(QStringLiteral("M5"))
+                                 && w->discovery()->mapUdpPJ.contains(QStringLiteral("M6"))
+                                 && w->discovery()->mapUdpPJ.contains(QStringLiteral("M7")),
+                             15000);
+    // The second answer of 127.0.0.6 names another model.
+    senders.at(1)->writeDatagram("ip=127.0.0.6;model=QX-W9000;serial=S6;mac=M6",
+                                 QHostAddress(QStringLiteral("127.0.0.1")), Defaults::DiscoveryReplyPort);
+    QTRY_VERIFY_WITH_TIMEOUT(w->discovery()->mapUdpPJ.value(QStringLiteral("M6")).model == QLatin1String("QX-W9000"),
+                             15000);
+    const QMap<QString, QString> expected = {{QStringLiteral("127.0.0.5"), QStringLiteral("QT-4K750")},
+                                             {QStringLiteral("127.0.0.6"), QStringLiteral("QX-W9000")},
+                                             {QStringLiteral("127.0.0.7"), QStringLiteral("QX-W9000")}};
+    QTRY_COMPARE_WITH_TIMEOUT(shownModel, expected, 15000);
 }
 
 void TestDiscoveryMainWindow::connectedLimit()
