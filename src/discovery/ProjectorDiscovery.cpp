@@ -225,14 +225,16 @@ void ProjectorDiscovery::runDueModelFills()
     const qint64 now = mFillClock.elapsed();
     QStringList addresses;
     QSet<QString> seen;
-    for (int i = 0; i < mPendingFills.size() && (i == 0 || mPendingFills.at(i).dueMs <= now);) {
-        for (const QString &a : mPendingFills.at(i).addresses) {
+    bool first = true;
+    while (!mPendingFills.isEmpty() && (first || mPendingFills.first().dueMs <= now)) {
+        first = false;
+        for (const QString &a : mPendingFills.first().addresses) {
             if (!seen.contains(a)) {
                 seen.insert(a);
                 addresses.append(a);
             }
         }
-        mPendingFills.removeAt(i);
+        mPendingFills.removeFirst();
     }
     if (!mPendingFills.isEmpty())
         mFillTimer->start(int(qMax<qint64>(0, mPendingFills.first().dueMs - now)));
