@@ -269,10 +269,7 @@ void TaskPanel::followViewControl(QWidget *from, bool forwardButtons)
             auto *fromSlider = qobject_cast<QSlider *>(from);
             if (!slider || !fromSlider)
                 continue;
-            {
-                const QSignalBlocker block(slider);
-                slider->setValue(fromSlider->value());
-            }
+            showQuietly(slider, fromSlider->value());
             slotCntrlPnl_Changed(from);
         } else if (forwardButtons && name.startsWith(QLatin1String("pushbutton"))) {
             slotCntrlPnl_Changed(from);
